@@ -1,13 +1,17 @@
 // The provision nominative run ("Laporan Nominatif PPAPWD Kredit") over
-// 100,000 generated loans: the program's run as the screen starts it (the
-// loans selected, read, computed and written a thousand at a time into the
-// two work tables), against a floor that fetches the same loans'
-// transaction figures in one GROUP BY over the base tables; min and median
-// of three passes each, and the process's peak memory.
+// 100,000 generated loans: the program's run as the report starts it (the
+// loans selected, read, computed and written a thousand at a time into two
+// session TEMPORARY tables on the reading connection), beside the same run
+// into two plain tables as the window's work tables on the main server
+// were, against a floor that fetches the same loans' transaction figures in
+// one GROUP BY over the base tables; min and median of three passes each,
+// the binary log each writes, and the process's peak memory.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
-// them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans.
+// them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans,
+// ZENTARA_BENCH_PASSES the passes.
 #include "bench/BenchDb.h"
 #include "core/WorkerRun.h"
+#include "platform/db/SqlQuery.h"
 #include "platform/sheet/DataTable.h"
 #include "reports/loan/ProvisionReportRules.h"
 #include "reports/loan/ProvisionStaging.h"
@@ -113,13 +117,36 @@ double floorPass(int& rows)
     });
 }
 
-// The program's run as the screen starts it: the loans selected, read,
-// computed and written a batch at a time into the two work tables.
-double runPass(int& rows, int batch)
+// The bytes of binary log the server has written so far (-1 when the
+// account may not ask).
+qint64 binlogBytes()
+{
+    zdb::SqlQuery logs(&dm_qln1->MyCon2, QStringLiteral("SHOW BINARY LOGS"));
+    if (!logs.open())
+        return -1;
+    qint64 n = 0;
+    for (int r = 0; r < logs.rowCount(); ++r)
+        n += logs.value(r, 1).toLongLong();
+    return n;
+}
+
+// The program's run: the loans selected, read, computed and written a batch
+// at a time into two session TEMPORARY tables (`temporary`, as the report
+// builds them now) or into two plain tables (as the window's work tables
+// were).
+double runPass(int& rows, int batch, bool temporary, qint64& binlog)
 {
     zreport::provision::StagingRun r;
-    r.provisionTable = kSchema + QStringLiteral(".provisi_a");
-    r.comparisonTable = kSchema + QStringLiteral(".provisi_b");
+    const QString suffix = temporary ? QStringLiteral("_tmp") : QString();
+    if (temporary) {
+        for (const auto& [table, columns] : {std::pair{QStringLiteral("provisi_a_tmp"), zreport::provision::provisionTableColumns()},
+                                             std::pair{QStringLiteral("provisi_b_tmp"), zreport::provision::comparisonTableColumns()}})
+            if (!RunBenchSql(QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1.%2 (%3) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 "
+                                            "COLLATE=utf8mb4_unicode_ci").arg(kSchema, table, columns)))
+                throw zdb::DbError(QStringLiteral("temporary tables"));
+    }
+    r.provisionTable = kSchema + QStringLiteral(".provisi_a") + suffix;
+    r.comparisonTable = kSchema + QStringLiteral(".provisi_b") + suffix;
     r.dbName = kSchema;
     r.dbApolo = kSchema;
     r.filter = filter();
@@ -128,7 +155,11 @@ double runPass(int& rows, int batch)
     r.context.reportKind = r.filter.reportKind;
     r.batchLoans = batch;
     WorkProgress progress([](const WorkStep&) {});
-    return SecondsOf([&] { rows = zreport::provision::StageProvision(dm_qln1->MyCon2, r, progress, [] { return false; }); });
+    const qint64 before = binlogBytes();
+    const double seconds =
+        SecondsOf([&] { rows = zreport::provision::StageProvision(dm_qln1->MyCon2, r, progress, [] { return false; }); });
+    binlog = before < 0 ? -1 : binlogBytes() - before;
+    return seconds;
 }
 
 long peakKb()
@@ -142,20 +173,28 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     for (auto _ : state) {
-        std::vector<double> ours, floor;
-        int rows = 0, floorRows = 0;
+        std::vector<double> ours, plain, floor;
+        int rows = 0, plainRows = 0, floorRows = 0;
+        qint64 binlog = 0, plainBinlog = 0;
         try {
-            for (int i = 0; i < 3; ++i) {
+            // ZENTARA_BENCH_PASSES sets the passes of each (three unless set).
+            const int passes = qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") > 0
+                ? qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") : 3;
+            for (int i = 0; i < passes; ++i) {
                 floor.push_back(floorPass(floorRows));
-                ours.push_back(runPass(rows, 1000));
+                ours.push_back(runPass(rows, 1000, true, binlog));
+                plain.push_back(runPass(plainRows, 1000, false, plainBinlog));
             }
         } catch (const zdb::DbError& e) {
             state.SkipWithError(qPrintable(e.message()));
             return;
         }
-        std::printf("\n%d loans: %d rows staged, %d rows in the floor; peak memory of the process %ld KB\n", g_loans, rows,
-                    floorRows, peakKb());
-        PrintAgainstFloor("provision run (batches of 1,000)", "s", ours, floor);
+        std::printf("\n%d loans: %d rows staged (%d into plain tables), %d rows in the floor; binary log written: "
+                    "%lld bytes into temporary tables, %lld bytes into plain tables; peak memory of the process %ld KB\n",
+                    g_loans, rows, plainRows, floorRows, static_cast<long long>(binlog), static_cast<long long>(plainBinlog),
+                    peakKb());
+        PrintAgainstFloor("provision run, temporary tables (now)", "s", ours, floor);
+        PrintAgainstFloor("provision run, plain work tables (before)", "s", plain, floor);
         state.counters["rows"] = rows;
     }
 }

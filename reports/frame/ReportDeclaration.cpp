@@ -170,6 +170,7 @@ ReportRequest Tfr_DeclaredReport::request() const
     for (int i = 0; !workTable(i).isEmpty(); ++i)
         r.workTables << workTable(i);
     r.dbName = DbName;
+    r.given = given_;
     return r;
 }
 
@@ -211,6 +212,11 @@ std::optional<QVector<ReportStep>> Tfr_DeclaredReport::boundSteps(QString* fault
 }
 
 std::optional<QString> Tfr_DeclaredReport::boundStatement(const QString& text, QString* fault) const
+{
+    return bindText(text, fault, true);
+}
+
+std::optional<QString> Tfr_DeclaredReport::bindText(const QString& text, QString* fault, bool withFragments) const
 {
     const QDate openedBy = declaration_.starOfficesOpenedByTgl2 ? (tgl2 ? tgl2->date() : SystemDate) : QDate();
     const zreport::Fragment office = declaration_.officeColumn.isEmpty() ? zreport::Fragment{}
@@ -265,6 +271,15 @@ std::optional<QString> Tfr_DeclaredReport::boundStatement(const QString& text, Q
                 .condition;
         }
         if (token == u"ranges") return ranges.condition;
+        // The column and alias are the declaration's own text, never input.
+        if (token.startsWith(QStringLiteral("office:")))
+            return officeFragment(token.mid(7), openedBy).condition;
+        if (token.startsWith(QStringLiteral("ranges:")))
+            return rangeFragments(token.mid(7)).condition;
+        // A fragment's text is bound once, as a step's; its own tokens never
+        // name another fragment.
+        if (withFragments && fragments_.contains(token))
+            return bindText(fragments_.value(token), fault, false);
         if (token.startsWith(QStringLiteral("workTable"))) {
             // {workTable} the first, {workTable2} the second ...
             bool number = true;
@@ -395,6 +410,8 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     }
     if (declaration_.compute && !runCompute())
         return std::nullopt;  // said by the frame: nothing is listed from part of the figures
+    const ReportRequest taken = request();
+    fragments_ = declaration_.fragments ? declaration_.fragments(taken) : QHash<QString, QString>();
     QString fault;
     const std::optional<QVector<ReportStep>> steps = boundSteps(&fault, output);
     if (!steps) {
@@ -416,12 +433,18 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
         for (auto it = declaration_.layoutMemos.constBegin(); it != declaration_.layoutMemos.constEnd(); ++it)
             layoutMemos.insert(it.key(), wording(it.value()));
     const std::optional<QString> chosenTemplate =
-        declaration_.templateFor ? std::optional<QString>(declaration_.templateFor(request())) : std::nullopt;
+        declaration_.templateFor ? std::optional<QString>(declaration_.templateFor(taken)) : std::nullopt;
     const std::optional<QString> templateInput =
         inputs_.contains(declaration_.templateKey) ? std::optional<QString>(inputValue(declaration_.templateKey)) : std::nullopt;
-    QVector<QPair<QString, QString>> statements;
-    for (const ReportStep& s : *steps)
-        statements.push_back({s.name, s.sql});
+    const ReportBinder bind = [this](const QString& text) { return boundStatement(text); };
+    QVector<FetchStep> statements;
+    for (const ReportStep& s : *steps) {
+        if (!s.work) {
+            statements.push_back({s.name, s.sql, {}});
+        } else if (StepWork work = s.work(taken, bind)) {
+            statements.push_back({QString(), QString(), work});
+        }
+    }
     const std::optional<NamedRows> sets = fetchSteps(statements);
     if (!sets)
         return std::nullopt;

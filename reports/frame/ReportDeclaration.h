@@ -39,7 +39,11 @@
 //   {office}             the office scope's condition on officeColumn (" AND ...");
 //   {branchOffices}      the offices of the chosen office's branch on officeColumn
 //                        (shapes A and B where the work area only names itself);
-//   {ranges}             the code ranges' conditions on rangeAlias.
+//   {ranges}             the code ranges' conditions on rangeAlias;
+//   {office:<column>}    the office scope's condition on another column (a
+//                        statement whose tables are aliased otherwise),
+//   {ranges:<alias>}     the code ranges' conditions on another alias;
+//   {<fragment>}         a text the declaration's C++ writes (`fragments`).
 // Values go in through the connection-safe quoting; conditions only from
 // the frame's own fragments. A report never reads an office widget.
 //
@@ -54,6 +58,9 @@
 // say) is the declaration's `compute`: C++ that fills the window's work
 // tables ({workTable}, {workTable2} ...) on a worker before the statements
 // run, and hands the statements further bound values and schema names.
+// Figures written loan by loan into session TEMPORARY tables are a step's
+// `work` instead: C++ run in the step's place on the statements' own
+// connection (the report replica's), so the steps after it read its rows.
 
 #include "reports/frame/ReportFrame.h"
 
@@ -64,6 +71,16 @@
 #include <any>
 #include <functional>
 #include <memory>
+
+struct ReportRequest;
+
+// A text bound as a step's statement is ({office:kr.kode_kantor}, :tgl2 ...);
+// nullopt names nothing the frame knows.
+using ReportBinder = std::function<std::optional<QString>(const QString& text)>;
+// A step of C++: called on the UI thread when the print's statements are
+// bound (it may read the settings there); the work it returns runs in the
+// step's place on the statements' connection. No work: nothing to run.
+using ReportStepWork = std::function<Tfr_ReportFrame::StepWork(const ReportRequest&, const ReportBinder&)>;
 
 struct ReportStep {
     QString name;  // "main", a data set name, or empty (run for its effect)
@@ -86,6 +103,8 @@ struct ReportStep {
     // first column as the warning, no row lets it go on. Its rows are no
     // data set.
     bool failure = false;
+    // Set: the step is this C++ (`sql` unused).
+    ReportStepWork work = {};
 };
 
 // An input of the filter panel besides the frame's own.
@@ -141,6 +160,7 @@ struct ReportRequest {
     QHash<QString, QString> inputs;  // the extra inputs' values
     QStringList workTables;          // the window's work tables, schema-qualified
     QString dbName;
+    QHash<QString, QString> given;   // the screen's own values (Tfr_DeclaredReport::setGivenValue)
 };
 
 // What the C++ hands back for the statements and the template.
@@ -240,6 +260,13 @@ struct ReportDeclaration {
     // business date written out).
     QVector<QPair<QString, QString>> parameters;
     ReportCompute compute;
+    // Texts of SQL the declaration's C++ writes from the filters as the
+    // print took them (an ORDER BY of a fixed list, a condition of a choice,
+    // a statement of one of two paths), by name: {name} in a step. Values in
+    // them are quoted by the C++ (ReportQuote); their own {…} and :names are
+    // bound as a step's (an office condition is {office:<column>}, never
+    // written by the C++).
+    std::function<QHash<QString, QString>(const ReportRequest&)> fragments;
 };
 
 // The print of a screen that is not a report (a list whose print is one
@@ -257,6 +284,8 @@ public:
     QString designerTemplate() const override;
     // The value of an extra input as the statements get it.
     QString inputValue(const QString& name) const;
+    // An extra input's control (its object name).
+    QWidget* input(const QString& name) const { return inputs_.value(name); }
     // A value the screen's opener hands it (a partner kind, an account):
     // bound as :name, worded as {given:name}.
     void setGivenValue(const QString& name, const QString& value) { given_.insert(name, value); }
@@ -282,6 +311,7 @@ protected:
     ReportRequest request() const;
 
 private:
+    std::optional<QString> bindText(const QString& text, QString* fault, bool withFragments) const;
     // An input's text as the user sees it (a choice's shown item).
     QString shownText(const QString& name) const;
     bool runCompute();
@@ -297,4 +327,6 @@ private:
     QHash<QString, QString> given_;
     // The templateKey's value of the last print.
     QString templateValue_;
+    // The declaration's fragments of the print under way.
+    QHash<QString, QString> fragments_;
 };

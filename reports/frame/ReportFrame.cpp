@@ -1362,6 +1362,14 @@ std::optional<zsheet::DataTable> Tfr_ReportFrame::fetch(const QString& sql, bool
 
 std::optional<Tfr_ReportFrame::NamedRows> Tfr_ReportFrame::fetchSteps(const QVector<QPair<QString, QString>>& steps)
 {
+    QVector<FetchStep> plain;
+    for (const auto& [name, sql] : steps)
+        plain.push_back({name, sql, {}});
+    return fetchSteps(plain);
+}
+
+std::optional<Tfr_ReportFrame::NamedRows> Tfr_ReportFrame::fetchSteps(const QVector<FetchStep>& steps)
+{
     const auto settings = readConnection(false);
     if (!settings)
         return std::nullopt;
@@ -1372,23 +1380,27 @@ std::optional<Tfr_ReportFrame::NamedRows> Tfr_ReportFrame::fetchSteps(const QVec
     const QString prefix = StatementPrefix();
     const bool ok = runOnWorker(*settings, [sets, steps, prefix, cancel, session](zdb::SqlConnection& c, WorkProgress& p) {
         session->store(c.connectionId());
-        for (const auto& [name, sql] : steps) {
+        for (const FetchStep& step : steps) {
             if (cancel->load())
                 return;
-            if (name.isEmpty()) {
+            if (step.work) {
+                step.work(c, p, [cancel] { return cancel->load(); });
+                continue;
+            }
+            if (step.name.isEmpty()) {
                 p.step(QStringLiteral("Menyiapkan data"), 0);
-                if (!c.run(prefix + sql))
+                if (!c.run(prefix + step.sql))
                     throw zdb::DbError(zdb::errorMessage(c.lastError()));
                 continue;
             }
             p.step(QStringLiteral("Membaca data"), 0);
-            sets->push_back({name, zsheet::DataTable::fetch(
-                                       c, prefix + sql,
-                                       [&p, cancel](int n) {
-                                           p.advance(n);
-                                           return !cancel->load();
-                                       },
-                                       500)});
+            sets->push_back({step.name, zsheet::DataTable::fetch(
+                                            c, prefix + step.sql,
+                                            [&p, cancel](int n) {
+                                                p.advance(n);
+                                                return !cancel->load();
+                                            },
+                                            500)});
         }
     }, true);
     if (!ok)

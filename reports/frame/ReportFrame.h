@@ -267,6 +267,11 @@ public:
 
     const ReportConfig& config() const { return config_; }
 
+    // A step of C++ among a print's statements (figures no SQL gives,
+    // written into the session TEMPORARY tables the later statements read),
+    // run on their connection; it checks `cancelled` at its batch boundaries.
+    using StepWork = std::function<void(zdb::SqlConnection&, WorkProgress&, const std::function<bool()>& cancelled)>;
+
     // Office filter, shape A.
     QComboBox* cb_cabang = nullptr;
     QComboBox* cb_area_kerja = nullptr;
@@ -403,6 +408,12 @@ protected:
     // a refusal or an error, each said to the user.
     using NamedRows = QVector<QPair<QString, zsheet::DataTable>>;
     std::optional<NamedRows> fetchSteps(const QVector<QPair<QString, QString>>& steps);
+    struct FetchStep {
+        QString name;
+        QString sql;
+        StepWork work;  // run in place of `sql` when set
+    };
+    std::optional<NamedRows> fetchSteps(const QVector<FetchStep>& steps);
     // A long run on the main server (a work table filled row by row) on a
     // worker thread with the gauge; `work` checks cancelled() at its steps.
     // False after a cancel or an error (said to the user).

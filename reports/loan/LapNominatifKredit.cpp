@@ -1,8 +1,5 @@
 #include "reports/loan/LapNominatifKredit.h"
 
-#include "core/BankClock.h"
-#include "core/DateUtils.h"
-#include "reports/loan/ReportControls.h"
 #include "core/GetSaldo.h"
 #include "core/GetTglPeriode.h"
 #include "core/Messages.h"
@@ -12,90 +9,184 @@
 #include "reports/loan/LoanListingRows.h"
 #include "reports/loan/LoanListingStaging.h"
 
-#include <QTime>
-
 using namespace zreport;
 using namespace zreport::loan;
 
-const ReportConfig& Tfr_LapNominatifKredit::Config()
+ReportInput ListingChoice(const char* name, const char* caption, const QStringList& choices, int current)
 {
-    static const ReportConfig config = [] {
-        ReportConfig c;
-        c.formName = QStringLiteral("fr_LapNominatifKredit");
-        c.caption = QStringLiteral("Laporan Nominatif Kredit");
-        c.office = OfficeShape::A;
-        c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT");
-        c.branchList = BranchListRule::BranchOffices;
-        c.areaRule = true;
-        c.areaRuleForEntitled = false;
-        c.ranges = {{RangeKind::Produk, true},        {RangeKind::Wilayah},
-                    {RangeKind::Marketing},           {RangeKind::Kolektor},
-                    {RangeKind::Chanelling, false, true, false}, {RangeKind::CreditAnalyst, false, true, false}};
-        c.dates = DateMode::Period;
-        c.tgl1Enabled = false;
-        c.outputs = Output::SharedPreview | Output::LayoutPrint | Output::Designer | Output::SheetExport;
-        c.layoutPrintName = "bt_Cetak2";
-        c.layoutPrintCaption = QStringLiteral("Cetak");
-        c.designerName = "bt_Design";
-        c.designerGroups = QStringLiteral("IT");
-        c.layoutPrintEntitledOnly = true;
-        c.exportPrefix = QStringLiteral("Laporan Nominatif Kredit");
-        c.exportStampNow = true;
-        c.readOnReplica = true;
-        return c;
-    }();
-    return config;
+    ReportInput in;
+    in.kind = ReportInput::Kind::Choice;
+    in.name = QString::fromLatin1(name);
+    in.caption = QString::fromLatin1(caption);
+    in.choices = choices;
+    // Each item's value is its place in the list, as the rules number them.
+    for (int i = 0; i < choices.size(); ++i)
+        in.values << QString::number(i);
+    in.defaultValue = choices.value(current);
+    return in;
 }
 
-Tfr_LapNominatifKredit::Tfr_LapNominatifKredit(QWidget* parent) : Tfr_LapNominatifKredit(Config(), false, parent) {}
-
-Tfr_LapNominatifKredit::Tfr_LapNominatifKredit(const ReportConfig& config, bool assetBuying, QWidget* parent)
-    : Tfr_ReportFrame(config, parent), assetBuying_(assetBuying)
+ReportInput ListingCheck(const char* name, const QString& caption, bool ticked)
 {
-    flg_no_grouping = new QCheckBox(QStringLiteral("Report Tanpa Grouping Kode Kantor"), this);
-    flg_no_grouping->setObjectName(QStringLiteral("flg_no_grouping"));
-    cb_keterkaitan = ReportListCombo(this, "cb_keterkaitan",
-                               {QStringLiteral("Semua Data"), QStringLiteral("Terkait"), QStringLiteral("Tidak Terkait")});
-    cb_kolektibilitas = ReportListCombo(this, "cb_kolektibilitas",
-                                  {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas OJK")}, 1);
-    cb_filter_kolektibilitas = ReportListCombo(this, "cb_filter_kolektibilitas",
-                                         {QStringLiteral("* - Semua"), QStringLiteral("1 - Lancar"),
-                                          QStringLiteral("2 - Kurang Lancar"), QStringLiteral("3 - Diragukan"),
-                                          QStringLiteral("4 - Macet")});
-    cb_rekap = ReportListCombo(this, "cb_rekap",
-                         {QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, No Rekening"),
-                          QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Nama Nasabah"),
-                          QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Tanggal Realisasi"),
-                          QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Tanggal Jt. Tempo"),
-                          QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Jumlah Pinjaman"),
-                          QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Baki Debet"),
-                          QStringLiteral("Kode Cabang, No Rekening"),
-                          QStringLiteral("Kolektibilitas, Kode Cabang, No Rekening")});
-    cb_report = ReportListCombo(this, "cb_report",
-                          {QStringLiteral("Nominatif Kredit Rincian Agunan dan Nilai Agunan"),
-                           QStringLiteral("Nominatif Kredit Rincian Alamat dan Jumlah Pinjaman"),
-                           QStringLiteral("Nominatif Versi Accounting"), QStringLiteral("Nasabah Kredit Aktif")});
-    flg_dev = new QCheckBox(QStringLiteral("Arsip"), this);
-    flg_dev->setObjectName(QStringLiteral("flg_dev"));
-    flg_dev->setToolTip(QStringLiteral("Versi Devlopment"));
-    flg_dev->setChecked(true);
+    ReportInput in;
+    in.kind = ReportInput::Kind::Check;
+    in.name = QString::fromLatin1(name);
+    in.caption = caption;
+    in.defaultValue = ticked ? QStringLiteral("1") : QStringLiteral("0");
+    return in;
+}
 
-    QGridLayout* g = filterGrid();
-    int row = nextFilterRow();
-    g->addWidget(flg_no_grouping, row++, 1);
-    const std::pair<const char*, QWidget*> labelled[] = {
-        {"Keterkaitan", cb_keterkaitan}, {"Kolektibilitas", cb_kolektibilitas},
-        {"Filter Kolektibilitas", cb_filter_kolektibilitas}, {"Rekap berdasarkan", cb_rekap},
-        {"Template Report", cb_report}};
-    for (const auto& [label, w] : labelled) {
-        g->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
-        g->addWidget(w, row++, 1, Qt::AlignLeft);
-    }
-    g->addWidget(flg_dev, row++, 1);
+namespace {
+
+// The listing's filters as the print took them: the dialogs' answers and
+// the screen's choices.
+ListingFilter filterOf(const ReportRequest& r, bool assetBuying)
+{
+    ListingFilter f = ListingFilterOf(r);
+    f.related = r.inputs.value(QStringLiteral("cb_keterkaitan")).toInt();
+    const QString quality = r.inputs.value(QStringLiteral("cb_filter_kolektibilitas"));
+    f.quality = quality.toInt() == 0 ? QChar(u'*') : quality.at(0);
+    f.order = r.inputs.value(QStringLiteral("cb_rekap")).toInt();
+    f.noGrouping = r.inputs.value(QStringLiteral("flg_no_grouping")) == u"1";
+    f.assetBuying = assetBuying;
+    return f;
+}
+
+bool viewPath(const ReportRequest& r) { return r.inputs.value(QStringLiteral("flg_dev")) == u"1"; }
+
+// The session TEMPORARY table of the staging path, in the work schema.
+const QString kStagingTable = QStringLiteral("tmp_lap_nominatif_kredit");
+
+}  // namespace
+
+ReportDeclaration LoanListingDeclaration(const QString& formName, const QString& caption, bool assetBuying)
+{
+    ReportDeclaration d;
+    ReportConfig& c = d.config;
+    c.formName = formName;
+    c.caption = caption;
+    c.office = OfficeShape::A;
+    c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT");
+    c.branchList = BranchListRule::BranchOffices;
+    c.areaRule = true;
+    c.areaRuleForEntitled = false;
+    c.ranges = {{RangeKind::Produk, true},        {RangeKind::Wilayah},
+                {RangeKind::Marketing},           {RangeKind::Kolektor},
+                {RangeKind::Chanelling, false, true, false}, {RangeKind::CreditAnalyst, false, true, false}};
+    c.dates = DateMode::Period;
+    c.tgl1Enabled = false;
+    c.outputs = Output::SharedPreview | Output::LayoutPrint | Output::Designer | Output::SheetExport;
+    c.layoutPrintName = "bt_Cetak2";
+    c.layoutPrintCaption = QStringLiteral("Cetak");
+    c.designerName = "bt_Design";
+    c.designerGroups = QStringLiteral("IT");
+    c.layoutPrintEntitledOnly = true;
+    c.exportPrefix = QStringLiteral("Laporan Nominatif Kredit");
+    c.exportStampNow = true;
+    c.readOnReplica = true;
+
+    ReportInput related = ListingChoice("cb_keterkaitan", "Keterkaitan",
+                                 {QStringLiteral("Semua Data"), QStringLiteral("Terkait"), QStringLiteral("Tidak Terkait")});
+    related.allValue = QStringLiteral("0");
+    related.words = QStringLiteral(", {shown}");
+    d.inputs = {
+        ListingCheck("flg_no_grouping", QStringLiteral("Report Tanpa Grouping Kode Kantor")),
+        related,
+        ListingChoice("cb_kolektibilitas", "Kolektibilitas",
+               {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas OJK")}, 1),
+        ListingChoice("cb_filter_kolektibilitas", "Filter Kolektibilitas",
+               {QStringLiteral("* - Semua"), QStringLiteral("1 - Lancar"), QStringLiteral("2 - Kurang Lancar"),
+                QStringLiteral("3 - Diragukan"), QStringLiteral("4 - Macet")}),
+        ListingChoice("cb_rekap", "Rekap berdasarkan",
+               {QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, No Rekening"),
+                QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Nama Nasabah"),
+                QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Tanggal Realisasi"),
+                QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Tanggal Jt. Tempo"),
+                QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Jumlah Pinjaman"),
+                QStringLiteral("Kode Cabang, Marketing, Kolektibilitas, Baki Debet"),
+                QStringLiteral("Kode Cabang, No Rekening"), QStringLiteral("Kolektibilitas, Kode Cabang, No Rekening")}),
+        ListingChoice("cb_report", "Template Report",
+               {QStringLiteral("Nominatif Kredit Rincian Agunan dan Nilai Agunan"),
+                QStringLiteral("Nominatif Kredit Rincian Alamat dan Jumlah Pinjaman"),
+                QStringLiteral("Nominatif Versi Accounting"), QStringLiteral("Nasabah Kredit Aktif")}),
+        ListingCheck("flg_dev", QStringLiteral("Arsip"), true),
+    };
+    // The title: the office, the related-party choice, the ranges.
+    d.title = QStringLiteral("{officeScope}{words:cb_keterkaitan}{ranges}");
+    // The shared preview names the report date; the layout print the period
+    // from the business date to it.
+    d.period = QStringLiteral("Per {tgl2}");
+    d.layoutPeriod = QStringLiteral("Periode {tgl1} s/d {tgl2}");
+    d.officeColumn = QStringLiteral("kr.kode_kantor");
+    d.rangeAlias = QStringLiteral("kr.");
+    d.starOfficesOpenedByTgl2 = true;
+    d.templateFile = layoutFor(0, 0).file;
+    d.dataset = QStringLiteral("frxDLapNominatifKredit");
+
+    // The staging path: its statements on the steps' connection, the
+    // loans chosen by the office scope, the ranges and the filters.
+    ReportStep staging;
+    staging.work = [assetBuying](const ReportRequest& r, const ReportBinder& bind) -> Tfr_ReportFrame::StepWork {
+        if (viewPath(r))
+            return {};
+        StagingRun run;
+        run.table = DbTemp + u'.' + kStagingTable;
+        run.dbName = DbName;
+        run.filter = filterOf(r, assetBuying);
+        run.internalQuality = r.inputs.value(QStringLiteral("cb_kolektibilitas")) == u"0";
+        const std::optional<QString> where2 =
+            bind(listingFragments(run.filter, {QStringLiteral("{office}"), {}}, {QStringLiteral("{ranges}"), {}},
+                                  QStringLiteral("kr."), ReportQuote)
+                     .condition);
+        return [run, where2](zdb::SqlConnection& c, WorkProgress& p, const std::function<bool()>&) {
+            if (!where2)
+                throw zdb::DbError(QStringLiteral("Filter laporan tidak dapat disusun"));
+            StagingRun bound = run;
+            bound.where2 = *where2;
+            StageLoans(c, bound, p);
+        };
+    };
+    d.steps = {staging, {QStringLiteral("main"), QStringLiteral("{rows}")}};
+    // The rows: the view's at the date, or the staged ones read back; with
+    // the outstanding rule, the quality filter and the order.
+    d.fragments = [assetBuying](const ReportRequest& r) {
+        const ListingFilter f = filterOf(r, assetBuying);
+        const QString rows = viewPath(r)
+            ? viewListingSql(QStringLiteral("{DbName}"), f,
+                             listingFragments(f, {QStringLiteral("{office:kode_kantor}"), {}}, {QStringLiteral("{ranges:}"), {}},
+                                              QString(), ReportQuote)
+                                 .condition,
+                             ReportQuote)
+            : stagingReadSql(QStringLiteral("{DbTemp}.") + kStagingTable, f, ReportQuote);
+        return QHash<QString, QString>{{QStringLiteral("rows"), rows}};
+    };
+    return d;
+}
+
+const ReportDeclaration& Tfr_LapNominatifKredit::Declaration()
+{
+    static const ReportDeclaration d =
+        LoanListingDeclaration(QStringLiteral("fr_LapNominatifKredit"), QStringLiteral("Laporan Nominatif Kredit"), false);
+    return d;
+}
+
+Tfr_LapNominatifKredit::Tfr_LapNominatifKredit(QWidget* parent) : Tfr_LapNominatifKredit(Declaration(), parent)
+{
+    fr_LapNominatifKredit = this;
+}
+
+Tfr_LapNominatifKredit::Tfr_LapNominatifKredit(const ReportDeclaration& declaration, QWidget* parent)
+    : Tfr_DeclaredReport(declaration, parent)
+{
+    flg_no_grouping = qobject_cast<QCheckBox*>(input(QStringLiteral("flg_no_grouping")));
+    cb_keterkaitan = qobject_cast<QComboBox*>(input(QStringLiteral("cb_keterkaitan")));
+    cb_kolektibilitas = qobject_cast<QComboBox*>(input(QStringLiteral("cb_kolektibilitas")));
+    cb_filter_kolektibilitas = qobject_cast<QComboBox*>(input(QStringLiteral("cb_filter_kolektibilitas")));
+    cb_rekap = qobject_cast<QComboBox*>(input(QStringLiteral("cb_rekap")));
+    cb_report = qobject_cast<QComboBox*>(input(QStringLiteral("cb_report")));
+    flg_dev = qobject_cast<QCheckBox*>(input(QStringLiteral("flg_dev")));
+    flg_dev->setToolTip(QStringLiteral("Versi Devlopment"));
     resize(760, 620);
-    FormCreate();
-    if (!assetBuying_)
-        fr_LapNominatifKredit = this;
 }
 
 Tfr_LapNominatifKredit::~Tfr_LapNominatifKredit()
@@ -104,14 +195,51 @@ Tfr_LapNominatifKredit::~Tfr_LapNominatifKredit()
         fr_LapNominatifKredit = nullptr;
 }
 
-void Tfr_LapNominatifKredit::FormCreate() { Tfr_ReportFrame::FormCreate(); }
-
 QString Tfr_LapNominatifKredit::designerTemplate() const
 {
     return layoutFor(cb_rekap->currentIndex(), cb_report->currentIndex()).file;
 }
 
-bool Tfr_LapNominatifKredit::askFilters(ListingFilter& f) { return AskListingFilters(*this, f); }
+void GiveListingFilters(Tfr_DeclaredReport& screen, const ListingFilter& f)
+{
+    auto day = [](const QDate& d) { return d.toString(Qt::ISODate); };
+    screen.setGivenValue(QStringLiteral("cair1"), f.disbursed ? day(f.disbursed->first) : QString());
+    screen.setGivenValue(QStringLiteral("cair2"), f.disbursed ? day(f.disbursed->second) : QString());
+    screen.setGivenValue(QStringLiteral("jt1"), f.maturity ? day(f.maturity->first) : QString());
+    screen.setGivenValue(QStringLiteral("jt2"), f.maturity ? day(f.maturity->second) : QString());
+    screen.setGivenValue(QStringLiteral("pinjaman1"), f.loanFrom.toSql());
+    screen.setGivenValue(QStringLiteral("pinjaman2"), f.loanTo.toSql());
+    screen.setGivenValue(QStringLiteral("baki1"), f.outstandingFrom.toSql());
+    screen.setGivenValue(QStringLiteral("baki2"), f.outstandingTo.toSql());
+    screen.setGivenValue(QStringLiteral("jangka"), f.term.toSql());
+    screen.setGivenValue(QStringLiteral("bunga"), f.rate.toSql());
+}
+
+ListingFilter ListingFilterOf(const ReportRequest& r)
+{
+    ListingFilter f;
+    f.reportDate = r.tgl2;
+    auto period = [&r](const char* from, const char* to) -> std::optional<std::pair<QDate, QDate>> {
+        const QDate d1 = QDate::fromString(r.given.value(QString::fromLatin1(from)), Qt::ISODate);
+        const QDate d2 = QDate::fromString(r.given.value(QString::fromLatin1(to)), Qt::ISODate);
+        if (!d1.isValid() || !d2.isValid())
+            return std::nullopt;
+        return std::pair{d1, d2};
+    };
+    auto amount = [&r](const char* name, const Amount& otherwise) {
+        const QString text = r.given.value(QString::fromLatin1(name));
+        return text.isEmpty() ? otherwise : Amount::fromText(text);
+    };
+    f.disbursed = period("cair1", "cair2");
+    f.maturity = period("jt1", "jt2");
+    f.loanFrom = amount("pinjaman1", f.loanFrom);
+    f.loanTo = amount("pinjaman2", f.loanTo);
+    f.outstandingFrom = amount("baki1", f.outstandingFrom);
+    f.outstandingTo = amount("baki2", f.outstandingTo);
+    f.term = amount("jangka", f.term);
+    f.rate = amount("bunga", f.rate);
+    return f;
+}
 
 bool AskListingFilters(Tfr_ReportFrame& screen, ListingFilter& f)
 {
@@ -199,88 +327,35 @@ std::optional<ReportRun> Tfr_LapNominatifKredit::gatherRun(Output output)
 {
     ListingFilter f;
     f.reportDate = tgl2->date();
-    f.related = cb_keterkaitan->currentIndex();
-    f.quality = cb_filter_kolektibilitas->currentText().left(1).at(0);
-    f.order = cb_rekap->currentIndex();
-    f.noGrouping = flg_no_grouping->isChecked();
-    f.assetBuying = assetBuying_;
-    if (!askFilters(f))
+    if (!AskListingFilters(*this, f))
         return std::nullopt;
-
-    const auto quote = [](const QString& v) { return QuotedStr(v); };
-    const bool viewPath = flg_dev->isChecked();
-    const QString alias = viewPath ? QString() : QStringLiteral("kr.");
-    const Fragment filters = listingFragments(f, officeFragment(alias + QStringLiteral("kode_kantor"), f.reportDate),
-                                              rangeFragments(alias), alias, quote);
-    std::optional<zsheet::DataTable> rows;
-    if (viewPath) {
-        rows = fetchRows(viewListingSql(DbName, f, filters.condition, quote));
-    } else {
-        // Built set-based where the rows are read (the report replica when
-        // it is up and current), in session TEMPORARY tables of the work
-        // schema, and read back on the same connection.
-        StagingRun staging;
-        staging.table = DbTemp + QStringLiteral(".tmp_lap_nominatif_kredit");
-        staging.dbName = DbName;
-        staging.filter = f;
-        staging.where2 = filters.condition;
-        staging.internalQuality = cb_kolektibilitas->currentIndex() == 0;
-        QVector<QPair<QString, QString>> steps;
-        for (const QString& sql : stagingStatements(staging, quote))
-            steps.push_back({QString(), sql});
-        steps.push_back({QString(), stagingCleanup(staging)});
-        steps.push_back({QStringLiteral("rows"), stagingReadSql(staging.table, f, quote)});
-        const auto sets = fetchSteps(steps);
-        if (!sets || sets->isEmpty())
-            return std::nullopt;
-        rows = sets->first().second;
-    }
-    if (!rows)
+    GiveListingFilters(*this, f);
+    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
+    if (!run)
         return std::nullopt;
     QString missing;
-    listing_ = listingRows(*rows, &missing);
+    listing_ = listingRows(run->rows, &missing);
     if (!missing.isEmpty()) {
         ShowMsg(2, QStringLiteral("Kolom %1 tidak ada pada data laporan...!").arg(missing));
         return std::nullopt;
     }
-    recap_ = listingRecap(listing_, f.outstandingFrom, f.outstandingTo, f.noGrouping);
-    description_ = filters.description;
+    const bool noGrouping = flg_no_grouping->isChecked();
+    recap_ = listingRecap(listing_, f.outstandingFrom, f.outstandingTo, noGrouping);
+    description_ = run->description;
 
-    ReportRun run;
-    const LayoutChoice layout = layoutFor(f.order, cb_report->currentIndex());
-    run.templateFile = layout.file;
-    run.dataset = QStringLiteral("frxDLapNominatifKredit");
-    run.rows = listing_;
-    run.moreDatasets = {{QStringLiteral("frxDSumNominatif"), recap_}};
-    run.appended = {{recapTemplate(), QStringLiteral("frxDSumNominatif")}};
-    run.description = description_;
-    // The shared preview names the report date; the layout print the
-    // period from the business date to it.
-    const QString period = output == Output::LayoutPrint
-        ? QStringLiteral("Periode ") + LongDateId(tgl1->date()) + QStringLiteral(" s/d ") + LongDateId(tgl2->date())
-        : QStringLiteral("Per ") + LongDateId(tgl2->date());
-    run.parameters = {{QStringLiteral("cJumlah"), QStringLiteral("0")},
-                      {QStringLiteral("cPeriode"), period},
-                      {QStringLiteral("cJudul"), description_},
-                      {QStringLiteral("flg_no_grouping"), f.noGrouping ? QStringLiteral("1") : QStringLiteral("0")}};
-    const QString user = LoginUser.toUpper();
-    const QString today = LongDateId(SystemDate);
-    const QHash<QString, QString> memos = {
-        {QStringLiteral("MemoCPeriode"), period},
-        {QStringLiteral("MemoCJudul"), description_},
-        {QStringLiteral("MemoCNamaUser"), user},
-        {QStringLiteral("MemoNamaPT"), CompanyName},
-        {QStringLiteral("MemoAlamatPT"), CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax},
-        {QStringLiteral("MemoCKota"), CompanyCity + u',' + today},
-        {QStringLiteral("MemoCFooter"), user + QStringLiteral(", ") + today + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss"))},
-        {QStringLiteral("MemoCNamaPT"), QString()},
-    };
+    run->templateFile = layoutFor(cb_rekap->currentIndex(), cb_report->currentIndex()).file;
+    run->rows = listing_;
+    run->moreDatasets = {{QStringLiteral("frxDSumNominatif"), recap_}};
+    run->appended = {{recapTemplate(), QStringLiteral("frxDSumNominatif")}};
+    run->parameters.insert(QStringLiteral("cJumlah"), QStringLiteral("0"));
+    run->parameters.insert(QStringLiteral("flg_no_grouping"), noGrouping ? QStringLiteral("1") : QStringLiteral("0"));
     // The layouts read the texts as parameters or as named labels; the
     // recap page's have the suffix "2".
+    const QHash<QString, QString> memos = run->memos;
     for (auto it = memos.constBegin(); it != memos.constEnd(); ++it) {
         for (const QString& name : {it.key(), it.key() + u'2'}) {
-            run.memos.insert(name, it.value());
-            run.parameters.insert(name, it.value());
+            run->memos.insert(name, it.value());
+            run->parameters.insert(name, it.value());
         }
     }
     return run;

@@ -1,22 +1,23 @@
 #pragma once
 // "Laporan Nominatif Kredit": the loan portfolio at a report date, one row
 // per loan, with its recap by office, marketing officer and quality class.
-// A configuration of the report frame (branch and work-area combos, six
-// code ranges with the multi-select product picker, the area rule), with
-// its own choices: the order (cb_rekap), the layout (cb_report), the
-// related-party and quality filters, the quality function of the staging
-// path, the recap without the office level, and the two paths: the server
-// view read on the report replica (flg_dev ticked, the default) or the
-// listing computed loan by loan into the window's staging table. Every
-// print asks the disbursement and maturity periods, the loan amount and
-// outstanding ranges, the term and the rate.
+// A declared report (branch and work-area combos, six code ranges with the
+// multi-select product picker, the area rule) with its own choices: the
+// order (cb_rekap), the layout (cb_report), the related-party and quality
+// filters, the quality function of the staging path, the recap without the
+// office level, and the two paths: the server view (flg_dev ticked, the
+// default) or the listing built set-based into a session TEMPORARY table,
+// both on the report connection. Every print asks the disbursement and
+// maturity periods, the loan amount and outstanding ranges, the term and
+// the rate; the screen's own C++ turns the rows read into the listing's
+// 141 fields and computes the recap.
 
-#include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReportDeclaration.h"
 #include "reports/loan/LoanListingRules.h"
 
 #include <QComboBox>
 
-class Tfr_LapNominatifKredit : public Tfr_ReportFrame {
+class Tfr_LapNominatifKredit : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
     explicit Tfr_LapNominatifKredit(QWidget* parent = nullptr);
@@ -36,22 +37,17 @@ public:
     // The filter description of the last print.
     const QString& description() const { return description_; }
 
-    static const ReportConfig& Config();
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
     // The layout of the current choices (the designer opens it).
     QString designerTemplate() const override;
 
 protected:
     // A listing of its own form and caption over a narrower set of loans.
-    Tfr_LapNominatifKredit(const ReportConfig& config, bool assetBuying, QWidget* parent);
-    void FormCreate() override;
+    Tfr_LapNominatifKredit(const ReportDeclaration& declaration, QWidget* parent);
     std::optional<ReportRun> gatherRun(Output output) override;
 
 private:
-    // The print's dialogs: periods, ranges, term and rate; false when the
-    // user stopped.
-    bool askFilters(zreport::loan::ListingFilter& f);
-
-    bool assetBuying_ = false;
     zsheet::DataTable listing_;
     zsheet::DataTable recap_;
     QString description_;
@@ -59,9 +55,22 @@ private:
 
 inline Tfr_LapNominatifKredit* fr_LapNominatifKredit = nullptr;
 
+// The loan listing's declaration under another form name and caption; with
+// `assetBuying` only the asset-buying programme's loans.
+ReportDeclaration LoanListingDeclaration(const QString& formName, const QString& caption, bool assetBuying);
+
+// The loan listings' extra inputs: a list whose value is the chosen item's
+// place, and a check box.
+ReportInput ListingChoice(const char* name, const char* caption, const QStringList& choices, int current = 0);
+ReportInput ListingCheck(const char* name, const QString& caption, bool ticked = false);
+
 // The loan reports' filter dialogs, in their order: the disbursement and
 // maturity periods (preset from the loans of the screen's office, applied
 // only when the user changed one), the loan amount and outstanding ranges,
 // the term and the rate (numbers, checked). False when the user stopped or
 // an answer was refused (said).
 bool AskListingFilters(Tfr_ReportFrame& screen, zreport::loan::ListingFilter& f);
+// The dialogs' answers handed to the print as the screen's given values,
+// and read back from a print's request (with tgl2 as the report date).
+void GiveListingFilters(Tfr_DeclaredReport& screen, const zreport::loan::ListingFilter& f);
+zreport::loan::ListingFilter ListingFilterOf(const ReportRequest& request);

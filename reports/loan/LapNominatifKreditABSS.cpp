@@ -1,14 +1,10 @@
 #include "reports/loan/LapNominatifKreditABSS.h"
 
-const ReportConfig& Tfr_LapNominatifKreditABSS::Config()
+const ReportDeclaration& Tfr_LapNominatifKreditABSS::Declaration()
 {
-    static const ReportConfig config = [] {
-        ReportConfig c = Tfr_LapNominatifKredit::Config();
-        c.formName = QStringLiteral("fr_LapNominatifKreditABSS");
-        c.caption = QStringLiteral("Laporan Nominatif Kredit ABSS");
-        return c;
-    }();
-    return config;
+    static const ReportDeclaration d = LoanListingDeclaration(QStringLiteral("fr_LapNominatifKreditABSS"),
+                                                              QStringLiteral("Laporan Nominatif Kredit ABSS"), true);
+    return d;
 }
 
-Tfr_LapNominatifKreditABSS::Tfr_LapNominatifKreditABSS(QWidget* parent) : Tfr_LapNominatifKredit(Config(), true, parent) {}
+Tfr_LapNominatifKreditABSS::Tfr_LapNominatifKreditABSS(QWidget* parent) : Tfr_LapNominatifKredit(Declaration(), parent) {}

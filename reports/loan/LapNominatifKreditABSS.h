@@ -9,5 +9,6 @@ class Tfr_LapNominatifKreditABSS : public Tfr_LapNominatifKredit {
     Q_OBJECT
 public:
     explicit Tfr_LapNominatifKreditABSS(QWidget* parent = nullptr);
-    static const ReportConfig& Config();
+    static const ReportDeclaration& Declaration();
+    static const ReportConfig& Config() { return Declaration().config; }
 };

@@ -1,24 +1,90 @@
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 
-#include "core/BankClock.h"
-#include "core/DateUtils.h"
-#include "reports/loan/ReportControls.h"
-#include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/ProvisionStaging.h"
 
-#include <QTime>
-
 using namespace zreport;
 using namespace zreport::provision;
 
-const ReportConfig& Tfr_LapNominatifKreditPPAPWD::Config()
+namespace {
+
+// The class filter's items: the first character of each is the class.
+const QStringList kQualities = {QStringLiteral("* - Semua"),         QStringLiteral("1 - Lancar"),
+                                QStringLiteral("2 - DPK"),           QStringLiteral("3 - Kurang Lancar"),
+                                QStringLiteral("4 - Diragukan"),     QStringLiteral("5 - Macet"),
+                                QStringLiteral("# - Non Lancar (3,4,5)")};
+
+// The two tables of a print, session TEMPORARY tables of the work schema.
+const QString kProvisionTable = QStringLiteral("tmp_ppapwd");
+const QString kComparisonTable = QStringLiteral("tmp_ppapwd_banding");
+
+// The filters as the print took them: the dialogs' answers and the
+// screen's choices.
+ProvisionFilter filterOf(const ReportRequest& r)
 {
-    static const ReportConfig config = [] {
-        ReportConfig c;
+    const zreport::loan::ListingFilter dialogs = ListingFilterOf(r);
+    ProvisionFilter f;
+    f.reportDate = r.tgl2;
+    f.disbursed = dialogs.disbursed;
+    f.maturity = dialogs.maturity;
+    f.loanFrom = dialogs.loanFrom;
+    f.loanTo = dialogs.loanTo;
+    f.outstandingFrom = dialogs.outstandingFrom;
+    f.outstandingTo = dialogs.outstandingTo;
+    f.term = dialogs.term;
+    f.rate = dialogs.rate;
+    f.reportKind = r.inputs.value(QStringLiteral("cb_report")).toInt();
+    f.internalClass = r.inputs.value(QStringLiteral("cb_kolektibilitas")) == u"0";
+    f.quality = kQualities.value(r.inputs.value(QStringLiteral("cb_filter_kolektibilitas")).toInt(), kQualities.front()).at(0);
+    f.movement = r.inputs.value(QStringLiteral("cb_status_npl")).toInt();
+    f.order = r.inputs.value(QStringLiteral("cb_rekap")).toInt();
+    f.noGrouping = r.inputs.value(QStringLiteral("flg_no_grouping")) == u"1";
+    return f;
+}
+
+// The provision figures of the chosen loans, computed by the rules a
+// thousand loans at a time into the two tables on the steps' connection.
+Tfr_ReportFrame::StepWork provisionWork(const ReportRequest& r, const ReportBinder& bind)
+{
+    StagingRun run;
+    run.provisionTable = DbTemp + u'.' + kProvisionTable;
+    run.comparisonTable = DbTemp + u'.' + kComparisonTable;
+    run.dbName = DbName;
+    run.dbApolo = DbApolo;
+    run.filter = filterOf(r);
+    run.context.reportDate = run.filter.reportDate;
+    run.context.reportKind = run.filter.reportKind;
+    run.context.ignoreCollateral = r.inputs.value(QStringLiteral("flg_minus_diperhitungkan")) == u"1";
+    run.context.persenIkatanPinjam = GetParam(QStringLiteral("PERSEN_IKATAN_PINJAM"), QStringLiteral("60"));
+    run.context.ikatanAgunanPinjam = GetParam(QStringLiteral("IKATAN_AGUNAN_PINJAM"), QStringLiteral("Z"));
+    run.produkTolu = GetParam(QStringLiteral("KRE_KODE_PRODUK_TOLU"), QStringLiteral("50"));
+    const std::optional<QString> scope = bind(QStringLiteral("{office}{ranges}"));
+    if (scope)
+        run.where2 = *scope + selectionFilters(run.filter, ReportQuote);
+    return [run, known = scope.has_value()](zdb::SqlConnection& c, WorkProgress& p, const std::function<bool()>& cancelled) {
+        if (!known)
+            throw zdb::DbError(QStringLiteral("Filter laporan tidak dapat disusun"));
+        StageProvision(c, run, p, cancelled);
+    };
+}
+
+QString createTable(const QString& table, const QString& columns)
+{
+    return QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {DbTemp}.%1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 "
+                          "COLLATE=utf8mb4_unicode_ci")
+        .arg(table, columns);
+}
+
+}  // namespace
+
+const ReportDeclaration& Tfr_LapNominatifKreditPPAPWD::Declaration()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_LapNominatifKreditPPAPWD");
         c.caption = QStringLiteral("Laporan Nominatif PPAPWD Kredit");
         c.office = OfficeShape::A;
@@ -37,55 +103,84 @@ const ReportConfig& Tfr_LapNominatifKreditPPAPWD::Config()
         c.designerGroups = QStringLiteral("IT");
         c.exportPrefix = QStringLiteral("Laporan Nominatif PPAPWD Kredit");
         c.exportStampNow = true;
-        c.workTables = {{QStringLiteral("MyT"), provisionTableColumns()}, {QStringLiteral("MyTW"), comparisonTableColumns()}};
-        // The rows are computed into the window's work tables on the main server.
-        c.readOnReplica = false;
-        return c;
+        c.readOnReplica = true;
+
+        ReportInput quality = ListingChoice("cb_filter_kolektibilitas", "Filter Kolektibilitas", kQualities);
+        d.inputs = {
+            ListingCheck("flg_no_grouping", QStringLiteral("Tanpa Grouping Kode Kantor")),
+            ListingCheck("flg_minus_diperhitungkan", QStringLiteral("PPAP Tanpa Dikurangi Agunan Diperhitungkan")),
+            ListingChoice("cb_status_npl", "Filter Status NPL",
+                   {QStringLiteral("Semua"), QStringLiteral("NPL Tetap"), QStringLiteral("NPL Baru"), QStringLiteral("NPL Keluar"),
+                    QStringLiteral("NPL Naik"), QStringLiteral("NPL Turun"), QStringLiteral("NPL Yang Berubah")}),
+            ListingChoice("cb_kolektibilitas", "Kolektibilitas",
+                   {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI")}, 1),
+            ListingChoice("cb_rekap", "Rekap berdasarkan",
+                   {QStringLiteral("Kode Cabang, Kolektibilitas, No Rekening"),
+                    QStringLiteral("Kode Cabang, Kolektibilitas, Nama Nasabah"),
+                    QStringLiteral("Kode Cabang, Kolektibilitas, Tanggal Realisasi"),
+                    QStringLiteral("Kode Cabang, Kolektibilitas, Tanggal Jt. Tempo"),
+                    QStringLiteral("Kode Cabang, Kolektibilitas, Jumlah Pinjaman"),
+                    QStringLiteral("Kode Cabang, Kolektibilitas, Baki Debet"),
+                    QStringLiteral("Kolektibilitas, Kode Cabang, No Rekening")}),
+            quality,
+            ListingChoice("cb_report", "Template Report",
+                   {QStringLiteral("Nominatif Kredit PPAPWD"), QStringLiteral("Nominatif Kredit PPAPWD Comparatif Weekly"),
+                    QStringLiteral("Nominatif Kredit PPAPWD Comparatif Monthly")}),
+        };
+        d.title = QStringLiteral("{officeScope}{ranges}");
+        d.officeColumn = QStringLiteral("kr.kode_kantor");
+        d.rangeAlias = QStringLiteral("kr.");
+        d.starOfficesOpenedByTgl2 = true;
+        d.templateFile = templateFor(0);
+        d.dataset = QStringLiteral("frxDBQLapPPAP");
+
+        ReportStep compute;
+        compute.work = provisionWork;
+        d.steps = {
+            {QString(), createTable(kProvisionTable, provisionTableColumns())},
+            {QString(), createTable(kComparisonTable, comparisonTableColumns())},
+            compute,
+            {QStringLiteral("main"), QStringLiteral("{listing}")},
+            {QStringLiteral("summary"), QStringLiteral("{summary}")},
+        };
+        // The report kind's listing and summary, with its class, movement
+        // and outstanding filters and its order.
+        d.fragments = [](const ReportRequest& r) {
+            const ProvisionFilter f = filterOf(r);
+            const QString provision = QStringLiteral("{DbTemp}.") + kProvisionTable;
+            const QString comparison = QStringLiteral("{DbTemp}.") + kComparisonTable;
+            QHash<QString, QString> out;
+            switch (f.reportKind) {
+            case 0:
+                out.insert(QStringLiteral("listing"), provisionListingSql(provision, f, ReportQuote));
+                out.insert(QStringLiteral("summary"), provisionSummarySql(provision, f));
+                break;
+            case 1:
+                out.insert(QStringLiteral("listing"), comparisonListingSql(comparison, f, ReportQuote));
+                out.insert(QStringLiteral("summary"), comparisonSummarySql(comparison, f, ReportQuote));
+                break;
+            default:
+                out.insert(QStringLiteral("listing"), comparisonListingSql(comparison, f, ReportQuote));
+                out.insert(QStringLiteral("summary"), monthlySummarySql(comparison));
+                break;
+            }
+            return out;
+        };
+        return d;
     }();
-    return config;
+    return d;
 }
 
-Tfr_LapNominatifKreditPPAPWD::Tfr_LapNominatifKreditPPAPWD(QWidget* parent) : Tfr_ReportFrame(Config(), parent)
+Tfr_LapNominatifKreditPPAPWD::Tfr_LapNominatifKreditPPAPWD(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
-    flg_no_grouping = new QCheckBox(QStringLiteral("Tanpa Grouping Kode Kantor"), this);
-    flg_no_grouping->setObjectName(QStringLiteral("flg_no_grouping"));
-    flg_minus_diperhitungkan = new QCheckBox(QStringLiteral("PPAP Tanpa Dikurangi Agunan Diperhitungkan"), this);
-    flg_minus_diperhitungkan->setObjectName(QStringLiteral("flg_minus_diperhitungkan"));
-    cb_status_npl = ReportListCombo(this, "cb_status_npl",
-                              {QStringLiteral("Semua"), QStringLiteral("NPL Tetap"), QStringLiteral("NPL Baru"),
-                               QStringLiteral("NPL Keluar"), QStringLiteral("NPL Naik"), QStringLiteral("NPL Turun"),
-                               QStringLiteral("NPL Yang Berubah")});
-    cb_kolektibilitas = ReportListCombo(this, "cb_kolektibilitas",
-                                  {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI")}, 1);
-    cb_rekap = ReportListCombo(this, "cb_rekap",
-                         {QStringLiteral("Kode Cabang, Kolektibilitas, No Rekening"),
-                          QStringLiteral("Kode Cabang, Kolektibilitas, Nama Nasabah"),
-                          QStringLiteral("Kode Cabang, Kolektibilitas, Tanggal Realisasi"),
-                          QStringLiteral("Kode Cabang, Kolektibilitas, Tanggal Jt. Tempo"),
-                          QStringLiteral("Kode Cabang, Kolektibilitas, Jumlah Pinjaman"),
-                          QStringLiteral("Kode Cabang, Kolektibilitas, Baki Debet"),
-                          QStringLiteral("Kolektibilitas, Kode Cabang, No Rekening")});
-    cb_filter_kolektibilitas = ReportListCombo(this, "cb_filter_kolektibilitas",
-                                         {QStringLiteral("* - Semua"), QStringLiteral("1 - Lancar"), QStringLiteral("2 - DPK"),
-                                          QStringLiteral("3 - Kurang Lancar"), QStringLiteral("4 - Diragukan"),
-                                          QStringLiteral("5 - Macet"), QStringLiteral("# - Non Lancar (3,4,5)")});
-    cb_report = ReportListCombo(this, "cb_report",
-                          {QStringLiteral("Nominatif Kredit PPAPWD"), QStringLiteral("Nominatif Kredit PPAPWD Comparatif Weekly"),
-                           QStringLiteral("Nominatif Kredit PPAPWD Comparatif Monthly")});
-
-    QGridLayout* g = filterGrid();
-    int row = nextFilterRow();
-    g->addWidget(flg_no_grouping, row++, 1);
-    g->addWidget(flg_minus_diperhitungkan, row++, 1);
-    const std::pair<const char*, QWidget*> labelled[] = {
-        {"Filter Status NPL", cb_status_npl}, {"Kolektibilitas", cb_kolektibilitas}, {"Rekap berdasarkan", cb_rekap},
-        {"Filter Kolektibilitas", cb_filter_kolektibilitas}, {"Template Report", cb_report}};
-    for (const auto& [label, w] : labelled) {
-        g->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
-        g->addWidget(w, row++, 1, Qt::AlignLeft);
-    }
+    flg_no_grouping = qobject_cast<QCheckBox*>(input(QStringLiteral("flg_no_grouping")));
+    flg_minus_diperhitungkan = qobject_cast<QCheckBox*>(input(QStringLiteral("flg_minus_diperhitungkan")));
+    cb_status_npl = qobject_cast<QComboBox*>(input(QStringLiteral("cb_status_npl")));
+    cb_kolektibilitas = qobject_cast<QComboBox*>(input(QStringLiteral("cb_kolektibilitas")));
+    cb_rekap = qobject_cast<QComboBox*>(input(QStringLiteral("cb_rekap")));
+    cb_filter_kolektibilitas = qobject_cast<QComboBox*>(input(QStringLiteral("cb_filter_kolektibilitas")));
+    cb_report = qobject_cast<QComboBox*>(input(QStringLiteral("cb_report")));
     resize(760, 640);
-    FormCreate();
     fr_LapNominatifKreditPPAPWD = this;
 }
 
@@ -97,130 +192,53 @@ Tfr_LapNominatifKreditPPAPWD::~Tfr_LapNominatifKreditPPAPWD()
 
 QString Tfr_LapNominatifKreditPPAPWD::designerTemplate() const { return templateFor(cb_report->currentIndex()); }
 
-std::optional<ReportRun> Tfr_LapNominatifKreditPPAPWD::gatherRun(Output)
+std::optional<ReportRun> Tfr_LapNominatifKreditPPAPWD::gatherRun(Output output)
 {
-    // What the window shows when the print starts is what it computes: the
-    // choices are read once, before the dialogs.
-    ProvisionFilter f;
-    f.reportDate = tgl2->date();
-    f.reportKind = cb_report->currentIndex();
-    f.internalClass = cb_kolektibilitas->currentIndex() == 0;
-    f.quality = cb_filter_kolektibilitas->currentText().at(0);
-    f.movement = cb_status_npl->currentIndex();
-    f.order = cb_rekap->currentIndex();
-    f.noGrouping = flg_no_grouping->isChecked();
-    ::loan::rules::ProvisionContext context;
-    context.reportDate = f.reportDate;
-    context.reportKind = f.reportKind;
-    context.ignoreCollateral = flg_minus_diperhitungkan->isChecked();
-
     zreport::loan::ListingFilter dialogs;
-    dialogs.reportDate = f.reportDate;
+    dialogs.reportDate = tgl2->date();
     if (!AskListingFilters(*this, dialogs))
         return std::nullopt;
-    f.disbursed = dialogs.disbursed;
-    f.maturity = dialogs.maturity;
-    f.loanFrom = dialogs.loanFrom;
-    f.loanTo = dialogs.loanTo;
-    f.outstandingFrom = dialogs.outstandingFrom;
-    f.outstandingTo = dialogs.outstandingTo;
-    f.term = dialogs.term;
-    f.rate = dialogs.rate;
-
-    context.persenIkatanPinjam = GetParam(QStringLiteral("PERSEN_IKATAN_PINJAM"), QStringLiteral("60"));
-    context.ikatanAgunanPinjam = GetParam(QStringLiteral("IKATAN_AGUNAN_PINJAM"), QStringLiteral("Z"));
-    const QString produkTolu = GetParam(QStringLiteral("KRE_KODE_PRODUK_TOLU"), QStringLiteral("50"));
-
-    const Fragment office = officeFragment(QStringLiteral("kr.kode_kantor"), f.reportDate);
-    const Fragment ranges = rangeFragments(QStringLiteral("kr."));
-    const auto quote = [](const QString& v) { return QuotedStr(v); };
-
-    StagingRun staging;
-    staging.provisionTable = workTable(0);
-    staging.comparisonTable = workTable(1);
-    staging.dbName = DbName;
-    staging.dbApolo = DbApolo;
-    staging.filter = f;
-    staging.where2 = office.condition + selectionFilters(f, quote) + ranges.condition;
-    staging.context = context;
-    staging.produkTolu = produkTolu;
-    auto cancel = cancelFlag();
-    if (!runLong([staging, cancel](zdb::SqlConnection& c, WorkProgress& p) {
-            StageProvision(c, staging, p, [cancel] { return cancel->load(); });
-        }))
+    GiveListingFilters(*this, dialogs);
+    // The choices as the print took them (the window stays as it was).
+    const int kind = cb_report->currentIndex();
+    const int movement = cb_status_npl->currentIndex();
+    const bool noGrouping = flg_no_grouping->isChecked();
+    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
+    if (!run)
         return std::nullopt;
 
-    description_ = office.description + ranges.description;
-    if (f.reportKind != 0 && f.movement != 0)
-        description_ += QStringLiteral(", Filter NPL : ") + movementCaption(f.movement);
+    static const char* const listings[] = {"frxDBQLapPPAP", "frxDBQLapPPAPWeekly", "frxDBQLapPPAPWeekly"};
+    static const char* const summaries[] = {"frxDBDQSumPPAP", "frxDBQSumPPAPWeekly", "frxDBQSumPPAPMonthly"};
+    static const char* const recaps[] = {"LapNominatifKreditPPAPWDRekap.zrpt", "LapNominatifKreditPPAPWDRekapWeekly.zrpt",
+                                         "LapNominatifKreditPPAPWDRekapMonthly.zrpt"};
+    const int k = std::clamp(kind, 0, 2);
+    run->templateFile = templateFor(kind);
+    run->dataset = QString::fromLatin1(listings[k]);
+    for (auto& [name, rows] : run->moreDatasets)
+        if (name == u"summary")
+            name = QString::fromLatin1(summaries[k]);
+    run->appended = {{QString::fromLatin1(recaps[k]), QString::fromLatin1(summaries[k])}};
 
-    const QString t1 = workTable(0), t2 = workTable(1);
-    auto read = [&](const QString& sql, zsheet::DataTable& into) {
-        auto rows = fetchRowsOnMain(sql);
-        if (!rows)
-            return false;
-        into = *rows;
-        return true;
-    };
-    if (!read(provisionListingSql(t1, f, quote), lapPpap_) || !read(provisionSummarySql(t1, f), sumPpap_)
-        || !read(comparisonListingSql(t2, f, quote), lapWeekly_) || !read(comparisonSummarySql(t2, f, quote), sumWeekly_)
-        || !read(monthlySummarySql(t2), sumMonthly_))
-        return std::nullopt;
-
-    ReportRun run;
-    run.templateFile = templateFor(f.reportKind);
-    run.description = description_;
-    switch (f.reportKind) {
-    case 0:
-        run.dataset = QStringLiteral("frxDBQLapPPAP");
-        run.rows = lapPpap_;
-        run.moreDatasets = {{QStringLiteral("frxDBDQSumPPAP"), sumPpap_}};
-        run.appended = {{QStringLiteral("LapNominatifKreditPPAPWDRekap.zrpt"), QStringLiteral("frxDBDQSumPPAP")}};
-        break;
-    case 1:
-        run.dataset = QStringLiteral("frxDBQLapPPAPWeekly");
-        run.rows = lapWeekly_;
-        run.moreDatasets = {{QStringLiteral("frxDBQSumPPAPWeekly"), sumWeekly_}};
-        run.appended = {{QStringLiteral("LapNominatifKreditPPAPWDRekapWeekly.zrpt"), QStringLiteral("frxDBQSumPPAPWeekly")}};
-        break;
-    default:
-        run.dataset = QStringLiteral("frxDBQLapPPAPWeekly");
-        run.rows = lapWeekly_;
-        run.moreDatasets = {{QStringLiteral("frxDBQSumPPAPMonthly"), sumMonthly_}};
-        run.appended = {{QStringLiteral("LapNominatifKreditPPAPWDRekapMonthly.zrpt"), QStringLiteral("frxDBQSumPPAPMonthly")}};
-        break;
-    }
-
-    const PeriodTexts texts = periodTexts(f.reportDate, f.reportKind);
-    const QString user = LoginUser.toUpper();
-    const QString today = LongDateId(SystemDate);
-    const QString address = CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax;
-    const QString footer = user + QStringLiteral(", ") + today + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss"));
-    run.parameters = {{QStringLiteral("cJumlah"), QStringLiteral("0")},
-                      {QStringLiteral("cPeriode"), texts.period},
-                      {QStringLiteral("cJudul"), description_},
-                      {QStringLiteral("flg_no_grouping"), f.noGrouping ? QStringLiteral("1") : QStringLiteral("0")},
-                      {QStringLiteral("BULAN_LALU"), texts.previous},
-                      {QStringLiteral("BULAN_INI"), texts.current},
-                      {QStringLiteral("cNamaUser"), user},
-                      {QStringLiteral("NamaPT"), CompanyName},
-                      {QStringLiteral("AlamatPT1"), address},
-                      {QStringLiteral("cKota"), CompanyCity},
-                      {QStringLiteral("cTglIndo"), today},
-                      {QStringLiteral("cFooter"), footer}};
-    const QHash<QString, QString> memos = {
-        {QStringLiteral("MemoCPeriode"), texts.period},     {QStringLiteral("MemoBulanLalu"), texts.previous},
-        {QStringLiteral("MemoBulanIni"), texts.current},    {QStringLiteral("MemoCJudul"), description_},
-        {QStringLiteral("MemoCNamaUser"), user},            {QStringLiteral("MemoNamaPT"), CompanyName},
-        {QStringLiteral("MemoAlamatPT"), address},          {QStringLiteral("MemoCKota"), CompanyCity + u',' + today},
-        {QStringLiteral("MemoCFooter"), footer},            {QStringLiteral("MemoCNamaPT"), QString()},
-    };
+    if (kind != 0 && movement != 0)
+        run->description += QStringLiteral(", Filter NPL : ") + movementCaption(movement);
+    const PeriodTexts texts = periodTexts(tgl2->date(), kind);
+    run->parameters.insert(QStringLiteral("cJumlah"), QStringLiteral("0"));
+    run->parameters.insert(QStringLiteral("cPeriode"), texts.period);
+    run->parameters.insert(QStringLiteral("cJudul"), run->description);
+    run->parameters.insert(QStringLiteral("flg_no_grouping"), noGrouping ? QStringLiteral("1") : QStringLiteral("0"));
+    run->parameters.insert(QStringLiteral("BULAN_LALU"), texts.previous);
+    run->parameters.insert(QStringLiteral("BULAN_INI"), texts.current);
+    run->memos.insert(QStringLiteral("MemoCPeriode"), texts.period);
+    run->memos.insert(QStringLiteral("MemoCJudul"), run->description);
+    run->memos.insert(QStringLiteral("MemoBulanLalu"), texts.previous);
+    run->memos.insert(QStringLiteral("MemoBulanIni"), texts.current);
     // The layouts read the texts as parameters or as named labels; the
     // summary page's have the suffix "2".
+    const QHash<QString, QString> memos = run->memos;
     for (auto it = memos.constBegin(); it != memos.constEnd(); ++it) {
         for (const QString& name : {it.key(), it.key() + u'2'}) {
-            run.memos.insert(name, it.value());
-            run.parameters.insert(name, it.value());
+            run->memos.insert(name, it.value());
+            run->parameters.insert(name, it.value());
         }
     }
     return run;

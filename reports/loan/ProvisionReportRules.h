@@ -1,6 +1,6 @@
 #pragma once
 // The provision nominative report ("Laporan Nominatif PPAPWD Kredit")
-// without widgets: its two work tables (the provision table at the report
+// without widgets: its two tables (the provision table at the report
 // date and the comparison table with the comparison date beside it), the
 // loan selection and the per-loan figures, the listings and summaries read
 // back, and the texts of its layouts. Values reach SQL through the caller's
@@ -19,7 +19,7 @@
 
 namespace zreport::provision {
 
-// The columns of the two work tables (between CREATE TABLE's parentheses).
+// The columns of the two tables (between CREATE TABLE's parentheses).
 QString provisionTableColumns();
 QString comparisonTableColumns();
 

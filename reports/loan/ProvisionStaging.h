@@ -4,7 +4,8 @@
 // key-range batches of a thousand loans, a few set statements a batch (the
 // run holds one batch, whatever the bank's size), computes each loan's
 // provision at the report date and the comparison date, and writes a
-// batch's rows into each of the window's two work tables with one insert.
+// batch's rows into each of the report's two tables (session TEMPORARY tables
+// of the reading connection) with one insert.
 // Runs on a worker connection; any failure (a statement the server refuses,
 // a value that is not a number or a date) raises zdb::DbError naming the
 // loan (the batch, for a refused insert), so the run stops instead of

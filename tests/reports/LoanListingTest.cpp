@@ -321,3 +321,57 @@ TEST_F(LoanListing, StagingPathRowsWorkedByHand)
     exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1 = '' WHERE no_rekening = 'R007'"));
     exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id IN ('AG2', 'AG3')"));
 }
+
+// Goal: who may list what. Each user kind (an entitled user of the head
+// office, an accounting user of a branch, a branch user, a user held to his
+// area) with each office scope ("*", a branch with all its offices, one
+// office) and an outstanding filter gives the loans worked by hand from the
+// fixture (ReportsFixture.h) and their total outstanding, the same by the
+// view and by the staging path. The loan listing's "*" is the whole bank
+// for a user outside the area rule.
+//   listed at 30 Jun: 001 R001 1,500,000, R006 400,000, R009 500,000;
+//   002 R003 (unmatured credit line, 0); 010 R004 2,000,000, R007 200,000.
+TEST_F(LoanListing, UsersOfficeScopesAndFiltersGiveTheirLoans)
+{
+    addScopeUsers();
+    struct Case {
+        const char* name;
+        const char* user;
+        const char* id;
+        const char* office;  // the login office (its own branch)
+        const char* branch;  // cb_cabang
+        const char* area;    // cb_area_kerja (nullptr: as it opens)
+        const char* outstandingFrom;
+        QStringList loans;   // sorted
+        const char* total;
+    };
+    const Case cases[] = {
+        {"entitled_all", "admin", "1", "001", "*", nullptr, "1", {"R001", "R003", "R004", "R006", "R007", "R009"}, "4600000.00"},
+        {"entitled_branch", "admin", "1", "001", "001", "*", "1", {"R001", "R003", "R006", "R009"}, "2400000.00"},
+        {"entitled_one_office", "admin", "1", "001", "001", "002", "1", {"R003"}, "0.00"},
+        {"entitled_other_branch", "admin", "1", "001", "010", "*", "1", {"R004", "R007"}, "2200000.00"},
+        {"entitled_from_500k", "admin", "1", "001", "*", nullptr, "500,000", {"R001", "R003", "R004", "R009"}, "4000000.00"},
+        {"accounting_all", "akt_garut", "73", "010", "*", nullptr, "1", {"R001", "R003", "R004", "R006", "R007", "R009"},
+         "4600000.00"},
+        {"branch_user_all", "ao_garut2", "72", "010", "*", nullptr, "1", {"R001", "R003", "R004", "R006", "R007", "R009"},
+         "4600000.00"},
+        {"branch_user_own_branch", "ao_garut2", "72", "010", "010", "*", "1", {"R004", "R007"}, "2200000.00"},
+        {"area_user_all", "ao_garut", "71", "010", "*", nullptr, "1", {"R004", "R007"}, "2200000.00"},
+    };
+    for (const Case& c : cases) {
+        loginAs(c.user, c.id, c.office, c.office);
+        for (bool view : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (view ? " view" : " staging"));
+            auto f = open();
+            f->flg_dev->setChecked(view);
+            ASSERT_TRUE(chooseBranchOffice(*f, c.branch, c.area));
+            ListingAnswers a;
+            a.outstandingFrom = QString::fromLatin1(c.outstandingFrom);
+            print(*f, a);
+            ASSERT_TRUE(f->lastPreview() && f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+            const zsheet::DataTable& rows = f->lastRun()->rows;
+            EXPECT_EQ(sortedColumn(rows, "no_rekening"), c.loans);
+            EXPECT_EQ(totalOf(rows, "baki_debet"), QString::fromLatin1(c.total));
+        }
+    }
+}

@@ -111,6 +111,22 @@ protected:
         scriptListingDialogs(answers, a);
         (layout ? f.bt_cetak2 : f.bt_cetak)->click();
     }
+    // What the last print handed the preview and the export: its listing,
+    // and a further data set of its template by name.
+    static const zsheet::DataTable& listing(const Tfr_LapNominatifKreditPPAPWD& f)
+    {
+        static const zsheet::DataTable none;
+        return f.lastRun() ? f.lastRun()->rows : none;
+    }
+    static zsheet::DataTable dataset(const Tfr_LapNominatifKreditPPAPWD& f, const char* name)
+    {
+        if (f.lastRun())
+            for (const auto& [set, rows] : f.lastRun()->moreDatasets)
+                if (set == QLatin1String(name))
+                    return rows;
+        ADD_FAILURE() << "no data set " << name;
+        return {};
+    }
     static QStringList column(const zsheet::DataTable& t, const char* name)
     {
         QStringList out;
@@ -138,7 +154,7 @@ TEST_F(ProvisionReport, ListingAndSummaryAtTheReportDate)
     auto f = open();
     print(*f);
     ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
-    const zsheet::DataTable& l = f->MyQLapPPAP();
+    const zsheet::DataTable l = listing(*f);
     EXPECT_EQ(lines(l, {"kode_kantor", "no_rekening", "kolek_bi", "baki_debet", "ikatan_agunan", "persen_ikatan_agunan",
                         "jumlah_diperhitungkan", "persen_ppap", "jumlah_ppap"}),
               (QStringList{"001|R009|1|500000.00||0.00|0.00|0.50|2500.00",
@@ -157,13 +173,21 @@ TEST_F(ProvisionReport, ListingAndSummaryAtTheReportDate)
     EXPECT_EQ(column(l, "janji_bayar")[4], QStringLiteral("JANJI BAYAR AKHIR BULAN"));
     EXPECT_EQ(column(l, "tgl_realisasi")[7], QStringLiteral("2024-04-15"));  // R004's current period
     EXPECT_EQ(column(l, "tgl_plafond_akad")[7], QStringLiteral("2024-01-15"));
-    // Paid-back loans are computed but left out of the default range.
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE no_rekening IN ('R002', 'R003')").arg(f->workTable(0))),
-              QStringLiteral("2"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE no_rekening IN ('R005', 'R008', 'Q2')").arg(f->workTable(0))),
-              QStringLiteral("0"));
+    // Paid-back loans are computed but left out of the default range: from
+    // an outstanding of 0 they are listed; a loan without a transaction, one
+    // not verified and one paid off before the date never.
+    {
+        ListingAnswers fromZero;
+        fromZero.outstandingFrom = QStringLiteral("0");
+        print(*f, fromZero);
+        const QStringList listed = column(listing(*f), "no_rekening");
+        EXPECT_TRUE(listed.contains(QStringLiteral("R002")) && listed.contains(QStringLiteral("R003"))) << listed.join(u'|').toStdString();
+        for (const char* never : {"R005", "R008", "Q2"})
+            EXPECT_FALSE(listed.contains(QString::fromLatin1(never))) << never;
+        print(*f);
+    }
 
-    EXPECT_EQ(lines(f->MyQSumPPAP(), {"kolek_bi", "jenis_agunan", "ikatan_agunan", "persen_ikatan_agunan", "persen_ppap",
+    EXPECT_EQ(lines(dataset(*f, "frxDBDQSumPPAP"), {"kolek_bi", "jenis_agunan", "ikatan_agunan", "persen_ikatan_agunan", "persen_ppap",
                                       "total_diperhitungkan", "total_ppapwd", "total_pinjaman", "total_baki_debet"}),
               (QStringList{"1|||0.00|0.50|0.00|3500.00|1100000.00|700000.00",
                            "2|||0.00|3.00|0.00|102000.00|4200000.00|3400000.00",
@@ -174,7 +198,7 @@ TEST_F(ProvisionReport, ListingAndSummaryAtTheReportDate)
     // The class filter "# - Non Lancar (3,4,5)" after 2019-11-30: classes 3 to 5.
     f->cb_filter_kolektibilitas->setCurrentIndex(6);
     print(*f);
-    EXPECT_EQ(column(f->MyQLapPPAP(), "no_rekening"), (QStringList{"P01", "P02", "R001"}));
+    EXPECT_EQ(column(listing(*f), "no_rekening"), (QStringList{"P01", "P02", "R001"}));
 }
 
 TEST_F(ProvisionReport, WeeklyComparisonWithMovementsAndIsoWeeks)
@@ -183,11 +207,11 @@ TEST_F(ProvisionReport, WeeklyComparisonWithMovementsAndIsoWeeks)
     print(*f);
     ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
     // Office, movement (Tetap before Baru), class at the date.
-    EXPECT_EQ(lines(f->MyQLapPPAPWeekly(), {"no_rekening", "kolek_bi1", "kolek_bi2", "status_npl", "jumlah_ppap2"}),
+    EXPECT_EQ(lines(listing(*f), {"no_rekening", "kolek_bi1", "kolek_bi2", "status_npl", "jumlah_ppap2"}),
               (QStringList{"R009|1|1|Tetap|2500.00", "R006|2|2|Tetap|12000.00", "P01|3|3|Tetap|160000.00",
                            "P02|3|3|Tetap|140000.00", "R001|3|3|Tetap|150000.00", "R007|1|1|Tetap|1000.00",
                            "R004|2|2|Tetap|60000.00", "P03|2|1|Baru|5000.00"}));
-    EXPECT_EQ(lines(f->MyQSumPPAPWeekly(), {"keterangan", "baki_debet1", "ppapwd1", "baki_debet2", "ppapwd2"}),
+    EXPECT_EQ(lines(dataset(*f, "frxDBQSumPPAPWeekly"), {"keterangan", "baki_debet1", "ppapwd1", "baki_debet2", "ppapwd2"}),
               (QStringList{"Jumlah Lancar|4100000.00|105500.00|4100000.00|80500.00",
                            "Jumlah Non Lancar|5500000.00|450000.00|5500000.00|450000.00"}));
     const ReportRun& run = *f->lastRun();
@@ -199,8 +223,10 @@ TEST_F(ProvisionReport, WeeklyComparisonWithMovementsAndIsoWeeks)
     // Only the loans that became non-current; the title says so.
     f->cb_status_npl->setCurrentIndex(2);
     print(*f);
-    EXPECT_EQ(column(f->MyQLapPPAPWeekly(), "no_rekening"), (QStringList{"P03"}));
-    EXPECT_EQ(f->description(), QStringLiteral("* - Konsolidasi, Filter NPL : NPL Baru"));
+    EXPECT_EQ(column(listing(*f), "no_rekening"), (QStringList{"P03"}));
+    EXPECT_EQ(f->lastRun()->description, QStringLiteral("* - Konsolidasi, Filter NPL : NPL Baru"));
+    EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(),
+              QStringLiteral("* - Konsolidasi, Filter NPL : NPL Baru"));
 }
 
 TEST_F(ProvisionReport, MonthlyComparisonAndItsSummary)
@@ -208,14 +234,14 @@ TEST_F(ProvisionReport, MonthlyComparisonAndItsSummary)
     auto f = open(2);
     print(*f);
     ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
-    EXPECT_EQ(lines(f->MyQLapPPAPWeekly(), {"no_rekening", "status_npl"}),
+    EXPECT_EQ(lines(listing(*f), {"no_rekening", "status_npl"}),
               (QStringList{"R009|Tetap", "R006|Tetap", "P01|Naik", "P02|Naik", "R001|Naik", "R007|Tetap", "R004|Tetap",
                            "P03|Baru"}));
     EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(),
               QStringLiteral("Bulanan Per Mei-2024 dan Per 30 Juni 2024"));
     // P02 at the date (class 3, 140,000 on 600,000 counted) and at 31 May
     // (class 2: 3 % of 2,000,000 - 600,000 = 42,000), each on its own row.
-    const QStringList monthly = lines(f->MyQSumPPAPMonthly(), {"kode_kantor", "kolek_bi", "jenis_agunan", "ikatan_agunan",
+    const QStringList monthly = lines(dataset(*f, "frxDBQSumPPAPMonthly"), {"kode_kantor", "kolek_bi", "jenis_agunan", "ikatan_agunan",
                                                                "total_diperhitungkan", "baki_debet1", "ppapwd1", "baki_debet2",
                                                                "ppapwd2", "selisih_ppap"});
     EXPECT_TRUE(monthly.contains(QStringLiteral("001|3|6|Z|600000.00|2000000.00|140000.00|0.00|0.00|140000.00")))
@@ -240,13 +266,13 @@ TEST_F(ProvisionReport, NonPerformingThresholdSwitchesAfter20191130)
         auto f = open(1, r.date);
         f->cb_filter_kolektibilitas->setCurrentIndex(6);
         print(*f);
-        EXPECT_EQ(column(f->MyQLapPPAPWeekly(), "no_rekening"), r.listed) << r.date.toString().toStdString();
-        EXPECT_EQ(lines(f->MyQSumPPAPWeekly(), {"keterangan", "baki_debet1"}), r.summary) << r.date.toString().toStdString();
+        EXPECT_EQ(column(listing(*f), "no_rekening"), r.listed) << r.date.toString().toStdString();
+        EXPECT_EQ(lines(dataset(*f, "frxDBQSumPPAPWeekly"), {"keterangan", "baki_debet1"}), r.summary) << r.date.toString().toStdString();
     }
     // The four-class rates: class 2 10 %, 3 50 %, 4 and 5 100 %.
     auto f = open(0, QDate(2019, 11, 30));
     print(*f);
-    EXPECT_EQ(lines(f->MyQLapPPAP(), {"no_rekening", "persen_ppap", "jumlah_ppap"}),
+    EXPECT_EQ(lines(listing(*f), {"no_rekening", "persen_ppap", "jumlah_ppap"}),
               (QStringList{"Q2|10.00|100000.00", "Q3|50.00|500000.00", "Q4|100.00|1000000.00", "Q5|100.00|1000000.00"}));
 }
 
@@ -397,7 +423,56 @@ TEST_F(ProvisionReport, BranchUserSeesHisBranchOnly)
     loginAs("ao_garut2", "72", "010", "010");
     auto f = open();
     print(*f);
-    EXPECT_EQ(column(f->MyQLapPPAP(), "no_rekening"), (QStringList{"R007", "P03", "R004"}));
+    EXPECT_EQ(column(listing(*f), "no_rekening"), (QStringList{"R007", "P03", "R004"}));
+}
+
+// Goal: who may list what. Each user kind (an entitled user of the head
+// office, an accounting user of a branch, a branch user, a user held to his
+// area) with each office scope ("*", a branch with all its offices, one
+// office) and an outstanding filter gives the loans and the provision total
+// worked by hand in the header. The provision listing's "*" is the offices
+// the user may see: his branch's unless he is entitled, his area's under
+// the area rule.
+//   001 R009 2,500, R006 12,000, P01 160,000, P02 140,000, R001 150,000
+//   010 R007 1,000, P03 30,000, R004 60,000 (002 has nothing in range)
+TEST_F(ProvisionReport, UsersOfficeScopesAndFiltersGiveTheirProvisions)
+{
+    addScopeUsers();
+    const QStringList all = {"P01", "P02", "P03", "R001", "R004", "R006", "R007", "R009"};
+    struct Case {
+        const char* name;
+        const char* user;
+        const char* id;
+        const char* office;  // the login office (its own branch)
+        const char* branch;  // cb_cabang
+        const char* area;    // cb_area_kerja (nullptr: as it opens)
+        const char* outstandingFrom;
+        QStringList loans;   // sorted
+        const char* provision;
+    };
+    const Case cases[] = {
+        {"entitled_all", "admin", "1", "001", "*", nullptr, "1", all, "555500.00"},
+        {"entitled_branch", "admin", "1", "001", "001", "*", "1", {"P01", "P02", "R001", "R006", "R009"}, "464500.00"},
+        {"entitled_one_office", "admin", "1", "001", "010", "010", "1", {"P03", "R004", "R007"}, "91000.00"},
+        {"entitled_from_1m", "admin", "1", "001", "*", nullptr, "1,000,000", {"P01", "P02", "P03", "R001", "R004"},
+         "540000.00"},
+        {"accounting_all", "akt_garut", "73", "010", "*", nullptr, "1", all, "555500.00"},
+        {"branch_user_all", "ao_garut2", "72", "010", "*", nullptr, "1", {"P03", "R004", "R007"}, "91000.00"},
+        {"area_user_all", "ao_garut", "71", "010", "*", nullptr, "1", {"P03", "R004", "R007"}, "91000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loginAs(c.user, c.id, c.office, c.office);
+        auto f = open();
+        ASSERT_TRUE(chooseBranchOffice(*f, c.branch, c.area));
+        ListingAnswers a;
+        a.outstandingFrom = QString::fromLatin1(c.outstandingFrom);
+        print(*f, a);
+        ASSERT_TRUE(f->lastPreview() && f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        const zsheet::DataTable& rows = f->lastRun()->rows;
+        EXPECT_EQ(sortedColumn(rows, "no_rekening"), c.loans);
+        EXPECT_EQ(totalOf(rows, "jumlah_ppap"), QString::fromLatin1(c.provision));
+    }
 }
 
 }  // namespace

@@ -140,6 +140,55 @@ inline void loadLoans()
                         "('2024-06-01', 'R001', 'JANJI AWAL'), ('2024-06-20', 'R001', 'JANJI BAYAR AKHIR BULAN')"));
 }
 
+// The user kinds of the office-scope tests: an accounting user of branch
+// 010 (entitled), a branch user of 010, a user held to area A2 (admin is
+// the entitled user of the head office).
+inline void addScopeUsers()
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                        "('akt_garut', '73', 'AKUNTANSI GARUT', '0', 'ACCOUNTING', ''), "
+                        "('ao_garut2', '72', 'AO GARUT', '0', 'AOM', ''), ('ao_garut', '71', 'AO GARUT', '0', 'AOM', 'A2')"));
+}
+
+// The office choice of a screen with branch and work-area lists as a user
+// makes it: the branch (or "*"), then one of its offices or "*" (nullptr:
+// as the list opens). False when the screen does not offer it.
+template <class Screen>
+bool chooseBranchOffice(Screen& f, const char* branch, const char* office)
+{
+    const int b = f.cb_cabang->findData(QString::fromLatin1(branch));
+    if (b < 0)
+        return false;
+    f.cb_cabang->setCurrentIndex(b);
+    f.cb_cabangClick();
+    if (!office)
+        return true;
+    const int o = f.cb_area_kerja->findData(QString::fromLatin1(office));
+    if (o < 0)
+        return false;
+    f.cb_area_kerja->setCurrentIndex(o);
+    return true;
+}
+
+// A column's rows, sorted; the sum of a column of amounts (two decimals).
+inline QStringList sortedColumn(const zsheet::DataTable& t, const char* column)
+{
+    QStringList out;
+    const int c = t.columnIndex(QString::fromLatin1(column));
+    for (int r = 0; r < t.rowCount(); ++r)
+        out << t.text(r, c);
+    out.sort();
+    return out;
+}
+inline QString totalOf(const zsheet::DataTable& t, const char* column)
+{
+    Amount sum;
+    const int c = t.columnIndex(QString::fromLatin1(column));
+    for (int r = 0; r < t.rowCount(); ++r)
+        sum += Amount::fromText(t.text(r, c));
+    return sum.toSql(2);
+}
+
 // What the user answers to the listing's filter dialogs, in their order.
 struct ListingAnswers {
     std::optional<std::pair<QDate, QDate>> disbursed;  // changed in the dialog, else left as shown
