@@ -151,12 +151,6 @@ QString Tfr_DeclaredReport::inputValue(const QString& name) const
     return QString();
 }
 
-QString Tfr_DeclaredReport::designerTemplate() const
-{
-    if (!declaration_.layoutTemplateFile.isEmpty())
-        return declaration_.layoutTemplateFile;
-    return declaration_.templateFor ? declaration_.templateFor(request()) : declaration_.templateFile;
-}
 
 ReportRequest Tfr_DeclaredReport::request() const
 {
@@ -547,7 +541,9 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
 
 QString Tfr_DeclaredReport::designerTemplate() const
 {
-    const QString declared = declaration_.layoutTemplateFile.isEmpty() ? declaration_.templateFile : declaration_.layoutTemplateFile;
+    const QString declared = !declaration_.layoutTemplateFile.isEmpty() ? declaration_.layoutTemplateFile
+                             : declaration_.templateFor                 ? declaration_.templateFor(request())
+                                                                        : declaration_.templateFile;
     if (declaration_.templateKey.isEmpty() || templateValue_.isEmpty())
         return declared;
     return declaration_.layoutTemplates.value(templateValue_,
