@@ -1,5 +1,8 @@
 #include "core/InputDialog.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -41,4 +44,13 @@ void Tfr_InputDialog::confirm()
 {
     setTag(2);
     accept();
+}
+
+// Wide enough for its title, with room for the frame's buttons: a window
+// manager elides a longer title ("Filter S... ungan") on a dialog this small.
+void Tfr_InputDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowTitleChange)
+        setMinimumWidth(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) + 160);
+    Tfr_template::changeEvent(event);
 }

@@ -21,6 +21,7 @@ protected:
     QPushButton* addButton(const char* name, const QString& caption);
     // The outcome of a confirming button whose checks passed.
     void confirm();
+    void changeEvent(QEvent* event) override;
 
 private:
     QFormLayout* inputs_;

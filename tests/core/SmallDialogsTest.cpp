@@ -15,6 +15,8 @@
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -221,6 +223,20 @@ TEST(GetSaldo, RangeIsCheckedAndReadAsAmounts)
     emit f.jml_saldo1->editingFinished();
     EXPECT_EQ(f.jml_saldo1->text(), QStringLiteral("1,500,000"));
     EXPECT_EQ(f.amountFrom(), Amount::fromInt(1500000));
+}
+
+// A report names the range dialog after its filter; a title wider than the
+// dialog's inputs is elided by the window manager unless the dialog makes
+// room for it.
+TEST(GetSaldo, DialogIsWideEnoughForTheTitleItIsGiven)
+{
+    Tfr_GetSaldo f;
+    const QString title = QStringLiteral("Filter Saldo Penempatan Antar Bank Aktiva");
+    f.setWindowTitle(title);
+    f.adjustSize();
+    const int needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    EXPECT_GT(f.width(), needed);
+    EXPECT_GT(f.minimumWidth(), needed);
 }
 
 // ---- Tfr_GetTglPeriode ------------------------------------------------------
