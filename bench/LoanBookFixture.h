@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QStringList>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -30,6 +31,27 @@ inline long PeakMemoryMb()
     return u.ru_maxrss / 1024;
 }
 
+// The transactions of loans K00000001 .. K{n} (in schema {s}): each
+// disbursed on day 1 + n mod 28 of January 2024 over 12 months, billed three
+// times and paid twice (every seventh loan paid once: a month behind).
+inline QStringList LoanBookTransactionsSql()
+{
+    return {
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                       "SELECT seq * 10, CONCAT('K', LPAD(seq, 8, '0')), '100', DATE '2024-01-01' + INTERVAL MOD(seq, 28) DAY, 0, "
+                       "1200000 * (1 + MOD(seq, 10)), 0 FROM seq_1_to_{n}"),
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                       "SELECT s.seq * 10 + m.seq, CONCAT('K', LPAD(s.seq, 8, '0')), '200', "
+                       "DATE '2024-01-01' + INTERVAL MOD(s.seq, 28) DAY + INTERVAL m.seq MONTH, m.seq, "
+                       "100000 * (1 + MOD(s.seq, 10)), 18000 * (1 + MOD(s.seq, 10)) FROM seq_1_to_{n} s JOIN seq_1_to_3 m"),
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                       "SELECT s.seq * 10 + 3 + m.seq, CONCAT('K', LPAD(s.seq, 8, '0')), '300', "
+                       "DATE '2024-01-01' + INTERVAL MOD(s.seq, 28) DAY + INTERVAL m.seq MONTH, m.seq, "
+                       "100000 * (1 + MOD(s.seq, 10)), 18000 * (1 + MOD(s.seq, 10)) FROM seq_1_to_{n} s JOIN seq_1_to_2 m "
+                       "WHERE m.seq = 1 OR MOD(s.seq, 7) <> 0"),
+    };
+}
+
 // The loans of one branch and its cash office, twenty marketing officers,
 // five products; each disbursed in the first half of 2024 over 12 months,
 // billed three times and paid twice (every seventh loan paid once: a month
@@ -42,7 +64,7 @@ inline bool GenerateLoanBook(const QString& schema, int loans)
     SystemDate = kLoanBookDate;
     QElapsedTimer t;
     t.start();
-    const QStringList sql = {
+    QStringList sql = {
         QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang, nama_area_kerja) "
                        "VALUES ('001', '001', 'KANTOR PUSAT', '001', 'PUSAT KOTA'), ('002', '001', 'KAS PASAR', '002', 'PASAR')"),
         QStringLiteral("INSERT INTO {s}.kre_kode_group2 (kode_group2, deskripsi_group2) SELECT CONCAT('M', LPAD(seq, 2, '0')), "
@@ -65,20 +87,9 @@ inline bool GenerateLoanBook(const QString& schema, int loans)
         QStringLiteral("INSERT INTO {s}.kre_agunan (agunan_id, deskripsi_ringkas, no_rekening_agunan) "
                        "SELECT CONCAT('B', LPAD(seq, 8, '0')), CONCAT('SHM NO. ', seq), CONCAT('K', LPAD(seq, 8, '0')) "
                        "FROM seq_1_to_{n} WHERE MOD(seq, 9) = 0"),
-        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
-                       "SELECT seq * 10, CONCAT('K', LPAD(seq, 8, '0')), '100', DATE '2024-01-01' + INTERVAL MOD(seq, 28) DAY, 0, "
-                       "1200000 * (1 + MOD(seq, 10)), 0 FROM seq_1_to_{n}"),
-        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
-                       "SELECT s.seq * 10 + m.seq, CONCAT('K', LPAD(s.seq, 8, '0')), '200', "
-                       "DATE '2024-01-01' + INTERVAL MOD(s.seq, 28) DAY + INTERVAL m.seq MONTH, m.seq, "
-                       "100000 * (1 + MOD(s.seq, 10)), 18000 * (1 + MOD(s.seq, 10)) FROM seq_1_to_{n} s JOIN seq_1_to_3 m"),
-        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
-                       "SELECT s.seq * 10 + 3 + m.seq, CONCAT('K', LPAD(s.seq, 8, '0')), '300', "
-                       "DATE '2024-01-01' + INTERVAL MOD(s.seq, 28) DAY + INTERVAL m.seq MONTH, m.seq, "
-                       "100000 * (1 + MOD(s.seq, 10)), 18000 * (1 + MOD(s.seq, 10)) FROM seq_1_to_{n} s JOIN seq_1_to_2 m "
-                       "WHERE m.seq = 1 OR MOD(s.seq, 7) <> 0"),
-        QStringLiteral("ANALYZE TABLE {s}.kredit, {s}.kretrans, {s}.nasabah, {s}.kre_agunan"),
     };
+    sql += LoanBookTransactionsSql();
+    sql << QStringLiteral("ANALYZE TABLE {s}.kredit, {s}.kretrans, {s}.nasabah, {s}.kre_agunan");
     for (QString s : sql)
         if (!RunBenchSql(s.replace(QStringLiteral("{s}"), schema).replace(QStringLiteral("{n}"), QString::number(loans))))
             return false;

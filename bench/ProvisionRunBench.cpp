@@ -10,6 +10,7 @@
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans,
 // ZENTARA_BENCH_PASSES the passes.
 #include "bench/BenchDb.h"
+#include "bench/LoanBookFixture.h"
 #include "core/WorkerRun.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/sheet/DataTable.h"
@@ -52,7 +53,7 @@ bool prepare()
     SystemDate = kReportDate;
     QElapsedTimer t;
     t.start();
-    const QStringList sql = {
+    QStringList sql = {
         QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang, nama_area_kerja) "
                        "VALUES ('001', '001', 'KANTOR PUSAT', '001', 'PUSAT KOTA')"),
         QStringLiteral("REPLACE INTO {s}.kre_kode_ikatan_hukum_agunan (kode_ikatan_hukum, deskripsi_ikatan_hukum, persen_default) "
@@ -65,18 +66,9 @@ bool prepare()
                        "SELECT CONCAT('K', LPAD(seq, 8, '0')), LPAD(seq, 8, '0'), '001', '01', IF(MOD(seq, 1000) = 0, 300, 100), "
                        "DATE '2024-01-01' + INTERVAL MOD(seq, 28) DAY, DATE '2025-01-01' + INTERVAL MOD(seq, 28) DAY, "
                        "1200000 * (1 + MOD(seq, 10)), 12, 18, 1, '3', 'H', 600000 * (1 + MOD(seq, 10)) FROM seq_1_to_{n}"),
-        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
-                       "SELECT seq * 10, CONCAT('K', LPAD(seq, 8, '0')), '100', DATE '2024-01-01' + INTERVAL MOD(seq, 28) DAY, 0, "
-                       "1200000 * (1 + MOD(seq, 10)), 0 FROM seq_1_to_{n}"),
-        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
-                       "SELECT s.seq * 10 + m.seq, CONCAT('K', LPAD(s.seq, 8, '0')), '200', "
-                       "DATE '2024-01-01' + INTERVAL MOD(s.seq, 28) DAY + INTERVAL m.seq MONTH, m.seq, "
-                       "100000 * (1 + MOD(s.seq, 10)), 18000 * (1 + MOD(s.seq, 10)) FROM seq_1_to_{n} s JOIN seq_1_to_3 m"),
-        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
-                       "SELECT s.seq * 10 + 3 + m.seq, CONCAT('K', LPAD(s.seq, 8, '0')), '300', "
-                       "DATE '2024-01-01' + INTERVAL MOD(s.seq, 28) DAY + INTERVAL m.seq MONTH, m.seq, "
-                       "100000 * (1 + MOD(s.seq, 10)), 18000 * (1 + MOD(s.seq, 10)) FROM seq_1_to_{n} s JOIN seq_1_to_2 m "
-                       "WHERE m.seq = 1 OR MOD(s.seq, 7) <> 0"),
+    };
+    sql += LoanBookTransactionsSql();
+    sql += QStringList{
         QStringLiteral("CREATE TABLE {s}.provisi_a (%1) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
             .arg(zreport::provision::provisionTableColumns()),
         QStringLiteral("CREATE TABLE {s}.provisi_b (%1) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
