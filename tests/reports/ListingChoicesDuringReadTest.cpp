@@ -8,9 +8,9 @@
 // changed while the print waits for it, then the lock let go.
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
+#include "tests/reports/DuringRead.h"
 #include "tests/reports/ReportsFixture.h"
 
-#include <QTimer>
 
 using namespace reptest;
 
@@ -27,22 +27,6 @@ protected:
     {
         ztest::testDb().other().run(QStringLiteral("UNLOCK TABLES"));
         ReportsDb::TearDown();
-    }
-    // Another workstation holds `table` until the print started on `f` is
-    // reading; then `change` runs and the lock is let go.
-    static void holdAndChange(Tfr_ReportFrame& f, const QString& table, std::function<void()> change)
-    {
-        ASSERT_TRUE(ztest::testDb().other().run(QStringLiteral("LOCK TABLES %1.%2 WRITE").arg(DbName, table)));
-        auto* timer = new QTimer(&f);
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, &f, [timer, &f, change] {
-            if (!f.running())
-                return;
-            timer->stop();
-            change();
-            ztest::testDb().other().run(QStringLiteral("UNLOCK TABLES"));
-        });
-        timer->start();
     }
     template <class Screen>
     static void consolidated(Screen& f)
