@@ -19,11 +19,11 @@
 #include "reports/ledger/LapTutupHari.h"
 #include "reports/loan/LapTransaksiWO.h"
 #include "reports/security/LapRekapSMS.h"
+#include "tests/reports/DuringRead.h"
 #include "tests/reports/ReportsFixture.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
 using namespace reptest;
 
@@ -35,23 +35,6 @@ protected:
     {
         ztest::testDb().other().run(QStringLiteral("UNLOCK TABLES"));
         ReportsDb::TearDown();
-    }
-    // Another workstation holds `table` until the print started on `f` is
-    // reading; then `change` runs (the user at the filters) and the lock is
-    // let go, so the read ends with the statement it was started with.
-    static void holdAndChange(Tfr_ReportFrame& f, const QString& table, std::function<void()> change)
-    {
-        ASSERT_TRUE(ztest::testDb().other().run(QStringLiteral("LOCK TABLES %1.%2 WRITE").arg(DbName, table)));
-        auto* timer = new QTimer(&f);
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, &f, [timer, &f, change] {
-            if (!f.running())
-                return;
-            timer->stop();
-            change();
-            ztest::testDb().other().run(QStringLiteral("UNLOCK TABLES"));
-        });
-        timer->start();
     }
 };
 
