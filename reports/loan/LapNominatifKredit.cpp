@@ -330,6 +330,10 @@ std::optional<ReportRun> Tfr_LapNominatifKredit::gatherRun(Output output)
     if (!AskListingFilters(*this, f))
         return std::nullopt;
     GiveListingFilters(*this, f);
+    // The layout and grouping of the order the rows are read in: taken with
+    // the statements, the window staying live while they run.
+    const bool noGrouping = flg_no_grouping->isChecked();
+    const QString layout = layoutFor(cb_rekap->currentIndex(), cb_report->currentIndex()).file;
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
     if (!run)
         return std::nullopt;
@@ -339,11 +343,10 @@ std::optional<ReportRun> Tfr_LapNominatifKredit::gatherRun(Output output)
         ShowMsg(2, QStringLiteral("Kolom %1 tidak ada pada data laporan...!").arg(missing));
         return std::nullopt;
     }
-    const bool noGrouping = flg_no_grouping->isChecked();
     recap_ = listingRecap(listing_, f.outstandingFrom, f.outstandingTo, noGrouping);
     description_ = run->description;
 
-    run->templateFile = layoutFor(cb_rekap->currentIndex(), cb_report->currentIndex()).file;
+    run->templateFile = layout;
     run->rows = listing_;
     run->moreDatasets = {{QStringLiteral("frxDSumNominatif"), recap_}};
     run->appended = {{recapTemplate(), QStringLiteral("frxDSumNominatif")}};

@@ -203,6 +203,7 @@ std::optional<ReportRun> Tfr_LapNominatifKreditPPAPWD::gatherRun(Output output)
     const int kind = cb_report->currentIndex();
     const int movement = cb_status_npl->currentIndex();
     const bool noGrouping = flg_no_grouping->isChecked();
+    const QDate reportDate = tgl2->date();
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
     if (!run)
         return std::nullopt;
@@ -221,7 +222,7 @@ std::optional<ReportRun> Tfr_LapNominatifKreditPPAPWD::gatherRun(Output output)
 
     if (kind != 0 && movement != 0)
         run->description += QStringLiteral(", Filter NPL : ") + movementCaption(movement);
-    const PeriodTexts texts = periodTexts(tgl2->date(), kind);
+    const PeriodTexts texts = periodTexts(reportDate, kind);
     run->parameters.insert(QStringLiteral("cJumlah"), QStringLiteral("0"));
     run->parameters.insert(QStringLiteral("cPeriode"), texts.period);
     run->parameters.insert(QStringLiteral("cJudul"), run->description);
