@@ -426,10 +426,6 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     if (output == Output::LayoutPrint)
         for (auto it = declaration_.layoutMemos.constBegin(); it != declaration_.layoutMemos.constEnd(); ++it)
             layoutMemos.insert(it.key(), wording(it.value()));
-    const std::optional<QString> chosenTemplate =
-        declaration_.templateFor ? std::optional<QString>(declaration_.templateFor(taken)) : std::nullopt;
-    const std::optional<QString> templateInput =
-        inputs_.contains(declaration_.templateKey) ? std::optional<QString>(inputValue(declaration_.templateKey)) : std::nullopt;
     const ReportBinder bind = [this](const QString& text) { return boundStatement(text); };
     QVector<FetchStep> statements;
     for (const ReportStep& s : *steps) {
@@ -473,7 +469,7 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     }
     ReportRun run;
     const bool layout = output == Output::LayoutPrint && !declaration_.layoutTemplateFile.isEmpty();
-    run.templateFile = layout ? declaration_.layoutTemplateFile : chosenTemplate ? *chosenTemplate : declaration_.templateFile;
+    run.templateFile = layout ? declaration_.layoutTemplateFile : declaration_.templateFile;
     run.dataset = layout && !declaration_.layoutDataset.isEmpty() ? declaration_.layoutDataset : declaration_.dataset;
     for (const auto& [name, rows] : *sets) {
         bool check = false;
@@ -506,10 +502,10 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     if (figures_)
         for (auto it = figures_->parameters.constBegin(); it != figures_->parameters.constEnd(); ++it)
             run.parameters.insert(it.key(), it.value());
-    if (!declaration_.templateKey.isEmpty()) {
-        templateValue_ = (templateInput ? *templateInput : run.parameters.value(declaration_.templateKey).toString()).trimmed();
-        const QHash<QString, QString>& chosen = layout ? declaration_.layoutTemplates : declaration_.templates;
-        run.templateFile = chosen.value(templateValue_, run.templateFile);
+    if (declaration_.templateFor) {
+        printedParameters_ = run.parameters;
+        if (const QString chosen = declaration_.templateFor(taken, run.parameters, layout); !chosen.isEmpty())
+            run.templateFile = chosen;
     }
     run.appended = declaration_.appended;
     for (const QString& sheet : declaration_.sheetSteps)
@@ -541,12 +537,8 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
 
 QString Tfr_DeclaredReport::designerTemplate() const
 {
-    const QString declared = !declaration_.layoutTemplateFile.isEmpty() ? declaration_.layoutTemplateFile
-                             : declaration_.templateFor                 ? declaration_.templateFor(request())
-                                                                        : declaration_.templateFile;
-    if (declaration_.templateKey.isEmpty() || templateValue_.isEmpty())
-        return declared;
-    return declaration_.layoutTemplates.value(templateValue_,
-                                              declaration_.layoutTemplateFile.isEmpty() ? declaration_.templates.value(templateValue_, declared)
-                                                                                        : declared);
+    const bool layout = !declaration_.layoutTemplateFile.isEmpty();
+    const QString declared = layout ? declaration_.layoutTemplateFile : declaration_.templateFile;
+    const QString chosen = declaration_.templateFor ? declaration_.templateFor(request(), printedParameters_, layout) : QString();
+    return chosen.isEmpty() ? declared : chosen;
 }

@@ -177,9 +177,15 @@ struct ReportFigures {
 // fills the figures.
 using ReportCompute = std::function<WorkFunction(const ReportRequest&, std::shared_ptr<ReportFigures>)>;
 
-// A text of the declaration that follows the filters (the template a
-// choice of layout prints), read when a print starts.
+// A text of the declaration that follows the filters, read when a print
+// starts.
 using ReportChoice = std::function<QString(const ReportRequest&)>;
+
+// The template of a print: by the filters it was read with, the parameters
+// its steps gave (a loan's type read with its rows) and whether it is the
+// layout print (also what the designer opens). Empty: the declared one.
+using TemplateChoice =
+    std::function<QString(const ReportRequest&, const QHash<QString, QVariant>& parameters, bool layout)>;
 
 struct ReportDeclaration {
     ReportConfig config;
@@ -217,13 +223,6 @@ struct ReportDeclaration {
     ReportChoice balanceRangeStartFor;
     QVector<ReportStep> steps;
     QString templateFile;
-    // The template chosen at each print by a value: an input's, or a
-    // parameter a step gave. A value `templates` maps (for the layout print
-    // `layoutTemplates`) takes that file, any other the declared one. The
-    // designer opens the layout of the value last printed.
-    QString templateKey;
-    QHash<QString, QString> templates;
-    QHash<QString, QString> layoutTemplates;
     // Templates printed after the first, each with the data set (a step's
     // name) it reads: a schedule's pages after a history's, a recap page.
     QVector<QPair<QString, QString>> appended;
@@ -231,9 +230,10 @@ struct ReportDeclaration {
     // under the export title (they stay data sets of the template).
     QStringList sheetSteps;
     QString dataset = QStringLiteral("main");  // the detail band's data set name in the template
-    // The template by the filters (a layout choice), in place of
-    // templateFile for both outputs and the designer; empty: templateFile.
-    ReportChoice templateFor;
+    // The template chosen at each print, in place of templateFile (and of
+    // layoutTemplateFile for the layout print); the designer asks it with
+    // the window's filters and the parameters of the last print.
+    TemplateChoice templateFor;
     // The layout print's own template and data set (also the designer's),
     // when it is not the one above.
     QString layoutTemplateFile;
@@ -325,8 +325,8 @@ private:
     Amount saldo1_, saldo2_;
     std::shared_ptr<ReportFigures> figures_;
     QHash<QString, QString> given_;
-    // The templateKey's value of the last print.
-    QString templateValue_;
+    // The template parameters of the last print (the designer's choice).
+    QHash<QString, QVariant> printedParameters_;
     // The declaration's fragments of the print under way.
     QHash<QString, QString> fragments_;
 };

@@ -40,7 +40,7 @@ const ReportDeclaration& Tfr_LapNominatifDeposito::Declaration()
         d.rangeAlias = QStringLiteral("dp.");
         for (const auto& [name, sql] : funding::depositSteps())
             d.steps.push_back({name, sql, Output::None, name == u"arsip"});
-        d.templateFor = [](const ReportRequest& r) {
+        d.templateFor = [](const ReportRequest& r, const QHash<QString, QVariant>&, bool) {
             const QString layoutChosen = r.inputs.value(QStringLiteral("cb_report"));
             return layoutChosen == u"1"   ? QStringLiteral("RptLapNominatifDepositoMKTTRZLV.zrpt")
                    : layoutChosen == u"2" ? QStringLiteral("RptLapNominatifDepositoMutasi.zrpt")

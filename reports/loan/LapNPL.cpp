@@ -92,7 +92,7 @@ const ReportDeclaration& Tfr_LapNPL::Declaration()
         d.steps.push_back({QStringLiteral("main"), detailSql(table)});
         d.steps.push_back({QStringLiteral("frxLapNPLRekap"), summarySql(table)});
         d.steps.push_back({QStringLiteral("totals"), totalsSql(table), Output::None, true});
-        d.templateFor = [](const ReportRequest& r) {
+        d.templateFor = [](const ReportRequest& r, const QHash<QString, QVariant>&, bool) {
             return zreport::npl::templateFor(r.inputs.value(QStringLiteral("cb_report")).toInt(), Fid(r.inputs.value(QStringLiteral("cb_fid")).toInt()));
         };
         d.dataset = QStringLiteral("frxLapNPLDetail");

@@ -249,9 +249,12 @@ const ReportDeclaration& Tfr_LapPastdueKredit::Declaration()
         d.rangeAlias = QStringLiteral("kr.");
         d.steps = pastdueSteps();
         d.templateFile = QStringLiteral("RptLapPastdueKredit.zrpt");
-        d.templateKey = QStringLiteral("cb_report");
-        d.templates = {{QStringLiteral("1"), QStringLiteral("RptLapPastdueKreditMarketing.zrpt")},
-                       {QStringLiteral("2"), QStringLiteral("RptLapPastdueKreditKolektor.zrpt")}};
+        d.templateFor = [](const ReportRequest& r, const QHash<QString, QVariant>&, bool) {
+            const QString chosen = r.inputs.value(QStringLiteral("cb_report")).trimmed();
+            return chosen == u"1"   ? QStringLiteral("RptLapPastdueKreditMarketing.zrpt")
+                   : chosen == u"2" ? QStringLiteral("RptLapPastdueKreditKolektor.zrpt")
+                                    : QString();
+        };
         d.dataset = QStringLiteral("RvLapPastdueKredit");
         // The layout prints the result rows (the class as its number, no
         // date where there is none); the export table, with its class

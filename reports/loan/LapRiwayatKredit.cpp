@@ -195,11 +195,14 @@ const ReportDeclaration& Tfr_LapRiwayatKredit::Declaration()
         d.compute = wordings;
         d.templateFile = QStringLiteral("RvLapRiwayatKredit.zrpt");
         d.layoutTemplateFile = QStringLiteral("LapRiwayatKredit.zrpt");
-        d.templateKey = QStringLiteral("cTypeKredit");
-        for (const char* type : {"300", "500"}) {
-            d.templates.insert(QString::fromLatin1(type), QStringLiteral("RvLapRiwayatKreditPRK.zrpt"));
-            d.layoutTemplates.insert(QString::fromLatin1(type), QStringLiteral("LapRiwayatKreditPRK.zrpt"));
-        }
+        // The overdraft types (300, 500) print their own history, by the
+        // type read with the loan's rows.
+        d.templateFor = [](const ReportRequest&, const QHash<QString, QVariant>& parameters, bool layout) {
+            const QString type = parameters.value(QStringLiteral("cTypeKredit")).toString().trimmed();
+            if (type != u"300" && type != u"500")
+                return QString();
+            return layout ? QStringLiteral("LapRiwayatKreditPRK.zrpt") : QStringLiteral("RvLapRiwayatKreditPRK.zrpt");
+        };
         d.appended = {{QStringLiteral("LapRiwayatKreditJadwal.zrpt"), QStringLiteral("jadwal")}};
         d.sheetSteps = {QStringLiteral("jadwal")};
         d.layoutMemos = {{QStringLiteral("MemoCJudul"), QString()}};

@@ -121,6 +121,15 @@ TEST_F(DepositListing, SnapshotAndLiveRoutesGiveTheSameRowsWithTheEarlierTerm)
         auto live = print(variant, false);
         EXPECT_EQ(listed(*live, all), listed(*snapshot, all)) << "variant " << variant;
     }
+    // Each layout choice prints (and designs) its own template.
+    const char* const templates[] = {"RptLapNominatifDepositoTRZLV.zrpt", "RptLapNominatifDepositoMKTTRZLV.zrpt",
+                                     "RptLapNominatifDepositoMutasi.zrpt"};
+    for (int variant = 0; variant < 3; ++variant) {
+        auto f = print(variant, false);
+        ASSERT_TRUE(f->lastRun()) << variant;
+        EXPECT_EQ(f->lastRun()->templateFile, QString::fromLatin1(templates[variant])) << variant;
+        EXPECT_EQ(f->designerTemplate(), QString::fromLatin1(templates[variant])) << variant;
+    }
     auto f = print(0, false);
     EXPECT_EQ(listed(*f, {QStringLiteral("no_rekening"), QStringLiteral("saldo_akhir"), QStringLiteral("tgl_mulai"),
                           QStringLiteral("jkw"), QStringLiteral("tgl_jt"), QStringLiteral("suku_bunga")}),

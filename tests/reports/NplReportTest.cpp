@@ -241,6 +241,28 @@ TEST_F(NplReport, LoanRowsWorkedByHand)
 
 // The cash of the end date must be closed: the day after the last closed
 // date is refused before anything changes; the closed date itself passes.
+// The template by the layout chosen and, for the general one, the FID
+// filter: the print and the designer agree.
+TEST_F(NplReport, TemplateByLayoutAndFid)
+{
+    const struct {
+        int report, fid;
+        const char* file;
+    } cases[] = {{0, 0, "LapNPL.zrpt"},       {0, 1, "LapNPL.zrpt"},       {0, 3, "LapNPLFID.zrpt"},
+                 {1, 0, "LapNPLAOINT.zrpt"},  {1, 3, "LapNPLAOINT.zrpt"},  {2, 2, "LapNPLAOEXT.zrpt"}};
+    for (const auto& c : cases) {
+        auto f = open(c.fid);
+        f->cb_report->setCurrentIndex(c.report);
+        EXPECT_EQ(f->designerTemplate(), QString::fromLatin1(c.file)) << c.report << "/" << c.fid;
+    }
+    auto f = open(3);
+    f->cb_report->setCurrentIndex(0);
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(f->lastRun()->templateFile, QStringLiteral("LapNPLFID.zrpt"));
+    closePreviews();
+}
+
 TEST_F(NplReport, CashCloseLock)
 {
     SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-05-30"));

@@ -58,12 +58,17 @@ protected:
 TEST_F(PastdueReport, ArrearsPerLoanInEachGrouping)
 {
     const char* const headings[] = {"Kolektibilitas : 2", "Marketing : ANDI", "Kolektor :"};
+    const char* const templates[] = {"RptLapPastdueKredit.zrpt", "RptLapPastdueKreditMarketing.zrpt",
+                                     "RptLapPastdueKreditKolektor.zrpt"};
     for (int report = 0; report < 3; ++report) {
         auto f = open(report);
         EXPECT_EQ(f->tgl1->date(), QDate(2024, 6, 1));
         EXPECT_EQ(f->tgl2->date(), kReportDate);
         f->bt_cetak->click();
         ASSERT_TRUE(f->lastPreview()) << report << answers.messageTexts().join(u'\n').toStdString();
+        ASSERT_TRUE(f->lastRun()) << report;
+        EXPECT_EQ(f->lastRun()->templateFile, QString::fromLatin1(templates[report])) << report;
+        EXPECT_EQ(f->designerTemplate(), QString::fromLatin1(templates[report])) << report;
         EXPECT_EQ(lines(f->MyQLapPastdueKredit(), {"no_rekening", "kode_group2", "baki_debet", "jumlah_pokok", "jumlah_bunga",
                                                    "jumlah_tunggakan", "ang_ke", "kolek_bi"}),
                   (QStringList{"R006|M1|400000.00|400000.00|12000.00|412000.00|1.00|2",
