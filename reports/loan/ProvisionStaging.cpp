@@ -48,7 +48,10 @@ QString rateCase(const QString& kolek, const QDate& d)
 // (a loan without a transaction by then has no row and is left out): the
 // figures the listing prints, what was paid by each date (kre_dibayar and
 // get_ft_tunggakan's sums, 3xx rows), and what get_ptab reads of a loan of
-// type 300 (its latest 1xx row and their count, the bills, the balance).
+// type 300 (its latest 1xx row and their count, the balance). Read from the
+// account's index by date, which holds every column these sums need: the
+// transactions' rows are wide and a bank's outgrow the server's cache, so
+// fetching each row would go to disk at random (as the day-end checks found).
 QString sumsSql(const Helpers& t, const QString& db, const QString& d, const QString& d1, const QString& m,
                 const QString& range)
 {
@@ -57,8 +60,6 @@ QString sumsSql(const Helpers& t, const QString& db, const QString& d, const QSt
                "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
                "SUM(IF(kt.my_kode_trans='100' AND kt.tgl_trans <= %5, kt.pokok, 0)) "
                "- SUM(IF(kt.my_kode_trans='300' AND kt.tgl_trans <= %5, kt.pokok, 0)) AS baki_debet2, "
-               "IF(s.type_kredit = '500', 0, SUM(IF(kt.my_kode_trans='200' AND kt.angsuran_ke=1, kt.pokok + kt.bunga, 0))) "
-               "AS angsuran_perbulan, "
                "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %6 AND %4, kt.pokok, 0)) AS jumlah_pokok_bulan_ini, "
                "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %6 AND %4, kt.bunga, 0)) AS jumlah_bunga_bulan_ini, "
                "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %6 AND %4, kt.pokok + kt.bunga, 0)) "
@@ -76,11 +77,9 @@ QString sumsSql(const Helpers& t, const QString& db, const QString& d, const QSt
                "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.bunga, 0)) AS dibayar_bunga2, "
                "MAX(IF(kt.my_kode_trans LIKE '1%', kt.tgl_trans, NULL)) AS ptab_mulai, "
                "SUM(kt.my_kode_trans LIKE '1%') AS ptab_cair, "
-               "SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.pokok, 0)) AS tagih_pokok, "
-               "SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.bunga, 0)) AS tagih_bunga, "
                "SUM(CASE WHEN kt.my_kode_trans LIKE '1%' THEN kt.pokok WHEN kt.my_kode_trans LIKE '3%' THEN -kt.pokok ELSE 0 END) "
                "AS saldo "
-               "FROM %2 s JOIN %3.kretrans kt ON kt.no_rekening = s.no_rekening "
+               "FROM %2 s JOIN %3.kretrans kt FORCE INDEX (ix_rek_eod) ON kt.no_rekening = s.no_rekening "
                "WHERE kt.tgl_trans <= %4%7 GROUP BY s.no_rekening")
         .arg(t.f, t.s, db, d, d1, m, range);
 }
@@ -100,7 +99,10 @@ QString kolekSql(const QString& db, const QString& date, const QString& suffix, 
 // (ties in the number share their sum): at each date, how many bills due by
 // then the payments up to then leave unpaid, in principal, in interest and
 // in whole, and the oldest of them; the next instalment at the report date
-// over every bill, due or not.
+// over every bill, due or not; what was billed by the report date, and the
+// first instalment billed by then. The bills are found by the account's index
+// by code and number and their dates and amounts read from the index by date
+// (see sumsSql): never from the rows themselves.
 QString billsSql(const Helpers& t, const QString& db, const QString& d, const QString& d1, bool internalClass)
 {
     auto atDate = [](const QString& date, const QString& suffix) {
@@ -115,15 +117,18 @@ QString billsSql(const Helpers& t, const QString& db, const QString& d, const QS
     return QStringLiteral(
                "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT y.*, %6 AS kolek, %7 AS kolek2 "
                "FROM (SELECT b.no_rekening, %4%5"
-               "COALESCE(MIN(IF(b.kum > b.dibayar, b.angsuran_ke, NULL)), MAX(b.angsuran_ke) + 1, 1) AS next_angsuran "
-               "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, f.dibayar, f.dibayar_pokok, "
-               "f.dibayar_bunga, f.dibayar2, f.dibayar_pokok2, f.dibayar_bunga2, "
-               "SUM(j.pokok + j.bunga) OVER w AS kum, SUM(j.pokok) OVER w AS kum_pokok, SUM(j.bunga) OVER w AS kum_bunga "
-               "FROM %2 f JOIN %3.kretrans j ON j.no_rekening = f.no_rekening "
-               "WHERE j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0 "
-               "WINDOW w AS (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke)) b GROUP BY b.no_rekening) y")
+               "COALESCE(MIN(IF(b.kum > b.dibayar, b.angsuran_ke, NULL)), MAX(b.angsuran_ke) + 1, 1) AS next_angsuran, "
+               "SUM(IF(b.tgl_trans <= %8, b.pokok, 0)) AS tagih_pokok, SUM(IF(b.tgl_trans <= %8, b.bunga, 0)) AS tagih_bunga, "
+               "SUM(IF(b.my_kode_trans = '200' AND b.angsuran_ke = 1 AND b.tgl_trans <= %8, b.pokok + b.bunga, 0)) AS angsuran_ke1 "
+               "FROM (SELECT k.no_rekening, k.my_kode_trans, k.angsuran_ke, e.tgl_trans, e.pokok, e.bunga, f.dibayar, "
+               "f.dibayar_pokok, f.dibayar_bunga, f.dibayar2, f.dibayar_pokok2, f.dibayar_bunga2, "
+               "SUM(e.pokok + e.bunga) OVER w AS kum, SUM(e.pokok) OVER w AS kum_pokok, SUM(e.bunga) OVER w AS kum_bunga "
+               "FROM %2 f JOIN %3.kretrans k FORCE INDEX (ix_rekening_kode) ON k.no_rekening = f.no_rekening "
+               "JOIN %3.kretrans e FORCE INDEX (ix_rek_eod) ON e.no_rekening = k.no_rekening AND e.kretrans_id = k.kretrans_id "
+               "WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
+               "WINDOW w AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke)) b GROUP BY b.no_rekening) y")
         .arg(t.b, t.f, db, atDate(d, QString()), atDate(d1, QStringLiteral("2")), kolekSql(db, d, QString(), internalClass),
-             kolekSql(db, d1, QStringLiteral("2"), internalClass));
+             kolekSql(db, d1, QStringLiteral("2"), internalClass), d);
 }
 
 // The earliest change of the binding data on or after the date: it holds
@@ -236,7 +241,8 @@ QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& 
         "COALESCE(b.next_angsuran, 1) AS next_angsuran, "
         "IF(b.tgl_tunggakan IS NULL OR DATEDIFF(%7, b.tgl_tunggakan) <= 360, NULL, "
         "DATE_ADD(b.tgl_tunggakan, INTERVAL 361 DAY)) AS macet_sejak, "
-        "f.baki_debet, f.baki_debet2 "
+        "IF(s.type_kredit = '500', 0, IFNULL(b.angsuran_ke1, 0)) AS angsuran_perbulan, "
+        "IFNULL(b.tagih_pokok, 0) AS tagih_pokok, IFNULL(b.tagih_bunga, 0) AS tagih_bunga, f.baki_debet, f.baki_debet2 "
         "FROM %8 f JOIN %9 s ON s.no_rekening = f.no_rekening "
         "LEFT JOIN %10 b ON b.no_rekening = f.no_rekening LEFT JOIN %11 h ON h.no_rekening = f.no_rekening %12"
         "LEFT JOIN %13.kre_kode_ikatan_hukum_agunan k "
@@ -342,11 +348,11 @@ QString insertSql(const Helpers& t, const QString& table, bool comparison, const
         v << QStringLiteral("f.baki_debet2");
     v << QStringLiteral("f.jumlah_pokok_bulan_ini") << QStringLiteral("f.jumlah_bunga_bulan_ini")
       << QStringLiteral("f.jumlah_angsuran_bulan_ini")
-      << QStringLiteral("IF(c.ptab, GREATEST(f.tagih_pokok - f.dibayar_pokok, 0), GREATEST(f.jumlah_pokok, 0))")
-      << QStringLiteral("IF(c.ptab, GREATEST(f.tagih_bunga - f.dibayar_bunga, 0), GREATEST(f.jumlah_bunga, 0))")
-      << QStringLiteral("IF(c.ptab, GREATEST(f.tagih_pokok - f.dibayar_pokok, 0) + GREATEST(f.tagih_bunga - f.dibayar_bunga, 0), "
+      << QStringLiteral("IF(c.ptab, GREATEST(c.tagih_pokok - f.dibayar_pokok, 0), GREATEST(f.jumlah_pokok, 0))")
+      << QStringLiteral("IF(c.ptab, GREATEST(c.tagih_bunga - f.dibayar_bunga, 0), GREATEST(f.jumlah_bunga, 0))")
+      << QStringLiteral("IF(c.ptab, GREATEST(c.tagih_pokok - f.dibayar_pokok, 0) + GREATEST(c.tagih_bunga - f.dibayar_bunga, 0), "
                         "GREATEST(f.jumlah_tunggakan, 0))")
-      << QStringLiteral("IF(c.ptab, c.ptab_bunga_perbulan, f.angsuran_perbulan)") << QStringLiteral("f.last_payment")
+      << QStringLiteral("IF(c.ptab, c.ptab_bunga_perbulan, c.angsuran_perbulan)") << QStringLiteral("f.last_payment")
       << QStringLiteral("LEFT(c.tgl_macet, 20)") << QStringLiteral("LEFT(c.jenis_agunan, 10)") << name("ja", "deskripsi_jenis_agunan", 30)
       << QStringLiteral("LEFT(c.ikatan_agunan, 1)") << QStringLiteral("c.persen_ikatan_agunan")
       << QStringLiteral("c.jumlah_diperhitungkan") << name("ih", "deskripsi_ikatan_hukum", 30)
