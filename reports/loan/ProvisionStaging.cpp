@@ -18,17 +18,18 @@ namespace {
 // The run's helper tables, session TEMPORARY tables beside the provision
 // table: the selected loans (_s) and, for one key range, the transaction
 // sums (_f), the unpaid bills (_b), the binding history row in force (_h),
-// the lent-out collateral (_l) and the computed figures (_c); the custody
+// the lent-out collateral (_l), the computed figures (_c) and the lines of
+// both tables (_r); the custody
 // state of every collateral item (_j) is read once for the run.
 struct Helpers {
-    QString s, f, b, h, l, c, j;
+    QString s, f, b, h, l, c, j, r;
     explicit Helpers(const QString& base)
         : s(base + QStringLiteral("_s")), f(base + QStringLiteral("_f")), b(base + QStringLiteral("_b")),
           h(base + QStringLiteral("_h")), l(base + QStringLiteral("_l")), c(base + QStringLiteral("_c")),
-          j(base + QStringLiteral("_j"))
+          j(base + QStringLiteral("_j")), r(base + QStringLiteral("_r"))
     {
     }
-    QString all() const { return QStringList{s, f, b, h, l, c, j}.join(QStringLiteral(", ")); }
+    QString all() const { return QStringList{s, f, b, h, l, c, j, r}.join(QStringLiteral(", ")); }
 };
 
 QString day(const QDate& d) { return staging::dayLiteral(d, QStringLiteral("NULL")); }
@@ -315,10 +316,10 @@ QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& 
         .arg(reason, value, z);
 }
 
-// The rows of one table from the range's loans, column by column as the
-// table lists them: texts trimmed and cut to their column, codes' names ('' for
-// a code without one), the type-300 record's figures in place of the loan's.
-QString insertSql(const Helpers& t, const QString& table, bool comparison, const StagingRun& run, const Quote& quote)
+// The values of one table's row, column by column as the table lists them:
+// texts trimmed and cut to their column, codes' names ('' for a code without
+// one), the type-300 record's figures in place of the loan's.
+QStringList lineValues(bool comparison, const StagingRun& run, const Quote& quote)
 {
     const QString db = run.dbName;
     auto cut = [](const char* field, int width) {
@@ -385,6 +386,38 @@ QString insertSql(const Helpers& t, const QString& table, bool comparison, const
           << QStringLiteral("IFNULL((SELECT LEFT(r.sektor_ekonomi, 250) FROM %1.apolo_f0600_kredit a JOIN %2.apolo_ref_sektor_ekonomi r "
                             "ON r.sandi = a.sektor_ekonomi WHERE a.no_rekening = s.no_rekening LIMIT 1), '')").arg(db, run.dbApolo);
 
+    return v;
+}
+
+// The column names of a table's definition (its columns are separated by
+// ", "; a type's own comma has no blank after it).
+QStringList columnNames(const QString& definition)
+{
+    QStringList names;
+    for (const QString& column : definition.split(QStringLiteral(", ")))
+        names << column.trimmed().section(u' ', 0, 0);
+    return names;
+}
+
+// The range's lines once, with the columns of both tables (a column both
+// have, or one under two names, is computed once), so that the joins to the
+// code tables, the collateral texts and the customer's records run once for
+// the two tables.
+QString linesSql(const Helpers& t, const StagingRun& run, const Quote& quote)
+{
+    const QString db = run.dbName;
+    QStringList selected, seen;
+    for (const bool comparison : {true, false}) {
+        const QStringList names = columnNames(comparison ? comparisonTableColumns() : provisionTableColumns());
+        const QStringList values = lineValues(comparison, run, quote);
+        Q_ASSERT(names.size() == values.size());
+        for (int i = 0; i < names.size() && i < values.size(); ++i) {
+            if (seen.contains(names[i]))
+                continue;
+            seen << names[i];
+            selected << values[i] + QStringLiteral(" AS ") + names[i];
+        }
+    }
     QString joins;
     auto code = [&](const char* alias, const char* table, const char* key, const QString& on) {
         joins += QStringLiteral("LEFT JOIN %1.%2 %3 ON %3.%4 = %5 ")
@@ -393,7 +426,7 @@ QString insertSql(const Helpers& t, const QString& table, bool comparison, const
     code("gp", "kre_kode_gol_penjamin", "kode_gol_penjamin", QStringLiteral("TRIM(s.bi_gol_penjamin)"));
     code("se", "kre_kode_sektor_ekonomi", "kode_sektor_ekonomi", QStringLiteral("TRIM(s.bi_sektor_ekonomi)"));
     code("jp", "kre_kode_jenis_penggunaan", "kode_jenis_penggunaan", QStringLiteral("TRIM(s.bi_jenis_penggunaan)"));
-    for (int n = 1; n <= (comparison ? 7 : 5); ++n) {
+    for (int n = 1; n <= 7; ++n) {
         const QByteArray alias = QStringLiteral("g%1").arg(n).toLatin1(), table = QStringLiteral("kre_kode_group%1").arg(n).toLatin1(),
                          key = QStringLiteral("kode_group%1").arg(n).toLatin1();
         code(alias.constData(), table.constData(), key.constData(), QStringLiteral("TRIM(s.kode_group%1)").arg(n));
@@ -405,9 +438,17 @@ QString insertSql(const Helpers& t, const QString& table, bool comparison, const
     joins += QStringLiteral("LEFT JOIN %1.tarikan tr ON tr.no_kontrak = s.no_rekening ").arg(db);
     joins += QStringLiteral("LEFT JOIN (%1) cj ON cj.no_rekening = c.no_rekening ")
                  .arg(zreport::loan::collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(t.c)));
-    return QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 c JOIN %4 s ON s.no_rekening = c.no_rekening "
-                          "JOIN %5 f ON f.no_rekening = c.no_rekening LEFT JOIN %6 b ON b.no_rekening = c.no_rekening %7")
-        .arg(table, v.join(QStringLiteral(", ")), t.c, t.s, t.f, t.b, joins);
+    return QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT %2 FROM %3 c "
+                          "JOIN %4 s ON s.no_rekening = c.no_rekening JOIN %5 f ON f.no_rekening = c.no_rekening "
+                          "LEFT JOIN %6 b ON b.no_rekening = c.no_rekening %7")
+        .arg(t.r, selected.join(QStringLiteral(", ")), t.c, t.s, t.f, t.b, joins);
+}
+
+// One table's rows from the lines.
+QString copySql(const Helpers& t, const QString& table, const QString& definition)
+{
+    const QString names = columnNames(definition).join(QStringLiteral(", "));
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(table, names, t.r);
 }
 
 }  // namespace
@@ -445,8 +486,8 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
         c, QStringLiteral("SELECT IFNULL(%1, 'NULL') FROM (SELECT NULL AS ft, NULL AS tgl_tunggakan) y")
                .arg(kolekSql(db, d, QString(), run.filter.internalClass)));
     const QString figures = figuresSql(t, db, run.context, kolekWithoutBills, quote);
-    const QString inserts[] = {insertSql(t, run.provisionTable, false, run, quote),
-                               insertSql(t, run.comparisonTable, true, run, quote)};
+    const QString inserts[] = {linesSql(t, run, quote), copySql(t, run.provisionTable, provisionTableColumns()),
+                               copySql(t, run.comparisonTable, comparisonTableColumns())};
     int staged = 0;
     for (int r = 0; r < starts.rowCount(); ++r) {
         if (cancelled())
