@@ -19,8 +19,8 @@ namespace {
 // table: the selected loans (_s) and, for one key range, the transaction
 // sums (_f), the unpaid bills (_b), the binding history row in force (_h),
 // the lent-out collateral (_l), the computed figures (_c) and the lines of
-// both tables (_r); the custody
-// state of every collateral item (_j) is read once for the run.
+// both tables (_r); the custody state of every collateral item (_j) is read
+// once for the run.
 struct Helpers {
     QString s, f, b, h, l, c, j, r;
     explicit Helpers(const QString& base)
