@@ -3,9 +3,14 @@
 // loans selected, read, computed and written a thousand at a time into two
 // session TEMPORARY tables on the reading connection), beside the same run
 // into two plain tables as the window's work tables on the main server
-// were, against a floor that fetches the same loans' transaction figures in
-// one GROUP BY over the base tables; min and median of three passes each,
-// the binary log each writes, and the process's peak memory.
+// were, against a floor: one statement over the base tables that gives every
+// selected loan's row with the figures the provision needs (its customer,
+// the transaction sums at both dates, and the bills the payments leave
+// unpaid at both dates, by which the classes go), read into the client.
+// The floor of the sums alone (one GROUP BY) is printed beside it: it leaves
+// out the bills' running sums every class needs, so it is no floor for the
+// report. Min and median of three passes each, the binary log each writes,
+// the process's peak memory, and whether the run's figures are the floor's.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans,
 // ZENTARA_BENCH_PASSES the passes.
@@ -39,6 +44,15 @@ bool run(const QString& sql)
 }
 
 QString quote(const QString& v) { return dm_qln1->MyCon2.quote(v); }
+
+// The first column of a statement's first row on the run's connection.
+QString value(const QString& sql)
+{
+    zdb::SqlQuery q(&dm_qln1->MyCon2, sql);
+    if (!q.open() || q.rowCount() == 0)
+        throw zdb::DbError(q.errorText());
+    return q.value(0, 0).toString();
+}
 
 // Loans of one office disbursed in the first half of 2024 over 12 months,
 // billed three times and paid twice (every seventh once: a month behind),
@@ -90,9 +104,62 @@ zreport::provision::ProvisionFilter filter()
     return f;
 }
 
-// The floor: the loans' transaction figures at both dates in one GROUP BY
-// over the base tables, read into the client.
-double floorPass(int& rows)
+// The floor: the selected loans with their customer, transaction sums at
+// both dates and unpaid bills at both dates (running sums of the bills
+// against the payments), in one statement over the base tables read by the
+// covering indexes, read into the client; `figures` gets the sum over the
+// loans of the outstandings and arrears frequencies, to compare with the run.
+double floorPass(int& rows, QString& figures)
+{
+    return SecondsOf([&] {
+        const zsheet::DataTable table = zsheet::DataTable::fetch(
+            dm_qln1->MyCon2,
+            QStringLiteral(
+                "WITH f AS (SELECT kt.no_rekening, "
+                "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
+                "SUM(IF(kt.my_kode_trans='100' AND kt.tgl_trans <= '2024-05-31', kt.pokok, 0)) "
+                "- SUM(IF(kt.my_kode_trans='300' AND kt.tgl_trans <= '2024-05-31', kt.pokok, 0)) AS baki_debet2, "
+                "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
+                "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
+                "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)) AS dp, SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)) AS db, "
+                "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= '2024-05-31', kt.pokok, 0)) AS dp2, "
+                "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= '2024-05-31', kt.bunga, 0)) AS db2 "
+                "FROM %1.kretrans kt FORCE INDEX (ix_rek_eod) WHERE kt.tgl_trans <= '2024-06-30' GROUP BY kt.no_rekening), "
+                "b AS (SELECT x.no_rekening, "
+                "SUM(x.tgl_trans <= '2024-06-30' AND x.pokok > 0 AND x.kp > x.dp) AS ft_pokok, "
+                "SUM(x.tgl_trans <= '2024-06-30' AND x.bunga > 0 AND x.kb > x.db) AS ft_bunga, "
+                "SUM(x.tgl_trans <= '2024-05-31' AND x.pokok > 0 AND x.kp > x.dp2) AS ft_pokok2, "
+                "SUM(x.tgl_trans <= '2024-05-31' AND x.bunga > 0 AND x.kb > x.db2) AS ft_bunga2, "
+                "MIN(IF(x.tgl_trans <= '2024-06-30' AND x.kp + x.kb > x.dp + x.db, x.tgl_trans, NULL)) AS tgl_tunggakan, "
+                "MIN(IF(x.tgl_trans <= '2024-05-31' AND x.kp + x.kb > x.dp2 + x.db2, x.tgl_trans, NULL)) AS tgl_tunggakan2 "
+                "FROM (SELECT k.no_rekening, e.tgl_trans, e.pokok, e.bunga, f.dp, f.db, f.dp2, f.db2, "
+                "SUM(e.pokok) OVER w AS kp, SUM(e.bunga) OVER w AS kb "
+                "FROM f JOIN %1.kretrans k FORCE INDEX (ix_rekening_kode) ON k.no_rekening = f.no_rekening "
+                "JOIN %1.kretrans e FORCE INDEX (ix_rek_eod) ON e.no_rekening = k.no_rekening AND e.kretrans_id = k.kretrans_id "
+                "WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
+                "WINDOW w AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke)) x GROUP BY x.no_rekening) "
+                "SELECT kr.kode_kantor, kr.no_rekening, ns.nama_nasabah, ns.alamat, kr.tgl_realisasi, kr.tgl_jatuh_tempo, "
+                "kr.jml_pinjaman, kr.jenis_agunan, kr.ikatan_agunan, kr.nilai_taksasi_agunan, f.baki_debet, f.baki_debet2, "
+                "f.jumlah_pokok, f.jumlah_bunga, IFNULL(b.ft_pokok, 0) AS ft_pokok, IFNULL(b.ft_bunga, 0) AS ft_bunga, "
+                "IFNULL(b.ft_pokok2, 0) AS ft_pokok2, IFNULL(b.ft_bunga2, 0) AS ft_bunga2, b.tgl_tunggakan, b.tgl_tunggakan2 "
+                "FROM %1.kredit kr JOIN f ON f.no_rekening = kr.no_rekening LEFT JOIN b ON b.no_rekening = kr.no_rekening "
+                "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
+                "WHERE kr.verifikasi = 1 AND kr.tgl_realisasi <= '2024-06-30' "
+                "AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30' OR kr.tgl_lunas > '2024-06-30')").arg(kSchema));
+        rows = table.rowCount();
+        Amount sum;
+        for (const char* column : {"baki_debet", "baki_debet2", "ft_pokok", "ft_bunga", "ft_pokok2", "ft_bunga2"}) {
+            const int c = table.columnIndex(QString::fromLatin1(column));
+            for (int r = 0; r < rows; ++r)
+                sum += Amount::fromText(table.text(r, c));
+        }
+        figures = sum.toSql(2);
+    });
+}
+
+// The sums alone: the loans' transaction figures at both dates in one
+// GROUP BY over the base tables, read into the client.
+double sumsFloorPass(int& rows)
 {
     return SecondsOf([&] {
         const zsheet::DataTable table = zsheet::DataTable::fetch(
@@ -165,16 +232,20 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     for (auto _ : state) {
-        std::vector<double> ours, plain, floor;
-        int rows = 0, plainRows = 0, floorRows = 0;
+        std::vector<double> ours, plain, floor, sumsFloor;
+        int rows = 0, plainRows = 0, floorRows = 0, sumsRows = 0;
+        QString floorFigures, ourFigures;
         qint64 binlog = 0, plainBinlog = 0;
         try {
             // ZENTARA_BENCH_PASSES sets the passes of each (three unless set).
             const int passes = qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") > 0
                 ? qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") : 3;
             for (int i = 0; i < passes; ++i) {
-                floor.push_back(floorPass(floorRows));
+                floor.push_back(floorPass(floorRows, floorFigures));
+                sumsFloor.push_back(sumsFloorPass(sumsRows));
                 ours.push_back(runPass(rows, 1000, true, binlog));
+                ourFigures = value(QStringLiteral("SELECT SUM(baki_debet1 + baki_debet2 + ft_pokok1 + ft_bunga1 + ft_pokok2 "
+                                                  "+ ft_bunga2) FROM %1.provisi_b_tmp").arg(kSchema));
                 plain.push_back(runPass(plainRows, 1000, false, plainBinlog));
             }
         } catch (const zdb::DbError& e) {
@@ -185,8 +256,11 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
                     "%lld bytes into temporary tables, %lld bytes into plain tables; peak memory of the process %ld KB\n",
                     g_loans, rows, plainRows, floorRows, static_cast<long long>(binlog), static_cast<long long>(plainBinlog),
                     peakKb());
+        std::printf("figures of the run %s, of the floor %s: %s\n", qPrintable(ourFigures), qPrintable(floorFigures),
+                    ourFigures == floorFigures ? "the same" : "DIFFERENT");
         PrintAgainstFloor("provision run, temporary tables (now)", "s", ours, floor);
         PrintAgainstFloor("provision run, plain work tables (before)", "s", plain, floor);
+        PrintAgainstFloor("provision run against the sums alone", "s", ours, sumsFloor);
         state.counters["rows"] = rows;
     }
 }

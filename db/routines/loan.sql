@@ -45,6 +45,8 @@ RETURN (SELECT COALESCE(SUM(pokok + bunga), 0) FROM ${DbName}.kretrans
 
 -- Due date of the oldest instalment not covered by the payments up to the
 -- date (payments cover instalments in order); NULL when nothing is overdue.
+-- Two bills under one number share their running sum: the earlier due date
+-- is the oldest, whichever row the server reads first.
 CREATE OR REPLACE FUNCTION ${DbName}.kre_tgl_tunggakan(p_rek VARCHAR(25), p_tgl DATE) RETURNS DATE
 NOT DETERMINISTIC READS SQL DATA
 RETURN (SELECT d.tgl_trans FROM (
@@ -53,7 +55,7 @@ RETURN (SELECT d.tgl_trans FROM (
             FROM ${DbName}.kretrans j
            WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
          WHERE d.tgl_trans <= p_tgl AND d.kumulatif > ${DbName}.kre_dibayar(p_rek, p_tgl)
-         ORDER BY d.angsuran_ke LIMIT 1)$$
+         ORDER BY d.angsuran_ke, d.tgl_trans LIMIT 1)$$
 
 -- Quality class by days past due (kolek_dari_hari: current 1, up to 90
 -- days 2, up to 180 days 3, up to 360 days 4, beyond 5).

@@ -119,48 +119,6 @@ QString selectionSql(const QString& dbName, const ProvisionFilter& f, const QStr
         .arg(dbName, d, where2);
 }
 
-QString figuresSql(const QString& dbName, const QString& account, const QDate& reportDate, const QDate& comparisonDate,
-                   bool internalClass, const Quote& quote)
-{
-    return figuresSetSql(dbName, {account}, reportDate, comparisonDate, internalClass, quote);
-}
-
-QString figuresSetSql(const QString& dbName, const QStringList& accounts, const QDate& reportDate,
-                      const QDate& comparisonDate, bool internalClass, const Quote& quote)
-{
-    QStringList quoted;
-    for (const QString& a : accounts)
-        quoted << quote(a);
-    const QString d = day(reportDate, quote);
-    const QString d1 = day(comparisonDate, quote);
-    const QString m = day(QDate(reportDate.year(), reportDate.month(), 1), quote);
-    const QString kolek = internalClass ? QStringLiteral("get_kolek") : QStringLiteral("get_kolek_bi");
-    return QStringLiteral(
-               "SELECT kr.no_rekening, "
-               "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
-               "SUM(IF(kt.my_kode_trans='100' AND kt.tgl_trans <= %4, kt.pokok, 0)) "
-               "- SUM(IF(kt.my_kode_trans='300' AND kt.tgl_trans <= %4, kt.pokok, 0)) AS baki_debet2, "
-               "IF(kr.type_kredit = '500', 0, SUM(IF(kt.my_kode_trans='200' AND kt.angsuran_ke=1, kt.pokok + kt.bunga, 0))) "
-               "AS angsuran_perbulan, "
-               "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %3 AND %2, kt.pokok, 0)) AS jumlah_pokok_bulan_ini, "
-               "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %3 AND %2, kt.bunga, 0)) AS jumlah_bunga_bulan_ini, "
-               "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %3 AND %2, kt.pokok + kt.bunga, 0)) "
-               "AS jumlah_angsuran_bulan_ini, "
-               "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
-               "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
-               "SUM(IF(kt.my_kode_trans='200', kt.pokok + kt.bunga, 0)) "
-               "- SUM(IF(kt.my_kode_trans='300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
-               "%1.get_tunggakan_pokok(kr.no_rekening, %2) AS ft_pokok, "
-               "%1.get_tunggakan_bunga(kr.no_rekening, %2) AS ft_bunga, "
-               "%1.%6(kr.no_rekening, %2) AS kolek, "
-               "%1.get_tunggakan_pokok(kr.no_rekening, %4) AS ft_pokok2, "
-               "%1.get_tunggakan_bunga(kr.no_rekening, %4) AS ft_bunga2, "
-               "%1.%6(kr.no_rekening, %4) AS kolek2 "
-               "FROM %1.kredit kr LEFT JOIN %1.kretrans kt ON kt.no_rekening = kr.no_rekening "
-               "WHERE kt.tgl_trans <= %2 AND kr.no_rekening IN (%5) GROUP BY kr.no_rekening")
-        .arg(dbName, d, m, d1, quoted.isEmpty() ? QStringLiteral("NULL") : quoted.join(QStringLiteral(", ")), kolek);
-}
-
 QString qualityCondition(QChar quality, const QDate& reportDate, const QString& column, const Quote& quote)
 {
     if (quality == u'#')

@@ -48,16 +48,6 @@ QString selectionFilters(const ProvisionFilter& f, const Quote& quote);
 // The loans to compute: verified, disbursed by the date, not paid off by it,
 // with `where2`; one row each, with the customer and its address.
 QString selectionSql(const QString& dbName, const ProvisionFilter& f, const QString& where2, const Quote& quote);
-// The transaction figures of one loan up to the date, its outstanding at the
-// comparison date, and the server's arrears frequencies and classes at both
-// dates; no row when the loan has no transaction up to the date.
-QString figuresSql(const QString& dbName, const QString& account, const QDate& reportDate, const QDate& comparisonDate,
-                   bool internalClass, const Quote& quote);
-// The same for several loans at once: one row per loan that has a
-// transaction up to the date.
-QString figuresSetSql(const QString& dbName, const QStringList& accounts, const QDate& reportDate,
-                      const QDate& comparisonDate, bool internalClass, const Quote& quote);
-
 // The class filter of the listings (on `column`).
 QString qualityCondition(QChar quality, const QDate& reportDate, const QString& column, const Quote& quote);
 // The movement filter of the comparison listing and summary.

@@ -1,587 +1,520 @@
 #include "reports/loan/ProvisionStaging.h"
 
-#include "loan/rules/PtabRecord.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
+#include "reports/loan/CollateralTexts.h"
 #include "reports/loan/StagingSql.h"
 
-#include <QHash>
-#include <QSet>
-
 #include <algorithm>
-#include <utility>
 
 namespace zreport::provision {
 
 using namespace ::loan::rules;
 using staging::openOn;
+using staging::runOn;
 
 namespace {
 
-// A DECIMAL column read as an amount; NULL reads 0, anything unreadable
-// stops the run.
-Amount amountOf(const zdb::SqlQuery& q, const char* field, const QString& account)
-{
-    const QString v = q.text(QString::fromLatin1(field)).trimmed();
-    if (v.isEmpty())
-        return Amount();
-    const auto a = Amount::parse(v);
-    if (!a)
-        throw zdb::DbError(QStringLiteral("No. Rekening %1 : %2 \"%3\" tidak dapat dibaca...!")
-                               .arg(account, QString::fromLatin1(field), v));
-    return *a;
-}
-
-QString sqlDay(const QDate& d) { return staging::dayLiteral(d, QStringLiteral("NULL")); }
-
-}  // namespace
-
-ProvisionLoan provisionLoanOf(const zdb::SqlQuery& s)
-{
-    ProvisionLoan l;
-    auto t = [&](const char* f) { return s.text(QString::fromLatin1(f)); };
-    auto a = [&](const char* f) { return Amount::fromText(s.text(QString::fromLatin1(f)).trimmed()); };
-    l.no_rekening = t("no_rekening").trimmed();
-    l.type_kredit = t("type_kredit").trimmed();
-    l.tgl_realisasi = s.date(QStringLiteral("tgl_realisasi"));
-    l.tgl_jatuh_tempo = s.date(QStringLiteral("tgl_jatuh_tempo"));
-    l.jenis_agunan = t("jenis_agunan").trimmed();
-    l.ikatan_agunan = t("ikatan_agunan").trimmed();
-    l.nilai_taksasi_agunan = a("nilai_taksasi_agunan");
-    l.harga_pasar = a("harga_pasar");
-    l.nilai_njop_agunan = a("nilai_njop_agunan");
-    l.nilai_apht_agunan = a("nilai_apht_agunan");
-    for (int i = 0; i < 5; ++i)
-        l.agunan_id[i] = s.text(QStringLiteral("agunan_id%1").arg(i + 1)).trimmed();
-    l.no_rekening_old = t("no_rekening_old").trimmed();
-    l.no_rekening_old_kolek = t("no_rekening_old_kolek").trimmed();
-    l.status_kredit = t("status_kredit").trimmed();
-    return l;
-}
-
-namespace {
-
-// A key as the server compares it (codes and ids are compared without
-// regard to case or trailing blanks).
-QString keyOf(const QString& v) { return v.trimmed().toUpper(); }
-
-QString quotedList(const QStringList& values, const Quote& quote)
-{
-    QStringList out;
-    for (const QString& v : values)
-        out << quote(v);
-    return out.join(QStringLiteral(", "));
-}
-
-// One value per key (first column the key, second the value) of a set
-// statement, each value read as staging::firstValue reads a single call.
-QHash<QString, QString> valuesByKey(zdb::SqlConnection& c, const QString& sql)
-{
-    QHash<QString, QString> out;
-    zdb::SqlQuery q(&c, sql);
-    openOn(q);
-    for (int r = 0; r < q.rowCount(); ++r) {
-        const QString key = keyOf(q.value(r, 0).toString());
-        if (!out.contains(key))
-            out.insert(key, q.value(r, 1).toString());
-    }
-    return out;
-}
-
-// The short descriptions of the loans' collateral, as get_jaminan_rekening
-// gives them for one loan ('' for a loan without any): the records the loan
-// names first, in their order, then those that name the loan, joined by
-// "; ", grouped for all the loans in one statement instead of the function
-// (which reads its grouped view) once per loan.
-QHash<QString, QString> collateralDescriptions(zdb::SqlConnection& c, const QString& db, const QStringList& accounts)
-{
-    if (accounts.isEmpty())
-        return {};
-    return valuesByKey(
-        c, QStringLiteral("SELECT a.no_rekening, CAST(LEFT(GROUP_CONCAT(a.deskripsi ORDER BY a.urut, a.agunan_id SEPARATOR '; '), "
-                          "1000) AS CHAR(1000)) AS deskripsi "
-                          "FROM (SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas AS deskripsi, "
-                          "CASE ka.agunan_id WHEN k2.agunan_id1 THEN 1 WHEN k2.agunan_id2 THEN 2 WHEN k2.agunan_id3 THEN 3 "
-                          "WHEN k2.agunan_id4 THEN 4 WHEN k2.agunan_id5 THEN 5 ELSE 6 END AS urut "
-                          "FROM %1.kredit k2 JOIN %1.kre_agunan ka "
-                          "ON ka.agunan_id IN (k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4, k2.agunan_id5) "
-                          "OR ka.no_rekening_agunan = k2.no_rekening "
-                          "WHERE ka.deskripsi_ringkas <> '' AND k2.no_rekening IN (%2)) a GROUP BY a.no_rekening")
-                .arg(db, quotedList(accounts, [&c](const QString& v) { return c.quote(v); })));
-}
-
-// The names of codes as the rows print them (LEFT(column, width); '' for a
-// code the table does not hold), each code table read once for the run
-// instead of a lookup per row and column.
-class CodeNames {
-public:
-    CodeNames(zdb::SqlConnection& c, const QString& db) : c_(c), db_(db) {}
-    QString of(const char* table, const char* key, const char* column, int width, const QString& code)
+// The run's helper tables, session TEMPORARY tables beside the provision
+// table: the selected loans (_s) and, for one key range, the transaction
+// sums (_f), the unpaid bills (_b), the binding history row in force (_h),
+// the lent-out collateral (_l), the computed figures (_c) and the lines of
+// both tables (_r); the custody state of every collateral item (_j) is read
+// once for the run.
+struct Helpers {
+    QString s, f, b, h, l, c, j, r;
+    explicit Helpers(const QString& base)
+        : s(base + QStringLiteral("_s")), f(base + QStringLiteral("_f")), b(base + QStringLiteral("_b")),
+          h(base + QStringLiteral("_h")), l(base + QStringLiteral("_l")), c(base + QStringLiteral("_c")),
+          j(base + QStringLiteral("_j")), r(base + QStringLiteral("_r"))
     {
-        const QString id = QStringLiteral("%1.%2.%3.%4").arg(QString::fromLatin1(table), QString::fromLatin1(key),
-                                                            QString::fromLatin1(column)).arg(width);
-        auto it = tables_.find(id);
-        if (it == tables_.end())
-            it = tables_.insert(id, valuesByKey(c_, QStringLiteral("SELECT %1, LEFT(%2, %3) FROM %4.%5")
-                                                        .arg(QString::fromLatin1(key), QString::fromLatin1(column))
-                                                        .arg(width)
-                                                        .arg(db_, QString::fromLatin1(table))));
-        return it->value(keyOf(code));
     }
-
-private:
-    zdb::SqlConnection& c_;
-    QString db_;
-    QHash<QString, QHash<QString, QString>> tables_;
+    QString all() const { return QStringList{s, f, b, h, l, c, j, r}.join(QStringLiteral(", ")); }
 };
 
-// What the rows print of each loan's other records, read for a batch's loans
-// at once: the date it was taken back (tarikan, and how many rows it has:
-// more than one stops the run as the single lookup did), the last payment up
-// to the date, the latest payment promise, and the regulator's sector code
-// and name.
-struct AccountTexts {
-    QHash<QString, QString> tgl_tertarik, lastPayment, promise, sandi, sektor;
-    QHash<QString, int> tarikanRows;
-};
+QString day(const QDate& d) { return staging::dayLiteral(d, QStringLiteral("NULL")); }
 
-AccountTexts accountTexts(zdb::SqlConnection& c, const QString& db, const QString& dbApolo, const QDate& reportDate,
-                          const QStringList& accounts)
+// The provision rate of a class at the report date as a CASE over `kolek`,
+// from the rule itself (every class outside 1 to 4 takes the rate of the
+// highest).
+QString rateCase(const QString& kolek, const QDate& d)
 {
-    AccountTexts t;
-    if (accounts.isEmpty())
-        return t;
-    const QString in = quotedList(accounts, [&c](const QString& v) { return c.quote(v); });
-    {
-        zdb::SqlQuery q(&c, QStringLiteral("SELECT no_kontrak, tgl_tertarik FROM %1.tarikan WHERE no_kontrak IN (%2)").arg(db, in));
-        openOn(q);
-        for (int r = 0; r < q.rowCount(); ++r) {
-            const QString key = keyOf(q.value(r, 0).toString());
-            ++t.tarikanRows[key];
-            t.tgl_tertarik.insert(key, q.value(r, 1).toDate().isValid() ? q.value(r, 1).toDate().toString(Qt::ISODate)
-                                                                        : QString());
+    QString out = QStringLiteral("CASE %1").arg(kolek);
+    for (int k = 1; k <= 4; ++k)
+        out += QStringLiteral(" WHEN %1 THEN %2").arg(k).arg(provisionRate(k, d).toSql(4));
+    return out + QStringLiteral(" ELSE %1 END").arg(provisionRate(99, d).toSql(4));
+}
+
+// The transaction sums of the loans of one key range up to the report date
+// (a loan without a transaction by then has no row and is left out): the
+// figures the listing prints, what was paid by each date (kre_dibayar and
+// get_ft_tunggakan's sums, 3xx rows), and what get_ptab reads of a loan of
+// type 300 (its latest 1xx row and their count, the balance). Read from the
+// account's index by date, which holds every column these sums need: the
+// transactions' rows are wide and a bank's outgrow the server's cache, so
+// fetching each row would go to disk at random (as the day-end checks found).
+QString sumsSql(const Helpers& t, const QString& db, const QString& d, const QString& d1, const QString& m,
+                const QString& range)
+{
+    return QStringLiteral(
+               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
+               "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
+               "SUM(IF(kt.my_kode_trans='100' AND kt.tgl_trans <= %5, kt.pokok, 0)) "
+               "- SUM(IF(kt.my_kode_trans='300' AND kt.tgl_trans <= %5, kt.pokok, 0)) AS baki_debet2, "
+               "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %6 AND %4, kt.pokok, 0)) AS jumlah_pokok_bulan_ini, "
+               "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %6 AND %4, kt.bunga, 0)) AS jumlah_bunga_bulan_ini, "
+               "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %6 AND %4, kt.pokok + kt.bunga, 0)) "
+               "AS jumlah_angsuran_bulan_ini, "
+               "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
+               "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
+               "SUM(IF(kt.my_kode_trans='200', kt.pokok + kt.bunga, 0)) "
+               "- SUM(IF(kt.my_kode_trans='300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
+               "MAX(IF(kt.my_kode_trans = '300', kt.tgl_trans, NULL)) AS last_payment, "
+               "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, 0)) AS dibayar, "
+               "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)) AS dibayar_pokok, "
+               "SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)) AS dibayar_bunga, "
+               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.pokok + kt.bunga, 0)) AS dibayar2, "
+               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.pokok, 0)) AS dibayar_pokok2, "
+               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.bunga, 0)) AS dibayar_bunga2, "
+               "MAX(IF(kt.my_kode_trans LIKE '1%', kt.tgl_trans, NULL)) AS ptab_mulai, "
+               "SUM(kt.my_kode_trans LIKE '1%') AS ptab_cair, "
+               "SUM(CASE WHEN kt.my_kode_trans LIKE '1%' THEN kt.pokok WHEN kt.my_kode_trans LIKE '3%' THEN -kt.pokok ELSE 0 END) "
+               "AS saldo "
+               "FROM %2 s JOIN %3.kretrans kt FORCE INDEX (ix_rek_eod) ON kt.no_rekening = s.no_rekening "
+               "WHERE kt.tgl_trans <= %4%7 GROUP BY s.no_rekening")
+        .arg(t.f, t.s, db, d, d1, m, range);
+}
+
+// The class at a date by the class function the user chose, over the bills'
+// figures at that date (columns of `y`): get_kolek by the bills behind,
+// get_kolek_bi by the days behind the oldest.
+QString kolekSql(const QString& db, const QString& date, const QString& suffix, bool internalClass)
+{
+    return internalClass ? QStringLiteral("%1.kolek_dari_frekuensi(COALESCE(y.ft%2, 0))").arg(db, suffix)
+                         : QStringLiteral("%1.kolek_dari_hari(COALESCE(DATEDIFF(%2, y.tgl_tunggakan%3), 0))").arg(db, date, suffix);
+}
+
+// The bills (2xx with an instalment number) of the range's loans with their
+// running sums by instalment number, as get_ft_tunggakan, get_tunggakan,
+// kre_tgl_tunggakan and kre_angsuran_berikut run them over one loan's bills
+// (ties in the number share their sum): at each date, how many bills due by
+// then the payments up to then leave unpaid, in principal, in interest and
+// in whole, and the oldest of them; the next instalment at the report date
+// over every bill, due or not; what was billed by the report date, and the
+// first instalment billed by then. The bills are found by the account's index
+// by code and number and their dates and amounts read from the index by date
+// (see sumsSql): never from the rows themselves.
+QString billsSql(const Helpers& t, const QString& db, const QString& d, const QString& d1, bool internalClass)
+{
+    auto atDate = [](const QString& date, const QString& suffix) {
+        return QStringLiteral(
+                   "SUM(b.tgl_trans <= %1 AND b.pokok > 0 AND b.kum_pokok > b.dibayar_pokok%2) AS ft_pokok%2, "
+                   "SUM(b.tgl_trans <= %1 AND b.bunga > 0 AND b.kum_bunga > b.dibayar_bunga%2) AS ft_bunga%2, "
+                   "SUM(b.tgl_trans <= %1 AND b.pokok + b.bunga > 0 AND b.kum > b.dibayar%2) AS ft%2, "
+                   "CAST(SUBSTRING(MIN(IF(b.tgl_trans <= %1 AND b.kum > b.dibayar%2, "
+                   "CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) AS DATE) AS tgl_tunggakan%2, ")
+            .arg(date, suffix);
+    };
+    return QStringLiteral(
+               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT y.*, %6 AS kolek, %7 AS kolek2 "
+               "FROM (SELECT b.no_rekening, %4%5"
+               "COALESCE(MIN(IF(b.kum > b.dibayar, b.angsuran_ke, NULL)), MAX(b.angsuran_ke) + 1, 1) AS next_angsuran, "
+               "SUM(IF(b.tgl_trans <= %8, b.pokok, 0)) AS tagih_pokok, SUM(IF(b.tgl_trans <= %8, b.bunga, 0)) AS tagih_bunga, "
+               "SUM(IF(b.my_kode_trans = '200' AND b.angsuran_ke = 1 AND b.tgl_trans <= %8, b.pokok + b.bunga, 0)) AS angsuran_ke1 "
+               "FROM (SELECT k.no_rekening, k.my_kode_trans, k.angsuran_ke, e.tgl_trans, e.pokok, e.bunga, f.dibayar, "
+               "f.dibayar_pokok, f.dibayar_bunga, f.dibayar2, f.dibayar_pokok2, f.dibayar_bunga2, "
+               "SUM(e.pokok + e.bunga) OVER w AS kum, SUM(e.pokok) OVER w AS kum_pokok, SUM(e.bunga) OVER w AS kum_bunga "
+               "FROM %2 f JOIN %3.kretrans k FORCE INDEX (ix_rekening_kode) ON k.no_rekening = f.no_rekening "
+               "JOIN %3.kretrans e FORCE INDEX (ix_rek_eod) ON e.no_rekening = k.no_rekening AND e.kretrans_id = k.kretrans_id "
+               "WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
+               "WINDOW w AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke)) b GROUP BY b.no_rekening) y")
+        .arg(t.b, t.f, db, atDate(d, QString()), atDate(d1, QStringLiteral("2")), kolekSql(db, d, QString(), internalClass),
+             kolekSql(db, d1, QStringLiteral("2"), internalClass), d);
+}
+
+// The earliest change of the binding data on or after the date: it holds
+// what was in force at the date.
+QString historySql(const Helpers& t, const QString& db, const QString& d)
+{
+    return QStringLiteral(
+               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS "
+               "SELECT y.no_rekening, TRIM(IFNULL(y.jenis_agunan, '')) AS jenis_agunan, "
+               "TRIM(IFNULL(y.ikatan_agunan, '')) AS ikatan_agunan, IFNULL(y.nilai_taksasi_agunan, 0) AS nilai_taksasi_agunan, "
+               "IFNULL(y.harga_pasar, 0) AS harga_pasar, IFNULL(y.nilai_njop_agunan, 0) AS nilai_njop_agunan, "
+               "IFNULL(y.nilai_apht_agunan, 0) AS nilai_apht_agunan "
+               "FROM (SELECT x.*, ROW_NUMBER() OVER (PARTITION BY x.no_rekening ORDER BY x.tgl_perubahan, x.id) AS rn "
+               "FROM %2 f JOIN %3.kredit_ikatan_history x ON x.no_rekening = f.no_rekening WHERE x.tgl_perubahan >= %4) y "
+               "WHERE y.rn = 1")
+        .arg(t.h, t.f, db, d);
+}
+
+// The custody state of every collateral item: that of the latest package
+// holding a document of it (get_status_jaminan).
+QString custodySql(const Helpers& t, const QString& db)
+{
+    return QStringLiteral(
+               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (agunan_id)) ENGINE=InnoDB AS SELECT y.agunan_id, y.status "
+               "FROM (SELECT d.agunan_id, TRIM(h.`status`) AS status, "
+               "ROW_NUMBER() OVER (PARTITION BY d.agunan_id ORDER BY h.id DESC) AS rn "
+               "FROM %2.jaminan_dokument d JOIN %2.jaminan_header h ON h.no_reff = d.no_reff WHERE d.agunan_id <> '') y "
+               "WHERE y.rn = 1")
+        .arg(t.j, db);
+}
+
+// The loan's items (agunan_id1 to agunan_id5, each slot counted) whose
+// documents are lent out, and their detail values.
+QString lentSql(const Helpers& t, const QString& db)
+{
+    return QStringLiteral(
+               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
+               "COUNT(*) AS dipinjam, SUM(IFNULL(a.nilai_taksasi_detail, 0)) AS taksasi, "
+               "SUM(IFNULL(a.nilai_njop_detail, 0)) AS njop, SUM(IFNULL(a.nilai_apht_detail, 0)) AS apht "
+               "FROM %2 f JOIN %3 s ON s.no_rekening = f.no_rekening "
+               "JOIN (SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5) n "
+               "JOIN %4 st ON st.agunan_id = TRIM(ELT(n.n, s.agunan_id1, s.agunan_id2, s.agunan_id3, s.agunan_id4, s.agunan_id5)) "
+               "LEFT JOIN %5.kre_agunan a ON a.agunan_id = st.agunan_id "
+               "WHERE TRIM(IFNULL(ELT(n.n, s.agunan_id1, s.agunan_id2, s.agunan_id3, s.agunan_id4, s.agunan_id5), '')) <> '' "
+               "AND st.status = BINARY 'PINJAM' GROUP BY s.no_rekening")
+        .arg(t.l, t.f, t.s, t.j, db);
+}
+
+// Each loan's figures by the rules of computeProvision (ProvisionRules.cpp),
+// in three layers: what the loan reads (effective dates, classes, binding
+// data, lent collateral, the day it went bad), the counted collateral and
+// the class that decides, then rates and provisions. `alasan` and `nilai`
+// name the first value the rules cannot read (NULL when none).
+QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& ctx, const QString& kolekWithoutBills,
+                   const Quote& quote)
+{
+    const QDate reportDate = ctx.reportDate;
+    const QDate comparisonDate = provisionComparisonDate(reportDate, ctx.reportKind);
+    const QString d = day(reportDate), d1 = day(comparisonDate);
+    const QString lastOfPrevious = day(QDate(reportDate.year(), reportDate.month(), 1).addDays(-1));
+    // A loan without bills is behind by nothing: the class function's
+    // answer for none, read once.
+    auto kolek = [&](const QString& suffix) {
+        return QStringLiteral("IF(b.no_rekening IS NULL, %1, b.kolek%2)").arg(kolekWithoutBills, suffix);
+    };
+    const bool fourClass = fourClassScale(reportDate);
+    const LentCollateralRule lent = lentCollateralRule(reportDate);
+    const bool changeBinding = lent == LentCollateralRule::ChangeBinding;
+    const bool deduct = lent == LentCollateralRule::DeductValues;
+    const auto setting = Amount::parse(ctx.persenIkatanPinjam.trimmed());
+    // A loss-class loan's collateral counts half, then nothing, after years
+    // that depend on the scale and the collateral type.
+    const QString halfAfter = fourClass ? QStringLiteral("2") : QStringLiteral("CASE y.jenis_agunan WHEN BINARY '6' THEN 2 WHEN BINARY '5' THEN 1 ELSE 0 END");
+    const QString noneAfter = fourClass ? QStringLiteral("3") : QStringLiteral("CASE y.jenis_agunan WHEN BINARY '6' THEN 4 WHEN BINARY '5' THEN 2 ELSE 0 END");
+    const QString ratePart = QStringLiteral("ROUND((%1) * (%2) * 0.01, 4)");
+    auto provision = [&](const QString& deciding, const QString& outstanding, const QString& rate) {
+        return QStringLiteral("IF(%1 = 1, IF(z.jenis_agunan = BINARY '4', 0, %2), %3)")
+            .arg(deciding, ratePart.arg(outstanding, rate),
+                 ctx.ignoreCollateral ? ratePart.arg(outstanding, rate)
+                                      : QStringLiteral("IF(%1 > z.counted, %2, 0)")
+                                            .arg(outstanding, ratePart.arg(outstanding + QStringLiteral(" - z.counted"), rate)));
+    };
+    auto monthsPast = [&](const QString& date) {
+        return QStringLiteral("IF(%1 > z.tgl_jatuh_tempo, DATEDIFF(%1, z.tgl_jatuh_tempo) * 10000 DIV 304375, 0)").arg(date);
+    };
+    // The type-300 record's monthly interest: balance times yearly rate over
+    // 1200, to whole rupiah, halves to the even neighbour.
+    const QString monthly = QStringLiteral(
+        "SIGN(z.m) * IF(ABS(z.m) - FLOOR(ABS(z.m)) > 0.5 OR (ABS(z.m) - FLOOR(ABS(z.m)) = 0.5 AND MOD(FLOOR(ABS(z.m)), 2) = 1), "
+        "FLOOR(ABS(z.m)) + 1, FLOOR(ABS(z.m)))");
+
+    // Layer x: what the loan reads.
+    const QString x = QStringLiteral(
+        "SELECT s.no_rekening, s.type_kredit = 300 AS ptab, "
+        "IF(s.type_kredit = 300, f.ptab_mulai, s.tgl_realisasi) AS tgl_realisasi, "
+        "IF(s.type_kredit = 300, DATE_ADD(f.ptab_mulai, INTERVAL s.jml_angsuran MONTH), s.tgl_jatuh_tempo) AS tgl_jatuh_tempo, "
+        "IF(s.type_kredit = 300, f.ptab_mulai IS NULL, 0) AS ptab_tanpa_tanggal, "
+        "s.suku_bunga_per_tahun * f.saldo * 1.0000 / 1200 AS m, "
+        "%1 AS kolek, %2 AS kolek2, "
+        "IF(TRIM(s.no_rekening_old_kolek) = '', '1', TRIM(s.no_rekening_old_kolek)) AS kolek_lama_teks, "
+        "TRIM(s.no_rekening_old) <> '' AS ada_rekening_lama, TRIM(s.status_kredit) = BINARY 'RESCHEDULE' AS reschedule, "
+        "IF(h.no_rekening IS NULL, TRIM(s.jenis_agunan), h.jenis_agunan) AS jenis_agunan, "
+        "IF(h.no_rekening IS NULL, TRIM(s.ikatan_agunan), h.ikatan_agunan) AS ikatan_asal, "
+        "IF(h.no_rekening IS NULL, IFNULL(s.nilai_taksasi_agunan, 0), h.nilai_taksasi_agunan) AS b_taksasi, "
+        "IF(h.no_rekening IS NULL, IFNULL(s.harga_pasar, 0), h.harga_pasar) AS b_harga, "
+        "IF(h.no_rekening IS NULL, IFNULL(s.nilai_njop_agunan, 0), h.nilai_njop_agunan) AS b_njop, "
+        "IF(h.no_rekening IS NULL, IFNULL(s.nilai_apht_agunan, 0), h.nilai_apht_agunan) AS b_apht, "
+        "TRIM(IFNULL(k.nilai_acuan, '')) AS nilai_acuan, IFNULL(k.persen_default, 0) AS persen_default, "
+        "%3 AS dipinjam, %4 AS l_taksasi, %5 AS l_njop, %6 AS l_apht, "
+        "COALESCE(b.next_angsuran, 1) AS next_angsuran, "
+        "IF(b.tgl_tunggakan IS NULL OR DATEDIFF(%7, b.tgl_tunggakan) <= 360, NULL, "
+        "DATE_ADD(b.tgl_tunggakan, INTERVAL 361 DAY)) AS macet_sejak, "
+        "IF(s.type_kredit = '500', 0, IFNULL(b.angsuran_ke1, 0)) AS angsuran_perbulan, "
+        "IFNULL(b.tagih_pokok, 0) AS tagih_pokok, IFNULL(b.tagih_bunga, 0) AS tagih_bunga, f.baki_debet, f.baki_debet2 "
+        "FROM %8 f JOIN %9 s ON s.no_rekening = f.no_rekening "
+        "LEFT JOIN %10 b ON b.no_rekening = f.no_rekening LEFT JOIN %11 h ON h.no_rekening = f.no_rekening %12"
+        "LEFT JOIN %13.kre_kode_ikatan_hukum_agunan k "
+        "ON k.kode_ikatan_hukum = IF(h.no_rekening IS NULL, TRIM(s.ikatan_agunan), h.ikatan_agunan)")
+        .arg(kolek(QString()), kolek(QStringLiteral("2")),
+             lent == LentCollateralRule::None ? QStringLiteral("0") : QStringLiteral("IFNULL(l.dipinjam, 0)"),
+             deduct ? QStringLiteral("IFNULL(l.taksasi, 0)") : QStringLiteral("0"),
+             deduct ? QStringLiteral("IFNULL(l.njop, 0)") : QStringLiteral("0"),
+             deduct ? QStringLiteral("IFNULL(l.apht, 0)") : QStringLiteral("0"), d, t.f, t.s)
+        .arg(t.b, t.h, lent == LentCollateralRule::None ? QString() : QStringLiteral("LEFT JOIN %1 l ON l.no_rekening = f.no_rekening ").arg(t.l),
+             db);
+
+    // Layer y: binding percentage and code after lent documents, the
+    // counted collateral before the loss-class reduction, the old class.
+    const QString lentBinding = changeBinding ? QStringLiteral("x.dipinjam > 0") : QStringLiteral("FALSE");
+    const QString y = QStringLiteral(
+        "SELECT x.*, %1 AS lent_binding, "
+        "IF(%1, IF(x.jenis_agunan = BINARY '6', %2, 0), x.persen_default) AS persen_ikatan_agunan, "
+        "IF(%1 AND x.jenis_agunan = BINARY '6', %3, x.ikatan_asal) AS ikatan_agunan, "
+        "ROUND((CASE IF(x.nilai_acuan = '', 'nilai_taksasi_agunan', x.nilai_acuan) "
+        "WHEN BINARY 'nilai_taksasi_agunan' THEN x.b_taksasi - GREATEST(x.l_taksasi, 0) "
+        "WHEN BINARY 'nilai_njop_agunan' THEN x.b_njop - GREATEST(x.l_njop, 0) "
+        "WHEN BINARY 'nilai_apht_agunan' THEN x.b_apht - GREATEST(x.l_apht, 0) "
+        "WHEN BINARY 'harga_pasar' THEN x.b_harga ELSE 0 END) "
+        "* IF(%1, IF(x.jenis_agunan = BINARY '6', %2, 0), x.persen_default) * 0.01, 4) AS counted0, "
+        "x.kolek_lama_teks REGEXP '^[+-]?[0-9]+$' AS kolek_lama_terbaca, "
+        "CAST(x.kolek_lama_teks AS SIGNED) AS kolek_lama, "
+        "x.ada_rekening_lama AND IFNULL(x.tgl_realisasi >= '2015-03-31', 0) AS boleh_reschedule "
+        "FROM (%4) x")
+        .arg(lentBinding, setting ? setting->toSql(4) : QStringLiteral("0"), quote(ctx.ikatanAgunanPinjam), x);
+
+    // Layer z: the loss-class reduction and the classes that decide.
+    const int lossClass = fourClass ? 3 : 4;
+    const QString loss = QStringLiteral("(y.kolek > %1 OR y.kolek_lama > %1)").arg(lossClass);
+    const QString since = QStringLiteral("IF(y.macet_sejak IS NOT NULL, y.macet_sejak, %1)").arg(d);
+    const QString z = QStringLiteral(
+        "SELECT y.*, IF(%1 AND y.macet_sejak IS NOT NULL, DATE_FORMAT(y.macet_sejak, '%d/%m/%Y'), '') AS tgl_macet, "
+        "IF(%1 AND (%3) > 0, IF(DATE_ADD(%2, INTERVAL (%3) YEAR) < %5, 0, "
+        "IF(DATE_ADD(%2, INTERVAL (%4) YEAR) < %5, ROUND(y.counted0 * 0.5, 4), y.counted0)), y.counted0) AS counted, "
+        "IF(y.boleh_reschedule AND y.reschedule AND y.next_angsuran <= 3, y.kolek_lama, y.kolek) AS deciding, "
+        "IF(y.boleh_reschedule AND %6 <= DATE_ADD(y.tgl_realisasi, INTERVAL 3 MONTH), y.kolek_lama, y.kolek2) AS deciding2 "
+        "FROM (%7) y")
+        .arg(loss, since, noneAfter, halfAfter, d, lastOfPrevious, y);
+
+    // What the rules cannot read, in the order they read it.
+    const QString reason = QStringLiteral(
+        "CASE WHEN z.kolek IS NULL THEN 'Kolektibilitas' WHEN z.kolek2 IS NULL THEN 'Kolektibilitas pembanding' "
+        "WHEN NOT z.kolek_lama_terbaca THEN 'Kolektibilitas rekening lama' "
+        "WHEN z.ptab_tanpa_tanggal THEN 'Tanggal PTAB ke-2' %1END")
+        .arg(setting ? QString()
+                     : QStringLiteral("WHEN z.lent_binding AND z.jenis_agunan = BINARY '6' THEN 'Setting PERSEN_IKATAN_PINJAM' "));
+    const QString value = QStringLiteral(
+        "CASE WHEN z.kolek IS NULL OR z.kolek2 IS NULL OR z.ptab_tanpa_tanggal THEN '' "
+        "WHEN NOT z.kolek_lama_terbaca THEN z.kolek_lama_teks ELSE %1 END")
+        .arg(quote(ctx.persenIkatanPinjam));
+
+    return QStringLiteral(
+               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT z.*, "
+               "%2 AS persen_ppap, %3 AS persen_ppap2, %4 AS jumlah_ppap, %5 AS jumlah_ppap2, "
+               "IF(%6, 0, z.counted) AS jumlah_diperhitungkan, %7 AS ft_jt, %8 AS ft_jt2, "
+               "IF(z.kolek BETWEEN 1 AND 5 AND z.kolek2 BETWEEN 1 AND 5, CASE WHEN z.kolek = z.kolek2 THEN 'Tetap' "
+               "WHEN z.kolek > z.kolek2 THEN IF(z.kolek2 = 1, 'Baru', 'Naik') ELSE IF(z.kolek = 1, 'Keluar', 'Turun') END, '') "
+               "AS status_npl, %9 AS ptab_bunga_perbulan, %10 AS alasan, %11 AS nilai FROM (%12) z")
+        .arg(t.c, rateCase(QStringLiteral("z.deciding"), reportDate), rateCase(QStringLiteral("z.deciding2"), reportDate),
+             provision(QStringLiteral("z.deciding"), QStringLiteral("z.baki_debet"), rateCase(QStringLiteral("z.deciding"), reportDate)),
+             provision(QStringLiteral("z.deciding2"), QStringLiteral("z.baki_debet2"),
+                       rateCase(QStringLiteral("z.deciding2"), reportDate)),
+             ctx.ignoreCollateral ? QStringLiteral("z.deciding <> 1 OR z.deciding2 <> 1") : QStringLiteral("FALSE"),
+             monthsPast(d), ctx.reportKind == 0 ? QStringLiteral("0") : monthsPast(d1), monthly)
+        .arg(reason, value, z);
+}
+
+// The values of one table's row, column by column as the table lists them:
+// texts trimmed and cut to their column, codes' names ('' for a code without
+// one), the type-300 record's figures in place of the loan's.
+QStringList lineValues(bool comparison, const StagingRun& run, const Quote& quote)
+{
+    const QString db = run.dbName;
+    auto cut = [](const char* field, int width) {
+        return QStringLiteral("LEFT(TRIM(IFNULL(s.%1, '')), %2)").arg(QString::fromLatin1(field)).arg(width);
+    };
+    auto name = [](const char* alias, const char* column, int width) {
+        return QStringLiteral("IFNULL(LEFT(%1.%2, %3), '')").arg(QString::fromLatin1(alias), QString::fromLatin1(column)).arg(width);
+    };
+    QStringList v = {cut("kode_kantor", 4), QStringLiteral("LEFT(TRIM(s.no_rekening), 25)"), cut("no_alternatif", 25),
+                     cut("no_spk", 50), cut("nasabah_id", 20), cut("no_id", 30), cut("telpon", 50), cut("hp", 50),
+                     cut("bi_gol_penjamin", 5), cut("bi_sektor_ekonomi", 5), cut("bi_jenis_penggunaan", 5),
+                     name("gp", "deskripsi_gol_penjamin", 100), name("se", "deskripsi_sektor_ekonomi", 100),
+                     name("jp", "deskripsi_jenis_penggunaan", 100), cut("kode_group1", 5), cut("kode_group2", 5),
+                     cut("kode_group3", 5), cut("kode_group4", 5), cut("kode_group5", 50)};
+    if (comparison)
+        v << cut("kode_group6", 5) << cut("kode_group7", 5);
+    v << cut("kode_asuransi", 3) << cut("kode_integrasi", 5) << cut("kode_produk", 5) << cut("alamat", 186)
+      << cut("nama_nasabah", 100) << QStringLiteral("c.tgl_realisasi") << QStringLiteral("IFNULL(s.jml_angsuran, 0)")
+      << QStringLiteral("c.tgl_jatuh_tempo") << QStringLiteral("IF(c.ptab, GREATEST(f.ptab_cair - 1, 0), 0)")
+      << QStringLiteral("tr.tgl_tertarik") << cut("type_kredit", 3) << QStringLiteral("IFNULL(s.suku_bunga_per_tahun, 0)")
+      << QStringLiteral("s.tgl_realisasi") << QStringLiteral("IFNULL(s.jml_pinjaman, 0)")
+      << QStringLiteral("IFNULL(s.jml_pinjaman, 0)") << QStringLiteral("IFNULL(s.provisi, 0)")
+      << QStringLiteral("IFNULL(s.adm_lainnya, 0)") << QStringLiteral("IFNULL(s.biaya_transaksi, 0)") << cut("agunan_id1", 20)
+      << cut("agunan_id2", 20) << cut("agunan_id3", 20) << cut("agunan_id4", 20) << cut("agunan_id5", 20)
+      << QStringLiteral("f.baki_debet");
+    if (comparison)
+        v << QStringLiteral("f.baki_debet2");
+    v << QStringLiteral("f.jumlah_pokok_bulan_ini") << QStringLiteral("f.jumlah_bunga_bulan_ini")
+      << QStringLiteral("f.jumlah_angsuran_bulan_ini")
+      << QStringLiteral("IF(c.ptab, GREATEST(c.tagih_pokok - f.dibayar_pokok, 0), GREATEST(f.jumlah_pokok, 0))")
+      << QStringLiteral("IF(c.ptab, GREATEST(c.tagih_bunga - f.dibayar_bunga, 0), GREATEST(f.jumlah_bunga, 0))")
+      << QStringLiteral("IF(c.ptab, GREATEST(c.tagih_pokok - f.dibayar_pokok, 0) + GREATEST(c.tagih_bunga - f.dibayar_bunga, 0), "
+                        "GREATEST(f.jumlah_tunggakan, 0))")
+      << QStringLiteral("IF(c.ptab, c.ptab_bunga_perbulan, c.angsuran_perbulan)") << QStringLiteral("f.last_payment")
+      << QStringLiteral("LEFT(c.tgl_macet, 20)") << QStringLiteral("LEFT(c.jenis_agunan, 10)") << name("ja", "deskripsi_jenis_agunan", 30)
+      << QStringLiteral("LEFT(c.ikatan_agunan, 1)") << QStringLiteral("c.persen_ikatan_agunan")
+      << QStringLiteral("c.jumlah_diperhitungkan") << name("ih", "deskripsi_ikatan_hukum", 30)
+      << QStringLiteral("IFNULL(cj.deskripsi, '')") << QStringLiteral("c.b_taksasi - c.l_taksasi")
+      << QStringLiteral("c.b_njop - c.l_njop") << QStringLiteral("c.b_apht - c.l_apht");
+    const QString promise =
+        QStringLiteral("IFNULL((SELECT LEFT(jb.keterangan, 200) FROM %1.janji_bayar jb WHERE jb.no_rekening = s.no_rekening "
+                       "ORDER BY jb.tgl DESC LIMIT 1), '')").arg(db);
+    const QStringList ft = {QStringLiteral("IFNULL(b.ft_pokok, 0)"), QStringLiteral("IFNULL(b.ft_bunga, 0)"),
+                            QStringLiteral("c.ft_jt"), QStringLiteral("c.kolek")};
+    if (comparison)
+        v << QStringLiteral("c.persen_ppap") << QStringLiteral("c.jumlah_ppap") << QStringLiteral("c.persen_ppap2")
+          << QStringLiteral("c.jumlah_ppap2") << QStringLiteral("s.tgl_lunas") << promise << ft
+          << QStringLiteral("IFNULL(b.ft_pokok2, 0)") << QStringLiteral("IFNULL(b.ft_bunga2, 0)") << QStringLiteral("c.ft_jt2")
+          << QStringLiteral("c.kolek2");
+    else
+        v << QStringLiteral("c.persen_ppap") << QStringLiteral("c.jumlah_ppap") << QStringLiteral("s.tgl_lunas") << promise << ft;
+    for (int n = 1; n <= 4; ++n)
+        v << QStringLiteral("IFNULL(LEFT(g%1.deskripsi_group%1, 100), '')").arg(n);
+    v << QStringLiteral("IF(TRIM(IFNULL(s.kode_produk, '')) = BINARY %1, LEFT(TRIM(IFNULL(s.kode_group5, '')), 100), "
+                        "IFNULL(LEFT(g5.deskripsi_group5, 100), ''))").arg(quote(run.produkTolu.trimmed()));
+    if (comparison)
+        v << name("g6", "deskripsi_group6", 100) << name("g7", "deskripsi_group7", 100);
+    v << name("pr", "deskripsi_produk", 50) << name("kk", "nama_area_kerja", 100);
+    if (comparison)
+        v << QStringLiteral("c.status_npl");
+    else
+        v << QStringLiteral("IFNULL((SELECT LEFT(a.sektor_ekonomi, 10) FROM %1.apolo_f0600_kredit a "
+                            "WHERE a.no_rekening = s.no_rekening LIMIT 1), '')").arg(db)
+          << QStringLiteral("IFNULL((SELECT LEFT(r.sektor_ekonomi, 250) FROM %1.apolo_f0600_kredit a JOIN %2.apolo_ref_sektor_ekonomi r "
+                            "ON r.sandi = a.sektor_ekonomi WHERE a.no_rekening = s.no_rekening LIMIT 1), '')").arg(db, run.dbApolo);
+
+    return v;
+}
+
+// The column names of a table's definition (its columns are separated by
+// ", "; a type's own comma has no blank after it).
+QStringList columnNames(const QString& definition)
+{
+    QStringList names;
+    for (const QString& column : definition.split(QStringLiteral(", ")))
+        names << column.trimmed().section(u' ', 0, 0);
+    return names;
+}
+
+// The range's lines once, with the columns of both tables (a column both
+// have, or one under two names, is computed once), so that the joins to the
+// code tables, the collateral texts and the customer's records run once for
+// the two tables.
+QString linesSql(const Helpers& t, const StagingRun& run, const Quote& quote)
+{
+    const QString db = run.dbName;
+    QStringList selected, seen;
+    for (const bool comparison : {true, false}) {
+        const QStringList names = columnNames(comparison ? comparisonTableColumns() : provisionTableColumns());
+        const QStringList values = lineValues(comparison, run, quote);
+        Q_ASSERT(names.size() == values.size());
+        for (int i = 0; i < names.size() && i < values.size(); ++i) {
+            if (seen.contains(names[i]))
+                continue;
+            seen << names[i];
+            selected << values[i] + QStringLiteral(" AS ") + names[i];
         }
     }
-    {
-        zdb::SqlQuery q(&c, QStringLiteral("SELECT no_rekening, MAX(tgl_trans) FROM %1.kretrans WHERE no_rekening IN (%2) "
-                                           "AND my_kode_trans = '300' AND tgl_trans <= %3 GROUP BY no_rekening")
-                                .arg(db, in, sqlDay(reportDate)));
-        openOn(q);
-        for (int r = 0; r < q.rowCount(); ++r)
-            if (q.value(r, 1).toDate().isValid())
-                t.lastPayment.insert(keyOf(q.value(r, 0).toString()), q.value(r, 1).toDate().toString(Qt::ISODate));
+    QString joins;
+    auto code = [&](const char* alias, const char* table, const char* key, const QString& on) {
+        joins += QStringLiteral("LEFT JOIN %1.%2 %3 ON %3.%4 = %5 ")
+                     .arg(db, QString::fromLatin1(table), QString::fromLatin1(alias), QString::fromLatin1(key), on);
+    };
+    code("gp", "kre_kode_gol_penjamin", "kode_gol_penjamin", QStringLiteral("TRIM(s.bi_gol_penjamin)"));
+    code("se", "kre_kode_sektor_ekonomi", "kode_sektor_ekonomi", QStringLiteral("TRIM(s.bi_sektor_ekonomi)"));
+    code("jp", "kre_kode_jenis_penggunaan", "kode_jenis_penggunaan", QStringLiteral("TRIM(s.bi_jenis_penggunaan)"));
+    for (int n = 1; n <= 7; ++n) {
+        const QByteArray alias = QStringLiteral("g%1").arg(n).toLatin1(), table = QStringLiteral("kre_kode_group%1").arg(n).toLatin1(),
+                         key = QStringLiteral("kode_group%1").arg(n).toLatin1();
+        code(alias.constData(), table.constData(), key.constData(), QStringLiteral("TRIM(s.kode_group%1)").arg(n));
     }
-    t.promise = valuesByKey(c, QStringLiteral("SELECT x.no_rekening, LEFT(x.keterangan, 200) FROM (SELECT j.no_rekening, "
-                                              "j.keterangan, ROW_NUMBER() OVER (PARTITION BY j.no_rekening ORDER BY j.tgl DESC) AS rn "
-                                              "FROM %1.janji_bayar j WHERE j.no_rekening IN (%2)) x WHERE x.rn = 1")
-                                   .arg(db, in));
-    t.sandi = valuesByKey(c, QStringLiteral("SELECT no_rekening, LEFT(sektor_ekonomi, 10) FROM %1.apolo_f0600_kredit "
-                                            "WHERE no_rekening IN (%2)").arg(db, in));
-    t.sektor = valuesByKey(c, QStringLiteral("SELECT a.no_rekening, LEFT(r.sektor_ekonomi, 250) FROM %1.apolo_f0600_kredit a "
-                                             "JOIN %2.apolo_ref_sektor_ekonomi r ON r.sandi = a.sektor_ekonomi "
-                                             "WHERE a.no_rekening IN (%3)").arg(db, dbApolo, in));
-    return t;
+    code("ja", "kre_kode_jenis_agunan", "kode_jenis_agunan", QStringLiteral("c.jenis_agunan"));
+    code("ih", "kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum", QStringLiteral("c.ikatan_agunan"));
+    code("pr", "kre_produk", "kode_produk", QStringLiteral("TRIM(s.kode_produk)"));
+    code("kk", "app_kode_kantor", "kode_kantor", QStringLiteral("TRIM(s.kode_kantor)"));
+    joins += QStringLiteral("LEFT JOIN %1.tarikan tr ON tr.no_kontrak = s.no_rekening ").arg(db);
+    joins += QStringLiteral("LEFT JOIN (%1) cj ON cj.no_rekening = c.no_rekening ")
+                 .arg(zreport::loan::collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(t.c)));
+    return QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT %2 FROM %3 c "
+                          "JOIN %4 s ON s.no_rekening = c.no_rekening JOIN %5 f ON f.no_rekening = c.no_rekening "
+                          "LEFT JOIN %6 b ON b.no_rekening = c.no_rekening %7")
+        .arg(t.r, selected.join(QStringLiteral(", ")), t.c, t.s, t.f, t.b, joins);
 }
 
-// '' for a text the server did not give (a NULL, a missing row): quoted,
-// a null text would be written as NULL.
-QString textOrEmpty(const QString& v) { return v.isNull() ? QStringLiteral("") : v; }
-
-QString dateOrNull(const QString& isoDate)
+// One table's rows from the lines.
+QString copySql(const Helpers& t, const QString& table, const QString& definition)
 {
-    return isoDate.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(isoDate);
-}
-
-ProvisionFigures figuresOf(const zdb::SqlQuery& fig, const QString& account)
-{
-    ProvisionFigures f;
-    f.baki_debet = amountOf(fig, "baki_debet", account);
-    f.baki_debet2 = amountOf(fig, "baki_debet2", account);
-    f.angsuran_perbulan = amountOf(fig, "angsuran_perbulan", account);
-    f.jumlah_pokok_bulan_ini = amountOf(fig, "jumlah_pokok_bulan_ini", account);
-    f.jumlah_bunga_bulan_ini = amountOf(fig, "jumlah_bunga_bulan_ini", account);
-    f.jumlah_angsuran_bulan_ini = amountOf(fig, "jumlah_angsuran_bulan_ini", account);
-    f.jumlah_pokok = amountOf(fig, "jumlah_pokok", account);
-    f.jumlah_bunga = amountOf(fig, "jumlah_bunga", account);
-    f.jumlah_tunggakan = amountOf(fig, "jumlah_tunggakan", account);
-    f.ft_pokok = amountOf(fig, "ft_pokok", account);
-    f.ft_bunga = amountOf(fig, "ft_bunga", account);
-    f.ft_pokok2 = amountOf(fig, "ft_pokok2", account);
-    f.ft_bunga2 = amountOf(fig, "ft_bunga2", account);
-    f.kolek = fig.text(QStringLiteral("kolek")).trimmed();
-    f.kolek2 = fig.text(QStringLiteral("kolek2")).trimmed();
-    return f;
+    const QString names = columnNames(definition).join(QStringLiteral(", "));
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(table, names, t.r);
 }
 
 }  // namespace
-
-QVector<LoanProvision> ReadLoanProvisions(zdb::SqlConnection& c, const QString& db, const ProvisionContext& ctx,
-                                          bool internalClass, const QVector<ProvisionLoan>& loans)
-{
-    const Quote quote = [&c](const QString& v) { return c.quote(v); };
-    const QString d = sqlDay(ctx.reportDate);
-    QVector<LoanProvision> out(loans.size());
-    if (loans.isEmpty())
-        return out;
-
-    // The figures of every loan at once; a loan without a transaction up to
-    // the date has none and is left out, with nothing else read for it.
-    QStringList accounts;
-    for (const ProvisionLoan& l : loans)
-        accounts << l.no_rekening;
-    QHash<QString, ProvisionFigures> figures;
-    {
-        zdb::SqlQuery fig(&c, figuresSetSql(db, accounts, ctx.reportDate,
-                                            provisionComparisonDate(ctx.reportDate, ctx.reportKind), internalClass, quote));
-        openOn(fig);
-        for (fig.first(); !fig.eof(); fig.next()) {
-            const QString account = fig.text(QStringLiteral("no_rekening")).trimmed();
-            figures.insert(keyOf(account), figuresOf(fig, account));
-        }
-    }
-    QStringList withFigures, type300;
-    for (const ProvisionLoan& l : loans)
-        if (figures.contains(keyOf(l.no_rekening))) {
-            withFigures << l.no_rekening;
-            if (l.type_kredit == u"300")
-                type300 << l.no_rekening;
-        }
-    if (withFigures.isEmpty())
-        return out;
-    const QString inLoans = quotedList(withFigures, quote);
-
-    const QHash<QString, QString> ptab = type300.isEmpty()
-        ? QHash<QString, QString>()
-        : valuesByKey(c, QStringLiteral("SELECT kr.no_rekening, %1.get_ptab(kr.no_rekening, %2) FROM %1.kredit kr "
-                                        "WHERE kr.no_rekening IN (%3)").arg(db, d, quotedList(type300, quote)));
-
-    // The earliest change of the binding data on or after the date holds
-    // what was in force at the date.
-    QHash<QString, BindingData> history;
-    {
-        zdb::SqlQuery h(&c, QStringLiteral("SELECT no_rekening, jenis_agunan, ikatan_agunan, nilai_taksasi_agunan, harga_pasar, "
-                                           "nilai_njop_agunan, nilai_apht_agunan FROM (SELECT x.*, ROW_NUMBER() OVER "
-                                           "(PARTITION BY x.no_rekening ORDER BY x.tgl_perubahan, x.id) AS rn "
-                                           "FROM %1.kredit_ikatan_history x WHERE x.no_rekening IN (%2) AND x.tgl_perubahan >= %3) y "
-                                           "WHERE y.rn = 1").arg(db, inLoans, d));
-        openOn(h);
-        for (h.first(); !h.eof(); h.next()) {
-            const QString account = h.text(QStringLiteral("no_rekening")).trimmed();
-            history.insert(keyOf(account),
-                           BindingData{h.text(QStringLiteral("jenis_agunan")).trimmed(), h.text(QStringLiteral("ikatan_agunan")).trimmed(),
-                                       amountOf(h, "nilai_taksasi_agunan", account), amountOf(h, "harga_pasar", account),
-                                       amountOf(h, "nilai_njop_agunan", account), amountOf(h, "nilai_apht_agunan", account)});
-        }
-    }
-
-    // The binding codes in force, and the custody state of every collateral
-    // item when the lent-collateral rule asks (the latest package holding a
-    // document of the item, as get_status_jaminan reads it).
-    QSet<QString> codeSet;
-    QStringList codes, ids;
-    const LentCollateralRule lent = lentCollateralRule(ctx.reportDate);
-    for (const ProvisionLoan& l : loans) {
-        const QString key = keyOf(l.no_rekening);
-        if (!figures.contains(key))
-            continue;
-        const QString code = history.contains(key) ? history.value(key).ikatan_agunan : l.ikatan_agunan;
-        if (!codeSet.contains(keyOf(code))) {
-            codeSet.insert(keyOf(code));
-            codes << code;
-        }
-        if (lent != LentCollateralRule::None)
-            for (const QString& id : l.agunan_id)
-                if (!id.isEmpty())
-                    ids << id;
-    }
-    struct Code {
-        QString nilai_acuan, persen_default;
-    };
-    QHash<QString, Code> codeRows;
-    {
-        zdb::SqlQuery q(&c, QStringLiteral("SELECT kode_ikatan_hukum, nilai_acuan, persen_default FROM %1.kre_kode_ikatan_hukum_agunan "
-                                           "WHERE kode_ikatan_hukum IN (%2)").arg(db, quotedList(codes, quote)));
-        openOn(q);
-        for (q.first(); !q.eof(); q.next()) {
-            const QString key = keyOf(q.text(QStringLiteral("kode_ikatan_hukum")));
-            if (!codeRows.contains(key))
-                codeRows.insert(key, Code{q.text(QStringLiteral("nilai_acuan")).trimmed(),
-                                          q.text(QStringLiteral("persen_default")).trimmed()});
-        }
-    }
-    QHash<QString, QString> status;
-    struct Detail {
-        QString taksasi, njop, apht;
-    };
-    QHash<QString, Detail> details;
-    if (!ids.isEmpty()) {
-        status = valuesByKey(c, QStringLiteral("SELECT y.agunan_id, y.status FROM (SELECT d.agunan_id, TRIM(h.`status`) AS status, "
-                                               "ROW_NUMBER() OVER (PARTITION BY d.agunan_id ORDER BY h.id DESC) AS rn "
-                                               "FROM %1.jaminan_dokument d JOIN %1.jaminan_header h ON h.no_reff = d.no_reff "
-                                               "WHERE d.agunan_id IN (%2) AND d.agunan_id <> '') y WHERE y.rn = 1")
-                                    .arg(db, quotedList(ids, quote)));
-        QStringList lentIds;
-        for (const QString& id : ids)
-            if (status.value(keyOf(id)).trimmed() == u"PINJAM")
-                lentIds << id;
-        if (lent == LentCollateralRule::DeductValues && !lentIds.isEmpty()) {
-            zdb::SqlQuery q(&c, QStringLiteral("SELECT agunan_id, nilai_taksasi_detail, nilai_njop_detail, nilai_apht_detail "
-                                               "FROM %1.kre_agunan WHERE agunan_id IN (%2)").arg(db, quotedList(lentIds, quote)));
-            openOn(q);
-            for (q.first(); !q.eof(); q.next()) {
-                const QString key = keyOf(q.text(QStringLiteral("agunan_id")));
-                if (!details.contains(key))
-                    details.insert(key, Detail{q.text(QStringLiteral("nilai_taksasi_detail")).trimmed(),
-                                               q.text(QStringLiteral("nilai_njop_detail")).trimmed(),
-                                               q.text(QStringLiteral("nilai_apht_detail")).trimmed()});
-            }
-        }
-    }
-
-    // The next instalment of the rescheduled loans that may carry an old
-    // account's class, and the date each loan went bad.
-    QStringList rescheduled;
-    for (const ProvisionLoan& l : loans) {
-        if (!figures.contains(keyOf(l.no_rekening)) || l.status_kredit != u"RESCHEDULE")
-            continue;
-        const QDate effectiveStart =
-            l.type_kredit == u"300" ? PtabRecord::parse(ptab.value(keyOf(l.no_rekening))).date(2) : l.tgl_realisasi;
-        if (mayBeRescheduled(l, effectiveStart))
-            rescheduled << l.no_rekening;
-    }
-    const QHash<QString, QString> next = rescheduled.isEmpty()
-        ? QHash<QString, QString>()
-        : valuesByKey(c, QStringLiteral("SELECT kr.no_rekening, %1.get_next_angsuran(kr.no_rekening, %2) FROM %1.kredit kr "
-                                        "WHERE kr.no_rekening IN (%3)").arg(db, d, quotedList(rescheduled, quote)));
-    const QHash<QString, QString> macet =
-        valuesByKey(c, QStringLiteral("SELECT kr.no_rekening, %1.get_tgl_macet(kr.no_rekening, %2) AS tgl_macet FROM %1.kredit kr "
-                                      "WHERE kr.no_rekening IN (%3)").arg(db, d, inLoans));
-
-    for (int i = 0; i < loans.size(); ++i) {
-        const ProvisionLoan& loan = loans[i];
-        const QString account = loan.no_rekening;
-        const QString key = keyOf(account);
-        if (!figures.contains(key))
-            continue;  // no transaction up to the date: no figures, left out
-        LoanProvision& p = out[i];
-        p.figures = figures.value(key);
-        // A DECIMAL read as an amount; NULL reads 0, anything unreadable
-        // stops the run naming the loan.
-        auto amount = [&](const char* field, const QString& v) {
-            if (v.isEmpty())
-                return Amount();
-            const auto a = Amount::parse(v);
-            if (!a)
-                throw zdb::DbError(QStringLiteral("No. Rekening %1 : %2 \"%3\" tidak dapat dibaca...!")
-                                       .arg(account, QString::fromLatin1(field), v));
-            return *a;
-        };
-        ProvisionReads reads;
-        if (loan.type_kredit == u"300")
-            reads.ptab = ptab.value(key);
-        if (history.contains(key))
-            reads.history = history.value(key);
-        const QString bindingCode = reads.history ? reads.history->ikatan_agunan : loan.ikatan_agunan;
-        if (codeRows.contains(keyOf(bindingCode))) {
-            const Code& code = codeRows[keyOf(bindingCode)];
-            reads.nilai_acuan = code.nilai_acuan;
-            reads.persen_default = amount("persen_default", code.persen_default);
-        }
-        if (lent != LentCollateralRule::None) {
-            for (const QString& id : loan.agunan_id) {
-                if (id.isEmpty())
-                    continue;
-                CollateralItem item;
-                item.agunan_id = id;
-                item.status = status.value(keyOf(id)).trimmed();
-                if (lent == LentCollateralRule::DeductValues && item.status == u"PINJAM" && details.contains(keyOf(id))) {
-                    const Detail& dt = details[keyOf(id)];
-                    item.nilai_taksasi_detail = amount("nilai_taksasi_detail", dt.taksasi);
-                    item.nilai_njop_detail = amount("nilai_njop_detail", dt.njop);
-                    item.nilai_apht_detail = amount("nilai_apht_detail", dt.apht);
-                }
-                reads.items << item;
-            }
-        }
-        reads.next_angsuran = next.value(key);
-        reads.tgl_macet = macet.value(key);
-
-        const ProvisionOutcome outcome = computeProvision(ctx, loan, p.figures, reads);
-        if (!outcome.result)
-            throw zdb::DbError(outcome.error);
-        p.hasFigures = true;
-        p.result = *outcome.result;
-    }
-    return out;
-}
-
-LoanProvision ReadLoanProvision(zdb::SqlConnection& c, const QString& db, const ProvisionContext& ctx, bool internalClass,
-                                const ProvisionLoan& loan)
-{
-    return ReadLoanProvisions(c, db, ctx, internalClass, {loan}).front();
-}
 
 int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& progress,
                    const std::function<bool()>& cancelled)
 {
-    const auto quote = [&c](const QString& v) { return c.quote(v); };
+    const Quote quote = [&c](const QString& v) { return c.quote(v); };
+    const Helpers t(run.provisionTable);
+    const QString db = run.dbName;
+    const QDate reportDate = run.context.reportDate;
+    const QString d = day(reportDate);
+    const QString d1 = day(provisionComparisonDate(reportDate, run.context.reportKind));
+    const QString m = day(QDate(reportDate.year(), reportDate.month(), 1));
+    const LentCollateralRule lent = lentCollateralRule(reportDate);
+
     for (const QString& table : {run.provisionTable, run.comparisonTable})
-        if (!c.run(QStringLiteral("TRUNCATE TABLE ") + table))
-            throw zdb::DbError(zdb::errorMessage(c.lastError()));
-    // The selected loans' keys first; each batch then reads its own loans'
-    // rows (their key range), so the run holds a batch, not the bank.
-    zdb::SqlQuery keys(&c, QStringLiteral("SELECT x.no_rekening FROM (%1) x ORDER BY x.no_rekening")
-                               .arg(selectionSql(run.dbName, run.filter, run.where2, quote)));
-    openOn(keys);
-    const int n = keys.rowCount();
+        runOn(c, QStringLiteral("TRUNCATE TABLE ") + table);
+    runOn(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + t.all());
+    runOn(c, QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS %2")
+                 .arg(t.s, selectionSql(db, run.filter, run.where2, quote)));
+    if (lent != LentCollateralRule::None)
+        runOn(c, custodySql(t, db));
+
+    // The first key of every range of batchLoans loans.
+    const int size = std::max(1, run.batchLoans);
+    zdb::SqlQuery starts(&c, QStringLiteral("SELECT x.no_rekening, x.n FROM (SELECT no_rekening, COUNT(*) OVER () AS n, "
+                                            "ROW_NUMBER() OVER (ORDER BY no_rekening) AS rn FROM %1) x "
+                                            "WHERE MOD(x.rn - 1, %2) = 0 ORDER BY x.no_rekening").arg(t.s).arg(size));
+    openOn(starts);
+    const int n = starts.rowCount() > 0 ? starts.value(0, 1).toInt() : 0;
     progress.step(QStringLiteral("Menghitung PPAP"), n);
 
-    const QString db = run.dbName;
-    CodeNames names(c, db);
+    const QString kolekWithoutBills = staging::firstValue(
+        c, QStringLiteral("SELECT IFNULL(%1, 'NULL') FROM (SELECT NULL AS ft, NULL AS tgl_tunggakan) y")
+               .arg(kolekSql(db, d, QString(), run.filter.internalClass)));
+    const QString figures = figuresSql(t, db, run.context, kolekWithoutBills, quote);
+    const QString inserts[] = {linesSql(t, run, quote), copySql(t, run.provisionTable, provisionTableColumns()),
+                               copySql(t, run.comparisonTable, comparisonTableColumns())};
     int staged = 0;
-    // The loans of a batch are read with a few set statements and written
-    // with one insert per work table, not a round trip per loan and figure.
-    const int size = std::max(1, run.batchLoans);
-    for (int first = 0; first < n; first += size) {
+    for (int r = 0; r < starts.rowCount(); ++r) {
         if (cancelled())
-            return staged;
-        const int end = std::min(n, first + size);
-        zdb::SqlQuery source(&c, selectionSql(run.dbName, run.filter,
-                                              run.where2 + QStringLiteral(" AND kr.no_rekening BETWEEN %1 AND %2")
-                                                               .arg(quote(keys.value(first, 0).toString()),
-                                                                    quote(keys.value(end - 1, 0).toString())),
-                                              quote));
-        openOn(source);
-        const int rows = source.rowCount();
-        QVector<ProvisionLoan> loans;
-        for (int row = 0; row < rows; ++row) {
-            source.setRecNo(row);
-            loans << provisionLoanOf(source);
-        }
-        const QVector<LoanProvision> computed = ReadLoanProvisions(c, db, run.context, run.filter.internalClass, loans);
-        QStringList listed;
-        for (int i = 0; i < loans.size(); ++i)
-            if (computed[i].hasFigures)
-                listed << loans[i].no_rekening;
-        const QHash<QString, QString> collateral = collateralDescriptions(c, db, listed);
-        const AccountTexts texts = accountTexts(c, db, run.dbApolo, run.filter.reportDate, listed);
-        QStringList provisionRows, comparisonRows;
-        for (int row = 0; row < rows; ++row) {
-            source.setRecNo(row);
-            const ProvisionLoan& loan = loans[row];
-            const LoanProvision& p = computed[row];
-            if (!p.hasFigures)
-                continue;
-            const ProvisionResult& r = p.result;
-            const ProvisionFigures& f = p.figures;
-            const QString account = loan.no_rekening;
-            if (texts.tarikanRows.value(keyOf(account)) > 1)
-                throw zdb::DbError(QStringLiteral("No. Rekening %1 : Subquery returns more than 1 row").arg(account));
-
-            // A text cut to its column's width; a code's name ('' when the
-            // code has none).
-            auto cut = [&](const char* field, int width) {
-                return quote(source.text(QString::fromLatin1(field)).trimmed().left(width));
-            };
-            auto text = [&](const QString& v, int width) { return quote(v.left(width)); };
-            auto name = [&](const char* table, const char* key, const QString& code, const char* column, int width) {
-                return quote(textOrEmpty(names.of(table, key, column, width, code)));
-            };
-            auto codeName = [&](const char* table, const char* key, const char* field, const char* column, int width) {
-                return name(table, key, source.text(QString::fromLatin1(field)).trimmed(), column, width);
-            };
-            auto money = [](const Amount& a) { return a.toSql(4); };
-            auto notBelowZero = [](const Amount& a) { return a.isNegative() ? Amount() : a; };
-            const QString kodeProduk = source.text(QStringLiteral("kode_produk")).trimmed();
-            const QString group5 = source.text(QStringLiteral("kode_group5")).trimmed();
-            const QString nmGroup5 = kodeProduk == run.produkTolu.trimmed()
-                ? text(group5, 100) : name("kre_kode_group5", "kode_group5", group5, "deskripsi_group5", 100);
-
-            // Columns both tables share, up to the group codes.
-            const QStringList head = {
-                cut("kode_kantor", 4), quote(account.left(25)), cut("no_alternatif", 25), cut("no_spk", 50), cut("nasabah_id", 20),
-                cut("no_id", 30), cut("telpon", 50), cut("hp", 50), cut("bi_gol_penjamin", 5), cut("bi_sektor_ekonomi", 5),
-                cut("bi_jenis_penggunaan", 5),
-                codeName("kre_kode_gol_penjamin", "kode_gol_penjamin", "bi_gol_penjamin", "deskripsi_gol_penjamin", 100),
-                codeName("kre_kode_sektor_ekonomi", "kode_sektor_ekonomi", "bi_sektor_ekonomi", "deskripsi_sektor_ekonomi", 100),
-                codeName("kre_kode_jenis_penggunaan", "kode_jenis_penggunaan", "bi_jenis_penggunaan", "deskripsi_jenis_penggunaan",
-                         100),
-                cut("kode_group1", 5), cut("kode_group2", 5), cut("kode_group3", 5), cut("kode_group4", 5), cut("kode_group5", 50)};
-            const QStringList loanPart = {
-                cut("kode_asuransi", 3), cut("kode_integrasi", 5), cut("kode_produk", 5), cut("alamat", 186),
-                cut("nama_nasabah", 100), sqlDay(r.tgl_realisasi),
-                r.ptab ? QString::number(r.ptab_jml_angsuran) : QString::number(source.text(QStringLiteral("jml_angsuran")).toInt()),
-                sqlDay(r.tgl_jatuh_tempo), QString::number(r.ptab ? r.ptab_perpanjangan : 0),
-                dateOrNull(texts.tgl_tertarik.value(keyOf(account))),
-                cut("type_kredit", 3),
-                r.ptab ? money(r.ptab_suku_bunga) : money(Amount::fromText(source.text(QStringLiteral("suku_bunga_per_tahun")).trimmed())),
-                sqlDay(loan.tgl_realisasi), money(Amount::fromText(source.text(QStringLiteral("jml_pinjaman")).trimmed())),
-                r.ptab ? money(r.ptab_jml_pinjaman) : money(Amount::fromText(source.text(QStringLiteral("jml_pinjaman")).trimmed())),
-                money(Amount::fromText(source.text(QStringLiteral("provisi")).trimmed())),
-                money(Amount::fromText(source.text(QStringLiteral("adm_lainnya")).trimmed())),
-                money(Amount::fromText(source.text(QStringLiteral("biaya_transaksi")).trimmed())),
-                cut("agunan_id1", 20), cut("agunan_id2", 20), cut("agunan_id3", 20), cut("agunan_id4", 20), cut("agunan_id5", 20)};
-            const QStringList middle = {
-                money(f.jumlah_pokok_bulan_ini), money(f.jumlah_bunga_bulan_ini), money(f.jumlah_angsuran_bulan_ini),
-                money(r.ptab ? r.ptab_tunggakan_pokok : notBelowZero(f.jumlah_pokok)),
-                money(r.ptab ? r.ptab_tunggakan_bunga : notBelowZero(f.jumlah_bunga)),
-                money(r.ptab ? r.ptab_jumlah_tunggakan : notBelowZero(f.jumlah_tunggakan)),
-                money(r.ptab ? r.ptab_bunga_perbulan : f.angsuran_perbulan),
-                dateOrNull(texts.lastPayment.value(keyOf(account))),
-                text(r.tgl_macet, 20), text(r.jenis_agunan, 10),
-                name("kre_kode_jenis_agunan", "kode_jenis_agunan", r.jenis_agunan, "deskripsi_jenis_agunan", 30),
-                text(r.ikatan_agunan, 1), money(r.persen_ikatan_agunan), money(r.jumlah_diperhitungkan),
-                name("kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum", r.ikatan_agunan, "deskripsi_ikatan_hukum", 30),
-                quote(textOrEmpty(collateral.value(keyOf(account)))), money(r.nilai_taksasi_agunan),
-                money(r.nilai_njop_agunan), money(r.nilai_apht_agunan)};
-            const QString payoff = source.isNull(QStringLiteral("tgl_lunas")) ? QStringLiteral("NULL")
-                                                                             : sqlDay(source.date(QStringLiteral("tgl_lunas")));
-            const QString promise = quote(textOrEmpty(texts.promise.value(keyOf(account))));
-            const QStringList groupNames = {
-                codeName("kre_kode_group1", "kode_group1", "kode_group1", "deskripsi_group1", 100),
-                codeName("kre_kode_group2", "kode_group2", "kode_group2", "deskripsi_group2", 100),
-                codeName("kre_kode_group3", "kode_group3", "kode_group3", "deskripsi_group3", 100),
-                codeName("kre_kode_group4", "kode_group4", "kode_group4", "deskripsi_group4", 100), nmGroup5};
-            const QString produkName = name("kre_produk", "kode_produk", kodeProduk, "deskripsi_produk", 50);
-            const QString officeName = codeName("app_kode_kantor", "kode_kantor", "kode_kantor", "nama_area_kerja", 100);
-            const QString kolek = quote(QString::number(r.kolek));
-            const QString kolek2 = quote(QString::number(r.kolek2));
-            const QString sandi = quote(textOrEmpty(texts.sandi.value(keyOf(account))));
-            const QString sektor = quote(textOrEmpty(texts.sektor.value(keyOf(account))));
-
-            QStringList provision = head + loanPart;
-            provision << money(f.baki_debet);
-            provision += middle;
-            provision << money(r.persen_ppap) << money(r.jumlah_ppap) << payoff << promise << money(f.ft_pokok)
-                      << money(f.ft_bunga) << QString::number(r.ft_jt) << kolek;
-            provision += groupNames;
-            provision << produkName << officeName << sandi << sektor;
-            provisionRows << u'(' + provision.join(QStringLiteral(", ")) + u')';
-
-            QStringList comparison = head;
-            comparison << cut("kode_group6", 5) << cut("kode_group7", 5);
-            comparison += loanPart;
-            comparison << money(f.baki_debet) << money(f.baki_debet2);
-            comparison += middle;
-            comparison << money(r.persen_ppap) << money(r.jumlah_ppap) << money(r.persen_ppap2) << money(r.jumlah_ppap2)
-                       << payoff << promise << money(f.ft_pokok) << money(f.ft_bunga) << QString::number(r.ft_jt) << kolek
-                       << money(f.ft_pokok2) << money(f.ft_bunga2) << QString::number(r.ft_jt2) << kolek2;
-            comparison += groupNames;
-            comparison << codeName("kre_kode_group6", "kode_group6", "kode_group6", "deskripsi_group6", 100)
-                       << codeName("kre_kode_group7", "kode_group7", "kode_group7", "deskripsi_group7", 100) << produkName
-                       << officeName << quote(r.status_npl);
-            comparisonRows << u'(' + comparison.join(QStringLiteral(", ")) + u')';
-            ++staged;
-        }
-        // The batch's rows, one statement per table.
-        const QString batch = loans.isEmpty()
-            ? QString()
-            : QStringLiteral("%1 - %2").arg(loans.front().no_rekening, loans.back().no_rekening);
-        for (const auto& [table, rows] : {std::pair{run.provisionTable, provisionRows}, std::pair{run.comparisonTable, comparisonRows}})
-            if (!rows.isEmpty() && !c.run(QStringLiteral("INSERT INTO %1 VALUES %2").arg(table, rows.join(QStringLiteral(", ")))))
-                throw zdb::DbError(QStringLiteral("No. Rekening %1 : %2").arg(batch, zdb::errorMessage(c.lastError())));
-        progress.advance(end);
+            break;
+        QString range = QStringLiteral(" AND s.no_rekening >= %1").arg(quote(starts.value(r, 0).toString()));
+        if (r + 1 < starts.rowCount())
+            range += QStringLiteral(" AND s.no_rekening < %1").arg(quote(starts.value(r + 1, 0).toString()));
+        runOn(c, sumsSql(t, db, d, d1, m, range));
+        runOn(c, billsSql(t, db, d, d1, run.filter.internalClass));
+        runOn(c, historySql(t, db, d));
+        if (lent != LentCollateralRule::None)
+            runOn(c, lentSql(t, db));
+        runOn(c, figures);
+        // The first loan whose value the rules cannot read stops the run.
+        zdb::SqlQuery refused(&c, QStringLiteral("SELECT no_rekening, alasan, nilai FROM %1 WHERE alasan IS NOT NULL "
+                                                 "ORDER BY no_rekening LIMIT 1").arg(t.c));
+        openOn(refused);
+        if (refused.rowCount() > 0)
+            throw zdb::DbError(QStringLiteral("No. Rekening %1 : %2 \"%3\" tidak dapat dibaca...!")
+                                   .arg(refused.value(0, 0).toString().trimmed(), refused.value(0, 1).toString(),
+                                        refused.value(0, 2).toString()));
+        for (const QString& insert : inserts)
+            runOn(c, insert);
+        staged += staging::firstValue(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.c)).toInt();
+        progress.advance(std::min(n, (r + 1) * size));
     }
+    runOn(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + t.all());
     return staged;
 }
 

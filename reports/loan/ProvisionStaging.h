@@ -1,48 +1,27 @@
 #pragma once
-// The provision report's run: reads the selected loans' figures and what
-// the provision rules ask of the server (loan/rules/ProvisionRules.h) in
-// key-range batches of a thousand loans, a few set statements a batch (the
-// run holds one batch, whatever the bank's size), computes each loan's
-// provision at the report date and the comparison date, and writes a
-// batch's rows into each of the report's two tables (session TEMPORARY tables
-// of the reading connection) with one insert.
-// Runs on a worker connection; any failure (a statement the server refuses,
-// a value that is not a number or a date) raises zdb::DbError naming the
-// loan (the batch, for a refused insert), so the run stops instead of
-// printing a report without that loan.
+// The provision report's run, set-based on the reading connection: the
+// selected loans go into a session TEMPORARY table, and each key range of
+// about a thousand loans is computed by a few statements there: the
+// transaction sums, the bills the payments leave unpaid at the report date
+// and the comparison date (what get_tunggakan_pokok / _bunga, get_kolek_bi,
+// get_kolek, get_tgl_macet, get_next_angsuran and get_ptab reckon loan by
+// loan, here as window sums over the range's bills), the binding data in
+// force and the lent-out collateral, then the provision rules of
+// loan/rules/ProvisionRules.h written as SQL, and one INSERT … SELECT into
+// each of the report's two tables. No row travels to the client.
+// Any failure (a statement the server refuses, a loan whose value the rules
+// cannot read) raises zdb::DbError, the loan named, so the run stops instead
+// of printing a report without that loan.
 
 #include "core/WorkerRun.h"
 #include "loan/rules/ProvisionRules.h"
 #include "reports/loan/ProvisionReportRules.h"
 
-#include <QVector>
-
 #include <functional>
 
-namespace zdb { class SqlConnection; class SqlQuery; }
+namespace zdb { class SqlConnection; }
 
 namespace zreport::provision {
-
-// One loan's provision figures as the rules computed them; no figures when
-// the loan has no transaction up to the report date (it is left out).
-struct LoanProvision {
-    bool hasFigures = false;
-    ::loan::rules::ProvisionFigures figures;
-    ::loan::rules::ProvisionResult result;
-};
-
-// The loan row of the selection (selectionSql) as the rules take it.
-::loan::rules::ProvisionLoan provisionLoanOf(const zdb::SqlQuery& selection);
-
-// Reads what the rules need for several loans with a few set statements (not
-// a round trip per loan and figure) and computes each, in the loans' order;
-// raises zdb::DbError on a refused statement or an unreadable value.
-QVector<LoanProvision> ReadLoanProvisions(zdb::SqlConnection& c, const QString& dbName,
-                                          const ::loan::rules::ProvisionContext& context, bool internalClass,
-                                          const QVector<::loan::rules::ProvisionLoan>& loans);
-// The same for one loan.
-LoanProvision ReadLoanProvision(zdb::SqlConnection& c, const QString& dbName, const ::loan::rules::ProvisionContext& context,
-                                bool internalClass, const ::loan::rules::ProvisionLoan& loan);
 
 struct StagingRun {
     QString provisionTable, comparisonTable;
@@ -51,11 +30,11 @@ struct StagingRun {
     QString where2;                        // office and range fragments, then selectionFilters
     ::loan::rules::ProvisionContext context;
     QString produkTolu = QStringLiteral("50");  // KRE_KODE_PRODUK_TOLU
-    int batchLoans = 1000;                 // loans read, computed and written together
+    int batchLoans = 1000;                 // loans of one key range
 };
 
 // Empties both tables, selects the loans and writes their rows; returns the
-// number of loans written. Stops (returning) at a batch's boundary when
+// number of loans written. Stops (returning) at a key range's boundary when
 // `cancelled` says so.
 int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& progress,
                    const std::function<bool()>& cancelled);
