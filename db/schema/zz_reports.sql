@@ -24,3 +24,11 @@ CREATE TABLE IF NOT EXISTS ${DbName}.tarikan (
   tgl_tertarik DATE NULL,
   keterangan VARCHAR(200) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The arrears of many loans at once (the NPL and past-due reports) read each
+-- transaction's code, instalment, date and amounts by loan. This index holds
+-- all of them, so those reads never fetch a transaction's whole row: the rows
+-- are wide and would be read at random, and a bank's transactions outgrow the
+-- server's cache (several times the cost of the sums themselves).
+CREATE INDEX IF NOT EXISTS ix_rek_angsuran ON ${DbName}.kretrans (no_rekening, my_kode_trans, angsuran_ke, tgl_trans, pokok,
+  bunga);

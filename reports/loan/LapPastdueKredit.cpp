@@ -4,6 +4,7 @@
 #include "core/WuxosoftVAR.h"
 
 #include "reports/loan/CollateralTexts.h"
+#include "reports/loan/LoanArrearsRules.h"
 #include "reports/loan/PastdueReportRules.h"
 
 using namespace zreport::pastdue;
@@ -45,10 +46,15 @@ QVector<ReportStep> pastdueSteps()
     auto cut = [](const char* c, int width) {
         return QStringLiteral("LEFT(TRIM(IFNULL(s.%1, '')), %2)").arg(QString::fromLatin1(c)).arg(width);
     };
-    auto groupName = [&db](int n) {
-        return QStringLiteral("IFNULL((SELECT LEFT(x.deskripsi_group%1, 100) FROM %2.kre_kode_group%1 x "
-                              "WHERE x.kode_group%1 = TRIM(IFNULL(s.kode_group%1, '')) LIMIT 1), '')").arg(n).arg(db);
-    };
+    // The code tables are keyed by their codes: a join gives the one name.
+    auto groupName = [](int n) { return QStringLiteral("IFNULL(LEFT(g%1.deskripsi_group%1, 100), '')").arg(n); };
+    QString codeJoins;
+    for (int n = 1; n <= 3; ++n)
+        codeJoins += QStringLiteral("LEFT JOIN %2.kre_kode_group%1 g%1 ON g%1.kode_group%1 = TRIM(IFNULL(s.kode_group%1, '')) ")
+                         .arg(n)
+                         .arg(db);
+    codeJoins += QStringLiteral("LEFT JOIN %1.kre_kode_ikatan_hukum_agunan h ON h.kode_ikatan_hukum = TRIM(IFNULL(s.ikatan_agunan, '')) ")
+                     .arg(db);
     // The loans that pass the FID choice (cb_fid: "0" all, "1" FID, "2" non
     // FID, "3" FID-2014: disbursed from the first day of the month eight
     // months before the end date to the last day of the month two months
@@ -94,8 +100,7 @@ QVector<ReportStep> pastdueSteps()
         QStringLiteral("IFNULL(s.tgl_lunas, '1899-12-30')"), QStringLiteral("LEFT(%1, 200)").arg(promise),
         QStringLiteral("IFNULL(tg.ft, 0)"), QStringLiteral("IFNULL(tg.ft_pokok, 0)"), QStringLiteral("IFNULL(tg.ft_bunga, 0)"), kolek,
         groupName(1), groupName(2), groupName(3), cut("ikatan_agunan", 1),
-        QStringLiteral("IFNULL((SELECT LEFT(x.deskripsi_ikatan_hukum, 20) FROM %1.kre_kode_ikatan_hukum_agunan x "
-                       "WHERE x.kode_ikatan_hukum = TRIM(IFNULL(s.ikatan_agunan, '')) LIMIT 1), '')").arg(db),
+        QStringLiteral("IFNULL(LEFT(h.deskripsi_ikatan_hukum, 20), '')"),
     };
     // A figure of the record that is not a number.
     QStringList unreadable;
@@ -117,58 +122,30 @@ QVector<ReportStep> pastdueSteps()
                    .arg(t, itemDate(2), itemDate(4), unreadable.join(u' '));
     auto effect = [](const QString& sql) { return ReportStep{QString(), sql}; };
     return {
-        effect(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %2, %1_src, %1_fig, %1_tg, %1_ptab").arg(t, kExport)),
+        effect(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %2, %1_src, %1_fig, %1_tg, %1_ptab, %1_cj").arg(t, kExport)),
         effect(table.arg(t, resultTableColumns())),
         effect(table.arg(kExport, exportTableColumns())),
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1_src (PRIMARY KEY (no_rekening)) AS %2").arg(t, selectionSql(db, d, where2))),
-        // Each loan's sums up to the date, its bills up to the date
-        // (get_sisa_bulan) and its payments (what covers the bills in order).
-        effect(QStringLiteral(
-                   "CREATE TEMPORARY TABLE %1_fig (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
-                   "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
-                   "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
-                   "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
-                   "SUM(IF(kt.my_kode_trans='200', kt.pokok + kt.bunga, 0)) "
-                   "- SUM(IF(kt.my_kode_trans='300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
-                   "COUNT(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, NULL)) AS tagihan, "
-                   "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, NULL)), 0) AS dibayar, "
-                   "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, NULL)), 0) AS dibayar_pokok, "
-                   "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, NULL)), 0) AS dibayar_bunga, "
-                   "MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment "
-                   "FROM %1_src s JOIN %2.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %3 "
-                   "GROUP BY s.no_rekening").arg(t, db, d)),
-        // The bills the payments up to the date do not cover, in whole and
-        // by part (payments cover the bills in order): the oldest, and how many.
-        effect(QStringLiteral(
-                   "CREATE TEMPORARY TABLE %1_tg (PRIMARY KEY (no_rekening)) AS SELECT b.no_rekening, "
-                   "CAST(SUBSTRING(MIN(IF(b.kumulatif > b.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
-                   "AS DATE) AS tgl_tunggakan, "
-                   "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > b.dibayar) AS ft, "
-                   "SUM(b.pokok > 0 AND b.kumulatif_pokok > b.dibayar_pokok) AS ft_pokok, "
-                   "SUM(b.bunga > 0 AND b.kumulatif_bunga > b.dibayar_bunga) AS ft_bunga "
-                   "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar, g.dibayar_pokok, g.dibayar_bunga, "
-                   "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif, "
-                   "SUM(j.pokok) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_pokok, "
-                   "SUM(j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_bunga "
-                   "FROM %1_fig g JOIN %2.kretrans j ON j.no_rekening = g.no_rekening "
-                   "WHERE j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) b "
-                   "WHERE b.tgl_trans <= %3 GROUP BY b.no_rekening")
-                   .arg(t, db, d)),
+        // Each running loan's sums up to the date, its bills up to the date
+        // (get_sisa_bulan) and its payments; the bills they leave unpaid.
+        effect(zreport::loan::arrearsFiguresSql(t + QStringLiteral("_fig"), t + QStringLiteral("_src"), db, d)),
+        effect(zreport::loan::billsBehindSql(t + QStringLiteral("_tg"), t + QStringLiteral("_fig"), db, d)),
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1_ptab (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
                               "NULLIF(TRIM(%2.get_ptab(s.no_rekening, %3)), '') AS ptab FROM %1_src s "
                               "WHERE TRIM(s.type_kredit) = '300'").arg(t, db, d)),
         ptab,
+        // The collateral texts of the loans with an outstanding, keyed for the rows.
+        effect(QStringLiteral("CREATE TEMPORARY TABLE %1_cj (PRIMARY KEY (no_rekening)) AS %2")
+                   .arg(t, zreport::loan::collateralTextsSql(
+                               db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1_fig)").arg(t), t + QStringLiteral("_src")))),
         effect(QStringLiteral("INSERT INTO %1 SELECT %2 FROM %1_src s JOIN %1_fig f ON f.no_rekening = s.no_rekening "
                               "LEFT JOIN %1_tg tg ON tg.no_rekening = s.no_rekening "
                               "LEFT JOIN %1_ptab p ON p.no_rekening = s.no_rekening "
-                              "LEFT JOIN (%3) cj ON cj.no_rekening = s.no_rekening "
-                              "WHERE f.baki_debet > 0%4 ORDER BY s.no_rekening")
-                   .arg(t, values.join(QStringLiteral(", ")),
-                        zreport::loan::collateralTextsSql(
-                            db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1_fig WHERE baki_debet > 0)").arg(t)),
-                        fid)),
+                              "LEFT JOIN %1_cj cj ON cj.no_rekening = s.no_rekening %4"
+                              "WHERE f.baki_debet > 0%3 ORDER BY s.no_rekening")
+                   .arg(t, values.join(QStringLiteral(", ")), fid, codeJoins)),
         effect(exportInsertSql(kExport, t, kCondition, kOrder)),
-        effect(QStringLiteral("DROP TEMPORARY TABLE %1_src, %1_fig, %1_tg, %1_ptab").arg(t)),
+        effect(QStringLiteral("DROP TEMPORARY TABLE %1_src, %1_fig, %1_tg, %1_ptab, %1_cj").arg(t)),
         {QStringLiteral("main"), QStringLiteral("SELECT * FROM ") + t + kCondition + kOrder},
         {QStringLiteral("export"), QStringLiteral("SELECT * FROM ") + kExport},
     };

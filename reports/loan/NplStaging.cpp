@@ -1,6 +1,7 @@
 #include "reports/loan/NplStaging.h"
 
 #include "reports/loan/CollateralTexts.h"
+#include "reports/loan/LoanArrearsRules.h"
 
 #include <QRegularExpression>
 
@@ -49,7 +50,7 @@ Steps createSteps()
 {
     const QString table = workTable();
     return {
-        {QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_src, %1_fig, %1_tg, %1_ptab, %1_rows").arg(table)},
+        {QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_src, %1_fig, %1_tg, %1_ptab, %1_cj, %1_rows").arg(table)},
         {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
                         .arg(table, workTableColumns())},
     };
@@ -69,6 +70,7 @@ Steps loanRowSteps()
     const QString db = QStringLiteral("{DbName}");
     const QString d = QStringLiteral(":tgl2");
     const QString src = helper("_src"), fig = helper("_fig"), tg = helper("_tg"), ptab = helper("_ptab"), rows = helper("_rows");
+    const QString collateral = helper("_cj");
 
     // The FID choice as the loan-by-loan test (passesFid) reads it: the
     // loan's own term, the instalments billed by the date, its FID date and
@@ -174,44 +176,22 @@ Steps loanRowSteps()
                                    "SELECT kr.* FROM %2.vzent_kredit kr WHERE :flg_dev = '0'{office}{ranges}%3")
                         .arg(src, db, recommendationWhere())},
         // Each loan's sums up to the date (vzent_kredit_rekening's), its
-        // bills billed, its payments and its last payment; only the loans
-        // with an outstanding are written.
-        {QString(), QStringLiteral(
-                        "CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
-                        "SUM(IF(kt.my_kode_trans = '100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.pokok, 0)) AS baki_debet, "
-                        "SUM(IF(kt.my_kode_trans = '200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.pokok, 0)) AS jumlah_pokok, "
-                        "SUM(IF(kt.my_kode_trans = '200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.bunga, 0)) AS jumlah_bunga, "
-                        "SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, 0)) AS tagihan, "
-                        "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, NULL)), 0) AS dibayar, "
-                        "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, NULL)), 0) AS dibayar_pokok, "
-                        "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, NULL)), 0) AS dibayar_bunga, "
-                        "MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment "
-                        "FROM %2 s JOIN %3.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %4 "
-                        "GROUP BY s.no_rekening HAVING baki_debet > 0").arg(fig, src, db, d)},
-        // The bills the payments up to the date leave unpaid, in whole and
-        // by part (payments cover the bills in order, get_tunggakan,
-        // get_ft_tunggakan): how many, and the oldest (get_tunggakan_hari).
-        {QString(), QStringLiteral(
-                        "CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT b.no_rekening, "
-                        "CAST(SUBSTRING(MIN(IF(b.kumulatif > b.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
-                        "AS DATE) AS tgl_tunggakan, "
-                        "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > b.dibayar) AS ft, "
-                        "SUM(b.pokok > 0 AND b.kumulatif_pokok > b.dibayar_pokok) AS ft_pokok, "
-                        "SUM(b.bunga > 0 AND b.kumulatif_bunga > b.dibayar_bunga) AS ft_bunga "
-                        "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar, g.dibayar_pokok, "
-                        "g.dibayar_bunga, "
-                        "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif, "
-                        "SUM(j.pokok) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_pokok, "
-                        "SUM(j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_bunga "
-                        "FROM %2 g JOIN %3.kretrans j ON j.no_rekening = g.no_rekening "
-                        "WHERE j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) b "
-                        "WHERE b.tgl_trans <= %4 GROUP BY b.no_rekening").arg(tg, fig, db, d)},
+        // bills billed, its payments and its last payment, only the loans
+        // with an outstanding; the bills the payments leave unpaid, in whole
+        // and by part: how many, and the oldest (get_tunggakan,
+        // get_ft_tunggakan, get_tunggakan_hari).
+        {QString(), zreport::loan::arrearsFiguresSql(fig, src, db, d)},
+        {QString(), zreport::loan::billsBehindSql(tg, fig, db, d)},
         // The get_ptab record of every type-300 loan to be written (NULL:
         // blank, the loan's own figures).
         {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
                                    "NULLIF(TRIM(%2.get_ptab(s.no_rekening, %3)), '') AS ptab "
                                    "FROM %4 s JOIN %5 f ON f.no_rekening = s.no_rekening WHERE TRIM(s.type_kredit) = '300'%6")
                         .arg(ptab, db, d, src, fig, fid)},
+        // The collateral texts of the loans to be written, keyed for the lines.
+        {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS %2")
+                        .arg(collateral, zreport::loan::collateralTextsSql(
+                                             db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(fig), src))},
         // A record that cannot be read stops the run before any line is made.
         {QString(), QStringLiteral("SELECT COUNT(*) INTO @npl_ptab_unreadable FROM %1 p WHERE p.ptab IS NOT NULL AND (%2) IS NOT NULL")
                         .arg(ptab, ptabReason)},
@@ -224,10 +204,9 @@ Steps loanRowSteps()
                                    "LEFT JOIN %8.css_kode_dati dt ON dt.kode_dati = ns.kota_kab "
                                    "LEFT JOIN %8.nasabah_alamat na ON na.nasabah_id = ns.nasabah_id "
                                    "LEFT JOIN %8.css_kode_dati dd ON dd.kode_dati = na.surat_kota_kab "
-                                   "LEFT JOIN (%9) cj ON cj.no_rekening = s.no_rekening %11"
+                                   "LEFT JOIN %9 cj ON cj.no_rekening = s.no_rekening %11"
                                    "WHERE @npl_ptab_unreadable = 0%10) x")
-                        .arg(rows, misfitReason(names), selected.join(QStringLiteral(", ")), src, fig, tg, ptab, db,
-                             zreport::loan::collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(fig)),
+                        .arg(rows, misfitReason(names), selected.join(QStringLiteral(", ")), src, fig, tg, ptab, db, collateral,
                              fid, codeJoins)},
         {QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE alasan IS NULL")
                         .arg(workTable(), names.join(QStringLiteral(", ")), rows)},
@@ -243,7 +222,7 @@ Steps loanRowSteps()
 
 Steps dropHelperSteps()
 {
-    return {{QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab, %1_rows").arg(workTable())}};
+    return {{QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab, %1_cj, %1_rows").arg(workTable())}};
 }
 
 }  // namespace zreport::npl

@@ -18,6 +18,7 @@
 #include "core/ParamTable.h"
 #include "reports/loan/LapNPL.h"
 #include "tests/reports/ReportsFixture.h"
+#include "tests/reports/RepaymentShapes.h"
 
 using namespace reptest;
 
@@ -237,6 +238,33 @@ TEST_F(NplReport, LoanRowsWorkedByHand)
         EXPECT_EQ(accounts(*f), (QStringList{"P04", "P05", "R001", "R006", "R009"})) << setBased;
     }
     exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id IN ('AG9A', 'AG9B')"));
+}
+
+// Every repayment shape (RepaymentShapes.h) gathered from the loans' rows
+// gives the lines of the copy from the view, which asks the server's
+// functions loan by loan, and the bills behind worked by hand at 31 May
+// (bills due 10 Feb, Mar, Apr and May; S05's second moved to July):
+//   S01 none paid: 4 behind from 10 Feb (111 days)
+//   S02 160,000 paid (150,000 principal): bills 2-4 behind, 82 days
+//   S03 paid ahead: none; S04 two paid: bills 3-4, 51 days
+//   S05 two paid: bill 3 counts bill 2 before it, so bills 3-4, 51 days
+TEST_F(NplReport, RepaymentShapesCountAsTheFunctions)
+{
+    loadRepaymentShapes();
+    const QStringList figures = {"no_rekening", "baki_debet", "jumlah_tunggakan", "ang_ke", "ft_pokok", "ft_bunga",
+                                 "tunggakan_hari", "kolek_bi"};
+    auto setBased = open(0, true);
+    setBased->bt_cetak->click();
+    auto rowPath = open(0, false);
+    rowPath->bt_cetak->click();
+    dropRepaymentShapes();
+    ASSERT_TRUE(setBased->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    ASSERT_TRUE(rowPath->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(workLines(*rowPath), workLines(*setBased));
+    EXPECT_EQ(columns(*rowPath, figures, kShapeLoans),
+              (QStringList{"S01|1200000.00|440000.00|4.00|4.00|4.00|111|3", "S02|1050000.00|280000.00|3.00|3.00|3.00|82|2",
+                           "S03|700000.00|0.00|0.00|0.00|0.00|0|1", "S04|1000000.00|220000.00|2.00|2.00|2.00|51|2",
+                           "S05|1000000.00|110000.00|2.00|2.00|2.00|51|2"}));
 }
 
 // The cash of the end date must be closed: the day after the last closed

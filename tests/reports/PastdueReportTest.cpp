@@ -16,6 +16,7 @@
 #include "platform/sheet/XlsxReader.h"
 #include "reports/loan/LapPastdueKredit.h"
 #include "tests/reports/ReportsFixture.h"
+#include "tests/reports/RepaymentShapes.h"
 
 #include <QTemporaryDir>
 
@@ -247,6 +248,37 @@ TEST_F(PastdueReport, FiguresForAllLoansWorkedByHand)
     f.reset();
     closePreviews();
     exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id = 'AG4'"));
+}
+
+// Every repayment shape (RepaymentShapes.h) is listed with the bills behind
+// that the server's functions count at 30 June (bills due 10 Feb to 10 Jun;
+// S05's second moved to July, yet counted before its third), and the
+// regulator's class by their days behind: S01 five behind from 10 Feb (141
+// days, class 3), S02 four (112 days, 3), S03 none (1), S04 and S05 three
+// from 10 Apr (81 days, 2).
+TEST_F(PastdueReport, RepaymentShapesCountAsTheFunctions)
+{
+    loadRepaymentShapes();
+    QStringList byFunctions;
+    for (const QString& line : shapeArrearsByFunctions(kReportDate)) {
+        const QStringList f = line.split(u'|');
+        byFunctions << QStringLiteral("%1|%2.00|%3.00|%4.00").arg(f[0], f[1], f[2], f[3]);
+    }
+    EXPECT_EQ(byFunctions, (QStringList{"S01|5.00|5.00|5.00", "S02|4.00|4.00|4.00", "S03|0.00|0.00|0.00", "S04|3.00|3.00|3.00",
+                                        "S05|3.00|3.00|3.00"}));
+    auto f = open();
+    f->flg_non_lancar->setChecked(false);
+    f->flg_tunggakan->setChecked(false);
+    f->cb_kolektibilitas->setCurrentIndex(1);
+    f->bt_cetak->click();
+    dropRepaymentShapes();
+    ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    QStringList listed = lines(f->MyQLapPastdueKredit(), {"no_rekening", "ang_ke", "ft_pokok", "ft_bunga"}).filter(QStringLiteral("S0"));
+    listed.sort();
+    EXPECT_EQ(listed, byFunctions);
+    QStringList classes = lines(f->MyQLapPastdueKredit(), {"no_rekening", "kolek_bi", "jumlah_tunggakan"}).filter(QStringLiteral("S0"));
+    classes.sort();
+    EXPECT_EQ(classes, (QStringList{"S01|3|550000.00", "S02|3|390000.00", "S03|1|0.00", "S04|2|330000.00", "S05|2|220000.00"}));
 }
 
 // Before the cash-closing time of the business date the report is refused.

@@ -1,0 +1,48 @@
+#include "reports/loan/LoanArrearsRules.h"
+
+namespace zreport::loan {
+
+QString arrearsFiguresSql(const QString& figures, const QString& loans, const QString& db, const QString& day)
+{
+    return QStringLiteral(
+               "CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
+               "SUM(IF(kt.my_kode_trans = '100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.pokok, 0)) AS baki_debet, "
+               "SUM(IF(kt.my_kode_trans = '200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.pokok, 0)) AS jumlah_pokok, "
+               "SUM(IF(kt.my_kode_trans = '200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.bunga, 0)) AS jumlah_bunga, "
+               "SUM(IF(kt.my_kode_trans = '200', kt.pokok + kt.bunga, 0)) "
+               "- SUM(IF(kt.my_kode_trans = '300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
+               "COUNT(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, NULL)) AS tagihan, "
+               "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, NULL)), 0) AS dibayar, "
+               "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, NULL)), 0) AS dibayar_pokok, "
+               "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, NULL)), 0) AS dibayar_bunga, "
+               "MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment, "
+               "MAX(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.angsuran_ke, NULL)) AS ke_akhir "
+               "FROM %2 s JOIN %3.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %4 "
+               "GROUP BY s.no_rekening HAVING baki_debet > 0")
+        .arg(figures, loans, db, day);
+}
+
+QString billsBehindSql(const QString& behind, const QString& figures, const QString& db, const QString& day)
+{
+    // A bill's running sum counts every bill numbered up to it, whatever its
+    // date; a bill dated by the date is numbered at most ke_akhir, so the
+    // bills numbered beyond it (the schedule ahead) are never read.
+    return QStringLiteral(
+               "CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT b.no_rekening, "
+               "CAST(SUBSTRING(MIN(IF(b.kumulatif > b.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
+               "AS DATE) AS tgl_tunggakan, "
+               "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > b.dibayar) AS ft, "
+               "SUM(b.pokok > 0 AND b.kumulatif_pokok > b.dibayar_pokok) AS ft_pokok, "
+               "SUM(b.bunga > 0 AND b.kumulatif_bunga > b.dibayar_bunga) AS ft_bunga "
+               "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar, g.dibayar_pokok, "
+               "g.dibayar_bunga, "
+               "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif, "
+               "SUM(j.pokok) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_pokok, "
+               "SUM(j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_bunga "
+               "FROM %2 g JOIN %3.kretrans j ON j.no_rekening = g.no_rekening "
+               "WHERE g.ke_akhir IS NOT NULL AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0 AND j.angsuran_ke <= g.ke_akhir) b "
+               "WHERE b.tgl_trans <= %4 GROUP BY b.no_rekening")
+        .arg(behind, figures, db, day);
+}
+
+}  // namespace zreport::loan

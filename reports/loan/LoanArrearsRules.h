@@ -1,0 +1,39 @@
+#pragma once
+// The arrears figures of many loans at once, as the loan reports that list
+// loans in arrears (NPL, past-due) compute them into session TEMPORARY
+// tables: one pass over the loans' transactions up to the date for the sums
+// (what vzent_kredit_rekening gives one loan at a time), and one over their
+// bills for how many the payments leave unpaid (get_tunggakan,
+// get_ft_tunggakan, get_tunggakan_hari). Declared text: `day` is an SQL date
+// expression (":tgl2"), `db` the schema token ("{DbName}").
+
+#include <QString>
+
+namespace zreport::loan {
+
+// CREATE TEMPORARY TABLE `figures` (keyed by no_rekening) from the loans of
+// `loans` (a table with no_rekening) that have an outstanding at `day`:
+//   baki_debet        disbursed (100) less paid (300) principal
+//   jumlah_pokok      billed (200) less paid (300) principal; may be < 0
+//   jumlah_bunga      the same for interest
+//   jumlah_tunggakan  jumlah_pokok + jumlah_bunga
+//   tagihan           the bills (2xx, instalment > 0) billed by the date
+//   dibayar, dibayar_pokok, dibayar_bunga   paid (3xx) by the date
+//   last_payment      the latest payment (300) by the date, NULL without
+//   ke_akhir          the highest instalment billed by the date (NULL
+//                     without a bill)
+QString arrearsFiguresSql(const QString& figures, const QString& loans, const QString& db, const QString& day);
+
+// CREATE TEMPORARY TABLE `behind` (keyed by no_rekening) from the loans of
+// `figures` that have a bill by the date: the bills the payments up to the
+// date leave unpaid (payments cover the bills in instalment order, a bill
+// dated later but numbered lower counting before it, as the functions
+// count them):
+//   tgl_tunggakan  the date of the oldest (by instalment)
+//   ft             how many, in whole (principal and interest)
+//   ft_pokok       how many of principal
+//   ft_bunga       how many of interest
+// A loan without a bill by the date has no row.
+QString billsBehindSql(const QString& behind, const QString& figures, const QString& db, const QString& day);
+
+}  // namespace zreport::loan
