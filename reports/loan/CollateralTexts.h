@@ -19,7 +19,11 @@ namespace zreport::loan {
 
 // SELECT no_rekening, deskripsi, alamat over the loans of dbName.kredit (alias
 // k2) that `loanCondition` keeps (" AND k2.debius = 1"; empty: every loan).
-inline QString collateralTextsSql(const QString& dbName, const QString& loanCondition = QString())
+// `loans`, when given, is a table of the loans already chosen (no_rekening
+// and agunan_id1 to agunan_id5, as kredit has them) read instead of kredit:
+// a report that has its loans at hand does not read the wide loan rows again.
+inline QString collateralTextsSql(const QString& dbName, const QString& loanCondition = QString(),
+                                  const QString& loans = QString())
 {
     // The place of a record in the loan's list: the first slot naming it,
     // 6 for a record that only names the loan.
@@ -37,15 +41,15 @@ inline QString collateralTextsSql(const QString& dbName, const QString& loanCond
                "LEFT(GROUP_CONCAT(IF(c.agunan_id <> '' AND TRIM(IFNULL(c.alamat_agunan, '')) <> '', TRIM(c.alamat_agunan), NULL) "
                "ORDER BY c.urut, c.agunan_id SEPARATOR '; '), 1000) AS alamat "
                "FROM (SELECT k2.no_rekening, ka.agunan_id, s.n AS urut, ka.deskripsi_ringkas, ka.alamat_agunan "
-               "FROM %1.kredit k2 "
+               "FROM %4 k2 "
                "JOIN (SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5) s "
                "JOIN %1.kre_agunan ka "
                "ON ka.agunan_id = ELT(s.n, k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4, k2.agunan_id5) "
                "WHERE %2 = s.n %3 "
                "UNION ALL SELECT k2.no_rekening, ka.agunan_id, 6, ka.deskripsi_ringkas, ka.alamat_agunan "
-               "FROM %1.kre_agunan ka JOIN %1.kredit k2 ON k2.no_rekening = ka.no_rekening_agunan WHERE %2 = 6 %3) c "
+               "FROM %1.kre_agunan ka JOIN %4 k2 ON k2.no_rekening = ka.no_rekening_agunan WHERE %2 = 6 %3) c "
                "GROUP BY c.no_rekening")
-        .arg(dbName, place, loanCondition);
+        .arg(dbName, place, loanCondition, loans.isEmpty() ? dbName + QStringLiteral(".kredit") : loans);
 }
 
 }  // namespace zreport::loan
