@@ -48,10 +48,11 @@ CREATE TABLE IF NOT EXISTS ${DbName}.kretrans (
   eir_provisi DECIMAL(20,2) NOT NULL DEFAULT 0,
   eir_adm DECIMAL(20,2) NOT NULL DEFAULT 0,
   eir_biaya DECIMAL(20,2) NOT NULL DEFAULT 0,
-  -- Carries the date and amounts as well: the reports' arrears and bill
-  -- counts read a loan's bills by instalment from the key alone, without
-  -- a visit to each (wide) row.
-  KEY ix_rekening_kode (no_rekening, my_kode_trans, angsuran_ke, tgl_trans, pokok, bunga)
+  KEY ix_rekening_kode (no_rekening, my_kode_trans, angsuran_ke),
+  -- The reports' arrears and bill counts read a loan's bills by instalment
+  -- with their dates and amounts from this key alone, without a visit to
+  -- each (wide) row.
+  KEY ix_rekening_tagihan (no_rekening, my_kode_trans, angsuran_ke, tgl_trans, pokok, bunga)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- The effective-interest amortisation table of a loan (structure of the
