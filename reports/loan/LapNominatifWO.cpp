@@ -7,32 +7,39 @@
 namespace {
 
 // The listing: one statement. Collected: the recoveries (9xx) without the
-// claim cancellations (930).
+// claim cancellations (930). Each loan's figures are summed first over its
+// own transactions with the few loan columns the listing needs, so the
+// grouping carries narrow rows; the customer, the names, the addresses and
+// the collateral texts are joined once per listed loan afterwards.
 const QString kRows = QStringLiteral(
-    "SELECT MAX(IF(kretrans.my_kode_trans = '800', kretrans.tgl_trans, NULL)) AS tgl_trans, kredit.kode_produk, "
-    "kredit.no_rekening, nasabah.nasabah_id, nasabah.nama_nasabah, nasabah.alamat, nasabah.kecamatan, "
-    "IFNULL(MAX(dd.deskripsi_kode_dati), '') AS kota, nasabah.kota_kab, kredit.kode_group2, "
+    "SELECT w.tgl_trans, w.kode_produk, w.no_rekening, nasabah.nasabah_id, nasabah.nama_nasabah, nasabah.alamat, "
+    "nasabah.kecamatan, IFNULL(dd.deskripsi_kode_dati, '') AS kota, nasabah.kota_kab, w.kode_group2, "
+    "w.jml_debius, w.jml_ditagih, w.saldo_wo, w.tertagih_bln_ini, "
+    "kre_kode_group2.deskripsi_group2, kre_produk.deskripsi_produk, "
+    "LEFT(IFNULL(cj.deskripsi, ''), 250) AS jaminan, LEFT(IFNULL(cj.alamat, ''), 250) AS alamat_jaminan, "
+    "IFNULL(TRIM(CONCAT(na.surat_alamat, ' ', na.surat_desa, ' ', na.surat_kecamatan)), '') AS alamat_surat, "
+    "ak.nama_area_kerja "
+    "FROM (SELECT kredit.no_rekening, kredit.nasabah_id, kredit.kode_produk, kredit.kode_group2, kredit.kode_kantor, "
+    "MAX(IF(kretrans.my_kode_trans = '800', kretrans.tgl_trans, NULL)) AS tgl_trans, "
     "SUM(IF(kretrans.my_kode_trans = '800', kretrans.pokok, 0)) AS jml_debius, "
     "SUM(IF(kretrans.my_kode_trans = '900' AND kretrans.kode_trans <> '930', kretrans.pokok, 0)) AS jml_ditagih, "
     "SUM(IF(FLOOR(kretrans.my_kode_trans/100) = 8, kretrans.pokok, 0)) - SUM(IF(FLOOR(kretrans.my_kode_trans/100) = 9, "
     "kretrans.pokok, 0)) AS saldo_wo, "
     "SUM(IF(kretrans.my_kode_trans = '900' AND kretrans.kode_trans <> '930' AND kretrans.tgl_trans BETWEEN :tgl1 AND :tgl2, "
-    "kretrans.pokok, 0)) AS tertagih_bln_ini, "
-    "kre_kode_group2.deskripsi_group2, kre_produk.deskripsi_produk, "
-    "LEFT(IFNULL(cj.deskripsi, ''), 250) AS jaminan, LEFT(IFNULL(cj.alamat, ''), 250) AS alamat_jaminan, "
-    "IFNULL(MAX(TRIM(CONCAT(na.surat_alamat, ' ', na.surat_desa, ' ', na.surat_kecamatan))), '') AS alamat_surat, "
-    "ak.nama_area_kerja "
-    "FROM {DbName}.vzent_nasabah nasabah LEFT JOIN {DbName}.kredit kredit ON kredit.nasabah_id = nasabah.nasabah_id "
-    "LEFT JOIN {DbName}.kretrans kretrans ON kretrans.no_rekening = kredit.no_rekening "
-    "LEFT JOIN {DbName}.kre_produk kre_produk ON kre_produk.kode_produk = kredit.kode_produk "
-    "LEFT JOIN {DbName}.kre_kode_group2 kre_kode_group2 ON kre_kode_group2.kode_group2 = kredit.kode_group2 "
-    "LEFT JOIN {DbName}.app_kode_kantor ak ON ak.kode_kantor = kredit.kode_kantor "
+    "kretrans.pokok, 0)) AS tertagih_bln_ini "
+    "FROM {DbName}.kredit kredit JOIN {DbName}.kretrans kretrans ON kretrans.no_rekening = kredit.no_rekening "
+    "WHERE kretrans.tgl_trans <= :tgl2 AND (kredit.debius = 1) AND kretrans.my_kode_trans IN ('800', '900'){office}{ranges} "
+    "GROUP BY kredit.no_rekening HAVING (saldo_wo >= :saldo1 AND saldo_wo <= :saldo2)) w "
+    // A loan is listed with its customer only.
+    "JOIN {DbName}.vzent_nasabah nasabah ON nasabah.nasabah_id = w.nasabah_id "
+    "LEFT JOIN {DbName}.kre_produk kre_produk ON kre_produk.kode_produk = w.kode_produk "
+    "LEFT JOIN {DbName}.kre_kode_group2 kre_kode_group2 ON kre_kode_group2.kode_group2 = w.kode_group2 "
+    "LEFT JOIN {DbName}.app_kode_kantor ak ON ak.kode_kantor = w.kode_kantor "
     "LEFT JOIN {DbName}.css_kode_dati dd ON dd.kode_dati = nasabah.kota_kab "
     "LEFT JOIN {DbName}.nasabah_alamat na ON na.nasabah_id = nasabah.nasabah_id "
     // The collateral texts of the written-off loans, grouped once (below).
-    "LEFT JOIN {DbTemp}.tmp_wo_jaminan cj ON cj.no_rekening = kredit.no_rekening "
-    "WHERE kretrans.tgl_trans <= :tgl2 AND (kredit.debius = 1) AND kretrans.my_kode_trans IN ('800', '900'){office}{ranges} "
-    "GROUP BY kretrans.no_rekening HAVING (saldo_wo >= :saldo1 AND saldo_wo <= :saldo2) ORDER BY no_rekening");
+    "LEFT JOIN {DbTemp}.tmp_wo_jaminan cj ON cj.no_rekening = w.no_rekening "
+    "ORDER BY w.no_rekening");
 
 // The collateral texts of the written-off loans in a table of their own,
 // which keeps the long texts out of the listing's grouping (joining them

@@ -203,7 +203,7 @@ QStringList stagingStatements(const StagingRun& run, const Quote& quote)
                        "LEFT JOIN %1_ptab p ON p.no_rekening = s.no_rekening "
                        "LEFT JOIN (%4) cj ON cj.no_rekening = s.no_rekening")
             .arg(t, kColumns, values.join(QStringLiteral(", ")),
-                 collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1_fig)").arg(t))),
+                 collateralTextsSql(db, QString(), t + QStringLiteral("_src"))),
     };
 }
 
