@@ -13,6 +13,8 @@
 #include "platform/db/SqlQuery.h"
 #include "savings/TellerStore.h"
 
+#include <memory>
+
 namespace loan {
 
 namespace {
@@ -211,6 +213,18 @@ DisbursementIds TakeDisbursementIds(int count)
     for (int i = 0; i < count; ++i)
         ids.rest << q.int64(QStringLiteral("id%1").arg(i));
     return ids;
+}
+
+InterOfficeAccount RememberedInterOffice(InterOfficeAccount read)
+{
+    auto known = std::make_shared<QHash<QString, QString>>();
+    return [known, read = std::move(read)](const QString& branch, const QString& defaultAccount) {
+        const QString key = branch + QLatin1Char('\n') + defaultAccount;
+        auto it = known->find(key);
+        if (it == known->end())
+            it = known->insert(key, read(branch, defaultAccount));
+        return it.value();
+    };
 }
 
 void DisbursementIdPool::draw(int count)

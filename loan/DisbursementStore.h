@@ -11,6 +11,7 @@
 #include "loan/rules/DisbursementRules.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -114,6 +115,11 @@ struct DisbursementIds {
     QList<qint64> rest;
 };
 DisbursementIds TakeDisbursementIds(int count);
+
+// A look-up of a branch's inter-office account that asks `read` once per
+// branch and default, for a batch of loans.
+using InterOfficeAccount = std::function<QString(const QString& branch, const QString& defaultAccount)>;
+InterOfficeAccount RememberedInterOffice(InterOfficeAccount read);
 
 // The identifiers of a batch of disbursements drawn in one round trip with
 // the server's time; each loan then takes its own share, its time the

@@ -342,14 +342,7 @@ std::vector<LantoPrepared> PrepareLantoBatch(const LantoRun& run, std::vector<La
     ReadLantoLoans(loans);
     // The inter-office account of a branch read once for the batch.
     LantoRun batchRun = run;
-    auto interOffice = std::make_shared<QHash<QString, QString>>();
-    batchRun.interOffice = [interOffice, read = run.interOffice](const QString& branch, const QString& defaultAccount) {
-        const QString key = branch + QLatin1Char('\n') + defaultAccount;
-        auto it = interOffice->find(key);
-        if (it == interOffice->end())
-            it = interOffice->insert(key, read(branch, defaultAccount));
-        return it.value();
-    };
+    batchRun.interOffice = loan::RememberedInterOffice(run.interOffice);
     // Every account of the batch asked about at once.
     loan::DetailAccounts chart;
     QStringList accounts;

@@ -460,14 +460,7 @@ std::vector<NukoPrepared> PrepareNukoBatch(const NukoRun& run, std::vector<NukoL
     ReadNukoLoans(loans, integrations);
     // The inter-office account of a branch read once for the batch.
     NukoRun batchRun = run;
-    auto interOffice = std::make_shared<QHash<QString, QString>>();
-    batchRun.interOffice = [interOffice, read = run.interOffice](const QString& branch, const QString& defaultAccount) {
-        const QString key = branch + QLatin1Char('\n') + defaultAccount;
-        auto it = interOffice->find(key);
-        if (it == interOffice->end())
-            it = interOffice->insert(key, read(branch, defaultAccount));
-        return it.value();
-    };
+    batchRun.interOffice = loan::RememberedInterOffice(run.interOffice);
     // Every account of the batch's journals asked about at once.
     loan::DetailAccounts chart;
     QStringList accounts;
