@@ -219,3 +219,49 @@ inline QStringList BenchRowFingerprints(const std::vector<BenchRowKind>& kinds, 
         out << BenchRowFingerprint(k, expand);
     return out;
 }
+
+// A path and its set-based floor `rounds` times each from the same start
+// (`reset` before every pass; each pass answers whether it finished): the
+// times of each, the server statements and rows (BenchRowFingerprints of
+// `kinds`) of the last round, and whether every round left the same rows.
+struct RoundsAgainstFloor {
+    bool ok = false;
+    bool same = true;
+    std::vector<double> ours, floor;
+    qint64 oursStatements = 0, floorStatements = 0;
+    QStringList oursRows, floorRows;
+};
+
+inline RoundsAgainstFloor RunRoundsAgainstFloor(int rounds, const std::vector<BenchRowKind>& kinds,
+                                                const std::function<QString(QString)>& expand, const std::function<bool()>& reset,
+                                                const std::function<bool()>& ours, const std::function<bool()>& floor)
+{
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    RoundsAgainstFloor r;
+    auto pass = [&](const std::function<bool()>& body, std::vector<double>& seconds, qint64& statements, QStringList& rows) {
+        if (!reset()) {
+            std::fprintf(stderr, "reset failed\n");
+            return false;
+        }
+        const qint64 before = ServerStatementCount(c);
+        bool done = false;
+        seconds.push_back(SecondsOf([&] { done = body(); }));
+        statements = ServerStatementCount(c) - before - 1;
+        rows = BenchRowFingerprints(kinds, expand);
+        return done;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        const bool oursDone = pass(ours, r.ours, r.oursStatements, r.oursRows);
+        if (!pass(floor, r.floor, r.floorStatements, r.floorRows)) {
+            std::fprintf(stderr, "the set-based pass failed\n");
+            return r;
+        }
+        r.same = r.same && oursDone && r.oursRows == r.floorRows && !r.oursRows.contains(QStringLiteral("?"));
+    }
+    for (size_t i = 0; i < kinds.size() && int(i) < r.oursRows.size() && int(i) < r.floorRows.size(); ++i)
+        std::printf("  %-20s run %-22s floor %-22s %s\n", kinds[i].name, qPrintable(r.oursRows[int(i)]),
+                    qPrintable(r.floorRows[int(i)]), r.oursRows[int(i)] == r.floorRows[int(i)] ? "same" : "DIFFERENT");
+    std::printf("same rows, balances and journal lines in every round: %s\n", r.same ? "yes" : "NO");
+    r.ok = true;
+    return r;
+}

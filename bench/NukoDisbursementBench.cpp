@@ -1,9 +1,10 @@
-// The loan-application partner's collective disbursement of 1,000 loans as
-// "Ok, Proses" runs it once the authorisation has passed: the list of the
-// run read once, then per loan the look-ups (one statement for the savings
-// branch and liability, the application's market split and the developer
-// accounts' holders; the integration accounts once per code), the accounts'
-// check, the identifiers drawn and one transaction (the loan's guard, the
+// The loan-application partner's collective disbursement as "Ok, Proses"
+// runs it once the authorisation has passed: the list of the run read
+// once, then a thousand loans at a time their look-ups (one statement for
+// the savings branch and liability, the application's market split and the
+// developer accounts' holders; the integration accounts once per code),
+// the accounts' check and the identifiers drawn, each in one round trip;
+// then each loan's one transaction in one round trip (the loan's guard, the
 // loan transaction with its fees, the job and fee-deferral rows, the
 // disbursement journal with its fee lines, the insurance rows, the credit
 // of the borrower's savings, the market split's transfer pairs each with
@@ -19,7 +20,8 @@
 // loan, and whether both left the same rows.
 //
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
-// them); skipped without. Another count of loans: bench_NukoDisbursement N.
+// them); skipped without. At 10,000 and 100,000 loans, three rounds each
+// (BENCH_ROUNDS); other counts: bench_NukoDisbursement N ...
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
@@ -33,17 +35,16 @@
 #include "bench/BenchDb.h"
 
 #include <QElapsedTimer>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
 
-bool g_ready = false;
 const QString kSchema = QStringLiteral("zbench_nuko");
 const QDate kDate(2024, 3, 15);
 const QString kReceipt = QStringLiteral("NUKO-BENCH");
 const QString kIp = QStringLiteral("127.0.0.1");
 int g_loans = 1000;
+int g_rounds = 3;
 
 QString s(QString sql) { return sql.replace(QStringLiteral("{s}"), DbName).replace(QStringLiteral("{lo}"), DbLoanOrigination); }
 
@@ -156,8 +157,8 @@ partner::NukoRun runOfTheDay()
 struct RunFigures {
     int listed = 0;
     int saved = 0;
-    double listSeconds = 0, readSeconds = 0, scriptSeconds = 0, saveSeconds = 0;
-    qint64 listTrips = 0, readTrips = 0, scriptTrips = 0, saveTrips = 0;
+    double listSeconds = 0, readSeconds = 0, saveSeconds = 0;
+    qint64 listTrips = 0, readTrips = 0, saveTrips = 0;
 };
 
 // The run as "Ok, Proses" takes it over every listed loan.
@@ -190,41 +191,34 @@ RunFigures throughTheRun()
     for (int r = 0; r < f.listed; ++r)
         run.jml_pencairan += amount(r, "jml_pinjaman");
     QHash<QString, QHash<QString, QString>> integrations;
-    for (int r = 0; r < f.listed; ++r) {
-        partner::NukoLoan loan;
-        loan.no_rekening = field(r, "no_rekening").toString().trimmed();
-        loan.nama_nasabah = field(r, "nama_nasabah").toString();
-        loan.norek_tabungan = field(r, "norek_tabungan").toString().trimmed();
-        loan.kode_integrasi = field(r, "kode_integrasi").toString().trimmed();
-        loan.amounts = {amount(r, "jml_pinjaman"), amount(r, "provisi"),   amount(r, "adm_lainnya"), amount(r, "notariel"),
-                        amount(r, "materai"),      amount(r, "potongan1"), amount(r, "potongan2"),   amount(r, "potongan12")};
-        loan.premi = amount(r, "premi");
-        loan.tabungan = amount(r, "tabungan");
-        loan.biaya_transaksi = amount(r, "biaya_transaksi");
+    loan::SandiOf sandiOf;
+    phase(f.listSeconds, f.listTrips, [&] { sandiOf = loan::SavingsReportCodes(); });
+    constexpr int kBatch = 1000;
+    for (int start = 0; start < f.listed; start += kBatch) {
+        std::vector<partner::NukoLoan> loans;
+        for (int r = start; r < std::min(f.listed, start + kBatch); ++r)
+            loans.push_back(partner::NukoListedLoan(list, r));
         try {
-            std::optional<QString> refusal;
-            phase(f.readSeconds, f.readTrips, [&] {
-                partner::ReadNukoLoan(loan, integrations);
-                refusal = partner::NukoLoanRefusal(run, loan);
-            });
-            if (refusal) {
-                std::fprintf(stderr, "%s: %s\n", qPrintable(loan.no_rekening), qPrintable(*refusal));
-                continue;
+            std::vector<partner::NukoPrepared> prepared;
+            phase(f.readSeconds, f.readTrips, [&] { prepared = partner::PrepareNukoBatch(run, loans, integrations, sandiOf); });
+            for (size_t i = 0; i < loans.size(); ++i) {
+                if (prepared[i].refusal) {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(loans[i].no_rekening), qPrintable(*prepared[i].refusal));
+                    continue;
+                }
+                SaveOutcome outcome = SaveOutcome::NotSaved;
+                phase(f.saveSeconds, f.saveTrips, [&] {
+                    SaveAction save(QStringLiteral("bench"));
+                    SaveOptions options;
+                    options.errorFirst = true;
+                    options.question = SaveQuestion::SimpanRek(loans[i].no_rekening);
+                    outcome = save.run(prepared[i].script, options);
+                });
+                if (outcome == SaveOutcome::Saved)
+                    ++f.saved;
             }
-            QStringList script;
-            phase(f.scriptSeconds, f.scriptTrips, [&] { script = partner::NukoDisbursementScript(run, loan); });
-            SaveOutcome outcome = SaveOutcome::NotSaved;
-            phase(f.saveSeconds, f.saveTrips, [&] {
-                SaveAction save(QStringLiteral("bench"));
-                SaveOptions options;
-                options.errorFirst = true;
-                options.question = SaveQuestion::SimpanRek(loan.no_rekening);
-                outcome = save.run(script, options);
-            });
-            if (outcome == SaveOutcome::Saved)
-                ++f.saved;
         } catch (const zdb::DbError& e) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(loan.no_rekening), qPrintable(e.message()));
+            std::fprintf(stderr, "batch at %d: %s\n", start, qPrintable(e.message()));
         }
     }
     c.monitor = nullptr;
@@ -446,66 +440,46 @@ const std::vector<Kind>& kinds()
     return k;
 }
 
-QStringList fingerprints() { return BenchRowFingerprints(kinds(), s); }
-
-void BM_NukoRun(benchmark::State& state)
+// The run and its floor `g_rounds` times each from the same loans: min and
+// median of each, side by side, and whether every round left the same rows.
+void measure()
 {
-    if (!g_ready || !reset()) {
-        state.SkipWithError("no test server");
+    RunFigures run;
+    FloorFigures floor;
+    const RoundsAgainstFloor r = RunRoundsAgainstFloor(
+        g_rounds, kinds(), s, reset, [&] { run = throughTheRun(); return run.saved == g_loans; },
+        [&] { floor = setBased(); return floor.ok; });
+    if (!r.ok)
         return;
-    }
-    zdb::SqlConnection& c = dm_qln1->MyCon2;
-    for (auto _ : state) {
-        qint64 before = ServerStatementCount(c);
-        RunFigures run;
-        const double ours = SecondsOf([&] { run = throughTheRun(); });
-        const qint64 runStatements = ServerStatementCount(c) - before - 1;
-        const QStringList ourRows = fingerprints();
-        if (!reset())
-            return state.SkipWithError("reset failed");
-        before = ServerStatementCount(c);
-        const FloorFigures floor = setBased();
-        const qint64 floorStatementsRun = ServerStatementCount(c) - before - 1;
-        if (!floor.ok)
-            return state.SkipWithError("the set-based pass failed");
-        const QStringList floorRows = fingerprints();
-        const double perLoan = run.listed > 0 ? 1000.0 / run.listed : 0;
-        std::printf("%d NUKO loans: through the run %.2f s (%d disbursed, %.2f ms per loan), %lld round trips (%.1f per "
-                    "loan), %lld server statements | set-based floor %.3f s, %lld round trips, %lld server statements | ratio "
-                    "%.1fx\n",
-                    run.listed, ours, run.saved, ours * perLoan, static_cast<long long>(run.listTrips + run.readTrips +
-                                                                                    run.scriptTrips + run.saveTrips),
-                    double(run.readTrips + run.scriptTrips + run.saveTrips) * perLoan / 1000.0,
-                    static_cast<long long>(runStatements), floor.seconds, static_cast<long long>(floor.trips),
-                    static_cast<long long>(floorStatementsRun), floor.seconds > 0 ? ours / floor.seconds : 0.0);
-        std::printf("  per loan: look-ups and accounts' check %.2f ms (%.1f round trips), script and identifiers %.2f ms (%.1f), "
-                    "save %.2f ms (%.1f); list and run settings once %.1f ms (%lld)\n",
-                    run.readSeconds * perLoan, double(run.readTrips) * perLoan / 1000.0, run.scriptSeconds * perLoan,
-                    double(run.scriptTrips) * perLoan / 1000.0, run.saveSeconds * perLoan, double(run.saveTrips) * perLoan / 1000.0,
-                    run.listSeconds * 1000.0, static_cast<long long>(run.listTrips));
-        bool same = ourRows.size() == floorRows.size();
-        for (int i = 0; i < int(kinds().size()) && i < ourRows.size() && i < floorRows.size(); ++i) {
-            const bool equal = ourRows[i] == floorRows[i] && ourRows[i] != u"?";
-            same = same && equal;
-            std::printf("  %-20s run %-22s floor %-22s %s\n", kinds()[size_t(i)].name, qPrintable(ourRows[i]),
-                        qPrintable(floorRows[i]), equal ? "same" : "DIFFERENT");
-        }
-        std::printf("same rows, balances and journal lines: %s\n", same ? "yes" : "NO");
-        std::fflush(stdout);
-        state.counters["run_s"] = ours;
-        state.counters["floor_s"] = floor.seconds;
-        state.counters["round_trips_per_loan"] =
-            run.listed > 0 ? double(run.listTrips + run.readTrips + run.scriptTrips + run.saveTrips) / run.listed : 0;
-        if (run.saved != g_loans || !same)
-            state.SkipWithError("the two passes differ");
-    }
+    const double perLoan = run.listed > 0 ? 1.0 / run.listed : 0;
+    const qint64 trips = run.listTrips + run.readTrips + run.saveTrips;
+    std::printf("%d NUKO loans (last round): %d disbursed, %lld round trips (%.2f a loan), %lld server statements (%.1f a loan) | "
+                "floor %lld round trips, %lld server statements\n",
+                run.listed, run.saved, static_cast<long long>(trips), double(trips) * perLoan,
+                static_cast<long long>(r.oursStatements), double(r.oursStatements) * perLoan, static_cast<long long>(floor.trips),
+                static_cast<long long>(r.floorStatements));
+    std::printf("  a loan: batch look-ups, checks and scripts %.3f ms (%.3f round trips), save %.3f ms (%.2f); list and run "
+                "settings once %.1f ms (%lld)\n",
+                run.readSeconds * 1000 * perLoan, double(run.readTrips) * perLoan, run.saveSeconds * 1000 * perLoan,
+                double(run.saveTrips) * perLoan, run.listSeconds * 1000.0, static_cast<long long>(run.listTrips));
+    PrintAgainstFloor(qPrintable(QStringLiteral("NUKO disbursement, %1 loans").arg(g_loans)), "s", r.ours, r.floor);
 }
-BENCHMARK(BM_NukoRun)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    g_loans = BenchSizes(argc, argv, {1000}).front();
-    return RunDbBenchmarks(argc, argv, kSchema, g_ready, prepare);
+    QCoreApplication app(argc, argv);
+    if (const int r = qEnvironmentVariableIntValue("BENCH_ROUNDS"); r > 0)
+        g_rounds = r;
+    for (int n : BenchSizes(argc, argv, {10000, 100000})) {
+        g_loans = n;
+        if (!prepare()) {
+            std::fprintf(stderr, "no test server\n");
+            break;
+        }
+        measure();
+    }
+    DropBenchSchema(kSchema);
+    return 0;
 }

@@ -31,6 +31,17 @@ QString JobRowInsert(const QString& modul, const QString& callText)
         .arg(DbName, QuotedStr(modul), QuotedStr(callText));
 }
 
+QString JobRowsInsert(const QString& modul, const QStringList& callTexts)
+{
+    QStringList rows;
+    for (const QString& callText : callTexts) {
+        checkJob(modul, callText);
+        rows << QStringLiteral("(%1, %2, NOW())").arg(QuotedStr(modul), QuotedStr(callText));
+    }
+    return QStringLiteral("INSERT INTO %1.`sys_jobtodo` (`modul`, `job_todo`, `created`) VALUES %2;")
+        .arg(DbName, rows.join(QStringLiteral(", ")));
+}
+
 QString JobRowInsert(const QString& modul, const QString& callText, const QString& no_rekening)
 {
     checkJob(modul, callText);

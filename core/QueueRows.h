@@ -7,6 +7,7 @@
 // through the connection's quoting.
 
 #include <QString>
+#include <QStringList>
 
 // The e-mail notice of an authorised operation to `recipients` (", "
 // between addresses), addressed to no user of the program ("0"), waiting to
@@ -21,3 +22,5 @@ QString JobRowInsert(const QString& modul, const QString& callText);
 // The same for a job that works on one account (the runner and the job
 // monitor list a loan's jobs by it).
 QString JobRowInsert(const QString& modul, const QString& callText, const QString& no_rekening);
+// Several jobs of kind `modul` in one statement, queued in the order given.
+QString JobRowsInsert(const QString& modul, const QStringList& callTexts);

@@ -3,6 +3,7 @@
 #include "loan/StoreSql.h"
 
 #include "core/DateUtils.h"
+#include "core/IdSupply.h"
 #include "core/QueueRows.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
@@ -11,6 +12,8 @@
 #include "core/pickers/GridSettings.h"
 #include "platform/db/SqlQuery.h"
 #include "savings/TellerStore.h"
+
+#include <memory>
 
 namespace loan {
 
@@ -158,6 +161,34 @@ QStringList AccountsNotDetail(const QStringList& accounts)
     return bad;
 }
 
+void DetailAccounts::learn(const QStringList& accounts)
+{
+    QStringList quoted;
+    for (const QString& a : accounts)
+        if (!a.isEmpty() && !asked_.contains(a)) {
+            asked_.insert(a);
+            quoted << QuotedStr(a);
+        }
+    if (quoted.isEmpty())
+        return;
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT kode_perk FROM %1.perkiraan WHERE g_or_d = 'D' AND kode_perk IN (%2)")
+                                                .arg(DbName, quoted.join(u',')));
+    q.openOrThrow();
+    for (q.first(); !q.eof(); q.next())
+        detail_.insert(q.text(QStringLiteral("kode_perk")));
+}
+
+QStringList DetailAccounts::notDetail(const QStringList& accounts)
+{
+    learn(accounts);
+    QStringList bad;
+    for (const QString& a : accounts)
+        if (!detail_.contains(a) && !bad.contains(a))
+            bad << a;
+    return bad;
+}
+
 std::function<QString(const QString&)> SavingsReportCodes()
 {
     QHash<QString, QString> codes;
@@ -181,6 +212,39 @@ DisbursementIds TakeDisbursementIds(int count)
     ids.kretrans_id = q.int64(QStringLiteral("id"));
     for (int i = 0; i < count; ++i)
         ids.rest << q.int64(QStringLiteral("id%1").arg(i));
+    return ids;
+}
+
+InterOfficeAccount RememberedInterOffice(InterOfficeAccount read)
+{
+    auto known = std::make_shared<QHash<QString, QString>>();
+    return [known, read = std::move(read)](const QString& branch, const QString& defaultAccount) {
+        const QString key = branch + QLatin1Char('\n') + defaultAccount;
+        auto it = known->find(key);
+        if (it == known->end())
+            it = known->insert(key, read(branch, defaultAccount));
+        return it.value();
+    };
+}
+
+void DisbursementIdPool::draw(int count)
+{
+    ids_ = TakeIds(count);
+    used_ = 0;
+    jam_ = QTime::fromString(GetSQLValue(QStringLiteral("SELECT %1.get_jam() AS hasil").arg(DbName)), QStringLiteral("HH:mm:ss"));
+    since_.start();
+}
+
+DisbursementIds DisbursementIdPool::take(int count)
+{
+    if (!jam_.isValid() || used_ + 1 + count > ids_.size())
+        return TakeDisbursementIds(count);
+    DisbursementIds ids;
+    ids.jam = jam_.addMSecs(int(since_.elapsed() % (24 * 3600 * 1000)));
+    ids.jam = QTime(ids.jam.hour(), ids.jam.minute(), ids.jam.second());
+    ids.kretrans_id = ids_[used_++];
+    for (int i = 0; i < count; ++i)
+        ids.rest << ids_[used_++];
     return ids;
 }
 

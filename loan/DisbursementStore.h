@@ -10,8 +10,13 @@
 
 #include "loan/rules/DisbursementRules.h"
 
+#include <QElapsedTimer>
+#include <functional>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
+#include <QTime>
+#include <QVector>
 
 namespace loan {
 
@@ -65,6 +70,19 @@ std::array<DeductionGroup, 12> ReadDeductionGroups(const QString& no_rekening, c
 // The accounts among `accounts` that are not detail accounts of the chart.
 QStringList AccountsNotDetail(const QStringList& accounts);
 
+// The same check for a batch of loans: the accounts of all their journals
+// asked about in one statement (known()), then each loan's answered from
+// what came back. An account not asked about is asked on its own.
+class DetailAccounts {
+public:
+    // Raises zdb::DbError.
+    void learn(const QStringList& accounts);
+    QStringList notDetail(const QStringList& accounts);
+
+private:
+    QSet<QString> detail_, asked_;
+};
+
 // What the posting adds to the disbursement for its script.
 struct DisbursementPost {
     rules::Disbursement d;
@@ -97,6 +115,29 @@ struct DisbursementIds {
     QList<qint64> rest;
 };
 DisbursementIds TakeDisbursementIds(int count);
+
+// A look-up of a branch's inter-office account that asks `read` once per
+// branch and default, for a batch of loans.
+using InterOfficeAccount = std::function<QString(const QString& branch, const QString& defaultAccount)>;
+InterOfficeAccount RememberedInterOffice(InterOfficeAccount read);
+
+// The identifiers of a batch of disbursements drawn in one round trip with
+// the server's time; each loan then takes its own share, its time the
+// server's at that moment (the time read with the draw, moved on by the
+// time passed since). Raises zdb::DbError.
+class DisbursementIdPool {
+public:
+    void draw(int count);
+    // `count` identifiers besides the loan row's; drawn on their own when
+    // the pool has too few.
+    DisbursementIds take(int count);
+
+private:
+    QVector<qint64> ids_;
+    int used_ = 0;
+    QTime jam_;
+    QElapsedTimer since_;
+};
 // How many identifiers besides the loan row's the script needs.
 int IdentifiersNeeded(const DisbursementPost& post, const std::function<QString(const QString&)>& sandiOf);
 
@@ -115,7 +156,9 @@ QStringList SavingsRowInserts(const std::vector<rules::DisbursementSavingsRow>& 
 
 QStringList DisbursementScript(const DisbursementPost& post, const DisbursementIds& ids,
                                const std::function<QString(const QString&)>& sandiOf);
-// The report code a savings code takes (tab_kode_trans.sandi_trans_default).
-std::function<QString(const QString&)> SavingsReportCodes();
+// The report code a savings code takes (tab_kode_trans.sandi_trans_default),
+// read once for a run.
+using SandiOf = std::function<QString(const QString&)>;
+SandiOf SavingsReportCodes();
 
 }  // namespace loan

@@ -14,6 +14,7 @@
 #include "savings/TellerStore.h"
 
 #include <QRegularExpression>
+#include <memory>
 
 namespace partner {
 
@@ -51,6 +52,31 @@ QString LantoLoanListSql()
         .arg(inner, DbName);
 }
 
+LantoLoan LantoListedLoan(const zdb::SqlQuery& list, int row)
+{
+    auto field = [&](const char* name) { return list.value(row, list.fieldIndex(QString::fromLatin1(name))); };
+    auto amount = [&](const char* name) { return Amount::fromText(field(name).toString()); };
+    LantoLoan loan;
+    loan.no_rekening = field("no_rekening").toString().trimmed();
+    loan.nama_nasabah = field("nama_nasabah").toString();
+    loan.norek_tabungan = field("norek_tabungan").toString().trimmed();
+    loan.kode_integrasi = field("kode_integrasi").toString().trimmed();
+    loan.jml_pinjaman = amount("jml_pinjaman");
+    loan.provisi = amount("provisi");
+    loan.materai = amount("materai");
+    loan.premi = amount("premi");
+    loan.notariel = amount("notariel");
+    loan.adm_lainnya = amount("adm_lainnya");
+    loan.tabungan = amount("tabungan");
+    loan.potongan1 = amount("potongan1");
+    loan.biaya_transaksi = amount("biaya_transaksi");
+    loan.pelunasan = amount("pelunasan_lanto");
+    loan.transfer = amount("transfer_debitur");
+    loan.no_perjanjian = field("no_perjanjian").toString();
+    loan.prospek_id = field("prospek_id").toLongLong();
+    return loan;
+}
+
 QString LantoPlacementAccount(const QString& aba_rekening)
 {
     if (IsBlank(aba_rekening))
@@ -58,39 +84,93 @@ QString LantoPlacementAccount(const QString& aba_rekening)
     return lookup(QStringLiteral("SELECT kode_perk FROM %1.aba WHERE no_rekening = :key").arg(DbName), aba_rekening.trimmed());
 }
 
-void ReadLantoLoan(LantoLoan& loan, const QString& kode_integrasi)
+void ReadLantoLoans(std::vector<LantoLoan>& loans)
 {
-    loan.kode_cabang_tabungan = GetBranchOfOffice(
-        lookup(QStringLiteral("SELECT kode_kantor FROM %1.tabung WHERE no_rekening = :key").arg(DbName), loan.norek_tabungan));
-    loan.hutang = loan::SavingsLiabilityOf(loan.norek_tabungan);
-    loan.accounts = loan::ReadLoanIntegration(kode_integrasi);
-    // The fee deferral follows the loan master's fees, not the list's.
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("SELECT provisi, adm_lainnya, biaya_transaksi, jml_angsuran, tgl_jatuh_tempo "
-                                                           "FROM %1.vzent_master_kredit WHERE no_rekening = :key")
-                                                .arg(DbName));
-    q.bindValue(QStringLiteral("key"), loan.no_rekening);
+    if (loans.empty())
+        return;
+    // One statement for the batch: each loan's savings account (the one the
+    // list names) with its office's branch and its product's liability
+    // account, and the loan master's fees and maturity (the fee deferral
+    // follows the master, not the list). The loans are named by their place
+    // in the batch.
+    QStringList keys;
+    for (size_t i = 0; i < loans.size(); ++i)
+        keys << QStringLiteral("SELECT %1 AS pos, %2 AS kredit, %3 AS tabungan")
+                    .arg(QString::number(i), QuotedStr(loans[i].no_rekening), QuotedStr(loans[i].norek_tabungan.trimmed()));
+    zdb::SqlQuery q(MainConnection(),
+                    StatementPrefix()
+                        + QStringLiteral("SELECT v.pos, IFNULL(o.kode_cabang, '') AS kode_cabang, IFNULL(ti.kode_perk_hutang_pokok, '') "
+                                         "AS hutang, k.no_rekening AS kredit, k.provisi, k.adm_lainnya, k.biaya_transaksi, "
+                                         "k.jml_angsuran, k.tgl_jatuh_tempo FROM (%2) v "
+                                         "LEFT JOIN %1.tabung t ON t.no_rekening = v.tabungan "
+                                         "LEFT JOIN %1.app_kode_kantor o ON o.kode_kantor = t.kode_kantor "
+                                         "LEFT JOIN %1.tab_integrasi ti ON ti.kode_integrasi = t.kode_integrasi "
+                                         "LEFT JOIN %1.kredit k ON k.no_rekening = v.kredit ORDER BY v.pos")
+                              .arg(DbName, keys.join(QStringLiteral(" UNION ALL "))));
     q.openOrThrow();
-    if (!q.isEmpty()) {
-        loan.deferred = lr::FeeDeferral{q.amount(QStringLiteral("provisi")), q.amount(QStringLiteral("adm_lainnya")),
-                                        q.amount(QStringLiteral("biaya_transaksi"))};
-        loan.jml_angsuran = q.integer(QStringLiteral("jml_angsuran"));
-        loan.tgl_jatuh_tempo = q.date(QStringLiteral("tgl_jatuh_tempo"));
+    for (q.first(); !q.eof(); q.next()) {
+        const int pos = q.integer(QStringLiteral("pos"));
+        if (pos < 0 || size_t(pos) >= loans.size())
+            continue;
+        LantoLoan& loan = loans[size_t(pos)];
+        loan.kode_cabang_tabungan = q.text(QStringLiteral("kode_cabang"));
+        loan.hutang = IsBlank(loan.norek_tabungan) ? QString() : q.text(QStringLiteral("hutang")).trimmed();
+        if (!q.isNull(QStringLiteral("kredit"))) {
+            loan.deferred = lr::FeeDeferral{q.amount(QStringLiteral("provisi")), q.amount(QStringLiteral("adm_lainnya")),
+                                            q.amount(QStringLiteral("biaya_transaksi"))};
+            loan.jml_angsuran = q.integer(QStringLiteral("jml_angsuran"));
+            loan.tgl_jatuh_tempo = q.date(QStringLiteral("tgl_jatuh_tempo"));
+        }
+    }
+    // Each integration code's accounts read once for the batch.
+    QHash<QString, QHash<QString, QString>> integrations;
+    for (LantoLoan& loan : loans) {
+        auto it = integrations.find(loan.kode_integrasi);
+        if (it == integrations.end())
+            it = integrations.insert(loan.kode_integrasi, loan::ReadLoanIntegration(loan.kode_integrasi));
+        loan.accounts = it.value();
     }
 }
 
-std::optional<QString> LantoLoanRefusal(const LantoRun& run, const LantoLoan& loan)
+void ReadLantoLoan(LantoLoan& loan, const QString& kode_integrasi)
+{
+    loan.kode_integrasi = kode_integrasi;
+    std::vector<LantoLoan> one{loan};
+    ReadLantoLoans(one);
+    loan = one.front();
+}
+
+namespace {
+
+// The refusals that need nothing but the loan, and the accounts the chart
+// must hold as detail accounts.
+std::optional<QString> refusalBeforeChart(const LantoRun& run, const LantoLoan& loan, QStringList& accounts)
 {
     if (IsBlank(loan.norek_tabungan))
         return QStringLiteral("No Rekening Tabungan belum didefinisikan...!");
     const QHash<QString, QString> needed = LantoAccountsNeeded(run, loan);
-    QStringList accounts;
     for (auto it = needed.cbegin(); it != needed.cend(); ++it) {
         if (it.value().isEmpty())
             return QStringLiteral("Kode Perkiraan ") + it.key() + QStringLiteral(" belum didefinisikan...!");
         accounts << it.value();
     }
-    const QStringList bad = loan::AccountsNotDetail(accounts);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> LantoLoanRefusal(const LantoRun& run, const LantoLoan& loan)
+{
+    loan::DetailAccounts chart;
+    return LantoLoanRefusal(run, loan, chart);
+}
+
+std::optional<QString> LantoLoanRefusal(const LantoRun& run, const LantoLoan& loan, loan::DetailAccounts& chart)
+{
+    QStringList accounts;
+    if (const auto refusal = refusalBeforeChart(run, loan, accounts))
+        return refusal;
+    const QStringList bad = chart.notDetail(accounts);
     if (!bad.isEmpty())
         return QStringLiteral("Kode Perkiraan ") + bad.join(QStringLiteral(", "))
             + QStringLiteral(" tidak ada atau berada di Level General...!");
@@ -100,9 +180,10 @@ std::optional<QString> LantoLoanRefusal(const LantoRun& run, const LantoLoan& lo
     return std::nullopt;
 }
 
-QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan)
+namespace {
+
+loan::DisbursementPost lantoPost(const LantoRun& run, const LantoLoan& loan, const LantoPosting& posting)
 {
-    const LantoPosting posting = BuildLantoPosting(run, loan);
     // The loan disbursement of every collective run: its guard, the loan
     // transaction with the programme's fees, the journals and the credit of
     // the loan to the borrower's savings (the first savings row).
@@ -148,14 +229,38 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan)
     post.otorisasi = run.otorisasi;
     post.lockLive = true;
     post.jml_pinjaman = loan.jml_pinjaman;
+    return post;
+}
 
-    const auto sandiOf = loan::SavingsReportCodes();
-    const int needed = loan::IdentifiersNeeded(post, sandiOf);
+// The identifiers the programme's rows take besides the loan disbursement's.
+int extraIds(const LantoPosting& posting)
+{
     int extra = 0;
     for (const LantoSavingsRow& r : posting.savings)
         extra += r.row >= 2 ? 1 : 0;
-    extra += int(posting.placements.size());
-    const loan::DisbursementIds ids = loan::TakeDisbursementIds(needed + extra);
+    return extra + int(posting.placements.size());
+}
+
+}  // namespace
+
+int LantoIdentifiersNeeded(const LantoRun& run, const LantoLoan& loan, const loan::SandiOf& sandiOf)
+{
+    const LantoPosting posting = BuildLantoPosting(run, loan);
+    return 1 + loan::IdentifiersNeeded(lantoPost(run, loan, posting), sandiOf) + extraIds(posting);
+}
+
+QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan)
+{
+    return LantoDisbursementScript(run, loan, loan::SavingsReportCodes(), loan::TakeDisbursementIds);
+}
+
+QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, const loan::SandiOf& sandiOf,
+                                    const std::function<loan::DisbursementIds(int)>& take)
+{
+    const LantoPosting posting = BuildLantoPosting(run, loan);
+    const loan::DisbursementPost post = lantoPost(run, loan, posting);
+    const int needed = loan::IdentifiersNeeded(post, sandiOf);
+    const loan::DisbursementIds ids = take(needed + extraIds(posting));
     QStringList script = loan::DisbursementScript(post, ids, sandiOf);
     int next = needed;
     auto nextId = [&ids, &next]() { return next < ids.rest.size() ? ids.rest[next++] : qint64(0); };
@@ -171,6 +276,8 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan)
     if (!run.verified)
         return script;
 
+    // The withdrawals in one statement.
+    std::vector<savings::rules::TabtransRow> withdrawals;
     for (const LantoSavingsRow& r : posting.savings) {
         if (r.row < 2)
             continue;  // the credit of the loan is the disbursement's own row
@@ -192,8 +299,9 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan)
         t.kode_kantor = run.userOffice;
         t.jam = ids.jam;
         t.ip_add = run.ip_add;
-        script << savings::TabtransInsert(t);
+        withdrawals.push_back(t);
     }
+    script << savings::TabtransInserts(withdrawals);
     // Text that comes from the customer's name is substituted last, so that
     // nothing in it is read as a placeholder.
     for (const LantoTransferRow& p : posting.placements)
@@ -220,9 +328,43 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan)
                              "transfer_debitur = %5, status = 5 WHERE id = %6;")
                   .arg(DbPartnerSe, loan.tgl_jatuh_tempo.isValid() ? SqlDate(loan.tgl_jatuh_tempo) : QStringLiteral("NULL"),
                        SqlDate(run.tgl_realisasi), loan.pelunasan.toSql(2), loan.transfer.toSql(2), QString::number(loan.prospek_id));
-    // The savings balance again, now that every withdrawal is written.
-    script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
+    // The savings balance once every withdrawal is written (the loan
+    // disbursement's own call after its credit moves here: it would be
+    // overwritten at once).
+    const QString balance = QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
+    script.removeAll(balance);
+    script << balance;
     return script;
+}
+
+std::vector<LantoPrepared> PrepareLantoBatch(const LantoRun& run, std::vector<LantoLoan>& loans, const loan::SandiOf& sandiOf)
+{
+    ReadLantoLoans(loans);
+    // The inter-office account of a branch read once for the batch.
+    LantoRun batchRun = run;
+    batchRun.interOffice = loan::RememberedInterOffice(run.interOffice);
+    // Every account of the batch asked about at once.
+    loan::DetailAccounts chart;
+    QStringList accounts;
+    for (const LantoLoan& loan : loans)
+        refusalBeforeChart(batchRun, loan, accounts);
+    accounts.removeDuplicates();
+    chart.learn(accounts);
+    std::vector<LantoPrepared> out(loans.size());
+    int ids = 0;
+    for (size_t i = 0; i < loans.size(); ++i) {
+        out[i].refusal = LantoLoanRefusal(batchRun, loans[i], chart);
+        if (!out[i].refusal)
+            ids += LantoIdentifiersNeeded(batchRun, loans[i], sandiOf);
+    }
+    if (ids == 0)
+        return out;
+    loan::DisbursementIdPool pool;
+    pool.draw(ids);
+    for (size_t i = 0; i < loans.size(); ++i)
+        if (!out[i].refusal)
+            out[i].script = LantoDisbursementScript(batchRun, loans[i], sandiOf, [&pool](int count) { return pool.take(count); });
+    return out;
 }
 
 }  // namespace partner

@@ -52,6 +52,7 @@ struct LantoLoan {
     QString no_rekening;
     QString nama_nasabah;
     QString norek_tabungan;
+    QString kode_integrasi;        // the list row's: its fee accounts
     QString kode_cabang_tabungan;  // S
     QString hutang;                // the savings product's liability account
     Amount jml_pinjaman;

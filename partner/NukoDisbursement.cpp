@@ -10,6 +10,8 @@
 #include "platform/db/SqlQuery.h"
 #include "savings/TellerStore.h"
 
+#include <memory>
+
 namespace partner {
 
 namespace lr = loan::rules;
@@ -103,16 +105,41 @@ QString NukoLoanListSql()
         .arg(inner);
 }
 
-void ReadNukoLoan(NukoLoan& loan, QHash<QString, QHash<QString, QString>>& integrations)
+NukoLoan NukoListedLoan(const zdb::SqlQuery& list, int row)
 {
-    // One statement for everything the loan needs besides its integration
-    // code: its savings account's office, branch and liability account, its
-    // application's market and the two developer accounts with their
-    // holders, and the fees the accrual row registers.
+    auto field = [&](const char* name) { return list.value(row, list.fieldIndex(QString::fromLatin1(name))); };
+    auto amount = [&](const char* name) { return Amount::fromText(field(name).toString()); };
+    NukoLoan loan;
+    loan.no_rekening = field("no_rekening").toString().trimmed();
+    loan.nama_nasabah = field("nama_nasabah").toString();
+    loan.norek_tabungan = field("norek_tabungan").toString().trimmed();
+    loan.kode_integrasi = field("kode_integrasi").toString().trimmed();
+    loan.amounts = {amount("jml_pinjaman"), amount("provisi"),   amount("adm_lainnya"), amount("notariel"),
+                    amount("materai"),      amount("potongan1"), amount("potongan2"),   amount("potongan12")};
+    loan.premi = amount("premi");
+    loan.tabungan = amount("tabungan");
+    loan.biaya_transaksi = amount("biaya_transaksi");
+    return loan;
+}
+
+void ReadNukoLoans(std::vector<NukoLoan>& loans, QHash<QString, QHash<QString, QString>>& integrations)
+{
+    if (loans.empty())
+        return;
+    // One statement for everything the loans need besides their integration
+    // codes: each loan's savings account (the one the list names) with its
+    // office's branch and liability account, its application's market and
+    // the two developer accounts with their holders, and the fees the
+    // accrual row registers. The loans are named by their place in the
+    // batch.
+    QStringList keys;
+    for (size_t i = 0; i < loans.size(); ++i)
+        keys << QStringLiteral("SELECT %1 AS pos, %2 AS kredit, %3 AS tabungan")
+                    .arg(QString::number(i), QuotedStr(loans[i].no_rekening), QuotedStr(loans[i].norek_tabungan));
     zdb::SqlQuery q(MainConnection(),
                     StatementPrefix()
                         + QStringLiteral(
-                              "SELECT t.no_rekening AS tab, IFNULL(o.kode_cabang, '') AS kode_cabang, "
+                              "SELECT v.pos, t.no_rekening AS tab, IFNULL(o.kode_cabang, '') AS kode_cabang, "
                               "IFNULL(ti.kode_perk_hutang_pokok, '') AS hutang, IFNULL(kr.application_id, '') AS application_id, "
                               "IFNULL(m.no_rekening_aktif, '') AS no_rekening_aktif, IFNULL(m.porsi_no_rekening_aktif, 0) AS porsi_aktif, "
                               "IFNULL(m.no_rekening_escrows, '') AS no_rekening_escrows, "
@@ -120,8 +147,8 @@ void ReadNukoLoan(NukoLoan& loan, QHash<QString, QHash<QString, QString>>& integ
                               "IFNULL(na.nama_nasabah, '') AS nama_aktif, te.no_rekening AS escrows, "
                               "IFNULL(ne.nama_nasabah, '') AS nama_escrows, kr.provisi, kr.adm_lainnya, kr.biaya_transaksi, "
                               "kr.jml_angsuran, kr.tgl_jatuh_tempo "
-                              "FROM %1.kredit kr "
-                              "LEFT JOIN %1.tabung t ON t.no_rekening = :tabungan "
+                              "FROM (%3) v JOIN %1.kredit kr ON kr.no_rekening = v.kredit "
+                              "LEFT JOIN %1.tabung t ON t.no_rekening = v.tabungan "
                               "LEFT JOIN %1.app_kode_kantor o ON o.kode_kantor = t.kode_kantor "
                               "LEFT JOIN %1.tab_integrasi ti ON ti.kode_integrasi = t.kode_integrasi "
                               "LEFT JOIN (SELECT ap.passcode, kg9.no_rekening_aktif, kg9.porsi_no_rekening_aktif, "
@@ -132,13 +159,17 @@ void ReadNukoLoan(NukoLoan& loan, QHash<QString, QHash<QString, QString>>& integ
                               "LEFT JOIN %1.nasabah na ON na.nasabah_id = ta.nasabah_id "
                               "LEFT JOIN %1.tabung te ON te.no_rekening = m.no_rekening_escrows "
                               "LEFT JOIN %1.nasabah ne ON ne.nasabah_id = te.nasabah_id "
-                              "WHERE kr.no_rekening = :kredit LIMIT 1")
-                              .arg(DbName, DbLoanOrigination));
-    q.bindValue(QStringLiteral("tabungan"), loan.norek_tabungan);
-    q.bindValue(QStringLiteral("kredit"), loan.no_rekening);
+                              "ORDER BY v.pos")
+                              .arg(DbName, DbLoanOrigination, keys.join(QStringLiteral(" UNION ALL "))));
     q.openOrThrow();
-    if (!q.isEmpty()) {
-        loan.savingsFound = !q.value(0, q.fieldIndex(QStringLiteral("tab"))).isNull();
+    std::vector<bool> read(loans.size(), false);
+    for (q.first(); !q.eof(); q.next()) {
+        const int pos = q.integer(QStringLiteral("pos"));
+        if (pos < 0 || size_t(pos) >= loans.size() || read[size_t(pos)])
+            continue;  // an application named twice: its first row, as a single read takes
+        read[size_t(pos)] = true;
+        NukoLoan& loan = loans[size_t(pos)];
+        loan.savingsFound = !q.isNull(QStringLiteral("tab"));
         loan.kode_cabang_tabungan = q.text(QStringLiteral("kode_cabang")).trimmed();
         loan.hutang = q.text(QStringLiteral("hutang")).trimmed();
         loan.application_id = q.text(QStringLiteral("application_id")).trimmed();
@@ -148,17 +179,26 @@ void ReadNukoLoan(NukoLoan& loan, QHash<QString, QHash<QString, QString>>& integ
         loan.market.no_rekening_escrows = q.text(QStringLiteral("no_rekening_escrows")).trimmed();
         loan.market.porsi_escrows = q.amount(QStringLiteral("porsi_escrows"));
         loan.market.nama_escrows = q.text(QStringLiteral("nama_escrows"));
-        loan.aktifFound = !q.value(0, q.fieldIndex(QStringLiteral("aktif"))).isNull();
-        loan.escrowsFound = !q.value(0, q.fieldIndex(QStringLiteral("escrows"))).isNull();
+        loan.aktifFound = !q.isNull(QStringLiteral("aktif"));
+        loan.escrowsFound = !q.isNull(QStringLiteral("escrows"));
         loan.deferred = lr::FeeDeferral{q.amount(QStringLiteral("provisi")), q.amount(QStringLiteral("adm_lainnya")),
                                         q.amount(QStringLiteral("biaya_transaksi"))};
         loan.jml_angsuran = q.integer(QStringLiteral("jml_angsuran"));
         loan.tgl_jatuh_tempo = q.date(QStringLiteral("tgl_jatuh_tempo"));
     }
-    auto it = integrations.find(loan.kode_integrasi);
-    if (it == integrations.end())
-        it = integrations.insert(loan.kode_integrasi, loan::ReadLoanIntegration(loan.kode_integrasi));
-    loan.accounts = it.value();
+    for (NukoLoan& loan : loans) {
+        auto it = integrations.find(loan.kode_integrasi);
+        if (it == integrations.end())
+            it = integrations.insert(loan.kode_integrasi, loan::ReadLoanIntegration(loan.kode_integrasi));
+        loan.accounts = it.value();
+    }
+}
+
+void ReadNukoLoan(NukoLoan& loan, QHash<QString, QHash<QString, QString>>& integrations)
+{
+    std::vector<NukoLoan> one{loan};
+    ReadNukoLoans(one, integrations);
+    loan = one.front();
 }
 
 NukoPosting BuildNukoPosting(const NukoRun& run, const NukoLoan& loan)
@@ -201,7 +241,11 @@ NukoPosting BuildNukoPosting(const NukoRun& run, const NukoLoan& loan)
     return out;
 }
 
-std::optional<QString> NukoLoanRefusal(const NukoRun& run, const NukoLoan& loan)
+namespace {
+
+// The refusals that need nothing but the loan, and the accounts its
+// journals name that the chart must hold as detail accounts.
+std::optional<QString> refusalBeforeChart(const NukoRun& run, const NukoLoan& loan, QStringList& accounts)
 {
     if (IsBlank(loan.norek_tabungan))
         return QStringLiteral("No Rekening Tabungan belum didefinisikan...!");
@@ -231,7 +275,6 @@ std::optional<QString> NukoLoanRefusal(const NukoRun& run, const NukoLoan& loan)
     if (costPair(loan))
         for (const char* role : {"kode_perk_biaya_trans_accru", "kode_perk_titipan_biaya_trans"})
             needed.insert(QString::fromLatin1(role), loan.accounts.value(QString::fromLatin1(role)).trimmed());
-    QStringList accounts;
     for (auto it = needed.cbegin(); it != needed.cend(); ++it) {
         if (it.value().isEmpty())
             return QStringLiteral("Kode Perkiraan ") + it.key() + QStringLiteral(" belum didefinisikan...!");
@@ -241,11 +284,29 @@ std::optional<QString> NukoLoanRefusal(const NukoRun& run, const NukoLoan& loan)
         for (const ledger::rules::JournalLine& l : v.legs)
             if (!accounts.contains(l.kode_perk))
                 accounts << l.kode_perk;
-    const QStringList bad = loan::AccountsNotDetail(accounts);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> NukoLoanRefusal(const NukoRun& run, const NukoLoan& loan)
+{
+    loan::DetailAccounts chart;
+    return NukoLoanRefusal(run, loan, chart);
+}
+
+std::optional<QString> NukoLoanRefusal(const NukoRun& run, const NukoLoan& loan, loan::DetailAccounts& chart)
+{
+    QStringList accounts;
+    if (const auto refusal = refusalBeforeChart(run, loan, accounts))
+        return refusal;
+    if (!run.verified)
+        return std::nullopt;
+    const QStringList bad = chart.notDetail(accounts);
     if (!bad.isEmpty())
         return QStringLiteral("Kode Perkiraan ") + bad.join(QStringLiteral(", "))
             + QStringLiteral(" tidak ada atau berada di Level General...!");
-    if (const auto refusal = lr::CheckVouchers(posting.vouchers))
+    if (const auto refusal = lr::CheckVouchers(BuildNukoPosting(run, loan).vouchers))
         return refusal;
     return std::nullopt;
 }
@@ -255,9 +316,11 @@ QString NukoTransferJob(qint64 tabtrans_id)
     return QStringLiteral("CALL %1.sp_posting_aka_tab(\"TAB\", %2)").arg(DbName, QString::number(tabtrans_id));
 }
 
-QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan)
+namespace {
+
+// The loan disbursement of every collective run with the loan's own fees.
+loan::DisbursementPost nukoPost(const NukoRun& run, const NukoLoan& loan, const NukoPosting& posting)
 {
-    const NukoPosting posting = BuildNukoPosting(run, loan);
     loan::DisbursementPost post;
     post.d = nukoDisbursement(run, loan);
     lr::Disbursement& d = post.d;
@@ -279,13 +342,38 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan)
     post.otorisasi = run.otorisasi;
     post.lockLive = true;
     post.jml_pinjaman = loan.amounts.jml_pinjaman;
+    return post;
+}
 
-    const auto sandiOf = loan::SavingsReportCodes();
-    const int needed = loan::IdentifiersNeeded(post, sandiOf);
+// The identifiers the partner's rows take besides the loan disbursement's.
+int extraIds(const NukoPosting& posting)
+{
     int extra = 2 * int(posting.transfers.size());
     for (const pr::NukoFeeRow& f : posting.fees)
         extra += f.jenis.isEmpty() ? 1 : 2;
-    const loan::DisbursementIds ids = loan::TakeDisbursementIds(needed + extra);
+    return extra;
+}
+
+}  // namespace
+
+int NukoIdentifiersNeeded(const NukoRun& run, const NukoLoan& loan, const loan::SandiOf& sandiOf)
+{
+    const NukoPosting posting = BuildNukoPosting(run, loan);
+    return 1 + loan::IdentifiersNeeded(nukoPost(run, loan, posting), sandiOf) + extraIds(posting);
+}
+
+QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan)
+{
+    return NukoDisbursementScript(run, loan, loan::SavingsReportCodes(), loan::TakeDisbursementIds);
+}
+
+QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan, const loan::SandiOf& sandiOf,
+                                   const std::function<loan::DisbursementIds(int)>& take)
+{
+    const NukoPosting posting = BuildNukoPosting(run, loan);
+    const loan::DisbursementPost post = nukoPost(run, loan, posting);
+    const int needed = loan::IdentifiersNeeded(post, sandiOf);
+    const loan::DisbursementIds ids = take(needed + extraIds(posting));
     QStringList script = loan::DisbursementScript(post, ids, sandiOf);
     if (!run.verified)
         return script;
@@ -293,7 +381,10 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan)
     auto nextId = [&ids, &next]() { return next < ids.rest.size() ? ids.rest[next++] : qint64(0); };
 
     // The market split: each transfer a debit of the borrower and a credit
-    // of the developer's account, and the job that posts its journal.
+    // of the developer's account, and the job that posts its journal; the
+    // rows of all transfers go in one statement, their jobs in another.
+    std::vector<savings::rules::TabtransRow> transferRows;
+    QStringList jobs;
     for (const pr::NukoTransfer& t : posting.transfers) {
         savings::rules::TabtransRow debit = nukoSavingsRow(run, nextId(), ids.kretrans_id, ids.jam);
         debit.tgl_trans = run.tgl_realisasi;
@@ -314,12 +405,19 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan)
         credit.kode_trans = QStringLiteral("104");
         credit.sandi_trans = QStringLiteral("03");
         credit.no_rekening_vs = loan.norek_tabungan;
-        script << savings::TabtransInsert(debit) << savings::TabtransInsert(credit)
-               << JobRowInsert(QStringLiteral("TAB"), NukoTransferJob(debit.tabtrans_id));
+        transferRows.push_back(debit);
+        transferRows.push_back(credit);
+        jobs << NukoTransferJob(debit.tabtrans_id);
     }
+    script << savings::TabtransInserts(transferRows);
+    if (!jobs.isEmpty())
+        script << JobRowsInsert(QStringLiteral("TAB"), jobs);
 
     // The fees withdrawn again, each with its insurance row where it is a
-    // premium; their journal lines are in journal 1.
+    // premium; their journal lines are in journal 1. The withdrawals go in
+    // one statement, the insurance rows in another.
+    std::vector<savings::rules::TabtransRow> feeRows;
+    QStringList insurance;
     for (const pr::NukoFeeRow& f : posting.fees) {
         savings::rules::TabtransRow r = nukoSavingsRow(run, nextId(), ids.kretrans_id, ids.jam);
         r.tgl_trans = run.businessDate;
@@ -329,20 +427,62 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan)
         r.keterangan = f.keterangan;
         r.kode_trans = QStringLiteral("210");
         r.sandi_trans = sandiOf(QStringLiteral("210"));
-        script << savings::TabtransInsert(r);
+        feeRows.push_back(r);
         if (!f.jenis.isEmpty())
-            script << QStringLiteral("INSERT INTO %1.asstrans (kreass_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, "
-                                     "kuitansi, pokok, keterangan, userid, kode_kantor, trans_id_source, jenis, kode_perk_ass) "
-                                     "VALUES (%2, %3, %4, 100, %5, %6, %7, %13, %8, %9, %10, %11, %12);")
-                          .arg(DbName, QString::number(nextId()), SqlDate(run.businessDate), QuotedStr(loan.no_rekening),
-                               QuotedStr(run.kode_trans), QuotedStr(run.no_kuitansi), f.pokok.toSql(2), QuotedStr(run.userid))
-                          .arg(QuotedStr(run.userOffice), QString::number(ids.kretrans_id), QuotedStr(f.jenis),
-                               QuotedStr(loan.accounts.value(f.kode_perk_column)), QuotedStr(f.keterangan));
+            insurance << QStringLiteral("(") + QStringList{QString::number(nextId()), SqlDate(run.businessDate),
+                                                           QuotedStr(loan.no_rekening), QStringLiteral("100"),
+                                                           QuotedStr(run.kode_trans), QuotedStr(run.no_kuitansi), f.pokok.toSql(2),
+                                                           QuotedStr(f.keterangan), QuotedStr(run.userid), QuotedStr(run.userOffice),
+                                                           QString::number(ids.kretrans_id), QuotedStr(f.jenis),
+                                                           QuotedStr(loan.accounts.value(f.kode_perk_column))}
+                                                  .join(QStringLiteral(", "))
+                             + QStringLiteral(")");
     }
-    // The borrower's balance again, now that every withdrawal is written.
-    if (!posting.transfers.empty() || !posting.fees.empty())
-        script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
+    script << savings::TabtransInserts(feeRows);
+    if (!insurance.isEmpty())
+        script << QStringLiteral("INSERT INTO %1.asstrans (kreass_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, kuitansi, "
+                                 "pokok, keterangan, userid, kode_kantor, trans_id_source, jenis, kode_perk_ass) VALUES %2;")
+                      .arg(DbName, insurance.join(QStringLiteral(", ")));
+    // The borrower's balance once every withdrawal is written (the loan
+    // disbursement's own call after its credit moves here: it would be
+    // overwritten at once).
+    if (!posting.transfers.empty() || !posting.fees.empty()) {
+        const QString balance = QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
+        script.removeAll(balance);
+        script << balance;
+    }
     return script;
+}
+
+std::vector<NukoPrepared> PrepareNukoBatch(const NukoRun& run, std::vector<NukoLoan>& loans,
+                                           QHash<QString, QHash<QString, QString>>& integrations, const loan::SandiOf& sandiOf)
+{
+    ReadNukoLoans(loans, integrations);
+    // The inter-office account of a branch read once for the batch.
+    NukoRun batchRun = run;
+    batchRun.interOffice = loan::RememberedInterOffice(run.interOffice);
+    // Every account of the batch's journals asked about at once.
+    loan::DetailAccounts chart;
+    QStringList accounts;
+    for (const NukoLoan& loan : loans)
+        refusalBeforeChart(batchRun, loan, accounts);
+    accounts.removeDuplicates();
+    chart.learn(accounts);
+    std::vector<NukoPrepared> out(loans.size());
+    int ids = 0;
+    for (size_t i = 0; i < loans.size(); ++i) {
+        out[i].refusal = NukoLoanRefusal(batchRun, loans[i], chart);
+        if (!out[i].refusal)
+            ids += NukoIdentifiersNeeded(batchRun, loans[i], sandiOf);
+    }
+    if (ids == 0)
+        return out;
+    loan::DisbursementIdPool pool;
+    pool.draw(ids);
+    for (size_t i = 0; i < loans.size(); ++i)
+        if (!out[i].refusal)
+            out[i].script = NukoDisbursementScript(batchRun, loans[i], sandiOf, [&pool](int count) { return pool.take(count); });
+    return out;
 }
 
 }  // namespace partner

@@ -7,6 +7,7 @@
 // the market split, each transfer a pair of savings rows whose journal the
 // server posts from the queued "TAB" job (sp_posting_aka_tab).
 
+#include "loan/DisbursementStore.h"
 #include "loan/rules/DisbursementRules.h"
 #include "partner/rules/NukoRules.h"
 
@@ -16,6 +17,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+namespace zdb { class SqlQuery; }
 
 namespace partner {
 
@@ -66,12 +69,16 @@ struct NukoLoan {
 // office's code taken as a branch) and :kode_produk. A loan of type 700
 // still partly undisbursed is listed as well.
 QString NukoLoanListSql();
+// A row of that list as the run takes it.
+NukoLoan NukoListedLoan(const zdb::SqlQuery& list, int row);
 
 // Completes a loan of the list with its savings branch and liability
 // account, its application's market split and the holders' names, its
 // integration code's accounts (from `integrations`, read once per code)
 // and its fee deferral; one statement for the loan. Raises zdb::DbError.
 void ReadNukoLoan(NukoLoan& loan, QHash<QString, QHash<QString, QString>>& integrations);
+// The same for a batch of loans (about a thousand) in one statement.
+void ReadNukoLoans(std::vector<NukoLoan>& loans, QHash<QString, QHash<QString, QString>>& integrations);
 
 // The postings of one loan in memory: journal 1 (with the fee lines) and
 // the inter-office journals of a savings account of another branch, the
@@ -88,6 +95,8 @@ NukoPosting BuildNukoPosting(const NukoRun& run, const NukoLoan& loan);
 // bank does not have, an account its journal needs empty or not a detail
 // account, a journal that does not balance. Raises zdb::DbError.
 std::optional<QString> NukoLoanRefusal(const NukoRun& run, const NukoLoan& loan);
+// The same with the chart's answers of a batch (`chart`).
+std::optional<QString> NukoLoanRefusal(const NukoRun& run, const NukoLoan& loan, loan::DetailAccounts& chart);
 
 // The text of the "TAB" job that posts the transfer whose debit row is
 // `tabtrans_id`.
@@ -96,5 +105,24 @@ QString NukoTransferJob(qint64 tabtrans_id);
 // The loan's script, one transaction, with its identifiers drawn.
 // Raises zdb::DbError.
 QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan);
+// The same with the run's report codes and the identifiers taken by `take`
+// (how many besides the loan row's); NukoIdentifiersNeeded counts them all.
+QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan, const loan::SandiOf& sandiOf,
+                                   const std::function<loan::DisbursementIds(int)>& take);
+int NukoIdentifiersNeeded(const NukoRun& run, const NukoLoan& loan, const loan::SandiOf& sandiOf);
+
+// A batch of the run's loans (about a thousand) made ready in a few round
+// trips whatever its size: the look-ups in one statement, the accounts of
+// all their journals checked in one, the identifiers and the server's time
+// drawn in one. Each loan gets its refusal or its script, which is saved
+// in a transaction of its own: the guard in it re-reads the loan under its
+// lock, so a loan disbursed meanwhile is still refused there. Raises
+// zdb::DbError.
+struct NukoPrepared {
+    std::optional<QString> refusal;
+    QStringList script;
+};
+std::vector<NukoPrepared> PrepareNukoBatch(const NukoRun& run, std::vector<NukoLoan>& loans,
+                                           QHash<QString, QHash<QString, QString>>& integrations, const loan::SandiOf& sandiOf);
 
 }  // namespace partner

@@ -81,26 +81,15 @@ void Tfr_TransaksiRealisasiKreditKolektifLANTO::showTickedTotal()
     jml_pencairan->setAmount(total);
 }
 
-void Tfr_TransaksiRealisasiKreditKolektifLANTO::bt_prosesClick()
+bool Tfr_TransaksiRealisasiKreditKolektifLANTO::readRun(partner::LantoRun& run, const Amount& total, bool anyTicked)
 {
-    partner::LantoRun run;
-    const QList<int> ticked = DBGrid1->selectedRows();
-    zdb::SqlQuery& q = MyQKreditKolektif;
-    auto field = [&q](int r, const char* name) { return q.value(r, q.fieldIndex(QString::fromLatin1(name))); };
-    QStringList names;
-    Amount total;
-    for (int r : ticked) {
-        total += Amount::fromText(field(r, "jml_pinjaman").toString());
-        names << field(r, "nama_nasabah").toString();
-    }
-    jml_pencairan->setAmount(total);
     try {
         run.verified = GetSetting(QStringLiteral("KRE"), QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_REALISASI"), QString()) == u"OTOMATIS";
         run.kode_cabang_pusat =
             GetSQLValue(QStringLiteral("SELECT kode_cabang AS hasil FROM %1.app_kode_kantor WHERE sandi_cabang='001'").arg(DbName));
         if (total < Amount()) {
             ShowMsg(2, QStringLiteral("Jumlah Diterima < nol !, harap dicek kembali...!"));
-            return;
+            return false;
         }
         run.kode_trans = cb_kode_transaksi->currentData().toString();
         run.deskripsi_trans = cb_kode_transaksi->currentText().mid(run.kode_trans.size() + 3);
@@ -123,17 +112,35 @@ void Tfr_TransaksiRealisasiKreditKolektifLANTO::bt_prosesClick()
         };
         // The placement that pays the settlements and transfers must be one
         // the bank has, before any loan of the run.
-        if (run.verified && !ticked.isEmpty()) {
+        if (run.verified && anyTicked) {
             run.aba_kode_perk = partner::LantoPlacementAccount(run.aba_rekening);
             if (run.aba_kode_perk.isEmpty()) {
                 ShowMsg(2, QStringLiteral("No Rekening ABA LANTO (LANTO_REKENING_ABA) ") + run.aba_rekening + QStringLiteral(" tidak ada...!"));
-                return;
+                return false;
             }
         }
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
-        return;
+        return false;
     }
+    return true;
+}
+
+void Tfr_TransaksiRealisasiKreditKolektifLANTO::bt_prosesClick()
+{
+    partner::LantoRun run;
+    const QList<int> ticked = DBGrid1->selectedRows();
+    zdb::SqlQuery& q = MyQKreditKolektif;
+    auto field = [&q](int r, const char* name) { return q.value(r, q.fieldIndex(QString::fromLatin1(name))); };
+    QStringList names;
+    Amount total;
+    for (int r : ticked) {
+        total += Amount::fromText(field(r, "jml_pinjaman").toString());
+        names << field(r, "nama_nasabah").toString();
+    }
+    jml_pencairan->setAmount(total);
+    if (!readRun(run, total, !ticked.isEmpty()))
+        return;
 
     if (!confirmRun(total, run.tob, run.kode_trans + QStringLiteral(" - ") + run.deskripsi_trans, run.tgl_realisasi,
                     [&names] { return names; }, QStringLiteral("Pencairan Kolektif LANTO"), run.otorisasi))
@@ -143,40 +150,44 @@ void Tfr_TransaksiRealisasiKreditKolektifLANTO::bt_prosesClick()
     QStringList givenUp;
     QStringList unknown;
     CollectiveFailList.clear();
-    for (int r : ticked) {
-        partner::LantoLoan loan;
-        loan.no_rekening = field(r, "no_rekening").toString().trimmed();
-        loan.nama_nasabah = field(r, "nama_nasabah").toString();
-        loan.norek_tabungan = field(r, "norek_tabungan").toString().trimmed();
-        loan.jml_pinjaman = Amount::fromText(field(r, "jml_pinjaman").toString());
-        loan.provisi = Amount::fromText(field(r, "provisi").toString());
-        loan.materai = Amount::fromText(field(r, "materai").toString());
-        loan.premi = Amount::fromText(field(r, "premi").toString());
-        loan.notariel = Amount::fromText(field(r, "notariel").toString());
-        loan.adm_lainnya = Amount::fromText(field(r, "adm_lainnya").toString());
-        loan.tabungan = Amount::fromText(field(r, "tabungan").toString());
-        loan.potongan1 = Amount::fromText(field(r, "potongan1").toString());
-        loan.biaya_transaksi = Amount::fromText(field(r, "biaya_transaksi").toString());
-        loan.pelunasan = Amount::fromText(field(r, "pelunasan_lanto").toString());
-        loan.transfer = Amount::fromText(field(r, "transfer_debitur").toString());
-        loan.no_perjanjian = field(r, "no_perjanjian").toString();
-        loan.prospek_id = field(r, "prospek_id").toLongLong();
-        DBGrid1->setCurrentRow(r);
-        const QString line = loan.no_rekening + QStringLiteral(" an.: ") + loan.nama_nasabah;
+    loan::SandiOf sandiOf;
+    try {
+        sandiOf = loan::SavingsReportCodes();
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    // A thousand ticked loans at a time are read, checked and given their
+    // identifiers together; each is then saved in its own transaction.
+    constexpr int kBatch = 1000;
+    for (int start = 0; start < int(ticked.size()); start += kBatch) {
+        const QList<int> rows = ticked.mid(start, kBatch);
+        std::vector<partner::LantoLoan> loans;
+        QStringList lines;
+        for (int r : rows) {
+            loans.push_back(partner::LantoListedLoan(q, r));
+            lines << loans.back().no_rekening + QStringLiteral(" an.: ") + loans.back().nama_nasabah;
+        }
+        std::vector<partner::LantoPrepared> prepared;
         try {
-            partner::ReadLantoLoan(loan, field(r, "kode_integrasi").toString().trimmed());
+            prepared = partner::PrepareLantoBatch(run, loans, sandiOf);
+        } catch (const zdb::DbError& e) {
+            // Nothing of the batch was written: its loans stay in the list.
+            for (const QString& line : lines)
+                givenUp << line + QStringLiteral(" : ") + e.message();
+            continue;
+        }
+        for (int i = 0; i < int(loans.size()); ++i) {
+            DBGrid1->setCurrentRow(rows[i]);
             // A loan whose accounts cannot take its postings is refused
             // before its script; the run goes on.
-            if (const auto refusal = partner::LantoLoanRefusal(run, loan)) {
-                givenUp << line + QStringLiteral(" : ") + *refusal;
-                continue;
-            }
-            saveLoan(partner::LantoDisbursementScript(run, loan), loan.no_rekening, line, loan.tgl_jatuh_tempo, loan.jml_angsuran,
-                     committed, givenUp, unknown);
-        } catch (const zdb::DbError& e) {
-            givenUp << line + QStringLiteral(" : ") + e.message();
+            if (prepared[size_t(i)].refusal)
+                givenUp << lines[i] + QStringLiteral(" : ") + *prepared[size_t(i)].refusal;
+            else
+                saveLoan(prepared[size_t(i)].script, loans[size_t(i)].no_rekening, lines[i], loans[size_t(i)].tgl_jatuh_tempo,
+                         loans[size_t(i)].jml_angsuran, committed, givenUp, unknown);
+            QApplication::processEvents();
         }
-        QApplication::processEvents();
     }
     finishRun(committed, givenUp, unknown, total, true);
 }

@@ -6,6 +6,7 @@
 // settlement and transfer (see partner/LantoPostings.h), one transaction
 // per loan.
 
+#include "partner/LantoPostings.h"
 #include "partner/RealisasiKolektifScreen.h"
 
 class Tfr_TransaksiRealisasiKreditKolektifLANTO : public Tfr_RealisasiKolektifScreen {
@@ -14,6 +15,11 @@ public:
     explicit Tfr_TransaksiRealisasiKreditKolektifLANTO(QWidget* parent = nullptr);
 
     QDateEdit* tgl_transfer = nullptr;
+
+    // What "Ok, Proses" fixes for the run of the ticked loans (their
+    // `total`) from the screen and the settings, the approver aside; false,
+    // with the message shown, when it cannot.
+    bool readRun(partner::LantoRun& run, const Amount& total, bool anyTicked);
 
 public slots:
     void bt_prosesClick() override;

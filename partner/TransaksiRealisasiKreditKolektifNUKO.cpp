@@ -15,6 +15,7 @@
 #include "partner/NukoDisbursement.h"
 
 #include <QApplication>
+#include <algorithm>
 
 Tfr_TransaksiRealisasiKreditKolektifNUKO::Tfr_TransaksiRealisasiKreditKolektifNUKO(QWidget* parent)
     : Tfr_RealisasiKolektifScreen(parent, QStringLiteral("fr_TransaksiRealisasiKreditKolektifNUKO"),
@@ -43,19 +44,16 @@ void Tfr_TransaksiRealisasiKreditKolektifNUKO::loadFromSettings()
               QStringLiteral("56"));
 }
 
-void Tfr_TransaksiRealisasiKreditKolektifNUKO::bt_prosesClick()
+bool Tfr_TransaksiRealisasiKreditKolektifNUKO::readRun(partner::NukoRun& run)
 {
-    partner::NukoRun run;
-    zdb::SqlQuery& q = MyQKreditKolektif;
-    auto field = [&q](int r, const char* name) { return q.value(r, q.fieldIndex(QString::fromLatin1(name))); };
-    const Amount total = jml_pencairan->amount();
     try {
         run.verified = GetSetting(QStringLiteral("KRE"), QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_REALISASI"), QString()) == u"OTOMATIS";
         run.kode_cabang_pusat =
             GetSQLValue(QStringLiteral("SELECT kode_cabang AS hasil FROM %1.app_kode_kantor WHERE sandi_cabang='001'").arg(DbName));
+        const Amount total = jml_pencairan->amount();
         if (total < Amount()) {
             ShowMsg(2, QStringLiteral("Jumlah Diterima < nol !, harap dicek kembali...!"));
-            return;
+            return false;
         }
         run.kode_trans = cb_kode_transaksi->currentData().toString();
         run.deskripsi_trans = cb_kode_transaksi->currentText().mid(run.kode_trans.size() + 3);
@@ -75,8 +73,19 @@ void Tfr_TransaksiRealisasiKreditKolektifNUKO::bt_prosesClick()
         };
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
-        return;
+        return false;
     }
+    return true;
+}
+
+void Tfr_TransaksiRealisasiKreditKolektifNUKO::bt_prosesClick()
+{
+    partner::NukoRun run;
+    zdb::SqlQuery& q = MyQKreditKolektif;
+    auto field = [&q](int r, const char* name) { return q.value(r, q.fieldIndex(QString::fromLatin1(name))); };
+    if (!readRun(run))
+        return;
+    const Amount total = run.jml_pencairan;
 
     auto names = [&] {
         QStringList all;
@@ -93,34 +102,44 @@ void Tfr_TransaksiRealisasiKreditKolektifNUKO::bt_prosesClick()
     QStringList unknown;
     CollectiveFailList.clear();
     QHash<QString, QHash<QString, QString>> integrations;
-    for (int r = 0; r < q.rowCount(); ++r) {
-        partner::NukoLoan loan;
-        loan.no_rekening = field(r, "no_rekening").toString().trimmed();
-        loan.nama_nasabah = field(r, "nama_nasabah").toString();
-        loan.norek_tabungan = field(r, "norek_tabungan").toString().trimmed();
-        loan.kode_integrasi = field(r, "kode_integrasi").toString().trimmed();
-        auto amount = [&](const char* name) { return Amount::fromText(field(r, name).toString()); };
-        loan.amounts = {amount("jml_pinjaman"), amount("provisi"),   amount("adm_lainnya"), amount("notariel"),
-                        amount("materai"),      amount("potongan1"), amount("potongan2"),   amount("potongan12")};
-        loan.premi = amount("premi");
-        loan.tabungan = amount("tabungan");
-        loan.biaya_transaksi = amount("biaya_transaksi");
-        DBGrid1->setCurrentRow(r);
-        const QString line = loan.no_rekening + QStringLiteral(" an.: ") + loan.nama_nasabah;
+    loan::SandiOf sandiOf;
+    try {
+        sandiOf = loan::SavingsReportCodes();
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    // A thousand loans at a time are read, checked and given their
+    // identifiers together; each is then saved in its own transaction.
+    constexpr int kBatch = 1000;
+    for (int start = 0; start < q.rowCount(); start += kBatch) {
+        const int end = std::min(q.rowCount(), start + kBatch);
+        std::vector<partner::NukoLoan> loans;
+        QStringList lines;
+        for (int r = start; r < end; ++r) {
+            loans.push_back(partner::NukoListedLoan(q, r));
+            lines << loans.back().no_rekening + QStringLiteral(" an.: ") + loans.back().nama_nasabah;
+        }
+        std::vector<partner::NukoPrepared> prepared;
         try {
-            partner::ReadNukoLoan(loan, integrations);
+            prepared = partner::PrepareNukoBatch(run, loans, integrations, sandiOf);
+        } catch (const zdb::DbError& e) {
+            // Nothing of the batch was written: its loans stay in the list.
+            for (const QString& line : lines)
+                givenUp << line + QStringLiteral(" : ") + e.message();
+            continue;
+        }
+        for (int i = 0; i < int(loans.size()); ++i) {
+            DBGrid1->setCurrentRow(start + i);
             // A loan whose savings or accounts cannot take its postings is
             // refused before its script; the run goes on.
-            if (const auto refusal = partner::NukoLoanRefusal(run, loan)) {
-                givenUp << line + QStringLiteral(" : ") + *refusal;
-                continue;
-            }
-            saveLoan(partner::NukoDisbursementScript(run, loan), loan.no_rekening, line, loan.tgl_jatuh_tempo, loan.jml_angsuran,
-                     committed, givenUp, unknown);
-        } catch (const zdb::DbError& e) {
-            givenUp << line + QStringLiteral(" : ") + e.message();
+            if (prepared[size_t(i)].refusal)
+                givenUp << lines[i] + QStringLiteral(" : ") + *prepared[size_t(i)].refusal;
+            else
+                saveLoan(prepared[size_t(i)].script, loans[size_t(i)].no_rekening, lines[i], loans[size_t(i)].tgl_jatuh_tempo,
+                         loans[size_t(i)].jml_angsuran, committed, givenUp, unknown);
+            QApplication::processEvents();
         }
-        QApplication::processEvents();
     }
     finishRun(committed, givenUp, unknown, total, true);
 }

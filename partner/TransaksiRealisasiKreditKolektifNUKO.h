@@ -6,12 +6,16 @@
 // the market split moved on to the developer's accounts (see
 // partner/NukoDisbursement.h), one transaction per loan.
 
+#include "partner/NukoDisbursement.h"
 #include "partner/RealisasiKolektifScreen.h"
 
 class Tfr_TransaksiRealisasiKreditKolektifNUKO : public Tfr_RealisasiKolektifScreen {
     Q_OBJECT
 public:
     explicit Tfr_TransaksiRealisasiKreditKolektifNUKO(QWidget* parent = nullptr);
+    // What "Ok, Proses" fixes for the run from the screen and the settings
+    // (the approver aside); false, with the message shown, when it cannot.
+    bool readRun(partner::NukoRun& run);
 
 public slots:
     void bt_prosesClick() override;

@@ -116,6 +116,26 @@ QString TabtransInsert(const TabtransRow& r)
         .arg(DbName, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
 }
 
+QStringList TabtransInserts(const std::vector<TabtransRow>& rows)
+{
+    QStringList out;
+    QString head;
+    const QString values = QStringLiteral(") VALUES (");
+    for (const TabtransRow& r : rows) {
+        QString insert = TabtransInsert(r);
+        const qsizetype at = insert.indexOf(values);
+        const QString rowHead = insert.left(at);
+        if (!out.isEmpty() && rowHead == head) {
+            out.last().chop(1);  // its ";"
+            out.last() += QStringLiteral(", ") + insert.mid(at + values.size() - 1);
+        } else {
+            head = rowHead;
+            out << insert;
+        }
+    }
+    return out;
+}
+
 QStringList TellerScript(const TellerSave& s, const TellerStart& start, const TellerExtras& x)
 {
     const QString account = QuotedStr(s.no_rekening);

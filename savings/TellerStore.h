@@ -12,6 +12,7 @@
 #include "savings/rules/TellerRules.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace savings {
 
@@ -57,6 +58,9 @@ QStringList CardUseStatements(const QString& userid, const QString& tellerName, 
                               const QDate& valueDate, const QString& cardNumber);
 // The tabtrans insert of one row.
 QString TabtransInsert(const rules::TabtransRow& row);
+// The inserts of several rows, in the order given: rows next to each other
+// that fill the same columns share one statement.
+QStringList TabtransInserts(const std::vector<rules::TabtransRow>& rows);
 // The whole script, first line "#" + login user. It locks the accounts it
 // moves first (the account, and the counter account of a transfer), in the
 // posting lock order (core/SaveScript.h).

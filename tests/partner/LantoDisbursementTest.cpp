@@ -10,6 +10,7 @@
 // from the menu over a bank with two booked programme loans due today,
 // ticks them and presses "Ok, Proses"; the rows are read back.
 #include "core/ParamTable.h"
+#include "core/pickers/GridSettings.h"
 #include "partner/LantoDisbursement.h"
 #include "partner/PartnerMenu.h"
 #include "partner/TransaksiRealisasiKreditKolektifLanto.h"
@@ -307,6 +308,111 @@ TEST_F(LantoDisbursement, ALostReplyPaysTheLoanOnce)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(disbursements().size(), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("4"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    expectNotaryFeesWithoutTheirLedger(2);
+}
+
+// What a run leaves, identifiers and clock times aside, each row tied to
+// its loan and in the order written: loan transactions, savings rows,
+// journals with their lines, insurance, placement and staged rows, fee
+// deferrals, the prospects' states, then the balances.
+QStringList leftBehind()
+{
+    QStringList out;
+    auto add = [&out](const char* what, const QString& sql) {
+        for (const QString& r : rows(SE(sql)))
+            out << QString::fromLatin1(what) + QStringLiteral(": ") + r;
+    };
+    add("loan", QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, tgl_trans, kuitansi, pokok, provisi, materai, premi, notariel, "
+                               "adm_lainnya, tabungan, potongan1, biaya_transaksi, keterangan, verifikasi, userid, kode_trans, tob, "
+                               "no_rekening_tabungan, kode_kantor, posted_to_gl) FROM $DB.kretrans WHERE my_kode_trans = '100' ORDER BY "
+                               "kretrans_id"));
+    add("savings", QStringLiteral("SELECT CONCAT_WS(' ', k.no_rekening, t.no_rekening, t.tgl_trans, t.my_kode_trans, t.kode_trans, t.pokok, "
+                                  "t.keterangan, t.sandi_trans, t.kode_kantor, t.verifikasi, t.kuitansi, t.tob) FROM $DB.tabtrans t JOIN "
+                                  "$DB.kretrans k ON k.kretrans_id = t.trans_id_source WHERE t.modul_id_source = 'KRE' ORDER BY "
+                                  "t.tabtrans_id"));
+    add("journal", QStringLiteral("SELECT CONCAT_WS(' ', k.no_rekening, m.kode_kantor, m.cost_center, m.tgl_trans, m.no_bukti, m.uraian, "
+                                  "(SELECT GROUP_CONCAT(CONCAT_WS('/', d.kode_perk, d.debet, d.kredit) ORDER BY d.trans_id) FROM "
+                                  "$DB.transaksi_detail d WHERE d.master_id = m.trans_id)) FROM $DB.transaksi_master m JOIN $DB.kretrans "
+                                  "k ON k.kretrans_id = m.trans_id_source WHERE m.modul_id_source = 'KRE' ORDER BY m.trans_id"));
+    add("insurance", QStringLiteral("SELECT CONCAT_WS(' ', a.no_rekening, a.jenis, a.pokok, a.kode_perk_ass, a.keterangan) FROM "
+                                    "$DB.asstrans a ORDER BY a.kreass_id"));
+    add("placement", QStringLiteral("SELECT CONCAT_WS(' ', k.no_rekening, a.no_rekening, a.tgl_trans, a.giro_pokok, a.keterangan, "
+                                    "a.kode_perk_ob) FROM $DB.abatrans a JOIN $DB.kretrans k ON k.kretrans_id = a.trans_id_source "
+                                    "ORDER BY a.abatrans_id"));
+    add("staged", QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, no_rekening_kre, tgl_transaksi, jumlah, keterangan) FROM $SE.tabtrans "
+                                 "ORDER BY no_rekening_kre, keterangan"));
+    add("prospect", QStringLiteral("SELECT CONCAT_WS(' ', id, status, tgl_realisasi, pelunasan_debitur, transfer_debitur) FROM $SE.prospek "
+                                   "ORDER BY id"));
+    add("deferral", QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, tgl_trans, jkw, tgl_jt, provisi, adm_lainnya, biaya, keterangan) "
+                                   "FROM $DB.kre_accru_kyd ORDER BY no_rekening"));
+    add("loan balance", QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, saldo_akhir) FROM $DB.kredit ORDER BY no_rekening"));
+    add("savings balance", QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, saldo_akhir) FROM $DB.tabung ORDER BY no_rekening"));
+    add("placement balance", QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, saldo_akhir_pokok) FROM $DB.aba ORDER BY no_rekening"));
+    add("chart", QStringLiteral("SELECT CONCAT_WS(' ', kode_perk, saldo_debet, saldo_kredit, saldo_akhir) FROM $DB.perkiraan ORDER BY kode_perk"));
+    return out;
+}
+
+// Goal: the run a thousand loans at a time leaves what the ticked loans one
+// by one leave, a borrower of another branch among them, and a loan
+// refused midway (its savings account not set) is named while the loans
+// after it are paid. Method: the loans one by one inside a transaction that
+// is then rolled back, so that the run starts from the same bank.
+TEST_F(LantoDisbursement, TheRunWritesWhatTheLoansOneByOneWrite)
+{
+    const QString eko = QStringLiteral("001.L71Z");
+    LoanRow l;
+    l.no_rekening = eko;
+    l.plafond = QStringLiteral("1000000");
+    l.tgl_realisasi = savtest::kBusinessDate;
+    l.status = 0;
+    insertLoan(l);
+    insertBills(l);
+    exec(QStringLiteral("UPDATE %1.kredit SET kode_produk='71', type_kredit='760', norek_tabungan='' WHERE no_rekening=%2").arg(DbName, q(eko)));
+    exec(SE(QStringLiteral("INSERT INTO $SE.prospek (id, status) VALUES (73, 6) ON DUPLICATE KEY UPDATE status = 6")));
+    exec(SE(QStringLiteral("INSERT INTO $SE.kredit (prospek_id, nasabah_id, no_perjanjian, NO_ALTERNATIF, pelunasan_lanto, "
+                           "transfer_debitur) VALUES (73, 'N73', 'L-73', %1, 0, 0) ON DUPLICATE KEY UPDATE NO_ALTERNATIF = "
+                           "VALUES(NO_ALTERNATIF)")
+                .arg(q(eko))));
+    // The run's 6,000,000 within the teller's own limit.
+    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 50000000 WHERE `user` IN ('tel1', 'tel2')").arg(DbName));
+
+    partner::LantoRun run;
+    std::vector<partner::LantoLoan> loans;
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        ASSERT_EQ(listed(f), (QStringList{kAni, eko, kDedi}));
+        ASSERT_TRUE(f.readRun(run, rupiah("6000000"), true));
+        for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
+            loans.push_back(partner::LantoListedLoan(f.MyQKreditKolektif, r));
+    });
+    const QStringList before = leftBehind();
+    ASSERT_TRUE(MainConnection()->startTransaction());
+    QStringList refused;
+    for (partner::LantoLoan loan : loans) {
+        partner::ReadLantoLoan(loan, loan.kode_integrasi);
+        if (const auto refusal = partner::LantoLoanRefusal(run, loan)) {
+            refused << loan.no_rekening + QStringLiteral(" : ") + *refusal;
+            continue;
+        }
+        // Inside the open transaction, not committed.
+        EXPECT_TRUE(MainConnection()->run(partner::LantoDisbursementScript(run, loan).join(QStringLiteral("\r\n"))))
+            << MainConnection()->lastError().text().toStdString();
+    }
+    const QStringList alone = leftBehind();
+    ASSERT_TRUE(MainConnection()->rollback());
+    EXPECT_EQ(refused, QStringList{QStringLiteral("001.L71Z : No Rekening Tabungan belum didefinisikan...!")});
+    ASSERT_EQ(leftBehind(), before);
+
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        f.no_kuitansi->setText(run.no_kuitansi);
+        runAll(f);
+        EXPECT_EQ(listed(f), QStringList{eko});
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("001.L71Z an.: ")));
+    const QStringList batched = leftBehind();
+    EXPECT_EQ(batched, alone);
+    EXPECT_GT(batched.size(), before.size() + 20);
     EXPECT_EQ(unbalanced(), QStringList());
     expectNotaryFeesWithoutTheirLedger(2);
 }

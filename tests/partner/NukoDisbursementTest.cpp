@@ -11,6 +11,7 @@
 // presses "Ok, Proses"; the rows are read back and the queued jobs run as
 // the server's runner would.
 #include "core/ParamTable.h"
+#include "core/pickers/GridSettings.h"
 #include "partner/NukoDisbursement.h"
 #include "partner/PartnerMenu.h"
 #include "partner/TransaksiRealisasiKreditKolektifNUKO.h"
@@ -19,6 +20,10 @@
 #include "tests/support/BooksAgree.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace nukotest {
 
@@ -421,6 +426,212 @@ TEST_F(NukoDisbursement, ALostReplyPaysTheLoanOnce)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='210'")), QStringLiteral("7"));
     EXPECT_EQ(unbalanced(), QStringList());
     runJobs();
+}
+
+// What a run leaves of the disbursements, identifiers and clock times
+// aside, each row tied to its loan and in the order written: the loan
+// transactions, savings rows, journals with their lines, insurance rows,
+// jobs and fee deferrals, then the balances of the loans, the savings
+// accounts and the chart.
+QStringList leftBehind()
+{
+    QStringList out;
+    auto add = [&out](const char* what, const QString& sql) {
+        for (const QString& r : rows(QString(sql).replace(QStringLiteral("$DB"), DbName)))
+            out << QString::fromLatin1(what) + QStringLiteral(": ") + r;
+    };
+    add("loan", QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, tgl_trans, kuitansi, pokok, provisi, materai, premi, notariel, "
+                               "adm_lainnya, tabungan, keterangan, verifikasi, userid, kode_trans, tob, no_rekening_tabungan, kode_kantor, "
+                               "posted_to_gl) FROM $DB.kretrans WHERE my_kode_trans = '100' ORDER BY kretrans_id"));
+    add("savings", QStringLiteral("SELECT CONCAT_WS(' ', k.no_rekening, t.no_rekening, t.tgl_trans, t.my_kode_trans, t.kode_trans, t.pokok, "
+                                  "t.keterangan, t.sandi_trans, t.no_rekening_vs, t.kode_kantor, t.verifikasi, t.kuitansi, t.tob, "
+                                  "t.userid) FROM $DB.tabtrans t JOIN $DB.kretrans k ON k.kretrans_id = t.trans_id_source WHERE "
+                                  "t.modul_id_source = 'KRE' ORDER BY t.tabtrans_id"));
+    add("journal", QStringLiteral("SELECT CONCAT_WS(' ', k.no_rekening, m.kode_kantor, m.cost_center, m.tgl_trans, m.no_bukti, m.uraian, "
+                                  "(SELECT GROUP_CONCAT(CONCAT_WS('/', d.kode_perk, d.debet, d.kredit) ORDER BY d.trans_id) FROM "
+                                  "$DB.transaksi_detail d WHERE d.master_id = m.trans_id)) FROM $DB.transaksi_master m JOIN $DB.kretrans "
+                                  "k ON k.kretrans_id = m.trans_id_source WHERE m.modul_id_source = 'KRE' ORDER BY m.trans_id"));
+    add("insurance", QStringLiteral("SELECT CONCAT_WS(' ', a.no_rekening, a.tgl_trans, a.jenis, a.pokok, a.kode_perk_ass, a.keterangan, "
+                                    "a.kode_kantor, k.no_rekening) FROM $DB.asstrans a JOIN $DB.kretrans k ON k.kretrans_id = "
+                                    "a.trans_id_source ORDER BY a.kreass_id"));
+    add("job", QStringLiteral("SELECT CONCAT_WS(' ', j.modul, COALESCE(b.no_rekening, k.no_rekening), b.no_rekening_vs, b.pokok) FROM "
+                              "$DB.sys_jobtodo j LEFT JOIN $DB.tabtrans b ON j.modul = 'TAB' AND b.tabtrans_id = "
+                              "SUBSTRING_INDEX(SUBSTRING_INDEX(j.job_todo, ', ', -1), ')', 1) LEFT JOIN $DB.kretrans k ON j.modul = "
+                              "'KRR' AND k.kretrans_id = SUBSTRING_INDEX(SUBSTRING_INDEX(j.job_todo, ', ', -1), ')', 1) ORDER BY j.id"));
+    add("deferral", QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, tgl_trans, jkw, tgl_jt, provisi, adm_lainnya, biaya, keterangan, "
+                                   "kode_kantor) FROM $DB.kre_accru_kyd ORDER BY no_rekening"));
+    add("loan balance", QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, saldo_akhir) FROM $DB.kredit ORDER BY no_rekening"));
+    add("savings balance", QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, saldo_akhir) FROM $DB.tabung ORDER BY no_rekening"));
+    add("chart", QStringLiteral("SELECT CONCAT_WS(' ', kode_perk, saldo_debet, saldo_kredit, saldo_akhir) FROM $DB.perkiraan ORDER BY kode_perk"));
+    return out;
+}
+
+// EKO's loan, between ANI's and DEDI's in the list, names a savings account
+// the bank does not have.
+const QString kEko = QStringLiteral("001.N56AZ");
+
+class NukoBatch : public NukoDisbursement {
+protected:
+    void SetUp() override
+    {
+        NukoDisbursement::SetUp();
+        LoanRow l;
+        l.no_rekening = kEko;
+        l.nasabah_id = QStringLiteral("001.N01");
+        l.plafond = QStringLiteral("3000000");
+        l.tgl_realisasi = savtest::kBusinessDate;
+        l.status = 0;
+        l.norek_tabungan = QStringLiteral("001.999999");
+        insertLoan(l);
+        insertBills(l);
+        exec(QStringLiteral("UPDATE %1.kredit SET kode_produk='56', type_kredit='700', provisi=10000 WHERE no_rekening=%2").arg(DbName, q(kEko)));
+    }
+
+    // The run and its listed loans as the screen has them.
+    void listedRun(partner::NukoRun& run, std::vector<partner::NukoLoan>& loans)
+    {
+        open([&](Tfr_TransaksiRealisasiKreditKolektifNUKO& f) {
+            f.no_kuitansi->setText(QStringLiteral("NUKO-001"));
+            ASSERT_TRUE(f.readRun(run));
+            for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
+                loans.push_back(partner::NukoListedLoan(f.MyQKreditKolektif, r));
+        });
+    }
+
+    // The loans one by one as before batches: each read, checked, given its
+    // identifiers and its statements run, inside the transaction the test
+    // holds open. The refusals.
+    static QStringList oneByOne(const partner::NukoRun& run, const std::vector<partner::NukoLoan>& listed)
+    {
+        QStringList refused;
+        QHash<QString, QHash<QString, QString>> integrations;
+        for (partner::NukoLoan loan : listed) {
+            partner::ReadNukoLoan(loan, integrations);
+            if (const auto refusal = partner::NukoLoanRefusal(run, loan)) {
+                refused << loan.no_rekening + QStringLiteral(" : ") + *refusal;
+                continue;
+            }
+            // Inside the caller's open transaction, not committed.
+            EXPECT_TRUE(MainConnection()->run(partner::NukoDisbursementScript(run, loan).join(QStringLiteral("\r\n"))))
+                << MainConnection()->lastError().text().toStdString();
+        }
+        return refused;
+    }
+};
+
+// Goal: the run a thousand loans at a time leaves what the loans one by one
+// leave: the same rows in the same order, journal lines, jobs and balances,
+// for a borrower of another branch too; a loan refused midway is named and
+// the loans after it are paid. Method: the loans one by one inside a
+// transaction that is then rolled back, so that the run starts from the
+// same bank.
+TEST_F(NukoBatch, TheRunWritesWhatTheLoansOneByOneWrite)
+{
+    partner::NukoRun run;
+    std::vector<partner::NukoLoan> loans;
+    listedRun(run, loans);
+    ASSERT_EQ(loans.size(), 3u);
+    const QStringList before = leftBehind();
+    ASSERT_TRUE(MainConnection()->startTransaction());
+    const QStringList refused = oneByOne(run, loans);
+    const QStringList alone = leftBehind();
+    ASSERT_TRUE(MainConnection()->rollback());
+    EXPECT_EQ(refused, QStringList{QStringLiteral("001.N56AZ : No Rekening Tabungan 001.999999 tidak ada...!")});
+    ASSERT_EQ(leftBehind(), before);
+
+    open([&](Tfr_TransaksiRealisasiKreditKolektifNUKO& f) {
+        f.no_kuitansi->setText(QStringLiteral("NUKO-001"));
+        answers.nextQuestion(true);
+        loantest::click(f, "bt_proses");
+        EXPECT_EQ(listed(f), QStringList{kEko});
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("001.N56AZ an.: ANI SURYANI : No Rekening Tabungan 001.999999 tidak ada...!")))
+        << answers.messageTexts().join(u'|').toStdString();
+    const QStringList batched = leftBehind();
+    EXPECT_EQ(batched, alone);
+    EXPECT_GT(batched.size(), before.size() + 20);
+    EXPECT_EQ(unbalanced(), QStringList());
+    // The runner posts the transfers to the developer's accounts.
+    runJobs();
+    ztest::expectBooksAgree();
+}
+
+// Goal: a batch whose look-up reply the network lost books nothing twice:
+// the run pays each loan once, or leaves it listed for the next run, which
+// pays it once.
+TEST_F(NukoBatch, ALostBatchReadBooksNothingTwice)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    {
+        ztest::MainConnectionThroughProxy through(proxy);
+        proxy.loseNext(QStringLiteral(" UNION ALL SELECT "), ztest::FaultProxy::Loss::Reply);
+        runAll();
+        EXPECT_EQ(proxy.losses(), 1);
+    }
+    runAll();
+    EXPECT_EQ(disbursements().size(), 2);
+    EXPECT_EQ(jobs().size(), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='210'")), QStringLiteral("7"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.kretrans WHERE my_kode_trans='100' AND no_rekening='001.N56AZ'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    runJobs();
+    ztest::expectBooksAgree();
+}
+
+// Goal: two tellers running the same branch's disbursement at the same
+// moment (both listed the loans before either saved) pay each loan once:
+// the guard under the loan's lock refuses the second of each.
+TEST_F(NukoBatch, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
+{
+    partner::NukoRun run;
+    std::vector<partner::NukoLoan> listedLoans;
+    listedRun(run, listedLoans);
+    const loan::SandiOf sandiOf = loan::SavingsReportCodes();
+    QHash<QString, QHash<QString, QString>> integrations;
+    std::vector<QStringList> runs(2);
+    for (QStringList& scripts : runs) {
+        std::vector<partner::NukoLoan> loans = listedLoans;
+        for (const partner::NukoPrepared& p : partner::PrepareNukoBatch(run, loans, integrations, sandiOf))
+            if (!p.refusal)
+                scripts << p.script.join(QStringLiteral("\r\n"));
+    }
+    ASSERT_EQ(runs[0].size(), 2);
+    std::atomic<int> committed{0};
+    std::vector<QStringList> errors(2);
+    std::vector<std::thread> tellers;
+    for (int t = 0; t < 2; ++t)
+        tellers.emplace_back([&, t] {
+            zdb::SqlConnection c(QStringLiteral("teller%1").arg(t));
+            ztest::testDb().configure(c);
+            if (!c.connect())
+                return;
+            // The second teller's run takes the loans the other way round.
+            QStringList scripts = runs[size_t(t)];
+            if (t == 1)
+                std::reverse(scripts.begin(), scripts.end());
+            for (const QString& script : scripts) {
+                const zdb::ScriptResult r = zdb::runScript(c, script);
+                if (r.ok)
+                    ++committed;
+                else
+                    errors[size_t(t)] << r.error;
+            }
+            c.disconnect();
+        });
+    for (std::thread& t : tellers)
+        t.join();
+    EXPECT_EQ(committed.load(), 2);
+    for (const QStringList& e : errors)
+        for (const QString& error : e)
+            EXPECT_TRUE(error.contains(QStringLiteral("Go Live"))) << error.toStdString();
+    EXPECT_EQ(disbursements().size(), 2);
+    EXPECT_EQ(jobs().size(), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='210'")), QStringLiteral("7"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    runJobs();
+    ztest::expectBooksAgree();
 }
 
 // Goal: a transaction cost is booked only against fees: with all four fees
