@@ -215,6 +215,31 @@ TEST_F(SetBasedProbe, ArrearsStatementsAreTheFunctions)
     }
 }
 
+// An accounting user (entitled) held to area A2 (office 010) who prints
+// "*": the provision listing keeps to the offices of his area, as it does
+// for any user with an area.
+TEST_F(SetBasedProbe, StarOfAnEntitledUserWithAnAreaIsHisArea)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                        "('akt_area', '74', 'AKUNTANSI AREA', '0', 'ACCOUNTING', 'A2')"));
+    loginAs("akt_area", "74", "001", "001");
+    auto f = std::make_unique<Tfr_LapNominatifKreditPPAPWD>();
+    f->tgl2->setDate(reptest::kReportDate);
+    f->cb_cabang->setCurrentIndex(f->cb_cabang->findData(QStringLiteral("*")));
+    f->cb_cabangClick();
+    reptest::scriptListingDialogs(answers, {});
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+    const zsheet::DataTable& listed = f->lastRun()->rows;
+    ASSERT_GT(listed.rowCount(), 0);
+    QStringList offices;
+    for (int r = 0; r < listed.rowCount(); ++r)
+        offices << listed.text(r, listed.columnIndex(QStringLiteral("kode_kantor"))).trimmed();
+    offices.removeDuplicates();
+    offices.sort();
+    EXPECT_EQ(offices, QStringList{QStringLiteral("010")});
+}
+
 // Esc while the provision figures are being built, answered "Yes": nothing
 // is printed, and the next print lists what an uninterrupted print lists.
 TEST_F(SetBasedProbe, EscDuringTheBuildThenTheNextPrintIsWhole)
