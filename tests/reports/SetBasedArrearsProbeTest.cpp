@@ -81,6 +81,19 @@ void dropLoans()
     exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening LIKE 'PX%'"));
 }
 
+// The set's lines against the functions' (at least `atLeast` of them), the
+// first ten that differ shown side by side.
+void expectSameLines(const QStringList& staged, const QStringList& byFunctions, int atLeast)
+{
+    EXPECT_GT(staged.size(), atLeast);
+    ASSERT_EQ(staged.size(), byFunctions.size());
+    int differ = 0;
+    for (int r = 0; r < staged.size(); ++r)
+        if (staged[r] != byFunctions[r] && ++differ <= 10)
+            ADD_FAILURE() << "set: " << staged[r].toStdString() << "\nfunctions: " << byFunctions[r].toStdString();
+    EXPECT_EQ(differ, 0);
+}
+
 class SetBasedProbe : public reptest::ReportsDb {
 protected:
     static void SetUpTestSuite()
@@ -142,13 +155,7 @@ TEST_F(SetBasedProbe, ProvisionFiguresAreTheFunctions)
             "$DB.%3(kr.no_rekening, '%2'), $DB.get_tunggakan_pokok(kr.no_rekening, '%2'), $DB.get_tunggakan_bunga(kr.no_rekening, '%2')) "
             "FROM $DB.kredit kr WHERE kr.no_rekening LIKE 'PX%' AND kr.tgl_realisasi <= '%1' ORDER BY kr.no_rekening")
                                                        .arg(d, d1, fn));
-        EXPECT_GT(staged.size(), 500);
-        ASSERT_EQ(staged.size(), byFunctions.size());
-        int differ = 0;
-        for (int r = 0; r < staged.size(); ++r)
-            if (staged[r] != byFunctions[r] && ++differ <= 10)
-                ADD_FAILURE() << "set: " << staged[r].toStdString() << "\nfunctions: " << byFunctions[r].toStdString();
-        EXPECT_EQ(differ, 0);
+        expectSameLines(staged, byFunctions, 500);
 
         // The type-300 loans' figures from their get_ptab record.
         const QString item = QStringLiteral("SUBSTRING_INDEX(SUBSTRING_INDEX(p.ptab, ';', %1), ';', -1)");
@@ -204,13 +211,7 @@ TEST_F(SetBasedProbe, ArrearsStatementsAreTheFunctions)
             "SELECT CONCAT_WS('|', f.no_rekening, %1.get_tunggakan(f.no_rekening, %2), %1.get_tunggakan_pokok(f.no_rekening, %2), "
             "%1.get_tunggakan_bunga(f.no_rekening, %2), %1.get_tunggakan_hari(f.no_rekening, %2)) FROM %3 f ORDER BY f.no_rekening")
                                                  .arg(DbName, d, fig));
-        EXPECT_GT(staged.size(), 300);
-        ASSERT_EQ(staged.size(), byFunctions.size());
-        int differ = 0;
-        for (int r = 0; r < staged.size(); ++r)
-            if (staged[r] != byFunctions[r] && ++differ <= 10)
-                ADD_FAILURE() << "set: " << staged[r].toStdString() << "\nfunctions: " << byFunctions[r].toStdString();
-        EXPECT_EQ(differ, 0);
+        expectSameLines(staged, byFunctions, 300);
         c.run(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %2, %3").arg(src, fig, tg));
     }
 }
