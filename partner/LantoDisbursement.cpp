@@ -340,31 +340,11 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
 std::vector<LantoPrepared> PrepareLantoBatch(const LantoRun& run, std::vector<LantoLoan>& loans, const loan::SandiOf& sandiOf)
 {
     ReadLantoLoans(loans);
-    // The inter-office account of a branch read once for the batch.
-    LantoRun batchRun = run;
-    batchRun.interOffice = loan::RememberedInterOffice(run.interOffice);
-    // Every account of the batch asked about at once.
-    loan::DetailAccounts chart;
-    QStringList accounts;
-    for (const LantoLoan& loan : loans)
-        refusalBeforeChart(batchRun, loan, accounts);
-    accounts.removeDuplicates();
-    chart.learn(accounts);
-    std::vector<LantoPrepared> out(loans.size());
-    int ids = 0;
-    for (size_t i = 0; i < loans.size(); ++i) {
-        out[i].refusal = LantoLoanRefusal(batchRun, loans[i], chart);
-        if (!out[i].refusal)
-            ids += LantoIdentifiersNeeded(batchRun, loans[i], sandiOf);
-    }
-    if (ids == 0)
-        return out;
-    loan::DisbursementIdPool pool;
-    pool.draw(ids);
-    for (size_t i = 0; i < loans.size(); ++i)
-        if (!out[i].refusal)
-            out[i].script = LantoDisbursementScript(batchRun, loans[i], sandiOf, [&pool](int count) { return pool.take(count); });
-    return out;
+    return PrepareDisbursementBatch(
+        run, loans, [](const LantoRun& r, const LantoLoan& l, QStringList& accounts) { refusalBeforeChart(r, l, accounts); },
+        [](const LantoRun& r, const LantoLoan& l, loan::DetailAccounts& chart) { return LantoLoanRefusal(r, l, chart); },
+        [&sandiOf](const LantoRun& r, const LantoLoan& l) { return LantoIdentifiersNeeded(r, l, sandiOf); },
+        [&sandiOf](const LantoRun& r, const LantoLoan& l, const auto& take) { return LantoDisbursementScript(r, l, sandiOf, take); });
 }
 
 }  // namespace partner

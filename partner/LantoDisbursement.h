@@ -7,6 +7,7 @@
 // partner rows, and the prospect taken from status 6 to 5 under its lock.
 
 #include "loan/DisbursementStore.h"
+#include "partner/DisbursementBatch.h"
 #include "partner/LantoPostings.h"
 
 #include <QStringList>
@@ -58,10 +59,7 @@ int LantoIdentifiersNeeded(const LantoRun& run, const LantoLoan& loan, const loa
 // one. Each loan gets its refusal or its script, saved in a transaction of
 // its own (its guard and the prospect's take re-read the loan under their
 // locks). Raises zdb::DbError.
-struct LantoPrepared {
-    std::optional<QString> refusal;
-    QStringList script;
-};
+using LantoPrepared = DisbursementPrepared;
 std::vector<LantoPrepared> PrepareLantoBatch(const LantoRun& run, std::vector<LantoLoan>& loans, const loan::SandiOf& sandiOf);
 
 }  // namespace partner

@@ -458,31 +458,11 @@ std::vector<NukoPrepared> PrepareNukoBatch(const NukoRun& run, std::vector<NukoL
                                            QHash<QString, QHash<QString, QString>>& integrations, const loan::SandiOf& sandiOf)
 {
     ReadNukoLoans(loans, integrations);
-    // The inter-office account of a branch read once for the batch.
-    NukoRun batchRun = run;
-    batchRun.interOffice = loan::RememberedInterOffice(run.interOffice);
-    // Every account of the batch's journals asked about at once.
-    loan::DetailAccounts chart;
-    QStringList accounts;
-    for (const NukoLoan& loan : loans)
-        refusalBeforeChart(batchRun, loan, accounts);
-    accounts.removeDuplicates();
-    chart.learn(accounts);
-    std::vector<NukoPrepared> out(loans.size());
-    int ids = 0;
-    for (size_t i = 0; i < loans.size(); ++i) {
-        out[i].refusal = NukoLoanRefusal(batchRun, loans[i], chart);
-        if (!out[i].refusal)
-            ids += NukoIdentifiersNeeded(batchRun, loans[i], sandiOf);
-    }
-    if (ids == 0)
-        return out;
-    loan::DisbursementIdPool pool;
-    pool.draw(ids);
-    for (size_t i = 0; i < loans.size(); ++i)
-        if (!out[i].refusal)
-            out[i].script = NukoDisbursementScript(batchRun, loans[i], sandiOf, [&pool](int count) { return pool.take(count); });
-    return out;
+    return PrepareDisbursementBatch(
+        run, loans, [](const NukoRun& r, const NukoLoan& l, QStringList& accounts) { refusalBeforeChart(r, l, accounts); },
+        [](const NukoRun& r, const NukoLoan& l, loan::DetailAccounts& chart) { return NukoLoanRefusal(r, l, chart); },
+        [&sandiOf](const NukoRun& r, const NukoLoan& l) { return NukoIdentifiersNeeded(r, l, sandiOf); },
+        [&sandiOf](const NukoRun& r, const NukoLoan& l, const auto& take) { return NukoDisbursementScript(r, l, sandiOf, take); });
 }
 
 }  // namespace partner

@@ -8,6 +8,7 @@
 // server posts from the queued "TAB" job (sp_posting_aka_tab).
 
 #include "loan/DisbursementStore.h"
+#include "partner/DisbursementBatch.h"
 #include "loan/rules/DisbursementRules.h"
 #include "partner/rules/NukoRules.h"
 
@@ -118,10 +119,7 @@ int NukoIdentifiersNeeded(const NukoRun& run, const NukoLoan& loan, const loan::
 // in a transaction of its own: the guard in it re-reads the loan under its
 // lock, so a loan disbursed meanwhile is still refused there. Raises
 // zdb::DbError.
-struct NukoPrepared {
-    std::optional<QString> refusal;
-    QStringList script;
-};
+using NukoPrepared = DisbursementPrepared;
 std::vector<NukoPrepared> PrepareNukoBatch(const NukoRun& run, std::vector<NukoLoan>& loans,
                                            QHash<QString, QHash<QString, QString>>& integrations, const loan::SandiOf& sandiOf);
 

@@ -89,12 +89,13 @@ const ReportDeclaration& Tfr_LapNominatifKreditPPAPWD::Declaration()
         c.caption = QStringLiteral("Laporan Nominatif PPAPWD Kredit");
         c.office = OfficeShape::A;
         // "*" covers the offices the user may see: his branch's, unless he
-        // is entitled (or under the area rule: his area's).
+        // is entitled; a user with an area gets his area's, whatever his
+        // group.
         c.star = zreport::StarMeans::VisibleOffices;
         c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT");
         c.branchList = BranchListRule::BranchOffices;
         c.areaRule = true;
-        c.areaRuleForEntitled = false;
+        c.areaRuleForEntitled = true;
         c.ranges = {{RangeKind::Produk, true, false}, {RangeKind::Wilayah}, {RangeKind::Marketing}, {RangeKind::Kolektor}};
         c.dates = DateMode::Period;
         c.tgl1Enabled = false;

@@ -92,10 +92,12 @@ protected:
                             "('tellerkas', '78', 'TELLER KAS', 'OPERASIONAL', '001', ''), "
                             "('akunting', '79', 'AKUNTING', 'ACCOUNTING', '010', 'A2'), "
                             "('tellerjahat', '80', 'TELLER JAHAT', 'OPERASIONAL', '010', 'A2'' OR 1=1')"));
+        exec(QStringLiteral("UPDATE $DB.`user` SET kode_area = '01' WHERE `user` = 'admin'"));
     }
     static void TearDownTestSuite()
     {
         clear();
+        exec(QStringLiteral("UPDATE $DB.`user` SET kode_area = '' WHERE `user` = 'admin'"));
         exec(QStringLiteral("DELETE FROM $DB.app_kode_kantor WHERE kode_kantor = '030'"));
     }
     static void clear()

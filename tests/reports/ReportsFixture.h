@@ -88,6 +88,10 @@ inline void installTemplates()
 //   R009 001 M2  product "0'1", no bill yet: outstanding 500,000, class 1
 inline void loadLoans()
 {
+    // The administrator the report tests print as has no area (the seed's
+    // is that of its own head office): a user with an area sees only its
+    // offices on "*".
+    exec(QStringLiteral("UPDATE $DB.`user` SET kode_area = '' WHERE `user` = 'admin'"));
     exec(QStringLiteral(
         "REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang, kode_area, nama_area_kerja) VALUES "
         "('001', '001', 'KANTOR PUSAT', '001', 'A1', 'PUSAT KOTA'), ('002', '001', 'KAS PASAR', '002', 'A1', 'PASAR BARU'), "
