@@ -201,7 +201,7 @@ void floorRun()
                           "{s}.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans IN ('100', '200', '300', '400', '500') AND "
                           "t.tgl_trans <= '2024-05-31' WHERE k.debius <> 1 AND k.verifikasi = 1 AND (k.saldo_akhir > 0 OR k.tgl_lunas > "
                           "'2024-04-30') AND k.tgl_jatuh_tempo > '2024-04-30' AND k.kode_kantor IN ('001', '002') GROUP BY k.no_rekening")
-        << QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_pyad AS SELECT f.no_rekening, f.kode_kantor, f.nama, f.kolek, "
+        << QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_pyad (PRIMARY KEY (no_rekening)) AS SELECT f.no_rekening, f.kode_kantor, f.nama, f.kolek, "
                           "f.baris > 0 AS ada, f.baris > 0 AND f.pokok >= 0 AND NOT (f.pokok = 0 AND (f.lunas IS NULL OR f.lunas <= "
                           "'2024-04-30')) AND f.kolek = '1' AS accrues, ")
                + halfEven(unpaid + QStringLiteral(" * 100"), QStringLiteral("100")) + QStringLiteral(" AS r, IF(f.cur > 0, ")
