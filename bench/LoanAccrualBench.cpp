@@ -1,14 +1,15 @@
-// The month-end accrued interest (PYAD) of one branch with 100k loans: the
-// program's run (loan/AccrualRun: last month's reversal from one set-based
-// statement, the month's accrual read in batches of loans whose figures the
-// per-loan rule computes, the 400/500 rows and the group journals written
-// set-based behind the branch lock) against the same rows and journal lines
-// written by set-based statements alone (INSERT ... SELECT over grouped
-// joins) into reference tables, which run first, on the month as
-// generated. The output gives both times, the program's round trips and
-// whether every row and line is equal. Needs ZENTARA_TEST_HOST/
-// PORT/USER/PASSWORD (scripts/lib.sh start_db gives them); skipped without.
-// ZENTARA_BENCH_LOANS makes the branch smaller for a quick look.
+// The month-end accrued interest (PYAD) of one branch at 10k and 100k loans
+// (or the sizes on the command line): the program's run (loan/AccrualRun:
+// last month's reversal from one set-based statement, the month's accrual
+// read in batches of loans whose figures the per-loan rule computes, the
+// 400/500 rows, the group journals and the loans' balances written
+// set-based behind the branch lock) against a floor of plain statements
+// that writes the same rows (the loans' accrual columns, the 400/500 rows,
+// the group journals, the balances recomputed) with the figures reckoned
+// in SQL alone. Three rounds each, min and median, the round trips of the
+// program, and whether the rows, journal lines and loan columns of the two
+// are equal. Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh
+// start_db gives them); skipped without. BENCH_ROUNDS sets the rounds.
 #include "bench/BenchDb.h"
 #include "core/WorkerRun.h"
 #include "core/WuxosoftVAR.h"
@@ -18,16 +19,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
 
-bool g_ready = false;
 const QString kSchema = QStringLiteral("zbench_loanaccrual");
 // The April run: C and the posting date are the month's last day.
 const QDate kBusinessDate(2024, 4, 30);
 int g_loans = 100'000;
+int g_rounds = 3;
+qint64 g_trips = 0;
 
 bool run(const QString& sql)
 {
@@ -52,18 +53,18 @@ QString single(const QString& sql)
 // April's paid except by every 9th loan and by those billed on the 30th or
 // later (billed on C itself: unpaid yet current); every third loan has last
 // month's accrual to reverse.
-bool prepare()
+bool generate()
 {
-    if (const int n = qEnvironmentVariableIntValue("ZENTARA_BENCH_LOANS"); n > 0)
-        g_loans = n;
-    if (!OpenBenchSchema(kSchema))
-        return false;
-    SystemDate = kBusinessDate;
-    LoginUserId = QStringLiteral("1");
     QElapsedTimer t;
     t.start();
     const QString account = QStringLiteral("CONCAT('001.', LPAD(seq, 7, '0'))");
     const QStringList sql = {
+        // A size starts from empty tables: no trigger runs on a TRUNCATE.
+        QStringLiteral("TRUNCATE TABLE {s}.kretrans"),
+        QStringLiteral("TRUNCATE TABLE {s}.kredit"),
+        QStringLiteral("TRUNCATE TABLE {s}.nasabah"),
+        QStringLiteral("TRUNCATE TABLE {s}.transaksi_detail"),
+        QStringLiteral("TRUNCATE TABLE {s}.transaksi_master"),
         QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('001', '001', 'PUSAT'), "
                        "('002', '001', 'KAS')"),
         QStringLiteral("INSERT IGNORE INTO {s}.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
@@ -113,17 +114,20 @@ bool prepare()
     return true;
 }
 
-// Removes the run's rows and journals, so that each pass starts from the
-// same month.
-bool resetRun()
+// Removes the run's rows and journals and marks the loans' accrual columns,
+// so that each pass starts from the same month and a column a pass leaves
+// unwritten shows as a difference.
+void resetRun()
 {
-    return run(QStringLiteral("DELETE m FROM {s}.transaksi_master m WHERE m.tgl_trans = '2024-04-30' AND m.kode_jurnal = 'KRE'"))
-        && run(QStringLiteral("DELETE FROM {s}.kretrans WHERE tgl_trans = '2024-04-30' AND my_kode_trans IN ('400', '500')"));
+    const QStringList sql = {
+        QStringLiteral("DELETE m FROM {s}.transaksi_master m WHERE m.tgl_trans = '2024-04-30' AND m.kode_jurnal = 'KRE'"),
+        QStringLiteral("DELETE FROM {s}.kretrans WHERE tgl_trans = '2024-04-30' AND my_kode_trans IN ('400', '500')"),
+        QStringLiteral("UPDATE {s}.kredit SET accru_yad_temp = -1, anggaran_pyad = -1, kolektibilitas_temp = 'X', saldo_akhir_ayda_bunga = -1"),
+    };
+    for (const QString& s : sql)
+        if (!run(s))
+            throw zdb::DbError(QStringLiteral("reset failed"));
 }
-
-double g_programMs = 0;
-double g_setMs = 0;
-qint64 g_roundTrips = 0;
 
 // a / b (both whole, not negative) to the whole number, halves to even.
 QString halfEven(const QString& a, const QString& b)
@@ -133,73 +137,111 @@ QString halfEven(const QString& a, const QString& b)
         .arg(a, b);
 }
 
-// The same rows and journal lines by statements alone: the reversal is the
+// The group journals of the day's own rows of `code` (400 or 500): one
+// header per product group and office, its two lines by the sign of the sum.
+QStringList groupJournals(const QString& code)
+{
+    const QString text = code == u"400" ? QStringLiteral("Anggaran PYAD ") : QStringLiteral("Pengembalian Anggaran PYAD ");
+    const QString debitYad = code == u"400" ? QStringLiteral("g.s > 0") : QStringLiteral("g.s < 0");
+    return {
+        QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_grup AS SELECT CAST(0 AS SIGNED) AS master_id, k.kode_integrasi, "
+                       "k.kode_kantor, SUM(t.bunga) AS s FROM {s}.kretrans t JOIN {s}.kredit k ON k.no_rekening = t.no_rekening WHERE "
+                       "t.tgl_trans = '2024-04-30' AND t.my_kode_trans = '%1' AND t.modul_id_source IS NULL AND k.kode_kantor IN "
+                       "('001', '002') GROUP BY k.kode_integrasi, k.kode_kantor")
+            .arg(code),
+        QStringLiteral("UPDATE {s}.floor_grup SET master_id = {s}.get_next_id() WHERE s <> 0"),
+        QStringLiteral("INSERT INTO {s}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, userid, kode_kantor, waktu) "
+                       "SELECT g.master_id, 'KRE', 'PYAD-BENCH', '2024-04-30', CONCAT('%1', i.deskripsi_integrasi), '1', g.kode_kantor, "
+                       "NOW() FROM {s}.floor_grup g JOIN {s}.kre_integrasi i ON i.kode_integrasi = g.kode_integrasi WHERE g.s <> 0")
+            .arg(text),
+        QStringLiteral("INSERT INTO {s}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, kode_kantor_detail) "
+                       "SELECT {s}.get_next_id(), g.master_id, IF(%1, i.kode_perk_bunga_yad, i.kode_perk_bunga), ABS(g.s), 0, "
+                       "g.kode_kantor FROM {s}.floor_grup g JOIN {s}.kre_integrasi i ON i.kode_integrasi = g.kode_integrasi "
+                       "WHERE g.s <> 0 UNION ALL SELECT {s}.get_next_id(), g.master_id, IF(%1, i.kode_perk_bunga, "
+                       "i.kode_perk_bunga_yad), 0, ABS(g.s), g.kode_kantor FROM {s}.floor_grup g JOIN {s}.kre_integrasi i ON "
+                       "i.kode_integrasi = g.kode_integrasi WHERE g.s <> 0")
+            .arg(debitYad),
+    };
+}
+
+// The floor: the same rows by plain statements. The reversal is the
 // accruals less the reversals before May of each loan whose two together
 // are above 0; the accrual is, for the candidates of class 1 with
 // principal, the unpaid billed interest (none for a loan disbursed in
 // April) and the pro-rata part of the latest bill to four decimals, each
-// to whole rupiah, halves to even.
-void setBasedRun()
+// to whole rupiah, halves to even; the loans' columns, the group journals
+// and the balances follow as the Part has them.
+void floorRun()
 {
     const QString unpaid = QStringLiteral("IF(f.cur > 0 AND f.realisasi < '2024-04-01' AND f.unpaid > 0, f.unpaid, 0)");
     const QString days = QStringLiteral("(30 - LEAST(30, IF(f.tagihan > 0, f.tagihan, DAY(f.realisasi))) + 1)");
     const QString proRata4 = halfEven(QStringLiteral("f.cur * 10000 * ") + days, QStringLiteral("30"));
-    const QStringList sql = {
-        QStringLiteral("CREATE OR REPLACE TABLE {s}.ref_pyad (no_rekening VARCHAR(25), kode CHAR(3), bunga DECIMAL(20,2), "
-                       "kode_kantor VARCHAR(10), kode_integrasi VARCHAR(10), PRIMARY KEY (no_rekening, kode))"),
-        QStringLiteral("INSERT INTO {s}.ref_pyad SELECT k.no_rekening, '500', f.s, k.kode_kantor, k.kode_integrasi FROM (SELECT "
-                       "t.no_rekening, SUM(IF(t.my_kode_trans = '400', t.bunga, 0)) - SUM(IF(t.my_kode_trans = '500', t.bunga, 0)) AS s, "
-                       "SUM(t.bunga) AS a FROM {s}.kretrans t WHERE t.my_kode_trans IN ('400', '500') AND t.tgl_trans < '2024-05-01' AND "
-                       "t.kode_kantor IN ('001', '002') GROUP BY t.no_rekening) f JOIN {s}.kredit k ON k.no_rekening = f.no_rekening "
-                       "WHERE f.a > 0 AND f.s <> 0"),
-        QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.ref_fig AS SELECT k.no_rekening, k.kode_kantor, k.kode_integrasi, "
-                       "k.tgl_realisasi AS realisasi, k.tgl_tagihan AS tagihan, k.tgl_lunas AS lunas, "
-                       "SUM(t.my_kode_trans IN ('100', '200', '300', '400', '500') AND t.tgl_trans <= '2024-05-31') AS baris, "
-                       "SUM(IF(t.my_kode_trans = '100' AND t.tgl_trans < '2024-05-01', t.pokok, 0)) - SUM(IF(t.my_kode_trans = '300' "
-                       "AND t.tgl_trans < '2024-05-01', t.pokok, 0)) AS pokok, SUM(IF(t.my_kode_trans = '200' AND t.tgl_trans <= "
-                       "'2024-04-30', t.bunga, 0)) - SUM(IF(t.my_kode_trans = '300' AND t.tgl_trans <= '2024-04-30', t.bunga, 0)) AS unpaid, "
-                       "IFNULL((SELECT x.bunga FROM {s}.kretrans x WHERE x.no_rekening = k.no_rekening AND x.my_kode_trans = '200' AND "
-                       "x.tgl_trans <= '2024-05-31' ORDER BY x.tgl_trans DESC LIMIT 1), 0) AS cur, "
-                       "TRIM({s}.get_kolek_bi(k.no_rekening, '2024-04-30')) AS kolek FROM {s}.kredit k LEFT JOIN {s}.kretrans t ON "
-                       "t.no_rekening = k.no_rekening AND t.my_kode_trans IN ('100', '200', '300', '400', '500') AND t.tgl_trans <= "
-                       "'2024-05-31' WHERE k.debius <> 1 AND k.verifikasi = 1 AND (k.saldo_akhir > 0 OR k.tgl_lunas > '2024-04-30') AND "
-                       "k.tgl_jatuh_tempo > '2024-04-30' AND k.kode_kantor IN ('001', '002') GROUP BY k.no_rekening"),
-        QStringLiteral("INSERT INTO {s}.ref_pyad SELECT f.no_rekening, '400', ")
-            + halfEven(unpaid + QStringLiteral(" * 100"), QStringLiteral("100")) + QStringLiteral(" + IF(f.cur > 0, ")
-            + halfEven(proRata4, QStringLiteral("10000"))
-            + QStringLiteral(", 0) AS bunga, f.kode_kantor, f.kode_integrasi FROM {s}.ref_fig f WHERE f.baris > 0 AND f.pokok >= 0 AND "
-                             "NOT (f.pokok = 0 AND (f.lunas IS NULL OR f.lunas <= '2024-04-30')) AND f.kolek = '1' HAVING bunga > 0"),
-        QStringLiteral("CREATE OR REPLACE TABLE {s}.ref_pyad_lines (kode CHAR(3), kode_kantor VARCHAR(10), kode_perk VARCHAR(20), "
-                       "debet DECIMAL(20,2), kredit DECIMAL(20,2))"),
-        QStringLiteral("INSERT INTO {s}.ref_pyad_lines SELECT g.kode, g.kode_kantor, IF((g.kode = '400') = (g.s > 0), "
-                       "i.kode_perk_bunga_yad, i.kode_perk_bunga), ABS(g.s), 0 FROM (SELECT kode, kode_kantor, kode_integrasi, SUM(bunga) "
-                       "AS s FROM {s}.ref_pyad GROUP BY kode, kode_kantor, kode_integrasi) g JOIN {s}.kre_integrasi i ON "
-                       "i.kode_integrasi = g.kode_integrasi WHERE g.s <> 0 UNION ALL SELECT g.kode, g.kode_kantor, "
-                       "IF((g.kode = '400') = (g.s > 0), i.kode_perk_bunga, i.kode_perk_bunga_yad), 0, ABS(g.s) FROM (SELECT kode, "
-                       "kode_kantor, kode_integrasi, SUM(bunga) AS s FROM {s}.ref_pyad GROUP BY kode, kode_kantor, kode_integrasi) g "
-                       "JOIN {s}.kre_integrasi i ON i.kode_integrasi = g.kode_integrasi WHERE g.s <> 0"),
+    const QString rowColumns = QStringLiteral("kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, bunga, adm_lainnya, "
+                                              "keterangan, verifikasi, userid, kode_trans, tob, accrual, kolek, kode_kantor, posted_to_gl");
+    QStringList sql = {
+        QStringLiteral("INSERT INTO {s}.kretrans (%1) SELECT {s}.get_next_id(), '2024-04-30', k.no_rekening, '500', 'PYAD-BENCH', f.s, 0, "
+                       "CONCAT('Pengembalian Anggaran Accrual No Rek : ', k.no_rekening, ' a.n:', LEFT(IFNULL(n.nama_nasabah, ''), 100)), "
+                       "1, '1', '', 'O', 'Y', {s}.get_kolek_bi(k.no_rekening, '2024-04-30'), k.kode_kantor, 1 FROM (SELECT t.no_rekening, "
+                       "SUM(IF(t.my_kode_trans = '400', t.bunga, 0)) - SUM(IF(t.my_kode_trans = '500', t.bunga, 0)) AS s, SUM(t.bunga) "
+                       "AS a FROM {s}.kretrans t WHERE t.my_kode_trans IN ('400', '500') AND t.tgl_trans < '2024-05-01' GROUP BY "
+                       "t.no_rekening) f JOIN {s}.kredit k ON k.no_rekening = f.no_rekening LEFT JOIN {s}.nasabah n ON n.nasabah_id = "
+                       "k.nasabah_id WHERE k.kode_kantor IN ('001', '002') AND f.a > 0 AND f.s <> 0 ORDER BY k.no_rekening")
+            .arg(rowColumns),
     };
+    sql << groupJournals(QStringLiteral("500"));
+    sql << QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_fig AS SELECT k.no_rekening, k.kode_kantor, k.kode_integrasi, "
+                          "LEFT(IFNULL(n.nama_nasabah, ''), 100) AS nama, k.tgl_realisasi AS realisasi, k.tgl_tagihan AS tagihan, "
+                          "k.tgl_lunas AS lunas, SUM(t.tgl_trans <= '2024-05-31') AS baris, SUM(IF(t.my_kode_trans = '100' AND "
+                          "t.tgl_trans < '2024-05-01', t.pokok, 0)) - SUM(IF(t.my_kode_trans = '300' AND t.tgl_trans < '2024-05-01', "
+                          "t.pokok, 0)) AS pokok, SUM(IF(t.my_kode_trans = '200' AND t.tgl_trans <= '2024-04-30', t.bunga, 0)) - "
+                          "SUM(IF(t.my_kode_trans = '300' AND t.tgl_trans <= '2024-04-30', t.bunga, 0)) AS unpaid, IFNULL((SELECT x.bunga "
+                          "FROM {s}.kretrans x WHERE x.no_rekening = k.no_rekening AND x.my_kode_trans = '200' AND x.tgl_trans <= "
+                          "'2024-05-31' ORDER BY x.tgl_trans DESC LIMIT 1), 0) AS cur, TRIM({s}.get_kolek_bi(k.no_rekening, "
+                          "'2024-04-30')) AS kolek FROM {s}.kredit k LEFT JOIN {s}.nasabah n ON n.nasabah_id = k.nasabah_id LEFT JOIN "
+                          "{s}.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans IN ('100', '200', '300', '400', '500') AND "
+                          "t.tgl_trans <= '2024-05-31' WHERE k.debius <> 1 AND k.verifikasi = 1 AND (k.saldo_akhir > 0 OR k.tgl_lunas > "
+                          "'2024-04-30') AND k.tgl_jatuh_tempo > '2024-04-30' AND k.kode_kantor IN ('001', '002') GROUP BY k.no_rekening")
+        << QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_pyad (PRIMARY KEY (no_rekening)) AS SELECT f.no_rekening, f.kode_kantor, f.nama, f.kolek, "
+                          "f.baris > 0 AS ada, f.baris > 0 AND f.pokok >= 0 AND NOT (f.pokok = 0 AND (f.lunas IS NULL OR f.lunas <= "
+                          "'2024-04-30')) AND f.kolek = '1' AS accrues, ")
+               + halfEven(unpaid + QStringLiteral(" * 100"), QStringLiteral("100")) + QStringLiteral(" AS r, IF(f.cur > 0, ")
+               + halfEven(proRata4, QStringLiteral("10000")) + QStringLiteral(", 0) AS b FROM {s}.floor_fig f")
+        << QStringLiteral("UPDATE {s}.kredit k LEFT JOIN {s}.floor_pyad f ON f.no_rekening = k.no_rekening SET k.accru_yad_temp = "
+                          "IF(f.accrues, f.r, 0), k.anggaran_pyad = IF(f.accrues, f.b, 0), k.kolektibilitas_temp = IF(f.ada, "
+                          "LEFT(f.kolek, 2), '') WHERE k.verifikasi = 1 AND k.kode_kantor IN ('001', '002')")
+        << QStringLiteral("INSERT INTO {s}.kretrans (%1, bunga_yad) SELECT {s}.get_next_id(), '2024-04-30', f.no_rekening, '400', "
+                          "'PYAD-BENCH', f.r + f.b, f.r, CONCAT('Anggaran Accrual No Rek : ', f.no_rekening, ' a.n:', f.nama), 1, '1', "
+                          "'', 'O', 'Y', f.kolek, f.kode_kantor, 1, f.r FROM {s}.floor_pyad f WHERE f.accrues AND f.r + f.b > 0 "
+                          "ORDER BY f.no_rekening")
+               .arg(rowColumns);
+    sql << groupJournals(QStringLiteral("400"));
+    // The balances of the loans posted, as sp_KreSetSaldoAkhir sums them.
+    sql << QStringLiteral(
+        "UPDATE {s}.kredit k JOIN (SELECT b.no_rekening, COALESCE(SUM(CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok WHEN "
+        "t.my_kode_trans LIKE '3%' THEN -t.pokok ELSE 0 END), 0) AS pokok, COALESCE(SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 8 "
+        "THEN t.pokok WHEN 9 THEN -t.pokok ELSE 0 END), 0) AS debius, COALESCE(SUM(IF(FLOOR(t.my_kode_trans / 100) = 7, t.pokok * "
+        "CASE WHEN t.kode_trans = '385' THEN 1 WHEN t.kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END, 0)), 0) AS ayda_pokok, "
+        "COALESCE(SUM(IF(FLOOR(t.my_kode_trans / 100) = 7, t.bunga * CASE WHEN t.kode_trans = '385' THEN 1 WHEN t.kode_trans IN "
+        "('700', '710', '711') THEN -1 ELSE 0 END, 0)), 0) AS ayda_bunga FROM (SELECT DISTINCT no_rekening FROM {s}.kretrans WHERE "
+        "tgl_trans = '2024-04-30' AND my_kode_trans IN ('400', '500')) b STRAIGHT_JOIN {s}.kretrans t FORCE INDEX (ix_rekening_tgl) "
+        "ON t.no_rekening = b.no_rekening AND t.tgl_trans <= '9999-12-31' GROUP BY b.no_rekening) s ON s.no_rekening = k.no_rekening "
+        "SET k.saldo_akhir = s.pokok, k.saldo_akhir_debius = s.debius, k.saldo_akhir_ayda_pokok = s.ayda_pokok, "
+        "k.saldo_akhir_ayda_bunga = s.ayda_bunga");
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    if (!c.startTransaction())
+        throw zdb::DbError(QStringLiteral("no transaction"));
     for (const QString& s : sql)
         if (!run(s))
-            throw zdb::DbError(QStringLiteral("set-based statements failed"));
+            throw zdb::DbError(QStringLiteral("floor statements failed"));
+    if (!c.commit())
+        throw zdb::DbError(QStringLiteral("floor commit failed"));
 }
-
-void BM_SetBasedRun(benchmark::State& state)
-{
-    if (!g_ready) { state.SkipWithError("no test server"); return; }
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        setBasedRun();
-        g_setMs = double(t.elapsed());
-    }
-}
-BENCHMARK(BM_SetBasedRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Reverses last month's accrual and forms April's, as the screen's four
 // steps do, with one journal per product group and office.
-void programRun(zdb::SqlConnection& c)
+void programRun()
 {
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
     const QString work = *loan::AccrualWorkTable(QStringLiteral("bench"), QDateTime(QDate(2024, 4, 30), QTime(23, 0)));
     loan::DropAccrualWorkTable(c, work);
     loan::CreateAccrualWorkTable(c, work);
@@ -221,63 +263,88 @@ void programRun(zdb::SqlConnection& c)
     loan::DropAccrualWorkTable(c, work);
 }
 
-void BM_ProgramRun(benchmark::State& state)
+// Seconds of one pass, its round trips counted.
+double timed(void (*pass)())
 {
-    if (!g_ready) { state.SkipWithError("no test server"); return; }
     zdb::SqlConnection& c = dm_qln1->MyCon2;
-    for (auto _ : state) {
-        state.PauseTiming();
-        resetRun();
-        state.ResumeTiming();
-        qint64 trips = 0;
-        c.monitor = [&trips](const QString&) { ++trips; };
-        QElapsedTimer t;
-        t.start();
-        try {
-            programRun(c);
-        } catch (const zdb::DbError& e) {
-            c.monitor = nullptr;
-            state.SkipWithError(qPrintable(e.message()));
-            return;
-        }
-        g_programMs = double(t.elapsed());
-        c.monitor = nullptr;
-        g_roundTrips = trips;
-    }
-    state.counters["loans"] = g_loans;
-    state.counters["round_trips"] = double(g_roundTrips);
-    // The program's rows and group journal lines against the reference.
-    const QString rowsDiffer = single(QStringLiteral(
-        "SELECT COUNT(*) FROM (SELECT r.no_rekening FROM {s}.ref_pyad r LEFT JOIN {s}.kretrans t ON t.no_rekening = r.no_rekening AND "
-        "t.my_kode_trans = r.kode AND t.tgl_trans = '2024-04-30' WHERE t.kretrans_id IS NULL OR t.bunga <> r.bunga UNION ALL "
-        "SELECT t.no_rekening FROM {s}.kretrans t LEFT JOIN {s}.ref_pyad r ON r.no_rekening = t.no_rekening AND r.kode = "
-        "t.my_kode_trans WHERE t.tgl_trans = '2024-04-30' AND t.my_kode_trans IN ('400', '500') AND r.no_rekening IS NULL) x"));
-    const QString programLines = QStringLiteral(
-        "SELECT IF(m.uraian LIKE 'Pengembalian%', '500', '400') AS kode, m.kode_kantor, d.kode_perk, d.debet, d.kredit FROM "
-        "{s}.transaksi_master m JOIN {s}.transaksi_detail d ON d.master_id = m.trans_id WHERE m.tgl_trans = '2024-04-30' AND "
-        "m.kode_jurnal = 'KRE' AND m.modul_id_source = ''");
-    const QString linesDiffer = single(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM {s}.ref_pyad_lines) + (SELECT COUNT(*) FROM (%1) p) - 2 * (SELECT COUNT(*) FROM "
-                       "(%1) p JOIN {s}.ref_pyad_lines r USING (kode, kode_kantor, kode_perk, debet, kredit))")
-            .arg(programLines));
-    const QString totals = single(QStringLiteral(
-        "SELECT CONCAT(SUM(kode = '500'), ' reversals of ', IFNULL(SUM(IF(kode = '500', bunga, 0)), 0), ', ', SUM(kode = '400'), "
-        "' accruals of ', IFNULL(SUM(IF(kode = '400', bunga, 0)), 0), ', ', (SELECT COUNT(*) FROM {s}.ref_pyad_lines), "
-        "' journal lines') FROM {s}.ref_pyad"));
-    const bool equal = rowsDiffer == u"0" && linesDiffer == u"0";
-    state.counters["mismatches"] = rowsDiffer.toDouble() + linesDiffer.toDouble();
-    std::printf("\nmonth-end accrual of %d loans: program run %.0f ms in %lld round trips; set-based statements %.0f ms\n"
-                "set-based: %s\nrows and journal lines equal: %s (%s rows, %s lines differing)\n",
-                g_loans, g_programMs, static_cast<long long>(g_roundTrips), g_setMs, qPrintable(totals), equal ? "yes" : "NO",
-                qPrintable(rowsDiffer), qPrintable(linesDiffer));
-    if (!equal)
-        state.SkipWithError("rows or journal lines differ");
+    g_trips = 0;
+    c.monitor = [](const QString&) { ++g_trips; };
+    const double s = SecondsOf(pass);
+    c.monitor = nullptr;
+    return s;
 }
-BENCHMARK(BM_ProgramRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What a pass leaves, keyed by account (row, journal line, loan) and
+// without identifiers or clock times.
+void keep(const QString& table)
+{
+    if (!run(QStringLiteral(
+            "CREATE OR REPLACE TABLE {s}.%1 (no_rekening VARCHAR(200) PRIMARY KEY, v TEXT) "
+            "SELECT CONCAT(no_rekening, '/', my_kode_trans) AS no_rekening, CONCAT_WS('|', kuitansi, bunga, adm_lainnya, keterangan, "
+            "verifikasi, userid, kode_trans, tob, accrual, bunga_yad, kolek, kode_kantor, posted_to_gl) AS v FROM {s}.kretrans WHERE "
+            "tgl_trans = '2024-04-30' AND my_kode_trans IN ('400', '500') "
+            "UNION ALL SELECT CONCAT('J/', m.uraian, '/', m.kode_kantor, '/', d.kode_perk), CONCAT_WS('|', m.kode_jurnal, m.no_bukti, "
+            "m.userid, m.modul_id_source, SUM(d.debet), SUM(d.kredit), COUNT(*), GROUP_CONCAT(DISTINCT d.kode_kantor_detail)) FROM "
+            "{s}.transaksi_master m JOIN {s}.transaksi_detail d ON d.master_id = m.trans_id WHERE m.tgl_trans = '2024-04-30' GROUP BY "
+            "m.uraian, m.kode_kantor, d.kode_perk "
+            "UNION ALL SELECT no_rekening, CONCAT_WS('|', accru_yad_temp, anggaran_pyad, kolektibilitas_temp, saldo_akhir, "
+            "saldo_akhir_debius, saldo_akhir_ayda_pokok, saldo_akhir_ayda_bunga) FROM {s}.kredit")
+                 .arg(table)))
+        throw zdb::DbError(QStringLiteral("keep failed"));
+}
+
+void measure()
+{
+    std::vector<double> ours, floors;
+    qint64 ourTrips = 0;
+    QString differences;
+    for (int round = 0; round < g_rounds; ++round) {
+        resetRun();
+        ours.push_back(timed(programRun));
+        ourTrips = g_trips;
+        keep(QStringLiteral("hasil_program"));
+        resetRun();
+        floors.push_back(timed(floorRun));
+        keep(QStringLiteral("hasil_floor"));
+        differences = single(DifferingAccountsSql(QStringLiteral("hasil_program"), QStringLiteral("hasil_floor"),
+                                                  QStringLiteral("x.v <=> y.v")));
+        if (differences != u"0")
+            break;
+    }
+    PrintAgainstFloor(qPrintable(QStringLiteral("Accrual PYAD, %1 loans").arg(g_loans)), "s", ours, floors);
+    std::printf("  program round trips %lld; %s; rows, journal lines and loans differing: %s (%s)\n",
+                static_cast<long long>(ourTrips),
+                qPrintable(single(QStringLiteral("SELECT CONCAT(SUM(my_kode_trans = '500'), ' reversals, ', SUM(my_kode_trans = '400'), "
+                                                 "' accruals, ', (SELECT COUNT(*) FROM {s}.transaksi_detail d JOIN {s}.transaksi_master m "
+                                                 "ON m.trans_id = d.master_id WHERE m.tgl_trans = '2024-04-30'), ' journal lines') "
+                                                 "FROM {s}.kretrans WHERE tgl_trans = '2024-04-30'"))),
+                qPrintable(differences), differences == u"0" ? "equal" : "NOT EQUAL");
+    std::fflush(stdout);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return RunDbBenchmarks(argc, argv, kSchema, g_ready, prepare);
+    QCoreApplication app(argc, argv);
+    if (!OpenBenchSchema(kSchema)) {
+        std::fprintf(stderr, "no test server\n");
+        return 0;
+    }
+    SystemDate = kBusinessDate;
+    LoginUserId = QStringLiteral("1");
+    if (const int r = qEnvironmentVariableIntValue("BENCH_ROUNDS"); r > 0)
+        g_rounds = r;
+    try {
+        for (int n : BenchSizes(argc, argv, {10'000, 100'000})) {
+            g_loans = n;
+            if (!generate())
+                break;
+            measure();
+        }
+    } catch (const zdb::DbError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+    }
+    DropBenchSchema(kSchema);
+    return 0;
 }

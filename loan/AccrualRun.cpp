@@ -436,12 +436,17 @@ AccrualPostResult PostAccruals(zdb::SqlConnection& c, const AccrualPost& r, Work
     }
 
     progress.step(formation ? QStringLiteral("Menulis accrual PYAD") : QStringLiteral("Menulis pengembalian accrual PYAD"));
-    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_pyad_post AS SELECT %1.get_next_id() AS kretrans_id, "
-                           "%1.get_next_id() AS master_id, %1.get_next_id() AS d_id, %1.get_next_id() AS k_id, w.no_rekening, "
-                           "w.kode_kantor, w.kode_integrasi, w.kolektibilitas_temp AS kolek, %2 AS jumlah, w.accru_yad_temp AS yad_temp, "
-                           "CONCAT(%3, w.no_rekening, ' a.n:', IFNULL(w.nama_nasabah, '')) AS keterangan FROM %4 w WHERE %5 "
-                           "ORDER BY w.no_rekening")
-                .arg(DbName, amount, c.quote(formation ? AccrualText : ReversalText), r.workTable, rows));
+    // The journal identifiers of a row are drawn only where each row has
+    // its journal: a group journal draws its own, and a draw is a server
+    // function call per row.
+    const QString journalIds = r.mode == AccrualJournalMode::PerAccount
+        ? QStringLiteral("%1.get_next_id() AS master_id, %1.get_next_id() AS d_id, %1.get_next_id() AS k_id").arg(DbName)
+        : QStringLiteral("0 AS master_id, 0 AS d_id, 0 AS k_id");
+    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_pyad_post AS SELECT %1.get_next_id() AS kretrans_id, %6, "
+                           "w.no_rekening, w.kode_kantor, w.kode_integrasi, w.kolektibilitas_temp AS kolek, %2 AS jumlah, "
+                           "w.accru_yad_temp AS yad_temp, CONCAT(%3, w.no_rekening, ' a.n:', IFNULL(w.nama_nasabah, '')) AS keterangan "
+                           "FROM %4 w WHERE %5 ORDER BY w.no_rekening")
+                .arg(DbName, amount, c.quote(formation ? AccrualText : ReversalText), r.workTable, rows, journalIds));
     out.rows = Count(c, QStringLiteral("SELECT COUNT(*) FROM tmp_pyad_post"));
     const QString v = r.verified ? QStringLiteral("1") : QStringLiteral("0");
     const QString accrual = c.quote(r.accrualFlag ? QStringLiteral("Y") : QString());

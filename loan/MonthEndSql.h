@@ -2,8 +2,8 @@
 // What the loan month-end runs share on the connection they are given (a
 // worker thread's): statements that raise on failure, single counts, the
 // condition of a branch's offices, the branch lock that makes two runs of
-// one branch take turns, and the loans' balances recomputed in batches of
-// calls (one round trip per batch, not per loan).
+// one branch take turns, and the loans' balances recomputed a batch of loans
+// at a time (one statement per batch, not a call per loan).
 
 #include <QDate>
 #include <QString>
@@ -31,7 +31,8 @@ QString InBranch(zdb::SqlConnection& c, const QString& column, const QString& br
 void LockBranch(zdb::SqlConnection& c, const QString& branch);
 
 // Recomputes the stored balances (sp_KreSetSaldoAkhir) of the loans that
-// `accountsSql` selects (one column, no_rekening), in batches.
+// `accountsSql` selects (one column, no_rekening), as sp_KreSetSaldoAkhir
+// reckons them, a thousand loans a statement.
 int RecalcLoans(zdb::SqlConnection& c, const QString& accountsSql, WorkProgress& progress, const QString& step);
 
 // Starts the run's transaction; raises when it cannot.

@@ -474,3 +474,23 @@ TEST_F(AccrualRun, TheScreenComputesAndPostsTheBranch)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT kuitansi) FROM %1.kretrans WHERE my_kode_trans='400'").arg(DbName)),
               QStringLiteral("1"));
 }
+
+// "Update Saldo" puts back the balances that the loans' rows give, as the
+// balance procedure reckons them, on every loan of the work table: stored
+// balances gone wrong (a repair by hand) are what it is there to mend.
+TEST_F(AccrualRun, UpdateSaldoSetsTheBalancesTheRowsGive)
+{
+    ASSERT_EQ(compute(kMarchEnd), QString());
+    const QString balances = QStringLiteral("SELECT CONCAT_WS('|', no_rekening, saldo_akhir, saldo_akhir_debius, saldo_akhir_ayda_pokok, "
+                                            "saldo_akhir_ayda_bunga) FROM %1.kredit ORDER BY no_rekening")
+                                 .arg(DbName);
+    const QStringList bySaves = rows(balances);
+    ASSERT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(workTable)), QStringLiteral("2"));
+    exec(QStringLiteral("UPDATE %1.kredit k JOIN %2 w ON w.no_rekening = k.no_rekening SET k.saldo_akhir = 1, k.saldo_akhir_debius = 2, "
+                        "k.saldo_akhir_ayda_pokok = 3, k.saldo_akhir_ayda_bunga = 4")
+             .arg(DbName, workTable));
+    ASSERT_NE(rows(balances), bySaves);
+    const QString table = workTable;
+    ASSERT_EQ(run([table](zdb::SqlConnection& c, WorkProgress& p) { loan::RecalcWorkTableLoans(c, table, p); }), QString());
+    EXPECT_EQ(rows(balances), bySaves);
+}
