@@ -498,6 +498,18 @@ protected:
         });
     }
 
+    // The listed loans made ready as one batch, in list order: ANI's, EKO's
+    // (refused), DEDI's.
+    std::vector<partner::NukoPrepared> preparedBatch()
+    {
+        partner::NukoRun run;
+        std::vector<partner::NukoLoan> loans;
+        listedRun(run, loans);
+        EXPECT_EQ(loans.size(), 3u);
+        QHash<QString, QHash<QString, QString>> integrations;
+        return partner::PrepareNukoBatch(run, loans, integrations, loan::SavingsReportCodes());
+    }
+
     // The loans one by one as before batches: each read, checked, given its
     // identifiers and its statements run, inside the transaction the test
     // holds open. The refusals.
@@ -646,14 +658,9 @@ class NukoChangedMeanwhile : public NukoBatch, public ::testing::WithParamInterf
 
 TEST_P(NukoChangedMeanwhile, TheSaveRefusesTheLoanInsteadOfBookingStaleFigures)
 {
-    partner::NukoRun run;
-    std::vector<partner::NukoLoan> loans;
-    listedRun(run, loans);
-    QHash<QString, QHash<QString, QString>> integrations;
-    const std::vector<partner::NukoPrepared> prepared = partner::PrepareNukoBatch(run, loans, integrations, loan::SavingsReportCodes());
+    const std::vector<partner::NukoPrepared> prepared = preparedBatch();
     ASSERT_EQ(prepared.size(), 3u);
     ASSERT_FALSE(prepared[0].refusal);
-    ASSERT_EQ(loans[0].no_rekening, kAni);
     exec(QString::fromLatin1(GetParam().change).replace(QStringLiteral("$DB"), DbName));
     const zdb::ScriptResult ani = zdb::runScript(*MainConnection(), prepared[0].script.join(QStringLiteral("\r\n")));
     const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script.join(QStringLiteral("\r\n")));
@@ -680,11 +687,7 @@ INSTANTIATE_TEST_SUITE_P(
 // loans with the moment they were booked.
 TEST_F(NukoBatch, EachLoanCarriesTheTimeOfItsOwnSave)
 {
-    partner::NukoRun run;
-    std::vector<partner::NukoLoan> loans;
-    listedRun(run, loans);
-    QHash<QString, QHash<QString, QString>> integrations;
-    const std::vector<partner::NukoPrepared> prepared = partner::PrepareNukoBatch(run, loans, integrations, loan::SavingsReportCodes());
+    const std::vector<partner::NukoPrepared> prepared = preparedBatch();
     ASSERT_EQ(prepared.size(), 3u);
     ASSERT_FALSE(prepared[2].refusal);
     // The loans before DEDI's take their time to save.
