@@ -417,6 +417,50 @@ TEST_F(LantoDisbursement, TheRunWritesWhatTheLoansOneByOneWrite)
     expectNotaryFeesWithoutTheirLedger(2);
 }
 
+// Goal: a loan another teller changes between the batch's read and its
+// save is refused by its save, not booked with the figures read before:
+// its plafond lowered, or the loan closed. The other loan is paid.
+struct LantoChangedMeanwhile {
+    const char* name;
+    const char* change;  // on ANI's loan, after the batch is prepared
+};
+class LantoChangedBeforeSave : public LantoDisbursement, public ::testing::WithParamInterface<LantoChangedMeanwhile> {};
+
+TEST_P(LantoChangedBeforeSave, TheSaveRefusesTheLoanInsteadOfBookingStaleFigures)
+{
+    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 50000000 WHERE `user` IN ('tel1', 'tel2')").arg(DbName));
+    partner::LantoRun run;
+    std::vector<partner::LantoLoan> loans;
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        ASSERT_TRUE(f.readRun(run, rupiah("5000000"), true));
+        for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
+            loans.push_back(partner::LantoListedLoan(f.MyQKreditKolektif, r));
+    });
+    const std::vector<partner::LantoPrepared> prepared = partner::PrepareLantoBatch(run, loans, loan::SavingsReportCodes());
+    ASSERT_EQ(prepared.size(), 2u);
+    ASSERT_EQ(loans[0].no_rekening, kAni);
+    ASSERT_FALSE(prepared[0].refusal);
+    ASSERT_FALSE(prepared[1].refusal);
+    exec(QString::fromLatin1(GetParam().change).replace(QStringLiteral("$DB"), DbName).replace(QStringLiteral("$ANI"), q(kAni)));
+    const zdb::ScriptResult ani = zdb::runScript(*MainConnection(), prepared[0].script.join(QStringLiteral("\r\n")));
+    const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[1].script.join(QStringLiteral("\r\n")));
+    EXPECT_TRUE(dedi.ok) << dedi.error.toStdString();
+    EXPECT_FALSE(ani.ok) << "booked: "
+                         << value(QStringLiteral("SELECT CONCAT_WS(' ', k.pokok, r.jml_pinjaman, r.status) FROM %1.kretrans k JOIN "
+                                                 "%1.kredit r USING (no_rekening) WHERE k.my_kode_trans='100' AND k.no_rekening=%2")
+                                      .arg(DbName, q(kAni)))
+                                .toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='100' AND no_rekening=%2").arg(DbName, q(kAni))),
+              QStringLiteral("0"));
+    expectNotaryFeesWithoutTheirLedger(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnotherTeller, LantoChangedBeforeSave,
+    ::testing::Values(LantoChangedMeanwhile{"plafondLowered", "UPDATE $DB.kredit SET jml_pinjaman=1000000 WHERE no_rekening=$ANI"},
+                      LantoChangedMeanwhile{"loanClosed", "UPDATE $DB.kredit SET status=2 WHERE no_rekening=$ANI"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Goal: above the teller's limit the run asks one authorisation; refused,
 // nothing is written and the prospects stay booked.
 TEST_F(LantoDisbursement, ARefusedAuthorisationWritesNothing)

@@ -498,6 +498,18 @@ protected:
         });
     }
 
+    // The listed loans made ready as one batch, in list order: ANI's, EKO's
+    // (refused), DEDI's.
+    std::vector<partner::NukoPrepared> preparedBatch()
+    {
+        partner::NukoRun run;
+        std::vector<partner::NukoLoan> loans;
+        listedRun(run, loans);
+        EXPECT_EQ(loans.size(), 3u);
+        QHash<QString, QHash<QString, QString>> integrations;
+        return partner::PrepareNukoBatch(run, loans, integrations, loan::SavingsReportCodes());
+    }
+
     // The loans one by one as before batches: each read, checked, given its
     // identifiers and its statements run, inside the transaction the test
     // holds open. The refusals.
@@ -630,6 +642,64 @@ TEST_F(NukoBatch, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
     EXPECT_EQ(jobs().size(), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='210'")), QStringLiteral("7"));
     EXPECT_EQ(unbalanced(), QStringList());
+    runJobs();
+    ztest::expectBooksAgree();
+}
+
+// Goal: a loan another teller changes between the batch's read and its
+// save is refused by its save, not booked with the figures read before:
+// its plafond lowered, the loan closed, its verification taken back. The
+// other loan of the batch is paid.
+struct ChangedMeanwhile {
+    const char* name;
+    const char* change;  // on ANI's loan, after the batch is prepared
+};
+class NukoChangedMeanwhile : public NukoBatch, public ::testing::WithParamInterface<ChangedMeanwhile> {};
+
+TEST_P(NukoChangedMeanwhile, TheSaveRefusesTheLoanInsteadOfBookingStaleFigures)
+{
+    const std::vector<partner::NukoPrepared> prepared = preparedBatch();
+    ASSERT_EQ(prepared.size(), 3u);
+    ASSERT_FALSE(prepared[0].refusal);
+    exec(QString::fromLatin1(GetParam().change).replace(QStringLiteral("$DB"), DbName));
+    const zdb::ScriptResult ani = zdb::runScript(*MainConnection(), prepared[0].script.join(QStringLiteral("\r\n")));
+    const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script.join(QStringLiteral("\r\n")));
+    EXPECT_TRUE(dedi.ok) << dedi.error.toStdString();
+    EXPECT_FALSE(ani.ok) << "booked: " << count(QStringLiteral("SELECT CONCAT_WS(' ', k.pokok, r.jml_pinjaman, r.status, r.verifikasi) "
+                                                             "FROM $DB.kretrans k JOIN $DB.kredit r USING (no_rekening) WHERE "
+                                                             "k.my_kode_trans='100' AND k.no_rekening='001.N56A'")).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.kretrans WHERE my_kode_trans='100' AND no_rekening='001.N56A'")),
+              QStringLiteral("0"));
+    runJobs();
+    ztest::expectBooksAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnotherTeller, NukoChangedMeanwhile,
+    ::testing::Values(ChangedMeanwhile{"plafondLowered", "UPDATE $DB.kredit SET jml_pinjaman=8000000 WHERE no_rekening='001.N56A'"},
+                      ChangedMeanwhile{"loanClosed", "UPDATE $DB.kredit SET status=2 WHERE no_rekening='001.N56A'"},
+                      ChangedMeanwhile{"verificationTakenBack", "UPDATE $DB.kredit SET verifikasi='0' WHERE no_rekening='001.N56A'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Goal: each loan of a batch carries the time of its own save, as its
+// journal does, not the time its batch was made ready: a batch whose saves
+// take a while (a thousand loans, a retry answered later) stamps its last
+// loans with the moment they were booked.
+TEST_F(NukoBatch, EachLoanCarriesTheTimeOfItsOwnSave)
+{
+    const std::vector<partner::NukoPrepared> prepared = preparedBatch();
+    ASSERT_EQ(prepared.size(), 3u);
+    ASSERT_FALSE(prepared[2].refusal);
+    // The loans before DEDI's take their time to save.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script.join(QStringLiteral("\r\n")));
+    ASSERT_TRUE(dedi.ok) << dedi.error.toStdString();
+    // Seconds from the loan row's time to its journal's, written by the
+    // server in the same transaction.
+    const QString late = count(QStringLiteral(
+        "SELECT MAX(MOD(TIME_TO_SEC(TIME(m.waktu)) - TIME_TO_SEC(k.jam) + 86400, 86400)) FROM $DB.kretrans k JOIN $DB.transaksi_master m "
+        "ON m.trans_id_source = k.kretrans_id AND m.modul_id_source = 'KRE' WHERE k.my_kode_trans = '100' AND k.no_rekening = '001.N56B'"));
+    EXPECT_LE(late.toInt(), 1) << "the loan row's time is " << late.toStdString() << " s before its save";
     runJobs();
     ztest::expectBooksAgree();
 }
