@@ -220,7 +220,7 @@ RunFigures throughTheRun()
                     SaveOptions options;
                     options.errorFirst = true;
                     options.question = SaveQuestion::SimpanRek(loans[i].no_rekening);
-                    outcome = save.run(prepared[i].script, options);
+                    outcome = save.run(prepared[i].script(), options);
                 });
                 if (outcome == SaveOutcome::Saved)
                     ++f.saved;

@@ -341,6 +341,8 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
     script << QStringLiteral("CALL %1.sp_KreKunciRealisasi(%2, %3, %4, %5);")
                   .arg(DbName, account, d.jml_pencairan.toSql(), post.lockLive ? QStringLiteral("1") : QStringLiteral("0"),
                        post.creditLine ? QStringLiteral("1") : QStringLiteral("0"));
+    if (post.asListed)
+        script << QStringLiteral("CALL %1.sp_KreKunciRealisasiDaftar(%2, %3);").arg(DbName, account, post.jml_pinjaman.toSql());
 
     QStringList columns{QStringLiteral("kretrans_id"), QStringLiteral("tgl_trans"), QStringLiteral("no_rekening"),
                         QStringLiteral("my_kode_trans"), QStringLiteral("kuitansi"), QStringLiteral("pokok"),

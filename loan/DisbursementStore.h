@@ -101,6 +101,10 @@ struct DisbursementPost {
     // an unverified row has no journal, so its money must not be spendable.
     bool savingsOnlyVerified = false;
     Amount jml_pinjaman;
+    // A run over a list read earlier: the loan must still be as listed
+    // (this plafond, verified, not closed) when it is locked, or it is
+    // refused rather than booked with the figures of the list.
+    bool asListed = false;
     QString blockUser;                    // LoginUser, for the hold row
     QString noticeRecipients;             // empty: no notice
     QString noticeSubject;

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,7 +17,10 @@ namespace partner {
 
 struct DisbursementPrepared {
     std::optional<QString> refusal;  // the loan's refusal, in the run's words
-    QStringList script;              // its save, one transaction
+    // Its save, one transaction, written when called: call it right before
+    // the save, so that the loan carries the time of its own save, not that
+    // of the batch's preparation (its identifiers come from the batch's).
+    std::function<QStringList()> script;
 };
 
 // For a run and a loan: `accountsOf` adds the accounts it books to,
@@ -43,11 +48,14 @@ std::vector<DisbursementPrepared> PrepareDisbursementBatch(const Run& run, const
     }
     if (ids == 0)
         return out;
-    loan::DisbursementIdPool pool;
-    pool.draw(ids);
+    auto pool = std::make_shared<loan::DisbursementIdPool>();
+    pool->draw(ids);
+    const auto shared = std::make_shared<const Run>(batchRun);
     for (size_t i = 0; i < loans.size(); ++i)
         if (!out[i].refusal)
-            out[i].script = script(batchRun, loans[i], [&pool](int count) { return pool.take(count); });
+            out[i].script = [shared, pool, loan = loans[i], script] {
+                return script(*shared, loan, [pool](int count) { return pool->take(count); });
+            };
     return out;
 }
 

@@ -229,6 +229,7 @@ loan::DisbursementPost lantoPost(const LantoRun& run, const LantoLoan& loan, con
     post.otorisasi = run.otorisasi;
     post.lockLive = true;
     post.jml_pinjaman = loan.jml_pinjaman;
+    post.asListed = true;
     return post;
 }
 
@@ -344,7 +345,7 @@ std::vector<LantoPrepared> PrepareLantoBatch(const LantoRun& run, std::vector<La
         run, loans, [](const LantoRun& r, const LantoLoan& l, QStringList& accounts) { refusalBeforeChart(r, l, accounts); },
         [](const LantoRun& r, const LantoLoan& l, loan::DetailAccounts& chart) { return LantoLoanRefusal(r, l, chart); },
         [&sandiOf](const LantoRun& r, const LantoLoan& l) { return LantoIdentifiersNeeded(r, l, sandiOf); },
-        [&sandiOf](const LantoRun& r, const LantoLoan& l, const auto& take) { return LantoDisbursementScript(r, l, sandiOf, take); });
+        [sandiOf](const LantoRun& r, const LantoLoan& l, const auto& take) { return LantoDisbursementScript(r, l, sandiOf, take); });
 }
 
 }  // namespace partner

@@ -342,6 +342,7 @@ loan::DisbursementPost nukoPost(const NukoRun& run, const NukoLoan& loan, const 
     post.otorisasi = run.otorisasi;
     post.lockLive = true;
     post.jml_pinjaman = loan.amounts.jml_pinjaman;
+    post.asListed = true;
     return post;
 }
 
@@ -462,7 +463,7 @@ std::vector<NukoPrepared> PrepareNukoBatch(const NukoRun& run, std::vector<NukoL
         run, loans, [](const NukoRun& r, const NukoLoan& l, QStringList& accounts) { refusalBeforeChart(r, l, accounts); },
         [](const NukoRun& r, const NukoLoan& l, loan::DetailAccounts& chart) { return NukoLoanRefusal(r, l, chart); },
         [&sandiOf](const NukoRun& r, const NukoLoan& l) { return NukoIdentifiersNeeded(r, l, sandiOf); },
-        [&sandiOf](const NukoRun& r, const NukoLoan& l, const auto& take) { return NukoDisbursementScript(r, l, sandiOf, take); });
+        [sandiOf](const NukoRun& r, const NukoLoan& l, const auto& take) { return NukoDisbursementScript(r, l, sandiOf, take); });
 }
 
 }  // namespace partner

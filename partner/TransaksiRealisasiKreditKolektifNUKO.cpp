@@ -136,7 +136,7 @@ void Tfr_TransaksiRealisasiKreditKolektifNUKO::bt_prosesClick()
             if (prepared[size_t(i)].refusal)
                 givenUp << lines[i] + QStringLiteral(" : ") + *prepared[size_t(i)].refusal;
             else
-                saveLoan(prepared[size_t(i)].script, loans[size_t(i)].no_rekening, lines[i], loans[size_t(i)].tgl_jatuh_tempo,
+                saveLoan(prepared[size_t(i)].script(), loans[size_t(i)].no_rekening, lines[i], loans[size_t(i)].tgl_jatuh_tempo,
                          loans[size_t(i)].jml_angsuran, committed, givenUp, unknown);
             QApplication::processEvents();
         }

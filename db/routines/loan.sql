@@ -398,6 +398,23 @@ BEGIN
   END IF;
 END$$
 
+-- The loan of a run over a list read earlier, under the lock the guard
+-- above took: still verified, not closed and of the plafond listed.
+-- Another teller may have changed it since the list was read; it is then
+-- refused, not booked with the list's figures.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciRealisasiDaftar(p_rek VARCHAR(25), p_plafond DECIMAL(20,2))
+READS SQL DATA
+BEGIN
+  DECLARE v_berubah INT DEFAULT 1;
+  DECLARE v_alasan VARCHAR(200);
+  SELECT COUNT(*) = 0 INTO v_berubah FROM ${DbName}.kredit
+   WHERE no_rekening = p_rek AND verifikasi = '1' AND IFNULL(status, 0) <> 2 AND jml_pinjaman = p_plafond;
+  IF v_berubah THEN
+    SET v_alasan = CONCAT('Data Kredit No Rekening ', p_rek, ' sudah berubah, silakan tampilkan ulang...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+END$$
+
 -- The part of the interest paid that settles interest already accrued: the
 -- accruals (4xx) of the month before the payment's month less the
 -- reversals (5xx) of the payment's month up to its date that rows before

@@ -442,8 +442,8 @@ TEST_P(LantoChangedBeforeSave, TheSaveRefusesTheLoanInsteadOfBookingStaleFigures
     ASSERT_FALSE(prepared[0].refusal);
     ASSERT_FALSE(prepared[1].refusal);
     exec(QString::fromLatin1(GetParam().change).replace(QStringLiteral("$DB"), DbName).replace(QStringLiteral("$ANI"), q(kAni)));
-    const zdb::ScriptResult ani = zdb::runScript(*MainConnection(), prepared[0].script.join(QStringLiteral("\r\n")));
-    const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[1].script.join(QStringLiteral("\r\n")));
+    const zdb::ScriptResult ani = zdb::runScript(*MainConnection(), prepared[0].script().join(QStringLiteral("\r\n")));
+    const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[1].script().join(QStringLiteral("\r\n")));
     EXPECT_TRUE(dedi.ok) << dedi.error.toStdString();
     EXPECT_FALSE(ani.ok) << "booked: "
                          << value(QStringLiteral("SELECT CONCAT_WS(' ', k.pokok, r.jml_pinjaman, r.status) FROM %1.kretrans k JOIN "

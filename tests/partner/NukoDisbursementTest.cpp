@@ -607,7 +607,7 @@ TEST_F(NukoBatch, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
         std::vector<partner::NukoLoan> loans = listedLoans;
         for (const partner::NukoPrepared& p : partner::PrepareNukoBatch(run, loans, integrations, sandiOf))
             if (!p.refusal)
-                scripts << p.script.join(QStringLiteral("\r\n"));
+                scripts << p.script().join(QStringLiteral("\r\n"));
     }
     ASSERT_EQ(runs[0].size(), 2);
     std::atomic<int> committed{0};
@@ -662,8 +662,8 @@ TEST_P(NukoChangedMeanwhile, TheSaveRefusesTheLoanInsteadOfBookingStaleFigures)
     ASSERT_EQ(prepared.size(), 3u);
     ASSERT_FALSE(prepared[0].refusal);
     exec(QString::fromLatin1(GetParam().change).replace(QStringLiteral("$DB"), DbName));
-    const zdb::ScriptResult ani = zdb::runScript(*MainConnection(), prepared[0].script.join(QStringLiteral("\r\n")));
-    const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script.join(QStringLiteral("\r\n")));
+    const zdb::ScriptResult ani = zdb::runScript(*MainConnection(), prepared[0].script().join(QStringLiteral("\r\n")));
+    const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script().join(QStringLiteral("\r\n")));
     EXPECT_TRUE(dedi.ok) << dedi.error.toStdString();
     EXPECT_FALSE(ani.ok) << "booked: " << count(QStringLiteral("SELECT CONCAT_WS(' ', k.pokok, r.jml_pinjaman, r.status, r.verifikasi) "
                                                              "FROM $DB.kretrans k JOIN $DB.kredit r USING (no_rekening) WHERE "
@@ -692,7 +692,7 @@ TEST_F(NukoBatch, EachLoanCarriesTheTimeOfItsOwnSave)
     ASSERT_FALSE(prepared[2].refusal);
     // The loans before DEDI's take their time to save.
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script.join(QStringLiteral("\r\n")));
+    const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script().join(QStringLiteral("\r\n")));
     ASSERT_TRUE(dedi.ok) << dedi.error.toStdString();
     // Seconds from the loan row's time to its journal's, written by the
     // server in the same transaction.
