@@ -7,9 +7,11 @@
 
 #include "core/AmountInput.h"
 #include "core/FormTemplate.h"
+#include "partner/DisbursementBatch.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <vector>
 
 class Tfr_RealisasiKolektifScreen : public Tfr_template {
     Q_OBJECT
@@ -113,6 +116,44 @@ protected:
     // again.
     void saveLoan(const QStringList& script, const QString& no_rekening, const QString& line, const QDate& due, int tenor,
                   int& committed, QStringList& givenUp, QStringList& unknown);
+    // The rows given, a thousand at a time: `listed` gives a row's loan,
+    // `prepare` reads, checks and readies a batch of them (on a DbError
+    // nothing of it is written and its loans are given up with the reason);
+    // each loan not refused is then saved in its own transaction.
+    template <class Loan, class Listed, class Prepare>
+    void saveInBatches(const QList<int>& rows, Listed listed, Prepare prepare, int& committed, QStringList& givenUp,
+                       QStringList& unknown)
+    {
+        constexpr int kBatch = 1000;
+        for (int start = 0; start < rows.size(); start += kBatch) {
+            const QList<int> batch = rows.mid(start, kBatch);
+            std::vector<Loan> loans;
+            QStringList lines;
+            for (int r : batch) {
+                loans.push_back(listed(r));
+                lines << loans.back().no_rekening + QStringLiteral(" an.: ") + loans.back().nama_nasabah;
+            }
+            std::vector<partner::DisbursementPrepared> prepared;
+            try {
+                prepared = prepare(loans);
+            } catch (const zdb::DbError& e) {
+                for (const QString& line : lines)
+                    givenUp << line + QStringLiteral(" : ") + e.message();
+                continue;
+            }
+            for (size_t i = 0; i < loans.size(); ++i) {
+                DBGrid1->setCurrentRow(batch[qsizetype(i)]);
+                // A loan whose accounts cannot take its postings is refused
+                // before its script; the run goes on.
+                if (prepared[i].refusal)
+                    givenUp << lines[qsizetype(i)] + QStringLiteral(" : ") + *prepared[i].refusal;
+                else
+                    saveLoan(prepared[i].script(), loans[i].no_rekening, lines[qsizetype(i)], loans[i].tgl_jatuh_tempo,
+                             loans[i].jml_angsuran, committed, givenUp, unknown);
+                QApplication::processEvents();
+            }
+        }
+    }
     // The list again, the buttons for what is left, and the outcome shown;
     // with listFailures the loans given up are listed once more.
     void finishRun(int committed, const QStringList& givenUp, const QStringList& unknown, const Amount& total,

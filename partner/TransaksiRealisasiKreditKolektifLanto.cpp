@@ -159,35 +159,9 @@ void Tfr_TransaksiRealisasiKreditKolektifLANTO::bt_prosesClick()
     }
     // A thousand ticked loans at a time are read, checked and given their
     // identifiers together; each is then saved in its own transaction.
-    constexpr int kBatch = 1000;
-    for (int start = 0; start < int(ticked.size()); start += kBatch) {
-        const QList<int> rows = ticked.mid(start, kBatch);
-        std::vector<partner::LantoLoan> loans;
-        QStringList lines;
-        for (int r : rows) {
-            loans.push_back(partner::LantoListedLoan(q, r));
-            lines << loans.back().no_rekening + QStringLiteral(" an.: ") + loans.back().nama_nasabah;
-        }
-        std::vector<partner::LantoPrepared> prepared;
-        try {
-            prepared = partner::PrepareLantoBatch(run, loans, sandiOf);
-        } catch (const zdb::DbError& e) {
-            // Nothing of the batch was written: its loans stay in the list.
-            for (const QString& line : lines)
-                givenUp << line + QStringLiteral(" : ") + e.message();
-            continue;
-        }
-        for (int i = 0; i < int(loans.size()); ++i) {
-            DBGrid1->setCurrentRow(rows[i]);
-            // A loan whose accounts cannot take its postings is refused
-            // before its script; the run goes on.
-            if (prepared[size_t(i)].refusal)
-                givenUp << lines[i] + QStringLiteral(" : ") + *prepared[size_t(i)].refusal;
-            else
-                saveLoan(prepared[size_t(i)].script(), loans[size_t(i)].no_rekening, lines[i], loans[size_t(i)].tgl_jatuh_tempo,
-                         loans[size_t(i)].jml_angsuran, committed, givenUp, unknown);
-            QApplication::processEvents();
-        }
-    }
+    saveInBatches<partner::LantoLoan>(
+        ticked, [&q](int r) { return partner::LantoListedLoan(q, r); },
+        [&](std::vector<partner::LantoLoan>& loans) { return partner::PrepareLantoBatch(run, loans, sandiOf); }, committed, givenUp,
+        unknown);
     finishRun(committed, givenUp, unknown, total, true);
 }

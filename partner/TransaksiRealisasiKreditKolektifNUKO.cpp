@@ -111,35 +111,12 @@ void Tfr_TransaksiRealisasiKreditKolektifNUKO::bt_prosesClick()
     }
     // A thousand loans at a time are read, checked and given their
     // identifiers together; each is then saved in its own transaction.
-    constexpr int kBatch = 1000;
-    for (int start = 0; start < q.rowCount(); start += kBatch) {
-        const int end = std::min(q.rowCount(), start + kBatch);
-        std::vector<partner::NukoLoan> loans;
-        QStringList lines;
-        for (int r = start; r < end; ++r) {
-            loans.push_back(partner::NukoListedLoan(q, r));
-            lines << loans.back().no_rekening + QStringLiteral(" an.: ") + loans.back().nama_nasabah;
-        }
-        std::vector<partner::NukoPrepared> prepared;
-        try {
-            prepared = partner::PrepareNukoBatch(run, loans, integrations, sandiOf);
-        } catch (const zdb::DbError& e) {
-            // Nothing of the batch was written: its loans stay in the list.
-            for (const QString& line : lines)
-                givenUp << line + QStringLiteral(" : ") + e.message();
-            continue;
-        }
-        for (int i = 0; i < int(loans.size()); ++i) {
-            DBGrid1->setCurrentRow(start + i);
-            // A loan whose savings or accounts cannot take its postings is
-            // refused before its script; the run goes on.
-            if (prepared[size_t(i)].refusal)
-                givenUp << lines[i] + QStringLiteral(" : ") + *prepared[size_t(i)].refusal;
-            else
-                saveLoan(prepared[size_t(i)].script(), loans[size_t(i)].no_rekening, lines[i], loans[size_t(i)].tgl_jatuh_tempo,
-                         loans[size_t(i)].jml_angsuran, committed, givenUp, unknown);
-            QApplication::processEvents();
-        }
-    }
+    QList<int> rows;
+    for (int r = 0; r < q.rowCount(); ++r)
+        rows << r;
+    saveInBatches<partner::NukoLoan>(
+        rows, [&q](int r) { return partner::NukoListedLoan(q, r); },
+        [&](std::vector<partner::NukoLoan>& loans) { return partner::PrepareNukoBatch(run, loans, integrations, sandiOf); }, committed,
+        givenUp, unknown);
     finishRun(committed, givenUp, unknown, total, true);
 }
