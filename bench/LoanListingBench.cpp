@@ -269,7 +269,7 @@ void stagingRun(benchmark::State& state, const QString& office)
             WorkProgress progress(nullptr);
             staged = StageLoans(dm_qln1->MyCon2, r, progress);
             buildMs.push_back(double(t.elapsed()));
-            stagedRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, stagingReadSql(table, r.filter, quote)).rowCount();
+            stagedRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, stagingReadSql(r, quote)).rowCount();
             stagingMs.push_back(double(t.elapsed()));
             t.restart();
             floorRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, stagingFloorSql(office)).rowCount();
@@ -280,7 +280,7 @@ void stagingRun(benchmark::State& state, const QString& office)
         viewRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, viewSql(office)).rowCount();
         viewMs = double(t.elapsed());
     }
-    RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + table);
+    RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab, %1_cj").arg(table));
     std::sort(stagingMs.begin(), stagingMs.end());
     std::sort(floorMs.begin(), floorMs.end());
     std::sort(buildMs.begin(), buildMs.end());
