@@ -5,8 +5,9 @@
 // layout and its recap page written to a PDF page by page, and the 141
 // columns exported to an XLSX; each against the plain SELECT of the same
 // rows, with rows per second and the process's peak memory. Beside it the
-// staging path (loan by loan into a work table) over the 10,000 loans of
-// one cash office, against the view path over the same office.
+// staging path (set-based per-loan tables, read in one SELECT) over the
+// 10,000 loans of one cash office and over the whole bank, against its
+// floor and the view path.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans;
 // ZENTARA_BENCH_KEEP keeps the generated schema for a look afterwards.
