@@ -5,8 +5,9 @@
 // layout and its recap page written to a PDF page by page, and the 141
 // columns exported to an XLSX; each against the plain SELECT of the same
 // rows, with rows per second and the process's peak memory. Beside it the
-// staging path (loan by loan into a work table) over the 10,000 loans of
-// one cash office, against the view path over the same office.
+// staging path (set-based per-loan tables, read in one SELECT) over the
+// 10,000 loans of one cash office and over the whole bank, against its
+// floor and the view path.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans;
 // ZENTARA_BENCH_KEEP keeps the generated schema for a look afterwards.
@@ -269,7 +270,7 @@ void stagingRun(benchmark::State& state, const QString& office)
             WorkProgress progress(nullptr);
             staged = StageLoans(dm_qln1->MyCon2, r, progress);
             buildMs.push_back(double(t.elapsed()));
-            stagedRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, stagingReadSql(table, r.filter, quote)).rowCount();
+            stagedRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, stagingReadSql(r, quote)).rowCount();
             stagingMs.push_back(double(t.elapsed()));
             t.restart();
             floorRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, stagingFloorSql(office)).rowCount();
@@ -280,7 +281,7 @@ void stagingRun(benchmark::State& state, const QString& office)
         viewRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, viewSql(office)).rowCount();
         viewMs = double(t.elapsed());
     }
-    RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + table);
+    RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab, %1_cj").arg(table));
     std::sort(stagingMs.begin(), stagingMs.end());
     std::sort(floorMs.begin(), floorMs.end());
     std::sort(buildMs.begin(), buildMs.end());

@@ -54,7 +54,8 @@ ListingFilter filterOf(const ReportRequest& r, bool assetBuying)
 
 bool viewPath(const ReportRequest& r) { return r.inputs.value(QStringLiteral("flg_dev")) == u"1"; }
 
-// The session TEMPORARY table of the staging path, in the work schema.
+// The common name of the staging path's session TEMPORARY tables, in the
+// work schema.
 const QString kStagingTable = QStringLiteral("tmp_lap_nominatif_kredit");
 
 }  // namespace
@@ -157,7 +158,9 @@ ReportDeclaration LoanListingDeclaration(const QString& formName, const QString&
                                               QString(), ReportQuote)
                                  .condition,
                              ReportQuote)
-            : stagingReadSql(QStringLiteral("{DbTemp}.") + kStagingTable, f, ReportQuote);
+            : stagingReadSql(StagingRun{QStringLiteral("{DbTemp}.") + kStagingTable, QStringLiteral("{DbName}"), f, QString(),
+                                        r.inputs.value(QStringLiteral("cb_kolektibilitas")) == u"0"},
+                             ReportQuote);
         return QHash<QString, QString>{{QStringLiteral("rows"), rows}};
     };
     return d;

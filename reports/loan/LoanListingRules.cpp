@@ -90,20 +90,8 @@ QString stagingSourceSql(const QString& dbName, const ListingFilter& f, const QS
 {
     const QString d = day(f.reportDate, quote);
     return QStringLiteral(
-               "SELECT kr.kode_kantor, kr.kode_unit, kr.no_rekening, kr.no_alternatif, kr.no_spk, kr.bi_gol_penjamin, "
-               "kr.bi_sektor_ekonomi, kr.bi_jenis_penggunaan, kr.kode_group1, kr.kode_group2, kr.kode_group3, "
-               "kr.kode_group4, kr.kode_group5, kr.kode_group6, kr.kode_so, kr.premi, kr.notariel, kr.materai, "
-               "kr.kode_chanelling, kr.kode_produk, kr.kode_asuransi, kr.nilai_asuransi, kr.kode_integrasi, "
-               "kr.tgl_realisasi, kr.jml_angsuran, kr.tgl_jatuh_tempo, kr.type_kredit, kr.suku_bunga AS suku_bunga_per_tahun, "
-               "kr.jml_pinjaman, kr.provisi, kr.adm_lainnya, kr.biaya_transaksi, kr.agunan_id1, kr.agunan_id2, "
-               "kr.agunan_id3, kr.agunan_id4, kr.agunan_id5, kr.jenis_agunan, kr.ikatan_agunan, kr.nilai_taksasi_agunan, "
-               "kr.nilai_njop_agunan, kr.tgl_lunas, ns.nasabah_id, ns.no_id, ns.telpon, ns.hp, ns.nama_nasabah, "
-               "ns.kode_agama, ns.tgllahir, "
-               "CONCAT(IFNULL(ns.alamat, ''), ' KEC.', IFNULL(ns.kecamatan, ''), ' ', IFNULL(dt.deskripsi_kode_dati, '')) "
-               "AS alamat, curdate() AS last_payment, '' AS jaminan, '' AS janji_bayar "
-               "FROM %1.kredit kr "
-               "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
-               "LEFT JOIN %1.css_kode_dati dt ON dt.kode_dati = ns.kota_kab "
+               "SELECT kr.no_rekening, kr.type_kredit, kr.agunan_id1, kr.agunan_id2, kr.agunan_id3, kr.agunan_id4, "
+               "kr.agunan_id5 FROM %1.kredit kr "
                "where kr.verifikasi=1 and kr.tgl_realisasi <= %2 and kr.verifikasi=1 %3  %4 group by kr.no_rekening ")
         .arg(dbName, d, runningCondition(QStringLiteral("kr.tgl_lunas"), f.reportDate, quote),
              (f.assetBuying ? QStringLiteral(" and kr.abss IN (1, 2, 3)") : QString()) + where2);
@@ -131,14 +119,6 @@ QString stagingFiguresSql(const QString& dbName, const QString& account, const Q
                "FROM %1.kredit kr LEFT JOIN %1.kretrans kt ON kt.no_rekening = kr.no_rekening "
                "where kt.tgl_trans <= %2   and kr.no_rekening=%4 group by kr.no_rekening")
         .arg(dbName, d, m, quote(account));
-}
-
-QString stagingReadSql(const QString& table, const ListingFilter& f, const Quote& quote)
-{
-    return QStringLiteral("SELECT * FROM %1 WHERE ((type_kredit=500 and baki_debet=0 and tgl_jatuh_tempo >= %2)  or "
-                          "(baki_debet>=%3 and baki_debet<=%4))%5 ORDER BY %6")
-        .arg(table, day(f.reportDate, quote), f.outstandingFrom.toSql(), f.outstandingTo.toSql(), qualityFilter(f, quote),
-             orderBy(f.order, f.noGrouping));
 }
 
 LayoutChoice layoutFor(int rekap, int report)

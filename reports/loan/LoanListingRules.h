@@ -67,14 +67,12 @@ QString runningCondition(const QString& column, const QDate& date, const Quote& 
 QString viewListingSql(const QString& dbName, const ListingFilter& f, const QString& where2, const Quote& quote);
 
 // The staging path: the loans to stage (verified, disbursed by the date, not
-// paid off by it, with the filters), one row each.
+// paid off by it, with the filters), one row each: the key, the type and
+// the collateral slots.
 QString stagingSourceSql(const QString& dbName, const ListingFilter& f, const QString& where2, const Quote& quote);
 // The figures of one loan from its transactions up to the date; no row for
 // a loan without one.
 QString stagingFiguresSql(const QString& dbName, const QString& account, const QDate& date, const Quote& quote);
-// The staged rows read back with the outstanding rule, the quality filter
-// and the order.
-QString stagingReadSql(const QString& table, const ListingFilter& f, const Quote& quote);
 
 // The layout of a print: cb_rekap's items 6 and 7 have their own; the
 // others go by cb_report.

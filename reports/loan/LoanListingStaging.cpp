@@ -3,28 +3,17 @@
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 #include "reports/loan/CollateralTexts.h"
+#include "reports/loan/LoanArrearsRules.h"
 #include "reports/loan/StagingSql.h"
+
+#include <QHash>
+#include <QVector>
 
 namespace zreport::loan {
 
 namespace {
 
 QString day(const QDate& d, const Quote& quote) { return quote(d.toString(QStringLiteral("yyyy-MM-dd"))); }
-
-// The staged columns, in the order of the values below.
-const QString kColumns = QStringLiteral(
-    "kode_kantor, kode_unit, no_rekening, no_alternatif, no_spk, nasabah_id, agama, tgl_lahir, no_id, telpon, hp, "
-    "bi_gol_penjamin, bi_sektor_ekonomi, bi_jenis_penggunaan, nm_bi_gol_penjamin, nm_bi_sektor_ekonomi, "
-    "nm_bi_jenis_penggunaan, kode_group1, kode_group2, kode_group3, kode_group4, kode_group5, kode_group6, kode_so, "
-    "kode_chanelling, kode_asuransi, nilai_asuransi, kode_integrasi, kode_produk, alamat, nama_nasabah, "
-    "tgl_realisasi, jml_angsuran, sisa_bulan_angsuran, denda_hari, tgl_jatuh_tempo, perpanjangan, tgl_tertarik, "
-    "type_kredit, suku_bunga_per_tahun, tgl_plafond_akad, plafond_akad, jml_pinjaman, provisi, adm_lainnya, "
-    "biaya_transaksi, agunan_id1, agunan_id2, agunan_id3, agunan_id4, agunan_id5, deskripsi_agunan, baki_debet, "
-    "jumlah_pokok_bulan_ini, jumlah_bunga_bulan_ini, jumlah_angsuran_bulan_ini, jumlah_pokok, jumlah_bunga, "
-    "jumlah_tunggakan, jumlah_angsuran, last_payment, jenis_agunan, nm_jenis_agunan, ikatan_agunan, "
-    "nm_ikatan_agunan, jaminan, nilai_taksasi_agunan, nilai_njop_agunan, tgl_lunas, janji_bayar, ft_angsuran, "
-    "kolek_bi, nm_group1, nm_group2, nm_group3, nm_group4, nm_group5, nm_group6, nm_so, jumlah_ass_kendaraan, "
-    "jumlah_ass_jiwa, jumlah_ass_kebakaran, deskripsi_chanelling, deskripsi_produk, nama_kantor, wa");
 
 }  // namespace
 
@@ -71,20 +60,69 @@ QString stagingTableColumns()
         "jenis_kredit varchar(5), nm_jenis_kredit varchar(250)");
 }
 
-QStringList stagingStatements(const StagingRun& run, const Quote& quote)
+namespace {
+
+// One column of the listing's rows: its name and its SQL type.
+struct ListingColumn {
+    QString name;
+    QString type;
+};
+
+const QVector<ListingColumn>& listingColumns()
 {
-    const QString t = run.table;
+    static const QVector<ListingColumn> columns = [] {
+        QVector<ListingColumn> out;
+        // No type has ", " inside its parentheses.
+        for (const QString& part : stagingTableColumns().split(QStringLiteral(", "))) {
+            const QStringList words = part.trimmed().split(u' ');
+            out.push_back({words.value(0), words.value(1).toLower()});
+        }
+        return out;
+    }();
+    return columns;
+}
+
+// `e` as a value of `type`, as a column of that type holds it: a CHAR's
+// trailing blanks dropped, texts in the listing's collation (the order of
+// names and codes), numbers at their scale.
+QString typed(const QString& e, const QString& type)
+{
+    static const QString kText = QStringLiteral("CAST(%1 AS CHAR%2 CHARACTER SET utf8mb4) COLLATE utf8mb4_unicode_ci");
+    const qsizetype open = type.indexOf(u'(');
+    const QString base = open < 0 ? type : type.left(open);
+    const QString size = open < 0 ? QString() : type.mid(open);
+    if (base == u"char")
+        return kText.arg(QStringLiteral("TRIM(TRAILING ' ' FROM %1)").arg(e), size);
+    if (base == u"varchar")
+        return kText.arg(e, size);
+    if (base == u"longtext")
+        return kText.arg(e, QString());
+    if (base == u"decimal")
+        return QStringLiteral("CAST(%1 AS DECIMAL%2)").arg(e, size);
+    if (base == u"int")
+        return QStringLiteral("CAST(%1 AS SIGNED)").arg(e);
+    if (base == u"date")
+        return QStringLiteral("CAST(%1 AS DATE)").arg(e);
+    if (base == u"datetime")
+        return QStringLiteral("CAST(%1 AS DATETIME)").arg(e);
+    return e;
+}
+
+// Each listed column's value over the helper tables (s: the loan, ns: its
+// customer, dt: the customer's district, f, tg, p, cj: as in the read);
+// a column without one is NULL.
+QHash<QString, QString> listingValues(const StagingRun& run, const Quote& quote)
+{
     const QString db = run.dbName;
     const QString d = day(run.filter.reportDate, quote);
-    const QString m = day(QDate(run.filter.reportDate.year(), run.filter.reportDate.month(), 1), quote);
     // A text the row-by-row listing wrote as read: NULL as ''. A date: the
     // empty date as 1899-12-30.
-    auto text = [](const char* c) { return QStringLiteral("IFNULL(s.%1, '')").arg(QString::fromLatin1(c)); };
+    auto text = [](const char* c) { return QStringLiteral("IFNULL(%1, '')").arg(QString::fromLatin1(c)); };
     auto date = [](const QString& e) { return QStringLiteral("IFNULL(%1, '1899-12-30')").arg(e); };
     auto number = [](const char* c) { return QStringLiteral("IFNULL(s.%1, 0)").arg(QString::fromLatin1(c)); };
     // The name of a code ('' when the code has none).
     auto name = [&db](const char* table, const char* key, const char* field, const char* column) {
-        return QStringLiteral("IFNULL((SELECT x.%4 FROM %1.%2 x WHERE x.%3 = IFNULL(s.%5, '') LIMIT 1), '')")
+        return QStringLiteral("IFNULL((SELECT x.%4 FROM %1.%2 x WHERE x.%3 = IFNULL(%5, '') LIMIT 1), '')")
             .arg(db, QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(column), QString::fromLatin1(field));
     };
     auto item = [&db](int n) { return QStringLiteral("%1.ptab_item(p.ptab, %2)").arg(db).arg(n); };
@@ -97,67 +135,129 @@ QStringList stagingStatements(const StagingRun& run, const Quote& quote)
     const QString overdueDays = QStringLiteral("IF(tg.tgl_tunggakan IS NULL, 0, DATEDIFF(%1, tg.tgl_tunggakan))").arg(d);
     const QString quality = run.internalQuality ? QStringLiteral("%1.kolek_dari_frekuensi(IFNULL(tg.ft, 0))").arg(db)
                                                 : QStringLiteral("%1.kolek_dari_hari(%2)").arg(db, overdueDays);
-
-    const QStringList values = {
-        text("kode_kantor"), text("kode_unit"), QStringLiteral("s.no_rekening"), text("no_alternatif"), text("no_spk"),
-        text("nasabah_id"), text("kode_agama"), date(QStringLiteral("s.tgllahir")), text("no_id"), text("telpon"), text("hp"),
-        text("bi_gol_penjamin"), text("bi_sektor_ekonomi"), text("bi_jenis_penggunaan"),
-        name("kre_kode_gol_penjamin", "kode_gol_penjamin", "bi_gol_penjamin", "deskripsi_gol_penjamin"),
-        name("kre_kode_sektor_ekonomi", "kode_sektor_ekonomi", "bi_sektor_ekonomi", "deskripsi_sektor_ekonomi"),
-        name("kre_kode_jenis_penggunaan", "kode_jenis_penggunaan", "bi_jenis_penggunaan", "deskripsi_jenis_penggunaan"),
-        text("kode_group1"), text("kode_group2"), text("kode_group3"), text("kode_group4"), text("kode_group5"),
-        text("kode_group6"), text("kode_so"), text("kode_chanelling"), text("kode_asuransi"), QStringLiteral("s.nilai_asuransi"),
-        text("kode_integrasi"), text("kode_produk"), text("alamat"), text("nama_nasabah"),
-        date(ptabOr(ptabDate(2), QStringLiteral("s.tgl_realisasi"))), ptabOr(item(3), QStringLiteral("s.jml_angsuran")),
+    return {
+        {QStringLiteral("kode_kantor"), text("s.kode_kantor")},
+        {QStringLiteral("kode_unit"), text("s.kode_unit")},
+        {QStringLiteral("no_rekening"), QStringLiteral("s.no_rekening")},
+        {QStringLiteral("no_alternatif"), text("s.no_alternatif")},
+        {QStringLiteral("no_spk"), text("s.no_spk")},
+        {QStringLiteral("nasabah_id"), text("ns.nasabah_id")},
+        {QStringLiteral("agama"), text("ns.kode_agama")},
+        {QStringLiteral("tgl_lahir"), date(QStringLiteral("ns.tgllahir"))},
+        {QStringLiteral("no_id"), text("ns.no_id")},
+        {QStringLiteral("telpon"), text("ns.telpon")},
+        {QStringLiteral("hp"), text("ns.hp")},
+        {QStringLiteral("bi_gol_penjamin"), text("s.bi_gol_penjamin")},
+        {QStringLiteral("bi_sektor_ekonomi"), text("s.bi_sektor_ekonomi")},
+        {QStringLiteral("bi_jenis_penggunaan"), text("s.bi_jenis_penggunaan")},
+        {QStringLiteral("nm_bi_gol_penjamin"),
+         name("kre_kode_gol_penjamin", "kode_gol_penjamin", "s.bi_gol_penjamin", "deskripsi_gol_penjamin")},
+        {QStringLiteral("nm_bi_sektor_ekonomi"),
+         name("kre_kode_sektor_ekonomi", "kode_sektor_ekonomi", "s.bi_sektor_ekonomi", "deskripsi_sektor_ekonomi")},
+        {QStringLiteral("nm_bi_jenis_penggunaan"),
+         name("kre_kode_jenis_penggunaan", "kode_jenis_penggunaan", "s.bi_jenis_penggunaan", "deskripsi_jenis_penggunaan")},
+        {QStringLiteral("kode_group1"), text("s.kode_group1")},
+        {QStringLiteral("kode_group2"), text("s.kode_group2")},
+        {QStringLiteral("kode_group3"), text("s.kode_group3")},
+        {QStringLiteral("kode_group4"), text("s.kode_group4")},
+        {QStringLiteral("kode_group5"), text("s.kode_group5")},
+        {QStringLiteral("kode_group6"), text("s.kode_group6")},
+        {QStringLiteral("kode_so"), text("s.kode_so")},
+        {QStringLiteral("kode_chanelling"), text("s.kode_chanelling")},
+        {QStringLiteral("kode_asuransi"), text("s.kode_asuransi")},
+        {QStringLiteral("nilai_asuransi"), QStringLiteral("s.nilai_asuransi")},
+        {QStringLiteral("kode_integrasi"), text("s.kode_integrasi")},
+        {QStringLiteral("kode_produk"), text("s.kode_produk")},
+        {QStringLiteral("alamat"),
+         QStringLiteral("CONCAT(IFNULL(ns.alamat, ''), ' KEC.', IFNULL(ns.kecamatan, ''), ' ', IFNULL(dt.deskripsi_kode_dati, ''))")},
+        {QStringLiteral("nama_nasabah"), text("ns.nama_nasabah")},
+        {QStringLiteral("tgl_realisasi"), date(ptabOr(ptabDate(2), QStringLiteral("s.tgl_realisasi")))},
+        {QStringLiteral("jml_angsuran"), ptabOr(item(3), QStringLiteral("s.jml_angsuran"))},
         // Instalments of the term not yet billed (get_sisa_bulan).
-        QStringLiteral("GREATEST(IFNULL(s.jml_angsuran, 0) - f.tagihan, 0)"),
+        {QStringLiteral("sisa_bulan_angsuran"), QStringLiteral("GREATEST(IFNULL(s.jml_angsuran, 0) - f.tagihan, 0)")},
         // Days past due of the oldest instalment not covered (get_tunggakan_hari).
-        QStringLiteral("GREATEST(%1, 0)").arg(overdueDays), date(ptabOr(ptabDate(4), QStringLiteral("s.tgl_jatuh_tempo"))),
-        ptabOr(item(13), QStringLiteral("0")),
-        QStringLiteral("(SELECT tr.tgl_tertarik FROM %1.tarikan tr WHERE tr.no_kontrak = s.no_rekening)").arg(db),
-        QStringLiteral("s.type_kredit"), ptabOr(item(6), QStringLiteral("s.suku_bunga_per_tahun")),
-        date(QStringLiteral("s.tgl_realisasi")), QStringLiteral("s.jml_pinjaman"), ptabOr(item(14), QStringLiteral("s.jml_pinjaman")),
-        number("provisi"), number("adm_lainnya"), number("biaya_transaksi"), text("agunan_id1"), text("agunan_id2"),
-        text("agunan_id3"), text("agunan_id4"), text("agunan_id5"), QStringLiteral("IFNULL(cj.deskripsi, '')"),
-        QStringLiteral("f.baki_debet"), QStringLiteral("f.jumlah_pokok_bulan_ini"), QStringLiteral("f.jumlah_bunga_bulan_ini"),
-        QStringLiteral("f.jumlah_angsuran_bulan_ini"),
+        {QStringLiteral("denda_hari"), QStringLiteral("GREATEST(%1, 0)").arg(overdueDays)},
+        {QStringLiteral("tgl_jatuh_tempo"), date(ptabOr(ptabDate(4), QStringLiteral("s.tgl_jatuh_tempo")))},
+        {QStringLiteral("perpanjangan"), ptabOr(item(13), QStringLiteral("0"))},
+        {QStringLiteral("tgl_tertarik"),
+         QStringLiteral("(SELECT tr.tgl_tertarik FROM %1.tarikan tr WHERE tr.no_kontrak = s.no_rekening)").arg(db)},
+        {QStringLiteral("type_kredit"), QStringLiteral("s.type_kredit")},
+        {QStringLiteral("suku_bunga_per_tahun"), ptabOr(item(6), QStringLiteral("s.suku_bunga"))},
+        {QStringLiteral("tgl_plafond_akad"), date(QStringLiteral("s.tgl_realisasi"))},
+        {QStringLiteral("plafond_akad"), QStringLiteral("s.jml_pinjaman")},
+        {QStringLiteral("jml_pinjaman"), ptabOr(item(14), QStringLiteral("s.jml_pinjaman"))},
+        {QStringLiteral("provisi"), number("provisi")},
+        {QStringLiteral("adm_lainnya"), number("adm_lainnya")},
+        {QStringLiteral("biaya_transaksi"), number("biaya_transaksi")},
+        {QStringLiteral("agunan_id1"), text("s.agunan_id1")},
+        {QStringLiteral("agunan_id2"), text("s.agunan_id2")},
+        {QStringLiteral("agunan_id3"), text("s.agunan_id3")},
+        {QStringLiteral("agunan_id4"), text("s.agunan_id4")},
+        {QStringLiteral("agunan_id5"), text("s.agunan_id5")},
+        {QStringLiteral("deskripsi_agunan"), QStringLiteral("IFNULL(cj.deskripsi, '')")},
+        {QStringLiteral("baki_debet"), QStringLiteral("f.baki_debet")},
+        {QStringLiteral("jumlah_pokok_bulan_ini"), QStringLiteral("f.jumlah_pokok_bulan_ini")},
+        {QStringLiteral("jumlah_bunga_bulan_ini"), QStringLiteral("f.jumlah_bunga_bulan_ini")},
+        {QStringLiteral("jumlah_angsuran_bulan_ini"), QStringLiteral("f.jumlah_angsuran_bulan_ini")},
         // Arrears: 0 where the payments ran ahead of the bills.
-        ptabOr(QStringLiteral("GREATEST(%1 - %2, 0)").arg(itemAmount(7), itemAmount(8)),
-               QStringLiteral("GREATEST(IFNULL(f.jumlah_pokok, 0), 0)")),
-        ptabOr(QStringLiteral("GREATEST(%1 - %2, 0)").arg(itemAmount(9), itemAmount(10)),
-               QStringLiteral("GREATEST(IFNULL(f.jumlah_bunga, 0), 0)")),
-        ptabOr(item(12), QStringLiteral("GREATEST(IFNULL(f.jumlah_tunggakan, 0), 0)")),
+        {QStringLiteral("jumlah_pokok"),
+         ptabOr(QStringLiteral("GREATEST(%1 - %2, 0)").arg(itemAmount(7), itemAmount(8)),
+                QStringLiteral("GREATEST(IFNULL(f.jumlah_pokok, 0), 0)"))},
+        {QStringLiteral("jumlah_bunga"),
+         ptabOr(QStringLiteral("GREATEST(%1 - %2, 0)").arg(itemAmount(9), itemAmount(10)),
+                QStringLiteral("GREATEST(IFNULL(f.jumlah_bunga, 0), 0)"))},
+        {QStringLiteral("jumlah_tunggakan"), ptabOr(item(12), QStringLiteral("GREATEST(IFNULL(f.jumlah_tunggakan, 0), 0)"))},
         // A type-300 loan pays interest only: the year's rate on item 5 a
         // month, to whole rupiah with halves to the even number.
-        ptabOr(QStringLiteral("%1.round_half_even(CAST(%2 AS DECIMAL(20,4)) * %3 / 1200)").arg(db, item(6), itemAmount(5)),
-               QStringLiteral("IFNULL(f.angsuran_perbulan, 0)")),
-        QStringLiteral("f.last_payment"), text("jenis_agunan"),
-        name("kre_kode_jenis_agunan", "kode_jenis_agunan", "jenis_agunan", "deskripsi_jenis_agunan"), text("ikatan_agunan"),
-        name("kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum", "ikatan_agunan", "deskripsi_ikatan_hukum"),
-        QStringLiteral("0"), number("nilai_taksasi_agunan"), number("nilai_njop_agunan"), date(QStringLiteral("s.tgl_lunas")),
-        QStringLiteral("IFNULL((SELECT j.keterangan FROM %1.janji_bayar j WHERE j.no_rekening = s.no_rekening "
-                       "ORDER BY j.tgl DESC LIMIT 1), '')").arg(db),
+        {QStringLiteral("jumlah_angsuran"),
+         ptabOr(QStringLiteral("%1.round_half_even(CAST(%2 AS DECIMAL(20,4)) * %3 / 1200)").arg(db, item(6), itemAmount(5)),
+                QStringLiteral("IFNULL(f.angsuran_perbulan, 0)"))},
+        {QStringLiteral("last_payment"), QStringLiteral("f.last_payment")},
+        {QStringLiteral("jenis_agunan"), text("s.jenis_agunan")},
+        {QStringLiteral("nm_jenis_agunan"), name("kre_kode_jenis_agunan", "kode_jenis_agunan", "s.jenis_agunan", "deskripsi_jenis_agunan")},
+        {QStringLiteral("ikatan_agunan"), text("s.ikatan_agunan")},
+        {QStringLiteral("nm_ikatan_agunan"),
+         name("kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum", "s.ikatan_agunan", "deskripsi_ikatan_hukum")},
+        {QStringLiteral("jaminan"), QStringLiteral("0")},
+        {QStringLiteral("nilai_taksasi_agunan"), number("nilai_taksasi_agunan")},
+        {QStringLiteral("nilai_njop_agunan"), number("nilai_njop_agunan")},
+        {QStringLiteral("tgl_lunas"), date(QStringLiteral("s.tgl_lunas"))},
+        {QStringLiteral("janji_bayar"),
+         QStringLiteral("IFNULL((SELECT j.keterangan FROM %1.janji_bayar j WHERE j.no_rekening = s.no_rekening "
+                        "ORDER BY j.tgl DESC LIMIT 1), '')").arg(db)},
         // Instalments due and not covered (get_tunggakan), and the class.
-        QStringLiteral("IFNULL(tg.ft, 0)"), quality,
-        name("kre_kode_group1", "kode_group1", "kode_group1", "deskripsi_group1"),
-        name("kre_kode_group2", "kode_group2", "kode_group2", "deskripsi_group2"),
-        name("kre_kode_group3", "kode_group3", "kode_group3", "deskripsi_group3"),
-        name("kre_kode_group4", "kode_group4", "kode_group4", "deskripsi_group4"),
-        name("kre_kode_group5", "kode_group5", "kode_group5", "deskripsi_group5"),
-        name("kre_kode_group6", "kode_group6", "kode_group6", "deskripsi_group6"),
-        name("kre_kode_so", "nik", "kode_so", "nama_so"), number("premi"), number("notariel"), number("materai"),
-        name("kre_kode_chanelling", "kode_chanelling", "kode_chanelling", "deskripsi_chanelling"),
-        name("kre_produk", "kode_produk", "kode_produk", "deskripsi_produk"),
-        name("app_kode_kantor", "kode_kantor", "kode_kantor", "nama_area_kerja"),
-        // The session runs in strict mode: the NOT NULL column without a
-        // default is named with its empty value.
-        QStringLiteral("''"),
+        {QStringLiteral("ft_angsuran"), QStringLiteral("IFNULL(tg.ft, 0)")},
+        {QStringLiteral("kolek_bi"), quality},
+        {QStringLiteral("nm_group1"), name("kre_kode_group1", "kode_group1", "s.kode_group1", "deskripsi_group1")},
+        {QStringLiteral("nm_group2"), name("kre_kode_group2", "kode_group2", "s.kode_group2", "deskripsi_group2")},
+        {QStringLiteral("nm_group3"), name("kre_kode_group3", "kode_group3", "s.kode_group3", "deskripsi_group3")},
+        {QStringLiteral("nm_group4"), name("kre_kode_group4", "kode_group4", "s.kode_group4", "deskripsi_group4")},
+        {QStringLiteral("nm_group5"), name("kre_kode_group5", "kode_group5", "s.kode_group5", "deskripsi_group5")},
+        {QStringLiteral("nm_group6"), name("kre_kode_group6", "kode_group6", "s.kode_group6", "deskripsi_group6")},
+        {QStringLiteral("nm_so"), name("kre_kode_so", "nik", "s.kode_so", "nama_so")},
+        {QStringLiteral("jumlah_ass_kendaraan"), number("premi")},
+        {QStringLiteral("jumlah_ass_jiwa"), number("notariel")},
+        {QStringLiteral("jumlah_ass_kebakaran"), number("materai")},
+        {QStringLiteral("deskripsi_chanelling"),
+         name("kre_kode_chanelling", "kode_chanelling", "s.kode_chanelling", "deskripsi_chanelling")},
+        {QStringLiteral("deskripsi_produk"), name("kre_produk", "kode_produk", "s.kode_produk", "deskripsi_produk")},
+        {QStringLiteral("nama_kantor"), name("app_kode_kantor", "kode_kantor", "s.kode_kantor", "nama_area_kerja")},
+        {QStringLiteral("wa"), QStringLiteral("''")},
     };
+}
+
+}  // namespace
+
+QStringList stagingStatements(const StagingRun& run, const Quote& quote)
+{
+    const QString t = run.table;
+    const QString db = run.dbName;
+    const QString d = day(run.filter.reportDate, quote);
+    const QString m = day(QDate(run.filter.reportDate.year(), run.filter.reportDate.month(), 1), quote);
     return {
-        QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_src, %1_fig, %1_tg, %1_ptab").arg(t),
-        QStringLiteral("CREATE TEMPORARY TABLE %1 (%2) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
-            .arg(t, stagingTableColumns()),
-        // The loans to stage, with their customers' columns.
+        QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab, %1_cj").arg(t),
+        // The loans to list: their keys and the few columns the helper
+        // tables read; the lines join kredit again by the key.
         QStringLiteral("CREATE TEMPORARY TABLE %1_src (PRIMARY KEY (no_rekening)) AS %2")
             .arg(t, stagingSourceSql(db, run.filter, run.where2, quote)),
         // Each loan's figures from its transactions up to the date; no row
@@ -176,40 +276,47 @@ QStringList stagingStatements(const StagingRun& run, const Quote& quote)
             "- SUM(IF(kt.my_kode_trans='300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
             "COUNT(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, NULL)) AS tagihan, "
             "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, 0)), 0) AS dibayar, "
-            "MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment "
+            "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)), 0) AS dibayar_pokok, "
+            "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)), 0) AS dibayar_bunga, "
+            "MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment, "
+            "MAX(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.angsuran_ke, NULL)) AS ke_akhir "
             "FROM %1_src s JOIN %2.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %3 "
             "GROUP BY s.no_rekening")
             .arg(t, db, d, m),
         // The oldest instalment the payments up to the date do not cover, and
-        // how many are due and not covered: payments cover the instalments in
-        // order (kre_tgl_tunggakan, get_tunggakan).
-        QStringLiteral(
-            "CREATE TEMPORARY TABLE %1_tg (PRIMARY KEY (no_rekening)) AS SELECT b.no_rekening, "
-            "CAST(SUBSTRING(MIN(IF(b.kumulatif > b.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
-            "AS DATE) AS tgl_tunggakan, "
-            "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > b.dibayar) AS ft "
-            "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar, "
-            "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif "
-            "FROM %1_fig g JOIN %2.kretrans j ON j.no_rekening = g.no_rekening "
-            "WHERE j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) b "
-            "WHERE b.tgl_trans <= %3 GROUP BY b.no_rekening")
-            .arg(t, db, d),
+        // how many are due and not covered, as the arrears reports count them.
+        billsBehindSql(t + QStringLiteral("_tg"), t + QStringLiteral("_fig"), db, d),
         // The record of each loan of type 300 (none: not one).
         QStringLiteral("CREATE TEMPORARY TABLE %1_ptab (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
                        "NULLIF(TRIM(%2.get_ptab(s.no_rekening, %3)), '') AS ptab FROM %1_src s WHERE s.type_kredit = 300")
             .arg(t, db, d),
-        QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1_src s JOIN %1_fig f ON f.no_rekening = s.no_rekening "
-                       "LEFT JOIN %1_tg tg ON tg.no_rekening = s.no_rekening "
-                       "LEFT JOIN %1_ptab p ON p.no_rekening = s.no_rekening "
-                       "LEFT JOIN (%4) cj ON cj.no_rekening = s.no_rekening")
-            .arg(t, kColumns, values.join(QStringLiteral(", ")),
-                 collateralTextsSql(db, QString(), t + QStringLiteral("_src"))),
+        // The collateral texts of the loans.
+        QStringLiteral("CREATE TEMPORARY TABLE %1_cj (PRIMARY KEY (no_rekening)) AS %2")
+            .arg(t, collateralTextsSql(db, QString(), t + QStringLiteral("_src"))),
     };
 }
 
-QString stagingCleanup(const StagingRun& run)
+QString stagingReadSql(const StagingRun& run, const Quote& quote)
 {
-    return QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab").arg(run.table);
+    const QString t = run.table;
+    const QString db = run.dbName;
+    const QHash<QString, QString> values = listingValues(run, quote);
+    QStringList select;
+    for (const ListingColumn& c : listingColumns())
+        select << typed(values.value(c.name, QStringLiteral("NULL")), c.type) + QStringLiteral(" AS ") + c.name;
+    // The figures are worked out once per loan in the derived rows; the
+    // outstanding rule, the quality filter and the order read them by name.
+    return QStringLiteral(
+               "SELECT * FROM (SELECT %3 FROM %1_fig f JOIN %2.kredit s ON s.no_rekening = f.no_rekening "
+               "LEFT JOIN %2.nasabah ns ON ns.nasabah_id = s.nasabah_id "
+               "LEFT JOIN %2.css_kode_dati dt ON dt.kode_dati = ns.kota_kab "
+               "LEFT JOIN %1_tg tg ON tg.no_rekening = f.no_rekening "
+               "LEFT JOIN %1_ptab p ON p.no_rekening = f.no_rekening "
+               "LEFT JOIN %1_cj cj ON cj.no_rekening = f.no_rekening) x "
+               "WHERE ((type_kredit=500 and baki_debet=0 and tgl_jatuh_tempo >= %4)  or (baki_debet>=%5 and baki_debet<=%6))%7 "
+               "ORDER BY %8")
+        .arg(t, db, select.join(QStringLiteral(", ")), day(run.filter.reportDate, quote), run.filter.outstandingFrom.toSql(),
+             run.filter.outstandingTo.toSql(), qualityFilter(run.filter, quote), orderBy(run.filter.order, run.filter.noGrouping));
 }
 
 int StageLoans(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& progress)
@@ -222,8 +329,7 @@ int StageLoans(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& progr
         zreport::staging::runOn(c, sql);
         progress.advance(++done);
     }
-    zreport::staging::runOn(c, stagingCleanup(run));
-    return zreport::staging::firstValue(c, QStringLiteral("SELECT COUNT(*) FROM ") + run.table).toInt();
+    return zreport::staging::firstValue(c, QStringLiteral("SELECT COUNT(*) FROM %1_fig").arg(run.table)).toInt();
 }
 
 }  // namespace zreport::loan
