@@ -1057,7 +1057,7 @@ protected:
         const auto& rows = f->MyQLapNominatifKredit();
         for (int r = 0; r < rows.rowCount(); ++r)
             total = total + Amount::fromText(rows.text(r, rows.columnIndex(QStringLiteral("baki_debet"))));
-        EXPECT_NE(f->lastPreview(), nullptr);
+        EXPECT_NE(f->lastPreview(), nullptr) << answers.messageTexts().join(u'|').toStdString();
         if (f->lastPreview())
             f->lastPreview()->close();
         f->close();
