@@ -33,6 +33,7 @@
 #include "platform/db/SqlQuery.h"
 
 #include "bench/BenchDb.h"
+#include "bench/DisbursementBenchRun.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -163,13 +164,7 @@ partner::LantoRun runOfTheDay()
     return run;
 }
 
-// Where one pass of the run spends its time and round trips.
-struct RunFigures {
-    int listed = 0;
-    int saved = 0;
-    double listSeconds = 0, readSeconds = 0, saveSeconds = 0;
-    qint64 listTrips = 0, readTrips = 0, saveTrips = 0;
-};
+using bench::RunFigures;
 
 // The run as "Ok, Proses" takes it with every listed loan ticked.
 RunFigures throughTheRun()
@@ -201,34 +196,9 @@ RunFigures throughTheRun()
         run.jml_pencairan += Amount::fromText(field(r, "jml_pinjaman").toString());
     loan::SandiOf sandiOf;
     phase(f.listSeconds, f.listTrips, [&] { sandiOf = loan::SavingsReportCodes(); });
-    constexpr int kBatch = 1000;
-    for (int start = 0; start < f.listed; start += kBatch) {
-        std::vector<partner::LantoLoan> loans;
-        for (int r = start; r < std::min(f.listed, start + kBatch); ++r)
-            loans.push_back(partner::LantoListedLoan(list, r));
-        try {
-            std::vector<partner::LantoPrepared> prepared;
-            phase(f.readSeconds, f.readTrips, [&] { prepared = partner::PrepareLantoBatch(run, loans, sandiOf); });
-            for (size_t i = 0; i < loans.size(); ++i) {
-                if (prepared[i].refusal) {
-                    std::fprintf(stderr, "%s: %s\n", qPrintable(loans[i].no_rekening), qPrintable(*prepared[i].refusal));
-                    continue;
-                }
-                SaveOutcome outcome = SaveOutcome::NotSaved;
-                phase(f.saveSeconds, f.saveTrips, [&] {
-                    SaveAction save(QStringLiteral("bench"));
-                    SaveOptions options;
-                    options.errorFirst = true;
-                    options.question = SaveQuestion::SimpanRek(loans[i].no_rekening);
-                    outcome = save.run(prepared[i].script(), options);
-                });
-                if (outcome == SaveOutcome::Saved)
-                    ++f.saved;
-            }
-        } catch (const zdb::DbError& e) {
-            std::fprintf(stderr, "batch at %d: %s\n", start, qPrintable(e.message()));
-        }
-    }
+    bench::SaveListedLoans<partner::LantoLoan>(
+        f, phase, [&list](int r) { return partner::LantoListedLoan(list, r); },
+        [&](std::vector<partner::LantoLoan>& loans) { return partner::PrepareLantoBatch(run, loans, sandiOf); });
     c.monitor = nullptr;
     return f;
 }

@@ -1,0 +1,62 @@
+#pragma once
+// A programme disbursement run as its screen takes it, for the benchmarks:
+// the listed loans a thousand at a time, each batch read and readied, each
+// loan then saved on its own; time and round trips counted per phase.
+
+#include "core/SaveScript.h"
+#include "partner/DisbursementBatch.h"
+#include "platform/db/SqlConnection.h"
+
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+// Where one pass of the run spends its time and round trips.
+struct RunFigures {
+    int listed = 0;
+    int saved = 0;
+    double listSeconds = 0, readSeconds = 0, saveSeconds = 0;
+    qint64 listTrips = 0, readTrips = 0, saveTrips = 0;
+};
+
+using Phase = std::function<void(double& seconds, qint64& trips, const std::function<void()>& body)>;
+
+// `listed` gives the loan of a listed row, `prepare` readies a batch of them.
+template <class Loan, class Listed, class Prepare>
+void SaveListedLoans(RunFigures& f, const Phase& phase, Listed listed, Prepare prepare)
+{
+    constexpr int kBatch = 1000;
+    for (int start = 0; start < f.listed; start += kBatch) {
+        std::vector<Loan> loans;
+        for (int r = start; r < std::min(f.listed, start + kBatch); ++r)
+            loans.push_back(listed(r));
+        try {
+            std::vector<partner::DisbursementPrepared> prepared;
+            phase(f.readSeconds, f.readTrips, [&] { prepared = prepare(loans); });
+            for (size_t i = 0; i < loans.size(); ++i) {
+                if (prepared[i].refusal) {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(loans[i].no_rekening), qPrintable(*prepared[i].refusal));
+                    continue;
+                }
+                SaveOutcome outcome = SaveOutcome::NotSaved;
+                phase(f.saveSeconds, f.saveTrips, [&] {
+                    SaveAction save(QStringLiteral("bench"));
+                    SaveOptions options;
+                    options.errorFirst = true;
+                    options.question = SaveQuestion::SimpanRek(loans[i].no_rekening);
+                    outcome = save.run(prepared[i].script(), options);
+                });
+                if (outcome == SaveOutcome::Saved)
+                    ++f.saved;
+            }
+        } catch (const zdb::DbError& e) {
+            std::fprintf(stderr, "batch at %d: %s\n", start, qPrintable(e.message()));
+        }
+    }
+}
+
+}  // namespace bench
