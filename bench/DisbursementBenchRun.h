@@ -3,10 +3,12 @@
 // the listed loans a thousand at a time, each batch read and readied, each
 // loan then saved on its own; time and round trips counted per phase.
 
+#include "bench/BenchDb.h"
 #include "core/SaveScript.h"
 #include "partner/DisbursementBatch.h"
 #include "platform/db/SqlConnection.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +59,26 @@ void SaveListedLoans(RunFigures& f, const Phase& phase, Listed listed, Prepare p
             std::fprintf(stderr, "batch at %d: %s\n", start, qPrintable(e.message()));
         }
     }
+}
+
+// The benchmark's run at each size asked (10k and 100k without one), each
+// measured `BENCH_ROUNDS` times into `rounds`; the schema dropped at the end.
+inline int RunDisbursementBenchmark(int argc, char** argv, int& loans, int& rounds, const std::function<bool()>& prepare,
+                                    const std::function<void()>& measure, const QString& schema)
+{
+    QCoreApplication app(argc, argv);
+    if (const int r = qEnvironmentVariableIntValue("BENCH_ROUNDS"); r > 0)
+        rounds = r;
+    for (int n : BenchSizes(argc, argv, {10000, 100000})) {
+        loans = n;
+        if (!prepare()) {
+            std::fprintf(stderr, "no test server\n");
+            break;
+        }
+        measure();
+    }
+    DropBenchSchema(schema);
+    return 0;
 }
 
 }  // namespace bench

@@ -57,14 +57,11 @@ inline QStringList LoanBookTransactionsSql()
 // billed three times and paid twice (every seventh loan paid once: a month
 // behind); one loan in a thousand of type 300; every third loan with a
 // collateral record, every ninth with two.
-inline bool GenerateLoanBook(const QString& schema, int loans)
+// The loan book's two offices, twenty marketing officers, five products and
+// `{n}` customers (`{s}` and `{n}` filled as the other statements).
+inline QStringList LoanBookReferenceSql()
 {
-    if (!OpenBenchSchema(schema))
-        return false;
-    SystemDate = kLoanBookDate;
-    QElapsedTimer t;
-    t.start();
-    QStringList sql = {
+    return {
         QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang, nama_area_kerja) "
                        "VALUES ('001', '001', 'KANTOR PUSAT', '001', 'PUSAT KOTA'), ('002', '001', 'KAS PASAR', '002', 'PASAR')"),
         QStringLiteral("INSERT INTO {s}.kre_kode_group2 (kode_group2, deskripsi_group2) SELECT CONCAT('M', LPAD(seq, 2, '0')), "
@@ -74,6 +71,17 @@ inline bool GenerateLoanBook(const QString& schema, int loans)
         QStringLiteral("INSERT INTO {s}.nasabah (nasabah_id, nama_nasabah, alamat, kecamatan, tgllahir) SELECT LPAD(seq, 8, '0'), "
                        "CONCAT('NASABAH ', seq), CONCAT('JL. MELATI NO. ', MOD(seq, 300)), 'CIMAHI SELATAN', "
                        "DATE '1960-01-01' + INTERVAL MOD(seq, 12000) DAY FROM seq_1_to_{n}"),
+    };
+}
+
+inline bool GenerateLoanBook(const QString& schema, int loans)
+{
+    if (!OpenBenchSchema(schema))
+        return false;
+    SystemDate = kLoanBookDate;
+    QElapsedTimer t;
+    t.start();
+    QStringList sql = LoanBookReferenceSql() + QStringList{
         QStringLiteral("INSERT INTO {s}.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group2, type_kredit, "
                        "tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, agunan_id1) "
                        "SELECT CONCAT('K', LPAD(seq, 8, '0')), LPAD(seq, 8, '0'), IF(MOD(seq, 10) = 0, '002', '001'), "

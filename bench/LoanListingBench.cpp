@@ -81,16 +81,7 @@ bool prepare()
     QElapsedTimer t;
     t.start();
     const QString cash = QString::number(g_loans - kStagedLoans);
-    QStringList sql = {
-        QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang, nama_area_kerja) "
-                       "VALUES ('001', '001', 'KANTOR PUSAT', '001', 'PUSAT KOTA'), ('002', '001', 'KAS PASAR', '002', 'PASAR')"),
-        QStringLiteral("INSERT INTO {s}.kre_kode_group2 (kode_group2, deskripsi_group2) SELECT CONCAT('M', LPAD(seq, 2, '0')), "
-                       "CONCAT('MARKETING ', seq) FROM seq_1_to_20"),
-        QStringLiteral("INSERT INTO {s}.kre_produk (kode_produk, deskripsi_produk) SELECT LPAD(seq, 2, '0'), CONCAT('PRODUK ', seq) "
-                       "FROM seq_1_to_5"),
-        QStringLiteral("INSERT INTO {s}.nasabah (nasabah_id, nama_nasabah, alamat, kecamatan, tgllahir) SELECT LPAD(seq, 8, '0'), "
-                       "CONCAT('NASABAH ', seq), CONCAT('JL. MELATI NO. ', MOD(seq, 300)), 'CIMAHI SELATAN', "
-                       "DATE '1960-01-01' + INTERVAL MOD(seq, 12000) DAY FROM seq_1_to_{n}"),
+    QStringList sql = LoanBookReferenceSql() + QStringList{
         QStringLiteral("INSERT INTO {s}.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group2, type_kredit, "
                        "tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi) "
                        "SELECT CONCAT('K', LPAD(seq, 8, '0')), LPAD(seq, 8, '0'), IF(seq > %1, '002', '001'), "

@@ -439,17 +439,5 @@ void measure()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    if (const int r = qEnvironmentVariableIntValue("BENCH_ROUNDS"); r > 0)
-        g_rounds = r;
-    for (int n : BenchSizes(argc, argv, {10000, 100000})) {
-        g_loans = n;
-        if (!prepare()) {
-            std::fprintf(stderr, "no test server\n");
-            break;
-        }
-        measure();
-    }
-    DropBenchSchema(kSchema);
-    return 0;
+    return bench::RunDisbursementBenchmark(argc, argv, g_loans, g_rounds, prepare, measure, kSchema);
 }

@@ -9,6 +9,7 @@
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans;
 // ZENTARA_BENCH_KEEP keeps the generated schema.
 #include "bench/BenchDb.h"
+#include "bench/LoanBookFixture.h"
 #include "core/DateUtils.h"
 #include "core/ReportParams.h"
 #include "core/WuxosoftVAR.h"
@@ -59,16 +60,7 @@ bool prepare()
     SystemDate = kDate;
     QElapsedTimer t;
     t.start();
-    const QStringList sql = {
-        QStringLiteral("REPLACE INTO {s}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang, nama_area_kerja) "
-                       "VALUES ('001', '001', 'KANTOR PUSAT', '001', 'PUSAT KOTA'), ('002', '001', 'KAS PASAR', '002', 'PASAR')"),
-        QStringLiteral("INSERT INTO {s}.kre_kode_group2 (kode_group2, deskripsi_group2) SELECT CONCAT('M', LPAD(seq, 2, '0')), "
-                       "CONCAT('MARKETING ', seq) FROM seq_1_to_20"),
-        QStringLiteral("INSERT INTO {s}.kre_produk (kode_produk, deskripsi_produk) SELECT LPAD(seq, 2, '0'), CONCAT('PRODUK ', seq) "
-                       "FROM seq_1_to_5"),
-        QStringLiteral("INSERT INTO {s}.nasabah (nasabah_id, nama_nasabah, alamat, kecamatan, tgllahir) SELECT LPAD(seq, 8, '0'), "
-                       "CONCAT('NASABAH ', seq), CONCAT('JL. MELATI NO. ', MOD(seq, 300)), 'CIMAHI SELATAN', "
-                       "DATE '1960-01-01' + INTERVAL MOD(seq, 12000) DAY FROM seq_1_to_{n}"),
+    const QStringList sql = LoanBookReferenceSql() + QStringList{
         QStringLiteral("INSERT INTO {s}.kre_agunan (agunan_id, deskripsi_ringkas, no_rekening_agunan) SELECT CONCAT('AG', seq), "
                        "CONCAT('BPKB HONDA D ', seq, ' AB'), CONCAT('K', LPAD(seq, 8, '0')) FROM seq_1_to_{n}"),
         QStringLiteral("INSERT INTO {s}.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group2, type_kredit, "
