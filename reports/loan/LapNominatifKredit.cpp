@@ -70,7 +70,7 @@ ReportDeclaration LoanListingDeclaration(const QString& formName, const QString&
     c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT");
     c.branchList = BranchListRule::BranchOffices;
     c.areaRule = true;
-    c.areaRuleForEntitled = false;
+    c.areaRuleForEntitled = true;
     c.ranges = {{RangeKind::Produk, true},        {RangeKind::Wilayah},
                 {RangeKind::Marketing},           {RangeKind::Kolektor},
                 {RangeKind::Chanelling, false, true, false}, {RangeKind::CreditAnalyst, false, true, false}};

@@ -243,6 +243,10 @@ protected:
                                "WHERE c.kode_perk IN ('1130102', '5010107')")
                     .arg(DbName));
         db.exec(QStringLiteral("UPDATE %1.ca_kode_sandi SET kode_perk_uang_muka = '1130102', kode_perk_biaya = '5010107'").arg(DbName));
+        // The login bank's office rows replace the demo bank's without their
+        // work area: the head office, its cash office and branch 010 stand in
+        // area 01, the administrator's, as the bank has them.
+        db.exec(QStringLiteral("UPDATE %1.app_kode_kantor SET kode_area = '01' WHERE kode_kantor IN ('001', '002', '010')").arg(DbName));
         RegisterAllMenuCommands();
     }
     void TearDown() override

@@ -328,12 +328,15 @@ TEST_F(LoanListing, StagingPathRowsWorkedByHand)
 // office) and an outstanding filter gives the loans worked by hand from the
 // fixture (ReportsFixture.h) and their total outstanding, the same by the
 // view and by the staging path. The loan listing's "*" is the whole bank
-// for a user outside the area rule.
+// for a user without an area; a user with one, entitled or not, gets the
+// offices of his area.
 //   listed at 30 Jun: 001 R001 1,500,000, R006 400,000, R009 500,000;
 //   002 R003 (unmatured credit line, 0); 010 R004 2,000,000, R007 200,000.
 TEST_F(LoanListing, UsersOfficeScopesAndFiltersGiveTheirLoans)
 {
     addScopeUsers();
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                        "('akt_area', '74', 'AKUNTANSI AREA', '0', 'ACCOUNTING', 'A2')"));
     struct Case {
         const char* name;
         const char* user;
@@ -357,6 +360,7 @@ TEST_F(LoanListing, UsersOfficeScopesAndFiltersGiveTheirLoans)
          "4600000.00"},
         {"branch_user_own_branch", "ao_garut2", "72", "010", "010", "*", "1", {"R004", "R007"}, "2200000.00"},
         {"area_user_all", "ao_garut", "71", "010", "*", nullptr, "1", {"R004", "R007"}, "2200000.00"},
+        {"entitled_area_user_all", "akt_area", "74", "001", "*", nullptr, "1", {"R004", "R007"}, "2200000.00"},
     };
     for (const Case& c : cases) {
         loginAs(c.user, c.id, c.office, c.office);
