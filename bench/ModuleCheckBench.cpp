@@ -113,43 +113,54 @@ BENCHMARK(BM_RefreshAndProses)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The floor of the whole check: the day's savings transactions of the
 // branch, grouped as the module list groups them, against the journals of
-// the period on the module's accounts, grouped per journal, matched by
-// source id and absolute amount (the transactions here carry no module of
-// their own, so each is looked up by its own id).
+// the period on the module's accounts, grouped per journal into a keyed
+// session table, matched by source id and absolute amount (the
+// transactions here carry no module of their own, so each is looked up by
+// its own id).
 std::vector<double> g_baseAntiJoins;
 int g_baseRows = 0;
-QString baseAntiJoin()
+QStringList baseAntiJoin()
 {
     const QString key = QStringLiteral("COALESCE(NULLIF(NULLIF(CAST(t.trans_id_source AS CHAR), ''), '0'), t.tabtrans_id)");
     const QString branch = QStringLiteral("IN (SELECT kode_kantor FROM {s}.app_kode_kantor WHERE kode_cabang = '001')");
-    return s(QStringLiteral(
-                 "SELECT x.trans_id FROM (SELECT CAST(t.tabtrans_id AS CHAR) AS trans_id, SUM(IF(t.my_kode_trans = '100', t.pokok, 0)) - "
-                 "SUM(IF(t.my_kode_trans = '200', t.pokok, 0)) AS total FROM {s}.tabtrans t JOIN {s}.tabung a ON a.no_rekening = "
-                 "t.no_rekening WHERE t.tgl_trans = %1 AND a.kode_kantor %3 GROUP BY %4 HAVING total <> 0) x LEFT JOIN (SELECT "
-                 "m.trans_id_source, SUM(IF(p.d_or_k = 'D', d.debet - d.kredit, d.kredit - d.debet)) AS total FROM "
-                 "{s}.transaksi_master m JOIN {s}.transaksi_detail d ON d.master_id = m.trans_id JOIN {s}.perkiraan p ON p.kode_perk = "
-                 "d.kode_perk WHERE m.tgl_trans BETWEEN %2 AND %1 AND d.kode_perk IN (SELECT p2.kode_perk FROM {s}.perkiraan p2 "
-                 "JOIN {s}.perkiraan g ON g.kode_perk IN ('201') AND (p2.kode_perk = g.kode_perk OR (g.g_or_d = 'G' AND p2.kode_perk "
-                 "LIKE CONCAT(g.kode_perk, '%'))) WHERE p2.g_or_d = 'D') AND m.kode_kantor %3 GROUP BY m.trans_id) l ON "
-                 "l.trans_id_source = x.trans_id AND ABS(l.total) = ABS(x.total) WHERE l.trans_id_source IS NULL")
-                 .arg(QStringLiteral("'%1'").arg(kDay.toString(Qt::ISODate)),
-                      QStringLiteral("'%1'").arg(QDate(kDay.year(), kDay.month(), 1).toString(Qt::ISODate)), branch, key));
+    const QString to = QStringLiteral("'%1'").arg(kDay.toString(Qt::ISODate));
+    const QString from = QStringLiteral("'%1'").arg(QDate(kDay.year(), kDay.month(), 1).toString(Qt::ISODate));
+    return {s(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS {s}.floor_ledger")),
+            s(QStringLiteral(
+                  "CREATE TEMPORARY TABLE {s}.floor_ledger (KEY (trans_id_source)) ENGINE=InnoDB SELECT m.trans_id_source, "
+                  "SUM(IF(p.d_or_k = 'D', d.debet - d.kredit, d.kredit - d.debet)) AS total FROM {s}.transaksi_master m JOIN "
+                  "{s}.transaksi_detail d ON d.master_id = m.trans_id JOIN {s}.perkiraan p ON p.kode_perk = d.kode_perk WHERE "
+                  "m.tgl_trans BETWEEN %2 AND %1 AND d.kode_perk IN (SELECT p2.kode_perk FROM {s}.perkiraan p2 JOIN {s}.perkiraan g "
+                  "ON g.kode_perk IN ('201') AND (p2.kode_perk = g.kode_perk OR (g.g_or_d = 'G' AND p2.kode_perk LIKE "
+                  "CONCAT(g.kode_perk, '%'))) WHERE p2.g_or_d = 'D') AND m.kode_kantor %3 GROUP BY m.trans_id")
+                  .arg(to, from, branch)),
+            s(QStringLiteral(
+                  "SELECT x.trans_id FROM (SELECT CAST(t.tabtrans_id AS CHAR) AS trans_id, SUM(IF(t.my_kode_trans = '100', t.pokok, "
+                  "0)) - SUM(IF(t.my_kode_trans = '200', t.pokok, 0)) AS total FROM {s}.tabtrans t JOIN {s}.tabung a ON "
+                  "a.no_rekening = t.no_rekening WHERE t.tgl_trans = %1 AND a.kode_kantor %2 GROUP BY %3 HAVING total <> 0) x "
+                  "WHERE NOT EXISTS (SELECT 1 FROM {s}.floor_ledger l WHERE l.trans_id_source = x.trans_id AND ABS(l.total) = "
+                  "ABS(x.total))")
+                  .arg(to, branch, key))};
 }
 
 void BM_BaseTableAntiJoin(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     zdb::SqlConnection& c = dm_qln1->MyCon2;
+    const QStringList sql = baseAntiJoin();
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        zdb::SqlQuery q(&c, baseAntiJoin());
+        RunBenchSql(sql[0]);
+        RunBenchSql(sql[1]);
+        zdb::SqlQuery q(&c, sql[2]);
         q.open();
         g_baseRows = q.rowCount();
         g_baseAntiJoins.push_back(double(t.nsecsElapsed()) / 1e9);
     }
     RunBenchSql(s(QStringLiteral("DROP TABLE IF EXISTS {s}.bench_base_unmatched")));
-    RunBenchSql(s(QStringLiteral("CREATE TABLE {s}.bench_base_unmatched AS ")) + baseAntiJoin());
+    RunBenchSql(s(QStringLiteral("CREATE TABLE {s}.bench_base_unmatched AS ")) + sql[2]);
+    RunBenchSql(sql[0]);
     state.counters["unmatched"] = g_baseRows;
 }
 BENCHMARK(BM_BaseTableAntiJoin)->Unit(benchmark::kMillisecond)->Iterations(3);
