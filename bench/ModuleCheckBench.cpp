@@ -96,9 +96,21 @@ void BM_RefreshAndProses(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     zdb::SqlConnection& c = dm_qln1->MyCon2;
+    // With ZENTARA_BENCH_STEPS the time up to each statement of the first
+    // round, on stderr.
+    QElapsedTimer step;
+    QString last;
+    if (qEnvironmentVariableIsSet("ZENTARA_BENCH_STEPS"))
+        c.monitor = [&](const QString& sql) {
+            if (!last.isEmpty())
+                std::fprintf(stderr, "%7.1f ms  %s\n", double(step.nsecsElapsed()) / 1e6, qPrintable(last.left(110)));
+            last = sql.simplified();
+            step.restart();
+        };
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        step.start();
         ledger::RefreshModuleCheck(c, run());
         g_refreshMs = double(t.elapsed());
         t.restart();
@@ -106,6 +118,10 @@ void BM_RefreshAndProses(benchmark::State& state)
         g_processMs = double(t.elapsed());
         g_paths.push_back((g_refreshMs + g_processMs) / 1000.0);
         g_processes.push_back(g_processMs / 1000.0);
+        if (c.monitor) {
+            std::fprintf(stderr, "%7.1f ms  %s\n", double(step.nsecsElapsed()) / 1e6, qPrintable(last.left(110)));
+            c.monitor = nullptr;
+        }
     }
     state.counters["left"] = g_left;
 }
