@@ -2,8 +2,11 @@
 // memory (schedules of 36 and 360 instalments, with the time a schedule
 // takes); and how many schedule rows per second are stored for 10,000 loans
 // inside one save transaction, identifiers handed back: by the writer called
-// once per loan, by the writer of many loans at once, and the floor of plain
-// 2,000-row INSERTs of the same rows prepared beforehand, nothing read back.
+// once per loan, by the writer of many loans at once, and the floors of plain
+// INSERTs of the same rows prepared beforehand, nothing read back: one loan a
+// statement (beside the writer called per loan) and 2,000 rows a statement
+// (beside the writer of many loans); min and median of the three rounds of
+// each, with their ratios, at the end.
 // The database part needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD
 // (scripts/lib.sh start_db gives them) and is skipped without.
 #include "core/DataModule.h"
@@ -14,6 +17,8 @@
 
 #include <QCoreApplication>
 #include "bench/BenchDb.h"
+
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -112,6 +117,79 @@ bool prepare()
 
 void emptyTable() { run(QStringLiteral("TRUNCATE TABLE %1.kre_jadwal_angsuran").arg(kSchema)); }
 
+// Seconds of every round of each path, for min and median.
+std::vector<double> g_writer, g_manyLoans, g_perLoanFloor, g_batchFloor;
+
+// The rows every path left, as one checksum (identifiers aside).
+QString g_writerRows, g_manyLoansRows, g_perLoanFloorRows, g_batchFloorRows;
+QString rowsChecksum()
+{
+    QString out;
+    dm_qln1->MyCon2.run(QStringLiteral("SELECT CONCAT(COUNT(*), ':', SUM(CRC32(CONCAT_WS('|', no_rekening, tgl_trans, angsuran_ke, "
+                                       "angsuran_pokok, angsuran_bunga, adm, jumlah, os_pokok)))) FROM %1.kre_jadwal_angsuran")
+                            .arg(kSchema),
+                        [&](QSqlQuery& q) {
+                            if (q.next())
+                                out = q.value(0).toString();
+                            return true;
+                        });
+    return out;
+}
+
+// The plain INSERTs of the rows, `rowsPerStatement` rows each, or one loan
+// each with 0.
+QStringList plainInserts(int rowsPerStatement)
+{
+    QStringList statements;
+    QStringList values;
+    const QString head = QStringLiteral("INSERT INTO %1.kre_jadwal_angsuran (no_rekening, tgl_trans, angsuran_ke, angsuran_pokok, "
+                                        "angsuran_bunga, adm, jumlah, os_pokok) VALUES ").arg(kSchema);
+    for (int i = 0; i < kLoans; ++i) {
+        for (const auto& r : g_schedules[i]) {
+            values << QStringLiteral("('%1','%2',%3,%4,%5,%6,%7,%8)")
+                          .arg(QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0')), r.tgl_trans.toString(Qt::ISODate),
+                               QString::number(r.angsuran_ke), r.angsuran_pokok.toSql(2), r.angsuran_bunga.toSql(2),
+                               r.adm.toSql(2), r.jumlah.toSql(2), r.os_pokok.toSql(2));
+            if (values.size() == rowsPerStatement) {
+                statements << head + values.join(u',');
+                values.clear();
+            }
+        }
+        if (rowsPerStatement == 0 && !values.isEmpty()) {
+            statements << head + values.join(u',');
+            values.clear();
+        }
+    }
+    if (!values.isEmpty())
+        statements << head + values.join(u',');
+    return statements;
+}
+
+void plainFloor(benchmark::State& state, int rowsPerStatement, std::vector<double>& seconds, QString& rows)
+{
+    if (!g_ready) {
+        state.SkipWithError("no test server");
+        return;
+    }
+    auto& c = dm_qln1->MyCon2;
+    const QStringList statements = plainInserts(rowsPerStatement);
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyTable();
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        c.startTransaction();
+        for (const QString& sql : statements)
+            run(sql);
+        c.commit();
+        seconds.push_back(double(t.nsecsElapsed()) / 1e9);
+    }
+    rows = rowsChecksum();
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(g_rows));
+    state.counters["loans"] = kLoans;
+}
+
 // The writer as a save calls it: one loan at a time, identifiers back.
 void BM_WriteSchedules_Writer(benchmark::State& state)
 {
@@ -124,6 +202,8 @@ void BM_WriteSchedules_Writer(benchmark::State& state)
         state.PauseTiming();
         emptyTable();
         state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
         c.startTransaction();
         QStringList ids;
         QString error;
@@ -133,7 +213,9 @@ void BM_WriteSchedules_Writer(benchmark::State& state)
                 break;
             }
         c.commit();
+        g_writer.push_back(double(t.nsecsElapsed()) / 1e9);
     }
+    g_writerRows = rowsChecksum();
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(g_rows));  // rows per second
     state.counters["loans"] = kLoans;
 }
@@ -154,54 +236,40 @@ void BM_WriteSchedules_ManyLoans(benchmark::State& state)
         state.PauseTiming();
         emptyTable();
         state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
         c.startTransaction();
         std::vector<QStringList> ids;
         QString error;
         if (!loan::WriteLoanSchedules(c, loans, ids, error))
             state.SkipWithError(qPrintable(error));
         c.commit();
+        g_manyLoans.push_back(double(t.nsecsElapsed()) / 1e9);
     }
+    g_manyLoansRows = rowsChecksum();
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(g_rows));  // rows per second
     state.counters["loans"] = kLoans;
 }
 BENCHMARK(BM_WriteSchedules_ManyLoans)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// The floor: the same rows in plain INSERTs of 2,000 rows, nothing read back.
+// The floors: the same rows in plain INSERTs, nothing read back, one loan a
+// statement and 2,000 rows a statement.
+void BM_WriteSchedules_PlainInsertPerLoan(benchmark::State& state) { plainFloor(state, 0, g_perLoanFloor, g_perLoanFloorRows); }
+BENCHMARK(BM_WriteSchedules_PlainInsertPerLoan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 void BM_WriteSchedules_PlainMultiRowInsert(benchmark::State& state)
 {
-    if (!g_ready) {
-        state.SkipWithError("no test server");
+    plainFloor(state, 2000, g_batchFloor, g_batchFloorRows);
+    if (g_writer.empty() || g_perLoanFloor.empty() || g_manyLoans.empty() || g_batchFloor.empty())
         return;
-    }
-    auto& c = dm_qln1->MyCon2;
-    QStringList statements;
-    QStringList values;
-    const QString head = QStringLiteral("INSERT INTO %1.kre_jadwal_angsuran (no_rekening, tgl_trans, angsuran_ke, angsuran_pokok, "
-                                        "angsuran_bunga, adm, jumlah, os_pokok) VALUES ").arg(kSchema);
-    for (int i = 0; i < kLoans; ++i)
-        for (const auto& r : g_schedules[i]) {
-            values << QStringLiteral("('%1','%2',%3,%4,%5,%6,%7,%8)")
-                          .arg(QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0')), r.tgl_trans.toString(Qt::ISODate),
-                               QString::number(r.angsuran_ke), r.angsuran_pokok.toSql(2), r.angsuran_bunga.toSql(2),
-                               r.adm.toSql(2), r.jumlah.toSql(2), r.os_pokok.toSql(2));
-            if (values.size() == 2000) {
-                statements << head + values.join(u',');
-                values.clear();
-            }
-        }
-    if (!values.isEmpty())
-        statements << head + values.join(u',');
-    for (auto _ : state) {
-        state.PauseTiming();
-        emptyTable();
-        state.ResumeTiming();
-        c.startTransaction();
-        for (const QString& sql : statements)
-            run(sql);
-        c.commit();
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(g_rows));
-    state.counters["loans"] = kLoans;
+    std::printf("\nrows (count:checksum): writer per loan %s, plain per loan %s, writer of many loans %s, plain 2,000 a statement "
+                "%s; equal: %s\n",
+                qPrintable(g_writerRows), qPrintable(g_perLoanFloorRows), qPrintable(g_manyLoansRows), qPrintable(g_batchFloorRows),
+                g_writerRows == g_perLoanFloorRows && g_writerRows == g_manyLoansRows && g_writerRows == g_batchFloorRows ? "yes" : "NO");
+    // Time, so the ratio is the floor's speed over ours inverted: ours / floor.
+    PrintAgainstFloor("writer, one loan a call", "s", g_writer, g_perLoanFloor);
+    PrintAgainstFloor("writer, one loan a call vs 2,000 rows", "s", g_writer, g_batchFloor);
+    PrintAgainstFloor("writer of many loans", "s", g_manyLoans, g_batchFloor);
 }
 BENCHMARK(BM_WriteSchedules_PlainMultiRowInsert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

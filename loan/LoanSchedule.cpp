@@ -5,7 +5,11 @@
 #include "core/WuxosoftVAR.h"
 #include "loan/StoreSql.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace loan {
 
@@ -43,6 +47,11 @@ bool forEachInsert(zdb::SqlConnection& c, const std::vector<ScheduleToWrite>& lo
 {
     const QString head = insertHead();
     constexpr qsizetype kCharsPerRow = 120;
+    // Room for the statement's rows only: a loan of a few dozen rows must
+    // not make a buffer for two thousand.
+    size_t rowsLeft = 0;
+    for (const ScheduleToWrite& loan : loans)
+        rowsLeft += loan.rows->size();
     QString sql;
     int rowsInSql = 0;
     for (const ScheduleToWrite& loan : loans) {
@@ -50,7 +59,8 @@ bool forEachInsert(zdb::SqlConnection& c, const std::vector<ScheduleToWrite>& lo
         for (const rules::JadwalAngsuranRow& r : *loan.rows) {
             if (rowsInSql == 0) {
                 sql.clear();
-                sql.reserve(head.size() + store::kRowsPerInsert * kCharsPerRow);
+                sql.reserve(head.size()
+                            + static_cast<qsizetype>(std::min<size_t>(rowsLeft, store::kRowsPerInsert)) * kCharsPerRow);
                 sql += head;
             } else {
                 sql += QLatin1StringView(",\n");
@@ -66,6 +76,7 @@ bool forEachInsert(zdb::SqlConnection& c, const std::vector<ScheduleToWrite>& lo
                 store::AppendNum(sql, a);
             }
             sql += u')';
+            --rowsLeft;
             if (++rowsInSql == store::kRowsPerInsert) {
                 if (!done(sql, rowsInSql))
                     return false;
@@ -74,6 +85,54 @@ bool forEachInsert(zdb::SqlConnection& c, const std::vector<ScheduleToWrite>& lo
         }
     }
     return rowsInSql == 0 || done(sql, rowsInSql);
+}
+
+// How the server hands out the identifiers of a multi-row INSERT ... VALUES
+// that names none: under the traditional (0) and consecutive (1)
+// auto-increment lock modes InnoDB takes them as one block for the
+// statement, whatever other sessions insert meanwhile, so the first one (in
+// the statement's reply) and the session's auto_increment_increment give
+// them all, and nothing has to be read back. The interleaved mode (2)
+// promises no block: RETURNING hands them back there. Both settings are
+// fixed for a session (the lock mode for the server's lifetime; nothing here
+// changes the increment), so they are asked once per session.
+struct IdentifierBlocks {
+    bool consecutive = false;
+    qint64 step = 1;
+};
+
+bool identifierBlocks(zdb::SqlConnection& c, IdentifierBlocks& out)
+{
+    struct Known {
+        qint64 session = 0;
+        QString host;
+        int port = 0;
+        IdentifierBlocks blocks;
+    };
+    static QMutex mutex;
+    static QHash<const zdb::SqlConnection*, Known> known;
+    {
+        const QMutexLocker lock(&mutex);
+        const auto it = known.constFind(&c);
+        if (it != known.cend() && it->session == c.connectionId() && it->host == c.settings().host
+            && it->port == c.settings().port) {
+            out = it->blocks;
+            return true;
+        }
+    }
+    IdentifierBlocks blocks;
+    if (!c.run(QStringLiteral("SELECT @@innodb_autoinc_lock_mode, @@auto_increment_increment"), [&](QSqlQuery& q) {
+            if (!q.next())
+                return false;
+            blocks.consecutive = q.value(0).toInt() != 2;
+            blocks.step = std::max<qint64>(1, q.value(1).toLongLong());
+            return true;
+        }))
+        return false;
+    const QMutexLocker lock(&mutex);
+    known.insert(&c, Known{c.connectionId(), c.settings().host, c.settings().port, blocks});
+    out = blocks;
+    return true;
 }
 
 SavedSchedule buildAndWrite(zdb::SqlConnection& c, const rules::ScheduleInput& in, const QString& no_rekening,
@@ -174,44 +233,64 @@ bool WriteLoanSchedules(zdb::SqlConnection& c, const std::vector<ScheduleToWrite
     trans_ids.assign(loans.size(), QStringList());
     if (!store::RequireTransaction(c, error))
         return false;
+    IdentifierBlocks blocks;
+    if (!identifierBlocks(c, blocks)) {
+        error = QStringLiteral("Jadwal angsuran tidak tersimpan: ") + c.lastError().text();
+        return false;
+    }
     for (size_t i = 0; i < loans.size(); ++i)
         trans_ids[i].reserve(static_cast<qsizetype>(loans[i].rows->size()));
-    // The identifiers come back in row order, and the rows are in loan order:
-    // a cursor over the loans hands each identifier to its loan.
+    // The identifiers come in row order, and the rows are in loan order: a
+    // cursor over the loans hands each identifier to its loan.
     size_t loan = 0;
-    auto take = [&](const QString& id) {
+    auto take = [&](qint64 id) {
         while (loan < loans.size() && static_cast<size_t>(trans_ids[loan].size()) == loans[loan].rows->size())
             ++loan;
         if (loan == loans.size())
             return false;
-        trans_ids[loan] << id;
+        trans_ids[loan] << QString::number(id);
         return true;
     };
     const bool ok = forEachInsert(c, loans, [&](QString& sql, int rows) {
-        // RETURNING hands back the identifiers of a multi-row insert in row
-        // order, whatever other sessions insert at the same time.
-        sql += QLatin1StringView("\nRETURNING trans_id");
-        int returned = 0;
+        if (!blocks.consecutive)
+            sql += QLatin1StringView("\nRETURNING trans_id");
+        qint64 written = 0;
         bool extra = false;
         if (!c.run(sql, [&](QSqlQuery& q) {
-                while (q.next()) {
-                    extra = extra || !take(q.value(0).toString());
-                    ++returned;
+                if (!blocks.consecutive) {
+                    while (q.next()) {
+                        extra = extra || !take(q.value(0).toLongLong());
+                        ++written;
+                    }
+                    return true;
                 }
+                const qint64 first = q.lastInsertId().toLongLong();
+                written = q.numRowsAffected();
+                if (first <= 0 || written != rows)
+                    return true;  // reported below
+                for (int i = 0; i < rows; ++i)
+                    extra = extra || !take(first + i * blocks.step);
                 return true;
             })) {
             error = QStringLiteral("Jadwal angsuran tidak tersimpan: ") + c.lastError().text();
             return false;
         }
-        if (returned != rows || extra) {
-            error = QStringLiteral("Jadwal angsuran tidak tersimpan: %1 dari %2 baris tertulis").arg(returned).arg(rows);
+        if (written != rows || extra) {
+            error = QStringLiteral("Jadwal angsuran tidak tersimpan: %1 dari %2 baris tertulis").arg(written).arg(rows);
             return false;
         }
         return true;
     });
-    if (!ok)
+    // Every row must have had its identifier (a statement whose reply named
+    // none hands out nothing).
+    bool complete = ok;
+    for (size_t i = 0; complete && i < loans.size(); ++i)
+        complete = static_cast<size_t>(trans_ids[i].size()) == loans[i].rows->size();
+    if (ok && !complete)
+        error = QStringLiteral("Jadwal angsuran tidak tersimpan: identitas baris tidak lengkap");
+    if (!complete)
         trans_ids.assign(loans.size(), QStringList());
-    return ok;
+    return complete;
 }
 
 QStringList ScheduleInsertSql(zdb::SqlConnection& c, const std::vector<rules::JadwalAngsuranRow>& rows,

@@ -193,6 +193,48 @@ TEST_F(LoanStore, ManyLoansInFewStatementsEachGetsItsOwnIdentifiers)
     EXPECT_EQ(count(schedule()), 0);
 }
 
+// The identifiers are not read back: they follow from the first one the
+// server reports and the session's auto-increment step. A session whose
+// step is not 1, with another session's rows written between two saves,
+// still gets each row's own identifier.
+TEST_F(LoanStore, IdentifiersFollowTheSessionsStepAndSkipOtherSessionsRows)
+{
+    const auto twelve = rules::BuildLoanScheduleEx(flatLoan(), rules::ScheduleSettings()).rows;
+    // A fresh session (the step is asked once per session) with a step of 7.
+    c->disconnect();
+    ASSERT_TRUE(c->connect());
+    ASSERT_TRUE(c->run(QStringLiteral("SET SESSION auto_increment_increment = 7, auto_increment_offset = 3")));
+    auto write = [&](const std::vector<ScheduleToWrite>& loans) {
+        std::vector<QStringList> ids;
+        QString error;
+        EXPECT_TRUE(c->startTransaction());
+        EXPECT_TRUE(WriteLoanSchedules(*c, loans, ids, error)) << error.toStdString();
+        EXPECT_TRUE(c->commit());
+        return ids;
+    };
+    std::vector<QStringList> ids = write({{QStringLiteral("S1"), &twelve}, {QStringLiteral("S2"), &twelve}});
+    // Another session's row between the two saves.
+    db->exec(QStringLiteral("INSERT INTO %1 (no_rekening, angsuran_ke) VALUES ('LAIN', 1)").arg(schedule()));
+    const std::vector<QStringList> more = write({{QStringLiteral("S3"), &twelve}});
+    ids.insert(ids.end(), more.begin(), more.end());
+    ASSERT_EQ(ids.size(), 3u);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const QString account = QStringLiteral("S%1").arg(i + 1);
+        ASSERT_EQ(ids[i].size(), 12) << i;
+        // Every identifier is this loan's row of that place, in order.
+        EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(no_rekening, '/', angsuran_ke) ORDER BY FIELD(trans_id, %2)) "
+                                           "FROM %1 WHERE trans_id IN (%2)")
+                                .arg(schedule(), ids[i].join(u','))),
+                  db->value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(no_rekening, '/', angsuran_ke) ORDER BY angsuran_ke) "
+                                           "FROM %1 WHERE no_rekening = '%2'")
+                                .arg(schedule(), account)));
+    }
+    EXPECT_EQ(count(schedule()), 37);
+    // Back to the server's own step for the other tests.
+    c->disconnect();
+    ASSERT_TRUE(c->connect());
+}
+
 TEST_F(LoanStore, StatementsForTheCallersScriptAndTypedTextStaysText)
 {
     const auto built = rules::BuildLoanScheduleEx(flatLoan(), rules::ScheduleSettings());
