@@ -375,3 +375,25 @@ TEST_F(LoanListing, UsersOfficeScopesAndFiltersGiveTheirLoans)
         }
     }
 }
+
+// The area rule holds for every user of the loan listing, an entitled one
+// too: an accounting user held to area A2 is offered only his area's
+// offices, and "*" lists them only and says so, by either path.
+TEST_F(LoanListing, EntitledUserWithAreaSeesHisArea)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                        "('akt_area', '74', 'AKUNTANSI AREA', '0', 'ACCOUNTING', 'A2')"));
+    loginAs("akt_area", "74", "010", "010");
+    for (bool view : {true, false}) {
+        SCOPED_TRACE(view ? "view" : "staging");
+        auto f = open();
+        f->flg_dev->setChecked(view);
+        QStringList offered;
+        for (int i = 0; i < f->cb_cabang->count(); ++i)
+            offered << f->cb_cabang->itemData(i).toString();
+        EXPECT_EQ(offered, (QStringList{"*", "010"}));
+        print(*f);
+        EXPECT_EQ(sortedColumn(f->MyQLapNominatifKredit(), "no_rekening"), (QStringList{"R004", "R007"}));
+        EXPECT_EQ(f->description(), QStringLiteral("* - Konsolidasi, Area : A2"));
+    }
+}
