@@ -256,20 +256,30 @@ TEST_F(LoanListing, ExportHolds141ColumnsAfterTheScreenClosed)
     EXPECT_EQ(sheet.cell(5, 3).toString(), QStringLiteral("R001"));
 }
 
-// A user held to his area: "*" lists his area's offices only, and says so.
+// A user held to his area, a branch user or an entitled one (the area rule
+// holds whatever his group): he is offered his area's offices only, and "*"
+// lists them only and says so, by either path.
 TEST_F(LoanListing, AreaUserSeesHisArea)
 {
     exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
-                        "('ao_garut', '71', 'AO GARUT', '0', 'AOM', 'A2')"));
-    loginAs("ao_garut", "71", "010", "010");
-    auto f = open();
-    QStringList offered;
-    for (int i = 0; i < f->cb_cabang->count(); ++i)
-        offered << f->cb_cabang->itemData(i).toString();
-    EXPECT_EQ(offered, (QStringList{"*", "010"}));
-    print(*f);
-    EXPECT_EQ(column(f->MyQLapNominatifKredit(), "no_rekening"), (QStringList{"R007", "R004"}));
-    EXPECT_EQ(f->description(), QStringLiteral("* - Konsolidasi, Area : A2"));
+                        "('ao_garut', '71', 'AO GARUT', '0', 'AOM', 'A2'), "
+                        "('akt_area', '74', 'AKUNTANSI AREA', '0', 'ACCOUNTING', 'A2')"));
+    const std::pair<const char*, const char*> users[] = {{"ao_garut", "71"}, {"akt_area", "74"}};
+    for (const auto& [user, id] : users) {
+        loginAs(user, id, "010", "010");
+        for (bool view : {true, false}) {
+            SCOPED_TRACE(std::string(user) + (view ? " view" : " staging"));
+            auto f = open();
+            f->flg_dev->setChecked(view);
+            QStringList offered;
+            for (int i = 0; i < f->cb_cabang->count(); ++i)
+                offered << f->cb_cabang->itemData(i).toString();
+            EXPECT_EQ(offered, (QStringList{"*", "010"}));
+            print(*f);
+            EXPECT_EQ(column(f->MyQLapNominatifKredit(), "no_rekening"), (QStringList{"R007", "R004"}));
+            EXPECT_EQ(f->description(), QStringLiteral("* - Konsolidasi, Area : A2"));
+        }
+    }
 }
 
 // The staging path reads the base tables, not the view: its rows worked by
