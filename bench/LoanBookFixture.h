@@ -278,12 +278,22 @@ inline QString FiguresChecksum(const zsheet::DataTable& t, const QStringList& co
 
 inline double LoanBookFloorPass(const QString& schema, const QString& select, zsheet::DataTable& rows)
 {
-    QElapsedTimer t;
+    // ZENTARA_BENCH_STEPS prints the time of each statement of the first pass.
+    static bool shown = !qEnvironmentVariableIsSet("ZENTARA_BENCH_STEPS");
+    QElapsedTimer t, st;
     t.start();
-    for (const QString& step : LoanBookFloorSteps())
+    for (const QString& step : LoanBookFloorSteps()) {
+        st.start();
         if (!RunBenchSql(LoanBookFloorText(step, schema)))
             throw zdb::DbError(QStringLiteral("floor step failed"));
+        if (!shown)
+            std::printf("  floor step %5lld ms  %s\n", st.elapsed(), qPrintable(step.left(60)));
+    }
+    st.start();
     rows = zsheet::DataTable::fetch(dm_qln1->MyCon2, LoanBookFloorText(select, schema));
+    if (!shown)
+        std::printf("  floor step %5lld ms  the SELECT read\n", st.elapsed());
+    shown = true;
     const double ms = double(t.elapsed());
     RunBenchSql(LoanBookFloorText(LoanBookFloorSteps().front(), schema));
     return ms;

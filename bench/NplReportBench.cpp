@@ -10,7 +10,8 @@
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans;
 // ZENTARA_BENCH_KEEP keeps the generated schema for a look afterwards;
-// ZENTARA_BENCH_STEPS prints the time of each statement of the first run.
+// ZENTARA_BENCH_STEPS prints the time of each statement of the first run;
+// ZENTARA_BENCH_PASSES sets the passes (three unless set).
 #include "bench/LoanBookFixture.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/db/SqlConnection.h"
@@ -131,7 +132,10 @@ void BM_NplFromLoanRows(benchmark::State& state)
     int lines = 0, summaryRows = 0, floorRows = 0, sumsRows = 0;
     QString stopped, ourFigures, floorFigures;
     for (auto _ : state) {
-        for (int i = 0; i < 3; ++i) {
+        // ZENTARA_BENCH_PASSES sets the passes (three unless set).
+        const int passes = qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") > 0
+            ? qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") : 3;
+        for (int i = 0; i < passes; ++i) {
             QElapsedTimer t;
             t.start();
             Steps steps = createSteps() + setBasedSteps() + loanRowSteps() + dropHelperSteps();
@@ -179,7 +183,7 @@ void BM_NplFromLoanRows(benchmark::State& state)
     std::printf("\nNPL from the loans' rows over %d loans: %d lines, %d summary rows%s (the build alone: min %.0f ms, median %.0f ms; "
                 "the rest reads the lines and the summary back); floor %d rows; figures of the report %s, of the floor %s: %s; "
                 "sums alone %d rows; peak memory %ld MB\n",
-                g_loans, lines, summaryRows, stopped.isEmpty() ? "" : " (STOPPED by its check)", buildMs.front(), buildMs[1],
+                g_loans, lines, summaryRows, stopped.isEmpty() ? "" : " (STOPPED by its check)", buildMs.front(), buildMs[buildMs.size() / 2],
                 floorRows, qPrintable(ourFigures), qPrintable(floorFigures), ourFigures == floorFigures ? "the same" : "DIFFERENT",
                 sumsRows, PeakMemoryMb());
     PrintAgainstFloor("NPL build and read (ms)", "ms", reportMs, floorMs);

@@ -9,7 +9,8 @@
 // peak memory.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans;
-// ZENTARA_BENCH_STEPS prints the time of each statement of the first run.
+// ZENTARA_BENCH_STEPS prints the time of each statement of the first run;
+// ZENTARA_BENCH_PASSES sets the passes (three unless set).
 #include "bench/LoanBookFixture.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/sheet/DataTable.h"
@@ -103,7 +104,10 @@ void BM_PastdueBuild(benchmark::State& state)
     int rows = 0, exported = 0, floorRows = 0, sumsRows = 0;
     QString stopped, ourFigures, floorFigures;
     for (auto _ : state) {
-        for (int i = 0; i < 3; ++i) {
+        // ZENTARA_BENCH_PASSES sets the passes (three unless set).
+        const int passes = qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") > 0
+            ? qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") : 3;
+        for (int i = 0; i < passes; ++i) {
             zsheet::DataTable main;
             QElapsedTimer t;
             t.start();

@@ -208,7 +208,8 @@ Steps loanRowSteps()
                         .arg(ptab, ptabReason)},
         // The lines that fit the work table, written once; a line that
         // would not fit is left out here and named by the check below.
-        {QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM (%3) x WHERE (%4) IS NULL")
+        {QString(), QStringLiteral("SET STATEMENT optimizer_switch = 'derived_merge=off' FOR "
+                                   "INSERT INTO %1 (%2) SELECT %2 FROM (%3) x WHERE (%4) IS NULL")
                         .arg(workTable(), names.join(QStringLiteral(", ")), lines, misfitReason(names))},
         // The loan that stops the run, the first by account: an unreadable
         // record, or a line left out above (only those lines are made again).
