@@ -219,10 +219,6 @@ inline QString LoanBookFloorJoins()
                           "LEFT JOIN {s}.floor_jb jb ON jb.no_rekening = kr.no_rekening ");
 }
 
-// A floor pass: its steps, then its SELECT read into the client; the
-// milliseconds taken.
-inline double LoanBookFloorPass(const QString& schema, const QString& select, zsheet::DataTable& rows);
-
 // A floor's text with the schema and the book's date filled in.
 inline QString LoanBookFloorText(QString sql, const QString& schema)
 {
@@ -234,6 +230,26 @@ inline QString LoanBookFloorText(QString sql, const QString& schema)
 inline QString LoanBookExtendedOr(const QString& extended, const QString& own)
 {
     return QStringLiteral("IF(TRIM(kr.type_kredit) = '300', %1, %2)").arg(extended, own);
+}
+
+// The figures both loan reports print alike, each followed by ", ": the
+// period (an extended loan's current one), the outstanding, the arrears
+// (an extended loan's from its bills and payments), the last payment, the
+// collateral texts and the bills behind by part.
+inline QString LoanBookFloorFigures()
+{
+    auto ext = LoanBookExtendedOr;
+    return ext(QStringLiteral("f.mulai"), QStringLiteral("IFNULL(kr.tgl_realisasi, '1899-12-30')")) + QStringLiteral(" AS tgl_realisasi, ")
+        + ext(QStringLiteral("f.mulai + INTERVAL IFNULL(kr.jml_angsuran, 0) MONTH"), QStringLiteral("IFNULL(kr.tgl_jatuh_tempo, '1899-12-30')"))
+        + QStringLiteral(" AS tgl_jatuh_tempo, f.baki_debet, ")
+        + ext(QStringLiteral("GREATEST(IFNULL(b.tagih_pokok, 0) - f.dp, 0)"), QStringLiteral("GREATEST(f.jumlah_pokok, 0)"))
+        + QStringLiteral(" AS jumlah_pokok, ")
+        + ext(QStringLiteral("GREATEST(IFNULL(b.tagih_bunga, 0) - f.db, 0)"), QStringLiteral("GREATEST(f.jumlah_bunga, 0)"))
+        + QStringLiteral(" AS jumlah_bunga, ")
+        + ext(QStringLiteral("GREATEST(IFNULL(b.tagih_pokok, 0) - f.dp, 0) + GREATEST(IFNULL(b.tagih_bunga, 0) - f.db, 0)"),
+              QStringLiteral("GREATEST(f.jumlah_pokok + f.jumlah_bunga, 0)"))
+        + QStringLiteral(" AS jumlah_tunggakan, f.last_payment, IFNULL(cj.deskripsi, '') AS jaminan, IFNULL(b.ft_pokok, 0) AS ft_pokok, "
+                         "IFNULL(b.ft_bunga, 0) AS ft_bunga, ");
 }
 
 // The loans running at the book's date (`kr`).
@@ -276,7 +292,18 @@ inline QString FiguresChecksum(const zsheet::DataTable& t, const QStringList& co
     return QStringLiteral("%1 rows, %2").arg(t.rowCount()).arg(sum, 16, 16, QChar(u'0'));
 }
 
-inline double LoanBookFloorPass(const QString& schema, const QString& select, zsheet::DataTable& rows)
+// The floors of a loan report measured after each of its passes: the floor
+// (its steps, then its SELECT read into the client; the checksum of the
+// figures in `columns`) and the sums alone (LoanBookFloorSql), in
+// milliseconds.
+struct LoanBookFloors {
+    std::vector<double> floorMs, sumsMs;
+    int floorRows = 0, sumsRows = 0;
+    QString figures;
+};
+
+// One pass of both; false when a floor step fails.
+inline bool RunLoanBookFloors(const QString& schema, const QString& select, const QStringList& columns, LoanBookFloors& out)
 {
     // ZENTARA_BENCH_STEPS prints the time of each statement of the first pass.
     static bool shown = !qEnvironmentVariableIsSet("ZENTARA_BENCH_STEPS");
@@ -285,16 +312,21 @@ inline double LoanBookFloorPass(const QString& schema, const QString& select, zs
     for (const QString& step : LoanBookFloorSteps()) {
         st.start();
         if (!RunBenchSql(LoanBookFloorText(step, schema)))
-            throw zdb::DbError(QStringLiteral("floor step failed"));
+            return false;
         if (!shown)
             std::printf("  floor step %5lld ms  %s\n", st.elapsed(), qPrintable(step.left(60)));
     }
     st.start();
-    rows = zsheet::DataTable::fetch(dm_qln1->MyCon2, LoanBookFloorText(select, schema));
+    const zsheet::DataTable rows = zsheet::DataTable::fetch(dm_qln1->MyCon2, LoanBookFloorText(select, schema));
     if (!shown)
         std::printf("  floor step %5lld ms  the SELECT read\n", st.elapsed());
     shown = true;
-    const double ms = double(t.elapsed());
+    out.floorMs.push_back(double(t.elapsed()));
     RunBenchSql(LoanBookFloorText(LoanBookFloorSteps().front(), schema));
-    return ms;
+    out.floorRows = rows.rowCount();
+    out.figures = FiguresChecksum(rows, columns);
+    t.restart();
+    out.sumsRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, LoanBookFloorSql(schema)).rowCount();
+    out.sumsMs.push_back(double(t.elapsed()));
+    return true;
 }

@@ -64,14 +64,13 @@ QString bound(const QString& sql)
 }
 
 // The floor: every loan the report lists with the figures its lines print,
-// one statement over the base tables read into the client — the customer
-// and his correspondence address, the period (an extended loan's current
-// one), the outstanding and arrears, the bills behind in whole and by part,
-// the days late and the class by them, the collateral texts, the latest
-// promise to pay, the code names.
+// a few statements over the base tables and a SELECT read into the client —
+// the customer and his correspondence address, the period (an extended
+// loan's current one), the outstanding and arrears, the bills behind in
+// whole and by part, the days late and the class by them, the collateral
+// texts, the latest promise to pay, the code names.
 QString floorSql()
 {
-    auto ext = LoanBookExtendedOr;
     QString groups;
     QString groupJoins;
     for (int n = 1; n <= 7; ++n) {
@@ -86,19 +85,8 @@ QString floorSql()
         "AS domisili_alamat, IF(na.nasabah_id IS NULL, '', na.surat_kecamatan) AS domisili_kecamatan, "
         "IF(na.nasabah_id IS NULL, '', UPPER(REPLACE(REPLACE(dd.deskripsi_kode_dati, 'Kab.', 'Kabupaten'), 'Kota', 'Kotamadya'))) "
         "AS domisili_kota, ")
-        + ext(QStringLiteral("f.mulai"), QStringLiteral("IFNULL(kr.tgl_realisasi, '1899-12-30')")) + QStringLiteral(" AS tgl_realisasi, "
-        "kr.jml_angsuran, ")
-        + ext(QStringLiteral("f.mulai + INTERVAL IFNULL(kr.jml_angsuran, 0) MONTH"), QStringLiteral("IFNULL(kr.tgl_jatuh_tempo, '1899-12-30')"))
-        + QStringLiteral(" AS tgl_jatuh_tempo, kr.suku_bunga AS suku_bunga_per_tahun, kr.jml_pinjaman, f.baki_debet, ")
-        + ext(QStringLiteral("GREATEST(IFNULL(b.tagih_pokok, 0) - f.dp, 0)"), QStringLiteral("GREATEST(f.jumlah_pokok, 0)"))
-        + QStringLiteral(" AS jumlah_pokok, ")
-        + ext(QStringLiteral("GREATEST(IFNULL(b.tagih_bunga, 0) - f.db, 0)"), QStringLiteral("GREATEST(f.jumlah_bunga, 0)"))
-        + QStringLiteral(" AS jumlah_bunga, ")
-        + ext(QStringLiteral("GREATEST(IFNULL(b.tagih_pokok, 0) - f.dp, 0) + GREATEST(IFNULL(b.tagih_bunga, 0) - f.db, 0)"),
-              QStringLiteral("GREATEST(f.jumlah_pokok + f.jumlah_bunga, 0)"))
-        + QStringLiteral(" AS jumlah_tunggakan, f.last_payment, IFNULL(cj.deskripsi, '') AS jaminan, "
+        + LoanBookFloorFigures() + QStringLiteral("kr.jml_angsuran, kr.suku_bunga AS suku_bunga_per_tahun, kr.jml_pinjaman, "
         "IFNULL(jb.keterangan, '') AS janji_bayar, IFNULL(b.ft, 0) AS ang_ke, GREATEST(%1, 0) AS tunggakan_hari, "
-        "IFNULL(b.ft_pokok, 0) AS ft_pokok, IFNULL(b.ft_bunga, 0) AS ft_bunga, "
         "CASE WHEN %1 <= 0 THEN 1 WHEN %1 <= 90 THEN 2 WHEN %1 <= 180 THEN 3 WHEN %1 <= 360 THEN 4 ELSE 5 END AS kolek_bi, "
         "%2IFNULL(h.deskripsi_ikatan_hukum, '') AS deskripsi_ikatan_hukum "
         "FROM {s}.kredit kr %4"
@@ -128,9 +116,10 @@ void BM_NplFromLoanRows(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     const QString table = bound(workTable());
-    std::vector<double> buildMs, reportMs, floorMs, sumsMs;
-    int lines = 0, summaryRows = 0, floorRows = 0, sumsRows = 0;
-    QString stopped, ourFigures, floorFigures;
+    std::vector<double> buildMs, reportMs;
+    LoanBookFloors floors;
+    int lines = 0, summaryRows = 0;
+    QString stopped, ourFigures;
     for (auto _ : state) {
         // ZENTARA_BENCH_PASSES sets the passes (three unless set).
         const int passes = qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") > 0
@@ -162,19 +151,10 @@ void BM_NplFromLoanRows(benchmark::State& state)
             summaryRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, bound(summarySql(workTable()))).rowCount();
             reportMs.push_back(double(t.elapsed()));
             ourFigures = FiguresChecksum(detail, kFigures);
-            t.restart();
-            zsheet::DataTable floor;
-            try {
-                floorMs.push_back(LoanBookFloorPass(kSchema, floorSql(), floor));
-            } catch (const zdb::DbError& e) {
-                state.SkipWithError(qPrintable(e.message()));
+            if (!RunLoanBookFloors(kSchema, floorSql(), kFigures, floors)) {
+                state.SkipWithError("a floor step failed");
                 return;
             }
-            floorRows = floor.rowCount();
-            floorFigures = FiguresChecksum(floor, kFigures);
-            t.restart();
-            sumsRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, LoanBookFloorSql(kSchema)).rowCount();
-            sumsMs.push_back(double(t.elapsed()));
         }
     }
     RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + table);
@@ -184,10 +164,10 @@ void BM_NplFromLoanRows(benchmark::State& state)
                 "the rest reads the lines and the summary back); floor %d rows; figures of the report %s, of the floor %s: %s; "
                 "sums alone %d rows; peak memory %ld MB\n",
                 g_loans, lines, summaryRows, stopped.isEmpty() ? "" : " (STOPPED by its check)", buildMs.front(), buildMs[buildMs.size() / 2],
-                floorRows, qPrintable(ourFigures), qPrintable(floorFigures), ourFigures == floorFigures ? "the same" : "DIFFERENT",
-                sumsRows, PeakMemoryMb());
-    PrintAgainstFloor("NPL build and read (ms)", "ms", reportMs, floorMs);
-    PrintAgainstFloor("NPL against the sums alone (no floor)", "ms", reportMs, sumsMs);
+                floors.floorRows, qPrintable(ourFigures), qPrintable(floors.figures),
+                ourFigures == floors.figures ? "the same" : "DIFFERENT", floors.sumsRows, PeakMemoryMb());
+    PrintAgainstFloor("NPL build and read (ms)", "ms", reportMs, floors.floorMs);
+    PrintAgainstFloor("NPL against the sums alone (no floor)", "ms", reportMs, floors.sumsMs);
 }
 BENCHMARK(BM_NplFromLoanRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -43,7 +43,6 @@ bool prepare()
 // repossessed loans left out.
 QString floorSql()
 {
-    auto ext = LoanBookExtendedOr;
     QString groups, groupJoins;
     for (int n = 1; n <= 3; ++n) {
         groups += QStringLiteral("IFNULL(LEFT(g%1.deskripsi_group%1, 100), '') AS nm_group%1, ").arg(n);
@@ -58,20 +57,10 @@ QString floorSql()
     const QString ft = QStringLiteral("IFNULL(b.ft, 0)");
     return QStringLiteral("SELECT kr.no_rekening, kr.kode_kantor, IFNULL(ns.nama_nasabah, '') AS nama_nasabah, "
                           "LEFT(TRIM(IFNULL(%1, '')), 186) AS alamat, ").arg(address)
-        + ext(QStringLiteral("f.mulai"), QStringLiteral("IFNULL(kr.tgl_realisasi, '1899-12-30')")) + QStringLiteral(" AS tgl_realisasi, "
-          "IFNULL(kr.jml_angsuran, 0) AS jml_angsuran, ")
-        + ext(QStringLiteral("f.mulai + INTERVAL IFNULL(kr.jml_angsuran, 0) MONTH"), QStringLiteral("IFNULL(kr.tgl_jatuh_tempo, '1899-12-30')"))
-        + QStringLiteral(" AS tgl_jatuh_tempo, IFNULL(kr.suku_bunga, 0) AS suku_bunga_per_tahun, IFNULL(kr.jml_pinjaman, 0) AS jml_pinjaman, "
-          "f.baki_debet, ")
-        + ext(QStringLiteral("GREATEST(IFNULL(b.tagih_pokok, 0) - f.dp, 0)"), QStringLiteral("GREATEST(f.jumlah_pokok, 0)"))
-        + QStringLiteral(" AS jumlah_pokok, ")
-        + ext(QStringLiteral("GREATEST(IFNULL(b.tagih_bunga, 0) - f.db, 0)"), QStringLiteral("GREATEST(f.jumlah_bunga, 0)"))
-        + QStringLiteral(" AS jumlah_bunga, ")
-        + ext(QStringLiteral("GREATEST(IFNULL(b.tagih_pokok, 0) - f.dp, 0) + GREATEST(IFNULL(b.tagih_bunga, 0) - f.db, 0)"),
-              QStringLiteral("GREATEST(f.jumlah_pokok + f.jumlah_bunga, 0)"))
-        + QStringLiteral(" AS jumlah_tunggakan, f.last_payment, IFNULL(cj.deskripsi, '') AS jaminan, "
-          "LEFT(IFNULL(jb.keterangan, ''), 200) AS janji_bayar, %1 AS ang_ke, IFNULL(b.ft_pokok, 0) AS ft_pokok, "
-          "IFNULL(b.ft_bunga, 0) AS ft_bunga, "
+        + LoanBookFloorFigures()
+        + QStringLiteral("IFNULL(kr.jml_angsuran, 0) AS jml_angsuran, IFNULL(kr.suku_bunga, 0) AS suku_bunga_per_tahun, "
+          "IFNULL(kr.jml_pinjaman, 0) AS jml_pinjaman, "
+          "LEFT(IFNULL(jb.keterangan, ''), 200) AS janji_bayar, %1 AS ang_ke, "
           "CASE WHEN %1 <= 0 THEN 1 WHEN %1 <= 3 THEN 2 WHEN %1 <= 6 THEN 3 WHEN %1 <= 12 THEN 4 ELSE 5 END AS kolek_bi, "
           "%2IFNULL(LEFT(h.deskripsi_ikatan_hukum, 20), '') AS deskripsi_ikatan_hukum "
           "FROM {s}.kredit kr %3LEFT JOIN {s}.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
@@ -100,9 +89,10 @@ void BM_PastdueBuild(benchmark::State& state)
     const QHash<QString, QString> unfiltered{{QStringLiteral("flg_tunggakan"), QStringLiteral("0")},
                                              {QStringLiteral("flg_non_lancar"), QStringLiteral("0")}};
     const auto steps = Tfr_LapPastdueKredit::StepsSql(QDate(2024, 6, 1), kLoanBookDate, unfiltered, QString());
-    std::vector<double> ours, floor, sums;
-    int rows = 0, exported = 0, floorRows = 0, sumsRows = 0;
-    QString stopped, ourFigures, floorFigures;
+    std::vector<double> ours;
+    LoanBookFloors floors;
+    int rows = 0, exported = 0;
+    QString stopped, ourFigures;
     for (auto _ : state) {
         // ZENTARA_BENCH_PASSES sets the passes (three unless set).
         const int passes = qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") > 0
@@ -135,18 +125,10 @@ void BM_PastdueBuild(benchmark::State& state)
             }
             ours.push_back(double(t.elapsed()));
             ourFigures = FiguresChecksum(main, kFigures);
-            zsheet::DataTable floorRowsRead;
-            try {
-                floor.push_back(LoanBookFloorPass(kSchema, floorSql(), floorRowsRead));
-            } catch (const zdb::DbError& e) {
-                state.SkipWithError(qPrintable(e.message()));
+            if (!RunLoanBookFloors(kSchema, floorSql(), kFigures, floors)) {
+                state.SkipWithError("a floor step failed");
                 return;
             }
-            floorRows = floorRowsRead.rowCount();
-            floorFigures = FiguresChecksum(floorRowsRead, kFigures);
-            t.restart();
-            sumsRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, LoanBookFloorSql(kSchema)).rowCount();
-            sums.push_back(double(t.elapsed()));
         }
     }
     RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1.tmp_pastdue_hasil, %1.tmp_pastdue_ekspor").arg(DbTemp));
@@ -154,10 +136,10 @@ void BM_PastdueBuild(benchmark::State& state)
     std::printf("\nPast-due report over %d loans: %d rows, %d export rows%s%s; floor %d rows; figures of the report %s, of the "
                 "floor %s: %s; sums alone %d rows; peak memory %ld MB\n",
                 g_loans, rows, exported, stopped.isEmpty() ? "" : " (stopped by its check: ", stopped.isEmpty() ? "" : qPrintable(stopped + u')'),
-                floorRows, qPrintable(ourFigures), qPrintable(floorFigures), ourFigures == floorFigures ? "the same" : "DIFFERENT",
-                sumsRows, PeakMemoryMb());
-    PrintAgainstFloor("past-due build and read (ms)", "ms", ours, floor);
-    PrintAgainstFloor("past-due against the sums alone (no floor)", "ms", ours, sums);
+                floors.floorRows, qPrintable(ourFigures), qPrintable(floors.figures),
+                ourFigures == floors.figures ? "the same" : "DIFFERENT", floors.sumsRows, PeakMemoryMb());
+    PrintAgainstFloor("past-due build and read (ms)", "ms", ours, floors.floorMs);
+    PrintAgainstFloor("past-due against the sums alone (no floor)", "ms", ours, floors.sumsMs);
 }
 BENCHMARK(BM_PastdueBuild)->Unit(benchmark::kMillisecond)->Iterations(1);
 
