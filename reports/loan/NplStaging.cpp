@@ -207,12 +207,19 @@ Steps loanRowSteps()
         {QString(), QStringLiteral("SELECT COUNT(*) INTO @npl_ptab_unreadable FROM %1 p WHERE p.ptab IS NOT NULL AND (%2) IS NOT NULL")
                         .arg(ptab, ptabReason)},
         // The lines that fit the work table, written once; a line that
-        // would not fit is left out here and named by the check below.
+        // would not fit is left out here and named by the check below. The
+        // lines to be written and those written are counted (every join
+        // beyond the loan's figures is by a unique key: one line a loan),
+        // so that the check looks for one left out only when there is one.
+        {QString(), QStringLiteral("SELECT COUNT(*) INTO @npl_lines FROM %1 s JOIN %2 f ON f.no_rekening = s.no_rekening "
+                                   "WHERE @npl_ptab_unreadable = 0%3").arg(src, fig, fid)},
         {QString(), QStringLiteral("SET STATEMENT optimizer_switch = 'derived_merge=off' FOR "
                                    "INSERT INTO %1 (%2) SELECT %2 FROM (%3) x WHERE (%4) IS NULL")
                         .arg(workTable(), names.join(QStringLiteral(", ")), lines, misfitReason(names))},
+        {QString(), QStringLiteral("SET @npl_written = ROW_COUNT()")},
         // The loan that stops the run, the first by account: an unreadable
-        // record, or a line left out above (only those lines are made again).
+        // record, or a line left out above (only those lines are made again,
+        // and only when a line was left out).
         {QStringLiteral("check"),
          QStringLiteral("SELECT IF(c.no_rekening IS NULL, 1, 0) AS lengkap, c.no_rekening, c.alasan FROM (SELECT 1 AS satu) one "
                         "LEFT JOIN (SELECT no_rekening, alasan FROM (SELECT p.no_rekening, %1 AS alasan FROM %2 p "
@@ -220,7 +227,8 @@ Steps loanRowSteps()
                         "WHERE alasan IS NOT NULL ORDER BY no_rekening LIMIT 1) c ON 1")
              .arg(ptabReason, ptab, misfitReason(names),
                   // The work table keeps its own collation: the account is compared in it.
-                  lines + QStringLiteral(" AND s.no_rekening COLLATE utf8mb4_unicode_ci NOT IN (SELECT w.no_rekening FROM %1 w)")
+                  lines + QStringLiteral(" AND @npl_written < @npl_lines "
+                                         "AND s.no_rekening COLLATE utf8mb4_unicode_ci NOT IN (SELECT w.no_rekening FROM %1 w)")
                               .arg(workTable()))},
     };
 }
