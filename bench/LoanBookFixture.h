@@ -5,10 +5,14 @@
 
 #include "bench/BenchDb.h"
 #include "core/WuxosoftVAR.h"
+#include "platform/sheet/DataTable.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QtEndian>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -74,6 +78,26 @@ inline QStringList LoanBookReferenceSql()
     };
 }
 
+// What the loan reports print beside the figures, for the loan book of the
+// NPL and past-due benchmarks: every fourth customer living at a
+// correspondence address of a regency (and printed by it), and two promises
+// to pay of every loan a month behind (the later one is printed).
+inline QStringList LoanBookPrintedDetailsSql()
+{
+    return {
+        QStringLiteral("REPLACE INTO {s}.css_kode_dati (kode_dati, deskripsi_kode_dati) VALUES ('0101', 'Kab. Bandung Barat'), "
+                       "('0102', 'Kota Cimahi')"),
+        QStringLiteral("UPDATE {s}.nasabah SET kota_kab = '0102', alamat_legal = IF(MOD(nasabah_id, 4) = 0, 'SURAT', '')"),
+        QStringLiteral("INSERT INTO {s}.nasabah_alamat (nasabah_id, surat_alamat, surat_rt, surat_rw, surat_desa, surat_kecamatan, "
+                       "surat_kota_kab) SELECT LPAD(seq, 8, '0'), CONCAT('JL. MAWAR NO. ', MOD(seq, 90)), '003', '007', "
+                       "'CIHANJUANG', 'PARONGPONG', '0101' FROM seq_1_to_{n} WHERE MOD(seq, 4) = 0"),
+        QStringLiteral("INSERT INTO {s}.janji_bayar (tgl, no_rekening, keterangan, tgl_janji_bayar) "
+                       "SELECT DATE '2024-05-01' + INTERVAL m.seq * 20 DAY, CONCAT('K', LPAD(s.seq, 8, '0')), "
+                       "CONCAT('JANJI BAYAR KE-', m.seq), DATE '2024-07-01' FROM seq_1_to_{n} s JOIN seq_1_to_2 m "
+                       "WHERE MOD(s.seq, 7) = 0"),
+    };
+}
+
 inline bool GenerateLoanBook(const QString& schema, int loans)
 {
     if (!OpenBenchSchema(schema))
@@ -81,7 +105,7 @@ inline bool GenerateLoanBook(const QString& schema, int loans)
     SystemDate = kLoanBookDate;
     QElapsedTimer t;
     t.start();
-    QStringList sql = LoanBookReferenceSql() + QStringList{
+    QStringList sql = LoanBookReferenceSql() + LoanBookPrintedDetailsSql() + QStringList{
         QStringLiteral("INSERT INTO {s}.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group2, type_kredit, "
                        "tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, agunan_id1) "
                        "SELECT CONCAT('K', LPAD(seq, 8, '0')), LPAD(seq, 8, '0'), IF(MOD(seq, 10) = 0, '002', '001'), "
@@ -97,7 +121,7 @@ inline bool GenerateLoanBook(const QString& schema, int loans)
                        "FROM seq_1_to_{n} WHERE MOD(seq, 9) = 0"),
     };
     sql += LoanBookTransactionsSql();
-    sql << QStringLiteral("ANALYZE TABLE {s}.kredit, {s}.kretrans, {s}.nasabah, {s}.kre_agunan");
+    sql << QStringLiteral("ANALYZE TABLE {s}.kredit, {s}.kretrans, {s}.nasabah, {s}.kre_agunan, {s}.nasabah_alamat, {s}.janji_bayar");
     for (QString s : sql)
         if (!RunBenchSql(s.replace(QStringLiteral("{s}"), schema).replace(QStringLiteral("{n}"), QString::number(loans))))
             return false;
@@ -105,8 +129,10 @@ inline bool GenerateLoanBook(const QString& schema, int loans)
     return true;
 }
 
-// The floor: the same loans (verified, disbursed and running at the date)
-// with their customers and the sums of their transactions up to the date.
+// The sums alone (no floor for a loan report: it leaves out the bills
+// behind, the days late, the class, the collateral and the names): the same
+// loans (verified, disbursed and running at the date) with their customers
+// and the sums of their transactions up to the date, one GROUP BY.
 inline QString LoanBookFloorSql(const QString& schema)
 {
     return QStringLiteral(
@@ -121,4 +147,186 @@ inline QString LoanBookFloorSql(const QString& schema)
                "AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30' OR kr.tgl_lunas > '%2') GROUP BY kr.no_rekening "
                "HAVING baki_debet > 0")
         .arg(schema, kLoanBookDate.toString(Qt::ISODate));
+}
+
+// The per-loan figures the loan reports in arrears print, set-based over the
+// base tables at the book's date, as a few statements into session
+// TEMPORARY tables that a floor's SELECT joins (`{s}` the schema, `{d}` the
+// date, filled by LoanBookFloorText):
+//   {s}.floor_f   every loan's sums up to the date (the covering key):
+//                 outstanding, arrears of principal and interest, paid
+//                 (3xx), last payment (300), the start of its current
+//                 period (the latest 1xx); only the loans with an outstanding
+//   {s}.floor_b   its bills (2xx, instalment > 0), the running sums in
+//                 instalment order against the payments: how many are
+//                 behind in whole and by part, the oldest one behind (by
+//                 instalment), the bills' sums up to the date (an extended
+//                 loan's billed figures)
+//   {s}.floor_cj  the collateral texts: the records the loan names (slots 1
+//                 to 5) and those that name it, each once in its first
+//                 place, by id
+//   {s}.floor_jb  the latest promise to pay
+inline QStringList LoanBookFloorSteps()
+{
+    QString named;
+    for (int n = 1; n <= 5; ++n)
+        named += QStringLiteral("SELECT kr.no_rekening, ka.agunan_id, %1 AS urut, ka.deskripsi_ringkas FROM {s}.kredit kr "
+                                "JOIN {s}.kre_agunan ka ON ka.agunan_id = kr.agunan_id%1 UNION ALL ").arg(n);
+    const QString table = QStringLiteral("CREATE TEMPORARY TABLE {s}.%1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS ");
+    return {
+        QStringLiteral("DROP TEMPORARY TABLE IF EXISTS {s}.floor_f, {s}.floor_b, {s}.floor_cj, {s}.floor_jb"),
+        table.arg(QStringLiteral("floor_f")) + QStringLiteral(
+            "SELECT kt.no_rekening, "
+            "SUM(IF(kt.my_kode_trans = '100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.pokok, 0)) AS baki_debet, "
+            "SUM(IF(kt.my_kode_trans = '200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.pokok, 0)) AS jumlah_pokok, "
+            "SUM(IF(kt.my_kode_trans = '200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.bunga, 0)) AS jumlah_bunga, "
+            "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)) AS dp, SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)) AS db, "
+            "MAX(IF(kt.my_kode_trans = '300', kt.tgl_trans, NULL)) AS last_payment, "
+            "MAX(IF(kt.my_kode_trans LIKE '1%', kt.tgl_trans, NULL)) AS mulai "
+            "FROM {s}.kretrans kt FORCE INDEX (ix_rek_eod) WHERE kt.tgl_trans <= '{d}' GROUP BY kt.no_rekening "
+            "HAVING baki_debet > 0"),
+        table.arg(QStringLiteral("floor_b")) + QStringLiteral(
+            "SELECT x.no_rekening, "
+            "SUM(x.tgl_trans <= '{d}' AND x.pokok + x.bunga > 0 AND x.kp + x.kb > f.dp + f.db) AS ft, "
+            "SUM(x.tgl_trans <= '{d}' AND x.pokok > 0 AND x.kp > f.dp) AS ft_pokok, "
+            "SUM(x.tgl_trans <= '{d}' AND x.bunga > 0 AND x.kb > f.db) AS ft_bunga, "
+            "SUM(IF(x.tgl_trans <= '{d}', x.pokok, 0)) AS tagih_pokok, SUM(IF(x.tgl_trans <= '{d}', x.bunga, 0)) AS tagih_bunga, "
+            "CAST(SUBSTRING(MIN(IF(x.tgl_trans <= '{d}' AND x.kp + x.kb > f.dp + f.db, "
+            "CONCAT(LPAD(x.angsuran_ke, 10, '0'), x.tgl_trans), NULL)), 11) AS DATE) AS tgl_tunggakan "
+            "FROM (SELECT k.no_rekening, k.angsuran_ke, k.tgl_trans, k.pokok, k.bunga, SUM(k.pokok) OVER w AS kp, "
+            "SUM(k.bunga) OVER w AS kb FROM {s}.kretrans k WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
+            "WINDOW w AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke)) x "
+            "STRAIGHT_JOIN {s}.floor_f f ON f.no_rekening = x.no_rekening GROUP BY x.no_rekening"),
+        table.arg(QStringLiteral("floor_cj")) + QStringLiteral(
+            "SELECT a.no_rekening, LEFT(GROUP_CONCAT(IF(a.deskripsi_ringkas <> '', a.deskripsi_ringkas, NULL) "
+            "ORDER BY a.urut, a.agunan_id SEPARATOR '; '), 1000) AS deskripsi "
+            "FROM (SELECT u.no_rekening, u.agunan_id, MIN(u.urut) AS urut, MIN(u.deskripsi_ringkas) AS deskripsi_ringkas FROM (")
+            + named + QStringLiteral(
+            "SELECT kr.no_rekening, ka.agunan_id, 6, ka.deskripsi_ringkas FROM {s}.kre_agunan ka "
+            "JOIN {s}.kredit kr ON kr.no_rekening = ka.no_rekening_agunan) u GROUP BY u.no_rekening, u.agunan_id) a "
+            "GROUP BY a.no_rekening"),
+        table.arg(QStringLiteral("floor_jb")) + QStringLiteral(
+            "SELECT j.no_rekening, j.keterangan FROM (SELECT no_rekening, keterangan, "
+            "ROW_NUMBER() OVER (PARTITION BY no_rekening ORDER BY tgl DESC) AS n FROM {s}.janji_bayar) j WHERE j.n = 1"),
+    };
+}
+
+// The joins of a floor's SELECT to those tables, for the loans `kr`.
+inline QString LoanBookFloorJoins()
+{
+    return QStringLiteral("JOIN {s}.floor_f f ON f.no_rekening = kr.no_rekening LEFT JOIN {s}.floor_b b ON b.no_rekening = kr.no_rekening "
+                          "LEFT JOIN {s}.floor_cj cj ON cj.no_rekening = kr.no_rekening "
+                          "LEFT JOIN {s}.floor_jb jb ON jb.no_rekening = kr.no_rekening ");
+}
+
+// A floor's text with the schema and the book's date filled in.
+inline QString LoanBookFloorText(QString sql, const QString& schema)
+{
+    return sql.replace(QStringLiteral("{s}"), schema).replace(QStringLiteral("{d}"), kLoanBookDate.toString(Qt::ISODate));
+}
+
+// A figure of an extended loan (type 300) from its current period, its own
+// figure otherwise (`kr` the loan, `f` and `b` as above).
+inline QString LoanBookExtendedOr(const QString& extended, const QString& own)
+{
+    return QStringLiteral("IF(TRIM(kr.type_kredit) = '300', %1, %2)").arg(extended, own);
+}
+
+// The figures both loan reports print alike, each followed by ", ": the
+// period (an extended loan's current one), the outstanding, the arrears
+// (an extended loan's from its bills and payments), the last payment, the
+// collateral texts and the bills behind by part.
+inline QString LoanBookFloorFigures()
+{
+    auto ext = LoanBookExtendedOr;
+    return ext(QStringLiteral("f.mulai"), QStringLiteral("IFNULL(kr.tgl_realisasi, '1899-12-30')")) + QStringLiteral(" AS tgl_realisasi, ")
+        + ext(QStringLiteral("f.mulai + INTERVAL IFNULL(kr.jml_angsuran, 0) MONTH"), QStringLiteral("IFNULL(kr.tgl_jatuh_tempo, '1899-12-30')"))
+        + QStringLiteral(" AS tgl_jatuh_tempo, f.baki_debet, ")
+        + ext(QStringLiteral("GREATEST(IFNULL(b.tagih_pokok, 0) - f.dp, 0)"), QStringLiteral("GREATEST(f.jumlah_pokok, 0)"))
+        + QStringLiteral(" AS jumlah_pokok, ")
+        + ext(QStringLiteral("GREATEST(IFNULL(b.tagih_bunga, 0) - f.db, 0)"), QStringLiteral("GREATEST(f.jumlah_bunga, 0)"))
+        + QStringLiteral(" AS jumlah_bunga, ")
+        + ext(QStringLiteral("GREATEST(IFNULL(b.tagih_pokok, 0) - f.dp, 0) + GREATEST(IFNULL(b.tagih_bunga, 0) - f.db, 0)"),
+              QStringLiteral("GREATEST(f.jumlah_pokok + f.jumlah_bunga, 0)"))
+        + QStringLiteral(" AS jumlah_tunggakan, f.last_payment, IFNULL(cj.deskripsi, '') AS jaminan, IFNULL(b.ft_pokok, 0) AS ft_pokok, "
+                         "IFNULL(b.ft_bunga, 0) AS ft_bunga, ");
+}
+
+// The loans running at the book's date (`kr`).
+inline QString LoanBookRunningWhere()
+{
+    return QStringLiteral("kr.verifikasi = 1 AND kr.tgl_realisasi <= '{d}' "
+                          "AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30' OR kr.tgl_lunas > '{d}')");
+}
+
+// The count of `t`'s rows and a checksum of their values in `columns`
+// whatever the order of the rows, so that a report's rows and its floor's
+// compare: a number reads without trailing zeros of its fraction (a DECIMAL
+// column and a count give the same), blanks at the end of a text dropped (a
+// CHAR column), an empty text as a null. "column … missing" when `t` lacks
+// one.
+inline QString FiguresChecksum(const zsheet::DataTable& t, const QStringList& columns)
+{
+    static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+[.][0-9]*$"));
+    static const QRegularExpression trailing(QStringLiteral("[.]?0*$"));
+    QVector<int> index;
+    for (const QString& c : columns) {
+        index << t.columnIndex(c);
+        if (index.back() < 0)
+            return QStringLiteral("column %1 missing").arg(c);
+    }
+    quint64 sum = 0;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        QStringList cells;
+        for (int c : index) {
+            QString v = t.text(r, c);
+            while (v.endsWith(u' '))
+                v.chop(1);
+            if (decimal.match(v).hasMatch())
+                v.remove(trailing);
+            cells << v;
+        }
+        const QByteArray h = QCryptographicHash::hash(cells.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Md5);
+        sum += qFromLittleEndian<quint64>(h.constData());
+    }
+    return QStringLiteral("%1 rows, %2").arg(t.rowCount()).arg(sum, 16, 16, QChar(u'0'));
+}
+
+// The floors of a loan report measured after each of its passes: the floor
+// (its steps, then its SELECT read into the client; the checksum of the
+// figures in `columns`) and the sums alone (LoanBookFloorSql), in
+// milliseconds.
+struct LoanBookFloors {
+    std::vector<double> floorMs, sumsMs;
+    int floorRows = 0, sumsRows = 0;
+    QString figures;
+};
+
+// One pass of both; false when a floor step fails.
+inline bool RunLoanBookFloors(const QString& schema, const QString& select, const QStringList& columns, LoanBookFloors& out)
+{
+    // ZENTARA_BENCH_STEPS prints the time of each statement of the first pass.
+    static bool shown = !qEnvironmentVariableIsSet("ZENTARA_BENCH_STEPS");
+    QElapsedTimer t, st;
+    t.start();
+    for (const QString& step : LoanBookFloorSteps()) {
+        st.start();
+        if (!RunBenchSql(LoanBookFloorText(step, schema)))
+            return false;
+        if (!shown)
+            std::printf("  floor step %5lld ms  %s\n", st.elapsed(), qPrintable(step.left(60)));
+    }
+    st.start();
+    const zsheet::DataTable rows = zsheet::DataTable::fetch(dm_qln1->MyCon2, LoanBookFloorText(select, schema));
+    if (!shown)
+        std::printf("  floor step %5lld ms  the SELECT read\n", st.elapsed());
+    shown = true;
+    out.floorMs.push_back(double(t.elapsed()));
+    RunBenchSql(LoanBookFloorText(LoanBookFloorSteps().front(), schema));
+    out.floorRows = rows.rowCount();
+    out.figures = FiguresChecksum(rows, columns);
+    t.restart();
+    out.sumsRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, LoanBookFloorSql(schema)).rowCount();
+    out.sumsMs.push_back(double(t.elapsed()));
+    return true;
 }

@@ -50,7 +50,7 @@ Steps createSteps()
 {
     const QString table = workTable();
     return {
-        {QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_src, %1_fig, %1_tg, %1_ptab, %1_cj, %1_rows").arg(table)},
+        {QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_src, %1_fig, %1_tg, %1_ptab, %1_cj").arg(table)},
         {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
                         .arg(table, workTableColumns())},
     };
@@ -69,7 +69,7 @@ Steps loanRowSteps()
 {
     const QString db = QStringLiteral("{DbName}");
     const QString d = QStringLiteral(":tgl2");
-    const QString src = helper("_src"), fig = helper("_fig"), tg = helper("_tg"), ptab = helper("_ptab"), rows = helper("_rows");
+    const QString src = helper("_src"), fig = helper("_fig"), tg = helper("_tg"), ptab = helper("_ptab");
     const QString collateral = helper("_cj");
 
     // The FID choice as the loan-by-loan test (passesFid) reads it: the
@@ -168,6 +168,17 @@ Steps loanRowSteps()
                        "THEN 'Tanggal PTAB tidak dapat dibaca...!' %3 END")
             .arg(item(2), item(4), unreadable.join(u' '));
 
+    // Every line of the loans to be written (none when a record cannot be read).
+    const QString lines = QStringLiteral("SELECT %1 FROM %2 s JOIN %3 f ON f.no_rekening = s.no_rekening "
+                                         "LEFT JOIN %4 tg ON tg.no_rekening = s.no_rekening "
+                                         "LEFT JOIN %5 p ON p.no_rekening = s.no_rekening "
+                                         "LEFT JOIN %6.nasabah ns ON ns.nasabah_id = s.nasabah_id "
+                                         "LEFT JOIN %6.css_kode_dati dt ON dt.kode_dati = ns.kota_kab "
+                                         "LEFT JOIN %6.nasabah_alamat na ON na.nasabah_id = ns.nasabah_id "
+                                         "LEFT JOIN %6.css_kode_dati dd ON dd.kode_dati = na.surat_kota_kab "
+                                         "LEFT JOIN %7 cj ON cj.no_rekening = s.no_rekening %9"
+                                         "WHERE @npl_ptab_unreadable = 0%8")
+                              .arg(selected.join(QStringLiteral(", ")), src, fig, tg, ptab, db, collateral, fid, codeJoins);
     return {
         {QString(), QStringLiteral("SET @pv_tgl_akhir = %1").arg(d)},
         // The loans running at the date that the filters keep (none when
@@ -195,34 +206,36 @@ Steps loanRowSteps()
         // A record that cannot be read stops the run before any line is made.
         {QString(), QStringLiteral("SELECT COUNT(*) INTO @npl_ptab_unreadable FROM %1 p WHERE p.ptab IS NOT NULL AND (%2) IS NOT NULL")
                         .arg(ptab, ptabReason)},
-        // Every line with why it would not fit the work table (NULL: it fits).
-        {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT x.*, %2 AS alasan FROM (SELECT %3 "
-                                   "FROM %4 s JOIN %5 f ON f.no_rekening = s.no_rekening "
-                                   "LEFT JOIN %6 tg ON tg.no_rekening = s.no_rekening "
-                                   "LEFT JOIN %7 p ON p.no_rekening = s.no_rekening "
-                                   "LEFT JOIN %8.nasabah ns ON ns.nasabah_id = s.nasabah_id "
-                                   "LEFT JOIN %8.css_kode_dati dt ON dt.kode_dati = ns.kota_kab "
-                                   "LEFT JOIN %8.nasabah_alamat na ON na.nasabah_id = ns.nasabah_id "
-                                   "LEFT JOIN %8.css_kode_dati dd ON dd.kode_dati = na.surat_kota_kab "
-                                   "LEFT JOIN %9 cj ON cj.no_rekening = s.no_rekening %11"
-                                   "WHERE @npl_ptab_unreadable = 0%10) x")
-                        .arg(rows, misfitReason(names), selected.join(QStringLiteral(", ")), src, fig, tg, ptab, db, collateral,
-                             fid, codeJoins)},
-        {QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE alasan IS NULL")
-                        .arg(workTable(), names.join(QStringLiteral(", ")), rows)},
-        // The loan that stops the run, the first by account.
+        // The lines that fit the work table, written once; a line that
+        // would not fit is left out here and named by the check below. The
+        // lines to be written and those written are counted (every join
+        // beyond the loan's figures is by a unique key: one line a loan),
+        // so that the check looks for one left out only when there is one.
+        {QString(), QStringLiteral("SELECT COUNT(*) INTO @npl_lines FROM %1 s JOIN %2 f ON f.no_rekening = s.no_rekening "
+                                   "WHERE @npl_ptab_unreadable = 0%3").arg(src, fig, fid)},
+        {QString(), QStringLiteral("SET STATEMENT optimizer_switch = 'derived_merge=off' FOR "
+                                   "INSERT INTO %1 (%2) SELECT %2 FROM (%3) x WHERE (%4) IS NULL")
+                        .arg(workTable(), names.join(QStringLiteral(", ")), lines, misfitReason(names))},
+        {QString(), QStringLiteral("SET @npl_written = ROW_COUNT()")},
+        // The loan that stops the run, the first by account: an unreadable
+        // record, or a line left out above (only those lines are made again,
+        // and only when a line was left out).
         {QStringLiteral("check"),
          QStringLiteral("SELECT IF(c.no_rekening IS NULL, 1, 0) AS lengkap, c.no_rekening, c.alasan FROM (SELECT 1 AS satu) one "
                         "LEFT JOIN (SELECT no_rekening, alasan FROM (SELECT p.no_rekening, %1 AS alasan FROM %2 p "
-                        "WHERE p.ptab IS NOT NULL UNION ALL SELECT r.no_rekening, r.alasan FROM %3 r WHERE r.alasan IS NOT NULL) x "
+                        "WHERE p.ptab IS NOT NULL UNION ALL SELECT x.no_rekening, %3 AS alasan FROM (%4) x) y "
                         "WHERE alasan IS NOT NULL ORDER BY no_rekening LIMIT 1) c ON 1")
-             .arg(ptabReason, ptab, rows)},
+             .arg(ptabReason, ptab, misfitReason(names),
+                  // The work table keeps its own collation: the account is compared in it.
+                  lines + QStringLiteral(" AND @npl_written < @npl_lines "
+                                         "AND s.no_rekening COLLATE utf8mb4_unicode_ci NOT IN (SELECT w.no_rekening FROM %1 w)")
+                              .arg(workTable()))},
     };
 }
 
 Steps dropHelperSteps()
 {
-    return {{QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab, %1_cj, %1_rows").arg(workTable())}};
+    return {{QString(), QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab, %1_cj").arg(workTable())}};
 }
 
 }  // namespace zreport::npl

@@ -101,9 +101,9 @@ QString kolekSql(const QString& db, const QString& date, const QString& suffix, 
 // then the payments up to then leave unpaid, in principal, in interest and
 // in whole, and the oldest of them; the next instalment at the report date
 // over every bill, due or not; what was billed by the report date, and the
-// first instalment billed by then. The bills are found by the account's index
-// by code and number and their dates and amounts read from the index by date
-// (see sumsSql): never from the rows themselves.
+// first instalment billed by then. The bills are read whole from the index
+// by account, code and number, which holds their dates and amounts: never
+// from the rows themselves, nor twice.
 QString billsSql(const Helpers& t, const QString& db, const QString& d, const QString& d1, bool internalClass)
 {
     auto atDate = [](const QString& date, const QString& suffix) {
@@ -121,11 +121,10 @@ QString billsSql(const Helpers& t, const QString& db, const QString& d, const QS
                "COALESCE(MIN(IF(b.kum > b.dibayar, b.angsuran_ke, NULL)), MAX(b.angsuran_ke) + 1, 1) AS next_angsuran, "
                "SUM(IF(b.tgl_trans <= %8, b.pokok, 0)) AS tagih_pokok, SUM(IF(b.tgl_trans <= %8, b.bunga, 0)) AS tagih_bunga, "
                "SUM(IF(b.my_kode_trans = '200' AND b.angsuran_ke = 1 AND b.tgl_trans <= %8, b.pokok + b.bunga, 0)) AS angsuran_ke1 "
-               "FROM (SELECT k.no_rekening, k.my_kode_trans, k.angsuran_ke, e.tgl_trans, e.pokok, e.bunga, f.dibayar, "
+               "FROM (SELECT k.no_rekening, k.my_kode_trans, k.angsuran_ke, k.tgl_trans, k.pokok, k.bunga, f.dibayar, "
                "f.dibayar_pokok, f.dibayar_bunga, f.dibayar2, f.dibayar_pokok2, f.dibayar_bunga2, "
-               "SUM(e.pokok + e.bunga) OVER w AS kum, SUM(e.pokok) OVER w AS kum_pokok, SUM(e.bunga) OVER w AS kum_bunga "
-               "FROM %2 f JOIN %3.kretrans k FORCE INDEX (ix_rekening_kode) ON k.no_rekening = f.no_rekening "
-               "JOIN %3.kretrans e FORCE INDEX (ix_rek_eod) ON e.no_rekening = k.no_rekening AND e.kretrans_id = k.kretrans_id "
+               "SUM(k.pokok + k.bunga) OVER w AS kum, SUM(k.pokok) OVER w AS kum_pokok, SUM(k.bunga) OVER w AS kum_bunga "
+               "FROM %2 f JOIN %3.kretrans k FORCE INDEX (ix_rek_angsuran) ON k.no_rekening = f.no_rekening "
                "WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
                "WINDOW w AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke)) b GROUP BY b.no_rekening) y")
         .arg(t.b, t.f, db, atDate(d, QString()), atDate(d1, QStringLiteral("2")), kolekSql(db, d, QString(), internalClass),
