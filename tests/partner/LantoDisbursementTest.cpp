@@ -269,6 +269,7 @@ TEST_F(LantoDisbursement, ThePlacementEndsAtTheBalanceOfAllItsRows)
     exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir('ABA-LANTO')").arg(DbName));
     EXPECT_EQ(value(balance), QStringLiteral("4000000.00"));
     EXPECT_EQ(unbalanced(), QStringList());
+    expectNotaryFeesWithoutTheirLedger(2);
 }
 
 // Goal: two tellers disbursing the same loan at the same moment pay it

@@ -155,6 +155,15 @@ protected:
                         .arg(DbName));
     }
     static QString count(const QString& sql) { return value(QString(sql).replace(QStringLiteral("$DB"), DbName)); }
+    // Each account's stored totals less the sums of its journal lines: what
+    // a posting never changes when it moves the totals by exactly its lines.
+    static QStringList totalsBesideLines()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS(' ', p.kode_perk, p.saldo_debet - IFNULL(SUM(d.debet), 0), p.saldo_kredit - "
+                                   "IFNULL(SUM(d.kredit), 0)) FROM %1.perkiraan p LEFT JOIN %1.transaksi_detail d ON d.kode_perk = "
+                                   "p.kode_perk GROUP BY p.kode_perk, p.saldo_debet, p.saldo_kredit ORDER BY p.kode_perk")
+                        .arg(DbName));
+    }
 };
 
 TEST_F(NukoDisbursement, TheWorkedExampleSplitsToTheDeveloperAndALoanWithoutMarketKeepsItsProceeds)
@@ -437,6 +446,7 @@ TEST_F(NukoDisbursement, ALostReplyPaysTheLoanOnce)
 // wait, the retry declined; then a plain voucher on the same connection.
 TEST_F(NukoDisbursement, AJournalFailingWhileItsTotalsMoveLeavesLaterLinesCounted)
 {
+    const QStringList totalsBefore = totalsBesideLines();
     zdb::SqlConnection holder(QStringLiteral("holder"));
     ztest::testDb().configure(holder);
     ASSERT_TRUE(holder.connect());
@@ -455,14 +465,15 @@ TEST_F(NukoDisbursement, AJournalFailingWhileItsTotalsMoveLeavesLaterLinesCounte
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Lock wait timeout"))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(disbursements(), QStringList());
     EXPECT_EQ(jobs(), QStringList());
-    // A voucher written line by line on the same session: its lines' own
-    // triggers move the totals.
+    // A voucher written line by line on the same session (two income
+    // accounts): its lines' own triggers move the totals.
     ASSERT_TRUE(MainConnection()->run(
         QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, kode_kantor) VALUES "
                        "(%1.get_next_id(), 'UMM', 'V-1', '2024-03-15', 'VOUCHER', '001'); SET @v = (SELECT MAX(trans_id) FROM "
                        "%1.transaksi_master WHERE no_bukti = 'V-1'); INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, "
-                       "debet, kredit) VALUES (%1.get_next_id(), @v, '1030101', 7000, 0), (%1.get_next_id(), @v, '2010101', 0, 7000)")
+                       "debet, kredit) VALUES (%1.get_next_id(), @v, '4020101', 7000, 0), (%1.get_next_id(), @v, '4020102', 0, 7000)")
             .arg(DbName)));
+    EXPECT_EQ(totalsBesideLines(), totalsBefore);
     EXPECT_EQ(unbalanced(), QStringList());
     ztest::expectBooksAgree();
 }
@@ -583,6 +594,7 @@ TEST_F(NukoBatch, TheRunWritesWhatTheLoansOneByOneWrite)
     listedRun(run, loans);
     ASSERT_EQ(loans.size(), 3u);
     const QStringList before = leftBehind();
+    const QStringList totalsBefore = totalsBesideLines();
     ASSERT_TRUE(MainConnection()->startTransaction());
     const QStringList refused = oneByOne(run, loans);
     const QStringList alone = leftBehind();
@@ -602,6 +614,7 @@ TEST_F(NukoBatch, TheRunWritesWhatTheLoansOneByOneWrite)
     const QStringList batched = leftBehind();
     EXPECT_EQ(batched, alone);
     EXPECT_GT(batched.size(), before.size() + 20);
+    EXPECT_EQ(totalsBesideLines(), totalsBefore);
     EXPECT_EQ(unbalanced(), QStringList());
     // The runner posts the transfers to the developer's accounts.
     runJobs();
