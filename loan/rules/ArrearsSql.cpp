@@ -1,6 +1,6 @@
-#include "reports/loan/LoanArrearsRules.h"
+#include "loan/rules/ArrearsSql.h"
 
-namespace zreport::loan {
+namespace loan::rules {
 
 QString arrearsFiguresSql(const QString& figures, const QString& loans, const QString& db, const QString& day)
 {
@@ -45,4 +45,27 @@ QString billsBehindSql(const QString& behind, const QString& figures, const QStr
         .arg(behind, figures, db, day);
 }
 
-}  // namespace zreport::loan
+QString paymentsAndLastBillSql(const QString& figures, const QString& loans, const QString& db, const QString& day)
+{
+    // Only the bills and payments count, and every column read is in the
+    // covering key ix_rek_angsuran: no transaction's whole row is fetched.
+    return QStringLiteral(
+               "CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
+               "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, NULL)), 0) AS dibayar, "
+               "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, NULL)), 0) AS dibayar_pokok, "
+               "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, NULL)), 0) AS dibayar_bunga, "
+               "MAX(IF(kt.my_kode_trans LIKE '2%', kt.angsuran_ke, NULL)) AS ke_akhir "
+               "FROM %2 s JOIN %3.kretrans kt ON kt.no_rekening = s.no_rekening "
+               "WHERE kt.tgl_trans <= %4 AND ((kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0) OR kt.my_kode_trans LIKE '3%') "
+               "GROUP BY s.no_rekening")
+        .arg(figures, loans, db, day);
+}
+
+QString qualityClassSql(const QString& oldest, const QString& day)
+{
+    return QStringLiteral("CASE WHEN %1 IS NULL OR DATEDIFF(%2, %1) <= 0 THEN 1 WHEN DATEDIFF(%2, %1) <= 90 THEN 2 "
+                          "WHEN DATEDIFF(%2, %1) <= 180 THEN 3 WHEN DATEDIFF(%2, %1) <= 360 THEN 4 ELSE 5 END")
+        .arg(oldest, day);
+}
+
+}  // namespace loan::rules
