@@ -179,13 +179,29 @@ void floorRun()
     const QString rowColumns = QStringLiteral("kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, bunga, adm_lainnya, "
                                               "keterangan, verifikasi, userid, kode_trans, tob, accrual, kolek, kode_kantor, posted_to_gl");
     QStringList sql = {
+        // Each loan's class at the month's end (get_kolek_bi) as a set: the
+        // payments up to the date against the running sums of the bills by
+        // instalment number; the oldest bill they leave unpaid (by number,
+        // then date) gives the days behind.
+        QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE {s}.floor_kolek (PRIMARY KEY (no_rekening)) AS SELECT k.no_rekening, "
+                       "CASE WHEN a.tgl IS NULL OR DATEDIFF('2024-04-30', a.tgl) <= 0 THEN 1 WHEN DATEDIFF('2024-04-30', a.tgl) <= 90 "
+                       "THEN 2 WHEN DATEDIFF('2024-04-30', a.tgl) <= 180 THEN 3 WHEN DATEDIFF('2024-04-30', a.tgl) <= 360 THEN 4 ELSE 5 "
+                       "END AS kolek FROM {s}.kredit k LEFT JOIN (SELECT b.no_rekening, CAST(SUBSTRING(MIN(IF(b.tgl_trans <= "
+                       "'2024-04-30' AND b.kumulatif > IFNULL(p.dibayar, 0), CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), "
+                       "11) AS DATE) AS tgl FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, SUM(j.pokok + j.bunga) OVER "
+                       "(PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif FROM {s}.kretrans j WHERE j.my_kode_trans "
+                       "LIKE '2%' AND j.angsuran_ke > 0) b LEFT JOIN (SELECT no_rekening, SUM(pokok + bunga) AS dibayar FROM "
+                       "{s}.kretrans WHERE my_kode_trans LIKE '3%' AND tgl_trans <= '2024-04-30' GROUP BY no_rekening) p ON "
+                       "p.no_rekening = b.no_rekening GROUP BY b.no_rekening) a ON a.no_rekening = k.no_rekening WHERE k.kode_kantor "
+                       "IN ('001', '002')"),
         QStringLiteral("INSERT INTO {s}.kretrans (%1) SELECT {s}.get_next_id(), '2024-04-30', k.no_rekening, '500', 'PYAD-BENCH', f.s, 0, "
                        "CONCAT('Pengembalian Anggaran Accrual No Rek : ', k.no_rekening, ' a.n:', LEFT(IFNULL(n.nama_nasabah, ''), 100)), "
-                       "1, '1', '', 'O', 'Y', {s}.get_kolek_bi(k.no_rekening, '2024-04-30'), k.kode_kantor, 1 FROM (SELECT t.no_rekening, "
+                       "1, '1', '', 'O', 'Y', fk.kolek, k.kode_kantor, 1 FROM (SELECT t.no_rekening, "
                        "SUM(IF(t.my_kode_trans = '400', t.bunga, 0)) - SUM(IF(t.my_kode_trans = '500', t.bunga, 0)) AS s, SUM(t.bunga) "
                        "AS a FROM {s}.kretrans t WHERE t.my_kode_trans IN ('400', '500') AND t.tgl_trans < '2024-05-01' GROUP BY "
                        "t.no_rekening) f JOIN {s}.kredit k ON k.no_rekening = f.no_rekening LEFT JOIN {s}.nasabah n ON n.nasabah_id = "
-                       "k.nasabah_id WHERE k.kode_kantor IN ('001', '002') AND f.a > 0 AND f.s <> 0 ORDER BY k.no_rekening")
+                       "k.nasabah_id JOIN {s}.floor_kolek fk ON fk.no_rekening = k.no_rekening WHERE k.kode_kantor IN ('001', '002') "
+                       "AND f.a > 0 AND f.s <> 0 ORDER BY k.no_rekening")
             .arg(rowColumns),
     };
     sql << groupJournals(QStringLiteral("500"));
@@ -196,8 +212,8 @@ void floorRun()
                           "t.pokok, 0)) AS pokok, SUM(IF(t.my_kode_trans = '200' AND t.tgl_trans <= '2024-04-30', t.bunga, 0)) - "
                           "SUM(IF(t.my_kode_trans = '300' AND t.tgl_trans <= '2024-04-30', t.bunga, 0)) AS unpaid, IFNULL((SELECT x.bunga "
                           "FROM {s}.kretrans x WHERE x.no_rekening = k.no_rekening AND x.my_kode_trans = '200' AND x.tgl_trans <= "
-                          "'2024-05-31' ORDER BY x.tgl_trans DESC LIMIT 1), 0) AS cur, TRIM({s}.get_kolek_bi(k.no_rekening, "
-                          "'2024-04-30')) AS kolek FROM {s}.kredit k LEFT JOIN {s}.nasabah n ON n.nasabah_id = k.nasabah_id LEFT JOIN "
+                          "'2024-05-31' ORDER BY x.tgl_trans DESC LIMIT 1), 0) AS cur, fk.kolek FROM {s}.kredit k JOIN {s}.floor_kolek fk ON "
+                          "fk.no_rekening = k.no_rekening LEFT JOIN {s}.nasabah n ON n.nasabah_id = k.nasabah_id LEFT JOIN "
                           "{s}.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans IN ('100', '200', '300', '400', '500') AND "
                           "t.tgl_trans <= '2024-05-31' WHERE k.debius <> 1 AND k.verifikasi = 1 AND (k.saldo_akhir > 0 OR k.tgl_lunas > "
                           "'2024-04-30') AND k.tgl_jatuh_tempo > '2024-04-30' AND k.kode_kantor IN ('001', '002') GROUP BY k.no_rekening")

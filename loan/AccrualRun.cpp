@@ -6,6 +6,7 @@
 #include "core/WuxosoftVAR.h"
 #include "loan/MonthEndSql.h"
 #include "loan/StoreSql.h"
+#include "loan/rules/ArrearsSql.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 
@@ -57,6 +58,25 @@ QString figureRows(const QDate& upTo)
 }
 
 void addText(QString& sql, zdb::SqlConnection& c, const QString& text) { sql += c.quote(text); }
+
+// The loans that `accountsSql` selects (one column, no_rekening) into
+// tmp_pyad_rek, and their class (get_kolek_bi) at `day` as one set into
+// tmp_pyad_kolek (no_rekening, tgl_tunggakan; no row for a loan with
+// nothing behind): their bills and payments read by the covering key and
+// matched by running sums, in one round trip. The function called per loan
+// would read each loan's bills twice in a statement of their own.
+void buildClasses(zdb::SqlConnection& c, const QString& accountsSql, const QDate& day)
+{
+    const QString d = pyadDate(day);
+    Exec(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS tmp_pyad_rek, tmp_pyad_bayar, tmp_pyad_kolek;\n"
+                           "CREATE TEMPORARY TABLE tmp_pyad_rek (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS %1;\n")
+                    .arg(accountsSql)
+                + paymentsAndLastBillSql(QStringLiteral("tmp_pyad_bayar"), QStringLiteral("tmp_pyad_rek"), DbName, d) + QStringLiteral(";\n")
+                + billsBehindSql(QStringLiteral("tmp_pyad_kolek"), QStringLiteral("tmp_pyad_bayar"), DbName, d)
+                + QStringLiteral(";\nDROP TEMPORARY TABLE tmp_pyad_bayar;"));
+}
+
+void dropClasses(zdb::SqlConnection& c) { Exec(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS tmp_pyad_rek, tmp_pyad_kolek")); }
 
 // The refusal of the first product group of `groupsSql` (distinct
 // kode_integrasi) whose GL roles cannot take the journal.
@@ -210,18 +230,22 @@ AccrualComputeResult ComputeAccrualBalances(zdb::SqlConnection& c, const Accrual
                                  .arg(DbName, InBranch(c, QStringLiteral("ka.kode_kantor"), r.branch),
                                       r.account.isEmpty() ? QString()
                                                           : QStringLiteral(" AND a.no_rekening = %1").arg(c.quote(r.account)));
-    out.loans = Count(c, QStringLiteral("SELECT COUNT(*) FROM (%1) x").arg(accounts));
+    const QDate classDay = MonthEndOf(r.C);
+    buildClasses(c, accounts, classDay);
+    out.loans = Count(c, QStringLiteral("SELECT COUNT(*) FROM tmp_pyad_rek"));
     // One statement: a loan's figures only where its earlier accruals and
     // reversals together are above 0.
     Exec(c, QStringLiteral("INSERT INTO %1 (%2) SELECT k.kode_integrasi, k.no_rekening, LEFT(IFNULL(n.nama_nasabah, ''), 100), "
                            "k.tgl_realisasi, k.jml_angsuran, k.tgl_jatuh_tempo, k.kode_kantor, f.accruals, f.reversals, "
-                           "f.accruals - f.reversals, %3.get_kolek_bi(k.no_rekening, %4), k.tgl_lunas, f.accruals + f.reversals, "
-                           "f.pokok, f.ob_pyad, f.pengembalian, f.bulan_ini FROM (SELECT k.no_rekening, %5 FROM (%6) a "
+                           "f.accruals - f.reversals, %4, k.tgl_lunas, f.accruals + f.reversals, "
+                           "f.pokok, f.ob_pyad, f.pengembalian, f.bulan_ini FROM (SELECT k.no_rekening, %5 FROM tmp_pyad_rek a "
                            "JOIN %3.kredit k ON k.no_rekening = a.no_rekening JOIN %3.kretrans t ON t.no_rekening = k.no_rekening "
-                           "AND t.my_kode_trans IN ('100', '200', '300', '400', '500') AND t.tgl_trans <= %7 GROUP BY k.no_rekening) f "
+                           "AND t.my_kode_trans IN ('100', '200', '300', '400', '500') AND t.tgl_trans <= %6 GROUP BY k.no_rekening) f "
                            "JOIN %3.kredit k ON k.no_rekening = f.no_rekening LEFT JOIN %3.nasabah n ON n.nasabah_id = k.nasabah_id "
-                           "WHERE f.accruals + f.reversals > 0")
-                .arg(r.workTable, kPyadWorkColumns, DbName, pyadDate(MonthEndOf(r.C)), figureSums(p, r.businessDate), accounts, pyadDate(p.Q)));
+                           "LEFT JOIN tmp_pyad_kolek g ON g.no_rekening = k.no_rekening WHERE f.accruals + f.reversals > 0")
+                .arg(r.workTable, kPyadWorkColumns, DbName, qualityClassSql(QStringLiteral("g.tgl_tunggakan"), pyadDate(classDay)),
+                     figureSums(p, r.businessDate), pyadDate(p.Q)));
+    dropClasses(c);
     out.rows = Count(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(r.workTable));
     progress.step(QStringLiteral("Menyimpan"));
     monthend::Commit(c);
@@ -263,25 +287,30 @@ AccrualComputeResult ComputeAccrualBudget(zdb::SqlConnection& c, const AccrualCo
     out.loans = Count(c, QStringLiteral("SELECT COUNT(*) FROM %1.kredit k WHERE %2").arg(DbName, candidates));
     progress.step(QStringLiteral("Menghitung anggaran PYAD"), out.loans);
 
+    const QDate classDay = MonthEndOf(C);
     const QString figures = QStringLiteral(
         "SELECT k.no_rekening, k.kode_integrasi, LEFT(IFNULL(n.nama_nasabah, ''), 100) AS nama_nasabah, k.tgl_realisasi, "
         "k.jml_angsuran, k.tgl_jatuh_tempo, k.kode_kantor, k.tgl_lunas, IFNULL(k.tgl_tagihan, 0) AS tgl_tagihan, "
-        "COALESCE(SUM(t.tgl_trans <= %4), 0) AS baris, %5, "
-        "COALESCE(SUM(IF(t.my_kode_trans = '200' AND t.tgl_trans <= %6, t.bunga, 0)), 0) "
-        "- COALESCE(SUM(IF(t.my_kode_trans = '300' AND t.tgl_trans <= %6, t.bunga, 0)), 0) AS belum_dibayar, "
-        "%2.get_kolek_bi(k.no_rekening, %7) AS kolek, "
-        "(SELECT x.bunga FROM %2.kretrans x WHERE x.no_rekening = k.no_rekening AND x.my_kode_trans = 200 AND x.tgl_trans <= %8 "
+        "COALESCE(SUM(t.tgl_trans <= %3), 0) AS baris, %4, "
+        "COALESCE(SUM(IF(t.my_kode_trans = '200' AND t.tgl_trans <= %5, t.bunga, 0)), 0) "
+        "- COALESCE(SUM(IF(t.my_kode_trans = '300' AND t.tgl_trans <= %5, t.bunga, 0)), 0) AS belum_dibayar, "
+        "%6 AS kolek, "
+        "(SELECT x.bunga FROM %1.kretrans x WHERE x.no_rekening = k.no_rekening AND x.my_kode_trans = 200 AND x.tgl_trans <= %7 "
         "ORDER BY x.tgl_trans DESC LIMIT 1) AS bunga_ini "
-        "FROM (SELECT k.no_rekening FROM %2.kredit k WHERE %1 AND k.no_rekening > %9 ORDER BY k.no_rekening LIMIT %10) b "
-        "JOIN %2.kredit k ON k.no_rekening = b.no_rekening LEFT JOIN %2.nasabah n ON n.nasabah_id = k.nasabah_id %3 "
-        "GROUP BY k.no_rekening ORDER BY k.no_rekening");
+        "FROM tmp_pyad_rek b JOIN %1.kredit k ON k.no_rekening = b.no_rekening LEFT JOIN %1.nasabah n ON n.nasabah_id = k.nasabah_id "
+        "LEFT JOIN tmp_pyad_kolek g ON g.no_rekening = k.no_rekening %2 "
+        "GROUP BY k.no_rekening ORDER BY k.no_rekening")
+                                .arg(DbName, figureRows(std::max(p.Q, C)), pyadDate(p.Q), figureSums(p, r.businessDate), pyadDate(C),
+                                     qualityClassSql(QStringLiteral("g.tgl_tunggakan"), pyadDate(classDay)), pyadDate(horizon));
     QString after = QStringLiteral("");
     int done = 0;
     for (;;) {
-        zdb::SqlQuery q(&c, StatementPrefix()
-                                + figures.arg(candidates, DbName, figureRows(std::max(p.Q, C)), pyadDate(p.Q), figureSums(p, r.businessDate),
-                                              pyadDate(C), pyadDate(MonthEndOf(C)), pyadDate(horizon), c.quote(after))
-                                      .arg(r.batchSize));
+        // The batch's loans and their class, then their figures.
+        buildClasses(c,
+                     QStringLiteral("SELECT k.no_rekening FROM %1.kredit k WHERE %2 AND k.no_rekening > %3 ORDER BY k.no_rekening LIMIT %4")
+                         .arg(DbName, candidates, c.quote(after), QString::number(r.batchSize)),
+                     classDay);
+        zdb::SqlQuery q(&c, StatementPrefix() + figures);
         q.openOrThrow();
         if (q.isEmpty())
             break;
@@ -359,6 +388,7 @@ AccrualComputeResult ComputeAccrualBudget(zdb::SqlConnection& c, const AccrualCo
         done += q.rowCount();
         progress.advance(done);
     }
+    dropClasses(c);
     // The loans' columns in one statement: the accrual of those that
     // accrue, zeros and their class for the others.
     progress.step(QStringLiteral("Menyimpan anggaran PYAD ke rekening"));

@@ -3,8 +3,8 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 
+#include "loan/rules/ArrearsSql.h"
 #include "reports/loan/CollateralTexts.h"
-#include "reports/loan/LoanArrearsRules.h"
 #include "reports/loan/PastdueReportRules.h"
 
 using namespace zreport::pastdue;
@@ -128,8 +128,8 @@ QVector<ReportStep> pastdueSteps()
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1_src (PRIMARY KEY (no_rekening)) AS %2").arg(t, selectionSql(db, d, where2))),
         // Each running loan's sums up to the date, its bills up to the date
         // (get_sisa_bulan) and its payments; the bills they leave unpaid.
-        effect(zreport::loan::arrearsFiguresSql(t + QStringLiteral("_fig"), t + QStringLiteral("_src"), db, d)),
-        effect(zreport::loan::billsBehindSql(t + QStringLiteral("_tg"), t + QStringLiteral("_fig"), db, d)),
+        effect(::loan::rules::arrearsFiguresSql(t + QStringLiteral("_fig"), t + QStringLiteral("_src"), db, d)),
+        effect(::loan::rules::billsBehindSql(t + QStringLiteral("_tg"), t + QStringLiteral("_fig"), db, d)),
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1_ptab (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
                               "NULLIF(TRIM(%2.get_ptab(s.no_rekening, %3)), '') AS ptab FROM %1_src s "
                               "WHERE TRIM(s.type_kredit) = '300'").arg(t, db, d)),

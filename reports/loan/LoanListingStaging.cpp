@@ -1,9 +1,9 @@
 #include "reports/loan/LoanListingStaging.h"
 
+#include "loan/rules/ArrearsSql.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 #include "reports/loan/CollateralTexts.h"
-#include "reports/loan/LoanArrearsRules.h"
 #include "reports/loan/StagingSql.h"
 
 #include <QHash>
@@ -285,7 +285,7 @@ QStringList stagingStatements(const StagingRun& run, const Quote& quote)
             .arg(t, db, d, m),
         // The oldest instalment the payments up to the date do not cover, and
         // how many are due and not covered, as the arrears reports count them.
-        billsBehindSql(t + QStringLiteral("_tg"), t + QStringLiteral("_fig"), db, d),
+        ::loan::rules::billsBehindSql(t + QStringLiteral("_tg"), t + QStringLiteral("_fig"), db, d),
         // The record of each loan of type 300 (none: not one).
         QStringLiteral("CREATE TEMPORARY TABLE %1_ptab (PRIMARY KEY (no_rekening)) AS SELECT s.no_rekening, "
                        "NULLIF(TRIM(%2.get_ptab(s.no_rekening, %3)), '') AS ptab FROM %1_src s WHERE s.type_kredit = 300")

@@ -1,7 +1,7 @@
 #include "reports/loan/NplStaging.h"
 
+#include "loan/rules/ArrearsSql.h"
 #include "reports/loan/CollateralTexts.h"
-#include "reports/loan/LoanArrearsRules.h"
 
 #include <QRegularExpression>
 
@@ -191,8 +191,8 @@ Steps loanRowSteps()
         // with an outstanding; the bills the payments leave unpaid, in whole
         // and by part: how many, and the oldest (get_tunggakan,
         // get_ft_tunggakan, get_tunggakan_hari).
-        {QString(), zreport::loan::arrearsFiguresSql(fig, src, db, d)},
-        {QString(), zreport::loan::billsBehindSql(tg, fig, db, d)},
+        {QString(), ::loan::rules::arrearsFiguresSql(fig, src, db, d)},
+        {QString(), ::loan::rules::billsBehindSql(tg, fig, db, d)},
         // The get_ptab record of every type-300 loan to be written (NULL:
         // blank, the loan's own figures).
         {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "

@@ -17,6 +17,7 @@
 #include "core/WorkerRun.h"
 #include "loan/AccrualRun.h"
 #include "loan/PerubahanKodeKantor.h"
+#include "loan/TransaksiKreditWriteOff.h"
 #include "tests/loan/LoanScreenSupport.h"
 #include "tests/loan/ServicingFixture.h"
 
@@ -197,6 +198,141 @@ TEST_F(AccrualRun, ALoanWithoutRowsDoesNotStopTheBranch)
                                    "FROM %1.kredit WHERE no_rekening=%2")
                         .arg(DbName, q(later.no_rekening))),
               QStringLiteral("0.00|0.00|"));
+}
+
+// Goal: the class each loan gets in the run (which decides whether it
+// accrues, and is kept on the loan and on its rows) is the one get_kolek_bi
+// gives, for the repayment shapes where a set of running sums is easy to
+// get wrong, with batch edges between the loans; a loan of another branch is
+// left alone; a loan written off on the reversal's date is reversed with
+// the class of that day.
+// Method: loans of each shape planted with their bills and payments, the
+// month's computation run in batches of three loans; every class on the
+// loans (and the work rows of April's reversal, after a write-off through
+// its screen) against the function and against the class worked by hand.
+TEST_F(AccrualRun, EachLoansClassIsTheFunctionsAcrossBatches)
+{
+    // 1,200,000 over 12 (24) months: bills of 100,000 (50,000) + 12,000.
+    auto loanOf = [](const char* account, const QDate& realisasi, int instalments = 12, const char* office = "001") {
+        LoanRow l;
+        l.no_rekening = QString::fromLatin1(account);
+        l.kode_kantor = QString::fromLatin1(office);
+        l.plafond = QStringLiteral("1200000");
+        l.instalments = instalments;
+        l.tgl_realisasi = realisasi;
+        insertLoan(l);
+        insertBills(l);
+        disburseDirectly(l);
+        return l;
+    };
+    auto pay = [](const char* account, const char* date, const char* pokok, const char* bunga) {
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, "
+                            "pokok, bunga, verifikasi) VALUES (%1.get_next_id(), %2, '300', '300', '%3', 1, %4, %5, 1)")
+                 .arg(DbName, q(QString::fromLatin1(account)), QString::fromLatin1(date), QString::fromLatin1(pokok),
+                      QString::fromLatin1(bunga)));
+    };
+    auto moveBill = [](const char* account, int angsuran_ke, const char* date) {
+        exec(QStringLiteral("UPDATE %1.kretrans SET tgl_trans = '%3' WHERE no_rekening = %2 AND my_kode_trans = '200' AND "
+                            "angsuran_ke = %4")
+                 .arg(DbName, q(QString::fromLatin1(account)), QString::fromLatin1(date))
+                 .arg(angsuran_ke));
+    };
+    // Never paid, behind since 10 Dec 2023: 112 days at 31 March.
+    loanOf("001.KC001", QDate(2023, 11, 10));
+    // Partly paid: the first bill and 50,000 of the second (5 March): 26 days.
+    loanOf("001.KC002", QDate(2024, 1, 5));
+    pay("001.KC002", "2024-02-05", "100000", "12000");
+    pay("001.KC002", "2024-03-20", "50000", "0");
+    // Paid ahead: three bills on 1 March, one due by the 31st: current.
+    loanOf("001.KC003", QDate(2024, 2, 20));
+    pay("001.KC003", "2024-03-01", "300000", "36000");
+    // October skipped, every other bill paid: the payments cover the
+    // bills in order, so only March's (15 March) is behind, 16 days, not
+    // October's 168.
+    loanOf("001.KC004", QDate(2023, 8, 15));
+    for (const char* day : {"2023-09-15", "2023-11-15", "2023-12-15", "2024-01-15", "2024-02-15", "2024-03-15"})
+        pay("001.KC004", day, "100000", "12000");
+    // Bill 2 rescheduled to 25 March, after bill 3 (1 December); bill 1
+    // paid: bill 2 is the oldest by number, 6 days, not 1 December's 121.
+    loanOf("001.KC005", QDate(2023, 9, 1));
+    moveBill("001.KC005", 2, "2024-03-25");
+    moveBill("001.KC005", 3, "2023-12-01");
+    pay("001.KC005", "2023-10-01", "100000", "12000");
+    // Bill 2 rescheduled to 25 April, after the date; two bills' worth paid:
+    // bill 2 still counts before bill 3 (1 March), which is behind, 30 days.
+    loanOf("001.KC006", QDate(2023, 12, 1));
+    moveBill("001.KC006", 2, "2024-04-25");
+    moveBill("001.KC006", 3, "2024-03-01");
+    pay("001.KC006", "2024-02-01", "200000", "24000");
+    // Two bills under number 2 (10 December and 10 February, 22,000 more);
+    // two bills' worth paid: both are behind, the older 112 days.
+    loanOf("001.KC007", QDate(2023, 10, 10));
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, pokok, "
+                        "bunga, verifikasi) VALUES (%1.get_next_id(), '001.KC007', '200', '201', '2024-02-10', 2, 20000, 2000, 1)")
+             .arg(DbName));
+    pay("001.KC007", "2023-12-10", "200000", "24000");
+    // Another branch's loan, never paid.
+    loanOf("010.KC008", QDate(2023, 11, 10), 12, "010");
+    // Never paid since 15 July 2023 (260 days) and 20 December 2022 (467).
+    loanOf("001.KC009", QDate(2023, 6, 15));
+    loanOf("001.KC010", QDate(2022, 11, 20), 24);
+    // Current; written off on 30 April.
+    loanOf("001.KC011", QDate(2024, 2, 25));
+    pay("001.KC011", "2024-03-25", "100000", "12000");
+    exec(QStringLiteral("UPDATE %1.kredit SET kolektibilitas_temp = 'X' WHERE no_rekening = '010.KC008'").arg(DbName));
+    for (const char* account : {"001.KC002", "001.KC003", "001.KC004", "001.KC005", "001.KC006", "001.KC007", "001.KC011"})
+        exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir('%2')").arg(DbName, QString::fromLatin1(account)));
+    ztest::openBooks();
+
+    loan::AccrualCompute r{workTable, QStringLiteral("001"), SystemDate, kMarchEnd, QString()};
+    r.batchSize = 3;
+    ASSERT_EQ(run([r](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBudget(c, r, p); }), QString());
+    const QStringList byHand = {QStringLiteral("001.K00001|1"), QStringLiteral("001.K00003|1"), QStringLiteral("001.K00004|2"),
+                                QStringLiteral("001.KC001|3"),  QStringLiteral("001.KC002|2"),  QStringLiteral("001.KC003|1"),
+                                QStringLiteral("001.KC004|2"),  QStringLiteral("001.KC005|2"),  QStringLiteral("001.KC006|2"),
+                                QStringLiteral("001.KC007|3"),  QStringLiteral("001.KC009|4"),  QStringLiteral("001.KC010|5"),
+                                QStringLiteral("001.KC011|1")};
+    const QString classes = QStringLiteral("SELECT CONCAT(no_rekening, '|', %1) FROM %2.kredit WHERE kode_kantor = '001' AND "
+                                           "saldo_akhir > 0 ORDER BY no_rekening");
+    EXPECT_EQ(rows(classes.arg(QStringLiteral("kolektibilitas_temp"), DbName)), byHand);
+    EXPECT_EQ(rows(classes.arg(QStringLiteral("%1.get_kolek_bi(no_rekening, '2024-03-31')").arg(DbName), DbName)), byHand);
+    // Only the current loans accrue.
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_rekening FROM %1 ORDER BY no_rekening").arg(workTable)),
+              (QStringList{QStringLiteral("001.K00001"), QStringLiteral("001.K00003"), QStringLiteral("001.KC003"),
+                           QStringLiteral("001.KC011")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT kolektibilitas_temp FROM %1.kredit WHERE no_rekening = '010.KC008'").arg(DbName)),
+              QStringLiteral("X"));
+    ASSERT_EQ(post(true, lr::AccrualJournalMode::PerGroup), QString());
+
+    // KC011 written off on 30 April by its screen: its principal settled
+    // that day counts as paid in the class of the day.
+    SystemDate = kAprilRun;
+    loadWriteOffAccounts();
+    {
+        Tfr_TransaksiKreditWriteOff f;
+        f.show();
+        type(f, "no_rekening", QStringLiteral("001.KC011"));
+        ASSERT_TRUE(f.bt_save->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+        answers.nextQuestion(true);
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+    }
+    ASSERT_EQ(value(QStringLiteral("SELECT CONCAT(debius, '|', saldo_akhir) FROM %1.kredit WHERE no_rekening = '001.KC011'").arg(DbName)),
+              QStringLiteral("1|0.00"))
+        << answers.messageTexts().join(u'|').toStdString();
+    ASSERT_EQ(computeBalances(kAprilRun), QString());
+    const QString reversed = QStringLiteral("SELECT CONCAT(no_rekening, '|', %1) FROM %2 ORDER BY no_rekening");
+    // April's bills (15th, 20th, 25th) unpaid at the month's end; KC003 paid
+    // ahead; KC011's write-off covers its bills.
+    const QStringList aprilByHand = {QStringLiteral("001.K00001|2"), QStringLiteral("001.K00003|2"), QStringLiteral("001.KC003|1"),
+                                     QStringLiteral("001.KC011|1")};
+    EXPECT_EQ(rows(reversed.arg(QStringLiteral("kolektibilitas_temp"), workTable)), aprilByHand);
+    EXPECT_EQ(rows(reversed.arg(QStringLiteral("%1.get_kolek_bi(no_rekening, '2024-04-30')").arg(DbName), workTable)), aprilByHand);
+    ASSERT_EQ(post(false, lr::AccrualJournalMode::PerGroup), QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(no_rekening, ' ', kolek) ORDER BY no_rekening) FROM %1.kretrans WHERE "
+                                   "my_kode_trans = '500'")
+                        .arg(DbName)),
+              QStringLiteral("001.K00001 2,001.K00003 2,001.KC003 1,001.KC011 1"));
 }
 
 // March's accrual per product group, reversed in April: every loan ends at

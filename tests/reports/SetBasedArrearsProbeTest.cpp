@@ -13,10 +13,10 @@
 // Also, on the provision screen: Esc during the build and the print after
 // it, and the offices "*" covers for an entitled user held to an area.
 #include "core/pickers/GridSettings.h"
+#include "loan/rules/ArrearsSql.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
-#include "reports/loan/LoanArrearsRules.h"
 #include "reports/loan/ProvisionStaging.h"
 #include "tests/reports/ReportsFixture.h"
 
@@ -193,7 +193,7 @@ TEST_F(SetBasedProbe, ArrearsStatementsAreTheFunctions)
              {QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %2, %3").arg(src, fig, tg),
               QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) AS SELECT no_rekening FROM %2.kredit "
                              "WHERE no_rekening LIKE 'PX%'").arg(src, DbName),
-              zreport::loan::arrearsFiguresSql(fig, src, DbName, d), zreport::loan::billsBehindSql(tg, fig, DbName, d)})
+              ::loan::rules::arrearsFiguresSql(fig, src, DbName, d), ::loan::rules::billsBehindSql(tg, fig, DbName, d)})
             ASSERT_TRUE(c.run(sql)) << sql.toStdString();
         auto lines = [&](const QString& sql) {
             zdb::SqlQuery q(&c, sql);

@@ -1,15 +1,17 @@
 #pragma once
 // The arrears figures of many loans at once, as the loan reports that list
-// loans in arrears (NPL, past-due) compute them into session TEMPORARY
-// tables: one pass over the loans' transactions up to the date for the sums
-// (what vzent_kredit_rekening gives one loan at a time), and one over their
-// bills for how many the payments leave unpaid (get_tunggakan,
-// get_ft_tunggakan, get_tunggakan_hari). Declared text: `day` is an SQL date
-// expression (":tgl2"), `db` the schema token ("{DbName}").
+// loans in arrears (NPL, past-due) and the month-end accrual run compute
+// them into session TEMPORARY tables: one pass over the loans' transactions
+// up to the date for the sums (what vzent_kredit_rekening gives one loan at
+// a time), and one over their bills for how many the payments leave unpaid
+// and since when (get_tunggakan, get_ft_tunggakan, get_tunggakan_hari,
+// kre_tgl_tunggakan), so that no statement calls a function per loan.
+// Declared text: `day` is an SQL date expression (":tgl2"), `db` the schema
+// token ("{DbName}").
 
 #include <QString>
 
-namespace zreport::loan {
+namespace loan::rules {
 
 // CREATE TEMPORARY TABLE `figures` (keyed by no_rekening) from the loans of
 // `loans` (a table with no_rekening) that have an outstanding at `day`:
@@ -36,4 +38,17 @@ QString arrearsFiguresSql(const QString& figures, const QString& loans, const QS
 // A loan without a bill by the date has no row.
 QString billsBehindSql(const QString& behind, const QString& figures, const QString& db, const QString& day);
 
-}  // namespace zreport::loan
+// CREATE TEMPORARY TABLE `figures` (keyed by no_rekening) with only what
+// billsBehindSql reads (dibayar, dibayar_pokok, dibayar_bunga, ke_akhir, as
+// arrearsFiguresSql has them), for every loan of `loans` with a bill or a
+// payment by the date, whatever its outstanding principal: a loan whose
+// principal is paid and whose interest is not is still behind.
+QString paymentsAndLastBillSql(const QString& figures, const QString& loans, const QString& db, const QString& day);
+
+// The regulator's quality class (get_kolek_bi) as an SQL expression from
+// `oldest`, the date of the oldest bill left unpaid at `day` (NULL: none):
+// kolek_dari_hari of the days since, current 1, up to 90 days 2, up to 180
+// 3, up to 360 4, beyond 5.
+QString qualityClassSql(const QString& oldest, const QString& day);
+
+}  // namespace loan::rules

@@ -1,6 +1,24 @@
-#include "reports/loan/LoanArrearsRules.h"
+#include "loan/rules/ArrearsSql.h"
 
-namespace zreport::loan {
+namespace loan::rules {
+
+namespace {
+
+// What the payments (3xx) up to the date add up to, over the loan's rows `kt`.
+QString paidColumns()
+{
+    return QStringLiteral("COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, NULL)), 0) AS dibayar, "
+                          "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, NULL)), 0) AS dibayar_pokok, "
+                          "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, NULL)), 0) AS dibayar_bunga");
+}
+
+// The highest instalment billed up to the date.
+QString lastBillColumn()
+{
+    return QStringLiteral("MAX(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.angsuran_ke, NULL)) AS ke_akhir");
+}
+
+}  // namespace
 
 QString arrearsFiguresSql(const QString& figures, const QString& loans, const QString& db, const QString& day)
 {
@@ -12,14 +30,10 @@ QString arrearsFiguresSql(const QString& figures, const QString& loans, const QS
                "SUM(IF(kt.my_kode_trans = '200', kt.pokok + kt.bunga, 0)) "
                "- SUM(IF(kt.my_kode_trans = '300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
                "COUNT(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, NULL)) AS tagihan, "
-               "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, NULL)), 0) AS dibayar, "
-               "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, NULL)), 0) AS dibayar_pokok, "
-               "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, NULL)), 0) AS dibayar_bunga, "
-               "MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment, "
-               "MAX(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.angsuran_ke, NULL)) AS ke_akhir "
+               "%5, MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment, %6 "
                "FROM %2 s JOIN %3.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %4 "
                "GROUP BY s.no_rekening HAVING baki_debet > 0")
-        .arg(figures, loans, db, day);
+        .arg(figures, loans, db, day, paidColumns(), lastBillColumn());
 }
 
 QString billsBehindSql(const QString& behind, const QString& figures, const QString& db, const QString& day)
@@ -45,4 +59,23 @@ QString billsBehindSql(const QString& behind, const QString& figures, const QStr
         .arg(behind, figures, db, day);
 }
 
-}  // namespace zreport::loan
+QString paymentsAndLastBillSql(const QString& figures, const QString& loans, const QString& db, const QString& day)
+{
+    // Only the bills and payments count, and every column read is in the
+    // covering key ix_rek_angsuran: no transaction's whole row is fetched.
+    return QStringLiteral(
+               "CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, %5, %6 "
+               "FROM %2 s JOIN %3.kretrans kt ON kt.no_rekening = s.no_rekening "
+               "WHERE kt.tgl_trans <= %4 AND ((kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0) OR kt.my_kode_trans LIKE '3%') "
+               "GROUP BY s.no_rekening")
+        .arg(figures, loans, db, day, paidColumns(), lastBillColumn());
+}
+
+QString qualityClassSql(const QString& oldest, const QString& day)
+{
+    return QStringLiteral("CASE WHEN %1 IS NULL OR DATEDIFF(%2, %1) <= 0 THEN 1 WHEN DATEDIFF(%2, %1) <= 90 THEN 2 "
+                          "WHEN DATEDIFF(%2, %1) <= 180 THEN 3 WHEN DATEDIFF(%2, %1) <= 360 THEN 4 ELSE 5 END")
+        .arg(oldest, day);
+}
+
+}  // namespace loan::rules
