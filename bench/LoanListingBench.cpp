@@ -7,7 +7,8 @@
 // rows, with rows per second and the process's peak memory. Beside it the
 // staging path (set-based per-loan tables, read in one SELECT) over the
 // 10,000 loans of one cash office and over the whole bank, against its
-// floor and the view path.
+// floor (one statement on the base tables giving every printed figure,
+// checked row for row), and, with ZENTARA_BENCH_VIEW, the view path.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans;
 // ZENTARA_BENCH_KEEP keeps the generated schema for a look afterwards.
@@ -258,56 +259,62 @@ QString stagingFloorSql(const QString& office)
         return QStringLiteral("LEFT JOIN {s}.%2 %1 ON %1.%3 = kr.%4 ")
             .arg(QString::fromLatin1(alias), QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(code));
     };
+    // The loans to list, on kredit kr.
+    const QString loans = QStringLiteral(
+        "kr.verifikasi = 1 AND kr.tgl_realisasi <= {d} AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30' "
+        "OR kr.tgl_lunas > {d}) AND kr.jml_pinjaman >= 1 AND kr.jml_pinjaman <= 9999999999999{sel}");
     QString sql = QStringLiteral(
-        "WITH f AS (SELECT kt.no_rekening, "
-        "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
-        "SUM(IF(kt.my_kode_trans='200' AND kt.angsuran_ke=1, kt.pokok + kt.bunga, 0)) AS angsuran_perbulan, "
-        "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans >= {m}, kt.pokok, 0)) AS pokok_bulan_ini, "
-        "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans >= {m}, kt.bunga, 0)) AS bunga_bulan_ini, "
-        "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS sisa_pokok, "
-        "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS sisa_bunga, "
-        "SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, 0)) AS tagihan, "
-        "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, 0)) AS dibayar, "
-        "MAX(IF(kt.my_kode_trans = '300', kt.tgl_trans, NULL)) AS last_payment, "
-        "MAX(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.angsuran_ke, NULL)) AS ke_akhir, "
-        "MAX(IF(kt.my_kode_trans LIKE '1%', kt.tgl_trans, NULL)) AS mulai, SUM(kt.my_kode_trans LIKE '1%') AS cair, "
-        "SUM(IF(kt.my_kode_trans LIKE '1%', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)) AS saldo, "
-        "SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.pokok, 0)) "
-        "- SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)) AS ptab_pokok, "
-        "SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.bunga, 0)) "
-        "- SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)) AS ptab_bunga "
-        "FROM {s}.kredit kr JOIN {s}.kretrans kt ON kt.no_rekening = kr.no_rekening AND kt.tgl_trans <= {d} "
-        "WHERE kr.verifikasi = 1 AND kr.tgl_realisasi <= {d} "
-        "AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30' OR kr.tgl_lunas > {d}) "
-        "AND kr.jml_pinjaman >= 1 AND kr.jml_pinjaman <= 9999999999999{sel} GROUP BY kt.no_rekening), "
-        // The bills in instalment order against what was paid.
-        "b AS (SELECT x.no_rekening, "
-        "CAST(SUBSTRING(MIN(IF(x.kumulatif > x.dibayar, CONCAT(LPAD(x.angsuran_ke, 10, '0'), x.tgl_trans), NULL)), 11) AS DATE) "
-        "AS tgl_tunggakan, SUM(x.pokok + x.bunga > 0 AND x.kumulatif > x.dibayar) AS ft "
-        "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, f.dibayar, "
-        "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif "
-        "FROM f JOIN {s}.kretrans j ON j.no_rekening = f.no_rekening AND j.my_kode_trans LIKE '2%' "
-        "AND j.angsuran_ke > 0 AND j.angsuran_ke <= f.ke_akhir) x WHERE x.tgl_trans <= {d} GROUP BY x.no_rekening), "
+        // One pass over each loan's rows (by the covering key), whatever
+        // their date: what was paid by the date, and every bill's running
+        // sum in instalment order (a bill dated later but numbered lower
+        // counts before it).
+        "WITH t AS (SELECT kt.no_rekening, kt.my_kode_trans AS c, kt.angsuran_ke AS ke, kt.tgl_trans AS tg, kt.pokok AS p, "
+        "kt.bunga AS b, kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0 AS bill, "
+        "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= {d}, kt.pokok + kt.bunga, 0)) "
+        "OVER (PARTITION BY kt.no_rekening) AS dibayar, "
+        "SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.pokok + kt.bunga, 0)) OVER (PARTITION BY kt.no_rekening "
+        "ORDER BY IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.angsuran_ke, 0)) AS kumulatif "
+        "FROM {s}.kredit kr JOIN {s}.kretrans kt FORCE INDEX (ix_rek_angsuran) ON kt.no_rekening = kr.no_rekening WHERE {loans}), "
+        // Each loan's figures at the date; a loan without a row by then is
+        // not listed.
+        "f AS (SELECT t.no_rekening, "
+        "SUM(IF(t.tg <= {d} AND t.c = '100', t.p, 0)) - SUM(IF(t.tg <= {d} AND t.c = '300', t.p, 0)) AS baki_debet, "
+        "SUM(IF(t.tg <= {d} AND t.c = '200' AND t.ke = 1, t.p + t.b, 0)) AS angsuran_perbulan, "
+        "SUM(IF(t.tg BETWEEN {m} AND {d} AND t.c = '200', t.p, 0)) AS pokok_bulan_ini, "
+        "SUM(IF(t.tg BETWEEN {m} AND {d} AND t.c = '200', t.b, 0)) AS bunga_bulan_ini, "
+        "SUM(IF(t.tg <= {d} AND t.c = '200', t.p, 0)) - SUM(IF(t.tg <= {d} AND t.c = '300', t.p, 0)) AS sisa_pokok, "
+        "SUM(IF(t.tg <= {d} AND t.c = '200', t.b, 0)) - SUM(IF(t.tg <= {d} AND t.c = '300', t.b, 0)) AS sisa_bunga, "
+        "SUM(t.tg <= {d} AND t.bill) AS tagihan, MAX(IF(t.tg <= {d} AND t.c = '300', t.tg, NULL)) AS last_payment, "
+        "SUM(t.tg <= {d} AND t.bill AND t.p + t.b > 0 AND t.kumulatif > t.dibayar) AS ft, "
+        "CAST(SUBSTRING(MIN(IF(t.tg <= {d} AND t.bill AND t.kumulatif > t.dibayar, CONCAT(LPAD(t.ke, 10, '0'), t.tg), NULL)), 11) "
+        "AS DATE) AS tgl_tunggakan, "
+        // An extended loan's (type 300) record from the same rows.
+        "MAX(IF(t.tg <= {d} AND t.c LIKE '1%', t.tg, NULL)) AS mulai, SUM(t.tg <= {d} AND t.c LIKE '1%') AS cair, "
+        "SUM(IF(t.tg <= {d} AND t.c LIKE '1%', t.p, 0)) - SUM(IF(t.tg <= {d} AND t.c LIKE '3%', t.p, 0)) AS saldo, "
+        "SUM(IF(t.tg <= {d} AND t.bill, t.p, 0)) - SUM(IF(t.tg <= {d} AND t.c LIKE '3%', t.p, 0)) AS ptab_pokok, "
+        "SUM(IF(t.tg <= {d} AND t.bill, t.b, 0)) - SUM(IF(t.tg <= {d} AND t.c LIKE '3%', t.b, 0)) AS ptab_bunga, "
+        "SUM(t.tg <= {d}) AS baris FROM t GROUP BY t.no_rekening HAVING baris > 0), "
         // The latest promise to pay.
         "jb AS (SELECT j.no_rekening, SUBSTRING(MAX(CONCAT(j.tgl, j.keterangan)), 11) AS keterangan "
-        "FROM f JOIN {s}.janji_bayar j ON j.no_rekening = f.no_rekening GROUP BY j.no_rekening), "
+        "FROM {s}.kredit kr JOIN {s}.janji_bayar j ON j.no_rekening = kr.no_rekening WHERE {loans} GROUP BY j.no_rekening), "
         // Each collateral record of a loan once, at the first place that
         // names it (slots 1 to 5, then the records naming the loan).
         "ag AS (SELECT c.no_rekening, LEFT(GROUP_CONCAT(IF(c.deskripsi <> '', c.deskripsi, NULL) "
-        "ORDER BY c.urut, c.agunan_id SEPARATOR '; '), 1000) AS deskripsi "
-        "FROM (SELECT y.no_rekening, y.agunan_id, MIN(y.urut) AS urut, MIN(y.deskripsi) AS deskripsi FROM ("
+        "ORDER BY c.urut, c.agunan_id SEPARATOR '; '), 1000) AS deskripsi FROM ("
         "SELECT kr.no_rekening, ka.agunan_id, n.seq AS urut, ka.deskripsi_ringkas AS deskripsi "
-        "FROM f JOIN {s}.kredit kr ON kr.no_rekening = f.no_rekening JOIN seq_1_to_5 n "
+        "FROM {s}.kredit kr JOIN seq_1_to_5 n "
         "JOIN {s}.kre_agunan ka ON ka.agunan_id = ELT(n.seq, kr.agunan_id1, kr.agunan_id2, kr.agunan_id3, kr.agunan_id4, kr.agunan_id5) "
-        "UNION ALL SELECT ka.no_rekening_agunan, ka.agunan_id, 6, ka.deskripsi_ringkas "
-        "FROM f JOIN {s}.kre_agunan ka ON ka.no_rekening_agunan = f.no_rekening) y "
-        "GROUP BY y.no_rekening, y.agunan_id) c GROUP BY c.no_rekening) "
+        "WHERE {loans} AND FIELD(ka.agunan_id, kr.agunan_id1, kr.agunan_id2, kr.agunan_id3, kr.agunan_id4, kr.agunan_id5) = n.seq "
+        "UNION ALL SELECT kr.no_rekening, ka.agunan_id, 6, ka.deskripsi_ringkas "
+        "FROM {s}.kredit kr JOIN {s}.kre_agunan ka ON ka.no_rekening_agunan = kr.no_rekening WHERE {loans} "
+        "AND FIELD(ka.agunan_id, kr.agunan_id1, kr.agunan_id2, kr.agunan_id3, kr.agunan_id4, kr.agunan_id5) = 0) c "
+        "GROUP BY c.no_rekening) "
         "SELECT * FROM (SELECT kr.kode_kantor, IFNULL(ak.nama_area_kerja, '') AS nama_kantor, kr.no_rekening, ns.nasabah_id, "
         "ns.nama_nasabah, CONCAT(IFNULL(ns.alamat, ''), ' KEC.', IFNULL(ns.kecamatan, ''), ' ', IFNULL(dt.deskripsi_kode_dati, '')) "
         "AS alamat, kr.type_kredit, kr.kode_group2, kr.kode_produk, "
         "IF(kr.type_kredit = 300, IFNULL(f.mulai, '1899-12-30'), kr.tgl_realisasi) AS tgl_realisasi, "
         "kr.jml_angsuran, GREATEST(IFNULL(kr.jml_angsuran, 0) - f.tagihan, 0) AS sisa_bulan_angsuran, "
-        "IF(b.tgl_tunggakan IS NULL, 0, GREATEST(DATEDIFF({d}, b.tgl_tunggakan), 0)) AS denda_hari, "
+        "IF(f.tgl_tunggakan IS NULL, 0, GREATEST(DATEDIFF({d}, f.tgl_tunggakan), 0)) AS denda_hari, "
         "IF(kr.type_kredit = 300, IFNULL(f.mulai + INTERVAL kr.jml_angsuran MONTH, '1899-12-30'), "
         "IFNULL(kr.tgl_jatuh_tempo, '1899-12-30')) "
         "AS tgl_jatuh_tempo, IF(kr.type_kredit = 300, GREATEST(f.cair - 1, 0), 0) AS perpanjangan, "
@@ -322,10 +329,10 @@ QString stagingFloorSql(const QString& office)
         // to whole rupiah with halves to the even number.
         "IF(kr.type_kredit = 300, IF({v} - FLOOR({v}) = 0.5 AND MOD(FLOOR({v}), 2) = 0, FLOOR({v}), ROUND({v})), "
         "f.angsuran_perbulan) AS jumlah_angsuran, "
-        "f.last_payment, IFNULL(jb.keterangan, '') AS janji_bayar, IFNULL(b.ft, 0) AS ft_angsuran, "
-        "CASE WHEN b.tgl_tunggakan IS NULL OR DATEDIFF({d}, b.tgl_tunggakan) <= 0 THEN 1 "
-        "WHEN DATEDIFF({d}, b.tgl_tunggakan) <= 90 THEN 2 WHEN DATEDIFF({d}, b.tgl_tunggakan) <= 180 THEN 3 "
-        "WHEN DATEDIFF({d}, b.tgl_tunggakan) <= 360 THEN 4 ELSE 5 END AS kolek_bi, "
+        "f.last_payment, IFNULL(jb.keterangan, '') AS janji_bayar, f.ft AS ft_angsuran, "
+        "CASE WHEN f.tgl_tunggakan IS NULL OR DATEDIFF({d}, f.tgl_tunggakan) <= 0 THEN 1 "
+        "WHEN DATEDIFF({d}, f.tgl_tunggakan) <= 90 THEN 2 WHEN DATEDIFF({d}, f.tgl_tunggakan) <= 180 THEN 3 "
+        "WHEN DATEDIFF({d}, f.tgl_tunggakan) <= 360 THEN 4 ELSE 5 END AS kolek_bi, "
         "IFNULL(g1.deskripsi_group1, '') AS nm_group1, IFNULL(g2.deskripsi_group2, '') AS nm_group2, "
         "IFNULL(g3.deskripsi_group3, '') AS nm_group3, IFNULL(g4.deskripsi_group4, '') AS nm_group4, "
         "IFNULL(g5.deskripsi_group5, '') AS nm_group5, IFNULL(g6.deskripsi_group6, '') AS nm_group6, "
@@ -334,7 +341,7 @@ QString stagingFloorSql(const QString& office)
         "IFNULL(jp.deskripsi_jenis_penggunaan, '') AS nm_bi_jenis_penggunaan, "
         "IFNULL(ja.deskripsi_jenis_agunan, '') AS nm_jenis_agunan, IFNULL(ih.deskripsi_ikatan_hukum, '') AS nm_ikatan_agunan, "
         "IFNULL(ch.deskripsi_chanelling, '') AS deskripsi_chanelling "
-        "FROM f JOIN {s}.kredit kr ON kr.no_rekening = f.no_rekening LEFT JOIN b ON b.no_rekening = f.no_rekening "
+        "FROM f JOIN {s}.kredit kr ON kr.no_rekening = f.no_rekening "
         "LEFT JOIN jb ON jb.no_rekening = f.no_rekening LEFT JOIN ag ON ag.no_rekening = f.no_rekening "
         "LEFT JOIN {s}.tarikan tr ON tr.no_kontrak = f.no_rekening "
         "LEFT JOIN {s}.nasabah ns ON ns.nasabah_id = kr.nasabah_id LEFT JOIN {s}.css_kode_dati dt ON dt.kode_dati = ns.kota_kab ");
@@ -352,14 +359,15 @@ QString stagingFloorSql(const QString& office)
     sql += QStringLiteral(") x WHERE (type_kredit = 500 AND baki_debet = 0 AND tgl_jatuh_tempo >= {d}) "
                           "OR (baki_debet >= 1 AND baki_debet <= 9999999999999) "
                           "ORDER BY kode_kantor, kode_group2, kolek_bi, ft_angsuran, no_rekening");
-    return sql.replace(QStringLiteral("{v}"), QStringLiteral("(kr.suku_bunga * f.saldo / 1200)"))
+    return sql.replace(QStringLiteral("{loans}"), loans).replace(QStringLiteral("{v}"), QStringLiteral("(kr.suku_bunga * f.saldo / 1200)"))
         .replace(QStringLiteral("{s}"), kSchema).replace(QStringLiteral("{d}"), d).replace(QStringLiteral("{m}"), m)
         .replace(QStringLiteral("{sel}"), sel);
 }
 
 // The figures both reads print, row by row in their order: one line a loan
-// ("?" for a column the read lacks), numbers at four places.
-QStringList printedFigures(const zsheet::DataTable& t)
+// ("?" for a column the read lacks), numbers at four places. The view
+// gives no repossession date: `repossession` false leaves it out.
+QStringList printedFigures(const zsheet::DataTable& t, bool repossession = true)
 {
     static const char* const kColumns[] = {
         "kode_kantor", "nama_kantor", "no_rekening", "nasabah_id", "nama_nasabah", "alamat", "kode_group2", "kode_produk",
@@ -371,7 +379,8 @@ QStringList printedFigures(const zsheet::DataTable& t)
         "nm_bi_jenis_penggunaan", "nm_jenis_agunan", "nm_ikatan_agunan", "deskripsi_chanelling"};
     QList<int> cols;
     for (const char* c : kColumns)
-        cols << t.columnIndex(QString::fromLatin1(c));
+        if (repossession || qstrcmp(c, "tgl_tertarik") != 0)
+            cols << t.columnIndex(QString::fromLatin1(c));
     QStringList out;
     out.reserve(t.rowCount());
     for (int r = 0; r < t.rowCount(); ++r) {
@@ -408,7 +417,7 @@ void stagingRun(benchmark::State& state, const QString& office)
     int staged = 0, viewRows = 0, stagedRows = 0, floorRows = 0;
     std::vector<double> stagingMs, floorMs, buildMs;
     std::vector<double> stepMs;  // each statement of the last run, then the read
-    QStringList staging, floor, view;
+    QStringList staging, stagingForView, floor, view;
     double viewMs = 0;
     for (auto _ : state) {
         StagingRun r;
@@ -445,16 +454,21 @@ void stagingRun(benchmark::State& state, const QString& office)
             floorRows = floorTable.rowCount();
             if (i == 0) {
                 staging = printedFigures(rows);
+                stagingForView = printedFigures(rows, false);
                 floor = printedFigures(floorTable);
             }
         }
         staged = zreport::staging::firstValue(dm_qln1->MyCon2, QStringLiteral("SELECT COUNT(*) FROM %1_fig").arg(table)).toInt();
-        QElapsedTimer t;
-        t.start();
-        const zsheet::DataTable viewTable = zsheet::DataTable::fetch(dm_qln1->MyCon2, viewSql(office));
-        viewMs = double(t.elapsed());
-        viewRows = viewTable.rowCount();
-        view = printedFigures(viewTable);
+        // The view computes loan by loan (minutes for 10,000 loans):
+        // compared only when asked.
+        if (qEnvironmentVariableIsSet("ZENTARA_BENCH_VIEW")) {
+            QElapsedTimer t;
+            t.start();
+            const zsheet::DataTable viewTable = zsheet::DataTable::fetch(dm_qln1->MyCon2, viewSql(office));
+            viewMs = double(t.elapsed());
+            viewRows = viewTable.rowCount();
+            view = printedFigures(viewTable, false);
+        }
     }
     RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab, %1_cj").arg(table));
     std::sort(stagingMs.begin(), stagingMs.end());
@@ -475,13 +489,13 @@ void stagingRun(benchmark::State& state, const QString& office)
                 "(the build alone: min %.0f ms, median %.0f ms; last run's steps %s ms, the last the read); "
                 "floor (one statement on the base tables, every printed figure, %d rows): min %.0f ms, median %.0f ms; "
                 "%.2fx the floor (min), %.2fx (medians); figures equal to the floor's: %s (checksum %u)%s; "
-                "view path: %d listed in %.0f ms; same rows and figures as the view: %s%s; peak memory %ld MB\n",
+                "view path (ZENTARA_BENCH_VIEW): %d listed in %.0f ms; same rows and figures as the view: %s%s; peak memory %ld MB\n",
                 office.isEmpty() ? "the whole bank" : qPrintable(QStringLiteral("office ") + office), g_loans, staged, stagedRows,
                 stagingMs.front(), stagingMs[1], buildMs.front(), buildMs[1], qPrintable(steps.join(u'/')), floorRows,
                 floorMs.front(), floorMs[1], stagingMs.front() / floorMs.front(), stagingMs[1] / floorMs[1],
                 staging == floor ? "yes" : "NO", unsigned(qHash(staging.join(u'\n'))),
-                qPrintable(firstDifference(staging, floor)), viewRows, viewMs, staging == view ? "yes" : "NO",
-                qPrintable(firstDifference(staging, view)), maxRssMb());
+                qPrintable(firstDifference(staging, floor)), viewRows, viewMs, view.isEmpty() ? "not compared" : stagingForView == view ? "yes" : "NO",
+                qPrintable(firstDifference(stagingForView, view)), maxRssMb());
     std::fflush(stdout);
 }
 void BM_StagingPathOneOffice(benchmark::State& state) { stagingRun(state, QStringLiteral("002")); }
