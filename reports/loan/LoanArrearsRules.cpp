@@ -45,4 +45,20 @@ QString billsBehindSql(const QString& behind, const QString& figures, const QStr
         .arg(behind, figures, db, day);
 }
 
+namespace {
+
+// A class from 1 to 5 by the four upper bounds of classes 1 to 4.
+QString classBy(const QString& figure, int b1, int b2, int b3, int b4)
+{
+    return QStringLiteral("CASE WHEN (%1) <= %2 THEN 1 WHEN (%1) <= %3 THEN 2 WHEN (%1) <= %4 THEN 3 WHEN (%1) <= %5 THEN 4 "
+                          "ELSE 5 END")
+        .arg(figure).arg(b1).arg(b2).arg(b3).arg(b4);
+}
+
+}  // namespace
+
+QString qualityByDaysSql(const QString& days) { return classBy(days, 0, 90, 180, 360); }
+
+QString qualityByInstalmentsSql(const QString& bills) { return classBy(bills, 0, 3, 6, 12); }
+
 }  // namespace zreport::loan
