@@ -35,6 +35,19 @@ inline bool OpenBenchSchema(const QString& schema, bool ownPartnerSchema = false
     s.user = qEnvironmentVariable("ZENTARA_TEST_USER");
     s.password = qEnvironmentVariable("ZENTARA_TEST_PASSWORD");
     s.database.clear();
+    // ZENTARA_BENCH_REUSE: the schema a run before left (ZENTARA_BENCH_KEEP,
+    // or a run stopped midway) is taken as it stands, for a long size's
+    // second look without generating it again.
+    if (!qEnvironmentVariableIsEmpty("ZENTARA_BENCH_REUSE")) {
+        SchemaSet set = SchemaSet::allIn(schema);
+        set.names.insert(QStringLiteral("DbStaging"), schema + QStringLiteral("_cms"));
+        if (ownPartnerSchema)
+            set.names.insert(QStringLiteral("DbPartnerSe"), schema + QStringLiteral("_se"));
+        set.applyToGlobals();
+        s.database = schema;
+        LoginUser = QStringLiteral("bench");
+        return c.connect();
+    }
     if (!c.connect() || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(schema))
         || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1_cms").arg(schema))
         || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1_se").arg(schema))) {

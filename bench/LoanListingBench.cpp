@@ -80,6 +80,8 @@ bool prepare()
     if (!OpenBenchSchema(kSchema))
         return false;
     SystemDate = kReportDate;
+    if (!qEnvironmentVariableIsEmpty("ZENTARA_BENCH_REUSE"))
+        return true;
     QElapsedTimer t;
     t.start();
     const QString cash = QString::number(g_loans - kStagedLoans);
@@ -400,6 +402,13 @@ QStringList printedFigures(const zsheet::DataTable& t, bool repossession = true)
     return out;
 }
 
+// The runs of each path: BENCH_ROUNDS, else three.
+int rounds()
+{
+    const int r = qEnvironmentVariableIntValue("BENCH_ROUNDS");
+    return r > 0 ? r : 3;
+}
+
 long maxRssMb()
 {
     rusage u{};
@@ -427,7 +436,7 @@ void stagingRun(benchmark::State& state, const QString& office)
         r.where2 = listingFragments(r.filter,
                                     {office.isEmpty() ? QString() : QStringLiteral(" AND kr.kode_kantor=") + quote(office), QString()},
                                     {}, QStringLiteral("kr."), quote).condition;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < rounds(); ++i) {
             // The run as StageLoans runs it, each statement timed.
             stepMs.clear();
             QElapsedTimer t;
@@ -491,8 +500,9 @@ void stagingRun(benchmark::State& state, const QString& office)
                 "%.2fx the floor (min), %.2fx (medians); figures equal to the floor's: %s (checksum %u)%s; "
                 "view path (ZENTARA_BENCH_VIEW): %d listed in %.0f ms; same rows and figures as the view: %s%s; peak memory %ld MB\n",
                 office.isEmpty() ? "the whole bank" : qPrintable(QStringLiteral("office ") + office), g_loans, staged, stagedRows,
-                stagingMs.front(), stagingMs[1], buildMs.front(), buildMs[1], qPrintable(steps.join(u'/')), floorRows,
-                floorMs.front(), floorMs[1], stagingMs.front() / floorMs.front(), stagingMs[1] / floorMs[1],
+                stagingMs.front(), stagingMs[stagingMs.size() / 2], buildMs.front(), buildMs[buildMs.size() / 2],
+                qPrintable(steps.join(u'/')), floorRows, floorMs.front(), floorMs[floorMs.size() / 2],
+                stagingMs.front() / floorMs.front(), stagingMs[stagingMs.size() / 2] / floorMs[floorMs.size() / 2],
                 staging == floor ? "yes" : "NO", unsigned(qHash(staging.join(u'\n'))),
                 qPrintable(firstDifference(staging, floor)), viewRows, viewMs, view.isEmpty() ? "not compared" : stagingForView == view ? "yes" : "NO",
                 qPrintable(firstDifference(stagingForView, view)), maxRssMb());

@@ -59,6 +59,8 @@ bool prepare()
     if (!OpenBenchSchema(kSchema))
         return false;
     SystemDate = kDate;
+    if (!qEnvironmentVariableIsEmpty("ZENTARA_BENCH_REUSE"))
+        return true;
     QElapsedTimer t;
     t.start();
     const QStringList sql = LoanBookReferenceSql() + QStringList{
@@ -283,7 +285,8 @@ void BM_StatementAgainstFloorThreeTimes(benchmark::State& state)
     std::vector<double> listing, plain;
     bool same = true;
     for (auto _ : state) {
-        for (int i = 0; i < 3; ++i) {
+        const int runs = qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 3;
+        for (int i = 0; i < runs; ++i) {
             QElapsedTimer t;
             t.start();
             const zsheet::DataTable rows = fetchListing();
@@ -302,8 +305,9 @@ void BM_StatementAgainstFloorThreeTimes(benchmark::State& state)
     getrusage(RUSAGE_SELF, &u);
     std::printf("\nthe listing's statement (%d loans): min %.0f ms, median %.0f ms; floor: min %.0f ms, median %.0f ms; "
                 "%.2fx the floor (min), %.2fx (medians); printed rows equal to the floor's in every run: %s; peak memory %ld MB\n",
-                g_loans, listing.front(), listing[1], plain.front(), plain[1], listing.front() / plain.front(),
-                listing[1] / plain[1], same ? "yes" : "NO", u.ru_maxrss / 1024);
+                g_loans, listing.front(), listing[listing.size() / 2], plain.front(), plain[plain.size() / 2],
+                listing.front() / plain.front(), listing[listing.size() / 2] / plain[plain.size() / 2], same ? "yes" : "NO",
+                u.ru_maxrss / 1024);
     std::fflush(stdout);
 }
 BENCHMARK(BM_StatementAgainstFloorThreeTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
