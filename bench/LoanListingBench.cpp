@@ -367,7 +367,7 @@ QString stagingFloorSql(const QString& office)
 }
 
 // The figures both reads print, row by row in their order: one line a loan
-// ("?" for a column the read lacks), numbers at four places. The view
+// (BenchPrintedLines). The view
 // gives no repossession date: `repossession` false leaves it out.
 QStringList printedFigures(const zsheet::DataTable& t, bool repossession = true)
 {
@@ -379,27 +379,11 @@ QStringList printedFigures(const zsheet::DataTable& t, bool repossession = true)
         "jumlah_angsuran", "last_payment", "janji_bayar", "ft_angsuran", "kolek_bi", "nm_group1", "nm_group2", "nm_group3",
         "nm_group4", "nm_group5", "nm_group6", "nm_so", "deskripsi_produk", "nm_bi_gol_penjamin", "nm_bi_sektor_ekonomi",
         "nm_bi_jenis_penggunaan", "nm_jenis_agunan", "nm_ikatan_agunan", "deskripsi_chanelling"};
-    QList<int> cols;
+    QStringList columns;
     for (const char* c : kColumns)
         if (repossession || qstrcmp(c, "tgl_tertarik") != 0)
-            cols << t.columnIndex(QString::fromLatin1(c));
-    QStringList out;
-    out.reserve(t.rowCount());
-    for (int r = 0; r < t.rowCount(); ++r) {
-        QStringList line;
-        for (int c : cols) {
-            if (c < 0) {
-                line << QStringLiteral("?");
-                continue;
-            }
-            const QString v = t.text(r, c).trimmed();
-            bool number = false;
-            const double x = v.toDouble(&number);
-            line << (number ? QString::number(x, 'f', 4) : v);
-        }
-        out << line.join(u'|');
-    }
-    return out;
+            columns << QString::fromLatin1(c);
+    return BenchPrintedLines(t, columns);
 }
 
 // The runs of each path: BENCH_ROUNDS, else three.

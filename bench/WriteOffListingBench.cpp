@@ -169,30 +169,18 @@ QString floorSql()
         .arg(kSchema, kFrom.toString(Qt::ISODate), kDate.toString(Qt::ISODate));
 }
 
-// Every printed column, one line a loan in the read's order, numbers at
-// two places.
+// Every printed column, one line a loan in the read's order
+// (BenchPrintedLines).
 QStringList figuresOf(const zsheet::DataTable& t)
 {
     static const char* const kColumns[] = {
         "tgl_trans", "kode_produk", "no_rekening", "nasabah_id", "nama_nasabah", "alamat", "kecamatan", "kota", "kota_kab",
         "kode_group2", "jml_debius", "jml_ditagih", "saldo_wo", "tertagih_bln_ini", "deskripsi_group2", "deskripsi_produk",
         "jaminan", "alamat_jaminan", "alamat_surat", "nama_area_kerja"};
-    QList<int> cols;
+    QStringList columns;
     for (const char* c : kColumns)
-        cols << t.columnIndex(QString::fromLatin1(c));
-    QStringList out;
-    out.reserve(t.rowCount());
-    for (int r = 0; r < t.rowCount(); ++r) {
-        QStringList line;
-        for (int c : cols) {
-            const QString v = c < 0 ? QStringLiteral("?") : t.text(r, c);
-            bool number = false;
-            const double x = v.toDouble(&number);
-            line << (number ? QString::number(x, 'f', 2) : v);
-        }
-        out << line.join(u'|');
-    }
-    return out;
+        columns << QString::fromLatin1(c);
+    return BenchPrintedLines(t, columns);
 }
 
 struct Figures {
