@@ -282,7 +282,11 @@ void BM_StatementAgainstFloorThreeTimes(benchmark::State& state)
             t.restart();
             const zsheet::DataTable floorRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, floorSql());
             plain.push_back(double(t.elapsed()));
-            same = same && figuresOf(rows) == figuresOf(floorRows);
+            const QStringList ours = figuresOf(rows), floor = figuresOf(floorRows);
+            for (int r = 0; r < std::min(ours.size(), floor.size()) && same; ++r)
+                if (ours[r] != floor[r])
+                    std::printf("first difference, row %d:\n  %s\n  %s\n", r, qPrintable(ours[r]), qPrintable(floor[r]));
+            same = same && ours == floor;
             state.counters["rows"] = rows.rowCount();
             state.counters["floor_rows"] = floorRows.rowCount();
         }
