@@ -9,6 +9,7 @@
 #include "core/DbLoader.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "platform/sheet/DataTable.h"
 #include "platform/db/SqlQuery.h"
 
 #include <benchmark/benchmark.h>
@@ -35,6 +36,19 @@ inline bool OpenBenchSchema(const QString& schema, bool ownPartnerSchema = false
     s.user = qEnvironmentVariable("ZENTARA_TEST_USER");
     s.password = qEnvironmentVariable("ZENTARA_TEST_PASSWORD");
     s.database.clear();
+    // ZENTARA_BENCH_REUSE: the schema a run before left (ZENTARA_BENCH_KEEP,
+    // or a run stopped midway) is taken as it stands, for a long size's
+    // second look without generating it again.
+    if (!qEnvironmentVariableIsEmpty("ZENTARA_BENCH_REUSE")) {
+        SchemaSet set = SchemaSet::allIn(schema);
+        set.names.insert(QStringLiteral("DbStaging"), schema + QStringLiteral("_cms"));
+        if (ownPartnerSchema)
+            set.names.insert(QStringLiteral("DbPartnerSe"), schema + QStringLiteral("_se"));
+        set.applyToGlobals();
+        s.database = schema;
+        LoginUser = QStringLiteral("bench");
+        return c.connect();
+    }
     if (!c.connect() || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(schema))
         || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1_cms").arg(schema))
         || !c.run(QStringLiteral("DROP DATABASE IF EXISTS %1_se").arg(schema))) {
@@ -124,6 +138,29 @@ inline void PrintAgainstFloor(const char* path, const char* unit, const std::vec
                 path, o.min, o.median, unit, f.min, f.median, f.min > 0 ? o.min / f.min : 0.0,
                 f.median > 0 ? o.median / f.median : 0.0);
     std::fflush(stdout);
+}
+
+// The values of `columns` in each row of a read, one line a row in the
+// read's order ("?" for a column the read lacks; numbers at four places,
+// whatever scale the read gives them), to compare two reads of the same rows.
+inline QStringList BenchPrintedLines(const zsheet::DataTable& t, const QStringList& columns)
+{
+    QList<int> cols;
+    for (const QString& c : columns)
+        cols << t.columnIndex(c);
+    QStringList out;
+    out.reserve(t.rowCount());
+    for (int r = 0; r < t.rowCount(); ++r) {
+        QStringList line;
+        for (int c : cols) {
+            const QString v = c < 0 ? QStringLiteral("?") : t.text(r, c).trimmed();
+            bool number = false;
+            const double x = v.toDouble(&number);
+            line << (number ? QString::number(x, 'f', 4) : v);
+        }
+        out << line.join(u'|');
+    }
+    return out;
 }
 
 // Wall time of one pass, in seconds.

@@ -71,11 +71,25 @@ QString paymentsAndLastBillSql(const QString& figures, const QString& loans, con
         .arg(figures, loans, db, day, paidColumns(), lastBillColumn());
 }
 
+namespace {
+
+// A class from 1 to 5 by the four upper bounds of classes 1 to 4.
+QString classBy(const QString& figure, int b1, int b2, int b3, int b4)
+{
+    return QStringLiteral("CASE WHEN (%1) <= %2 THEN 1 WHEN (%1) <= %3 THEN 2 WHEN (%1) <= %4 THEN 3 WHEN (%1) <= %5 THEN 4 "
+                          "ELSE 5 END")
+        .arg(figure).arg(b1).arg(b2).arg(b3).arg(b4);
+}
+
+}  // namespace
+
+QString qualityByDaysSql(const QString& days) { return classBy(days, 0, 90, 180, 360); }
+
+QString qualityByInstalmentsSql(const QString& bills) { return classBy(bills, 0, 3, 6, 12); }
+
 QString qualityClassSql(const QString& oldest, const QString& day)
 {
-    return QStringLiteral("CASE WHEN %1 IS NULL OR DATEDIFF(%2, %1) <= 0 THEN 1 WHEN DATEDIFF(%2, %1) <= 90 THEN 2 "
-                          "WHEN DATEDIFF(%2, %1) <= 180 THEN 3 WHEN DATEDIFF(%2, %1) <= 360 THEN 4 ELSE 5 END")
-        .arg(oldest, day);
+    return qualityByDaysSql(QStringLiteral("IFNULL(DATEDIFF(%2, %1), 0)").arg(oldest, day));
 }
 
 }  // namespace loan::rules

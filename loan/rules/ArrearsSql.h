@@ -51,4 +51,14 @@ QString paymentsAndLastBillSql(const QString& figures, const QString& loans, con
 // 3, up to 360 4, beyond 5.
 QString qualityClassSql(const QString& oldest, const QString& day);
 
+// The quality classes as expressions over a figure of the same row, for a
+// statement that would otherwise call the server's function once per row:
+// by days past due (kolek_dari_hari: current 1, up to 90 days 2, up to 180
+// 3, up to 360 4, beyond 5) and by instalments behind (kolek_dari_frekuensi:
+// none 1, up to 3 2, up to 6 3, up to 12 4, beyond 5). `days` and `bills`
+// are SQL expressions of whole numbers (repeated in the expression: keep
+// them cheap).
+QString qualityByDaysSql(const QString& days);
+QString qualityByInstalmentsSql(const QString& bills);
+
 }  // namespace loan::rules

@@ -108,9 +108,52 @@ QString typed(const QString& e, const QString& type)
     return e;
 }
 
+// The code tables whose names the listing prints, each joined once by its
+// key (every one keyed by its code, so a join finds at most one name) from
+// the loan's code column ('' for none, as the codes are kept).
+struct CodeName {
+    const char* table;
+    const char* key;
+    const char* code;  // the loan's column
+};
+
+const QVector<CodeName>& codeNames()
+{
+    static const QVector<CodeName> names = {
+        {"kre_kode_gol_penjamin", "kode_gol_penjamin", "bi_gol_penjamin"},
+        {"kre_kode_sektor_ekonomi", "kode_sektor_ekonomi", "bi_sektor_ekonomi"},
+        {"kre_kode_jenis_penggunaan", "kode_jenis_penggunaan", "bi_jenis_penggunaan"},
+        {"kre_kode_jenis_agunan", "kode_jenis_agunan", "jenis_agunan"},
+        {"kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum", "ikatan_agunan"},
+        {"kre_kode_group1", "kode_group1", "kode_group1"},
+        {"kre_kode_group2", "kode_group2", "kode_group2"},
+        {"kre_kode_group3", "kode_group3", "kode_group3"},
+        {"kre_kode_group4", "kode_group4", "kode_group4"},
+        {"kre_kode_group5", "kode_group5", "kode_group5"},
+        {"kre_kode_group6", "kode_group6", "kode_group6"},
+        {"kre_kode_so", "nik", "kode_so"},
+        {"kre_kode_chanelling", "kode_chanelling", "kode_chanelling"},
+        {"kre_produk", "kode_produk", "kode_produk"},
+        {"app_kode_kantor", "kode_kantor", "kode_kantor"},
+    };
+    return names;
+}
+
+QString codeAlias(const QString& table) { return QStringLiteral("c_") + table; }
+
+QString codeJoins(const QString& db)
+{
+    QString out;
+    for (const CodeName& c : codeNames())
+        out += QStringLiteral("LEFT JOIN %1.%2 %3 ON %3.%4 = IFNULL(s.%5, '') ")
+                   .arg(db, QString::fromLatin1(c.table), codeAlias(QString::fromLatin1(c.table)), QString::fromLatin1(c.key),
+                        QString::fromLatin1(c.code));
+    return out;
+}
+
 // Each listed column's value over the helper tables (s: the loan, ns: its
-// customer, dt: the customer's district, f, tg, p, cj: as in the read);
-// a column without one is NULL.
+// customer, dt: the customer's district, f, tg, p, cj, jb, tr and the code
+// tables: as in the read); a column without one is NULL.
 QHash<QString, QString> listingValues(const StagingRun& run, const Quote& quote)
 {
     const QString db = run.dbName;
@@ -120,10 +163,10 @@ QHash<QString, QString> listingValues(const StagingRun& run, const Quote& quote)
     auto text = [](const char* c) { return QStringLiteral("IFNULL(%1, '')").arg(QString::fromLatin1(c)); };
     auto date = [](const QString& e) { return QStringLiteral("IFNULL(%1, '1899-12-30')").arg(e); };
     auto number = [](const char* c) { return QStringLiteral("IFNULL(s.%1, 0)").arg(QString::fromLatin1(c)); };
-    // The name of a code ('' when the code has none).
-    auto name = [&db](const char* table, const char* key, const char* field, const char* column) {
-        return QStringLiteral("IFNULL((SELECT x.%4 FROM %1.%2 x WHERE x.%3 = IFNULL(%5, '') LIMIT 1), '')")
-            .arg(db, QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(column), QString::fromLatin1(field));
+    // The name of a code ('' when the code has none), from its joined code
+    // table (codeNames()).
+    auto name = [](const char* table, const char* column) {
+        return QStringLiteral("IFNULL(%1.%2, '')").arg(codeAlias(QString::fromLatin1(table)), QString::fromLatin1(column));
     };
     auto item = [&db](int n) { return QStringLiteral("%1.ptab_item(p.ptab, %2)").arg(db).arg(n); };
     auto itemAmount = [&item](int n) { return QStringLiteral("CAST(%1 AS DECIMAL(20,2))").arg(item(n)); };
@@ -133,8 +176,8 @@ QHash<QString, QString> listingValues(const StagingRun& run, const Quote& quote)
         return QStringLiteral("IF(p.ptab IS NULL, %1, %2)").arg(own, ptab);
     };
     const QString overdueDays = QStringLiteral("IF(tg.tgl_tunggakan IS NULL, 0, DATEDIFF(%1, tg.tgl_tunggakan))").arg(d);
-    const QString quality = run.internalQuality ? QStringLiteral("%1.kolek_dari_frekuensi(IFNULL(tg.ft, 0))").arg(db)
-                                                : QStringLiteral("%1.kolek_dari_hari(%2)").arg(db, overdueDays);
+    const QString quality = run.internalQuality ? ::loan::rules::qualityByInstalmentsSql(QStringLiteral("IFNULL(tg.ft, 0)"))
+                                                : ::loan::rules::qualityByDaysSql(overdueDays);
     return {
         {QStringLiteral("kode_kantor"), text("s.kode_kantor")},
         {QStringLiteral("kode_unit"), text("s.kode_unit")},
@@ -151,11 +194,11 @@ QHash<QString, QString> listingValues(const StagingRun& run, const Quote& quote)
         {QStringLiteral("bi_sektor_ekonomi"), text("s.bi_sektor_ekonomi")},
         {QStringLiteral("bi_jenis_penggunaan"), text("s.bi_jenis_penggunaan")},
         {QStringLiteral("nm_bi_gol_penjamin"),
-         name("kre_kode_gol_penjamin", "kode_gol_penjamin", "s.bi_gol_penjamin", "deskripsi_gol_penjamin")},
+         name("kre_kode_gol_penjamin", "deskripsi_gol_penjamin")},
         {QStringLiteral("nm_bi_sektor_ekonomi"),
-         name("kre_kode_sektor_ekonomi", "kode_sektor_ekonomi", "s.bi_sektor_ekonomi", "deskripsi_sektor_ekonomi")},
+         name("kre_kode_sektor_ekonomi", "deskripsi_sektor_ekonomi")},
         {QStringLiteral("nm_bi_jenis_penggunaan"),
-         name("kre_kode_jenis_penggunaan", "kode_jenis_penggunaan", "s.bi_jenis_penggunaan", "deskripsi_jenis_penggunaan")},
+         name("kre_kode_jenis_penggunaan", "deskripsi_jenis_penggunaan")},
         {QStringLiteral("kode_group1"), text("s.kode_group1")},
         {QStringLiteral("kode_group2"), text("s.kode_group2")},
         {QStringLiteral("kode_group3"), text("s.kode_group3")},
@@ -179,8 +222,7 @@ QHash<QString, QString> listingValues(const StagingRun& run, const Quote& quote)
         {QStringLiteral("denda_hari"), QStringLiteral("GREATEST(%1, 0)").arg(overdueDays)},
         {QStringLiteral("tgl_jatuh_tempo"), date(ptabOr(ptabDate(4), QStringLiteral("s.tgl_jatuh_tempo")))},
         {QStringLiteral("perpanjangan"), ptabOr(item(13), QStringLiteral("0"))},
-        {QStringLiteral("tgl_tertarik"),
-         QStringLiteral("(SELECT tr.tgl_tertarik FROM %1.tarikan tr WHERE tr.no_kontrak = s.no_rekening)").arg(db)},
+        {QStringLiteral("tgl_tertarik"), QStringLiteral("tr.tgl_tertarik")},
         {QStringLiteral("type_kredit"), QStringLiteral("s.type_kredit")},
         {QStringLiteral("suku_bunga_per_tahun"), ptabOr(item(6), QStringLiteral("s.suku_bunga"))},
         {QStringLiteral("tgl_plafond_akad"), date(QStringLiteral("s.tgl_realisasi"))},
@@ -214,34 +256,32 @@ QHash<QString, QString> listingValues(const StagingRun& run, const Quote& quote)
                 QStringLiteral("IFNULL(f.angsuran_perbulan, 0)"))},
         {QStringLiteral("last_payment"), QStringLiteral("f.last_payment")},
         {QStringLiteral("jenis_agunan"), text("s.jenis_agunan")},
-        {QStringLiteral("nm_jenis_agunan"), name("kre_kode_jenis_agunan", "kode_jenis_agunan", "s.jenis_agunan", "deskripsi_jenis_agunan")},
+        {QStringLiteral("nm_jenis_agunan"), name("kre_kode_jenis_agunan", "deskripsi_jenis_agunan")},
         {QStringLiteral("ikatan_agunan"), text("s.ikatan_agunan")},
         {QStringLiteral("nm_ikatan_agunan"),
-         name("kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum", "s.ikatan_agunan", "deskripsi_ikatan_hukum")},
+         name("kre_kode_ikatan_hukum_agunan", "deskripsi_ikatan_hukum")},
         {QStringLiteral("jaminan"), QStringLiteral("0")},
         {QStringLiteral("nilai_taksasi_agunan"), number("nilai_taksasi_agunan")},
         {QStringLiteral("nilai_njop_agunan"), number("nilai_njop_agunan")},
         {QStringLiteral("tgl_lunas"), date(QStringLiteral("s.tgl_lunas"))},
-        {QStringLiteral("janji_bayar"),
-         QStringLiteral("IFNULL((SELECT j.keterangan FROM %1.janji_bayar j WHERE j.no_rekening = s.no_rekening "
-                        "ORDER BY j.tgl DESC LIMIT 1), '')").arg(db)},
+        {QStringLiteral("janji_bayar"), QStringLiteral("IFNULL(jb.keterangan, '')")},
         // Instalments due and not covered (get_tunggakan), and the class.
         {QStringLiteral("ft_angsuran"), QStringLiteral("IFNULL(tg.ft, 0)")},
         {QStringLiteral("kolek_bi"), quality},
-        {QStringLiteral("nm_group1"), name("kre_kode_group1", "kode_group1", "s.kode_group1", "deskripsi_group1")},
-        {QStringLiteral("nm_group2"), name("kre_kode_group2", "kode_group2", "s.kode_group2", "deskripsi_group2")},
-        {QStringLiteral("nm_group3"), name("kre_kode_group3", "kode_group3", "s.kode_group3", "deskripsi_group3")},
-        {QStringLiteral("nm_group4"), name("kre_kode_group4", "kode_group4", "s.kode_group4", "deskripsi_group4")},
-        {QStringLiteral("nm_group5"), name("kre_kode_group5", "kode_group5", "s.kode_group5", "deskripsi_group5")},
-        {QStringLiteral("nm_group6"), name("kre_kode_group6", "kode_group6", "s.kode_group6", "deskripsi_group6")},
-        {QStringLiteral("nm_so"), name("kre_kode_so", "nik", "s.kode_so", "nama_so")},
+        {QStringLiteral("nm_group1"), name("kre_kode_group1", "deskripsi_group1")},
+        {QStringLiteral("nm_group2"), name("kre_kode_group2", "deskripsi_group2")},
+        {QStringLiteral("nm_group3"), name("kre_kode_group3", "deskripsi_group3")},
+        {QStringLiteral("nm_group4"), name("kre_kode_group4", "deskripsi_group4")},
+        {QStringLiteral("nm_group5"), name("kre_kode_group5", "deskripsi_group5")},
+        {QStringLiteral("nm_group6"), name("kre_kode_group6", "deskripsi_group6")},
+        {QStringLiteral("nm_so"), name("kre_kode_so", "nama_so")},
         {QStringLiteral("jumlah_ass_kendaraan"), number("premi")},
         {QStringLiteral("jumlah_ass_jiwa"), number("notariel")},
         {QStringLiteral("jumlah_ass_kebakaran"), number("materai")},
         {QStringLiteral("deskripsi_chanelling"),
-         name("kre_kode_chanelling", "kode_chanelling", "s.kode_chanelling", "deskripsi_chanelling")},
-        {QStringLiteral("deskripsi_produk"), name("kre_produk", "kode_produk", "s.kode_produk", "deskripsi_produk")},
-        {QStringLiteral("nama_kantor"), name("app_kode_kantor", "kode_kantor", "s.kode_kantor", "nama_area_kerja")},
+         name("kre_kode_chanelling", "deskripsi_chanelling")},
+        {QStringLiteral("deskripsi_produk"), name("kre_produk", "deskripsi_produk")},
+        {QStringLiteral("nama_kantor"), name("app_kode_kantor", "nama_area_kerja")},
         {QStringLiteral("wa"), QStringLiteral("''")},
     };
 }
@@ -312,11 +352,18 @@ QString stagingReadSql(const StagingRun& run, const Quote& quote)
                "LEFT JOIN %2.css_kode_dati dt ON dt.kode_dati = ns.kota_kab "
                "LEFT JOIN %1_tg tg ON tg.no_rekening = f.no_rekening "
                "LEFT JOIN %1_ptab p ON p.no_rekening = f.no_rekening "
-               "LEFT JOIN %1_cj cj ON cj.no_rekening = f.no_rekening) x "
+               "LEFT JOIN %1_cj cj ON cj.no_rekening = f.no_rekening "
+               // The latest promise to pay of each listed loan (one note a
+               // loan and day), grouped once.
+               "LEFT JOIN (SELECT j.no_rekening, SUBSTRING(MAX(CONCAT(j.tgl, j.keterangan)), 11) AS keterangan "
+               "FROM %1_src js JOIN %2.janji_bayar j ON j.no_rekening = js.no_rekening GROUP BY j.no_rekening) jb "
+               "ON jb.no_rekening = f.no_rekening "
+               "LEFT JOIN %2.tarikan tr ON tr.no_kontrak = f.no_rekening %9) x "
                "WHERE ((type_kredit=500 and baki_debet=0 and tgl_jatuh_tempo >= %4)  or (baki_debet>=%5 and baki_debet<=%6))%7 "
                "ORDER BY %8")
         .arg(t, db, select.join(QStringLiteral(", ")), day(run.filter.reportDate, quote), run.filter.outstandingFrom.toSql(),
-             run.filter.outstandingTo.toSql(), qualityFilter(run.filter, quote), orderBy(run.filter.order, run.filter.noGrouping));
+             run.filter.outstandingTo.toSql(), qualityFilter(run.filter, quote), orderBy(run.filter.order, run.filter.noGrouping),
+             codeJoins(db));
 }
 
 int StageLoans(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& progress)

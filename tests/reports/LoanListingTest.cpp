@@ -389,3 +389,35 @@ TEST_F(LoanListing, UsersOfficeScopesAndFiltersGiveTheirLoans)
         }
     }
 }
+
+// The staging path names every code of a loan as the view does ('' for a
+// code without a name).
+TEST_F(LoanListing, StagingPathNamesEveryCode)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.kre_kode_so (nik, nama_so) VALUES ('S1', 'SURYA')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kre_kode_sektor_ekonomi (kode_sektor_ekonomi, deskripsi_sektor_ekonomi) "
+                        "VALUES ('9990', 'LAINNYA')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kre_kode_jenis_agunan (kode_jenis_agunan, deskripsi_jenis_agunan) VALUES ('3', 'KENDARAAN')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kre_kode_group1 (kode_group1, deskripsi_group1) VALUES ('G1', 'WILAYAH UTARA')"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET kode_so = 'S1', bi_sektor_ekonomi = '9990', jenis_agunan = '3', kode_group1 = 'G1' "
+                        "WHERE no_rekening = 'R001'"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET kode_so = 'S9' WHERE no_rekening = 'R009'"));
+    auto f = open();
+    print(*f);
+    const zsheet::DataTable view = f->MyQLapNominatifKredit();
+    f->flg_dev->setChecked(false);
+    print(*f);
+    const zsheet::DataTable t = f->MyQLapNominatifKredit();
+    ASSERT_EQ(column(t, "no_rekening"), (QStringList{"R006", "R001", "R009", "R003", "R007", "R004"}))
+        << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(column(t, "nm_so"), (QStringList{"", "SURYA", "", "", "", ""}));
+    EXPECT_EQ(column(t, "nm_bi_sektor_ekonomi")[1], QStringLiteral("LAINNYA"));
+    EXPECT_EQ(column(t, "nm_jenis_agunan")[1], QStringLiteral("KENDARAAN"));
+    EXPECT_EQ(column(t, "nm_group1")[1], QStringLiteral("WILAYAH UTARA"));
+    for (const char* c : {"nm_so", "nm_group1", "nm_bi_sektor_ekonomi", "nm_jenis_agunan", "nm_ikatan_agunan",
+                          "nm_bi_gol_penjamin", "nm_bi_jenis_penggunaan", "deskripsi_chanelling", "nama_kantor"})
+        EXPECT_EQ(column(t, c), column(view, c)) << c;
+
+    exec(QStringLiteral("UPDATE $DB.kredit SET kode_so = '', bi_sektor_ekonomi = '', jenis_agunan = '', kode_group1 = '' "
+                        "WHERE no_rekening IN ('R001', 'R009')"));
+}

@@ -216,6 +216,29 @@ TEST_F(SetBasedProbe, ArrearsStatementsAreTheFunctions)
     }
 }
 
+// The class expressions a listing's statement uses in place of the server's
+// class functions give the functions' class for every figure around each
+// bound, below zero, far beyond the last bound, and none.
+TEST_F(SetBasedProbe, ClassExpressionsAreTheFunctions)
+{
+    const QString figures = QStringLiteral(
+        "(SELECT CAST(seq AS SIGNED) - 3 AS v FROM %1.seq_0_to_400 UNION ALL SELECT 9999 UNION ALL SELECT NULL) x").arg(DbName);
+    const auto lines = [&](const QString& byDays, const QString& byBills) {
+        zdb::SqlQuery q(MainConnection(), QStringLiteral("SELECT CONCAT_WS('|', IFNULL(x.v, 'none'), %1, %2) FROM %3 ORDER BY x.v")
+                                              .arg(byDays, byBills, figures));
+        EXPECT_TRUE(q.open()) << q.errorText().toStdString();
+        QStringList out;
+        for (int r = 0; r < q.rowCount(); ++r)
+            out << q.value(r, 0).toString();
+        return out;
+    };
+    expectSameLines(lines(loan::rules::qualityByDaysSql(QStringLiteral("x.v")),
+                          loan::rules::qualityByInstalmentsSql(QStringLiteral("x.v"))),
+                    lines(QStringLiteral("%1.kolek_dari_hari(x.v)").arg(DbName),
+                          QStringLiteral("%1.kolek_dari_frekuensi(x.v)").arg(DbName)),
+                    400);
+}
+
 // An accounting user (entitled) held to area A2 (office 010) who prints
 // "*": the provision listing keeps to the offices of his area, as it does
 // for any user with an area.
