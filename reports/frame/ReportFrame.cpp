@@ -1006,30 +1006,37 @@ void Tfr_ReportFrame::print(Output output, QPushButton* pressed)
     if (running_)
         return;
     PrintGuard guard(pressed);
+    if (std::optional<ReportRun> run = checkedRun(output))
+        showRun(output, *run);
+}
+
+std::optional<ReportRun> Tfr_ReportFrame::checkedRun(Output output)
+{
     for (const RangeControls& r : ranges_) {
         if (const auto refusal = zreport::rangeRefusal(zreport::rangeDef(r.spec.kind), r.state, r.spec.multi)) {
             ShowMsg(2, *refusal);
-            return;
+            return std::nullopt;
         }
     }
     if (config_.cashCloseLock && !checkCashCloseLock())
-        return;
+        return std::nullopt;
     if (!beforePrint(output))
-        return;
+        return std::nullopt;
     pendingPrintLog_.reset();
-    if (config_.printLimit && !checkPrintLimit())
-        return;
+    // Opening the designer is not a print: it is neither limited nor counted.
+    if (config_.printLimit && output != Output::Designer && !checkPrintLimit())
+        return std::nullopt;
     std::optional<ReportRun> run = gatherRun(output);
     if (!run) {
         pendingPrintLog_.reset();
-        return;
+        return std::nullopt;
     }
     writePendingPrintLog();  // a run gathered without reading rows here
     if (run->rows.rowCount() == 0 && !config_.printEmpty) {
         ShowMsg(config_.noDataKind, config_.noDataText);
-        return;
+        return std::nullopt;
     }
-    showRun(output, *run);
+    return run;
 }
 
 PrintKey Tfr_ReportFrame::printKey() const
@@ -1212,13 +1219,22 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
 void Tfr_ReportFrame::bt_designClick()
 {
     const QString file = designerTemplate();
-    if (file.isEmpty())
+    if (file.isEmpty() || running_)
         return;
+    std::optional<ReportRun> gathered;
+    if (config_.designerGathers) {
+        // The layout print's button is greyed while its rows are gathered.
+        PrintGuard guard(bt_cetak2 ? bt_cetak2 : bt_design);
+        gathered = checkedRun(Output::Designer);
+        if (!gathered)
+            return;
+    }
+    const std::optional<ReportRun>& sample = config_.designerGathers ? gathered : lastRun_;
     Tfr_ReportDesigner designer(file, this);
-    if (lastRun_) {
-        QVector<QPair<QString, zsheet::DataTable>> sets{{lastRun_->dataset, lastRun_->rows}};
-        sets += lastRun_->moreDatasets;
-        designer.setSample(sets, lastRun_->parameters, lastRun_->memos);
+    if (sample) {
+        QVector<QPair<QString, zsheet::DataTable>> sets{{sample->dataset, sample->rows}};
+        sets += sample->moreDatasets;
+        designer.setSample(sets, sample->parameters, sample->memos);
     } else {
         designer.setSample({}, {}, {});
     }

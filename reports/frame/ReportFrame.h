@@ -177,6 +177,10 @@ struct ReportConfig {
     // Who sees the designer (and the layout print when layoutPrintEntitledOnly).
     QString designerGroups = QStringLiteral("IT");
     bool layoutPrintEntitledOnly = false;
+    // The designer first gathers the rows as the layout print does (after
+    // the same filters and dialogs), for a layout that needs its data to
+    // be drawn; otherwise it shows the last print's rows, if any.
+    bool designerGathers = false;
     // The layout print's export file name: prefix + stamp (ddMMyyyyhhmmss) + ".xls".
     QString exportPrefix;
     bool exportStampNow = false;  // the current date and time; else the business date
@@ -450,6 +454,9 @@ private:
     void rangePick(RangeControls& r, bool first);
     void createWorkTables();
     void print(Output output, QPushButton* pressed);
+    // The checks, dialogs and gathering of a print, without showing it;
+    // nothing when refused or cancelled (said to the user).
+    std::optional<ReportRun> checkedRun(Output output);
     bool checkPrintLimit();
     // The print-count row of the print under way, once its rows are read.
     void writePendingPrintLog();

@@ -19,6 +19,7 @@ const ReportDeclaration& Tfr_LapNominatifTabungan::Declaration()
         c.layoutPrintName = "bt_Cetak2";
         c.layoutPrintCaption = QStringLiteral("Cetak2");
         c.designerName = "bt_Design";
+        c.designerGathers = true;
         c.exportPrefix = QStringLiteral("Laporan Nominatif Tabungan");
         c.snapshotSetting = QStringLiteral("GUNAKAN_DATA_ARSIP_TAB");
         c.snapshotTicked = true;

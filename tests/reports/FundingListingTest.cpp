@@ -19,6 +19,7 @@
 //   T07 001 N7  registered 5 July: not listed
 //   T08 001 N8  300,000 in 1 May, 200,000 in 2 July: 300,000 at the date
 //   T09 010 N9  joint with N1, identity-card address: 1.00
+#include "core/ReportDesigner.h"
 #include "platform/sheet/XlsxReader.h"
 #include "reports/funding/LapNominatifTabungan.h"
 #include "tests/reports/ReportsFixture.h"
@@ -416,6 +417,38 @@ TEST_F(SavingsListing, ALiveListingOfThousandsWritesAFewStatementsToTheBinaryLog
     // insert per account wrote more than a kilobyte for each account.
     EXPECT_LE(written->events, 10);
     EXPECT_LT(written->bytes, 16 * 1024) << written->events << " events";
+}
+
+// The designer of this listing draws its layout from rows it gathers as the
+// layout print would (the balance dialog first), not from the last print:
+// on a screen that has printed nothing yet it shows the office's accounts
+// under the period " s/d ..."; the dialog cancelled opens no designer.
+TEST_F(SavingsListing, TheDesignerGathersItsRowsFirst)
+{
+    setSnapshotSetting("TIDAK");
+    auto f = open("010");
+    f->flg_test->setChecked(false);
+    ASSERT_FALSE(f->lastRun());
+    // The balance dialog cancelled: no designer (it would be a second modal).
+    QStringList shown;
+    answers.nextModal([&](QDialog& d) { shown << QString::fromLatin1(d.metaObject()->className()); return 0; });
+    f->bt_design->click();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Tfr_GetSaldo")});
+
+    answerRange();
+    QString drawn;
+    answers.nextModal([&](QDialog& d) {
+        auto& designer = static_cast<Tfr_ReportDesigner&>(d);
+        if (const auto pages = designer.RvRenderPreview1->pages())
+            for (int i = 0; i < pages->pageCount(); ++i)
+                drawn += pages->pageTexts(i).join(u'\n') + u'\n';
+        return 0;
+    });
+    f->bt_design->click();
+    for (const char* part : {"T09", "NASABAH 9", "s/d 30 Juni 2024"})
+        EXPECT_TRUE(drawn.contains(QString::fromUtf8(part))) << part << "\n" << drawn.toStdString();
+    EXPECT_FALSE(drawn.contains(QStringLiteral("T01"))) << drawn.toStdString();  // an account of another office
+    EXPECT_TRUE(f->bt_cetak2->isEnabled());
 }
 
 TEST_F(SavingsListing, PdfAndWorkbookReadBack)
