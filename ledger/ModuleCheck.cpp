@@ -203,8 +203,8 @@ QString ledgerColumns()
 
 void createLedgerTable(zdb::SqlConnection& c, const ModuleCheckRun& r)
 {
-    run(c, QStringLiteral("DROP TABLE IF EXISTS ") + r.ledgerTable);
-    run(c, QStringLiteral("CREATE TABLE %1 (trans_id VARCHAR(50), tgl_trans DATE, modul_id_source VARCHAR(10), "
+    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + r.ledgerTable);
+    run(c, QStringLiteral("CREATE TEMPORARY TABLE %1 (trans_id VARCHAR(50), tgl_trans DATE, modul_id_source VARCHAR(10), "
                           "trans_id_source VARCHAR(50), uraian VARCHAR(255), debet DECIMAL(22,2), kredit DECIMAL(22,2), "
                           "total DECIMAL(22,2), KEY ix_source (trans_id_source, modul_id_source)) ENGINE=InnoDB")
                .arg(r.ledgerTable));
@@ -214,8 +214,8 @@ void createLedgerTable(zdb::SqlConnection& c, const ModuleCheckRun& r)
 
 void RefreshModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r)
 {
-    run(c, QStringLiteral("DROP TABLE IF EXISTS ") + r.moduleTable);
-    run(c, QStringLiteral("CREATE TABLE %1 (trans_id VARCHAR(50), tgl_trans DATE, no_rekening VARCHAR(50), "
+    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + r.moduleTable);
+    run(c, QStringLiteral("CREATE TEMPORARY TABLE %1 (trans_id VARCHAR(50), tgl_trans DATE, no_rekening VARCHAR(50), "
                           "modul_id_source VARCHAR(3), trans_id_source VARCHAR(50), keterangan VARCHAR(250), tgl_register DATE, "
                           "verifikasi VARCHAR(1), total DECIMAL(22,2), KEY ix_id (trans_id), KEY ix_source (trans_id_source)) "
                           "ENGINE=InnoDB")
@@ -359,15 +359,13 @@ QStringList ProcessModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r, i
     // table that takes the list's place (removing most of a long list row
     // by row would cost more than the whole check).
     const QString fresh = r.moduleTable + QStringLiteral("_n");
-    const QString old = r.moduleTable + QStringLiteral("_o");
-    run(c, QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(fresh, old));
-    run(c, QStringLiteral("CREATE TABLE %1 LIKE %2").arg(fresh, r.moduleTable));
+    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + fresh);
+    run(c, QStringLiteral("CREATE TEMPORARY TABLE %1 LIKE %2").arg(fresh, r.moduleTable));
     run(c, QStringLiteral("INSERT INTO %1 SELECT m.* FROM %2 m WHERE NOT EXISTS (SELECT 1 FROM %3 k WHERE k.trans_id = m.trans_id "
                           "AND %4)")
                .arg(fresh, r.moduleTable, candidates, removed));
-    run(c, QStringLiteral("RENAME TABLE %1 TO %2, %3 TO %1").arg(r.moduleTable, old, fresh));
-    run(c, QStringLiteral("DROP TABLE IF EXISTS ") + old);
-    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + candidates);
+    run(c, QStringLiteral("DROP TEMPORARY TABLE %1, %2").arg(r.moduleTable, candidates));
+    run(c, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(fresh, r.moduleTable));
     if (rowsLeft) {
         zdb::SqlQuery q(&c, StatementPrefix() + QStringLiteral("SELECT COUNT(*) AS n FROM ") + r.moduleTable);
         q.openOrThrow();
