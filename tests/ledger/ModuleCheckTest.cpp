@@ -251,6 +251,34 @@ TEST_F(ModuleCheck, TwoWorkstationsCheckingAtOnceEachKeepTheirOwnBranch)
     EXPECT_EQ(answers.messageTexts(), QStringList());
 }
 
+TEST_F(ModuleCheck, AnAccrualWhoseLoanRowsLackItsInterestIsTheUsersToDecide)
+{
+    // Loan interest accruals of one day: one matched and carried by a loan
+    // row of that interest (removed), one matched without such a row (asked
+    // about; declined, it stays), one without a journal (stays unasked).
+    setParam(QStringLiteral("KODE_PERK_PYAD"), QStringLiteral("1010102"));
+    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, kode_kantor, verifikasi, tgl_realisasi) VALUES "
+                        "('L1', '001', 1, '2024-01-10')").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, bunga, bunga_yad, "
+                        "kode_kantor, trans_id_source) VALUES (401, 'L1', '300', '2024-03-15', 0, 0, 25, '001', NULL), "
+                        "(402, 'L1', '300', '2024-03-15', 0, 0, 30, '001', NULL), (403, 'L1', '300', '2024-03-15', 0, 0, 40, '001', "
+                        "NULL), (411, 'L1', '100', '2024-03-15', 0, 25, 0, '001', 401)").arg(DbName));
+    journal("KRE", 401, "001", "1010102", "5010101", "25");
+    journal("KRE", 402, "001", "1010102", "5010101", "30");
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 - loan")},
+                            QStringLiteral("the test plants loan rows without their journals for the module check to find"));
+    withCheck([&](Tfr_CekModulTransaksi& f) {
+        f.cb_transaksi->setCurrentIndex(f.cb_transaksi->findText(QStringLiteral("PYAD")));
+        click(f, "bt_refresh");
+        EXPECT_EQ(left(f), (QStringList{"401", "402", "403"}));
+        answers.clear();
+        answers.nextQuestion(false);
+        click(f, "bt_proses");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Perbaiki/Reposting Kretrans ID=402...?"});
+        EXPECT_EQ(left(f), (QStringList{"402", "403"}));
+    });
+}
+
 TEST_F(ModuleCheck, EveryModuleBuildsItsListsAndBorrowingsHaveNone)
 {
     withCheck([&](Tfr_CekModulTransaksi& f) {
