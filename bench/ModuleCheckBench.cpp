@@ -1,9 +1,10 @@
 // The module-versus-ledger check of 100,000 savings transactions of one day,
 // 1% of them without their journal: the screen's path (Refresh builds both
 // work tables, Proses removes the matched transactions) against its floor,
-// one anti-join of both lists built from the base tables in the same
-// statement; and Proses alone against one anti-join of the work tables.
-// The times and whether they leave the same transactions are printed. Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD
+// the ledger list as a keyed session table and one anti-join of the module
+// rows against it, both from the base tables; and Proses alone against one
+// anti-join of the work tables. Three rounds, each path then its floor, the
+// rows the screen lists compared with the floor's in every round. Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD
 // (scripts/lib.sh start_db gives them); skipped without. Another count of
 // transactions: ZENTARA_BENCH_LOANS.
 #include "bench/BenchDb.h"
@@ -23,13 +24,6 @@ const QDate kDay(2024, 6, 28);
 int kTransactions = 100'000;
 
 QString s(QString sql) { return sql.replace(QStringLiteral("{s}"), kSchema); }
-
-QString single(const QString& sql)
-{
-    zdb::SqlQuery q(&dm_qln1->MyCon2, s(sql));
-    q.open();
-    return q.isEmpty() ? QString() : q.value(0, 0).toString();
-}
 
 ledger::ModuleCheckRun run()
 {
@@ -83,58 +77,12 @@ bool prepare()
     return true;
 }
 
-double g_refreshMs = 0;
-double g_processMs = 0;
-double g_antiJoinMs = 0;
-int g_left = 0;
-// Seconds of every round, for min and median.
-std::vector<double> g_paths;
-std::vector<double> g_processes;
-std::vector<double> g_antiJoins;
-
-void BM_RefreshAndProses(benchmark::State& state)
-{
-    if (!g_ready) { state.SkipWithError("no test server"); return; }
-    zdb::SqlConnection& c = dm_qln1->MyCon2;
-    // With ZENTARA_BENCH_STEPS the time up to each statement of the first
-    // round, on stderr.
-    QElapsedTimer step;
-    QString last;
-    if (qEnvironmentVariableIsSet("ZENTARA_BENCH_STEPS"))
-        c.monitor = [&](const QString& sql) {
-            if (!last.isEmpty())
-                std::fprintf(stderr, "%7.1f ms  %s\n", double(step.nsecsElapsed()) / 1e6, qPrintable(last.left(110)));
-            last = sql.simplified();
-            step.restart();
-        };
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        step.start();
-        ledger::RefreshModuleCheck(c, run());
-        g_refreshMs = double(t.elapsed());
-        t.restart();
-        ledger::ProcessModuleCheck(c, run(), &g_left);
-        g_processMs = double(t.elapsed());
-        g_paths.push_back((g_refreshMs + g_processMs) / 1000.0);
-        g_processes.push_back(g_processMs / 1000.0);
-        if (c.monitor) {
-            std::fprintf(stderr, "%7.1f ms  %s\n", double(step.nsecsElapsed()) / 1e6, qPrintable(last.left(110)));
-            c.monitor = nullptr;
-        }
-    }
-    state.counters["left"] = g_left;
-}
-BENCHMARK(BM_RefreshAndProses)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 // The floor of the whole check: the day's savings transactions of the
-// branch, grouped as the module list groups them, against the journals of
-// the period on the module's accounts, grouped per journal into a keyed
-// session table, matched by source id and absolute amount (the
-// transactions here carry no module of their own, so each is looked up by
-// its own id).
-std::vector<double> g_baseAntiJoins;
-int g_baseRows = 0;
+// branch, grouped as the module list groups them (every column the list
+// shows), against the journals of the period on the module's accounts,
+// grouped per journal into a keyed session table, matched by source id and
+// absolute amount (the transactions here carry no module of their own, so
+// each is looked up by its own id).
 QStringList baseAntiJoin()
 {
     const QString key = QStringLiteral("COALESCE(NULLIF(NULLIF(CAST(t.trans_id_source AS CHAR), ''), '0'), t.tabtrans_id)");
@@ -151,78 +99,129 @@ QStringList baseAntiJoin()
                   "CONCAT(g.kode_perk, '%'))) WHERE p2.g_or_d = 'D') AND m.kode_kantor %3 GROUP BY m.trans_id")
                   .arg(to, from, branch)),
             s(QStringLiteral(
-                  "SELECT x.trans_id FROM (SELECT CAST(t.tabtrans_id AS CHAR) AS trans_id, SUM(IF(t.my_kode_trans = '100', t.pokok, "
-                  "0)) - SUM(IF(t.my_kode_trans = '200', t.pokok, 0)) AS total FROM {s}.tabtrans t JOIN {s}.tabung a ON "
-                  "a.no_rekening = t.no_rekening WHERE t.tgl_trans = %1 AND a.kode_kantor %2 GROUP BY %3 HAVING total <> 0) x "
-                  "WHERE NOT EXISTS (SELECT 1 FROM {s}.floor_ledger l WHERE l.trans_id_source = x.trans_id AND ABS(l.total) = "
-                  "ABS(x.total))")
+                  "SELECT x.* FROM (SELECT CAST(t.tabtrans_id AS CHAR) AS trans_id, t.tgl_trans, t.no_rekening, t.modul_id_source, "
+                  "t.trans_id_source, LEFT(t.keterangan, 250) AS keterangan, a.tgl_register, LEFT(a.verifikasi, 1) AS verifikasi, "
+                  "SUM(IF(t.my_kode_trans = '100', t.pokok, 0)) - SUM(IF(t.my_kode_trans = '200', t.pokok, 0)) AS total "
+                  "FROM {s}.tabtrans t JOIN {s}.tabung a ON a.no_rekening = t.no_rekening WHERE t.tgl_trans = %1 AND "
+                  "a.kode_kantor %2 GROUP BY %3 HAVING total <> 0) x WHERE NOT EXISTS (SELECT 1 FROM {s}.floor_ledger l "
+                  "WHERE l.trans_id_source = x.trans_id AND ABS(l.total) = ABS(x.total)) ORDER BY x.trans_id, x.total")
                   .arg(to, branch, key))};
 }
 
-void BM_BaseTableAntiJoin(benchmark::State& state)
-{
-    if (!g_ready) { state.SkipWithError("no test server"); return; }
-    zdb::SqlConnection& c = dm_qln1->MyCon2;
-    const QStringList sql = baseAntiJoin();
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        RunBenchSql(sql[0]);
-        RunBenchSql(sql[1]);
-        zdb::SqlQuery q(&c, sql[2]);
-        q.open();
-        g_baseRows = q.rowCount();
-        g_baseAntiJoins.push_back(double(t.nsecsElapsed()) / 1e9);
-    }
-    RunBenchSql(s(QStringLiteral("DROP TABLE IF EXISTS {s}.bench_base_unmatched")));
-    RunBenchSql(s(QStringLiteral("CREATE TABLE {s}.bench_base_unmatched AS ")) + sql[2]);
-    RunBenchSql(sql[0]);
-    state.counters["unmatched"] = g_baseRows;
-}
-BENCHMARK(BM_BaseTableAntiJoin)->Unit(benchmark::kMillisecond)->Iterations(3);
+const QStringList kShown = {QStringLiteral("trans_id"),   QStringLiteral("tgl_trans"),      QStringLiteral("no_rekening"),
+                            QStringLiteral("modul_id_source"), QStringLiteral("trans_id_source"), QStringLiteral("keterangan"),
+                            QStringLiteral("tgl_register"), QStringLiteral("verifikasi"),   QStringLiteral("total")};
 
-void BM_AntiJoin(benchmark::State& state)
+// The rows of a read as the grid shows them, one line a row.
+QStringList linesOf(const QString& sql)
+{
+    zdb::SqlQuery q(&dm_qln1->MyCon2, sql);
+    q.openOrThrow();
+    QStringList out;
+    out.reserve(q.rowCount());
+    QList<int> cols;
+    for (const QString& c : kShown)
+        cols << q.fieldIndex(c);
+    for (int r = 0; r < q.rowCount(); ++r) {
+        QStringList line;
+        for (int c : cols) {
+            const QVariant raw = c < 0 ? QVariant(QStringLiteral("?")) : q.value(r, c);
+            const QString v = raw.isNull() ? QString() : raw.toString().trimmed();
+            bool number = false;
+            const double x = v.toDouble(&number);
+            line << (number && v.contains(u'.') ? QString::number(x, 'f', 2) : v);
+        }
+        out << line.join(u'|');
+    }
+    return out;
+}
+
+// Seconds of every round, for min and median.
+std::vector<double> g_paths, g_processes, g_floors, g_antiJoins;
+
+// Round by round: the screen's path (Refresh, then Proses; the work-table
+// anti-join timed between them, for Proses alone), then the floor; the
+// rows the screen lists compared line by line with the floor's in every
+// round.
+void BM_CheckAgainstFloor(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     zdb::SqlConnection& c = dm_qln1->MyCon2;
-    // Fresh work tables, then the unmatched transactions in one statement.
-    ledger::RefreshModuleCheck(c, run());
-    const QString antiJoin = QStringLiteral(
+    // With ZENTARA_BENCH_STEPS the time up to each statement of the first
+    // round, on stderr.
+    QElapsedTimer step;
+    QString last;
+    if (qEnvironmentVariableIsSet("ZENTARA_BENCH_STEPS"))
+        c.monitor = [&](const QString& sql) {
+            if (!last.isEmpty())
+                std::fprintf(stderr, "%7.1f ms  %s\n", double(step.nsecsElapsed()) / 1e6, qPrintable(last.left(110)));
+            last = sql.simplified();
+            step.restart();
+        };
+    const QStringList floorSql = baseAntiJoin();
+    const QString workAntiJoin = s(QStringLiteral(
         "SELECT m.trans_id FROM {s}.MyT1bench m WHERE NOT EXISTS (SELECT 1 FROM {s}.MyT2bench l "
-        "WHERE l.trans_id_source = m.trans_id AND ABS(l.total) = ABS(m.total))");
-    int rows = 0;
+        "WHERE l.trans_id_source = m.trans_id AND ABS(l.total) = ABS(m.total))"));
+    bool equal = true;
+    int round = 0;
+    int left = 0, floorRows = 0, workRows = 0;
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        zdb::SqlQuery q(&c, s(antiJoin));
-        q.open();
-        rows = q.rowCount();
-        g_antiJoinMs = double(t.elapsed());
-        g_antiJoins.push_back(g_antiJoinMs / 1000.0);
+        ++round;
+        int n = 0;
+        double refresh = 0, process = 0;
+        step.start();
+        refresh = SecondsOf([&] { ledger::RefreshModuleCheck(c, run()); });
+        auto monitor = std::move(c.monitor);
+        c.monitor = nullptr;
+        g_antiJoins.push_back(SecondsOf([&] {
+            zdb::SqlQuery q(&c, workAntiJoin);
+            q.open();
+            workRows = q.rowCount();
+        }));
+        c.monitor = std::move(monitor);
+        step.restart();
+        process = SecondsOf([&] { ledger::ProcessModuleCheck(c, run(), &n); });
+        if (c.monitor) {
+            std::fprintf(stderr, "%7.1f ms  %s\n", double(step.nsecsElapsed()) / 1e6, qPrintable(last.left(110)));
+            c.monitor = nullptr;
+        }
+        left = n;
+        g_paths.push_back(refresh + process);
+        g_processes.push_back(process);
+        const QStringList ours = linesOf(s(QStringLiteral("SELECT * FROM {s}.MyT1bench ORDER BY trans_id, total")));
+
+        QStringList floor;
+        g_floors.push_back(SecondsOf([&] {
+            RunBenchSql(floorSql[0]);
+            RunBenchSql(floorSql[1]);
+            floor = linesOf(floorSql[2]);
+        }));
+        RunBenchSql(floorSql[0]);
+        floorRows = int(floor.size());
+        const bool same = ours == floor && left == ours.size() && workRows == left;
+        if (!same) {
+            for (int i = 0; i < std::max(ours.size(), floor.size()); ++i)
+                if (ours.value(i) != floor.value(i)) {
+                    std::printf("round %d: first difference at row %d: ours \"%s\", floor \"%s\"\n", round, i,
+                                qPrintable(ours.value(i)), qPrintable(floor.value(i)));
+                    break;
+                }
+        }
+        equal = equal && same;
+        std::printf("round %d: Refresh %.3f s + Proses %.3f s = %.3f s; floor %.3f s; rows ours %d, floor %d, work-table "
+                    "anti-join %d: %s\n",
+                    round, refresh, process, refresh + process, g_floors.back(), int(ours.size()), floorRows, workRows,
+                    same ? "equal" : "DIFFER");
     }
-    RunBenchSql(s(QStringLiteral("CREATE TABLE {s}.bench_unmatched AS ") + antiJoin));
-    ledger::ProcessModuleCheck(c, run(), &g_left);
-    const QString differing = single(QStringLiteral(
-        "SELECT (SELECT COUNT(*) FROM {s}.MyT1bench m LEFT JOIN {s}.bench_unmatched u ON u.trans_id = m.trans_id "
-        "WHERE u.trans_id IS NULL) + (SELECT COUNT(*) FROM {s}.bench_unmatched u LEFT JOIN {s}.MyT1bench m "
-        "ON m.trans_id = u.trans_id WHERE m.trans_id IS NULL)"));
-    const QString baseDiffering = single(QStringLiteral(
-        "SELECT (SELECT COUNT(*) FROM {s}.MyT1bench m LEFT JOIN {s}.bench_base_unmatched u ON u.trans_id = m.trans_id "
-        "WHERE u.trans_id IS NULL) + (SELECT COUNT(*) FROM {s}.bench_base_unmatched u LEFT JOIN {s}.MyT1bench m "
-        "ON m.trans_id = u.trans_id WHERE m.trans_id IS NULL)"));
-    const bool equal = differing == u"0" && rows == g_left && baseDiffering == u"0" && g_baseRows == g_left;
-    state.counters["unmatched"] = rows;
-    std::printf("\nmodule check of %d transactions: Refresh %.0f ms + Proses %.0f ms; one anti-join %.0f ms\n"
-                "left: Proses %d, anti-join %d; equal: %s (%s differ)\n",
-                kTransactions, g_refreshMs, g_processMs, g_antiJoinMs, g_left, rows, equal ? "yes" : "NO", qPrintable(differing));
-    std::printf("left by the base-table anti-join: %d (%s differ from Proses)\n", g_baseRows, qPrintable(baseDiffering));
-    PrintAgainstFloor("Refresh + Proses vs base-table anti-join", "s", g_paths, g_baseAntiJoins);
-    PrintAgainstFloor("Refresh + Proses vs work-table anti-join", "s", g_paths, g_antiJoins);
-    PrintAgainstFloor("Proses alone", "s", g_processes, g_antiJoins);
+    state.counters["left"] = left;
+    std::printf("\nmodule check of %d transactions, %d left; rows equal to the floor's in every round: %s\n", kTransactions,
+                left, equal ? "yes" : "NO");
+    PrintAgainstFloor("Refresh + Proses vs base-table anti-join", "s", g_paths, g_floors);
+    PrintAgainstFloor("Proses alone vs work-table anti-join", "s", g_processes, g_antiJoins);
     if (!equal)
         state.SkipWithError("results differ");
 }
-BENCHMARK(BM_AntiJoin)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CheckAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

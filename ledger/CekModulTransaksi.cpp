@@ -318,7 +318,7 @@ void Tfr_CekModulTransaksi::done(int result)
 {
     MyQModul.close();
     MyQBukuBesar.close();
-    RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + run_.moduleTable);
-    RunSQL(QStringLiteral("DROP TABLE IF EXISTS ") + run_.ledgerTable);
+    RunSQL(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + run_.moduleTable);
+    RunSQL(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + run_.ledgerTable);
     Tfr_template::done(result);
 }

@@ -6,7 +6,10 @@
 // transaction's journal through the server.
 //
 // The two work tables of a screen (MyT1/MyT2 + user + opening time, in the
-// temporary schema) are dropped when it closes.
+// temporary schema) are session temporary tables of the main connection:
+// built, listed, matched and dropped there (when the screen closes), never
+// seen by another workstation. A lost connection takes them with it: the
+// lists are then built again by Refresh.
 
 #include "core/FormTemplate.h"
 #include "ledger/ModuleCheck.h"

@@ -203,8 +203,8 @@ QString ledgerColumns()
 
 void createLedgerTable(zdb::SqlConnection& c, const ModuleCheckRun& r)
 {
-    run(c, QStringLiteral("DROP TABLE IF EXISTS ") + r.ledgerTable);
-    run(c, QStringLiteral("CREATE TABLE %1 (trans_id VARCHAR(50), tgl_trans DATE, modul_id_source VARCHAR(10), "
+    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + r.ledgerTable);
+    run(c, QStringLiteral("CREATE TEMPORARY TABLE %1 (trans_id VARCHAR(50), tgl_trans DATE, modul_id_source VARCHAR(10), "
                           "trans_id_source VARCHAR(50), uraian VARCHAR(255), debet DECIMAL(22,2), kredit DECIMAL(22,2), "
                           "total DECIMAL(22,2), KEY ix_source (trans_id_source, modul_id_source)) ENGINE=InnoDB")
                .arg(r.ledgerTable));
@@ -214,8 +214,8 @@ void createLedgerTable(zdb::SqlConnection& c, const ModuleCheckRun& r)
 
 void RefreshModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r)
 {
-    run(c, QStringLiteral("DROP TABLE IF EXISTS ") + r.moduleTable);
-    run(c, QStringLiteral("CREATE TABLE %1 (trans_id VARCHAR(50), tgl_trans DATE, no_rekening VARCHAR(50), "
+    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + r.moduleTable);
+    run(c, QStringLiteral("CREATE TEMPORARY TABLE %1 (trans_id VARCHAR(50), tgl_trans DATE, no_rekening VARCHAR(50), "
                           "modul_id_source VARCHAR(3), trans_id_source VARCHAR(50), keterangan VARCHAR(250), tgl_register DATE, "
                           "verifikasi VARCHAR(1), total DECIMAL(22,2), KEY ix_id (trans_id), KEY ix_source (trans_id_source)) "
                           "ENGINE=InnoDB")
@@ -241,12 +241,19 @@ void RefreshModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r)
 
 QStringList ProcessModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r, int* rowsLeft)
 {
-    // Every row is matched at once, as sets: the candidates with the keys
-    // their kind looks up (one session table, its keys indexed), flagged by
-    // one join per side (source rows, journals, ledger list), then the
-    // matched rows removed by one join. A condition weighed row by row (an
-    // EXISTS per row, or an OR across kinds) would have the server read the
-    // journals again for every transaction.
+    // Two passes. The first copies into a fresh list, in one statement, every
+    // row that is not certainly matched: a row is certainly matched when its
+    // source row exists, a row of the ledger list carries its key and
+    // amount, and that ledger row's own journal still carries its source id
+    // (or, for a kind that names the journal's module, such a journal
+    // exists): index look-ups per row, nothing written for the matched
+    // majority. The second weighs what is left exactly, as sets: the
+    // candidates with the keys their kind looks up (one session table, its
+    // keys indexed), flagged by one join per side (source rows, ledger list,
+    // journals), then the matched rows removed. Only there is a journal of
+    // any module looked for by its source id alone (the journals carry no
+    // index for it, so that is one pass over them), and only for the rows
+    // that need it.
     enum Kind { Own = 1, Mva, Channel, Savings, Deposit, Loan };
     const QString journal = t(QStringLiteral("transaksi_master"));
     QStringList channel;
@@ -261,24 +268,22 @@ QStringList ProcessModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r, i
     // module when the kind names one (jmod, else any module), and the id its
     // source row carries (skey).
     const QString byOwnId = QStringLiteral("k.kind IN (%1, %2)").arg(Own).arg(Channel);
-    const QString candidates = QStringLiteral("tmp_cek_modul_kandidat");
-    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + candidates);
-    run(c, QStringLiteral("CREATE TEMPORARY TABLE %1 (KEY ix_jkey (jkey, jmod), KEY ix_id (trans_id)) ENGINE=InnoDB "
-                          "SELECT k.trans_id, k.tgl_trans, k.kind, IF(%2, k.trans_id, k.trans_id_source) AS jkey, "
-                          "CASE k.kind WHEN %3 THEN 'MVA' WHEN %4 THEN k.modul_id_source END AS jmod, ABS(k.total) AS amount, "
-                          "IF(k.kind = %7, 1, 0) AS ok_source, 0 AS ok_journal, 0 AS ok_ledger, 0 AS ok_interest "
-                          "FROM (SELECT m.*, %5 AS kind FROM %6 m) k WHERE k.kind IS NOT NULL")
-               .arg(candidates, byOwnId)
-               .arg(Mva)
-               .arg(Channel)
-               .arg(kindOf, r.moduleTable)
-               .arg(Own));
+    const QString keyed = QStringLiteral(
+        "(SELECT k.*, IF(%1, k.trans_id, k.trans_id_source) AS jkey, CASE k.kind WHEN %2 THEN 'MVA' WHEN %3 THEN "
+        "k.modul_id_source END AS jmod, ABS(k.total) AS amount FROM (SELECT m.*, %4 AS kind FROM %5 m) k)")
+                              .arg(byOwnId)
+                              .arg(Mva)
+                              .arg(Channel)
+                              .arg(kindOf, r.moduleTable);
+    // A payment channel's journal counts only in the chosen office itself.
+    const QString office = r.branch == QStringLiteral("*")
+        ? QString()
+        : QStringLiteral(" AND (k.kind <> %1 OR tm.kode_kantor = %2)").arg(Channel).arg(c.quote(r.branch));
 
-    // 1. The source row: one outer join per source table, each for the
-    // kinds that look there. A transaction of its own journal has none.
+    // The source rows, each table once, with the kinds that look there.
     struct Source {
         rules::SourceRow row;
-        QList<int> kinds;
+        QStringList kinds;
     };
     std::vector<Source> sources;
     const std::pair<MatchKind, int> sourceKinds[] = {{MatchKind::VirtualAccount, Mva},
@@ -292,20 +297,64 @@ QStringList ProcessModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r, i
             return x.row.table == row.table && x.row.column == row.column && x.row.byOwnId == row.byOwnId;
         });
         if (same == sources.end())
-            sources.push_back({row, {code}});
+            sources.push_back({row, {QString::number(code)}});
         else
-            same->kinds << code;
+            same->kinds << QString::number(code);
     }
+    // The loan interest accruals ("PYAD") of their own journal are removed
+    // only when their loan rows carry that interest on that date.
+    const QString interest = QStringLiteral("EXISTS (SELECT 1 FROM %1 i WHERE i.trans_id_source = k.trans_id AND i.tgl_trans = "
+                                            "k.tgl_trans AND i.bunga = k.amount)")
+                                 .arg(t(QStringLiteral("kretrans")));
+
+    // 1. The rows not certainly matched, into a fresh list.
+    {
+        QStringList found;
+        for (const Source& x : sources)
+            found << QStringLiteral("(k.kind IN (%1) AND EXISTS (SELECT 1 FROM %2 s WHERE s.%3 = k.%4))")
+                         .arg(x.kinds.join(u','), t(x.row.table), x.row.column,
+                              x.row.byOwnId ? QStringLiteral("trans_id") : QStringLiteral("jkey"));
+        QString certain =
+            QStringLiteral(
+                "k.kind IS NOT NULL AND (k.kind = %1 OR %2) "
+                "AND EXISTS (SELECT 1 FROM %3 l LEFT JOIN %4 tm ON k.jmod IS NULL AND tm.trans_id = l.trans_id AND "
+                "tm.trans_id_source = l.trans_id_source WHERE l.trans_id_source = k.jkey AND (k.jmod IS NULL OR "
+                "l.modul_id_source = k.jmod) AND ABS(l.total) = k.amount AND (k.jmod IS NOT NULL OR tm.trans_id IS NOT NULL)) "
+                "AND (k.jmod IS NULL OR EXISTS (SELECT 1 FROM %4 tm WHERE tm.modul_id_source = k.jmod AND "
+                "tm.trans_id_source = k.jkey%5))")
+                .arg(Own)
+                .arg(found.join(QStringLiteral(" OR ")), r.ledgerTable, journal, office);
+        if (r.module == CheckModule::PYAD)
+            certain += QStringLiteral(" AND (k.kind <> %1 OR %2)").arg(Own).arg(interest);
+        const QString fresh = r.moduleTable + QStringLiteral("_n");
+        run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + fresh);
+        run(c, QStringLiteral("CREATE TEMPORARY TABLE %1 LIKE %2").arg(fresh, r.moduleTable));
+        run(c, QStringLiteral("INSERT INTO %1 SELECT k.trans_id, k.tgl_trans, k.no_rekening, k.modul_id_source, k.trans_id_source, "
+                              "k.keterangan, k.tgl_register, k.verifikasi, k.total FROM %2 k WHERE NOT IFNULL(%3, 0)")
+                   .arg(fresh, keyed, certain));
+        run(c, QStringLiteral("DROP TEMPORARY TABLE ") + r.moduleTable);
+        run(c, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(fresh, r.moduleTable));
+    }
+
+    // 2. What is left, weighed exactly.
+    const QString candidates = QStringLiteral("tmp_cek_modul_kandidat");
+    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + candidates);
+    run(c, QStringLiteral("CREATE TEMPORARY TABLE %1 (KEY ix_jkey (jkey, jmod), KEY ix_id (trans_id)) ENGINE=InnoDB "
+                          "SELECT k.trans_id, k.tgl_trans, k.kind, k.jkey, k.jmod, k.amount, IF(k.kind = %2, 1, 0) AS ok_source, "
+                          "0 AS ok_journal, 0 AS ok_ledger, 0 AS ok_interest FROM %3 k WHERE k.kind IS NOT NULL")
+               .arg(candidates)
+               .arg(Own)
+               .arg(keyed));
+
+    // The source row: one outer join per source table, each for the kinds
+    // that look there. A transaction of its own journal has none.
     QString joins;
     QStringList found;
     for (size_t i = 0; i < sources.size(); ++i) {
         const Source& x = sources[i];
-        QStringList kinds;
-        for (int k : x.kinds)
-            kinds << QString::number(k);
         const QString alias = QStringLiteral("s%1").arg(i);
         joins += QStringLiteral(" LEFT JOIN %1 %2 ON k.kind IN (%3) AND %2.%4 = k.%5")
-                     .arg(t(x.row.table), alias, kinds.join(u','), x.row.column,
+                     .arg(t(x.row.table), alias, x.kinds.join(u','), x.row.column,
                           x.row.byOwnId ? QStringLiteral("trans_id") : QStringLiteral("jkey"));
         found << QStringLiteral("%1.%2 IS NOT NULL").arg(alias, x.row.column);
     }
@@ -314,25 +363,27 @@ QStringList ProcessModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r, i
                .arg(Own)
                .arg(found.join(QStringLiteral(" OR "))));
 
-    // 2. The journal. A kind that names the journal's module looks it up by
-    // module and source id (a payment channel's only in the chosen office
-    // itself); the others take a journal of any module: those are read
-    // once, in one pass over the journals' source ids.
-    const QString office = r.branch == QStringLiteral("*")
-        ? QString()
-        : QStringLiteral(" AND (k.kind <> %1 OR tm.kode_kantor = %2)").arg(Channel).arg(c.quote(r.branch));
-    run(c, QStringLiteral("UPDATE %1 k JOIN %2 tm ON tm.modul_id_source = k.jmod AND tm.trans_id_source = k.jkey%3 "
-                          "SET k.ok_journal = 1 WHERE k.jmod IS NOT NULL AND k.ok_source = 1")
-               .arg(candidates, journal, office));
-    run(c, QStringLiteral("UPDATE %1 k JOIN %2 tm ON tm.trans_id_source = k.jkey SET k.ok_journal = 1 "
-                          "WHERE k.jmod IS NULL AND k.ok_source = 1")
-               .arg(candidates, journal));
-
-    // 3. The ledger list: a journal of the same absolute amount on the
-    // module's accounts, of the kind's module when it names one.
+    // The ledger list: a journal of the same absolute amount on the module's
+    // accounts, of the kind's module when it names one.
     run(c, QStringLiteral("UPDATE %1 k JOIN %2 l ON l.trans_id_source = k.jkey AND (k.jmod IS NULL OR l.modul_id_source = k.jmod) "
-                          "AND ABS(l.total) = k.amount SET k.ok_ledger = 1 WHERE k.ok_journal = 1")
+                          "AND ABS(l.total) = k.amount SET k.ok_ledger = 1 WHERE k.ok_source = 1")
                .arg(candidates, r.ledgerTable));
+
+    // The journal. A kind that names the journal's module looks it up by
+    // module and source id; the others take a journal of any module, read
+    // in one pass over the journals' source ids when a row still needs it.
+    run(c, QStringLiteral("UPDATE %1 k JOIN %2 tm ON tm.modul_id_source = k.jmod AND tm.trans_id_source = k.jkey%3 "
+                          "SET k.ok_journal = 1 WHERE k.jmod IS NOT NULL AND k.ok_source = 1 AND k.ok_ledger = 1")
+               .arg(candidates, journal, office));
+    const QString anyModule = QStringLiteral("k.jmod IS NULL AND k.ok_source = 1 AND k.ok_ledger = 1");
+    {
+        zdb::SqlQuery q(&c, StatementPrefix()
+                                + QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 k WHERE %2) AS n").arg(candidates, anyModule));
+        q.openOrThrow();
+        if (q.integer(QStringLiteral("n")) > 0)
+            run(c, QStringLiteral("UPDATE %1 k JOIN %2 tm ON tm.trans_id_source = k.jkey SET k.ok_journal = 1 WHERE %3")
+                       .arg(candidates, journal, anyModule));
+    }
 
     const QString matched = QStringLiteral("k.ok_source = 1 AND k.ok_journal = 1 AND k.ok_ledger = 1");
     QString removed = matched;
@@ -340,11 +391,10 @@ QStringList ProcessModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r, i
     if (r.module == CheckModule::PYAD) {
         // An accrual whose loan rows carry no such interest on that date is
         // the user's to decide about (a repost).
-        run(c, QStringLiteral("UPDATE %1 k JOIN %2 i ON i.trans_id_source = k.trans_id AND i.tgl_trans = k.tgl_trans "
-                              "AND i.bunga = k.amount SET k.ok_interest = 1 WHERE k.kind = %3 AND %4")
-                   .arg(candidates, t(QStringLiteral("kretrans")))
+        run(c, QStringLiteral("UPDATE %1 k SET k.ok_interest = 1 WHERE k.kind = %2 AND %3 AND %4")
+                   .arg(candidates)
                    .arg(Own)
-                   .arg(matched));
+                   .arg(matched, interest));
         zdb::SqlQuery q(&c, StatementPrefix() + QStringLiteral("SELECT DISTINCT k.trans_id FROM %1 k WHERE k.kind = %2 AND %3 AND "
                                                                "k.ok_interest = 0 ORDER BY k.trans_id")
                                                     .arg(candidates)
@@ -355,19 +405,9 @@ QStringList ProcessModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r, i
             ask << q.text(QStringLiteral("trans_id"));
         removed += QStringLiteral(" AND (k.kind <> %1 OR k.ok_interest = 1)").arg(Own);
     }
-    // The list keeps what is left: the unmatched rows copied into a fresh
-    // table that takes the list's place (removing most of a long list row
-    // by row would cost more than the whole check).
-    const QString fresh = r.moduleTable + QStringLiteral("_n");
-    const QString old = r.moduleTable + QStringLiteral("_o");
-    run(c, QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(fresh, old));
-    run(c, QStringLiteral("CREATE TABLE %1 LIKE %2").arg(fresh, r.moduleTable));
-    run(c, QStringLiteral("INSERT INTO %1 SELECT m.* FROM %2 m WHERE NOT EXISTS (SELECT 1 FROM %3 k WHERE k.trans_id = m.trans_id "
-                          "AND %4)")
-               .arg(fresh, r.moduleTable, candidates, removed));
-    run(c, QStringLiteral("RENAME TABLE %1 TO %2, %3 TO %1").arg(r.moduleTable, old, fresh));
-    run(c, QStringLiteral("DROP TABLE IF EXISTS ") + old);
-    run(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + candidates);
+    // Every row with the trans_id of a removed candidate goes.
+    run(c, QStringLiteral("DELETE m FROM %1 m JOIN %2 k ON k.trans_id = m.trans_id WHERE %3").arg(r.moduleTable, candidates, removed));
+    run(c, QStringLiteral("DROP TEMPORARY TABLE ") + candidates);
     if (rowsLeft) {
         zdb::SqlQuery q(&c, StatementPrefix() + QStringLiteral("SELECT COUNT(*) AS n FROM ") + r.moduleTable);
         q.openOrThrow();

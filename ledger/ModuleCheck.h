@@ -7,6 +7,11 @@
 // module list every transaction whose source row, journal and ledger row
 // of the same absolute amount exist, a group of transactions at a time.
 //
+// Both work tables are session temporary tables of the connection given
+// here: every call on one check, and every read of its lists, goes through
+// that same connection, so that two workstations (or one login on two) never
+// see or replace each other's lists.
+//
 // Office "*" checks every branch; otherwise the offices of the chosen
 // branch. Every statement raises zdb::DbError.
 

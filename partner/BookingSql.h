@@ -55,6 +55,9 @@ inline QString containing(const QString& text) { return u'%' + likeEscaped(text)
 // A LIKE pattern of the texts that start with `text`.
 inline QString startingWith(const QString& text) { return likeEscaped(text) + u'%'; }
 
+// A value read as a text: empty for NULL, whatever the column's type.
+inline QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
 inline QString orZero(const QString& id) { return id.trimmed().isEmpty() ? QStringLiteral("0") : id.trimmed(); }
 
 }  // namespace partner::booking

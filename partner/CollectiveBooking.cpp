@@ -149,65 +149,98 @@ QString ApplicantBooking::prepare()
     for (const auto& r : schedule.rows)
         bills_.push_back({r.tgl_trans, r.angsuran_ke, r.angsuran_pokok, r.angsuran_bunga, r.adm});
 
-    sandiCabangKantor_ = LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), batch_.kode_kantor,
-                                    QStringLiteral("sandi_cabang"));
-    sandiCabangLogin_ = LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), LoginKodeKantor,
-                                   QStringLiteral("sandi_cabang"));
-    kotaLogin_ = LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), LoginKodeKantor,
-                            QStringLiteral("kota"));
+    // The offices' codes in one round trip: the batch office's, and the
+    // login office's with its town.
+    const QHash<QString, QVariant> offices = firstRow(
+        QStringLiteral("SELECT (SELECT sandi_cabang FROM %1.app_kode_kantor WHERE kode_kantor = :batch) AS sandi_batch, "
+                       "(SELECT sandi_cabang FROM %1.app_kode_kantor WHERE kode_kantor = :login) AS sandi_login, "
+                       "(SELECT kota FROM %1.app_kode_kantor WHERE kode_kantor = :login) AS kota_login")
+            .arg(DbName),
+        {{QStringLiteral("batch"), batch_.kode_kantor}, {QStringLiteral("login"), LoginKodeKantor}});
+    sandiCabangKantor_ = textOf(offices.value(QStringLiteral("sandi_batch")));
+    sandiCabangLogin_ = textOf(offices.value(QStringLiteral("sandi_login")));
+    kotaLogin_ = textOf(offices.value(QStringLiteral("kota_login")));
     drawNumbers();
     return QString();
 }
 
 void ApplicantBooking::readRegions()
 {
+    // The identity card's and the domicile's region, each look-up a scalar
+    // sub-query of one of two round trips: the ids and names found by the
+    // file's codes, then what the found ids give. A look-up that finds
+    // nothing gives an empty text (an id "0").
     region_.clear();
     const QString c = DbName;
-    auto province = [&](const QString& key, const QString& kode_dati) {
-        const QHash<QString, QVariant> v{{QStringLiteral("k"), kode_dati}};
-        region_[key + QStringLiteral("_id_provinsi")] =
-            orZero(lookup(QStringLiteral("SELECT id_provinsi FROM %1.app_provinsi WHERE kode_dati = :k LIMIT 1").arg(c), v));
-        region_[key + QStringLiteral("_nama_provinsi")] =
-            lookup(QStringLiteral("SELECT nama_provinsi FROM %1.app_provinsi WHERE kode_dati = :k LIMIT 1").arg(c), v);
-        region_[key + QStringLiteral("_kode_provinsi")] =
-            lookup(QStringLiteral("SELECT kode_provinsi FROM %1.app_provinsi WHERE id_provinsi = :id LIMIT 1").arg(c),
-                   {{QStringLiteral("id"), region_[key + QStringLiteral("_id_provinsi")]}});
+    const QString inPlace = QStringLiteral("FROM %1.app_kelurahan akel INNER JOIN %1.app_kecamatan akec ON akec.id_kecamatan = "
+                                           "akel.id_kecamatan WHERE akel.kode_pos = :%2_pos AND ")
+                                .arg(c);
+    struct Block {
+        QString key;
+        QString kode_dati, sandi, kodepos, kecamatan, kelurahan;
     };
-    auto regency = [&](const QString& key, const QString& sandi) {
-        const QHash<QString, QVariant> v{{QStringLiteral("s"), sandi}};
-        region_[key + QStringLiteral("_id_kabupaten")] =
-            orZero(lookup(QStringLiteral("SELECT id_kabupaten FROM %1.app_kabupaten WHERE sandi_dati2 = :s LIMIT 1").arg(c), v));
-        region_[key + QStringLiteral("_nama_kabupaten")] =
-            lookup(QStringLiteral("SELECT nama_kabupaten FROM %1.app_kabupaten WHERE sandi_dati2 = :s LIMIT 1").arg(c), v);
-        region_[key + QStringLiteral("_sandi_dati2")] =
-            lookup(QStringLiteral("SELECT sandi_dati2 FROM %1.app_kabupaten WHERE id_kabupaten = :id LIMIT 1").arg(c),
-                   {{QStringLiteral("id"), region_[key + QStringLiteral("_id_kabupaten")]}});
-    };
-    auto place = [&](const QString& key, const QString& kodepos, const QString& kecamatan, const QString& kelurahan) {
-        const QString join = QStringLiteral("FROM %1.app_kelurahan akel INNER JOIN %1.app_kecamatan akec ON akec.id_kecamatan = "
-                                            "akel.id_kecamatan WHERE akel.kode_pos = :pos AND ")
-                                 .arg(c);
-        const QString kec = orZero(lookup(QStringLiteral("SELECT akel.id_kecamatan ") + join
-                                              + QStringLiteral("akec.nama_kecamatan LIKE :kec LIMIT 1"),
-                                          {{QStringLiteral("pos"), kodepos}, {QStringLiteral("kec"), containing(kecamatan)}}));
-        const QString kel = orZero(lookup(QStringLiteral("SELECT akel.id_kelurahan ") + join
-                                              + QStringLiteral("akel.nama_kelurahan LIKE :kel LIMIT 1"),
-                                          {{QStringLiteral("pos"), kodepos}, {QStringLiteral("kel"), containing(kelurahan)}}));
-        region_[key + QStringLiteral("_id_kecamatan")] = kec;
-        region_[key + QStringLiteral("_id_kelurahan")] = kel;
-        region_[key + QStringLiteral("_kecamatan")] =
-            lookup(QStringLiteral("SELECT nama_kecamatan FROM %1.app_kecamatan WHERE id_kecamatan = :id LIMIT 1").arg(c),
-                   {{QStringLiteral("id"), kec}});
-        region_[key + QStringLiteral("_desa")] =
-            lookup(QStringLiteral("SELECT nama_kelurahan FROM %1.app_kelurahan WHERE id_kelurahan = :id LIMIT 1").arg(c),
-                   {{QStringLiteral("id"), kel}});
-    };
-    province(QStringLiteral("ktp"), text("idcard_provinsi"));
-    regency(QStringLiteral("ktp"), text("idcard_dati2"));
-    place(QStringLiteral("ktp"), text("idcard_kodepos"), text("idcard_kec"), text("idcard_kel"));
-    province(QStringLiteral("dom"), text("domisili_provinsi"));
-    regency(QStringLiteral("dom"), text("domisili_kota"));
-    place(QStringLiteral("dom"), text("idcard_kodepos_domisili"), text("idcard_kec_domisili"), text("idcard_kel_domisili"));
+    const Block blocks[] = {
+        {QStringLiteral("ktp"), text("idcard_provinsi"), text("idcard_dati2"), text("idcard_kodepos"), text("idcard_kec"),
+         text("idcard_kel")},
+        {QStringLiteral("dom"), text("domisili_provinsi"), text("domisili_kota"), text("idcard_kodepos_domisili"),
+         text("idcard_kec_domisili"), text("idcard_kel_domisili")}};
+    QStringList found;
+    QHash<QString, QVariant> values;
+    for (const Block& b : blocks) {
+        const QString& k = b.key;
+        found << QStringLiteral("(SELECT id_provinsi FROM %1.app_provinsi WHERE kode_dati = :%2_dati LIMIT 1) AS %2_id_provinsi")
+                     .arg(c, k)
+              << QStringLiteral("(SELECT nama_provinsi FROM %1.app_provinsi WHERE kode_dati = :%2_dati LIMIT 1) AS %2_nama_provinsi")
+                     .arg(c, k)
+              << QStringLiteral("(SELECT id_kabupaten FROM %1.app_kabupaten WHERE sandi_dati2 = :%2_sandi LIMIT 1) AS %2_id_kabupaten")
+                     .arg(c, k)
+              << QStringLiteral("(SELECT nama_kabupaten FROM %1.app_kabupaten WHERE sandi_dati2 = :%2_sandi LIMIT 1) "
+                                "AS %2_nama_kabupaten")
+                     .arg(c, k)
+              << QStringLiteral("(SELECT akel.id_kecamatan %1akec.nama_kecamatan LIKE :%2_kec LIMIT 1) AS %2_id_kecamatan")
+                     .arg(inPlace.arg(k), k)
+              << QStringLiteral("(SELECT akel.id_kelurahan %1akel.nama_kelurahan LIKE :%2_kel LIMIT 1) AS %2_id_kelurahan")
+                     .arg(inPlace.arg(k), k);
+        values.insert(k + QStringLiteral("_dati"), b.kode_dati);
+        values.insert(k + QStringLiteral("_sandi"), b.sandi);
+        values.insert(k + QStringLiteral("_pos"), b.kodepos);
+        values.insert(k + QStringLiteral("_kec"), containing(b.kecamatan));
+        values.insert(k + QStringLiteral("_kel"), containing(b.kelurahan));
+    }
+    const QHash<QString, QVariant> first = firstRow(QStringLiteral("SELECT ") + found.join(QStringLiteral(", ")), values);
+    QStringList given;
+    values.clear();
+    for (const Block& b : blocks) {
+        const QString& k = b.key;
+        auto put = [&](const QString& name, bool id) {
+            const QString v = textOf(first.value(k + u'_' + name));
+            region_[k + u'_' + name] = id ? orZero(v) : v;
+        };
+        put(QStringLiteral("id_provinsi"), true);
+        put(QStringLiteral("nama_provinsi"), false);
+        put(QStringLiteral("id_kabupaten"), true);
+        put(QStringLiteral("nama_kabupaten"), false);
+        put(QStringLiteral("id_kecamatan"), true);
+        put(QStringLiteral("id_kelurahan"), true);
+        given << QStringLiteral("(SELECT kode_provinsi FROM %1.app_provinsi WHERE id_provinsi = :%2_p LIMIT 1) AS %2_kode_provinsi")
+                     .arg(c, k)
+              << QStringLiteral("(SELECT sandi_dati2 FROM %1.app_kabupaten WHERE id_kabupaten = :%2_k LIMIT 1) AS %2_sandi_dati2")
+                     .arg(c, k)
+              << QStringLiteral("(SELECT nama_kecamatan FROM %1.app_kecamatan WHERE id_kecamatan = :%2_c LIMIT 1) AS %2_kecamatan")
+                     .arg(c, k)
+              << QStringLiteral("(SELECT nama_kelurahan FROM %1.app_kelurahan WHERE id_kelurahan = :%2_l LIMIT 1) AS %2_desa")
+                     .arg(c, k);
+        values.insert(k + QStringLiteral("_p"), region_[k + QStringLiteral("_id_provinsi")]);
+        values.insert(k + QStringLiteral("_k"), region_[k + QStringLiteral("_id_kabupaten")]);
+        values.insert(k + QStringLiteral("_c"), region_[k + QStringLiteral("_id_kecamatan")]);
+        values.insert(k + QStringLiteral("_l"), region_[k + QStringLiteral("_id_kelurahan")]);
+    }
+    const QHash<QString, QVariant> second = firstRow(QStringLiteral("SELECT ") + given.join(QStringLiteral(", ")), values);
+    for (const Block& b : blocks)
+        for (const char* name : {"kode_provinsi", "sandi_dati2", "kecamatan", "desa"}) {
+            const QString key = b.key + u'_' + QLatin1String(name);
+            region_[key] = textOf(second.value(key));
+        }
 }
 
 void ApplicantBooking::drawNumbers()

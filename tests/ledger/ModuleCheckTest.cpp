@@ -3,14 +3,18 @@
 // matched transactions and groups that net to zero never show; a payment
 // channel's journal counts only in the chosen office itself; "*" checks
 // every branch; every module's lists build; a repost that the server
-// refuses, and a payoff's repost, are reported and never called a success.
+// refuses, and a payoff's repost, are reported and never called a success;
+// two workstations checking at once (one login on both) each keep their own
+// branch's lists.
 // Method: savings and loan rows with their journals written into the tables
 // of the small bank, the screen opened through the menu and driven by its
 // buttons, the remaining rows read from the screen's list.
+#include "core/DataModule.h"
 #include "core/MenuCommands.h"
 #include "ledger/CekModulTransaksi.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/support/BooksAgree.h"
+#include "tests/support/TestDb.h"
 
 using namespace ledgertest;
 
@@ -177,6 +181,102 @@ TEST_F(ModuleCheck, EveryMatchKindNeedsItsSourceRowItsJournalAndItsLedgerLine)
         EXPECT_EQ(left(f), staying);
     });
     EXPECT_EQ(answers.messageTexts(), QStringList());
+}
+
+TEST_F(ModuleCheck, TwoWorkstationsCheckingAtOnceEachKeepTheirOwnBranch)
+{
+    // One login on two workstations opening the screen in the same second
+    // (the same work-table names), each checking its own branch, their
+    // buttons pressed in turn: neither list is replaced, filled or matched
+    // by the other's. Each branch has a matched transaction and two whose
+    // journals carry each other's amounts, so the branch's books agree while
+    // both stay on its list.
+    account("S1", "001");
+    account("S2", "010");
+    exec(QStringLiteral("REPLACE INTO %1.tab_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_hutang_pokok) VALUES "
+                        "('MC', 'TABUNGAN', '2010101')").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.tabung SET kode_integrasi = 'MC'").arg(DbName));
+    const struct {
+        qint64 id;
+        const char* rek;
+        const char* office;
+        const char* amount;
+        const char* journalAmount;
+    } rows[] = {{101, "S1", "001", "100", "150"}, {102, "S1", "001", "150", "100"}, {103, "S1", "001", "300", "300"},
+                {201, "S2", "010", "500", "600"}, {202, "S2", "010", "600", "500"}, {203, "S2", "010", "700", "700"}};
+    for (const auto& r : rows) {
+        saving(r.id, r.rek, "100", r.amount);
+        journal("TAB", r.id, r.office, "1010101", "2010101", r.journalAmount);
+    }
+    auto listOf = [](zdb::SqlConnection& c, const QString& table) {
+        zdb::SqlQuery q(&c, QStringLiteral("SELECT trans_id FROM %1 ORDER BY trans_id").arg(table));
+        q.openOrThrow();
+        QStringList ids;
+        for (q.first(); !q.eof(); q.next())
+            ids << q.text(QStringLiteral("trans_id"));
+        return ids;
+    };
+
+    zdb::SqlConnection& second = ztest::testDb().other();
+    ledger::ModuleCheckRun theirs;
+    withCheck([&](Tfr_CekModulTransaksi& f) {
+        ASSERT_EQ(f.cb_kantor->currentData().toString(), QStringLiteral("001"));
+        click(f, "bt_refresh");
+        theirs = f.Run();
+        theirs.branch = QStringLiteral("010");
+        ledger::RefreshModuleCheck(second, theirs);
+        EXPECT_EQ(left(f), (QStringList{"101", "102", "103"}));
+        click(f, "bt_proses");
+        EXPECT_EQ(left(f), (QStringList{"101", "102"}));
+        EXPECT_EQ(listOf(second, theirs.moduleTable), (QStringList{"201", "202", "203"}));
+        int rowsLeft = -1;
+        EXPECT_EQ(ledger::ProcessModuleCheck(second, theirs, &rowsLeft), QStringList());
+        EXPECT_EQ(rowsLeft, 2);
+        EXPECT_EQ(listOf(second, theirs.moduleTable), (QStringList{"201", "202"}));
+        EXPECT_EQ(listOf(second, theirs.ledgerTable).size(), 3);
+
+        // The screen's journal of a remaining row leaves the other's ledger
+        // list as it was; its lists, read again, are its branch's.
+        f.DBGrid1->setCurrentRow(0);
+        click(f, "bt_proses2");
+        EXPECT_EQ(f.MyQBukuBesar.rowCount(), 2);
+        EXPECT_EQ(listOf(second, theirs.ledgerTable).size(), 3);
+        EXPECT_EQ(listOf(dm_qln1->MyCon2, f.Run().moduleTable), (QStringList{"101", "102"}));
+        ledger::DropFromModuleList(second, theirs, QStringLiteral("201"));
+        EXPECT_EQ(listOf(dm_qln1->MyCon2, f.Run().moduleTable), (QStringList{"101", "102"}));
+    });
+    // The screen closed: the other workstation's list is still there.
+    EXPECT_EQ(listOf(second, theirs.moduleTable), QStringList{"202"});
+    ASSERT_TRUE(second.run(QStringLiteral("DROP TEMPORARY TABLE %1, %2").arg(theirs.moduleTable, theirs.ledgerTable)));
+    EXPECT_EQ(answers.messageTexts(), QStringList());
+}
+
+TEST_F(ModuleCheck, AnAccrualWhoseLoanRowsLackItsInterestIsTheUsersToDecide)
+{
+    // Loan interest accruals of one day: one matched and carried by a loan
+    // row of that interest (removed), one matched without such a row (asked
+    // about; declined, it stays), one without a journal (stays unasked).
+    setParam(QStringLiteral("KODE_PERK_PYAD"), QStringLiteral("1010102"));
+    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, kode_kantor, verifikasi, tgl_realisasi) VALUES "
+                        "('L1', '001', 1, '2024-01-10')").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, bunga, bunga_yad, "
+                        "kode_kantor, trans_id_source) VALUES (401, 'L1', '300', '2024-03-15', 0, 0, 25, '001', NULL), "
+                        "(402, 'L1', '300', '2024-03-15', 0, 0, 30, '001', NULL), (403, 'L1', '300', '2024-03-15', 0, 0, 40, '001', "
+                        "NULL), (411, 'L1', '100', '2024-03-15', 0, 25, 0, '001', 401)").arg(DbName));
+    journal("KRE", 401, "001", "1010102", "5010101", "25");
+    journal("KRE", 402, "001", "1010102", "5010101", "30");
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 - loan")},
+                            QStringLiteral("the test plants loan rows without their journals for the module check to find"));
+    withCheck([&](Tfr_CekModulTransaksi& f) {
+        f.cb_transaksi->setCurrentIndex(f.cb_transaksi->findText(QStringLiteral("PYAD")));
+        click(f, "bt_refresh");
+        EXPECT_EQ(left(f), (QStringList{"401", "402", "403"}));
+        answers.clear();
+        answers.nextQuestion(false);
+        click(f, "bt_proses");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Perbaiki/Reposting Kretrans ID=402...?"});
+        EXPECT_EQ(left(f), (QStringList{"402", "403"}));
+    });
 }
 
 TEST_F(ModuleCheck, EveryModuleBuildsItsListsAndBorrowingsHaveNone)

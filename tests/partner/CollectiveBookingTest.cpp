@@ -135,6 +135,47 @@ TEST_F(CollectiveBooking, EachApplicantIsBookedOnceWithItsCustomerBillsAndRows)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.nasabah")), QStringLiteral("4"));
 }
 
+TEST_F(CollectiveBooking, ANewCustomersRegionsAreThoseItsCodesFind)
+{
+    // The identity card's codes all found; the domicile's province and
+    // village found, its regency and district not (ids "0", names empty).
+    exec(QStringLiteral("REPLACE INTO $DB.app_provinsi (id_provinsi, nama_provinsi, kode_dati, kode_provinsi) VALUES "
+                        "('32', 'JAWA BARAT', '010', 'JB'), ('31', 'DKI JAKARTA', '030', 'JK')"));
+    exec(QStringLiteral("REPLACE INTO $DB.app_kabupaten (id_kabupaten, id_provinsi, nama_kabupaten, sandi_dati2) VALUES "
+                        "('3273', '32', 'KOTA BANDUNG', '0191')"));
+    exec(QStringLiteral("REPLACE INTO $DB.app_kecamatan (id_kecamatan, id_provinsi, id_kabupaten, nama_kecamatan) VALUES "
+                        "('327301', '32', '3273', 'SUKASARI')"));
+    exec(QStringLiteral("REPLACE INTO $DB.app_kelurahan (id_kelurahan, id_provinsi, id_kabupaten, id_kecamatan, nama_kelurahan, "
+                        "kode_pos) VALUES ('3273011001', '32', '3273', '327301', 'SARIJADI', '40151')"));
+    Applicant a = applicant(QStringLiteral("AGR-0101"), 3201000000000101.0, QStringLiteral("EKA"));
+    a[QStringLiteral("idcard_provinsi")] = QStringLiteral("010");
+    a[QStringLiteral("idcard_dati2")] = QStringLiteral("0191");
+    a[QStringLiteral("idcard_kodepos")] = 40151.0;
+    a[QStringLiteral("idcard_kec")] = QStringLiteral("KASA");
+    a[QStringLiteral("idcard_kel")] = QStringLiteral("JADI");
+    a[QStringLiteral("domisili_provinsi")] = QStringLiteral("030");
+    a[QStringLiteral("domisili_kota")] = QStringLiteral("9999");
+    a[QStringLiteral("idcard_kodepos_domisili")] = 40151.0;
+    a[QStringLiteral("idcard_kec_domisili")] = QStringLiteral("TIDAK ADA");
+    a[QStringLiteral("idcard_kel_domisili")] = QStringLiteral("SARI");
+    importAndSave(writeApplicantFile(dir.filePath(QStringLiteral("regions.xlsx")), {a}));
+    ASSERT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'\n').toStdString();
+
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', desa, kecamatan, kota_kab, propinsi) FROM $DB.nasabah WHERE "
+                                   "nama_nasabah = 'EKA'")),
+              QStringLiteral("SARIJADI|SUKASARI|0191|32"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', a.ktp_id_kelurahan, a.ktp_desa, a.ktp_id_kecamatan, a.ktp_kecamatan, "
+                                   "a.ktp_id_kabupaten, a.ktp_nama_kabupaten, a.ktp_kota_kab, a.ktp_id_provinsi, a.ktp_nama_provinsi, "
+                                   "a.ktp_propinsi, a.kerja_kota_kab) FROM $DB.nasabah_alamat a JOIN $DB.nasabah n ON n.nasabah_id = "
+                                   "a.nasabah_id WHERE n.nama_nasabah = 'EKA'")),
+              QStringLiteral("3273011001|SARIJADI|327301|SUKASARI|3273|KOTA BANDUNG|0191|32|JAWA BARAT|JB|0191"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', a.surat_id_kelurahan, a.surat_desa, a.surat_id_kecamatan, "
+                                   "a.surat_kecamatan, a.surat_id_kabupaten, a.surat_nama_kabupaten, a.surat_kota_kab, "
+                                   "a.surat_id_provinsi, a.surat_nama_provinsi, a.surat_propinsi) FROM $DB.nasabah_alamat a JOIN "
+                                   "$DB.nasabah n ON n.nasabah_id = a.nasabah_id WHERE n.nama_nasabah = 'EKA'")),
+              QStringLiteral("3273011001|SARIJADI|0||0|||31|DKI JAKARTA|JK"));
+}
+
 // Goal: a row the server refuses, given up by the operator, leaves no
 // customer, loan, bill or partner row; the rows after it are booked; the
 // given-up row is booked by the next save once it can be.
