@@ -390,4 +390,24 @@ TEST_F(NplReport, OfficeScopeByUserKind)
     }
 }
 
+// A cash-office user opens the screen on his own office, as every screen
+// of the frame opens on the user's office: the print he makes as it opens
+// holds no loan of another branch (R004 and R007 are Garut's). The branch
+// list keys its rows by branch, where his office (002) is no key.
+TEST_F(NplReport, CashOfficeUserOpensOnHisOwnOffice)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                        "('kas_pasar', '84', 'KASIR PASAR', '0', 'CS', '')"));
+    loginAs("kas_pasar", "84", "002", "001");
+    auto f = std::make_unique<Tfr_LapNPL>();
+    f->tgl2->setDate(kEnd);
+    EXPECT_NE(f->cb_cabang->currentData().toString(), QStringLiteral("*")) << f->cb_cabang->currentText().toStdString();
+    f->bt_cetak->click();
+    if (f->lastRun()) {
+        const QStringList printed = accounts(*f);
+        EXPECT_FALSE(printed.contains(QStringLiteral("R004")) || printed.contains(QStringLiteral("R007")))
+            << printed.join(u' ').toStdString() << " under " << f->NplReportTitle().toStdString();
+    }
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "tests/support/FaultProxy.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTimer>
@@ -229,4 +230,37 @@ TEST_F(ReportReplica, ReplicaBehindOffersTheMainServer)
     exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id = 10012"));
     exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'R012'"));
     SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5"));
+}
+
+// Esc while the replica is being reached stops the print there: the user
+// need not sit out the connect timeout of a host gone silent (a minute by
+// default) before the window is his again.
+TEST_F(ReportReplica, EscWhileTheReplicaIsReachedStopsThePrint)
+{
+    QTcpServer silent;  // accepts at the socket level, never greets
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    pointReportAt(silent.serverPort());
+    zdb::SqlConnection& report = dm_qln1->MyConReport;
+    const auto profile = report.beforeConnect;
+    report.beforeConnect = [profile](zdb::SqlConnection& c) {
+        if (profile) profile(c);
+        c.settings().connectTimeoutSeconds = 20;
+    };
+    auto f = openListing();
+    f->show();
+    // Esc half a second into the wait for the replica, as the user presses it.
+    QTimer::singleShot(500, f.get(), [&f] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(f.get(), &press);
+    });
+    answers.nextQuestion(false);  // should the replica's failure still be asked: stop
+    scriptListingDialogs(answers, {});
+    QElapsedTimer clock;
+    clock.start();
+    f->bt_cetak->click();
+    const qint64 took = clock.elapsed();
+    report.beforeConnect = profile;
+    EXPECT_LT(took, 5000) << "the print held the window " << took << " ms after Esc";
+    EXPECT_FALSE(f->lastPreview());
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses dibatalkan"))) << answers.messageTexts().join(u'\n').toStdString();
 }
