@@ -17,6 +17,7 @@
 #include "core/LedgerBalances.h"
 #include "core/ParamTable.h"
 #include "reports/loan/LapNPL.h"
+#include "tests/reports/DuringRead.h"
 #include "tests/reports/ReportsFixture.h"
 #include "tests/reports/RepaymentShapes.h"
 
@@ -408,6 +409,23 @@ TEST_F(NplReport, CashOfficeUserOpensOnHisOwnOffice)
         EXPECT_FALSE(printed.contains(QStringLiteral("R004")) || printed.contains(QStringLiteral("R007")))
             << printed.join(u' ').toStdString() << " under " << f->NplReportTitle().toStdString();
     }
+}
+
+// Esc while the loans are gathered one by one asks "Batalkan Proses ?"
+// before anything stops; No lets the run go on and print.
+TEST_F(NplReport, EscDuringTheGatheringAsksAndNoGoesOn)
+{
+    auto f = open(0, false);
+    f->show();
+    holdAndChange(*f, QStringLiteral("kredit"), [&f] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(f.get(), &press);
+    });
+    answers.nextQuestion(false);  // "Batalkan Proses ?": no
+    f->bt_cetak->click();
+    ztest::testDb().other().run(QStringLiteral("UNLOCK TABLES"));
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Batalkan Proses ?"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(f->lastRun()) << answers.messageTexts().join(u'|').toStdString();
 }
 
 }  // namespace
