@@ -13,7 +13,9 @@
 // file's test entry uses (tests/CMakeLists.txt). Skipped without a replica.
 #include "core/IniFile.h"
 #include "core/ParamTable.h"
+#include "reports/loan/LapNPL.h"
 #include "reports/loan/LapNominatifKredit.h"
+#include "reports/loan/LapPastdueKredit.h"
 #include "tests/reports/ReportsFixture.h"
 #include "tests/support/FaultProxy.h"
 
@@ -263,4 +265,50 @@ TEST_F(ReportReplica, EscWhileTheReplicaIsReachedStopsThePrint)
     EXPECT_LT(took, 5000) << "the print held the window " << took << " ms after Esc";
     EXPECT_FALSE(f->lastPreview());
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses dibatalkan"))) << answers.messageTexts().join(u'\n').toStdString();
+}
+
+// The reports that build in session tables build them on the replica too:
+// the listing's staging path, the past-due report and the NPL report read
+// there, where the tellers' server is left alone, and list what the main
+// server lists.
+TEST_F(ReportReplica, SessionTableReportsBuildOnTheReplica)
+{
+    SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-06-30"));
+    SetParam(QStringLiteral("JAM_TUTUP_KAS"), QStringLiteral("00:00:00"));
+    pointReportAt(replicaPort());
+    {
+        SCOPED_TRACE("loan listing, staging path");
+        auto f = openListing();
+        f->flg_dev->setChecked(false);
+        scriptListingDialogs(answers, {});
+        f->bt_cetak->click();
+        EXPECT_TRUE(f->lbl_sumber_data->text().contains(QStringLiteral("Server Laporan (replika")))
+            << f->lbl_sumber_data->text().toStdString() << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    }
+    answers.clear();
+    {
+        SCOPED_TRACE("past due");
+        Tfr_LapPastdueKredit f;
+        f.tgl2->setDate(kReportDate);
+        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QStringLiteral("*")));
+        f.cb_cabangClick();
+        f.bt_cetak->click();
+        EXPECT_TRUE(f.lbl_sumber_data->text().contains(QStringLiteral("Server Laporan (replika")))
+            << f.lbl_sumber_data->text().toStdString() << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(f.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+    }
+    answers.clear();
+    {
+        SCOPED_TRACE("NPL, loan by loan");
+        Tfr_LapNPL f;
+        f.tgl2->setDate(kReportDate);
+        f.flg_dev->setChecked(false);
+        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QStringLiteral("*")));
+        f.cb_cabangClick();
+        f.bt_cetak->click();
+        EXPECT_TRUE(f.lbl_sumber_data->text().contains(QStringLiteral("Server Laporan (replika")))
+            << f.lbl_sumber_data->text().toStdString() << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(f.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+    }
 }
