@@ -312,3 +312,33 @@ TEST_F(ReportReplica, SessionTableReportsBuildOnTheReplica)
         EXPECT_TRUE(f.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
     }
 }
+
+// Esc while the frame waits for a replica that is behind stops the wait
+// there, not at the end of the seconds the bank allows.
+TEST_F(ReportReplica, EscWhileWaitingForTheReplicaStopsThePrint)
+{
+    if (!replicaAdmin(QStringLiteral("STOP SLAVE SQL_THREAD")))
+        GTEST_SKIP() << "the replica's administrator is not at hand";
+    SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("20"));
+    pointReportAt(replicaPort());
+    bookLoan(QStringLiteral("R013"), 10013);
+    auto f = openListing();
+    f->show();
+    QTimer::singleShot(800, f.get(), [&f] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(f.get(), &press);
+    });
+    answers.nextQuestion(false);
+    scriptListingDialogs(answers, {});
+    QElapsedTimer clock;
+    clock.start();
+    f->bt_cetak->click();
+    const qint64 took = clock.elapsed();
+    replicaAdmin(QStringLiteral("START SLAVE SQL_THREAD"));
+    SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5"));
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id = 10013"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'R013'"));
+    EXPECT_LT(took, 5000) << "the print held the window " << took << " ms after Esc";
+    EXPECT_FALSE(f->lastPreview());
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses dibatalkan"))) << answers.messageTexts().join(u'\n').toStdString();
+}
