@@ -354,3 +354,36 @@ TEST(ReportFit, ATextWithoutBlanksOrOnTwoLinesIsNotCut)
             << "drawn " << needed.height() / kUnitsPerMm << " mm high in a " << item.rect.height() << " mm box";
     }
 }
+
+// A text so long that its row, wrapped, is taller than a page is not cut at
+// the page's edge either: it goes on, or the print stops naming the field.
+TEST(ReportFit, ARowTallerThanAPageIsNotCutAtThePageEdge)
+{
+    const QByteArray xml = QByteArray(R"X(<report name="fit" dataset="d" font="Arial" size="8" paper="A4"
+        margin-left="5" margin-top="5" margin-right="5" margin-bottom="5">
+  <detail height="4.5">
+    <field x="0" y="0" w="20" h="4.5" expr="ket" border="all"/>
+  </detail>
+</report>)X");
+    QStringList words;
+    for (int i = 1; i <= 400; ++i)
+        words << QStringLiteral("BPKB-%1").arg(i, 4, 10, QChar(u'0'));
+    zsheet::DataTable t;
+    t.addColumn(QStringLiteral("ket"), zsheet::ColumnKind::Memo);
+    t.addRow({words.join(u' ')});
+    ReportEngine engine(ReportTemplate::parse(xml, QStringLiteral("uji.zrpt")));
+    engine.addDataset(QStringLiteral("d"), t);
+    ReportPages pages;
+    try {
+        pages = engine.render();
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("field \"ket\""))) << e.message().toStdString();
+        return;
+    }
+    const double pageHeight = pages.pageSize().height();
+    for (const Page& page : pages.pages)
+        for (const PageItem& item : page.items)
+            if (item.kind == PageItem::Kind::Text)
+                EXPECT_LE(item.rect.bottom(), pageHeight) << "a " << item.rect.height() << " mm row on a " << pageHeight
+                                                          << " mm page";
+}
