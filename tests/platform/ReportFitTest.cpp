@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <optional>
 #include <gtest/gtest.h>
 
 // Readable failure messages.
@@ -303,6 +304,27 @@ TEST(ReportFit, EveryTemplatePrintsFifteenDigitAmountsWhole)
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
+namespace reportfittest {
+
+// The pages of a one-field template over one text "ket"; nullopt when the
+// print stopped, which is sound only when it names the field.
+std::optional<ReportPages> renderText(const QByteArray& xml, const QString& value)
+{
+    zsheet::DataTable t;
+    t.addColumn(QStringLiteral("ket"), zsheet::ColumnKind::Memo);
+    t.addRow({value});
+    ReportEngine engine(ReportTemplate::parse(xml, QStringLiteral("uji.zrpt")));
+    engine.addDataset(QStringLiteral("d"), t);
+    try {
+        return engine.render();
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("field \"ket\""))) << e.message().toStdString();
+        return std::nullopt;
+    }
+}
+
+}  // namespace reportfittest
+
 // A text value is never cut either: one that cannot shrink into its box is
 // drawn whole on several lines, or the print stops naming the field. Two
 // texts the wrap at blanks does not help: a word wider than the box (a code
@@ -325,22 +347,12 @@ TEST(ReportFit, ATextWithoutBlanksOrOnTwoLinesIsNotCut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        zsheet::DataTable t;
-        t.addColumn(QStringLiteral("ket"), zsheet::ColumnKind::Text);
-        t.addRow({c.value});
-        ReportEngine engine(ReportTemplate::parse(xml, QStringLiteral("uji.zrpt")));
-        engine.addDataset(QStringLiteral("d"), t);
-        ReportPages pages;
-        try {
-            pages = engine.render();
-        } catch (const ReportError& e) {
-            // Stopping the print and naming the field is sound.
-            EXPECT_TRUE(e.message().contains(QStringLiteral("field \"ket\""))) << e.message().toStdString();
+        const std::optional<ReportPages> pages = renderText(xml, c.value);
+        if (!pages)
             continue;
-        }
-        ASSERT_EQ(pages.pageCount(), 1);
-        ASSERT_EQ(pages.pages[0].items.size(), 1);
-        const PageItem& item = pages.pages[0].items[0];
+        ASSERT_EQ(pages->pageCount(), 1);
+        ASSERT_EQ(pages->pages[0].items.size(), 1);
+        const PageItem& item = pages->pages[0].items[0];
         EXPECT_EQ(item.text, c.value);
         // Every line as the painter breaks it fits the box's width, and all
         // the lines fit its height.
@@ -368,20 +380,11 @@ TEST(ReportFit, ARowTallerThanAPageIsNotCutAtThePageEdge)
     QStringList words;
     for (int i = 1; i <= 400; ++i)
         words << QStringLiteral("BPKB-%1").arg(i, 4, 10, QChar(u'0'));
-    zsheet::DataTable t;
-    t.addColumn(QStringLiteral("ket"), zsheet::ColumnKind::Memo);
-    t.addRow({words.join(u' ')});
-    ReportEngine engine(ReportTemplate::parse(xml, QStringLiteral("uji.zrpt")));
-    engine.addDataset(QStringLiteral("d"), t);
-    ReportPages pages;
-    try {
-        pages = engine.render();
-    } catch (const ReportError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("field \"ket\""))) << e.message().toStdString();
+    const std::optional<ReportPages> pages = renderText(xml, words.join(u' '));
+    if (!pages)
         return;
-    }
-    const double pageHeight = pages.pageSize().height();
-    for (const Page& page : pages.pages)
+    const double pageHeight = pages->pageSize().height();
+    for (const Page& page : pages->pages)
         for (const PageItem& item : page.items)
             if (item.kind == PageItem::Kind::Text)
                 EXPECT_LE(item.rect.bottom(), pageHeight) << "a " << item.rect.height() << " mm row on a " << pageHeight

@@ -75,6 +75,28 @@ protected:
         WriteIniString(IniFileName, QStringLiteral("KONEKSI_01"), QStringLiteral("PortDRC"), QString::number(port));
         dm_qln1->MyConReport.disconnect();
     }
+    // The report connection at a host that takes the connection and never
+    // answers, with this connect timeout; the profile it had, to put back.
+    static std::function<void(zdb::SqlConnection&)> pointReportAtSilentHost(const QTcpServer& silent, int seconds)
+    {
+        pointReportAt(silent.serverPort());
+        zdb::SqlConnection& report = dm_qln1->MyConReport;
+        const auto profile = report.beforeConnect;
+        report.beforeConnect = [profile, seconds](zdb::SqlConnection& c) {
+            if (profile) profile(c);
+            c.settings().connectTimeoutSeconds = seconds;
+        };
+        return profile;
+    }
+    // Esc pressed on the window `ms` into the print, as the user presses it.
+    template <class Screen>
+    static void escAfter(int ms, Screen& f)
+    {
+        QTimer::singleShot(ms, &f, [&f] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&f, &press);
+        });
+    }
     std::unique_ptr<Tfr_LapNominatifKredit> openListing()
     {
         auto f = std::make_unique<Tfr_LapNominatifKredit>();
@@ -177,13 +199,7 @@ TEST_F(ReportReplica, UnreachableReplicaNeverFreezesTheWindow)
 {
     QTcpServer silent;  // accepts at the socket level, never greets
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    pointReportAt(silent.serverPort());
-    zdb::SqlConnection& report = dm_qln1->MyConReport;
-    const auto profile = report.beforeConnect;
-    report.beforeConnect = [profile](zdb::SqlConnection& c) {
-        if (profile) profile(c);
-        c.settings().connectTimeoutSeconds = 2;
-    };
+    const auto profile = pointReportAtSilentHost(silent, 2);
     auto f = openListing();
     int ticks = 0;
     bool gaugeSeen = false;
@@ -202,7 +218,7 @@ TEST_F(ReportReplica, UnreachableReplicaNeverFreezesTheWindow)
     f->bt_cetak->click();
     const qint64 took = clock.elapsed();
     tick.stop();
-    report.beforeConnect = profile;
+    dm_qln1->MyConReport.beforeConnect = profile;
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tidak dapat dihubungi")))
         << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_GE(took, 1500);
@@ -213,22 +229,40 @@ TEST_F(ReportReplica, UnreachableReplicaNeverFreezesTheWindow)
 }
 
 // A replica behind the main server: the frame waits the allowed seconds,
-// then says so; Yes reads the main server with the latest booking.
+// then says so; Yes reads the main server with the latest booking. Esc
+// during the wait stops the print there, not at the end of the seconds the
+// bank allows.
 TEST_F(ReportReplica, ReplicaBehindOffersTheMainServer)
 {
     if (!replicaAdmin(QStringLiteral("STOP SLAVE SQL_THREAD")))
         GTEST_SKIP() << "the replica's administrator is not at hand";
-    SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("1"));
     pointReportAt(replicaPort());
     bookLoan(QStringLiteral("R012"), 10012);
-    auto f = openListing();
-    answers.nextQuestion(true);
-    scriptListingDialogs(answers, {});
-    f->bt_cetak->click();
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc during the wait" : "waited out");
+        answers.clear();
+        SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), esc ? QStringLiteral("20") : QStringLiteral("1"));
+        auto f = openListing();
+        f->show();
+        if (esc)
+            escAfter(800, *f);
+        answers.nextQuestion(!esc);
+        scriptListingDialogs(answers, {});
+        QElapsedTimer clock;
+        clock.start();
+        f->bt_cetak->click();
+        const qint64 took = clock.elapsed();
+        if (esc) {
+            EXPECT_LT(took, 5000) << "the print held the window " << took << " ms after Esc";
+            EXPECT_FALSE(f->lastPreview());
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses dibatalkan"))) << answers.messageTexts().join(u'\n').toStdString();
+            continue;
+        }
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tertinggal dari server utama")));
+        EXPECT_EQ(f->lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
+        EXPECT_TRUE(accounts(*f).contains(QStringLiteral("R012")));
+    }
     replicaAdmin(QStringLiteral("START SLAVE SQL_THREAD"));
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tertinggal dari server utama")));
-    EXPECT_EQ(f->lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
-    EXPECT_TRUE(accounts(*f).contains(QStringLiteral("R012")));
     exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id = 10012"));
     exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'R012'"));
     SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5"));
@@ -241,27 +275,17 @@ TEST_F(ReportReplica, EscWhileTheReplicaIsReachedStopsThePrint)
 {
     QTcpServer silent;  // accepts at the socket level, never greets
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    pointReportAt(silent.serverPort());
-    zdb::SqlConnection& report = dm_qln1->MyConReport;
-    const auto profile = report.beforeConnect;
-    report.beforeConnect = [profile](zdb::SqlConnection& c) {
-        if (profile) profile(c);
-        c.settings().connectTimeoutSeconds = 20;
-    };
+    const auto profile = pointReportAtSilentHost(silent, 20);
     auto f = openListing();
     f->show();
-    // Esc half a second into the wait for the replica, as the user presses it.
-    QTimer::singleShot(500, f.get(), [&f] {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(f.get(), &press);
-    });
+    escAfter(500, *f);  // half a second into the wait for the replica
     answers.nextQuestion(false);  // should the replica's failure still be asked: stop
     scriptListingDialogs(answers, {});
     QElapsedTimer clock;
     clock.start();
     f->bt_cetak->click();
     const qint64 took = clock.elapsed();
-    report.beforeConnect = profile;
+    dm_qln1->MyConReport.beforeConnect = profile;
     EXPECT_LT(took, 5000) << "the print held the window " << took << " ms after Esc";
     EXPECT_FALSE(f->lastPreview());
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses dibatalkan"))) << answers.messageTexts().join(u'\n').toStdString();
@@ -287,58 +311,26 @@ TEST_F(ReportReplica, SessionTableReportsBuildOnTheReplica)
         EXPECT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
     }
     answers.clear();
+    // A screen of branch and work-area lists printed for "*".
+    const auto printAll = [this](auto& f) {
+        f.tgl2->setDate(kReportDate);
+        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QStringLiteral("*")));
+        f.cb_cabangClick();
+        f.bt_cetak->click();
+        EXPECT_TRUE(f.lbl_sumber_data->text().contains(QStringLiteral("Server Laporan (replika")))
+            << f.lbl_sumber_data->text().toStdString() << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(f.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        answers.clear();
+    };
     {
         SCOPED_TRACE("past due");
         Tfr_LapPastdueKredit f;
-        f.tgl2->setDate(kReportDate);
-        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QStringLiteral("*")));
-        f.cb_cabangClick();
-        f.bt_cetak->click();
-        EXPECT_TRUE(f.lbl_sumber_data->text().contains(QStringLiteral("Server Laporan (replika")))
-            << f.lbl_sumber_data->text().toStdString() << answers.messageTexts().join(u'\n').toStdString();
-        EXPECT_TRUE(f.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        printAll(f);
     }
-    answers.clear();
     {
         SCOPED_TRACE("NPL, loan by loan");
         Tfr_LapNPL f;
-        f.tgl2->setDate(kReportDate);
         f.flg_dev->setChecked(false);
-        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QStringLiteral("*")));
-        f.cb_cabangClick();
-        f.bt_cetak->click();
-        EXPECT_TRUE(f.lbl_sumber_data->text().contains(QStringLiteral("Server Laporan (replika")))
-            << f.lbl_sumber_data->text().toStdString() << answers.messageTexts().join(u'\n').toStdString();
-        EXPECT_TRUE(f.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        printAll(f);
     }
-}
-
-// Esc while the frame waits for a replica that is behind stops the wait
-// there, not at the end of the seconds the bank allows.
-TEST_F(ReportReplica, EscWhileWaitingForTheReplicaStopsThePrint)
-{
-    if (!replicaAdmin(QStringLiteral("STOP SLAVE SQL_THREAD")))
-        GTEST_SKIP() << "the replica's administrator is not at hand";
-    SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("20"));
-    pointReportAt(replicaPort());
-    bookLoan(QStringLiteral("R013"), 10013);
-    auto f = openListing();
-    f->show();
-    QTimer::singleShot(800, f.get(), [&f] {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(f.get(), &press);
-    });
-    answers.nextQuestion(false);
-    scriptListingDialogs(answers, {});
-    QElapsedTimer clock;
-    clock.start();
-    f->bt_cetak->click();
-    const qint64 took = clock.elapsed();
-    replicaAdmin(QStringLiteral("START SLAVE SQL_THREAD"));
-    SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5"));
-    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id = 10013"));
-    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'R013'"));
-    EXPECT_LT(took, 5000) << "the print held the window " << took << " ms after Esc";
-    EXPECT_FALSE(f->lastPreview());
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses dibatalkan"))) << answers.messageTexts().join(u'\n').toStdString();
 }
