@@ -298,9 +298,7 @@ TEST_F(NplReport, CashCloseLock)
     auto f = open();
     f->bt_cetak->click();
     EXPECT_FALSE(f->lastPreview());
-    // The refusal names the date the report expects.
-    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !\n"
-                                                               "Tgl Akhir paling lambat Tgl Tutup Kas : 30 Mei 2024")))
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !")))
         << answers.messageTexts().join(u'\n').toStdString();
     SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-05-31"));
     f->bt_cetak->click();

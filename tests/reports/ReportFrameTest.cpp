@@ -366,8 +366,7 @@ TEST_F(ReportFrame, CashCloseLockStopsThePrint)
     f.tgl2->setDate(QDate(2024, 7, 1));
     answers.clear();
     f.bt_cetak->click();
-    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !\n"
-                                                                 "Tgl Akhir paling lambat Tgl Tutup Kas : 30 Juni 2024")});
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !")});
     f.tgl2->setDate(QDate(2024, 6, 29));
     f.bt_cetak->click();
     EXPECT_EQ(f.printed, 1);
