@@ -574,12 +574,21 @@ void Tfr_ReportFrame::openOfficeLists()
             "FROM %1.app_kode_kantor &WHERE) a ORDER BY a.kode_area_kerja <> '*', a.kode_area_kerja").arg(DbName));
         MyQKodeAreaKerja.setMacro(QStringLiteral("WHERE"), zreport::areaListWhere(kAll, q));
         if (cb_cabang) {
+            // The list is keyed by branch: a cash office's user opens on his
+            // branch's entry and, in the area list, on his own office.
             fillCombo(cb_cabang, MyQKodeCabang, QStringLiteral("kode_cabang"), QStringLiteral("nama_kantor"));
-            const int own = cb_cabang->findData(config_.branchOnly ? LoginKodeCabang : LoginKodeKantor);
+            int own = cb_cabang->findData(config_.branchOnly ? LoginKodeCabang : LoginKodeKantor);
+            if (own < 0)
+                own = cb_cabang->findData(LoginKodeCabang);
             cb_cabang->setCurrentIndex(own >= 0 ? own : 0);
             cb_cabangClick();
+            if (!config_.branchOnly && cb_cabang->currentData().toString() != kAll) {
+                const int office = cb_area_kerja->findData(LoginKodeKantor);
+                if (office >= 0)
+                    cb_area_kerja->setCurrentIndex(office);
+            }
         } else {
-            kodecabang->setText(config_.branchOnly ? LoginKodeCabang : LoginKodeKantor);
+            kodecabang->setText(LoginKodeCabang);
             RefreshKodeCabang();
             kodearea->setText(LoginKodeKantor);
             RefreshKodeArea();

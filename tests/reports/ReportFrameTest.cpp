@@ -245,6 +245,9 @@ TEST_F(ReportFrame, OfficeListsPerUserAndWindow)
         for (int i = 0; i < a.cb_cabang->count(); ++i)
             branches << a.cb_cabang->itemData(i).toString();
         EXPECT_EQ(branches, (QStringList{"*", "001"}));
+        // It opens on his branch and, within it, on his own office.
+        EXPECT_EQ(a.cb_cabang->currentData().toString(), QStringLiteral("001"));
+        EXPECT_EQ(a.cb_area_kerja->currentData().toString(), QStringLiteral("002"));
         a.cb_cabang->setCurrentIndex(1);
         a.cb_cabangClick();
         QStringList areas;
