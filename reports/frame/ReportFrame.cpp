@@ -970,7 +970,7 @@ void Tfr_ReportFrame::FormClose()
 void Tfr_ReportFrame::keyPressEvent(QKeyEvent* e)
 {
     if (running_ && e->key() == Qt::Key_Escape) {
-        if (config_.longBuild)
+        if (config_.longBuild || config_.escAsks)
             askCancel();
         else
             requestCancel();

@@ -426,4 +426,47 @@ TEST_F(NplReport, EscDuringTheGatheringAsksAndNoGoesOn)
     EXPECT_TRUE(f->lastRun()) << answers.messageTexts().join(u'|').toStdString();
 }
 
+// Esc on the screen itself: a fresh screen, or one whose print was
+// cancelled, closes at the first Esc; after a print that went through the
+// first Esc is only taken note of and the second closes the screen.
+TEST_F(NplReport, EscClosesAtOnceOnlyAFreshOrCancelledScreen)
+{
+    const auto esc = [](QWidget& w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&w, &press);
+    };
+    struct Case {
+        const char* why;
+        bool print;
+        bool cancel;
+        int escToClose;
+    };
+    const Case cases[] = {
+        {"fresh screen", false, false, 1},
+        {"after a print", true, false, 2},
+        {"after a cancelled print", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        answers.clear();
+        auto f = open(0, false);
+        f->show();
+        if (c.print) {
+            if (c.cancel) {
+                holdAndChange(*f, QStringLiteral("kredit"), [&] { esc(*f); });
+                answers.nextQuestion(true);  // "Batalkan Proses ?": yes
+            }
+            f->bt_cetak->click();
+            ztest::testDb().other().run(QStringLiteral("UNLOCK TABLES"));
+            EXPECT_EQ(bool(f->lastRun()), !c.cancel) << answers.messageTexts().join(u'|').toStdString();
+        }
+        for (int i = 1; i < c.escToClose; ++i) {
+            esc(*f);
+            EXPECT_TRUE(f->isVisible()) << "closed at Esc " << i;
+        }
+        esc(*f);
+        EXPECT_FALSE(f->isVisible());
+    }
+}
+
 }  // namespace
