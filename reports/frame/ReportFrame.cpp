@@ -1291,6 +1291,10 @@ std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMa
     };
     auto probe = std::make_shared<Probe>();
     auto session = workerSession_;
+    auto cancel = cancel_;
+    // Set when Esc gives the probe up: it then goes no further than the
+    // step it is in, and ends on its own.
+    auto left = std::make_shared<std::atomic<bool>>(false);
     running_ = true;
     cancel_->store(false);
     workerSession_->store(0);
@@ -1300,7 +1304,9 @@ std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMa
     sGauge1->show();
     const WorkOutcome outcome = RunOnWorkerWith(
         settings,
-        [probe, session, mainServer, position, seconds](zdb::SqlConnection& c, WorkProgress& p) {
+        [probe, session, left, mainServer, position, seconds](zdb::SqlConnection& c, WorkProgress& p) {
+            if (left->load())
+                return;
             session->store(c.connectionId());
             p.step(QStringLiteral("Menghubungi server laporan"));
             zdb::SqlQuery id(&c, QStringLiteral("SELECT @@server_id"));
@@ -1308,7 +1314,7 @@ std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMa
                 throw zdb::DbError(id.errorText());
             probe->up = true;
             probe->same = !mainServer.isEmpty() && id.value(0, 0).toString() == mainServer;
-            if (probe->same || position.isEmpty()) {
+            if (probe->same || position.isEmpty() || left->load()) {
                 probe->current = true;
                 return;
             }
@@ -1316,10 +1322,21 @@ std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMa
             zdb::SqlQuery wait(&c, QStringLiteral("SELECT MASTER_GTID_WAIT(%1, %2)").arg(c.quote(position)).arg(seconds));
             probe->current = wait.open() && !wait.isEmpty() && wait.value(0, 0).toString() == u"0";
         },
-        [this](const WorkStep& s) { setGauge(s, false); });
+        [this](const WorkStep& s) { setGauge(s, false); },
+        // Esc stops the print at once, even while the connect still waits
+        // on a silent host (no session yet that a KILL could reach).
+        [cancel, left] {
+            if (!cancel->load())
+                return false;
+            left->store(true);
+            return true;
+        });
     sGauge1->hide();
     running_ = false;
     if (cancel_->load()) {
+        // A probe given up may still note its session: the next run's Esc
+        // must not reach it, so the runs after this one note theirs apart.
+        workerSession_ = std::make_shared<std::atomic<qint64>>(0);
         ShowMsg(1, QStringLiteral("Proses dibatalkan...!"));
         return std::nullopt;
     }
