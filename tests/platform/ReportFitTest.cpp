@@ -329,7 +329,8 @@ std::optional<ReportPages> renderText(const QByteArray& xml, const QString& valu
 // drawn whole on several lines, or the print stops naming the field. Two
 // texts the wrap at blanks does not help: a word wider than the box (a code
 // or a reference written without blanks) and a value that holds a line
-// break (an address typed on two lines) in a one-line box.
+// break (an address typed on two lines) in a one-line box; the first word
+// can be broken at its dots and slashes, the code below nowhere.
 TEST(ReportFit, ATextWithoutBlanksOrOnTwoLinesIsNotCut)
 {
     const QByteArray xml = QByteArray(R"X(<report name="fit" dataset="d" font="Arial" size="8">
@@ -343,6 +344,7 @@ TEST(ReportFit, ATextWithoutBlanksOrOnTwoLinesIsNotCut)
     };
     const Case cases[] = {
         {"one word far wider than the box", QStringLiteral("SHM.NO.10.27.01.1001.00456/AN.AGUSSETIAWAN/JL.MELONGASIH.NO.17")},
+        {"a code with no place to break it", QStringLiteral("BPKBL0012345678901234567890ABCDEFGHJKLMNPQRSTUVWXYZ")},
         {"two lines in a one-line box", QStringLiteral("JL. MELATI 1\nRT 01 RW 02")},
     };
     for (const Case& c : cases) {
