@@ -27,6 +27,13 @@ namespace {
 
 const QDate kEnd(2024, 5, 31);
 
+// Esc pressed on the screen, as the user presses it.
+void pressEsc(QWidget& w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &press);
+}
+
 void loadFidLoans()
 {
     exec(QStringLiteral(
@@ -415,10 +422,7 @@ TEST_F(NplReport, EscDuringTheGatheringAsksAndNoGoesOn)
 {
     auto f = open(0, false);
     f->show();
-    holdAndChange(*f, QStringLiteral("kredit"), [&f] {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(f.get(), &press);
-    });
+    holdAndChange(*f, QStringLiteral("kredit"), [&f] { pressEsc(*f); });
     answers.nextQuestion(false);  // "Batalkan Proses ?": no
     f->bt_cetak->click();
     ztest::testDb().other().run(QStringLiteral("UNLOCK TABLES"));
@@ -431,10 +435,6 @@ TEST_F(NplReport, EscDuringTheGatheringAsksAndNoGoesOn)
 // first Esc is only taken note of and the second closes the screen.
 TEST_F(NplReport, EscClosesAtOnceOnlyAFreshOrCancelledScreen)
 {
-    const auto esc = [](QWidget& w) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&w, &press);
-    };
     struct Case {
         const char* why;
         bool print;
@@ -453,7 +453,7 @@ TEST_F(NplReport, EscClosesAtOnceOnlyAFreshOrCancelledScreen)
         f->show();
         if (c.print) {
             if (c.cancel) {
-                holdAndChange(*f, QStringLiteral("kredit"), [&] { esc(*f); });
+                holdAndChange(*f, QStringLiteral("kredit"), [&f] { pressEsc(*f); });
                 answers.nextQuestion(true);  // "Batalkan Proses ?": yes
             }
             f->bt_cetak->click();
@@ -461,10 +461,10 @@ TEST_F(NplReport, EscClosesAtOnceOnlyAFreshOrCancelledScreen)
             EXPECT_EQ(bool(f->lastRun()), !c.cancel) << answers.messageTexts().join(u'|').toStdString();
         }
         for (int i = 1; i < c.escToClose; ++i) {
-            esc(*f);
+            pressEsc(*f);
             EXPECT_TRUE(f->isVisible()) << "closed at Esc " << i;
         }
-        esc(*f);
+        pressEsc(*f);
         EXPECT_FALSE(f->isVisible());
     }
 }
