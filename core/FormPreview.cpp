@@ -317,8 +317,16 @@ Tfr_FormPreview* Tfr_FormPreview::Obtain(bool multiWindow)
     if (!multiWindow) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* f = qobject_cast<Tfr_FormPreview*>(w);
-            if (f && f->objectName().compare(QStringLiteral("fr_FormPreview"), Qt::CaseInsensitive) == 0)
+            if (f && f->objectName().compare(QStringLiteral("fr_FormPreview"), Qt::CaseInsensitive) == 0) {
+                // A report that was only to be read turned these off: the next
+                // report in the window is printed, saved and exported as any.
+                for (QWidget* b : std::initializer_list<QWidget*>{f->sb_save, f->bt_export_xls, f->bt_export_xlsx,
+                                                                  f->bt_export_xls2, f->sb_print, f->bt_print,
+                                                                  f->btnExportExcel})
+                    if (b)
+                        b->setEnabled(true);
                 return f;
+            }
         }
     }
     auto* f = new Tfr_FormPreview;

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -34,6 +35,12 @@ WorkOutcome RunOnWorker(const WorkFunction& work, const std::function<void(const
 
 WorkOutcome RunOnWorkerWith(const zdb::ConnectionSettings& settings, const WorkFunction& work,
                             const std::function<void(const WorkStep&)>& onProgress)
+{
+    return RunOnWorkerWith(settings, work, onProgress, {});
+}
+
+WorkOutcome RunOnWorkerWith(const zdb::ConnectionSettings& settings, const WorkFunction& work,
+                            const std::function<void(const WorkStep&)>& onProgress, const std::function<bool()>& leave)
 {
     static std::atomic<int> serial{0};
     const QString name = QStringLiteral("worker_%1").arg(++serial);
@@ -75,8 +82,28 @@ WorkOutcome RunOnWorkerWith(const zdb::ConnectionSettings& settings, const WorkF
     });
     QEventLoop loop;
     QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer poll;
+    if (leave) {
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &leave] {
+            if (leave())
+                loop.quit();
+        });
+        poll.start();
+    }
     thread->start();
     loop.exec();
+    poll.stop();
+    if (!thread->isFinished()) {
+        // Given up: the thread deletes itself once its work has ended (a
+        // second deleteLater, should it end meanwhile, is harmless).
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        if (thread->isFinished())
+            thread->deleteLater();
+        WorkOutcome left;
+        left.error = QStringLiteral("Proses dibatalkan");
+        return left;
+    }
     thread->wait();
     delete thread;
     // The reports the worker queued before it ended reach the display first.

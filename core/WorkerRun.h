@@ -55,6 +55,13 @@ WorkOutcome RunOnWorker(const WorkFunction& work, const std::function<void(const
 // The same on a connection with other settings (a report replica).
 WorkOutcome RunOnWorkerWith(const zdb::ConnectionSettings& settings, const WorkFunction& work,
                             const std::function<void(const WorkStep&)>& onProgress);
+// The same, the wait given up as soon as `leave` (asked on this thread every
+// 50 ms) says so: the worker is left to end on its own (a connect to a host
+// gone silent runs out its timeout), its outcome discarded and its
+// connection closed when it ends; `work` must then hold nothing of the
+// caller's but shared copies. The outcome is a failure then.
+WorkOutcome RunOnWorkerWith(const zdb::ConnectionSettings& settings, const WorkFunction& work,
+                            const std::function<void(const WorkStep&)>& onProgress, const std::function<bool()>& leave);
 
 // A run's step on a screen's progress display: the step's text on `label`,
 // its count on `gauge` (an empty bar for a step without one); both shown.

@@ -283,6 +283,15 @@ private:
             breakPage();
             items = buildItems(band, row, range, rowInGroup);  // PageNumber changed
         }
+        // A row its texts made taller than a page would lose its lower lines
+        // at the page's edge: the print stops naming the text.
+        if (y_ + measuredHeight_ > limit_ + 1e-6 && tallest_)
+            throw ReportError(QStringLiteral("line %1: field \"%2\" is too long for one page (%3 mm high, %4 mm free); "
+                                             "widen it in the template")
+                                  .arg(tallest_->line)
+                                  .arg(tallest_->expr.text())
+                                  .arg(measuredHeight_, 0, 'f', 1)
+                                  .arg(limit_ - y_, 0, 'f', 1));
         emitItems(items, y_);
         y_ += measuredHeight_;
         contentOnPage_ = true;
@@ -321,6 +330,7 @@ private:
     {
         QVector<PageItem> out;
         double height = band.height;
+        tallest_ = nullptr;
         for (const ReportItem& src : band.items) {
             PageItem item;
             bool textValue = false;
@@ -359,13 +369,19 @@ private:
                 break;
             }
             if (item.kind == PageItem::Kind::Text && !item.text.isEmpty() && !fitText(item, src)) {
-                // A name or a description longer than its box continues on
-                // the lines below, the band growing with it; a figure, a
-                // date or a fixed label that does not fit stops the print.
+                // A name or a description longer than its box (or written on
+                // several lines) continues on the lines below, the band
+                // growing with it; a figure, a date or a fixed label that
+                // does not fit stops the print.
                 if (!textValue || item.wrap)
                     throw narrowField(item, src);
                 item.fontSize = src.fontSize;
                 item.wrap = true;
+                // The wrap breaks at blanks only: a word wider than the box
+                // (a code or a reference written without blanks) must shrink
+                // into it, or the print stops.
+                if (!fitText(item, src))
+                    throw narrowField(item, src);
             }
             if (item.wrap && !item.text.isEmpty()) {
                 const QFontMetricsF fm(reportFont(item.fontFamily, item.fontSize, item.bold, item.italic, item.underline));
@@ -375,6 +391,8 @@ private:
                     / kUnitsPerMm;
                 if (needed > item.rect.height()) {
                     item.rect.setHeight(needed);
+                    if (item.rect.bottom() > height && src.kind == ReportItem::Kind::Field)
+                        tallest_ = &src;
                     height = std::max(height, item.rect.bottom());
                 }
             }
@@ -434,6 +452,8 @@ private:
     double limit_ = 0;
     double y_ = 0;
     double measuredHeight_ = 0;
+    // The field whose wrapped text made the band measured last grow the most.
+    const ReportItem* tallest_ = nullptr;
     bool contentOnPage_ = false;
     PageSink* sink_ = nullptr;
     Page page_;

@@ -129,7 +129,16 @@ bool textFits(const PageItem& item, double points)
     if (item.wrap) flags |= Qt::TextWordWrap;
     const QRectF needed = fm.boundingRect(QRectF(0, 0, inner, 1e9), flags, item.text);
     // A hundredth of a millimetre of slack for the metrics' rounding.
-    return needed.width() <= inner + 1.0;
+    if (needed.width() > inner + 1.0)
+        return false;
+    // A box that does not wrap shows one line, or as many as its height
+    // holds: a value written on more lines than that would lose the rest.
+    if (!item.wrap) {
+        const double room = std::max(item.rect.height() * kUnitsPerMm, fm.height());
+        if (needed.height() > room + 1.0)
+            return false;
+    }
+    return true;
 }
 
 void ReportPages::paintPage(QPainter& painter, int index, const QRectF& target) const

@@ -117,7 +117,8 @@ constexpr double kTextPaddingMm = 0.5;
 constexpr double kSmallestShrink = 0.6;
 constexpr double kSmallestFontPoints = 4.0;
 // Whether the item's text, drawn at `points`, stays inside its box across
-// (a wrapped text: its longest word): nothing is cut at the edges.
+// (a wrapped text: its longest word) and, unwrapped, its lines within the
+// lines the box holds: nothing is cut at the edges.
 bool textFits(const PageItem& item, double points);
 
 // The pages to print from the print panel: the page selection when it is not

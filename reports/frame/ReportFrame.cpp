@@ -574,12 +574,21 @@ void Tfr_ReportFrame::openOfficeLists()
             "FROM %1.app_kode_kantor &WHERE) a ORDER BY a.kode_area_kerja <> '*', a.kode_area_kerja").arg(DbName));
         MyQKodeAreaKerja.setMacro(QStringLiteral("WHERE"), zreport::areaListWhere(kAll, q));
         if (cb_cabang) {
+            // The list is keyed by branch: a cash office's user opens on his
+            // branch's entry and, in the area list, on his own office.
             fillCombo(cb_cabang, MyQKodeCabang, QStringLiteral("kode_cabang"), QStringLiteral("nama_kantor"));
-            const int own = cb_cabang->findData(config_.branchOnly ? LoginKodeCabang : LoginKodeKantor);
+            int own = cb_cabang->findData(config_.branchOnly ? LoginKodeCabang : LoginKodeKantor);
+            if (own < 0)
+                own = cb_cabang->findData(LoginKodeCabang);
             cb_cabang->setCurrentIndex(own >= 0 ? own : 0);
             cb_cabangClick();
+            if (!config_.branchOnly && cb_cabang->currentData().toString() != kAll) {
+                const int office = cb_area_kerja->findData(LoginKodeKantor);
+                if (office >= 0)
+                    cb_area_kerja->setCurrentIndex(office);
+            }
         } else {
-            kodecabang->setText(config_.branchOnly ? LoginKodeCabang : LoginKodeKantor);
+            kodecabang->setText(LoginKodeCabang);
             RefreshKodeCabang();
             kodearea->setText(LoginKodeKantor);
             RefreshKodeArea();
@@ -961,7 +970,7 @@ void Tfr_ReportFrame::FormClose()
 void Tfr_ReportFrame::keyPressEvent(QKeyEvent* e)
 {
     if (running_ && e->key() == Qt::Key_Escape) {
-        if (config_.longBuild)
+        if (config_.longBuild || config_.escAsks)
             askCancel();
         else
             requestCancel();
@@ -1298,6 +1307,10 @@ std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMa
     };
     auto probe = std::make_shared<Probe>();
     auto session = workerSession_;
+    auto cancel = cancel_;
+    // Set when Esc gives the probe up: it then goes no further than the
+    // step it is in, and ends on its own.
+    auto left = std::make_shared<std::atomic<bool>>(false);
     running_ = true;
     cancel_->store(false);
     workerSession_->store(0);
@@ -1307,7 +1320,9 @@ std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMa
     sGauge1->show();
     const WorkOutcome outcome = RunOnWorkerWith(
         settings,
-        [probe, session, mainServer, position, seconds](zdb::SqlConnection& c, WorkProgress& p) {
+        [probe, session, left, mainServer, position, seconds](zdb::SqlConnection& c, WorkProgress& p) {
+            if (left->load())
+                return;
             session->store(c.connectionId());
             p.step(QStringLiteral("Menghubungi server laporan"));
             zdb::SqlQuery id(&c, QStringLiteral("SELECT @@server_id"));
@@ -1315,7 +1330,7 @@ std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMa
                 throw zdb::DbError(id.errorText());
             probe->up = true;
             probe->same = !mainServer.isEmpty() && id.value(0, 0).toString() == mainServer;
-            if (probe->same || position.isEmpty()) {
+            if (probe->same || position.isEmpty() || left->load()) {
                 probe->current = true;
                 return;
             }
@@ -1323,10 +1338,21 @@ std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMa
             zdb::SqlQuery wait(&c, QStringLiteral("SELECT MASTER_GTID_WAIT(%1, %2)").arg(c.quote(position)).arg(seconds));
             probe->current = wait.open() && !wait.isEmpty() && wait.value(0, 0).toString() == u"0";
         },
-        [this](const WorkStep& s) { setGauge(s, false); });
+        [this](const WorkStep& s) { setGauge(s, false); },
+        // Esc stops the print at once, even while the connect still waits
+        // on a silent host (no session yet that a KILL could reach).
+        [cancel, left] {
+            if (!cancel->load())
+                return false;
+            left->store(true);
+            return true;
+        });
     sGauge1->hide();
     running_ = false;
     if (cancel_->load()) {
+        // A probe given up may still note its session: the next run's Esc
+        // must not reach it, so the runs after this one note theirs apart.
+        workerSession_ = std::make_shared<std::atomic<qint64>>(0);
         ShowMsg(1, QStringLiteral("Proses dibatalkan...!"));
         return std::nullopt;
     }

@@ -204,6 +204,9 @@ struct ReportConfig {
     // A long build: the duration label lb_durasi, and Esc while it runs
     // asks "Batalkan Proses ?" (the run waits at its next row for the answer).
     bool longBuild = false;
+    // Esc while a print runs asks "Batalkan Proses ?" as on a long build,
+    // without the duration label.
+    bool escAsks = false;
     // A print without rows still shows its (empty) preview, as a list
     // printed as it stands does.
     bool printEmpty = false;

@@ -290,13 +290,10 @@ std::optional<QString> cashCloseRefusal(const CashCloseLock& lock, const QDate& 
 {
     if (!lock.on)
         return std::nullopt;
-    // A closing date that cannot be read closes nothing up: it refuses.
-    // The refusal names the date it expects: the last closed cash date.
-    if (!lock.closingDate.isValid())
-        return QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !\nTgl Tutup Kas belum tercatat.");
-    if (endDate > lock.closingDate)
-        return QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !\nTgl Akhir paling lambat Tgl Tutup Kas : ")
-            + LongDateId(lock.closingDate);
+    // A closing date that cannot be read (not written yyyy-mm-dd) closes
+    // nothing up: it refuses as a date after the closing date does.
+    if (!lock.closingDate.isValid() || endDate > lock.closingDate)
+        return QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !");
     if (endDate == businessDate && (!lock.closingTime.isValid() || !serverTime.isValid() || serverTime < lock.closingTime))
         return QStringLiteral("Maaf, Anda tidak dapat mencetak, sebelum tutup kas !");
     return std::nullopt;

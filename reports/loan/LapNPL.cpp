@@ -7,6 +7,7 @@
 #include "core/WuxosoftVAR.h"
 #include "reports/loan/NplStaging.h"
 
+#include <QKeyEvent>
 #include <QTime>
 
 using namespace zreport;
@@ -54,6 +55,8 @@ const ReportDeclaration& Tfr_LapNPL::Declaration()
         c.designerGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
         c.exportPrefix = QStringLiteral("Laporan NPL");
         c.cashCloseLock = true;
+        // Esc during the gathering asks before it stops; No goes on.
+        c.escAsks = true;
         // The end date opens on the last day of the business month.
         d.tgl2MonthEnd = true;
         // "*" without an area: the offices opened by the end date.
@@ -127,9 +130,12 @@ std::optional<ReportRun> Tfr_LapNPL::gatherRun(Output output)
 {
     const QDate end = tgl2->date();
     const bool allLoans = inputValue(QStringLiteral("cb_fid")) == u"0";
+    escCloses_ = false;
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
-    if (!run)
+    if (!run) {
+        escCloses_ = cancelled();
         return run;
+    }
     detail_ = run->rows;
     summary_ = zsheet::DataTable();
     for (const auto& [name, rows] : run->moreDatasets)
@@ -183,4 +189,14 @@ std::optional<ReportRun> Tfr_LapNPL::gatherRun(Output output)
         }
     }
     return run;
+}
+
+void Tfr_LapNPL::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && !running() && !escCloses_) {
+        escCloses_ = true;
+        e->accept();
+        return;
+    }
+    Tfr_DeclaredReport::keyPressEvent(e);
 }

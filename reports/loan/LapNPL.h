@@ -41,8 +41,13 @@ public:
 
 protected:
     std::optional<ReportRun> gatherRun(Output output) override;
+    // Esc closes the screen when it is fresh or its last print was
+    // cancelled; after a print that went through, the first Esc is only
+    // taken note of and a second one closes it.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    bool escCloses_ = true;
     zsheet::DataTable detail_, summary_;
     QString title_;
     Amount interbank_;

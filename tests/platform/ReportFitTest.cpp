@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <optional>
 #include <gtest/gtest.h>
 
 // Readable failure messages.
@@ -301,4 +302,93 @@ TEST(ReportFit, EveryTemplatePrintsFifteenDigitAmountsWhole)
     }
     EXPECT_GT(amountsChecked, 50);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+namespace reportfittest {
+
+// The pages of a one-field template over one text "ket"; nullopt when the
+// print stopped, which is sound only when it names the field.
+std::optional<ReportPages> renderText(const QByteArray& xml, const QString& value)
+{
+    zsheet::DataTable t;
+    t.addColumn(QStringLiteral("ket"), zsheet::ColumnKind::Memo);
+    t.addRow({value});
+    ReportEngine engine(ReportTemplate::parse(xml, QStringLiteral("uji.zrpt")));
+    engine.addDataset(QStringLiteral("d"), t);
+    try {
+        return engine.render();
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("field \"ket\""))) << e.message().toStdString();
+        return std::nullopt;
+    }
+}
+
+}  // namespace reportfittest
+
+// A text value is never cut either: one that cannot shrink into its box is
+// drawn whole on several lines, or the print stops naming the field. Two
+// texts the wrap at blanks does not help: a word wider than the box (a code
+// or a reference written without blanks) and a value that holds a line
+// break (an address typed on two lines) in a one-line box; the first word
+// can be broken at its dots and slashes, the code below nowhere.
+TEST(ReportFit, ATextWithoutBlanksOrOnTwoLinesIsNotCut)
+{
+    const QByteArray xml = QByteArray(R"X(<report name="fit" dataset="d" font="Arial" size="8">
+  <detail height="4.5">
+    <field x="0" y="0" w="20" h="4.5" expr="ket" border="all"/>
+  </detail>
+</report>)X");
+    struct Case {
+        const char* why;
+        QString value;
+    };
+    const Case cases[] = {
+        {"one word far wider than the box", QStringLiteral("SHM.NO.10.27.01.1001.00456/AN.AGUSSETIAWAN/JL.MELONGASIH.NO.17")},
+        {"a code with no place to break it", QStringLiteral("BPKBL0012345678901234567890ABCDEFGHJKLMNPQRSTUVWXYZ")},
+        {"two lines in a one-line box", QStringLiteral("JL. MELATI 1\nRT 01 RW 02")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::optional<ReportPages> pages = renderText(xml, c.value);
+        if (!pages)
+            continue;
+        ASSERT_EQ(pages->pageCount(), 1);
+        ASSERT_EQ(pages->pages[0].items.size(), 1);
+        const PageItem& item = pages->pages[0].items[0];
+        EXPECT_EQ(item.text, c.value);
+        // Every line as the painter breaks it fits the box's width, and all
+        // the lines fit its height.
+        const QFontMetricsF fm(reportFont(item.fontFamily, item.fontSize, item.bold, item.italic, item.underline));
+        const double inner = (item.rect.width() - 2 * kTextPaddingMm) * kUnitsPerMm;
+        const QRectF needed = fm.boundingRect(QRectF(0, 0, inner, 1e9),
+                                              int(item.align | (item.wrap ? Qt::TextWordWrap : 0)), item.text);
+        EXPECT_LE(needed.width(), inner + 1.0) << "drawn " << needed.width() / kUnitsPerMm << " mm wide in a "
+                                               << item.rect.width() << " mm box at " << item.fontSize << " pt";
+        EXPECT_LE(needed.height(), item.rect.height() * kUnitsPerMm + 1.0)
+            << "drawn " << needed.height() / kUnitsPerMm << " mm high in a " << item.rect.height() << " mm box";
+    }
+}
+
+// A text so long that its row, wrapped, is taller than a page is not cut at
+// the page's edge either: it goes on, or the print stops naming the field.
+TEST(ReportFit, ARowTallerThanAPageIsNotCutAtThePageEdge)
+{
+    const QByteArray xml = QByteArray(R"X(<report name="fit" dataset="d" font="Arial" size="8" paper="A4"
+        margin-left="5" margin-top="5" margin-right="5" margin-bottom="5">
+  <detail height="4.5">
+    <field x="0" y="0" w="20" h="4.5" expr="ket" border="all"/>
+  </detail>
+</report>)X");
+    QStringList words;
+    for (int i = 1; i <= 400; ++i)
+        words << QStringLiteral("BPKB-%1").arg(i, 4, 10, QChar(u'0'));
+    const std::optional<ReportPages> pages = renderText(xml, words.join(u' '));
+    if (!pages)
+        return;
+    const double pageHeight = pages->pageSize().height();
+    for (const Page& page : pages->pages)
+        for (const PageItem& item : page.items)
+            if (item.kind == PageItem::Kind::Text)
+                EXPECT_LE(item.rect.bottom(), pageHeight) << "a " << item.rect.height() << " mm row on a " << pageHeight
+                                                          << " mm page";
 }

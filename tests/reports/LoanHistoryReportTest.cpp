@@ -10,6 +10,7 @@
 #include "core/LoanHistoryLink.h"
 #include "core/ParamTable.h"
 #include "platform/sheet/XlsxReader.h"
+#include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/menu/ReportsMenu.h"
 #include "tests/reports/ReportsFixture.h"
@@ -263,6 +264,29 @@ TEST_F(LoanHistory, OpenedViewOnlyThePreviewNeitherSavesExportsNorPrints)
         closePreviews();
         exec(QStringLiteral("DELETE FROM $DB.log_report_cetak"));
     }
+}
+
+// The shared preview a view-only history was read in is reused by the
+// next report (Multi Window unticked): that report can be printed, saved
+// and exported as every report can.
+TEST_F(LoanHistory, AViewOnlyHistoryLeavesTheSharedPreviewUsableForTheNextReport)
+{
+    auto history = open("R001", QDate(2024, 1, 1), kReportDate);
+    history->setViewOnly(true);
+    history->bt_cetak->click();
+    ASSERT_TRUE(history->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    Tfr_FormPreview* shared = history->lastPreview();
+    EXPECT_FALSE(shared->sb_print->isEnabled());
+    loginAs("admin", "1", "001", "001");
+    Tfr_LapNominatifKredit listing;
+    listing.tgl2->setDate(kReportDate);
+    scriptListingDialogs(answers, {});
+    listing.bt_cetak->click();
+    ASSERT_TRUE(listing.lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(listing.lastPreview(), shared);
+    EXPECT_TRUE(shared->sb_print->isEnabled());
+    EXPECT_TRUE(shared->sb_save->isEnabled());
+    EXPECT_TRUE(shared->bt_export_xls2->isEnabled());
 }
 
 }  // namespace

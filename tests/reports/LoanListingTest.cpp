@@ -70,6 +70,25 @@ const char* const kStagedColumns[] = {
     "jumlah_angsuran", "last_payment", "nilai_taksasi_agunan", "tgl_lunas", "janji_bayar", "ft_angsuran", "kolek_bi",
     "nm_group2", "deskripsi_produk", "kode_produk", "kode_group2"};
 
+// A cash-office user opens the listing on his own office, as the screen
+// opens on the user's office: the print he makes as it opens lists no loan
+// of another branch (R004 and R007 are Garut's).
+TEST_F(LoanListing, CashOfficeUserOpensOnHisOwnOffice)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                        "('kas_pasar', '84', 'KASIR PASAR', '0', 'CS', '')"));
+    loginAs("kas_pasar", "84", "002", "001");
+    Tfr_LapNominatifKredit f;
+    f.tgl2->setDate(kReportDate);
+    EXPECT_NE(f.cb_cabang->currentData().toString(), QStringLiteral("*")) << f.cb_cabang->currentText().toStdString();
+    print(f);
+    if (f.lastRun()) {
+        const QStringList printed = column(f.lastRun()->rows, "no_rekening");
+        EXPECT_FALSE(printed.contains(QStringLiteral("R004")) || printed.contains(QStringLiteral("R007")))
+            << printed.join(u' ').toStdString() << " under " << f.description().toStdString();
+    }
+}
+
 }  // namespace
 
 TEST_F(LoanListing, ViewAndStagingPathsGiveTheSameRowsAndRecap)

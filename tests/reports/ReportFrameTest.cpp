@@ -245,6 +245,9 @@ TEST_F(ReportFrame, OfficeListsPerUserAndWindow)
         for (int i = 0; i < a.cb_cabang->count(); ++i)
             branches << a.cb_cabang->itemData(i).toString();
         EXPECT_EQ(branches, (QStringList{"*", "001"}));
+        // It opens on his branch and, within it, on his own office.
+        EXPECT_EQ(a.cb_cabang->currentData().toString(), QStringLiteral("001"));
+        EXPECT_EQ(a.cb_area_kerja->currentData().toString(), QStringLiteral("002"));
         a.cb_cabang->setCurrentIndex(1);
         a.cb_cabangClick();
         QStringList areas;
@@ -366,8 +369,7 @@ TEST_F(ReportFrame, CashCloseLockStopsThePrint)
     f.tgl2->setDate(QDate(2024, 7, 1));
     answers.clear();
     f.bt_cetak->click();
-    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !\n"
-                                                                 "Tgl Akhir paling lambat Tgl Tutup Kas : 30 Juni 2024")});
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !")});
     f.tgl2->setDate(QDate(2024, 6, 29));
     f.bt_cetak->click();
     EXPECT_EQ(f.printed, 1);

@@ -13,11 +13,14 @@
 // file's test entry uses (tests/CMakeLists.txt). Skipped without a replica.
 #include "core/IniFile.h"
 #include "core/ParamTable.h"
+#include "reports/loan/LapNPL.h"
 #include "reports/loan/LapNominatifKredit.h"
+#include "reports/loan/LapPastdueKredit.h"
 #include "tests/reports/ReportsFixture.h"
 #include "tests/support/FaultProxy.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTimer>
@@ -71,6 +74,28 @@ protected:
     {
         WriteIniString(IniFileName, QStringLiteral("KONEKSI_01"), QStringLiteral("PortDRC"), QString::number(port));
         dm_qln1->MyConReport.disconnect();
+    }
+    // The report connection at a host that takes the connection and never
+    // answers, with this connect timeout; the profile it had, to put back.
+    static std::function<void(zdb::SqlConnection&)> pointReportAtSilentHost(const QTcpServer& silent, int seconds)
+    {
+        pointReportAt(silent.serverPort());
+        zdb::SqlConnection& report = dm_qln1->MyConReport;
+        const auto profile = report.beforeConnect;
+        report.beforeConnect = [profile, seconds](zdb::SqlConnection& c) {
+            if (profile) profile(c);
+            c.settings().connectTimeoutSeconds = seconds;
+        };
+        return profile;
+    }
+    // Esc pressed on the window `ms` into the print, as the user presses it.
+    template <class Screen>
+    static void escAfter(int ms, Screen& f)
+    {
+        QTimer::singleShot(ms, &f, [&f] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&f, &press);
+        });
     }
     std::unique_ptr<Tfr_LapNominatifKredit> openListing()
     {
@@ -174,13 +199,7 @@ TEST_F(ReportReplica, UnreachableReplicaNeverFreezesTheWindow)
 {
     QTcpServer silent;  // accepts at the socket level, never greets
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    pointReportAt(silent.serverPort());
-    zdb::SqlConnection& report = dm_qln1->MyConReport;
-    const auto profile = report.beforeConnect;
-    report.beforeConnect = [profile](zdb::SqlConnection& c) {
-        if (profile) profile(c);
-        c.settings().connectTimeoutSeconds = 2;
-    };
+    const auto profile = pointReportAtSilentHost(silent, 2);
     auto f = openListing();
     int ticks = 0;
     bool gaugeSeen = false;
@@ -199,7 +218,7 @@ TEST_F(ReportReplica, UnreachableReplicaNeverFreezesTheWindow)
     f->bt_cetak->click();
     const qint64 took = clock.elapsed();
     tick.stop();
-    report.beforeConnect = profile;
+    dm_qln1->MyConReport.beforeConnect = profile;
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tidak dapat dihubungi")))
         << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_GE(took, 1500);
@@ -210,23 +229,108 @@ TEST_F(ReportReplica, UnreachableReplicaNeverFreezesTheWindow)
 }
 
 // A replica behind the main server: the frame waits the allowed seconds,
-// then says so; Yes reads the main server with the latest booking.
+// then says so; Yes reads the main server with the latest booking. Esc
+// during the wait stops the print there, not at the end of the seconds the
+// bank allows.
 TEST_F(ReportReplica, ReplicaBehindOffersTheMainServer)
 {
     if (!replicaAdmin(QStringLiteral("STOP SLAVE SQL_THREAD")))
         GTEST_SKIP() << "the replica's administrator is not at hand";
-    SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("1"));
     pointReportAt(replicaPort());
     bookLoan(QStringLiteral("R012"), 10012);
-    auto f = openListing();
-    answers.nextQuestion(true);
-    scriptListingDialogs(answers, {});
-    f->bt_cetak->click();
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc during the wait" : "waited out");
+        answers.clear();
+        SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), esc ? QStringLiteral("20") : QStringLiteral("1"));
+        auto f = openListing();
+        f->show();
+        if (esc)
+            escAfter(800, *f);
+        answers.nextQuestion(!esc);
+        scriptListingDialogs(answers, {});
+        QElapsedTimer clock;
+        clock.start();
+        f->bt_cetak->click();
+        const qint64 took = clock.elapsed();
+        if (esc) {
+            EXPECT_LT(took, 5000) << "the print held the window " << took << " ms after Esc";
+            EXPECT_FALSE(f->lastPreview());
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses dibatalkan"))) << answers.messageTexts().join(u'\n').toStdString();
+            continue;
+        }
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tertinggal dari server utama")));
+        EXPECT_EQ(f->lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
+        EXPECT_TRUE(accounts(*f).contains(QStringLiteral("R012")));
+    }
     replicaAdmin(QStringLiteral("START SLAVE SQL_THREAD"));
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tertinggal dari server utama")));
-    EXPECT_EQ(f->lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
-    EXPECT_TRUE(accounts(*f).contains(QStringLiteral("R012")));
     exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id = 10012"));
     exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'R012'"));
     SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5"));
+}
+
+// Esc while the replica is being reached stops the print there: the user
+// need not sit out the connect timeout of a host gone silent (a minute by
+// default) before the window is his again.
+TEST_F(ReportReplica, EscWhileTheReplicaIsReachedStopsThePrint)
+{
+    QTcpServer silent;  // accepts at the socket level, never greets
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const auto profile = pointReportAtSilentHost(silent, 20);
+    auto f = openListing();
+    f->show();
+    escAfter(500, *f);  // half a second into the wait for the replica
+    answers.nextQuestion(false);  // should the replica's failure still be asked: stop
+    scriptListingDialogs(answers, {});
+    QElapsedTimer clock;
+    clock.start();
+    f->bt_cetak->click();
+    const qint64 took = clock.elapsed();
+    dm_qln1->MyConReport.beforeConnect = profile;
+    EXPECT_LT(took, 5000) << "the print held the window " << took << " ms after Esc";
+    EXPECT_FALSE(f->lastPreview());
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses dibatalkan"))) << answers.messageTexts().join(u'\n').toStdString();
+}
+
+// The reports that build in session tables build them on the replica too:
+// the listing's staging path, the past-due report and the NPL report read
+// there, where the tellers' server is left alone, and list what the main
+// server lists.
+TEST_F(ReportReplica, SessionTableReportsBuildOnTheReplica)
+{
+    SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-06-30"));
+    SetParam(QStringLiteral("JAM_TUTUP_KAS"), QStringLiteral("00:00:00"));
+    pointReportAt(replicaPort());
+    {
+        SCOPED_TRACE("loan listing, staging path");
+        auto f = openListing();
+        f->flg_dev->setChecked(false);
+        scriptListingDialogs(answers, {});
+        f->bt_cetak->click();
+        EXPECT_TRUE(f->lbl_sumber_data->text().contains(QStringLiteral("Server Laporan (replika")))
+            << f->lbl_sumber_data->text().toStdString() << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    }
+    answers.clear();
+    // A screen of branch and work-area lists printed for "*".
+    const auto printAll = [this](auto& f) {
+        f.tgl2->setDate(kReportDate);
+        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QStringLiteral("*")));
+        f.cb_cabangClick();
+        f.bt_cetak->click();
+        EXPECT_TRUE(f.lbl_sumber_data->text().contains(QStringLiteral("Server Laporan (replika")))
+            << f.lbl_sumber_data->text().toStdString() << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(f.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        answers.clear();
+    };
+    {
+        SCOPED_TRACE("past due");
+        Tfr_LapPastdueKredit f;
+        printAll(f);
+    }
+    {
+        SCOPED_TRACE("NPL, loan by loan");
+        Tfr_LapNPL f;
+        f.flg_dev->setChecked(false);
+        printAll(f);
+    }
 }
