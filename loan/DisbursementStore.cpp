@@ -280,41 +280,68 @@ QStringList VoucherInserts(const std::vector<rules::Voucher>& vouchers, qint64 k
 {
     QStringList script;
     const QString id = QString::number(kretrans_id);
+    QStringList headers, masters, legs;
     for (const rules::Voucher& voucher : vouchers) {
         const QString master = QString::number(nextId());
-        script << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
-                                 "modul_id_source, trans_id_source, userid, kode_kantor, cost_center, waktu) VALUES (%2, "
-                                 "'KRE', %3, %4, %5, 'KRE', %6, %7, %8, %9, CONCAT(%10.get_tgl(), ' ', %10.get_jam()));")
-                      .arg(DbName, QuotedStr(master), QuotedStr(no_bukti), SqlDate(tgl_trans), QuotedStr(voucher.uraian),
-                           QuotedStr(id), QuotedStr(userid), QuotedStr(voucher.kode_kantor), QuotedStr(cost_center), DbAcc);
-        QStringList legs;
+        masters << master;
+        headers << QStringLiteral("(%1, 'KRE', %2, %3, %4, 'KRE', %5, %6, %7, %8, CONCAT(%9.get_tgl(), ' ', %9.get_jam()))")
+                       .arg(QuotedStr(master), QuotedStr(no_bukti), SqlDate(tgl_trans), QuotedStr(voucher.uraian), QuotedStr(id),
+                            QuotedStr(userid), QuotedStr(voucher.kode_kantor), QuotedStr(cost_center), DbAcc);
         for (const ledger::rules::JournalLine& l : voucher.legs)
-            legs << QStringLiteral("(%1.get_next_id(), %2, %3, %4, %5)")
+            legs << QStringLiteral("(NEXT VALUE FOR %1.seq_next_id, %2, %3, %4, %5)")
                         .arg(DbName, master, QuotedStr(l.kode_perk), l.debet.toSql(), l.kredit.toSql());
-        if (!legs.isEmpty())
-            script << QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES %2;")
-                          .arg(DbName, legs.join(QStringLiteral(", ")));
     }
+    if (headers.isEmpty())
+        return script;
+    script << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
+                             "trans_id_source, userid, kode_kantor, cost_center, waktu) VALUES %2;")
+                  .arg(DbName, headers.join(QStringLiteral(", ")));
+    if (legs.isEmpty())
+        return script;
+    // The lines go in with one statement, their ids straight from the
+    // sequence that get_next_id reads, and their accounts' totals move
+    // once per journal, as the server's journal writer moves them; the
+    // lines' triggers stand aside meanwhile. The block clears the flag
+    // whatever fails inside it: left set, it would keep the session's next
+    // lines out of the totals.
+    QStringList totals;
+    for (const QString& master : masters)
+        totals << QStringLiteral("CALL %1.AccPerkiraanTambahSaldoJurnal(%2, 1);").arg(DbName, master);
+    script << QStringLiteral("BEGIN NOT ATOMIC DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SET @zentara_saldo_per_set = NULL; RESIGNAL; "
+                             "END; SET @zentara_saldo_per_set = 1; INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, "
+                             "debet, kredit) VALUES %2; %3 SET @zentara_saldo_per_set = NULL; END;")
+                  .arg(DbName, legs.join(QStringLiteral(", ")), totals.join(u' '));
     return script;
 }
 
 QStringList SavingsRowInserts(const std::vector<rules::DisbursementSavingsRow>& rows, qint64 kretrans_id, const QDate& tgl_trans,
-                              const QString& blockUser, QStringList& accounts)
+                              const QString& blockUser, QStringList& accounts,
+                              const std::vector<savings::rules::TabtransRow>& more)
 {
     QStringList script;
+    // Rows in one statement up to a held one, whose hold follows its row.
+    std::vector<savings::rules::TabtransRow> pending;
+    auto flush = [&] {
+        script << savings::TabtransInserts(pending);
+        pending.clear();
+    };
     for (rules::DisbursementSavingsRow s : rows) {
         s.row.trans_id_source = kretrans_id;
-        script << savings::TabtransInsert(s.row);
+        pending.push_back(s.row);
         if (!accounts.contains(s.row.no_rekening))
             accounts << s.row.no_rekening;
-        if (s.hold)
+        if (s.hold) {
+            flush();
             script << QStringLiteral("INSERT INTO %1.tab_blokir_titipan (no_rekening, tgl_masuk, keterangan, jumlah, `user`, "
                                      "kode_trans, otorisator) VALUES (%2, %3, %4, %5, %6, 'VIA_KREDIT', '');")
                           .arg(DbName, QuotedStr(s.row.no_rekening), SqlDate(tgl_trans), QuotedStr(s.row.keterangan),
                                s.row.pokok.toSql(), QuotedStr(blockUser))
                    << QStringLiteral("update %1.tabung set saldo_blokir=IFNULL(saldo_blokir,0)+%2 where no_rekening=%3;")
                           .arg(DbName, s.row.pokok.toSql(), QuotedStr(s.row.no_rekening));
+        }
     }
+    pending.insert(pending.end(), more.begin(), more.end());
+    flush();
     return script;
 }
 
@@ -409,7 +436,7 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
     QStringList savingsAccounts;
     if (d.verified || !post.savingsOnlyVerified)
         script << SavingsRowInserts(rules::DisbursementSavingsRows(d, nextId, sandiOf), ids.kretrans_id, d.tgl_trans, post.blockUser,
-                                    savingsAccounts);
+                                    savingsAccounts, post.moreSavingsRows);
     if (!post.noticeRecipients.isEmpty())
         script << NoticeRowInsert(post.noticeSubject, post.noticeBody, post.noticeRecipients);
     // The balances from the rows, in the same transaction: the savings

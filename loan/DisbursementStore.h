@@ -105,6 +105,11 @@ struct DisbursementPost {
     // (this plafond, verified, not closed) when it is locked, or it is
     // refused rather than booked with the figures of the list.
     bool asListed = false;
+    // Savings rows of the caller's own (a programme's withdrawals and
+    // transfers), written after the disbursement's savings rows and in the
+    // same statement where their columns allow; their accounts' balances
+    // are the caller's to recompute.
+    std::vector<savings::rules::TabtransRow> moreSavingsRows;
     QString blockUser;                    // LoginUser, for the hold row
     QString noticeRecipients;             // empty: no notice
     QString noticeSubject;
@@ -156,7 +161,8 @@ QStringList VoucherInserts(const std::vector<rules::Voucher>& vouchers, qint64 k
                            const QDate& tgl_trans, const QString& userid, const QString& cost_center,
                            const std::function<qint64()>& nextId);
 QStringList SavingsRowInserts(const std::vector<rules::DisbursementSavingsRow>& rows, qint64 kretrans_id, const QDate& tgl_trans,
-                              const QString& blockUser, QStringList& accounts);
+                              const QString& blockUser, QStringList& accounts,
+                              const std::vector<savings::rules::TabtransRow>& more = {});
 
 QStringList DisbursementScript(const DisbursementPost& post, const DisbursementIds& ids,
                                const std::function<QString(const QString&)>& sandiOf);

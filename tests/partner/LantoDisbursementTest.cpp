@@ -248,6 +248,30 @@ TEST_F(LantoDisbursement, ALaterTransferDateStagesTheSettlementAndTransfer)
     expectNotaryFeesWithoutTheirLedger(1);
 }
 
+// Goal: the placement that pays the settlements and transfers ends at the
+// balance its rows give, counting the rows it had before the run: each
+// loan's save moves it by its own placement rows only. Method: a placement
+// with an earlier deposit and its balance from its rows; after the run the
+// balance is recomputed from all rows and must not change.
+TEST_F(LantoDisbursement, ThePlacementEndsAtTheBalanceOfAllItsRows)
+{
+    exec(QStringLiteral("INSERT INTO %1.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, giro_pokok, kode_trans, "
+                        "verifikasi) VALUES (%1.get_next_id(), '2024-03-01', 'ABA-LANTO', '100', 5000000, '101', '1')")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir('ABA-LANTO')").arg(DbName));
+    ztest::openBooks();  // the earlier deposit is the placement's opening
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        runAll(f);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+    });
+    const QString balance = QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName);
+    EXPECT_EQ(value(balance), QStringLiteral("4000000.00"));
+    exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir('ABA-LANTO')").arg(DbName));
+    EXPECT_EQ(value(balance), QStringLiteral("4000000.00"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    expectNotaryFeesWithoutTheirLedger(2);
+}
+
 // Goal: two tellers disbursing the same loan at the same moment pay it
 // once; the second is refused inside its transaction.
 TEST_F(LantoDisbursement, TwoTellersOnOneLoanPayItOnce)
