@@ -357,11 +357,22 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
     const QString v = d.verified ? QStringLiteral("1") : QStringLiteral("0");
     QStringList script = NewScript();
     // Every account it moves locked first, in the posting lock order: the
-    // loan, then the savings accounts it credits.
+    // loan, the savings accounts it credits, the caller's placements, then
+    // the ledger accounts of its journals. The journals' lines move their
+    // accounts' totals once per journal after all of them are written, so
+    // without these locks two runs over one branch could each hold rows the
+    // other's totals wait for (a deadlock instead of the second loan's
+    // refusal by its guard).
     PostingLocks locks;
     locks.kredit(d.no_rekening);
     for (const rules::DisbursementSavingsRow& s : rules::DisbursementSavingsRows(d, [] { return qint64(0); }, sandiOf))
         locks.tabung(s.row.no_rekening);
+    for (const QString& p : post.placements)
+        locks.aba(p);
+    if (d.verified)
+        for (const rules::Voucher& voucher : post.journal.vouchers)
+            for (const ledger::rules::JournalLine& l : voucher.legs)
+                locks.perkiraan(l.kode_perk);
     script << locks.statements();
     // The loan's disbursements re-read under its lock: a second teller
     // disbursing the same loan waits above and is then refused.

@@ -110,6 +110,8 @@ struct DisbursementPost {
     // same statement where their columns allow; their accounts' balances
     // are the caller's to recompute.
     std::vector<savings::rules::TabtransRow> moreSavingsRows;
+    // Placements (aba) the caller's rows move, locked with the accounts.
+    QStringList placements;
     QString blockUser;                    // LoginUser, for the hold row
     QString noticeRecipients;             // empty: no notice
     QString noticeSubject;

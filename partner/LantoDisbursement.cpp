@@ -230,6 +230,8 @@ loan::DisbursementPost lantoPost(const LantoRun& run, const LantoLoan& loan, con
     post.lockLive = true;
     post.jml_pinjaman = loan.jml_pinjaman;
     post.asListed = true;
+    if (run.verified && !posting.placements.empty())
+        post.placements << run.aba_rekening;
     return post;
 }
 
