@@ -13,6 +13,7 @@
 #include "platform/db/SqlQuery.h"
 #include "savings/TellerStore.h"
 
+#include <map>
 #include <memory>
 
 namespace loan {
@@ -274,9 +275,40 @@ QString FeeDeferralInsert(const QDate& tgl_trans, int jml_angsuran, const QDate&
              QuotedStr(kode_kantor));
 }
 
+QString JournalTotalsUpdate(const std::vector<rules::Voucher>& vouchers)
+{
+    // Per account the sums of its lines; a code compares as the server
+    // compares it (trailing blanks do not count).
+    std::map<QString, std::pair<Amount, Amount>> sums;
+    for (const rules::Voucher& voucher : vouchers)
+        for (const ledger::rules::JournalLine& l : voucher.legs) {
+            QString k = l.kode_perk;
+            while (k.endsWith(u' '))
+                k.chop(1);
+            auto& [debet, kredit] = sums[k];
+            debet += l.debet;
+            kredit += l.kredit;
+        }
+    if (sums.empty())
+        return QString();
+    QStringList keys, debet, kredit;
+    for (const auto& [k, s] : sums) {
+        keys << QuotedStr(k);
+        debet << QStringLiteral("WHEN %1 THEN %2").arg(QuotedStr(k), s.first.toSql());
+        kredit << QStringLiteral("WHEN %1 THEN %2").arg(QuotedStr(k), s.second.toSql());
+    }
+    // Through the key, in key order: the rows locked are exactly these.
+    // saldo_akhir follows the new totals (a single-table UPDATE assigns
+    // left to right), as the lines' own triggers leave it.
+    return QStringLiteral("UPDATE %1.perkiraan FORCE INDEX (PRIMARY) SET saldo_debet = saldo_debet + CASE kode_perk %2 ELSE 0 END, "
+                          "saldo_kredit = saldo_kredit + CASE kode_perk %3 ELSE 0 END, saldo_akhir = saldo_awal + IF(d_or_k = 'D', "
+                          "saldo_debet - saldo_kredit, saldo_kredit - saldo_debet) WHERE kode_perk IN (%4);")
+        .arg(DbName, debet.join(u' '), kredit.join(u' '), keys.join(QStringLiteral(", ")));
+}
+
 QStringList VoucherInserts(const std::vector<rules::Voucher>& vouchers, qint64 kretrans_id, const QString& no_bukti,
                            const QDate& tgl_trans, const QString& userid, const QString& cost_center,
-                           const std::function<qint64()>& nextId)
+                           const std::function<qint64()>& nextId, bool totalsMoved)
 {
     QStringList script;
     const QString id = QString::number(kretrans_id);
@@ -300,13 +332,15 @@ QStringList VoucherInserts(const std::vector<rules::Voucher>& vouchers, qint64 k
         return script;
     // The lines go in with one statement, their ids straight from the
     // sequence that get_next_id reads, and their accounts' totals move
-    // once per journal, as the server's journal writer moves them; the
-    // lines' triggers stand aside meanwhile. The block clears the flag
-    // whatever fails inside it: left set, it would keep the session's next
-    // lines out of the totals.
+    // once per journal, as the server's journal writer moves them (or once
+    // for all of them, already, by JournalTotalsUpdate); the lines'
+    // triggers stand aside meanwhile. The block clears the flag whatever
+    // fails inside it: left set, it would keep the session's next lines out
+    // of the totals.
     QStringList totals;
-    for (const QString& master : masters)
-        totals << QStringLiteral("CALL %1.AccPerkiraanTambahSaldoJurnal(%2, 1);").arg(DbName, master);
+    if (!totalsMoved)
+        for (const QString& master : masters)
+            totals << QStringLiteral("CALL %1.AccPerkiraanTambahSaldoJurnal(%2, 1);").arg(DbName, master);
     script << QStringLiteral("BEGIN NOT ATOMIC DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SET @zentara_saldo_per_set = NULL; RESIGNAL; "
                              "END; SET @zentara_saldo_per_set = 1; INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, "
                              "debet, kredit) VALUES %2; %3 SET @zentara_saldo_per_set = NULL; END;")
@@ -369,11 +403,12 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
         locks.tabung(s.row.no_rekening);
     for (const QString& p : post.placements)
         locks.aba(p);
-    if (d.verified)
-        for (const rules::Voucher& voucher : post.journal.vouchers)
-            for (const ledger::rules::JournalLine& l : voucher.legs)
-                locks.perkiraan(l.kode_perk);
     script << locks.statements();
+    // The ledger accounts last: locked by the statement that moves their
+    // totals by all the journals' lines at once.
+    if (d.verified)
+        if (const QString totals = JournalTotalsUpdate(post.journal.vouchers); !totals.isEmpty())
+            script << totals;
     // The loan's disbursements re-read under its lock: a second teller
     // disbursing the same loan waits above and is then refused.
     script << QStringLiteral("CALL %1.sp_KreKunciRealisasi(%2, %3, %4, %5);")
@@ -425,7 +460,7 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
 
     if (d.verified) {
         script << VoucherInserts(post.journal.vouchers, ids.kretrans_id, d.no_kuitansi, d.tgl_trans, d.userid, post.cost_center,
-                                 nextId);
+                                 nextId, true);
         for (const rules::InsuranceRow& r : post.journal.insurance)
             script << QStringLiteral("INSERT INTO %1.asstrans (kreass_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, "
                                      "kuitansi, pokok, keterangan, userid, kode_kantor, trans_id_source, jenis, kode_perk_ass) "

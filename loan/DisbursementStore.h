@@ -159,9 +159,15 @@ int IdentifiersNeeded(const DisbursementPost& post, const std::function<QString(
 QString FeeDeferralInsert(const QDate& tgl_trans, int jml_angsuran, const QDate& tgl_jatuh_tempo, const QString& no_rekening,
                           const rules::FeeDeferral& f, qint64 kretrans_id, const QString& userid, const QString& keterangan,
                           const QString& kode_kantor);
+// `totalsMoved`: the caller has moved the accounts' totals by these lines
+// already (JournalTotalsUpdate); otherwise they move once per journal.
 QStringList VoucherInserts(const std::vector<rules::Voucher>& vouchers, qint64 kretrans_id, const QString& no_bukti,
                            const QDate& tgl_trans, const QString& userid, const QString& cost_center,
-                           const std::function<qint64()>& nextId);
+                           const std::function<qint64()>& nextId, bool totalsMoved = false);
+// The statement that moves the totals of the vouchers' accounts by all
+// their lines and, doing so, locks those accounts' rows in key order (a
+// posting's ledger locks); empty without lines.
+QString JournalTotalsUpdate(const std::vector<rules::Voucher>& vouchers);
 QStringList SavingsRowInserts(const std::vector<rules::DisbursementSavingsRow>& rows, qint64 kretrans_id, const QDate& tgl_trans,
                               const QString& blockUser, QStringList& accounts,
                               const std::vector<savings::rules::TabtransRow>& more = {});
