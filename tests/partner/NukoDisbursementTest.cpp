@@ -439,11 +439,9 @@ TEST_F(NukoDisbursement, ALostReplyPaysTheLoanOnce)
 
 // Goal: a loan whose journal cannot move its accounts' totals (another
 // session holds the loan account) is given up whole, and the lines that
-// the same session writes afterwards still move their accounts' totals:
-// the journal's totals are moved once per journal while the lines'
-// triggers stand aside, and a failure in between must not leave them
-// standing aside. Method: the run against a held account with a short lock
-// wait, the retry declined; then a plain voucher on the same connection.
+// the same session writes afterwards still move their accounts' totals.
+// Method: the run against a held account with a short lock wait, the retry
+// declined; then a plain voucher on the same connection.
 TEST_F(NukoDisbursement, AJournalFailingWhileItsTotalsMoveLeavesLaterLinesCounted)
 {
     const QStringList totalsBefore = totalsBesideLines();
@@ -695,6 +693,40 @@ TEST_F(NukoBatch, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='210'")), QStringLiteral("7"));
     EXPECT_EQ(unbalanced(), QStringList());
     runJobs();
+    ztest::expectBooksAgree();
+}
+
+// Goal: a loan whose journal lines fail to go in while their triggers stand
+// aside (the totals are moved by the save's own statement) is given up
+// whole, and the session's later lines move their accounts' totals again.
+// Method: the batch made ready, then the sequence the lines draw their ids
+// from set back onto a line that exists, so that DEDI's lines meet a
+// duplicate key inside their statement; then a plain voucher on the same
+// connection.
+TEST_F(NukoBatch, LinesFailingWhileTheirTriggersStandAsideLeaveLaterLinesCounted)
+{
+    const std::vector<partner::NukoPrepared> prepared = preparedBatch();
+    ASSERT_EQ(prepared.size(), 3u);
+    ASSERT_FALSE(prepared[2].refusal);
+    const QStringList totalsBefore = totalsBesideLines();
+    const QString next = value(QStringLiteral("SELECT NEXTVAL(%1.seq_next_id)").arg(DbName));
+    const QString taken = value(QStringLiteral("SELECT MIN(trans_id) FROM %1.transaksi_detail").arg(DbName));
+    ASSERT_FALSE(taken.isEmpty());
+    exec(QStringLiteral("ALTER SEQUENCE %1.seq_next_id RESTART WITH %2").arg(DbName, taken));
+    const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script().join(QStringLiteral("\r\n")));
+    exec(QStringLiteral("ALTER SEQUENCE %1.seq_next_id RESTART WITH %2").arg(DbName, next));
+    EXPECT_FALSE(dedi.ok);
+    EXPECT_TRUE(dedi.error.contains(QStringLiteral("Duplicate entry"))) << dedi.error.toStdString();
+    EXPECT_EQ(disbursements(), QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(@zentara_saldo_per_set, 'clear')")), QStringLiteral("clear"));
+    ASSERT_TRUE(MainConnection()->run(
+        QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, kode_kantor) VALUES "
+                       "(%1.get_next_id(), 'UMM', 'V-1', '2024-03-15', 'VOUCHER', '001'); SET @v = (SELECT MAX(trans_id) FROM "
+                       "%1.transaksi_master WHERE no_bukti = 'V-1'); INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, "
+                       "debet, kredit) VALUES (%1.get_next_id(), @v, '4020101', 7000, 0), (%1.get_next_id(), @v, '4020102', 0, 7000)")
+            .arg(DbName)));
+    EXPECT_EQ(totalsBesideLines(), totalsBefore);
+    EXPECT_EQ(unbalanced(), QStringList());
     ztest::expectBooksAgree();
 }
 
