@@ -229,15 +229,16 @@ QStringList floorStatements(const partner::LantoRun& run)
                "i.kode_perk_materai, i.kode_perk_potongan1, i.kode_perk_biaya_trans_accru, i.kode_perk_titipan_biaya_trans, "
                "k.provisi + k.adm_lainnya + k.notariel + k.materai + k.tabungan + k.potongan1 + r.pelunasan_lanto + "
                "r.transfer_debitur AS t_total, {s}.get_next_id() AS kretrans_id "
-               // From the partner's loans to the bank's by its key: the
-               // partner's table has no index on the core loan number.
+               // From the partner's loans to the bank's by its key; each
+               // prospect by its key too (through its status index the
+               // check read every booked prospect for every loan).
                "FROM {s}.view_report_lanto r STRAIGHT_JOIN {s}.kredit k ON k.no_rekening = r.no_rekening "
                "LEFT JOIN {s}.nasabah n ON n.nasabah_id = k.nasabah_id JOIN {s}.tabung tb ON tb.no_rekening = k.norek_tabungan "
                "JOIN {s}.tab_integrasi ti ON ti.kode_integrasi = tb.kode_integrasi JOIN {s}.kre_integrasi i ON "
                "i.kode_integrasi = k.kode_integrasi WHERE k.verifikasi = '1' AND IFNULL(k.status, 0) = 0 AND k.tgl_realisasi = %1 "
                "AND k.kode_produk = '71' AND k.kode_kantor IN (SELECT kode_kantor FROM {s}.app_kode_kantor WHERE kode_cabang = %2) "
                "AND NOT EXISTS (SELECT 1 FROM {s}.kretrans t WHERE t.no_rekening = k.no_rekening AND t.my_kode_trans = '100') "
-               "AND EXISTS (SELECT 1 FROM {se}.prospek p WHERE p.id = r.prospek_id AND p.status = 6)")
+               "AND EXISTS (SELECT 1 FROM {se}.prospek p FORCE INDEX (PRIMARY) WHERE p.id = r.prospek_id AND p.status = 6)")
                .arg(date, QuotedStr(run.kode_cabang)));
     // The run's loans, savings accounts and prospects locked, the prospects
     // only while still booked and not disbursed.
