@@ -155,6 +155,18 @@ protected:
                         .arg(DbName));
     }
     static QString count(const QString& sql) { return value(QString(sql).replace(QStringLiteral("$DB"), DbName)); }
+    // A voucher written line by line on the main connection (two income
+    // accounts): its lines' own triggers move the totals.
+    static bool writeVoucherLineByLine()
+    {
+        return MainConnection()->run(
+            QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, kode_kantor) VALUES "
+                           "(%1.get_next_id(), 'UMM', 'V-1', '2024-03-15', 'VOUCHER', '001'); SET @v = (SELECT MAX(trans_id) FROM "
+                           "%1.transaksi_master WHERE no_bukti = 'V-1'); INSERT INTO %1.transaksi_detail (trans_id, master_id, "
+                           "kode_perk, debet, kredit) VALUES (%1.get_next_id(), @v, '4020101', 7000, 0), (%1.get_next_id(), @v, "
+                           "'4020102', 0, 7000)")
+                .arg(DbName));
+    }
     // Each account's stored totals less the sums of its journal lines: what
     // a posting never changes when it moves the totals by exactly its lines.
     static QStringList totalsBesideLines()
@@ -463,14 +475,7 @@ TEST_F(NukoDisbursement, AJournalFailingWhileItsTotalsMoveLeavesLaterLinesCounte
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Lock wait timeout"))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(disbursements(), QStringList());
     EXPECT_EQ(jobs(), QStringList());
-    // A voucher written line by line on the same session (two income
-    // accounts): its lines' own triggers move the totals.
-    ASSERT_TRUE(MainConnection()->run(
-        QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, kode_kantor) VALUES "
-                       "(%1.get_next_id(), 'UMM', 'V-1', '2024-03-15', 'VOUCHER', '001'); SET @v = (SELECT MAX(trans_id) FROM "
-                       "%1.transaksi_master WHERE no_bukti = 'V-1'); INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, "
-                       "debet, kredit) VALUES (%1.get_next_id(), @v, '4020101', 7000, 0), (%1.get_next_id(), @v, '4020102', 0, 7000)")
-            .arg(DbName)));
+    ASSERT_TRUE(writeVoucherLineByLine());
     EXPECT_EQ(totalsBesideLines(), totalsBefore);
     EXPECT_EQ(unbalanced(), QStringList());
     ztest::expectBooksAgree();
@@ -719,12 +724,7 @@ TEST_F(NukoBatch, LinesFailingWhileTheirTriggersStandAsideLeaveLaterLinesCounted
     EXPECT_TRUE(dedi.error.contains(QStringLiteral("Duplicate entry"))) << dedi.error.toStdString();
     EXPECT_EQ(disbursements(), QStringList());
     EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(@zentara_saldo_per_set, 'clear')")), QStringLiteral("clear"));
-    ASSERT_TRUE(MainConnection()->run(
-        QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, kode_kantor) VALUES "
-                       "(%1.get_next_id(), 'UMM', 'V-1', '2024-03-15', 'VOUCHER', '001'); SET @v = (SELECT MAX(trans_id) FROM "
-                       "%1.transaksi_master WHERE no_bukti = 'V-1'); INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, "
-                       "debet, kredit) VALUES (%1.get_next_id(), @v, '4020101', 7000, 0), (%1.get_next_id(), @v, '4020102', 0, 7000)")
-            .arg(DbName)));
+    ASSERT_TRUE(writeVoucherLineByLine());
     EXPECT_EQ(totalsBesideLines(), totalsBefore);
     EXPECT_EQ(unbalanced(), QStringList());
     ztest::expectBooksAgree();
