@@ -222,16 +222,17 @@ QStringList floorStatements(const partner::LantoRun& run)
     const QString ip = QuotedStr(run.ip_add);
     QStringList out;
     out << s(QStringLiteral(
-               "CREATE TEMPORARY TABLE {s}.lanto_w (PRIMARY KEY (no_rekening)) AS SELECT k.no_rekening, IFNULL(n.nama_nasabah, '') AS nama_nasabah, "
+               "CREATE TEMPORARY TABLE {s}.lanto_w (PRIMARY KEY (no_rekening)) AS SELECT STRAIGHT_JOIN k.no_rekening, IFNULL(n.nama_nasabah, '') AS nama_nasabah, "
                "k.norek_tabungan, k.jml_pinjaman, k.provisi, k.materai, k.premi, k.notariel, k.adm_lainnya, k.tabungan, k.potongan1, "
                "k.biaya_transaksi, k.jml_angsuran, k.tgl_jatuh_tempo, r.prospek_id, r.pelunasan_lanto, r.transfer_debitur, "
                "ti.kode_perk_hutang_pokok AS hutang, i.kode_perk_provisi, i.kode_perk_adm_lainnya, i.kode_perk_notariel, "
                "i.kode_perk_materai, i.kode_perk_potongan1, i.kode_perk_biaya_trans_accru, i.kode_perk_titipan_biaya_trans, "
                "k.provisi + k.adm_lainnya + k.notariel + k.materai + k.tabungan + k.potongan1 + r.pelunasan_lanto + "
                "r.transfer_debitur AS t_total, {s}.get_next_id() AS kretrans_id "
-               // From the partner's loans to the bank's by its key; each
-               // prospect by its key too (through its status index the
-               // check read every booked prospect for every loan).
+               // From the partner's loans to the bank's by its key, and on
+               // in the order written: read from the savings accounts
+               // first, the partner's loans were scanned once per account.
+               // Each prospect by its key too.
                "FROM {s}.view_report_lanto r STRAIGHT_JOIN {s}.kredit k ON k.no_rekening = r.no_rekening "
                "LEFT JOIN {s}.nasabah n ON n.nasabah_id = k.nasabah_id JOIN {s}.tabung tb ON tb.no_rekening = k.norek_tabungan "
                "JOIN {s}.tab_integrasi ti ON ti.kode_integrasi = tb.kode_integrasi JOIN {s}.kre_integrasi i ON "
