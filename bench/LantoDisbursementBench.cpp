@@ -85,7 +85,7 @@ bool prepare()
         && RunBenchSql(s(QStringLiteral("INSERT INTO {s}.tab_integrasi (kode_integrasi, kode_perk_hutang_pokok) VALUES ('01', '2010101')")))
         && RunBenchSql(s(QStringLiteral("INSERT INTO {s}.kre_produk (kode_produk, deskripsi_produk, flg_aktif) VALUES ('71', 'KREDIT LANTO', 1)")))
         && RunBenchSql(s(QStringLiteral("INSERT INTO {s}.aba (no_rekening, nama_bank, kode_kantor, kode_integrasi, jenis, kode_perk, verifikasi, "
-                                        "status) VALUES (%1, 'BANK MITRA', '001', '01', '1', '1040101', 1, 1)")
+                                        "status) VALUES (%1, 'BANK MITRA', '001', '01', '10', '1040101', 1, 1)")
                              .arg(QuotedStr(kAba))))
         && RunBenchSql(s(QStringLiteral("INSERT INTO {s}.nasabah (nasabah_id, nama_nasabah, alamat, verifikasi, kode_kantor) SELECT "
                                         "CONCAT('001.N', LPAD(seq, 6, '0')), CONCAT('PEDAGANG ', LPAD(seq, 6, '0')), 'JL. PASAR', '1', '001' "
@@ -124,7 +124,7 @@ bool reset()
           "DELETE FROM {se}.tabtrans", "UPDATE {s}.perkiraan SET saldo_debet = 0, saldo_kredit = 0, saldo_akhir = saldo_awal",
           "DELETE FROM {s}.kredit", "INSERT INTO {s}.kredit SELECT * FROM {s}.bench_kredit", "DELETE FROM {s}.tabung",
           "INSERT INTO {s}.tabung SELECT * FROM {s}.bench_tabung", "DELETE FROM {se}.prospek",
-          "INSERT INTO {se}.prospek SELECT * FROM {s}.bench_prospek"})
+          "INSERT INTO {se}.prospek SELECT * FROM {s}.bench_prospek", "UPDATE {s}.aba SET saldo_akhir_pokok = 0, status = 1"})
         if (!RunBenchSql(s(QString::fromLatin1(sql))))
             return false;
     return true;
@@ -222,22 +222,24 @@ QStringList floorStatements(const partner::LantoRun& run)
     const QString ip = QuotedStr(run.ip_add);
     QStringList out;
     out << s(QStringLiteral(
-               "CREATE TEMPORARY TABLE {s}.lanto_w (PRIMARY KEY (no_rekening)) AS SELECT k.no_rekening, IFNULL(n.nama_nasabah, '') AS nama_nasabah, "
+               "CREATE TEMPORARY TABLE {s}.lanto_w (PRIMARY KEY (no_rekening)) AS SELECT STRAIGHT_JOIN k.no_rekening, IFNULL(n.nama_nasabah, '') AS nama_nasabah, "
                "k.norek_tabungan, k.jml_pinjaman, k.provisi, k.materai, k.premi, k.notariel, k.adm_lainnya, k.tabungan, k.potongan1, "
                "k.biaya_transaksi, k.jml_angsuran, k.tgl_jatuh_tempo, r.prospek_id, r.pelunasan_lanto, r.transfer_debitur, "
                "ti.kode_perk_hutang_pokok AS hutang, i.kode_perk_provisi, i.kode_perk_adm_lainnya, i.kode_perk_notariel, "
                "i.kode_perk_materai, i.kode_perk_potongan1, i.kode_perk_biaya_trans_accru, i.kode_perk_titipan_biaya_trans, "
                "k.provisi + k.adm_lainnya + k.notariel + k.materai + k.tabungan + k.potongan1 + r.pelunasan_lanto + "
                "r.transfer_debitur AS t_total, {s}.get_next_id() AS kretrans_id "
-               // From the partner's loans to the bank's by its key: the
-               // partner's table has no index on the core loan number.
+               // From the partner's loans to the bank's by its key, and on
+               // in the order written: read from the savings accounts
+               // first, the partner's loans were scanned once per account.
+               // Each prospect by its key too.
                "FROM {s}.view_report_lanto r STRAIGHT_JOIN {s}.kredit k ON k.no_rekening = r.no_rekening "
                "LEFT JOIN {s}.nasabah n ON n.nasabah_id = k.nasabah_id JOIN {s}.tabung tb ON tb.no_rekening = k.norek_tabungan "
                "JOIN {s}.tab_integrasi ti ON ti.kode_integrasi = tb.kode_integrasi JOIN {s}.kre_integrasi i ON "
                "i.kode_integrasi = k.kode_integrasi WHERE k.verifikasi = '1' AND IFNULL(k.status, 0) = 0 AND k.tgl_realisasi = %1 "
                "AND k.kode_produk = '71' AND k.kode_kantor IN (SELECT kode_kantor FROM {s}.app_kode_kantor WHERE kode_cabang = %2) "
                "AND NOT EXISTS (SELECT 1 FROM {s}.kretrans t WHERE t.no_rekening = k.no_rekening AND t.my_kode_trans = '100') "
-               "AND EXISTS (SELECT 1 FROM {se}.prospek p WHERE p.id = r.prospek_id AND p.status = 6)")
+               "AND EXISTS (SELECT 1 FROM {se}.prospek p FORCE INDEX (PRIMARY) WHERE p.id = r.prospek_id AND p.status = 6)")
                .arg(date, QuotedStr(run.kode_cabang)));
     // The run's loans, savings accounts and prospects locked, the prospects
     // only while still booked and not disbursed.
@@ -350,6 +352,12 @@ QStringList floorStatements(const partner::LantoRun& run)
                  .arg(SqlDate(run.tgl_transfer), QuotedStr(run.aba_rekening), receipt,
                       deduction("Pelunasan Debitur, Pencairan Kredit No Rek: "), deduction("Transfer Debitur, Pencairan Kredit No Rek: "),
                       user, transit, QuotedStr(run.kode_kantor), ip));
+    // The placement's balance from its rows.
+    out << s(QStringLiteral("UPDATE {s}.aba a SET a.saldo_akhir_pokok = (SELECT COALESCE(SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 1 "
+                            "THEN 1 WHEN 2 THEN -1 ELSE 0 END * CASE WHEN TRIM(a.jenis) = '10' THEN t.giro_pokok WHEN TRIM(a.jenis) IN "
+                            "('20', '25') THEN t.tab_pokok WHEN TRIM(a.jenis) IN ('30', '35') THEN t.dep_pokok ELSE 0 END), 0) FROM "
+                            "{s}.abatrans t WHERE t.no_rekening = a.no_rekening), a.status = 1 WHERE a.no_rekening = %1")
+                 .arg(QuotedStr(run.aba_rekening)));
     out << s(QStringLiteral("UPDATE {se}.prospek p JOIN {s}.lanto_w w ON w.prospek_id = p.id SET p.tgl_jatuh_tempo = w.tgl_jatuh_tempo, "
                             "p.tgl_realisasi = %1, p.pelunasan_debitur = w.pelunasan_lanto, p.transfer_debitur = w.transfer_debitur, "
                             "p.status = 5")
@@ -425,6 +433,7 @@ const std::vector<Kind>& kinds()
         {"staged partner rows", "{se}", "tabtrans", "LEFT JOIN {s}.kretrans t ON t.kretrans_id = x.TRANS_ID_SOURCE", "1",
          {"TRANS_ID_SOURCE"}, "t.no_rekening"},
         {"prospects", "{se}", "prospek", "", "1", {}, "''"},
+        {"placements", "{s}", "aba", "", "1", {}, "''"},
         {"loans", "{s}", "kredit", "", "1", {}, "''"},
         {"savings accounts", "{s}", "tabung", "", "1", {}, "''"},
         {"chart totals", "{s}", "perkiraan", "", "1", {}, "''"},

@@ -360,6 +360,7 @@ PostingLocks& PostingLocks::add(Table table, const QString& key)
 PostingLocks& PostingLocks::deposito(const QString& no_rekening) { return add(Table::Deposito, no_rekening); }
 PostingLocks& PostingLocks::kredit(const QString& no_rekening) { return add(Table::Kredit, no_rekening); }
 PostingLocks& PostingLocks::tabung(const QString& no_rekening) { return add(Table::Tabung, no_rekening); }
+PostingLocks& PostingLocks::aba(const QString& no_rekening) { return add(Table::Aba, no_rekening); }
 PostingLocks& PostingLocks::perkiraan(const QString& kode_perk) { return add(Table::Perkiraan, kode_perk); }
 
 PostingLocks& PostingLocks::perkiraan(const QStringList& kode_perk)
@@ -382,6 +383,7 @@ QStringList PostingLocks::statements() const
         case Table::Deposito: name = "deposito"; break;
         case Table::Kredit: name = "kredit"; break;
         case Table::Tabung: name = "tabung"; break;
+        case Table::Aba: name = "aba"; break;
         case Table::Perkiraan: name = "perkiraan"; column = "kode_perk"; break;
         }
         // One row per statement, by its key: the lock is taken on exactly

@@ -54,8 +54,8 @@
 //
 // Lock order. A posting locks the account rows it will change before it
 // inserts anything, in one order: the customers' account tables by name
-// (deposito, kredit, tabung), then the ledger's accounts (perkiraan), each
-// by key (see PostingLocks). A deadlock that still happens rolls the whole
+// (deposito, kredit, tabung), then the placements with other banks (aba),
+// then the ledger's accounts (perkiraan), each by key (see PostingLocks). A deadlock that still happens rolls the whole
 // attempt back on the server; the save runs it again by itself, a few times,
 // without asking the user.
 
@@ -189,12 +189,13 @@ public:
     PostingLocks& deposito(const QString& no_rekening);
     PostingLocks& kredit(const QString& no_rekening);
     PostingLocks& tabung(const QString& no_rekening);
+    PostingLocks& aba(const QString& no_rekening);
     PostingLocks& perkiraan(const QString& kode_perk);
     PostingLocks& perkiraan(const QStringList& kode_perk);
     QStringList statements() const;
 
 private:
-    enum class Table { Deposito, Kredit, Tabung, Perkiraan };  // in lock order
+    enum class Table { Deposito, Kredit, Tabung, Aba, Perkiraan };  // in lock order
     PostingLocks& add(Table table, const QString& key);
     std::vector<std::pair<Table, QString>> rows_;
 };

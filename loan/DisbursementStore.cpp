@@ -13,6 +13,7 @@
 #include "platform/db/SqlQuery.h"
 #include "savings/TellerStore.h"
 
+#include <map>
 #include <memory>
 
 namespace loan {
@@ -274,47 +275,107 @@ QString FeeDeferralInsert(const QDate& tgl_trans, int jml_angsuran, const QDate&
              QuotedStr(kode_kantor));
 }
 
+QString JournalTotalsUpdate(const std::vector<rules::Voucher>& vouchers)
+{
+    // Per account the sums of its lines; a code compares as the server
+    // compares it (trailing blanks do not count).
+    std::map<QString, std::pair<Amount, Amount>> sums;
+    for (const rules::Voucher& voucher : vouchers)
+        for (const ledger::rules::JournalLine& l : voucher.legs) {
+            QString k = l.kode_perk;
+            while (k.endsWith(u' '))
+                k.chop(1);
+            auto& [debet, kredit] = sums[k];
+            debet += l.debet;
+            kredit += l.kredit;
+        }
+    if (sums.empty())
+        return QString();
+    QStringList keys, debet, kredit;
+    for (const auto& [k, s] : sums) {
+        keys << QuotedStr(k);
+        debet << QStringLiteral("WHEN %1 THEN %2").arg(QuotedStr(k), s.first.toSql());
+        kredit << QStringLiteral("WHEN %1 THEN %2").arg(QuotedStr(k), s.second.toSql());
+    }
+    // Through the key, in key order: the rows locked are exactly these.
+    // saldo_akhir follows the new totals (a single-table UPDATE assigns
+    // left to right), as the lines' own triggers leave it.
+    return QStringLiteral("UPDATE %1.perkiraan FORCE INDEX (PRIMARY) SET saldo_debet = saldo_debet + CASE kode_perk %2 ELSE 0 END, "
+                          "saldo_kredit = saldo_kredit + CASE kode_perk %3 ELSE 0 END, saldo_akhir = saldo_awal + IF(d_or_k = 'D', "
+                          "saldo_debet - saldo_kredit, saldo_kredit - saldo_debet) WHERE kode_perk IN (%4);")
+        .arg(DbName, debet.join(u' '), kredit.join(u' '), keys.join(QStringLiteral(", ")));
+}
+
 QStringList VoucherInserts(const std::vector<rules::Voucher>& vouchers, qint64 kretrans_id, const QString& no_bukti,
                            const QDate& tgl_trans, const QString& userid, const QString& cost_center,
-                           const std::function<qint64()>& nextId)
+                           const std::function<qint64()>& nextId, bool totalsMoved)
 {
     QStringList script;
     const QString id = QString::number(kretrans_id);
+    QStringList headers, masters, legs;
     for (const rules::Voucher& voucher : vouchers) {
         const QString master = QString::number(nextId());
-        script << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
-                                 "modul_id_source, trans_id_source, userid, kode_kantor, cost_center, waktu) VALUES (%2, "
-                                 "'KRE', %3, %4, %5, 'KRE', %6, %7, %8, %9, CONCAT(%10.get_tgl(), ' ', %10.get_jam()));")
-                      .arg(DbName, QuotedStr(master), QuotedStr(no_bukti), SqlDate(tgl_trans), QuotedStr(voucher.uraian),
-                           QuotedStr(id), QuotedStr(userid), QuotedStr(voucher.kode_kantor), QuotedStr(cost_center), DbAcc);
-        QStringList legs;
+        masters << master;
+        headers << QStringLiteral("(%1, 'KRE', %2, %3, %4, 'KRE', %5, %6, %7, %8, CONCAT(%9.get_tgl(), ' ', %9.get_jam()))")
+                       .arg(QuotedStr(master), QuotedStr(no_bukti), SqlDate(tgl_trans), QuotedStr(voucher.uraian), QuotedStr(id),
+                            QuotedStr(userid), QuotedStr(voucher.kode_kantor), QuotedStr(cost_center), DbAcc);
         for (const ledger::rules::JournalLine& l : voucher.legs)
-            legs << QStringLiteral("(%1.get_next_id(), %2, %3, %4, %5)")
+            legs << QStringLiteral("(NEXT VALUE FOR %1.seq_next_id, %2, %3, %4, %5)")
                         .arg(DbName, master, QuotedStr(l.kode_perk), l.debet.toSql(), l.kredit.toSql());
-        if (!legs.isEmpty())
-            script << QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES %2;")
-                          .arg(DbName, legs.join(QStringLiteral(", ")));
     }
+    if (headers.isEmpty())
+        return script;
+    script << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
+                             "trans_id_source, userid, kode_kantor, cost_center, waktu) VALUES %2;")
+                  .arg(DbName, headers.join(QStringLiteral(", ")));
+    if (legs.isEmpty())
+        return script;
+    // The lines go in with one statement, their ids straight from the
+    // sequence that get_next_id reads, and their accounts' totals move
+    // once per journal, as the server's journal writer moves them (or once
+    // for all of them, already, by JournalTotalsUpdate); the lines'
+    // triggers stand aside meanwhile. The block clears the flag whatever
+    // fails inside it: left set, it would keep the session's next lines out
+    // of the totals.
+    QStringList totals;
+    if (!totalsMoved)
+        for (const QString& master : masters)
+            totals << QStringLiteral("CALL %1.AccPerkiraanTambahSaldoJurnal(%2, 1);").arg(DbName, master);
+    script << QStringLiteral("BEGIN NOT ATOMIC DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SET @zentara_saldo_per_set = NULL; RESIGNAL; "
+                             "END; SET @zentara_saldo_per_set = 1; INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, "
+                             "debet, kredit) VALUES %2; %3 SET @zentara_saldo_per_set = NULL; END;")
+                  .arg(DbName, legs.join(QStringLiteral(", ")), totals.join(u' '));
     return script;
 }
 
 QStringList SavingsRowInserts(const std::vector<rules::DisbursementSavingsRow>& rows, qint64 kretrans_id, const QDate& tgl_trans,
-                              const QString& blockUser, QStringList& accounts)
+                              const QString& blockUser, QStringList& accounts,
+                              const std::vector<savings::rules::TabtransRow>& more)
 {
     QStringList script;
+    // Rows in one statement up to a held one, whose hold follows its row.
+    std::vector<savings::rules::TabtransRow> pending;
+    auto flush = [&] {
+        script << savings::TabtransInserts(pending);
+        pending.clear();
+    };
     for (rules::DisbursementSavingsRow s : rows) {
         s.row.trans_id_source = kretrans_id;
-        script << savings::TabtransInsert(s.row);
+        pending.push_back(s.row);
         if (!accounts.contains(s.row.no_rekening))
             accounts << s.row.no_rekening;
-        if (s.hold)
+        if (s.hold) {
+            flush();
             script << QStringLiteral("INSERT INTO %1.tab_blokir_titipan (no_rekening, tgl_masuk, keterangan, jumlah, `user`, "
                                      "kode_trans, otorisator) VALUES (%2, %3, %4, %5, %6, 'VIA_KREDIT', '');")
                           .arg(DbName, QuotedStr(s.row.no_rekening), SqlDate(tgl_trans), QuotedStr(s.row.keterangan),
                                s.row.pokok.toSql(), QuotedStr(blockUser))
                    << QStringLiteral("update %1.tabung set saldo_blokir=IFNULL(saldo_blokir,0)+%2 where no_rekening=%3;")
                           .arg(DbName, s.row.pokok.toSql(), QuotedStr(s.row.no_rekening));
+        }
     }
+    pending.insert(pending.end(), more.begin(), more.end());
+    flush();
     return script;
 }
 
@@ -330,12 +391,24 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
     const QString v = d.verified ? QStringLiteral("1") : QStringLiteral("0");
     QStringList script = NewScript();
     // Every account it moves locked first, in the posting lock order: the
-    // loan, then the savings accounts it credits.
+    // loan, the savings accounts it credits, the caller's placements, then
+    // the ledger accounts of its journals. The journals' lines move their
+    // accounts' totals once per journal after all of them are written, so
+    // without these locks two runs over one branch could each hold rows the
+    // other's totals wait for (a deadlock instead of the second loan's
+    // refusal by its guard).
     PostingLocks locks;
     locks.kredit(d.no_rekening);
     for (const rules::DisbursementSavingsRow& s : rules::DisbursementSavingsRows(d, [] { return qint64(0); }, sandiOf))
         locks.tabung(s.row.no_rekening);
+    for (const QString& p : post.placements)
+        locks.aba(p);
     script << locks.statements();
+    // The ledger accounts last: locked by the statement that moves their
+    // totals by all the journals' lines at once.
+    if (d.verified)
+        if (const QString totals = JournalTotalsUpdate(post.journal.vouchers); !totals.isEmpty())
+            script << totals;
     // The loan's disbursements re-read under its lock: a second teller
     // disbursing the same loan waits above and is then refused.
     script << QStringLiteral("CALL %1.sp_KreKunciRealisasi(%2, %3, %4, %5);")
@@ -387,7 +460,7 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
 
     if (d.verified) {
         script << VoucherInserts(post.journal.vouchers, ids.kretrans_id, d.no_kuitansi, d.tgl_trans, d.userid, post.cost_center,
-                                 nextId);
+                                 nextId, true);
         for (const rules::InsuranceRow& r : post.journal.insurance)
             script << QStringLiteral("INSERT INTO %1.asstrans (kreass_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, "
                                      "kuitansi, pokok, keterangan, userid, kode_kantor, trans_id_source, jenis, kode_perk_ass) "
@@ -409,7 +482,7 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
     QStringList savingsAccounts;
     if (d.verified || !post.savingsOnlyVerified)
         script << SavingsRowInserts(rules::DisbursementSavingsRows(d, nextId, sandiOf), ids.kretrans_id, d.tgl_trans, post.blockUser,
-                                    savingsAccounts);
+                                    savingsAccounts, post.moreSavingsRows);
     if (!post.noticeRecipients.isEmpty())
         script << NoticeRowInsert(post.noticeSubject, post.noticeBody, post.noticeRecipients);
     // The balances from the rows, in the same transaction: the savings

@@ -105,6 +105,13 @@ struct DisbursementPost {
     // (this plafond, verified, not closed) when it is locked, or it is
     // refused rather than booked with the figures of the list.
     bool asListed = false;
+    // Savings rows of the caller's own (a programme's withdrawals and
+    // transfers), written after the disbursement's savings rows and in the
+    // same statement where their columns allow; their accounts' balances
+    // are the caller's to recompute.
+    std::vector<savings::rules::TabtransRow> moreSavingsRows;
+    // Placements (aba) the caller's rows move, locked with the accounts.
+    QStringList placements;
     QString blockUser;                    // LoginUser, for the hold row
     QString noticeRecipients;             // empty: no notice
     QString noticeSubject;
@@ -152,11 +159,18 @@ int IdentifiersNeeded(const DisbursementPost& post, const std::function<QString(
 QString FeeDeferralInsert(const QDate& tgl_trans, int jml_angsuran, const QDate& tgl_jatuh_tempo, const QString& no_rekening,
                           const rules::FeeDeferral& f, qint64 kretrans_id, const QString& userid, const QString& keterangan,
                           const QString& kode_kantor);
+// `totalsMoved`: the caller has moved the accounts' totals by these lines
+// already (JournalTotalsUpdate); otherwise they move once per journal.
 QStringList VoucherInserts(const std::vector<rules::Voucher>& vouchers, qint64 kretrans_id, const QString& no_bukti,
                            const QDate& tgl_trans, const QString& userid, const QString& cost_center,
-                           const std::function<qint64()>& nextId);
+                           const std::function<qint64()>& nextId, bool totalsMoved = false);
+// The statement that moves the totals of the vouchers' accounts by all
+// their lines and, doing so, locks those accounts' rows in key order (a
+// posting's ledger locks); empty without lines.
+QString JournalTotalsUpdate(const std::vector<rules::Voucher>& vouchers);
 QStringList SavingsRowInserts(const std::vector<rules::DisbursementSavingsRow>& rows, qint64 kretrans_id, const QDate& tgl_trans,
-                              const QString& blockUser, QStringList& accounts);
+                              const QString& blockUser, QStringList& accounts,
+                              const std::vector<savings::rules::TabtransRow>& more = {});
 
 QStringList DisbursementScript(const DisbursementPost& post, const DisbursementIds& ids,
                                const std::function<QString(const QString&)>& sandiOf);

@@ -133,10 +133,20 @@ QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey)
                                                      "ON m.trans_id = d.master_id WHERE m.modul_id_source = 'KRE' AND "
                                                      "m.trans_id_source = %2")
                                           .arg(DbName, QuotedStr(id)));
+    // The placements the transaction paid from (a programme's settlements
+    // and transfers): their stored balances are recomputed from the rows
+    // that remain, since a run moves them by its own rows only.
+    const QStringList placements =
+        d.my_kode_trans == 100 ? FirstColumn(QStringLiteral("SELECT DISTINCT no_rekening FROM %1.abatrans WHERE modul_id_source = 'KRE' "
+                                                             "AND trans_id_source = %2")
+                                                 .arg(DbName, QuotedStr(id)))
+                               : QStringList();
     PostingLocks locks;
     locks.kredit(d.no_rekening);
     for (const QString& s : savings)
         locks.tabung(s);
+    for (const QString& p : placements)
+        locks.aba(p);
     locks.perkiraan(ledger);
     QStringList script = NewScript();
     script << locks.statements()
@@ -160,6 +170,8 @@ QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey)
            << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
     for (const QString& s : savings)
         script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(s));
+    for (const QString& p : placements)
+        script << QStringLiteral("CALL %1.sp_ABASetSaldoAkhir(%2);").arg(DbName, QuotedStr(p));
     script << UserLogStatement(menuKey, d.logText) + u';';
     return script;
 }

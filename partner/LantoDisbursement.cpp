@@ -230,6 +230,8 @@ loan::DisbursementPost lantoPost(const LantoRun& run, const LantoLoan& loan, con
     post.lockLive = true;
     post.jml_pinjaman = loan.jml_pinjaman;
     post.asListed = true;
+    if (run.verified && !posting.placements.empty())
+        post.placements << run.aba_rekening;
     return post;
 }
 
@@ -259,25 +261,16 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
                                     const std::function<loan::DisbursementIds(int)>& take)
 {
     const LantoPosting posting = BuildLantoPosting(run, loan);
-    const loan::DisbursementPost post = lantoPost(run, loan, posting);
+    loan::DisbursementPost post = lantoPost(run, loan, posting);
     const int needed = loan::IdentifiersNeeded(post, sandiOf);
     const loan::DisbursementIds ids = take(needed + extraIds(posting));
-    QStringList script = loan::DisbursementScript(post, ids, sandiOf);
     int next = needed;
     auto nextId = [&ids, &next]() { return next < ids.rest.size() ? ids.rest[next++] : qint64(0); };
     const QString kretransId = QString::number(ids.kretrans_id);
     const QString v = run.verified ? QStringLiteral("1") : QStringLiteral("0");
 
-    // The prospect is taken right after the loan's guard: booked (6) and
-    // not disbursed yet, or nothing of the loan is written.
-    QStringList programme;
-    programme << QStringLiteral("CALL %1.sp_lanto_ambil_prospek(%2, 6);").arg(DbName).arg(loan.prospek_id);
-    const qsizetype guard = script.indexOf(QRegularExpression(QStringLiteral("^CALL .*sp_KreKunciRealisasi")));
-    script.insert(guard >= 0 ? guard + 1 : script.size(), programme.takeFirst());
-    if (!run.verified)
-        return script;
-
-    // The withdrawals in one statement.
+    // The withdrawals, in the statement of the credit of the loan (they
+    // share its columns).
     std::vector<savings::rules::TabtransRow> withdrawals;
     for (const LantoSavingsRow& r : posting.savings) {
         if (r.row < 2)
@@ -302,7 +295,18 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
         t.ip_add = run.ip_add;
         withdrawals.push_back(t);
     }
-    script << savings::TabtransInserts(withdrawals);
+    if (run.verified)
+        post.moreSavingsRows = withdrawals;
+    QStringList script = loan::DisbursementScript(post, ids, sandiOf);
+
+    // The prospect is taken right after the loan's guard: booked (6) and
+    // not disbursed yet, or nothing of the loan is written.
+    const qsizetype guard = script.indexOf(QRegularExpression(QStringLiteral("^CALL .*sp_KreKunciRealisasi")));
+    script.insert(guard >= 0 ? guard + 1 : script.size(),
+                  QStringLiteral("CALL %1.sp_lanto_ambil_prospek(%2, 6);").arg(DbName).arg(loan.prospek_id));
+    if (!run.verified)
+        return script;
+
     // Text that comes from the customer's name is substituted last, so that
     // nothing in it is read as a placeholder.
     for (const LantoTransferRow& p : posting.placements)
@@ -314,10 +318,12 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
                       .arg(DbName, QString::number(nextId()), SqlDate(run.tgl_transfer), QuotedStr(run.aba_rekening),
                            QuotedStr(run.no_kuitansi), p.amount.toSql(2), QuotedStr(v), QuotedStr(run.userid), QuotedStr(run.transit))
                       .arg(QuotedStr(run.kode_kantor), SqlTime(ids.jam), QuotedStr(run.ip_add), kretransId, QuotedStr(p.keterangan));
-    // The placement's balance from its rows, as every writer of placement
-    // rows leaves it.
+    // The placement's balance moved by the rows just written: it is the sum
+    // of its rows before them, as every writer of placement rows leaves it,
+    // and summing all of them again for every loan would grow with the
+    // square of the run.
     if (!posting.placements.empty())
-        script << QStringLiteral("CALL %1.sp_ABASetSaldoAkhir(%2);").arg(DbName, QuotedStr(run.aba_rekening));
+        script << QStringLiteral("CALL %1.sp_ABATambahSaldo(%2, 'KRE', %3);").arg(DbName, QuotedStr(run.aba_rekening), QuotedStr(kretransId));
     for (const LantoTransferRow& s : posting.staged)
         script << QStringLiteral("INSERT INTO %1.tabtrans (no_rekening, nama_nasabah, no_rekening_tab, no_rekening_kre, tgl_transaksi, "
                                  "my_kode_trans, jumlah, keterangan, user_id, MODUL_ID_SOURCE, TRANS_ID_SOURCE) VALUES (%6, %7, %8, %9, "
@@ -329,12 +335,11 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
                              "transfer_debitur = %5, status = 5 WHERE id = %6;")
                   .arg(DbPartnerSe, loan.tgl_jatuh_tempo.isValid() ? SqlDate(loan.tgl_jatuh_tempo) : QStringLiteral("NULL"),
                        SqlDate(run.tgl_realisasi), loan.pelunasan.toSql(2), loan.transfer.toSql(2), QString::number(loan.prospek_id));
-    // The savings balance once every withdrawal is written (the loan
-    // disbursement's own call after its credit moves here: it would be
-    // overwritten at once).
+    // The savings balance once every withdrawal is written (also when the
+    // disbursement wrote no credit row of its own to recompute it).
     const QString balance = QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
-    script.removeAll(balance);
-    script << balance;
+    if (!script.contains(balance))
+        script << balance;
     return script;
 }
 

@@ -372,18 +372,16 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan, con
                                    const std::function<loan::DisbursementIds(int)>& take)
 {
     const NukoPosting posting = BuildNukoPosting(run, loan);
-    const loan::DisbursementPost post = nukoPost(run, loan, posting);
+    loan::DisbursementPost post = nukoPost(run, loan, posting);
     const int needed = loan::IdentifiersNeeded(post, sandiOf);
     const loan::DisbursementIds ids = take(needed + extraIds(posting));
-    QStringList script = loan::DisbursementScript(post, ids, sandiOf);
     if (!run.verified)
-        return script;
+        return loan::DisbursementScript(post, ids, sandiOf);
     int next = needed;
     auto nextId = [&ids, &next]() { return next < ids.rest.size() ? ids.rest[next++] : qint64(0); };
 
     // The market split: each transfer a debit of the borrower and a credit
-    // of the developer's account, and the job that posts its journal; the
-    // rows of all transfers go in one statement, their jobs in another.
+    // of the developer's account, and the job that posts its journal.
     std::vector<savings::rules::TabtransRow> transferRows;
     QStringList jobs;
     for (const pr::NukoTransfer& t : posting.transfers) {
@@ -410,13 +408,9 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan, con
         transferRows.push_back(credit);
         jobs << NukoTransferJob(debit.tabtrans_id);
     }
-    script << savings::TabtransInserts(transferRows);
-    if (!jobs.isEmpty())
-        script << JobRowsInsert(QStringLiteral("TAB"), jobs);
 
     // The fees withdrawn again, each with its insurance row where it is a
-    // premium; their journal lines are in journal 1. The withdrawals go in
-    // one statement, the insurance rows in another.
+    // premium; their journal lines are in journal 1.
     std::vector<savings::rules::TabtransRow> feeRows;
     QStringList insurance;
     for (const pr::NukoFeeRow& f : posting.fees) {
@@ -439,18 +433,26 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan, con
                                                   .join(QStringLiteral(", "))
                              + QStringLiteral(")");
     }
-    script << savings::TabtransInserts(feeRows);
+
+    // Every savings row of the loan goes in with the credit of the loan,
+    // before the disbursement recomputes the borrower's balance: the
+    // withdrawals share its columns and its statement, the transfer pairs
+    // (which carry their flag and approver) follow in one more.
+    post.moreSavingsRows = feeRows;
+    post.moreSavingsRows.insert(post.moreSavingsRows.end(), transferRows.begin(), transferRows.end());
+    QStringList script = loan::DisbursementScript(post, ids, sandiOf);
+    if (!jobs.isEmpty())
+        script << JobRowsInsert(QStringLiteral("TAB"), jobs);
     if (!insurance.isEmpty())
         script << QStringLiteral("INSERT INTO %1.asstrans (kreass_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, kuitansi, "
                                  "pokok, keterangan, userid, kode_kantor, trans_id_source, jenis, kode_perk_ass) VALUES %2;")
                       .arg(DbName, insurance.join(QStringLiteral(", ")));
-    // The borrower's balance once every withdrawal is written (the loan
-    // disbursement's own call after its credit moves here: it would be
-    // overwritten at once).
+    // The borrower's balance once every withdrawal is written (also when
+    // the disbursement wrote no credit row of its own to recompute it).
     if (!posting.transfers.empty() || !posting.fees.empty()) {
         const QString balance = QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
-        script.removeAll(balance);
-        script << balance;
+        if (!script.contains(balance))
+            script << balance;
     }
     return script;
 }

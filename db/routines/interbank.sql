@@ -19,21 +19,48 @@ BEGIN
             FROM ${DbName}.abatrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl);
 END$$
 
--- The stored balance recomputed from the rows (status "1" with it). The
--- rows are read with a locking read, so inside a save it counts what other
--- saves committed before this one took the placement's lock.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_ABASetSaldoAkhir(p_rek VARCHAR(30))
+-- The principal of a placement's rows, under the placement's lock (which
+-- it takes): all of them when p_modul is NULL, else only those one save
+-- wrote (its module and source row). The rows are read with a locking read,
+-- so inside a save it counts what other saves committed before this one
+-- took the placement's lock.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_ABAJumlahBaris(p_rek VARCHAR(30), p_modul VARCHAR(10), p_trans_id_source VARCHAR(50),
+                                                      OUT p_jumlah DECIMAL(20,2))
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_jenis VARCHAR(2);
-  DECLARE v_saldo DECIMAL(20,2);
   SELECT TRIM(jenis) INTO v_jenis FROM ${DbName}.aba WHERE no_rekening = p_rek FOR UPDATE;
   SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN 1 WHEN 2 THEN -1 ELSE 0 END
                       * CASE WHEN v_jenis = '10' THEN giro_pokok
                              WHEN v_jenis IN ('20', '25') THEN tab_pokok
                              WHEN v_jenis IN ('30', '35') THEN dep_pokok ELSE 0 END), 0)
-    INTO v_saldo FROM ${DbName}.abatrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+    INTO p_jumlah FROM ${DbName}.abatrans
+   WHERE no_rekening = p_rek
+     AND (p_modul IS NULL OR (modul_id_source = p_modul AND trans_id_source = p_trans_id_source))
+    LOCK IN SHARE MODE;
+END$$
+
+-- The stored balance recomputed from the rows (status "1" with it).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_ABASetSaldoAkhir(p_rek VARCHAR(30))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_saldo DECIMAL(20,2);
+  CALL ${DbName}.sp_ABAJumlahBaris(p_rek, NULL, NULL, v_saldo);
   UPDATE ${DbName}.aba SET saldo_akhir_pokok = v_saldo, status = 1 WHERE no_rekening = p_rek;
+END$$
+
+-- The same balance moved by the rows one save has just written: the
+-- stored balance is the sum of the rows before them, as every writer
+-- leaves it, so it ends as sp_ABASetSaldoAkhir would leave it without
+-- reading the placement's earlier rows again. A run that pays thousands of
+-- loans from one placement, each in a save of its own, stays linear in its
+-- loans.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_ABATambahSaldo(p_rek VARCHAR(30), p_modul VARCHAR(10), p_trans_id_source VARCHAR(50))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_tambah DECIMAL(20,2);
+  CALL ${DbName}.sp_ABAJumlahBaris(p_rek, p_modul, p_trans_id_source, v_tambah);
+  UPDATE ${DbName}.aba SET saldo_akhir_pokok = saldo_akhir_pokok + v_tambah, status = 1 WHERE no_rekening = p_rek;
 END$$
 
 -- The guard of a placement save, run before the save writes anything: it

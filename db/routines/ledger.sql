@@ -49,12 +49,16 @@ END IF$$
 -- One journal's lines added to (p_arah 1) or taken from (-1) the totals of
 -- their accounts, one row per account. saldo_akhir is assigned first and
 -- from the totals before the change: a multi-table UPDATE promises no
--- order of its assignments, and this one is right in either.
+-- order of its assignments, and this one is right in either. The lines are
+-- read through their journal's index whatever the table's size: the read
+-- locks what it reads, and a scan of every line would wait for other
+-- postings' uncommitted lines (and they for the totals this one holds).
 CREATE OR REPLACE PROCEDURE ${DbName}.AccPerkiraanTambahSaldoJurnal(p_trans_id BIGINT, p_arah INT)
 MODIFIES SQL DATA
 UPDATE ${DbName}.perkiraan p
   JOIN (SELECT kode_perk, SUM(debet) * p_arah AS debet, SUM(kredit) * p_arah AS kredit
-          FROM ${DbName}.transaksi_detail WHERE master_id = p_trans_id GROUP BY kode_perk) s ON s.kode_perk = p.kode_perk
+          FROM ${DbName}.transaksi_detail FORCE INDEX (ix_master) WHERE master_id = p_trans_id GROUP BY kode_perk) s
+    ON s.kode_perk = p.kode_perk
    SET p.saldo_akhir = p.saldo_awal + IF(p.d_or_k = 'D', p.saldo_debet + s.debet - p.saldo_kredit - s.kredit,
                                          p.saldo_kredit + s.kredit - p.saldo_debet - s.debet),
        p.saldo_debet = p.saldo_debet + s.debet,

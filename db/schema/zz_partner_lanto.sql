@@ -51,6 +51,12 @@ EXECUTE IMMEDIATE IF('${DbPartnerSe}' = '${DbName}', 'DO 0',
      KEY ix_kredit_prospek (prospek_id)
    ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4');
 
+-- The booked loans are found by their core loan number (the disbursement's
+-- list joins them to the loans due): without an index that join compares
+-- every listed loan with every partner loan.
+EXECUTE IMMEDIATE IF('${DbPartnerSe}' = '${DbName}', 'DO 0',
+  'CREATE INDEX IF NOT EXISTS ix_kredit_alternatif ON ${DbPartnerSe}.kredit (NO_ALTERNATIF)');
+
 EXECUTE IMMEDIATE IF('${DbPartnerSe}' = '${DbName}', 'DO 0',
   'CREATE TABLE IF NOT EXISTS ${DbPartnerSe}.nasabah (
      nasabah_id VARCHAR(30) NOT NULL PRIMARY KEY,

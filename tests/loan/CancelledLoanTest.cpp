@@ -72,9 +72,10 @@ protected:
         post.tgl_jatuh_tempo = savtest::kBusinessDate.addMonths(10);
         post.jml_pinjaman = d.jml_pinjaman;
         const auto sandiOf = loan::SavingsReportCodes();
-        return zdb::splitStatements(
-            loan::DisbursementScript(post, loan::TakeDisbursementIds(loan::IdentifiersNeeded(post, sandiOf)), sandiOf)
-                .join(QStringLiteral("\r\n")));
+        // One batch, as a save sends it: the journal's lines and their
+        // totals are one compound statement that must not be cut apart.
+        return {loan::DisbursementScript(post, loan::TakeDisbursementIds(loan::IdentifiersNeeded(post, sandiOf)), sandiOf)
+                    .join(QStringLiteral("\r\n"))};
     }
     void process(Tfr_Hapus_RekeningBatal& f, const QString& reason)
     {

@@ -11,6 +11,7 @@
 // ticks them and presses "Ok, Proses"; the rows are read back.
 #include "core/ParamTable.h"
 #include "core/pickers/GridSettings.h"
+#include "loan/BrowseTransaksiKredit.h"
 #include "partner/LantoDisbursement.h"
 #include "partner/PartnerMenu.h"
 #include "partner/TransaksiRealisasiKreditKolektifLanto.h"
@@ -19,6 +20,8 @@
 #include "tests/support/BooksAgree.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
+
+#include <QItemSelectionModel>
 
 namespace {
 
@@ -245,6 +248,86 @@ TEST_F(LantoDisbursement, ALaterTransferDateStagesTheSettlementAndTransfer)
                            QStringLiteral("L-71 001.L71 001.000103 2024-03-20 100000.00 200")}));
     EXPECT_EQ(value(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id = 71"))), QStringLiteral("5"));
     EXPECT_EQ(value(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id = 72"))), QStringLiteral("6"));
+    expectNotaryFeesWithoutTheirLedger(1);
+}
+
+// Goal: the placement that pays the settlements and transfers ends at the
+// balance its rows give, counting the rows it had before the run: each
+// loan's save moves it by its own placement rows only. Method: a placement
+// with an earlier deposit and its balance from its rows; after the run the
+// balance is recomputed from all rows and must not change.
+TEST_F(LantoDisbursement, ThePlacementEndsAtTheBalanceOfAllItsRows)
+{
+    exec(QStringLiteral("INSERT INTO %1.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, giro_pokok, kode_trans, "
+                        "verifikasi) VALUES (%1.get_next_id(), '2024-03-01', 'ABA-LANTO', '100', 5000000, '101', '1')")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir('ABA-LANTO')").arg(DbName));
+    ztest::openBooks();  // the earlier deposit is the placement's opening
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        runAll(f);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+    });
+    const QString balance = QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName);
+    EXPECT_EQ(value(balance), QStringLiteral("4000000.00"));
+    exec(QStringLiteral("CALL %1.sp_ABASetSaldoAkhir('ABA-LANTO')").arg(DbName));
+    EXPECT_EQ(value(balance), QStringLiteral("4000000.00"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    expectNotaryFeesWithoutTheirLedger(2);
+}
+
+// Goal: a disbursement deleted in the loan transactions' browser takes its
+// placement rows with it and leaves the placement's stored balance at the
+// rows that remain, so that the next run, which moves the balance by its
+// own rows only, ends at the balance of all rows. Method: ANI's loan alone
+// disbursed, its disbursement deleted through the browser's save with a
+// supervisor's approval, then DEDI's disbursed; the stored balance is
+// compared with the sum of the rows.
+TEST_F(LantoDisbursement, ADisbursementDeletedInTheBrowserLeavesThePlacementAtItsRows)
+{
+    ledgertest::grant("tel1", "fr_BrowseTransaksiKredit");
+    exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`='spvkre' AND jenis='HAPUS_TRANSAKSI_KRE'").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvkre', 'HAPUS_TRANSAKSI_KRE')").arg(DbName));
+    auto disburse = [&](const QString& account) {
+        open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+            f.no_kuitansi->setText(QStringLiteral("LNT-001"));
+            ASSERT_TRUE(listed(f).contains(account));
+            f.DBGrid1->selectRow(int(listed(f).indexOf(account)));
+            answers.nextQuestion(true);
+            loantest::click(f, "bt_proses");
+        });
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
+        answers.clear();
+    };
+    const QString stored = QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName);
+    const QString ofRows = QStringLiteral("SELECT -COALESCE(SUM(giro_pokok), 0) FROM %1.abatrans WHERE no_rekening = 'ABA-LANTO'").arg(DbName);
+    disburse(kAni);
+    ASSERT_EQ(value(stored), QStringLiteral("-500000.00"));
+    const qint64 id = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE my_kode_trans = '100' AND no_rekening = %2")
+                                .arg(DbName, q(kAni)))
+                          .toLongLong();
+    ASSERT_NE(id, 0);
+    savtest::runFromMenu<Tfr_BrowseTransaksiKredit>(answers, "Mfr_BrowseTransaksiKredit", [&](Tfr_BrowseTransaksiKredit& f) {
+        auto& list = f.MyQBrowseKredit;
+        for (int r = 0; r < list.rowCount(); ++r)
+            if (list.value(r, list.fieldIndex(QStringLiteral("kretrans_id"))).toLongLong() == id) {
+                f.DBGrid1->setCurrentRow(r);
+                f.DBGrid1->selectionModel()->select(f.DBGrid1->model()->index(r, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+        ASSERT_EQ(f.DBGrid1->selectedRows().size(), 1);
+        answers.nextQuestion(true);  // "Hapus Transaksi yang dipilih (1 record) ?"
+        loanmoney::approveHere(answers, "spvkre", QStringLiteral("salah input"));
+        loantest::click(f, "bt_delete");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil menghapus (1 record) ?")))
+        << answers.messageTexts().join(u'|').toStdString();
+    answers.clear();
+    EXPECT_EQ(value(ofRows), QStringLiteral("0.00"));
+    EXPECT_EQ(value(stored), value(ofRows));
+    disburse(kDedi);
+    EXPECT_EQ(value(ofRows), QStringLiteral("-500000.00"));
+    EXPECT_EQ(value(stored), value(ofRows));
+    EXPECT_EQ(unbalanced(), QStringList());
     expectNotaryFeesWithoutTheirLedger(1);
 }
 

@@ -155,6 +155,27 @@ protected:
                         .arg(DbName));
     }
     static QString count(const QString& sql) { return value(QString(sql).replace(QStringLiteral("$DB"), DbName)); }
+    // A voucher written line by line on the main connection (two income
+    // accounts): its lines' own triggers move the totals.
+    static bool writeVoucherLineByLine()
+    {
+        return MainConnection()->run(
+            QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, kode_kantor) VALUES "
+                           "(%1.get_next_id(), 'UMM', 'V-1', '2024-03-15', 'VOUCHER', '001'); SET @v = (SELECT MAX(trans_id) FROM "
+                           "%1.transaksi_master WHERE no_bukti = 'V-1'); INSERT INTO %1.transaksi_detail (trans_id, master_id, "
+                           "kode_perk, debet, kredit) VALUES (%1.get_next_id(), @v, '4020101', 7000, 0), (%1.get_next_id(), @v, "
+                           "'4020102', 0, 7000)")
+                .arg(DbName));
+    }
+    // Each account's stored totals less the sums of its journal lines: what
+    // a posting never changes when it moves the totals by exactly its lines.
+    static QStringList totalsBesideLines()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS(' ', p.kode_perk, p.saldo_debet - IFNULL(SUM(d.debet), 0), p.saldo_kredit - "
+                                   "IFNULL(SUM(d.kredit), 0)) FROM %1.perkiraan p LEFT JOIN %1.transaksi_detail d ON d.kode_perk = "
+                                   "p.kode_perk GROUP BY p.kode_perk, p.saldo_debet, p.saldo_kredit ORDER BY p.kode_perk")
+                        .arg(DbName));
+    }
 };
 
 TEST_F(NukoDisbursement, TheWorkedExampleSplitsToTheDeveloperAndALoanWithoutMarketKeepsItsProceeds)
@@ -428,6 +449,38 @@ TEST_F(NukoDisbursement, ALostReplyPaysTheLoanOnce)
     runJobs();
 }
 
+// Goal: a loan whose journal cannot move its accounts' totals (another
+// session holds the loan account) is given up whole, and the lines that
+// the same session writes afterwards still move their accounts' totals.
+// Method: the run against a held account with a short lock wait, the retry
+// declined; then a plain voucher on the same connection.
+TEST_F(NukoDisbursement, AJournalFailingWhileItsTotalsMoveLeavesLaterLinesCounted)
+{
+    const QStringList totalsBefore = totalsBesideLines();
+    zdb::SqlConnection holder(QStringLiteral("holder"));
+    ztest::testDb().configure(holder);
+    ASSERT_TRUE(holder.connect());
+    ASSERT_TRUE(holder.startTransaction());
+    ASSERT_TRUE(holder.run(QStringLiteral("SELECT COUNT(*) INTO @held FROM %1.perkiraan WHERE kode_perk = '1030101' FOR UPDATE").arg(DbName)));
+    ASSERT_TRUE(MainConnection()->run(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")));
+    open([&](Tfr_TransaksiRealisasiKreditKolektifNUKO& f) {
+        f.no_kuitansi->setText(QStringLiteral("NUKO-001"));
+        answers.nextQuestion(true);   // the confirmation
+        answers.nextQuestion(false);  // ANI's retry
+        answers.nextQuestion(false);  // DEDI's retry
+        loantest::click(f, "bt_proses");
+    });
+    ASSERT_TRUE(holder.rollback());
+    ASSERT_TRUE(MainConnection()->run(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Lock wait timeout"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(disbursements(), QStringList());
+    EXPECT_EQ(jobs(), QStringList());
+    ASSERT_TRUE(writeVoucherLineByLine());
+    EXPECT_EQ(totalsBesideLines(), totalsBefore);
+    EXPECT_EQ(unbalanced(), QStringList());
+    ztest::expectBooksAgree();
+}
+
 // What a run leaves of the disbursements, identifiers and clock times
 // aside, each row tied to its loan and in the order written: the loan
 // transactions, savings rows, journals with their lines, insurance rows,
@@ -544,6 +597,7 @@ TEST_F(NukoBatch, TheRunWritesWhatTheLoansOneByOneWrite)
     listedRun(run, loans);
     ASSERT_EQ(loans.size(), 3u);
     const QStringList before = leftBehind();
+    const QStringList totalsBefore = totalsBesideLines();
     ASSERT_TRUE(MainConnection()->startTransaction());
     const QStringList refused = oneByOne(run, loans);
     const QStringList alone = leftBehind();
@@ -563,6 +617,7 @@ TEST_F(NukoBatch, TheRunWritesWhatTheLoansOneByOneWrite)
     const QStringList batched = leftBehind();
     EXPECT_EQ(batched, alone);
     EXPECT_GT(batched.size(), before.size() + 20);
+    EXPECT_EQ(totalsBesideLines(), totalsBefore);
     EXPECT_EQ(unbalanced(), QStringList());
     // The runner posts the transfers to the developer's accounts.
     runJobs();
@@ -643,6 +698,35 @@ TEST_F(NukoBatch, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='210'")), QStringLiteral("7"));
     EXPECT_EQ(unbalanced(), QStringList());
     runJobs();
+    ztest::expectBooksAgree();
+}
+
+// Goal: a loan whose journal lines fail to go in while their triggers stand
+// aside (the totals are moved by the save's own statement) is given up
+// whole, and the session's later lines move their accounts' totals again.
+// Method: the batch made ready, then the sequence the lines draw their ids
+// from set back onto a line that exists, so that DEDI's lines meet a
+// duplicate key inside their statement; then a plain voucher on the same
+// connection.
+TEST_F(NukoBatch, LinesFailingWhileTheirTriggersStandAsideLeaveLaterLinesCounted)
+{
+    const std::vector<partner::NukoPrepared> prepared = preparedBatch();
+    ASSERT_EQ(prepared.size(), 3u);
+    ASSERT_FALSE(prepared[2].refusal);
+    const QStringList totalsBefore = totalsBesideLines();
+    const QString next = value(QStringLiteral("SELECT NEXTVAL(%1.seq_next_id)").arg(DbName));
+    const QString taken = value(QStringLiteral("SELECT MIN(trans_id) FROM %1.transaksi_detail").arg(DbName));
+    ASSERT_FALSE(taken.isEmpty());
+    exec(QStringLiteral("ALTER SEQUENCE %1.seq_next_id RESTART WITH %2").arg(DbName, taken));
+    const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script().join(QStringLiteral("\r\n")));
+    exec(QStringLiteral("ALTER SEQUENCE %1.seq_next_id RESTART WITH %2").arg(DbName, next));
+    EXPECT_FALSE(dedi.ok);
+    EXPECT_TRUE(dedi.error.contains(QStringLiteral("Duplicate entry"))) << dedi.error.toStdString();
+    EXPECT_EQ(disbursements(), QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(@zentara_saldo_per_set, 'clear')")), QStringLiteral("clear"));
+    ASSERT_TRUE(writeVoucherLineByLine());
+    EXPECT_EQ(totalsBesideLines(), totalsBefore);
+    EXPECT_EQ(unbalanced(), QStringList());
     ztest::expectBooksAgree();
 }
 
