@@ -53,35 +53,40 @@ QString rateCase(const QString& kolek, const QDate& d)
 // account's index by date, which holds every column these sums need: the
 // transactions' rows are wide and a bank's outgrow the server's cache, so
 // fetching each row would go to disk at random (as the day-end checks found).
+// Each distinct sum is taken once over the transactions (a sum of rows that
+// do not count adds nothing, not a zero) and the printed figures are their
+// differences: the sums over every transaction are most of the run's work.
 QString sumsSql(const Helpers& t, const QString& db, const QString& d, const QString& d1, const QString& m,
                 const QString& range)
 {
     return QStringLiteral(
-               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
-               "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
-               "SUM(IF(kt.my_kode_trans='100' AND kt.tgl_trans <= %5, kt.pokok, 0)) "
-               "- SUM(IF(kt.my_kode_trans='300' AND kt.tgl_trans <= %5, kt.pokok, 0)) AS baki_debet2, "
-               "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %6 AND %4, kt.pokok, 0)) AS jumlah_pokok_bulan_ini, "
-               "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %6 AND %4, kt.bunga, 0)) AS jumlah_bunga_bulan_ini, "
-               "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %6 AND %4, kt.pokok + kt.bunga, 0)) "
-               "AS jumlah_angsuran_bulan_ini, "
-               "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
-               "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
-               "SUM(IF(kt.my_kode_trans='200', kt.pokok + kt.bunga, 0)) "
-               "- SUM(IF(kt.my_kode_trans='300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
+               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT g.no_rekening, "
+               "IFNULL(g.p100, 0) - IFNULL(g.p300, 0) AS baki_debet, IFNULL(g.p100_2, 0) - IFNULL(g.p300_2, 0) AS baki_debet2, "
+               "IFNULL(g.p200m, 0) AS jumlah_pokok_bulan_ini, IFNULL(g.b200m, 0) AS jumlah_bunga_bulan_ini, "
+               "IFNULL(g.p200m, 0) + IFNULL(g.b200m, 0) AS jumlah_angsuran_bulan_ini, "
+               "IFNULL(g.p200, 0) - IFNULL(g.p300, 0) AS jumlah_pokok, IFNULL(g.b200, 0) - IFNULL(g.b300, 0) AS jumlah_bunga, "
+               "IFNULL(g.p200, 0) + IFNULL(g.b200, 0) - IFNULL(g.p300, 0) - IFNULL(g.b300, 0) AS jumlah_tunggakan, "
+               "g.last_payment, IFNULL(g.p3, 0) + IFNULL(g.b3, 0) AS dibayar, IFNULL(g.p3, 0) AS dibayar_pokok, "
+               "IFNULL(g.b3, 0) AS dibayar_bunga, IFNULL(g.p3_2, 0) + IFNULL(g.b3_2, 0) AS dibayar2, "
+               "IFNULL(g.p3_2, 0) AS dibayar_pokok2, IFNULL(g.b3_2, 0) AS dibayar_bunga2, g.ptab_mulai, g.ptab_cair, "
+               "IFNULL(g.p1, 0) - IFNULL(g.p3, 0) AS saldo "
+               "FROM (SELECT s.no_rekening, "
+               "SUM(IF(kt.my_kode_trans = '100', kt.pokok, NULL)) AS p100, "
+               "SUM(IF(kt.my_kode_trans = '100' AND kt.tgl_trans <= %5, kt.pokok, NULL)) AS p100_2, "
+               "SUM(IF(kt.my_kode_trans = '300', kt.pokok, NULL)) AS p300, SUM(IF(kt.my_kode_trans = '300', kt.bunga, NULL)) AS b300, "
+               "SUM(IF(kt.my_kode_trans = '300' AND kt.tgl_trans <= %5, kt.pokok, NULL)) AS p300_2, "
+               "SUM(IF(kt.my_kode_trans = '200', kt.pokok, NULL)) AS p200, SUM(IF(kt.my_kode_trans = '200', kt.bunga, NULL)) AS b200, "
+               "SUM(IF(kt.my_kode_trans = '200' AND kt.tgl_trans >= %6, kt.pokok, NULL)) AS p200m, "
+               "SUM(IF(kt.my_kode_trans = '200' AND kt.tgl_trans >= %6, kt.bunga, NULL)) AS b200m, "
                "MAX(IF(kt.my_kode_trans = '300', kt.tgl_trans, NULL)) AS last_payment, "
-               "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, 0)) AS dibayar, "
-               "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)) AS dibayar_pokok, "
-               "SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)) AS dibayar_bunga, "
-               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.pokok + kt.bunga, 0)) AS dibayar2, "
-               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.pokok, 0)) AS dibayar_pokok2, "
-               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.bunga, 0)) AS dibayar_bunga2, "
+               "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, NULL)) AS p3, SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, NULL)) AS b3, "
+               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.pokok, NULL)) AS p3_2, "
+               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.bunga, NULL)) AS b3_2, "
                "MAX(IF(kt.my_kode_trans LIKE '1%', kt.tgl_trans, NULL)) AS ptab_mulai, "
-               "SUM(kt.my_kode_trans LIKE '1%') AS ptab_cair, "
-               "SUM(CASE WHEN kt.my_kode_trans LIKE '1%' THEN kt.pokok WHEN kt.my_kode_trans LIKE '3%' THEN -kt.pokok ELSE 0 END) "
-               "AS saldo "
+               "COUNT(IF(kt.my_kode_trans LIKE '1%', 1, NULL)) AS ptab_cair, "
+               "SUM(IF(kt.my_kode_trans LIKE '1%', kt.pokok, NULL)) AS p1 "
                "FROM %2 s JOIN %3.kretrans kt FORCE INDEX (ix_rek_eod) ON kt.no_rekening = s.no_rekening "
-               "WHERE kt.tgl_trans <= %4%7 GROUP BY s.no_rekening")
+               "WHERE kt.tgl_trans <= %4%7 GROUP BY s.no_rekening) g")
         .arg(t.f, t.s, db, d, d1, m, range);
 }
 
@@ -103,27 +108,28 @@ QString kolekSql(const QString& db, const QString& date, const QString& suffix, 
 // over every bill, due or not; what was billed by the report date, and the
 // first instalment billed by then. The bills are read whole from the index
 // by account, code and number, which holds their dates and amounts: never
-// from the rows themselves, nor twice.
+// from the rows themselves, nor twice. The oldest unpaid bill is the least
+// number, then the earliest date, kept as one integer (number, then day).
 QString billsSql(const Helpers& t, const QString& db, const QString& d, const QString& d1, bool internalClass)
 {
     auto atDate = [](const QString& date, const QString& suffix) {
         return QStringLiteral(
                    "SUM(b.tgl_trans <= %1 AND b.pokok > 0 AND b.kum_pokok > b.dibayar_pokok%2) AS ft_pokok%2, "
                    "SUM(b.tgl_trans <= %1 AND b.bunga > 0 AND b.kum_bunga > b.dibayar_bunga%2) AS ft_bunga%2, "
-                   "SUM(b.tgl_trans <= %1 AND b.pokok + b.bunga > 0 AND b.kum > b.dibayar%2) AS ft%2, "
-                   "CAST(SUBSTRING(MIN(IF(b.tgl_trans <= %1 AND b.kum > b.dibayar%2, "
-                   "CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) AS DATE) AS tgl_tunggakan%2, ")
+                   "SUM(b.tgl_trans <= %1 AND b.pokok + b.bunga > 0 AND b.kum_pokok + b.kum_bunga > b.dibayar%2) AS ft%2, "
+                   "FROM_DAYS(MOD(MIN(IF(b.tgl_trans <= %1 AND b.kum_pokok + b.kum_bunga > b.dibayar%2, "
+                   "b.angsuran_ke * 10000000 + TO_DAYS(b.tgl_trans), NULL)), 10000000)) AS tgl_tunggakan%2, ")
             .arg(date, suffix);
     };
     return QStringLiteral(
                "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT y.*, %6 AS kolek, %7 AS kolek2 "
                "FROM (SELECT b.no_rekening, %4%5"
-               "COALESCE(MIN(IF(b.kum > b.dibayar, b.angsuran_ke, NULL)), MAX(b.angsuran_ke) + 1, 1) AS next_angsuran, "
+               "COALESCE(MIN(IF(b.kum_pokok + b.kum_bunga > b.dibayar, b.angsuran_ke, NULL)), MAX(b.angsuran_ke) + 1, 1) AS next_angsuran, "
                "SUM(IF(b.tgl_trans <= %8, b.pokok, 0)) AS tagih_pokok, SUM(IF(b.tgl_trans <= %8, b.bunga, 0)) AS tagih_bunga, "
                "SUM(IF(b.my_kode_trans = '200' AND b.angsuran_ke = 1 AND b.tgl_trans <= %8, b.pokok + b.bunga, 0)) AS angsuran_ke1 "
                "FROM (SELECT k.no_rekening, k.my_kode_trans, k.angsuran_ke, k.tgl_trans, k.pokok, k.bunga, f.dibayar, "
                "f.dibayar_pokok, f.dibayar_bunga, f.dibayar2, f.dibayar_pokok2, f.dibayar_bunga2, "
-               "SUM(k.pokok + k.bunga) OVER w AS kum, SUM(k.pokok) OVER w AS kum_pokok, SUM(k.bunga) OVER w AS kum_bunga "
+               "SUM(k.pokok) OVER w AS kum_pokok, SUM(k.bunga) OVER w AS kum_bunga "
                "FROM %2 f JOIN %3.kretrans k FORCE INDEX (ix_rek_angsuran) ON k.no_rekening = f.no_rekening "
                "WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
                "WINDOW w AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke)) b GROUP BY b.no_rekening) y")
@@ -500,17 +506,21 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
         if (lent != LentCollateralRule::None)
             runOn(c, lentSql(t, db));
         runOn(c, figures);
-        // The first loan whose value the rules cannot read stops the run.
-        zdb::SqlQuery refused(&c, QStringLiteral("SELECT no_rekening, alasan, nilai FROM %1 WHERE alasan IS NOT NULL "
-                                                 "ORDER BY no_rekening LIMIT 1").arg(t.c));
-        openOn(refused);
-        if (refused.rowCount() > 0)
+        // The range's loans, and the first whose value the rules cannot read,
+        // which stops the run.
+        zdb::SqlQuery loans(&c, QStringLiteral("SELECT COUNT(*), MIN(IF(alasan IS NULL, NULL, no_rekening)) FROM %1").arg(t.c));
+        openOn(loans);
+        if (!loans.value(0, 1).isNull()) {
+            zdb::SqlQuery refused(&c, QStringLiteral("SELECT no_rekening, alasan, nilai FROM %1 WHERE no_rekening = %2")
+                                          .arg(t.c, quote(loans.value(0, 1).toString())));
+            openOn(refused);
             throw zdb::DbError(QStringLiteral("No. Rekening %1 : %2 \"%3\" tidak dapat dibaca...!")
                                    .arg(refused.value(0, 0).toString().trimmed(), refused.value(0, 1).toString(),
                                         refused.value(0, 2).toString()));
+        }
         for (const QString& insert : inserts)
             runOn(c, insert);
-        staged += staging::firstValue(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.c)).toInt();
+        staged += loans.value(0, 0).toInt();
         progress.advance(std::min(n, (r + 1) * size));
     }
     runOn(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + t.all());
