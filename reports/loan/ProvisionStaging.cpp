@@ -187,7 +187,9 @@ QString lentSql(const Helpers& t, const QString& db)
 // in three layers: what the loan reads (effective dates, classes, binding
 // data, lent collateral, the day it went bad), the counted collateral and
 // the class that decides, then rates and provisions. `alasan` and `nilai`
-// name the first value the rules cannot read (NULL when none).
+// name the first value the rules cannot read (NULL when none). Each layer is
+// computed once into the server's own work table: merged into the next, a
+// column would be worked out again wherever a later layer names it.
 QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& ctx, const QString& kolekWithoutBills,
                    const Quote& quote)
 {
@@ -306,6 +308,7 @@ QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& 
         .arg(quote(ctx.persenIkatanPinjam));
 
     return QStringLiteral(
+               "SET STATEMENT optimizer_switch = 'derived_merge=off' FOR "
                "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT z.*, "
                "%2 AS persen_ppap, %3 AS persen_ppap2, %4 AS jumlah_ppap, %5 AS jumlah_ppap2, "
                "IF(%6, 0, z.counted) AS jumlah_diperhitungkan, %7 AS ft_jt, %8 AS ft_jt2, "
