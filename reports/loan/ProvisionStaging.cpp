@@ -112,14 +112,21 @@ QString kolekSql(const QString& db, const QString& date, const QString& suffix, 
 // number, then the earliest date, kept as one integer (number, then day).
 QString billsSql(const Helpers& t, const QString& db, const QString& d, const QString& d1, bool internalClass)
 {
-    auto atDate = [](const QString& date, const QString& suffix) {
-        return QStringLiteral(
-                   "SUM(b.tgl_trans <= %1 AND b.pokok > 0 AND b.kum_pokok > b.dibayar_pokok%2) AS ft_pokok%2, "
-                   "SUM(b.tgl_trans <= %1 AND b.bunga > 0 AND b.kum_bunga > b.dibayar_bunga%2) AS ft_bunga%2, "
-                   "SUM(b.tgl_trans <= %1 AND b.pokok + b.bunga > 0 AND b.kum_pokok + b.kum_bunga > b.dibayar%2) AS ft%2, "
-                   "FROM_DAYS(MOD(MIN(IF(b.tgl_trans <= %1 AND b.kum_pokok + b.kum_bunga > b.dibayar%2, "
-                   "b.angsuran_ke * 10000000 + TO_DAYS(b.tgl_trans), NULL)), 10000000)) AS tgl_tunggakan%2, ")
-            .arg(date, suffix);
+    // The bills behind in whole count only for the class by bills, the
+    // oldest of them at the comparison date only for the class by days.
+    auto atDate = [](const QString& date, const QString& suffix, bool behind, bool oldest) {
+        QString out = QStringLiteral(
+                          "SUM(b.tgl_trans <= %1 AND b.pokok > 0 AND b.kum_pokok > b.dibayar_pokok%2) AS ft_pokok%2, "
+                          "SUM(b.tgl_trans <= %1 AND b.bunga > 0 AND b.kum_bunga > b.dibayar_bunga%2) AS ft_bunga%2, ")
+                          .arg(date, suffix);
+        if (behind)
+            out += QStringLiteral("SUM(b.tgl_trans <= %1 AND b.pokok + b.bunga > 0 AND b.kum_pokok + b.kum_bunga > b.dibayar%2) AS ft%2, ")
+                       .arg(date, suffix);
+        if (oldest)
+            out += QStringLiteral("FROM_DAYS(MOD(MIN(IF(b.tgl_trans <= %1 AND b.kum_pokok + b.kum_bunga > b.dibayar%2, "
+                                  "b.angsuran_ke * 10000000 + TO_DAYS(b.tgl_trans), NULL)), 10000000)) AS tgl_tunggakan%2, ")
+                       .arg(date, suffix);
+        return out;
     };
     return QStringLiteral(
                "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT y.*, %6 AS kolek, %7 AS kolek2 "
@@ -133,7 +140,8 @@ QString billsSql(const Helpers& t, const QString& db, const QString& d, const QS
                "FROM %2 f JOIN %3.kretrans k FORCE INDEX (ix_rek_angsuran) ON k.no_rekening = f.no_rekening "
                "WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
                "WINDOW w AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke)) b GROUP BY b.no_rekening) y")
-        .arg(t.b, t.f, db, atDate(d, QString()), atDate(d1, QStringLiteral("2")), kolekSql(db, d, QString(), internalClass),
+        .arg(t.b, t.f, db, atDate(d, QString(), internalClass, true), atDate(d1, QStringLiteral("2"), internalClass, !internalClass),
+             kolekSql(db, d, QString(), internalClass),
              kolekSql(db, d1, QStringLiteral("2"), internalClass), d);
 }
 
