@@ -18,18 +18,18 @@ namespace {
 // The run's helper tables, session TEMPORARY tables beside the provision
 // table: the selected loans (_s) and, for one key range, the transaction
 // sums (_f), the unpaid bills (_b), the binding history row in force (_h),
-// the lent-out collateral (_l), the computed figures (_c) and the lines of
-// both tables (_r); the custody state of every collateral item (_j) is read
-// once for the run.
+// the lent-out collateral (_l) and the lines of both tables with the
+// computed figures (_r); the custody state of every collateral item (_j) is
+// read once for the run.
 struct Helpers {
-    QString s, f, b, h, l, c, j, r;
+    QString s, f, b, h, l, j, r;
     explicit Helpers(const QString& base)
         : s(base + QStringLiteral("_s")), f(base + QStringLiteral("_f")), b(base + QStringLiteral("_b")),
-          h(base + QStringLiteral("_h")), l(base + QStringLiteral("_l")), c(base + QStringLiteral("_c")),
-          j(base + QStringLiteral("_j")), r(base + QStringLiteral("_r"))
+          h(base + QStringLiteral("_h")), l(base + QStringLiteral("_l")), j(base + QStringLiteral("_j")),
+          r(base + QStringLiteral("_r"))
     {
     }
-    QString all() const { return QStringList{s, f, b, h, l, c, j, r}.join(QStringLiteral(", ")); }
+    QString all() const { return QStringList{s, f, b, h, l, j, r}.join(QStringLiteral(", ")); }
 };
 
 QString day(const QDate& d) { return staging::dayLiteral(d, QStringLiteral("NULL")); }
@@ -195,9 +195,9 @@ QString lentSql(const Helpers& t, const QString& db)
 // in three layers: what the loan reads (effective dates, classes, binding
 // data, lent collateral, the day it went bad), the counted collateral and
 // the class that decides, then rates and provisions. `alasan` and `nilai`
-// name the first value the rules cannot read (NULL when none). Each layer is
-// computed once into the server's own work table: merged into the next, a
-// column would be worked out again wherever a later layer names it.
+// name the first value the rules cannot read (NULL when none). The lines
+// read it as a table of their own, each layer computed once (merged into the
+// next, a column would be worked out again wherever a later layer names it).
 QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& ctx, const QString& kolekWithoutBills,
                    const Quote& quote)
 {
@@ -272,7 +272,9 @@ QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& 
              db);
 
     // Layer y: binding percentage and code after lent documents, the
-    // counted collateral before the loss-class reduction, the old class.
+    // counted collateral before the loss-class reduction, the old class
+    // (read only when it is a whole number: the server refuses to cast other
+    // text where it writes a table, and the run is to name the loan instead).
     const QString lentBinding = changeBinding ? QStringLiteral("x.dipinjam > 0") : QStringLiteral("FALSE");
     const QString y = QStringLiteral(
         "SELECT x.*, %1 AS lent_binding, "
@@ -285,7 +287,7 @@ QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& 
         "WHEN BINARY 'harga_pasar' THEN x.b_harga ELSE 0 END) "
         "* IF(%1, IF(x.jenis_agunan = BINARY '6', %2, 0), x.persen_default) * 0.01, 4) AS counted0, "
         "x.kolek_lama_teks REGEXP '^[+-]?[0-9]+$' AS kolek_lama_terbaca, "
-        "CAST(x.kolek_lama_teks AS SIGNED) AS kolek_lama, "
+        "IF(x.kolek_lama_teks REGEXP '^[+-]?[0-9]+$', CAST(x.kolek_lama_teks AS SIGNED), NULL) AS kolek_lama, "
         "x.ada_rekening_lama AND IFNULL(x.tgl_realisasi >= '2015-03-31', 0) AS boleh_reschedule "
         "FROM (%4) x")
         .arg(lentBinding, setting ? setting->toSql(4) : QStringLiteral("0"), quote(ctx.ikatanAgunanPinjam), x);
@@ -316,14 +318,13 @@ QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& 
         .arg(quote(ctx.persenIkatanPinjam));
 
     return QStringLiteral(
-               "SET STATEMENT optimizer_switch = 'derived_merge=off' FOR "
-               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT z.*, "
-               "%2 AS persen_ppap, %3 AS persen_ppap2, %4 AS jumlah_ppap, %5 AS jumlah_ppap2, "
-               "IF(%6, 0, z.counted) AS jumlah_diperhitungkan, %7 AS ft_jt, %8 AS ft_jt2, "
+               "SELECT z.*, "
+               "%1 AS persen_ppap, %2 AS persen_ppap2, %3 AS jumlah_ppap, %4 AS jumlah_ppap2, "
+               "IF(%5, 0, z.counted) AS jumlah_diperhitungkan, %6 AS ft_jt, %7 AS ft_jt2, "
                "IF(z.kolek BETWEEN 1 AND 5 AND z.kolek2 BETWEEN 1 AND 5, CASE WHEN z.kolek = z.kolek2 THEN 'Tetap' "
                "WHEN z.kolek > z.kolek2 THEN IF(z.kolek2 = 1, 'Baru', 'Naik') ELSE IF(z.kolek = 1, 'Keluar', 'Turun') END, '') "
-               "AS status_npl, %9 AS ptab_bunga_perbulan, %10 AS alasan, %11 AS nilai FROM (%12) z")
-        .arg(t.c, rateCase(QStringLiteral("z.deciding"), reportDate), rateCase(QStringLiteral("z.deciding2"), reportDate),
+               "AS status_npl, %8 AS ptab_bunga_perbulan, %9 AS alasan, %10 AS nilai FROM (%11) z")
+        .arg(rateCase(QStringLiteral("z.deciding"), reportDate), rateCase(QStringLiteral("z.deciding2"), reportDate),
              provision(QStringLiteral("z.deciding"), QStringLiteral("z.baki_debet"), rateCase(QStringLiteral("z.deciding"), reportDate)),
              provision(QStringLiteral("z.deciding2"), QStringLiteral("z.baki_debet2"),
                        rateCase(QStringLiteral("z.deciding2"), reportDate)),
@@ -419,7 +420,7 @@ QStringList columnNames(const QString& definition)
 // have, or one under two names, is computed once), so that the joins to the
 // code tables, the collateral texts and the customer's records run once for
 // the two tables.
-QString linesSql(const Helpers& t, const StagingRun& run, const Quote& quote)
+QString linesSql(const Helpers& t, const StagingRun& run, const QString& figures, const Quote& quote)
 {
     const QString db = run.dbName;
     QStringList selected, seen;
@@ -453,11 +454,15 @@ QString linesSql(const Helpers& t, const StagingRun& run, const Quote& quote)
     code("kk", "app_kode_kantor", "kode_kantor", QStringLiteral("TRIM(s.kode_kantor)"));
     joins += QStringLiteral("LEFT JOIN %1.tarikan tr ON tr.no_kontrak = s.no_rekening ").arg(db);
     joins += QStringLiteral("LEFT JOIN (%1) cj ON cj.no_rekening = c.no_rekening ")
-                 .arg(zreport::loan::collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(t.c)));
-    return QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT %2 FROM %3 c "
+                 .arg(zreport::loan::collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(t.f)));
+    // The loan's key as selected and what the rules could not read go along
+    // for the range's check; the copies leave them out.
+    selected << QStringLiteral("c.no_rekening AS rekening_terpilih") << QStringLiteral("c.alasan") << QStringLiteral("c.nilai");
+    return QStringLiteral("SET STATEMENT optimizer_switch = 'derived_merge=off' FOR "
+                          "CREATE OR REPLACE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT %2 FROM (%3) c "
                           "JOIN %4 s ON s.no_rekening = c.no_rekening JOIN %5 f ON f.no_rekening = c.no_rekening "
                           "LEFT JOIN %6 b ON b.no_rekening = c.no_rekening %7")
-        .arg(t.r, selected.join(QStringLiteral(", ")), t.c, t.s, t.f, t.b, joins);
+        .arg(t.r, selected.join(QStringLiteral(", ")), figures, t.s, t.f, t.b, joins);
 }
 
 // One table's rows from the lines.
@@ -501,8 +506,8 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
     const QString kolekWithoutBills = staging::firstValue(
         c, QStringLiteral("SELECT IFNULL(%1, 'NULL') FROM (SELECT NULL AS ft, NULL AS tgl_tunggakan) y")
                .arg(kolekSql(db, d, QString(), run.filter.internalClass)));
-    const QString figures = figuresSql(t, db, run.context, kolekWithoutBills, quote);
-    const QString inserts[] = {linesSql(t, run, quote), copySql(t, run.provisionTable, provisionTableColumns()),
+    const QString lines = linesSql(t, run, figuresSql(t, db, run.context, kolekWithoutBills, quote), quote);
+    const QString inserts[] = {copySql(t, run.provisionTable, provisionTableColumns()),
                                copySql(t, run.comparisonTable, comparisonTableColumns())};
     int staged = 0;
     for (int r = 0; r < starts.rowCount(); ++r) {
@@ -516,14 +521,14 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
         runOn(c, historySql(t, db, d));
         if (lent != LentCollateralRule::None)
             runOn(c, lentSql(t, db));
-        runOn(c, figures);
+        runOn(c, lines);
         // The range's loans, and the first whose value the rules cannot read,
         // which stops the run.
-        zdb::SqlQuery loans(&c, QStringLiteral("SELECT COUNT(*), MIN(IF(alasan IS NULL, NULL, no_rekening)) FROM %1").arg(t.c));
+        zdb::SqlQuery loans(&c, QStringLiteral("SELECT COUNT(*), MIN(IF(alasan IS NULL, NULL, rekening_terpilih)) FROM %1").arg(t.r));
         openOn(loans);
         if (!loans.value(0, 1).isNull()) {
-            zdb::SqlQuery refused(&c, QStringLiteral("SELECT no_rekening, alasan, nilai FROM %1 WHERE no_rekening = %2")
-                                          .arg(t.c, quote(loans.value(0, 1).toString())));
+            zdb::SqlQuery refused(&c, QStringLiteral("SELECT rekening_terpilih, alasan, nilai FROM %1 WHERE rekening_terpilih = %2")
+                                          .arg(t.r, quote(loans.value(0, 1).toString())));
             openOn(refused);
             throw zdb::DbError(QStringLiteral("No. Rekening %1 : %2 \"%3\" tidak dapat dibaca...!")
                                    .arg(refused.value(0, 0).toString().trimmed(), refused.value(0, 1).toString(),

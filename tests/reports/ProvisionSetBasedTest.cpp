@@ -244,4 +244,48 @@ TEST_F(ProvisionSetBased, RowsAreThoseOfTheLoanByLoanRun)
     }
 }
 
+// A loan whose old account's class cannot be read stops the run, named, in a
+// later key range as in the first: both runs refuse it rather than print a
+// report without it.
+TEST_F(ProvisionSetBased, UnreadableValueStopsTheRunNamingTheLoan)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, jenis_agunan, ikatan_agunan, "
+                        "no_rekening_old, no_rekening_old_kolek, status_kredit) VALUES "
+                        "('S19', 'NS1', '001', '01', 100, '2024-01-10', '2025-01-10', 1200000, 12, 12, 1, '', '', 'S01', 'X', '')"));
+    row("S19", 890000, "100", "2024-01-10", 0, "1200000", "0");
+    const QString a = DbTemp + QStringLiteral(".zt_refused_a"), b = DbTemp + QStringLiteral(".zt_refused_b");
+    for (const int batch : {1000, 2}) {
+        SCOPED_TRACE(batch);
+        for (int side = 0; side < 2; ++side) {
+            exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
+            exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(a, zreport::provision::provisionTableColumns()));
+            exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(b, zreport::provision::comparisonTableColumns()));
+            zreport::provision::StagingRun run;
+            run.provisionTable = a;
+            run.comparisonTable = b;
+            run.dbName = DbName;
+            run.dbApolo = DbApolo;
+            run.filter.reportDate = run.context.reportDate = QDate(2024, 6, 30);
+            run.filter.reportKind = run.context.reportKind = 2;
+            run.batchLoans = batch;
+            WorkProgress progress([](const WorkStep&) {});
+            QString message;
+            try {
+                if (side == 0)
+                    zreport::provision::StageProvision(*MainConnection(), run, progress, [] { return false; });
+                else
+                    byloan::StageProvisionByLoan(*MainConnection(), run, progress, [] { return false; });
+            } catch (const zdb::DbError& e) {
+                message = e.message();
+            }
+            EXPECT_TRUE(message.contains(QStringLiteral("S19")) && message.contains(QStringLiteral("Kolektibilitas rekening lama")))
+                << side << " " << message.toStdString();
+        }
+    }
+    exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'S19'"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'S19'"));
+}
+
 }  // namespace
