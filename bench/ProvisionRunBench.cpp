@@ -244,12 +244,15 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
             // ZENTARA_BENCH_TEMPORARY_ONLY leaves out the run into plain
             // tables (at a million loans it doubles the time).
             const bool withPlain = qEnvironmentVariableIsEmpty("ZENTARA_BENCH_TEMPORARY_ONLY");
+            // The run first in each pass: at a million loans the floor is the
+            // slower of the two, and the run's figure is the one wanted.
             for (int i = 0; i < passes; ++i) {
-                floor.push_back(floorPass(floorRows, floorFigures));
-                sumsFloor.push_back(sumsFloorPass(sumsRows));
                 ours.push_back(runPass(rows, 1000, true, binlog));
                 ourFigures = value(QStringLiteral("SELECT SUM(baki_debet1 + baki_debet2 + ft_pokok1 + ft_bunga1 + ft_pokok2 "
                                                   "+ ft_bunga2) FROM %1.provisi_b_tmp").arg(kSchema));
+                std::fprintf(stderr, "pass %d: the run %.3f s, %d rows, peak memory %ld KB\n", i + 1, ours.back(), rows, peakKb());
+                floor.push_back(floorPass(floorRows, floorFigures));
+                sumsFloor.push_back(sumsFloorPass(sumsRows));
                 sameInEveryPass = sameInEveryPass && ourFigures == floorFigures && rows == floorRows;
                 if (withPlain)
                     plain.push_back(runPass(plainRows, 1000, false, plainBinlog));
