@@ -18,6 +18,7 @@
 #include "core/pickers/GridSettings.h"
 #include "reports/loan/ProvisionStaging.h"
 #include "tests/reports/ProvisionByLoanReference.h"
+#include "tests/reports/ProvisionRunTables.h"
 #include "tests/reports/ReportsFixture.h"
 
 using namespace reptest;
@@ -212,21 +213,9 @@ TEST_F(ProvisionSetBased, RowsAreThoseOfTheLoanByLoanRun)
         QStringList tables[2];
         for (int side = 0; side < 2; ++side) {
             const QString a = DbTemp + QStringLiteral(".zt_set_%1a").arg(side), b = DbTemp + QStringLiteral(".zt_set_%1b").arg(side);
-            exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
-            exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(a, zreport::provision::provisionTableColumns()));
-            exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(b, zreport::provision::comparisonTableColumns()));
-            zreport::provision::StagingRun run;
-            run.provisionTable = a;
-            run.comparisonTable = b;
-            run.dbName = DbName;
-            run.dbApolo = DbApolo;
-            run.filter.reportDate = c.date;
-            run.filter.reportKind = c.kind;
+            zreport::provision::StagingRun run = provisionRunInto(a, b, c.date, c.kind, c.batch);
             run.filter.internalClass = c.internalClass;
-            run.context.reportDate = c.date;
-            run.context.reportKind = c.kind;
             run.context.ignoreCollateral = c.ignoreCollateral;
-            run.batchLoans = c.batch;
             WorkProgress progress([](const WorkStep&) {});
             const int n = side == 0 ? zreport::provision::StageProvision(*MainConnection(), run, progress, [] { return false; })
                                     : byloan::StageProvisionByLoan(*MainConnection(), run, progress, [] { return false; });
@@ -258,17 +247,7 @@ TEST_F(ProvisionSetBased, UnreadableValueStopsTheRunNamingTheLoan)
     for (const int batch : {1000, 2}) {
         SCOPED_TRACE(batch);
         for (int side = 0; side < 2; ++side) {
-            exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
-            exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(a, zreport::provision::provisionTableColumns()));
-            exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(b, zreport::provision::comparisonTableColumns()));
-            zreport::provision::StagingRun run;
-            run.provisionTable = a;
-            run.comparisonTable = b;
-            run.dbName = DbName;
-            run.dbApolo = DbApolo;
-            run.filter.reportDate = run.context.reportDate = QDate(2024, 6, 30);
-            run.filter.reportKind = run.context.reportKind = 2;
-            run.batchLoans = batch;
+            const zreport::provision::StagingRun run = provisionRunInto(a, b, QDate(2024, 6, 30), 2, batch);
             WorkProgress progress([](const WorkStep&) {});
             QString message;
             try {
