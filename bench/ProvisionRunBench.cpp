@@ -13,7 +13,8 @@
 // the process's peak memory, and whether the run's figures are the floor's.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans,
-// ZENTARA_BENCH_PASSES the passes.
+// ZENTARA_BENCH_PASSES the passes, ZENTARA_BENCH_TEMPORARY_ONLY leaves out
+// the run into plain tables.
 #include "bench/BenchDb.h"
 #include "bench/LoanBookFixture.h"
 #include "core/WorkerRun.h"
@@ -234,18 +235,27 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
         std::vector<double> ours, plain, floor, sumsFloor;
         int rows = 0, plainRows = 0, floorRows = 0, sumsRows = 0;
         QString floorFigures, ourFigures;
+        bool sameInEveryPass = true;
         qint64 binlog = 0, plainBinlog = 0;
         try {
             // ZENTARA_BENCH_PASSES sets the passes of each (three unless set).
             const int passes = qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") > 0
                 ? qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") : 3;
+            // ZENTARA_BENCH_TEMPORARY_ONLY leaves out the run into plain
+            // tables (at a million loans it doubles the time).
+            const bool withPlain = qEnvironmentVariableIsEmpty("ZENTARA_BENCH_TEMPORARY_ONLY");
+            // The run first in each pass: at a million loans the floor is the
+            // slower of the two, and the run's figure is the one wanted.
             for (int i = 0; i < passes; ++i) {
-                floor.push_back(floorPass(floorRows, floorFigures));
-                sumsFloor.push_back(sumsFloorPass(sumsRows));
                 ours.push_back(runPass(rows, 1000, true, binlog));
                 ourFigures = value(QStringLiteral("SELECT SUM(baki_debet1 + baki_debet2 + ft_pokok1 + ft_bunga1 + ft_pokok2 "
                                                   "+ ft_bunga2) FROM %1.provisi_b_tmp").arg(kSchema));
-                plain.push_back(runPass(plainRows, 1000, false, plainBinlog));
+                std::fprintf(stderr, "pass %d: the run %.3f s, %d rows, peak memory %ld KB\n", i + 1, ours.back(), rows, peakKb());
+                floor.push_back(floorPass(floorRows, floorFigures));
+                sumsFloor.push_back(sumsFloorPass(sumsRows));
+                sameInEveryPass = sameInEveryPass && ourFigures == floorFigures && rows == floorRows;
+                if (withPlain)
+                    plain.push_back(runPass(plainRows, 1000, false, plainBinlog));
             }
         } catch (const zdb::DbError& e) {
             state.SkipWithError(qPrintable(e.message()));
@@ -255,10 +265,12 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
                     "%lld bytes into temporary tables, %lld bytes into plain tables; peak memory of the process %ld KB\n",
                     g_loans, rows, plainRows, floorRows, static_cast<long long>(binlog), static_cast<long long>(plainBinlog),
                     peakKb());
-        std::printf("figures of the run %s, of the floor %s: %s\n", qPrintable(ourFigures), qPrintable(floorFigures),
-                    ourFigures == floorFigures ? "the same" : "DIFFERENT");
+        std::printf("figures of the run %s, of the floor %s: %s; rows and figures the same in every pass: %s\n",
+                    qPrintable(ourFigures), qPrintable(floorFigures), ourFigures == floorFigures ? "the same" : "DIFFERENT",
+                    sameInEveryPass ? "yes" : "NO");
         PrintAgainstFloor("provision run, temporary tables (now)", "s", ours, floor);
-        PrintAgainstFloor("provision run, plain work tables (before)", "s", plain, floor);
+        if (!plain.empty())
+            PrintAgainstFloor("provision run, plain work tables (before)", "s", plain, floor);
         PrintAgainstFloor("provision run against the sums alone", "s", ours, sumsFloor);
         state.counters["rows"] = rows;
     }

@@ -18,18 +18,18 @@ namespace {
 // The run's helper tables, session TEMPORARY tables beside the provision
 // table: the selected loans (_s) and, for one key range, the transaction
 // sums (_f), the unpaid bills (_b), the binding history row in force (_h),
-// the lent-out collateral (_l), the computed figures (_c) and the lines of
-// both tables (_r); the custody state of every collateral item (_j) is read
-// once for the run.
+// the lent-out collateral (_l) and the lines of both tables with the
+// computed figures (_r); the custody state of every collateral item (_j) is
+// read once for the run.
 struct Helpers {
-    QString s, f, b, h, l, c, j, r;
+    QString s, f, b, h, l, j, r;
     explicit Helpers(const QString& base)
         : s(base + QStringLiteral("_s")), f(base + QStringLiteral("_f")), b(base + QStringLiteral("_b")),
-          h(base + QStringLiteral("_h")), l(base + QStringLiteral("_l")), c(base + QStringLiteral("_c")),
-          j(base + QStringLiteral("_j")), r(base + QStringLiteral("_r"))
+          h(base + QStringLiteral("_h")), l(base + QStringLiteral("_l")), j(base + QStringLiteral("_j")),
+          r(base + QStringLiteral("_r"))
     {
     }
-    QString all() const { return QStringList{s, f, b, h, l, c, j, r}.join(QStringLiteral(", ")); }
+    QString all() const { return QStringList{s, f, b, h, l, j, r}.join(QStringLiteral(", ")); }
 };
 
 QString day(const QDate& d) { return staging::dayLiteral(d, QStringLiteral("NULL")); }
@@ -53,35 +53,40 @@ QString rateCase(const QString& kolek, const QDate& d)
 // account's index by date, which holds every column these sums need: the
 // transactions' rows are wide and a bank's outgrow the server's cache, so
 // fetching each row would go to disk at random (as the day-end checks found).
+// Each distinct sum is taken once over the transactions (a sum of rows that
+// do not count adds nothing, not a zero) and the printed figures are their
+// differences: the sums over every transaction are most of the run's work.
 QString sumsSql(const Helpers& t, const QString& db, const QString& d, const QString& d1, const QString& m,
                 const QString& range)
 {
     return QStringLiteral(
-               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
-               "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
-               "SUM(IF(kt.my_kode_trans='100' AND kt.tgl_trans <= %5, kt.pokok, 0)) "
-               "- SUM(IF(kt.my_kode_trans='300' AND kt.tgl_trans <= %5, kt.pokok, 0)) AS baki_debet2, "
-               "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %6 AND %4, kt.pokok, 0)) AS jumlah_pokok_bulan_ini, "
-               "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %6 AND %4, kt.bunga, 0)) AS jumlah_bunga_bulan_ini, "
-               "SUM(IF(kt.my_kode_trans='200' AND kt.tgl_trans BETWEEN %6 AND %4, kt.pokok + kt.bunga, 0)) "
-               "AS jumlah_angsuran_bulan_ini, "
-               "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
-               "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
-               "SUM(IF(kt.my_kode_trans='200', kt.pokok + kt.bunga, 0)) "
-               "- SUM(IF(kt.my_kode_trans='300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
+               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT g.no_rekening, "
+               "IFNULL(g.p100, 0) - IFNULL(g.p300, 0) AS baki_debet, IFNULL(g.p100_2, 0) - IFNULL(g.p300_2, 0) AS baki_debet2, "
+               "IFNULL(g.p200m, 0) AS jumlah_pokok_bulan_ini, IFNULL(g.b200m, 0) AS jumlah_bunga_bulan_ini, "
+               "IFNULL(g.p200m, 0) + IFNULL(g.b200m, 0) AS jumlah_angsuran_bulan_ini, "
+               "IFNULL(g.p200, 0) - IFNULL(g.p300, 0) AS jumlah_pokok, IFNULL(g.b200, 0) - IFNULL(g.b300, 0) AS jumlah_bunga, "
+               "IFNULL(g.p200, 0) + IFNULL(g.b200, 0) - IFNULL(g.p300, 0) - IFNULL(g.b300, 0) AS jumlah_tunggakan, "
+               "g.last_payment, IFNULL(g.p3, 0) + IFNULL(g.b3, 0) AS dibayar, IFNULL(g.p3, 0) AS dibayar_pokok, "
+               "IFNULL(g.b3, 0) AS dibayar_bunga, IFNULL(g.p3_2, 0) + IFNULL(g.b3_2, 0) AS dibayar2, "
+               "IFNULL(g.p3_2, 0) AS dibayar_pokok2, IFNULL(g.b3_2, 0) AS dibayar_bunga2, g.ptab_mulai, g.ptab_cair, "
+               "IFNULL(g.p1, 0) - IFNULL(g.p3, 0) AS saldo "
+               "FROM (SELECT s.no_rekening, "
+               "SUM(IF(kt.my_kode_trans = '100', kt.pokok, NULL)) AS p100, "
+               "SUM(IF(kt.my_kode_trans = '100' AND kt.tgl_trans <= %5, kt.pokok, NULL)) AS p100_2, "
+               "SUM(IF(kt.my_kode_trans = '300', kt.pokok, NULL)) AS p300, SUM(IF(kt.my_kode_trans = '300', kt.bunga, NULL)) AS b300, "
+               "SUM(IF(kt.my_kode_trans = '300' AND kt.tgl_trans <= %5, kt.pokok, NULL)) AS p300_2, "
+               "SUM(IF(kt.my_kode_trans = '200', kt.pokok, NULL)) AS p200, SUM(IF(kt.my_kode_trans = '200', kt.bunga, NULL)) AS b200, "
+               "SUM(IF(kt.my_kode_trans = '200' AND kt.tgl_trans >= %6, kt.pokok, NULL)) AS p200m, "
+               "SUM(IF(kt.my_kode_trans = '200' AND kt.tgl_trans >= %6, kt.bunga, NULL)) AS b200m, "
                "MAX(IF(kt.my_kode_trans = '300', kt.tgl_trans, NULL)) AS last_payment, "
-               "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok + kt.bunga, 0)) AS dibayar, "
-               "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)) AS dibayar_pokok, "
-               "SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)) AS dibayar_bunga, "
-               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.pokok + kt.bunga, 0)) AS dibayar2, "
-               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.pokok, 0)) AS dibayar_pokok2, "
-               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.bunga, 0)) AS dibayar_bunga2, "
+               "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, NULL)) AS p3, SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, NULL)) AS b3, "
+               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.pokok, NULL)) AS p3_2, "
+               "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= %5, kt.bunga, NULL)) AS b3_2, "
                "MAX(IF(kt.my_kode_trans LIKE '1%', kt.tgl_trans, NULL)) AS ptab_mulai, "
-               "SUM(kt.my_kode_trans LIKE '1%') AS ptab_cair, "
-               "SUM(CASE WHEN kt.my_kode_trans LIKE '1%' THEN kt.pokok WHEN kt.my_kode_trans LIKE '3%' THEN -kt.pokok ELSE 0 END) "
-               "AS saldo "
+               "COUNT(IF(kt.my_kode_trans LIKE '1%', 1, NULL)) AS ptab_cair, "
+               "SUM(IF(kt.my_kode_trans LIKE '1%', kt.pokok, NULL)) AS p1 "
                "FROM %2 s JOIN %3.kretrans kt FORCE INDEX (ix_rek_eod) ON kt.no_rekening = s.no_rekening "
-               "WHERE kt.tgl_trans <= %4%7 GROUP BY s.no_rekening")
+               "WHERE kt.tgl_trans <= %4%7 GROUP BY s.no_rekening) g")
         .arg(t.f, t.s, db, d, d1, m, range);
 }
 
@@ -103,31 +108,40 @@ QString kolekSql(const QString& db, const QString& date, const QString& suffix, 
 // over every bill, due or not; what was billed by the report date, and the
 // first instalment billed by then. The bills are read whole from the index
 // by account, code and number, which holds their dates and amounts: never
-// from the rows themselves, nor twice.
+// from the rows themselves, nor twice. The oldest unpaid bill is the least
+// number, then the earliest date, kept as one integer (number, then day).
 QString billsSql(const Helpers& t, const QString& db, const QString& d, const QString& d1, bool internalClass)
 {
-    auto atDate = [](const QString& date, const QString& suffix) {
-        return QStringLiteral(
-                   "SUM(b.tgl_trans <= %1 AND b.pokok > 0 AND b.kum_pokok > b.dibayar_pokok%2) AS ft_pokok%2, "
-                   "SUM(b.tgl_trans <= %1 AND b.bunga > 0 AND b.kum_bunga > b.dibayar_bunga%2) AS ft_bunga%2, "
-                   "SUM(b.tgl_trans <= %1 AND b.pokok + b.bunga > 0 AND b.kum > b.dibayar%2) AS ft%2, "
-                   "CAST(SUBSTRING(MIN(IF(b.tgl_trans <= %1 AND b.kum > b.dibayar%2, "
-                   "CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) AS DATE) AS tgl_tunggakan%2, ")
-            .arg(date, suffix);
+    // The bills behind in whole count only for the class by bills, the
+    // oldest of them at the comparison date only for the class by days.
+    auto atDate = [](const QString& date, const QString& suffix, bool behind, bool oldest) {
+        QString out = QStringLiteral(
+                          "SUM(b.tgl_trans <= %1 AND b.pokok > 0 AND b.kum_pokok > b.dibayar_pokok%2) AS ft_pokok%2, "
+                          "SUM(b.tgl_trans <= %1 AND b.bunga > 0 AND b.kum_bunga > b.dibayar_bunga%2) AS ft_bunga%2, ")
+                          .arg(date, suffix);
+        if (behind)
+            out += QStringLiteral("SUM(b.tgl_trans <= %1 AND b.pokok + b.bunga > 0 AND b.kum_pokok + b.kum_bunga > b.dibayar%2) AS ft%2, ")
+                       .arg(date, suffix);
+        if (oldest)
+            out += QStringLiteral("FROM_DAYS(MOD(MIN(IF(b.tgl_trans <= %1 AND b.kum_pokok + b.kum_bunga > b.dibayar%2, "
+                                  "b.angsuran_ke * 10000000 + TO_DAYS(b.tgl_trans), NULL)), 10000000)) AS tgl_tunggakan%2, ")
+                       .arg(date, suffix);
+        return out;
     };
     return QStringLiteral(
                "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT y.*, %6 AS kolek, %7 AS kolek2 "
                "FROM (SELECT b.no_rekening, %4%5"
-               "COALESCE(MIN(IF(b.kum > b.dibayar, b.angsuran_ke, NULL)), MAX(b.angsuran_ke) + 1, 1) AS next_angsuran, "
+               "COALESCE(MIN(IF(b.kum_pokok + b.kum_bunga > b.dibayar, b.angsuran_ke, NULL)), MAX(b.angsuran_ke) + 1, 1) AS next_angsuran, "
                "SUM(IF(b.tgl_trans <= %8, b.pokok, 0)) AS tagih_pokok, SUM(IF(b.tgl_trans <= %8, b.bunga, 0)) AS tagih_bunga, "
                "SUM(IF(b.my_kode_trans = '200' AND b.angsuran_ke = 1 AND b.tgl_trans <= %8, b.pokok + b.bunga, 0)) AS angsuran_ke1 "
                "FROM (SELECT k.no_rekening, k.my_kode_trans, k.angsuran_ke, k.tgl_trans, k.pokok, k.bunga, f.dibayar, "
                "f.dibayar_pokok, f.dibayar_bunga, f.dibayar2, f.dibayar_pokok2, f.dibayar_bunga2, "
-               "SUM(k.pokok + k.bunga) OVER w AS kum, SUM(k.pokok) OVER w AS kum_pokok, SUM(k.bunga) OVER w AS kum_bunga "
+               "SUM(k.pokok) OVER w AS kum_pokok, SUM(k.bunga) OVER w AS kum_bunga "
                "FROM %2 f JOIN %3.kretrans k FORCE INDEX (ix_rek_angsuran) ON k.no_rekening = f.no_rekening "
                "WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
                "WINDOW w AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke)) b GROUP BY b.no_rekening) y")
-        .arg(t.b, t.f, db, atDate(d, QString()), atDate(d1, QStringLiteral("2")), kolekSql(db, d, QString(), internalClass),
+        .arg(t.b, t.f, db, atDate(d, QString(), internalClass, true), atDate(d1, QStringLiteral("2"), internalClass, !internalClass),
+             kolekSql(db, d, QString(), internalClass),
              kolekSql(db, d1, QStringLiteral("2"), internalClass), d);
 }
 
@@ -181,7 +195,9 @@ QString lentSql(const Helpers& t, const QString& db)
 // in three layers: what the loan reads (effective dates, classes, binding
 // data, lent collateral, the day it went bad), the counted collateral and
 // the class that decides, then rates and provisions. `alasan` and `nilai`
-// name the first value the rules cannot read (NULL when none).
+// name the first value the rules cannot read (NULL when none). The lines
+// read it as a table of their own, each layer computed once (merged into the
+// next, a column would be worked out again wherever a later layer names it).
 QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& ctx, const QString& kolekWithoutBills,
                    const Quote& quote)
 {
@@ -256,7 +272,9 @@ QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& 
              db);
 
     // Layer y: binding percentage and code after lent documents, the
-    // counted collateral before the loss-class reduction, the old class.
+    // counted collateral before the loss-class reduction, the old class
+    // (read only when it is a whole number: the server refuses to cast other
+    // text where it writes a table, and the run is to name the loan instead).
     const QString lentBinding = changeBinding ? QStringLiteral("x.dipinjam > 0") : QStringLiteral("FALSE");
     const QString y = QStringLiteral(
         "SELECT x.*, %1 AS lent_binding, "
@@ -269,7 +287,7 @@ QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& 
         "WHEN BINARY 'harga_pasar' THEN x.b_harga ELSE 0 END) "
         "* IF(%1, IF(x.jenis_agunan = BINARY '6', %2, 0), x.persen_default) * 0.01, 4) AS counted0, "
         "x.kolek_lama_teks REGEXP '^[+-]?[0-9]+$' AS kolek_lama_terbaca, "
-        "CAST(x.kolek_lama_teks AS SIGNED) AS kolek_lama, "
+        "IF(x.kolek_lama_teks REGEXP '^[+-]?[0-9]+$', CAST(x.kolek_lama_teks AS SIGNED), NULL) AS kolek_lama, "
         "x.ada_rekening_lama AND IFNULL(x.tgl_realisasi >= '2015-03-31', 0) AS boleh_reschedule "
         "FROM (%4) x")
         .arg(lentBinding, setting ? setting->toSql(4) : QStringLiteral("0"), quote(ctx.ikatanAgunanPinjam), x);
@@ -300,13 +318,13 @@ QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& 
         .arg(quote(ctx.persenIkatanPinjam));
 
     return QStringLiteral(
-               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT z.*, "
-               "%2 AS persen_ppap, %3 AS persen_ppap2, %4 AS jumlah_ppap, %5 AS jumlah_ppap2, "
-               "IF(%6, 0, z.counted) AS jumlah_diperhitungkan, %7 AS ft_jt, %8 AS ft_jt2, "
+               "SELECT z.*, "
+               "%1 AS persen_ppap, %2 AS persen_ppap2, %3 AS jumlah_ppap, %4 AS jumlah_ppap2, "
+               "IF(%5, 0, z.counted) AS jumlah_diperhitungkan, %6 AS ft_jt, %7 AS ft_jt2, "
                "IF(z.kolek BETWEEN 1 AND 5 AND z.kolek2 BETWEEN 1 AND 5, CASE WHEN z.kolek = z.kolek2 THEN 'Tetap' "
                "WHEN z.kolek > z.kolek2 THEN IF(z.kolek2 = 1, 'Baru', 'Naik') ELSE IF(z.kolek = 1, 'Keluar', 'Turun') END, '') "
-               "AS status_npl, %9 AS ptab_bunga_perbulan, %10 AS alasan, %11 AS nilai FROM (%12) z")
-        .arg(t.c, rateCase(QStringLiteral("z.deciding"), reportDate), rateCase(QStringLiteral("z.deciding2"), reportDate),
+               "AS status_npl, %8 AS ptab_bunga_perbulan, %9 AS alasan, %10 AS nilai FROM (%11) z")
+        .arg(rateCase(QStringLiteral("z.deciding"), reportDate), rateCase(QStringLiteral("z.deciding2"), reportDate),
              provision(QStringLiteral("z.deciding"), QStringLiteral("z.baki_debet"), rateCase(QStringLiteral("z.deciding"), reportDate)),
              provision(QStringLiteral("z.deciding2"), QStringLiteral("z.baki_debet2"),
                        rateCase(QStringLiteral("z.deciding2"), reportDate)),
@@ -402,7 +420,7 @@ QStringList columnNames(const QString& definition)
 // have, or one under two names, is computed once), so that the joins to the
 // code tables, the collateral texts and the customer's records run once for
 // the two tables.
-QString linesSql(const Helpers& t, const StagingRun& run, const Quote& quote)
+QString linesSql(const Helpers& t, const StagingRun& run, const QString& figures, const Quote& quote)
 {
     const QString db = run.dbName;
     QStringList selected, seen;
@@ -436,11 +454,15 @@ QString linesSql(const Helpers& t, const StagingRun& run, const Quote& quote)
     code("kk", "app_kode_kantor", "kode_kantor", QStringLiteral("TRIM(s.kode_kantor)"));
     joins += QStringLiteral("LEFT JOIN %1.tarikan tr ON tr.no_kontrak = s.no_rekening ").arg(db);
     joins += QStringLiteral("LEFT JOIN (%1) cj ON cj.no_rekening = c.no_rekening ")
-                 .arg(zreport::loan::collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(t.c)));
-    return QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT %2 FROM %3 c "
+                 .arg(zreport::loan::collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(t.f)));
+    // The loan's key as selected and what the rules could not read go along
+    // for the range's check; the copies leave them out.
+    selected << QStringLiteral("c.no_rekening AS rekening_terpilih") << QStringLiteral("c.alasan") << QStringLiteral("c.nilai");
+    return QStringLiteral("SET STATEMENT optimizer_switch = 'derived_merge=off' FOR "
+                          "CREATE OR REPLACE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT %2 FROM (%3) c "
                           "JOIN %4 s ON s.no_rekening = c.no_rekening JOIN %5 f ON f.no_rekening = c.no_rekening "
                           "LEFT JOIN %6 b ON b.no_rekening = c.no_rekening %7")
-        .arg(t.r, selected.join(QStringLiteral(", ")), t.c, t.s, t.f, t.b, joins);
+        .arg(t.r, selected.join(QStringLiteral(", ")), figures, t.s, t.f, t.b, joins);
 }
 
 // One table's rows from the lines.
@@ -484,8 +506,8 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
     const QString kolekWithoutBills = staging::firstValue(
         c, QStringLiteral("SELECT IFNULL(%1, 'NULL') FROM (SELECT NULL AS ft, NULL AS tgl_tunggakan) y")
                .arg(kolekSql(db, d, QString(), run.filter.internalClass)));
-    const QString figures = figuresSql(t, db, run.context, kolekWithoutBills, quote);
-    const QString inserts[] = {linesSql(t, run, quote), copySql(t, run.provisionTable, provisionTableColumns()),
+    const QString lines = linesSql(t, run, figuresSql(t, db, run.context, kolekWithoutBills, quote), quote);
+    const QString inserts[] = {copySql(t, run.provisionTable, provisionTableColumns()),
                                copySql(t, run.comparisonTable, comparisonTableColumns())};
     int staged = 0;
     for (int r = 0; r < starts.rowCount(); ++r) {
@@ -499,18 +521,22 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
         runOn(c, historySql(t, db, d));
         if (lent != LentCollateralRule::None)
             runOn(c, lentSql(t, db));
-        runOn(c, figures);
-        // The first loan whose value the rules cannot read stops the run.
-        zdb::SqlQuery refused(&c, QStringLiteral("SELECT no_rekening, alasan, nilai FROM %1 WHERE alasan IS NOT NULL "
-                                                 "ORDER BY no_rekening LIMIT 1").arg(t.c));
-        openOn(refused);
-        if (refused.rowCount() > 0)
+        runOn(c, lines);
+        // The range's loans, and the first whose value the rules cannot read,
+        // which stops the run.
+        zdb::SqlQuery loans(&c, QStringLiteral("SELECT COUNT(*), MIN(IF(alasan IS NULL, NULL, rekening_terpilih)) FROM %1").arg(t.r));
+        openOn(loans);
+        if (!loans.value(0, 1).isNull()) {
+            zdb::SqlQuery refused(&c, QStringLiteral("SELECT rekening_terpilih, alasan, nilai FROM %1 WHERE rekening_terpilih = %2")
+                                          .arg(t.r, quote(loans.value(0, 1).toString())));
+            openOn(refused);
             throw zdb::DbError(QStringLiteral("No. Rekening %1 : %2 \"%3\" tidak dapat dibaca...!")
                                    .arg(refused.value(0, 0).toString().trimmed(), refused.value(0, 1).toString(),
                                         refused.value(0, 2).toString()));
+        }
         for (const QString& insert : inserts)
             runOn(c, insert);
-        staged += staging::firstValue(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.c)).toInt();
+        staged += loans.value(0, 0).toInt();
         progress.advance(std::min(n, (r + 1) * size));
     }
     runOn(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + t.all());

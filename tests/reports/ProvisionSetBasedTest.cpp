@@ -18,6 +18,7 @@
 #include "core/pickers/GridSettings.h"
 #include "reports/loan/ProvisionStaging.h"
 #include "tests/reports/ProvisionByLoanReference.h"
+#include "tests/reports/ProvisionRunTables.h"
 #include "tests/reports/ReportsFixture.h"
 
 using namespace reptest;
@@ -212,21 +213,9 @@ TEST_F(ProvisionSetBased, RowsAreThoseOfTheLoanByLoanRun)
         QStringList tables[2];
         for (int side = 0; side < 2; ++side) {
             const QString a = DbTemp + QStringLiteral(".zt_set_%1a").arg(side), b = DbTemp + QStringLiteral(".zt_set_%1b").arg(side);
-            exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
-            exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(a, zreport::provision::provisionTableColumns()));
-            exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(b, zreport::provision::comparisonTableColumns()));
-            zreport::provision::StagingRun run;
-            run.provisionTable = a;
-            run.comparisonTable = b;
-            run.dbName = DbName;
-            run.dbApolo = DbApolo;
-            run.filter.reportDate = c.date;
-            run.filter.reportKind = c.kind;
+            zreport::provision::StagingRun run = provisionRunInto(a, b, c.date, c.kind, c.batch);
             run.filter.internalClass = c.internalClass;
-            run.context.reportDate = c.date;
-            run.context.reportKind = c.kind;
             run.context.ignoreCollateral = c.ignoreCollateral;
-            run.batchLoans = c.batch;
             WorkProgress progress([](const WorkStep&) {});
             const int n = side == 0 ? zreport::provision::StageProvision(*MainConnection(), run, progress, [] { return false; })
                                     : byloan::StageProvisionByLoan(*MainConnection(), run, progress, [] { return false; });
@@ -242,6 +231,40 @@ TEST_F(ProvisionSetBased, RowsAreThoseOfTheLoanByLoanRun)
             EXPECT_TRUE(all.contains(u'|' + account + u'|')) << account.toStdString();
         EXPECT_FALSE(all.contains(QStringLiteral("|S17|")));
     }
+}
+
+// A loan whose old account's class cannot be read stops the run, named, in a
+// later key range as in the first: both runs refuse it rather than print a
+// report without it.
+TEST_F(ProvisionSetBased, UnreadableValueStopsTheRunNamingTheLoan)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, jenis_agunan, ikatan_agunan, "
+                        "no_rekening_old, no_rekening_old_kolek, status_kredit) VALUES "
+                        "('S19', 'NS1', '001', '01', 100, '2024-01-10', '2025-01-10', 1200000, 12, 12, 1, '', '', 'S01', 'X', '')"));
+    row("S19", 890000, "100", "2024-01-10", 0, "1200000", "0");
+    const QString a = DbTemp + QStringLiteral(".zt_refused_a"), b = DbTemp + QStringLiteral(".zt_refused_b");
+    for (const int batch : {1000, 2}) {
+        SCOPED_TRACE(batch);
+        for (int side = 0; side < 2; ++side) {
+            const zreport::provision::StagingRun run = provisionRunInto(a, b, QDate(2024, 6, 30), 2, batch);
+            WorkProgress progress([](const WorkStep&) {});
+            QString message;
+            try {
+                if (side == 0)
+                    zreport::provision::StageProvision(*MainConnection(), run, progress, [] { return false; });
+                else
+                    byloan::StageProvisionByLoan(*MainConnection(), run, progress, [] { return false; });
+            } catch (const zdb::DbError& e) {
+                message = e.message();
+            }
+            EXPECT_TRUE(message.contains(QStringLiteral("S19")) && message.contains(QStringLiteral("Kolektibilitas rekening lama")))
+                << side << " " << message.toStdString();
+        }
+    }
+    exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'S19'"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'S19'"));
 }
 
 }  // namespace

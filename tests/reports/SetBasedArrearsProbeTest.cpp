@@ -18,6 +18,7 @@
 #include "platform/db/SqlQuery.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/ProvisionStaging.h"
+#include "tests/reports/ProvisionRunTables.h"
 #include "tests/reports/ReportsFixture.h"
 
 #include <QScopeGuard>
@@ -124,19 +125,8 @@ TEST_F(SetBasedProbe, ProvisionFiguresAreTheFunctions)
     for (const ProbeDate& c : cases) {
         SCOPED_TRACE(c.name);
         const QString a = DbTemp + QStringLiteral(".zt_probe_a"), b = DbTemp + QStringLiteral(".zt_probe_b");
-        exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
-        exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(a, zreport::provision::provisionTableColumns()));
-        exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(b, zreport::provision::comparisonTableColumns()));
-        zreport::provision::StagingRun run;
-        run.provisionTable = a;
-        run.comparisonTable = b;
-        run.dbName = DbName;
-        run.dbApolo = DbApolo;
-        run.filter.reportDate = c.date;
-        run.filter.reportKind = c.kind;
+        zreport::provision::StagingRun run = reptest::provisionRunInto(a, b, c.date, c.kind);
         run.filter.internalClass = c.internalClass;
-        run.context.reportDate = c.date;
-        run.context.reportKind = c.kind;
         WorkProgress progress([](const WorkStep&) {});
         zreport::provision::StageProvision(*MainConnection(), run, progress, [] { return false; });
 
