@@ -327,4 +327,23 @@ TEST_F(LoanHistory, AReportThatFailsInTheSharedPreviewLeavesAViewOnlyHistoryView
     EXPECT_FALSE(shared->bt_export_xls2->isEnabled()) << "the view-only history can now be exported";
 }
 
+// Review probe: where the bank mails reports from the preview
+// (MAIL_REPORT "YA"), a view-only history is not mailed either: the
+// preview's "Send" writes the pages to a PDF and sends it.
+TEST_F(LoanHistory, AViewOnlyHistoryIsNotMailedFromItsPreview)
+{
+    SetParam(QStringLiteral("MAIL_REPORT"), QStringLiteral("YA"));
+    auto history = open("R001", QDate(2024, 1, 1), kReportDate);
+    history->setViewOnly(true);
+    if (history->chk_multi_window)
+        history->chk_multi_window->setChecked(true);  // a preview of its own, made under the setting
+    history->bt_cetak->click();
+    SetParam(QStringLiteral("MAIL_REPORT"), QStringLiteral("TIDAK"));
+    ASSERT_TRUE(history->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    Tfr_FormPreview* preview = history->lastPreview();
+    ASSERT_FALSE(preview->sb_print->isEnabled());
+    EXPECT_FALSE(preview->bt_email_now->isVisible() && preview->bt_email_now->isEnabled())
+        << "the view-only history can be mailed as a PDF";
+}
+
 }  // namespace
