@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <functional>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -214,6 +215,35 @@ struct DataPlan {
     }
 };
 
+// One row per data set of the plan: 15-digit amounts (two digits where the
+// number is no amount), a date, and the text `text` gives for a column.
+void addPlanRows(ReportEngine& engine, const DataPlan& plan, const std::function<QString(const QString&)>& text)
+{
+    for (auto ds = plan.datasetNames.constBegin(); ds != plan.datasetNames.constEnd(); ++ds) {
+        zsheet::DataTable rows;
+        QVector<QVariant> row;
+        const auto cols = plan.columns.value(ds.key());
+        for (auto c = cols.constBegin(); c != cols.constEnd(); ++c) {
+            switch (c.value()) {
+            case DataPlan::Kind::Number:
+                rows.addColumn(c.key(), zsheet::ColumnKind::Decimal);
+                row << (kNotAmount.match(c.key()).hasMatch() ? QStringLiteral("12.50") : kBigAmount);
+                break;
+            case DataPlan::Kind::Date:
+                rows.addColumn(c.key(), zsheet::ColumnKind::Date);
+                row << QDate(2026, 12, 31);
+                break;
+            case DataPlan::Kind::Text:
+                rows.addColumn(c.key());
+                row << text(c.key());
+                break;
+            }
+        }
+        if (!cols.isEmpty()) rows.addRow(row);
+        engine.addDataset(ds.value(), rows);
+    }
+}
+
 }  // namespace reportfittest
 
 TEST(ReportFit, EveryTemplatePrintsFifteenDigitAmountsWhole)
@@ -252,29 +282,7 @@ TEST(ReportFit, EveryTemplatePrintsFifteenDigitAmountsWhole)
         }
 
         ReportEngine engine(t);
-        for (auto ds = plan.datasetNames.constBegin(); ds != plan.datasetNames.constEnd(); ++ds) {
-            zsheet::DataTable rows;
-            QVector<QVariant> row;
-            const auto cols = plan.columns.value(ds.key());
-            for (auto c = cols.constBegin(); c != cols.constEnd(); ++c) {
-                switch (c.value()) {
-                case DataPlan::Kind::Number:
-                    rows.addColumn(c.key(), zsheet::ColumnKind::Decimal);
-                    row << (kNotAmount.match(c.key()).hasMatch() ? QStringLiteral("12.50") : kBigAmount);
-                    break;
-                case DataPlan::Kind::Date:
-                    rows.addColumn(c.key(), zsheet::ColumnKind::Date);
-                    row << QDate(2026, 12, 31);
-                    break;
-                case DataPlan::Kind::Text:
-                    rows.addColumn(c.key());
-                    row << QStringLiteral("1");
-                    break;
-                }
-            }
-            if (!cols.isEmpty()) rows.addRow(row);
-            engine.addDataset(ds.value(), rows);
-        }
+        addPlanRows(engine, plan, [](const QString&) { return QStringLiteral("1"); });
 
         ReportPages pages;
         try {
@@ -424,30 +432,10 @@ TEST(ReportFit, EveryTemplatePrintsLongTextsWhole)
         // A title of many filters, as the screens build it.
         engine.setParameter(QStringLiteral("cJudul"), QStringLiteral("001 - KANTOR PUSAT OPERASIONAL, Konsolidasi Area Kerja, "
                                                                      "Kode Produk 01,02,03,04, Wilayah 01 - KOTA s/d 09 - KABUPATEN"));
-        for (auto ds = plan.datasetNames.constBegin(); ds != plan.datasetNames.constEnd(); ++ds) {
-            zsheet::DataTable rows;
-            QVector<QVariant> row;
-            const auto cols = plan.columns.value(ds.key());
-            for (auto c = cols.constBegin(); c != cols.constEnd(); ++c) {
-                switch (c.value()) {
-                case DataPlan::Kind::Number:
-                    rows.addColumn(c.key(), zsheet::ColumnKind::Decimal);
-                    row << (kNotAmount.match(c.key()).hasMatch() ? QStringLiteral("12.50") : kBigAmount);
-                    break;
-                case DataPlan::Kind::Date:
-                    rows.addColumn(c.key(), zsheet::ColumnKind::Date);
-                    row << QDate(2026, 12, 31);
-                    break;
-                case DataPlan::Kind::Text:
-                    rows.addColumn(c.key());
-                    // Names, addresses and descriptions long; codes short.
-                    row << (kLongTextColumn.match(c.key()).hasMatch() ? longText : QStringLiteral("1"));
-                    break;
-                }
-            }
-            if (!cols.isEmpty()) rows.addRow(row);
-            engine.addDataset(ds.value(), rows);
-        }
+        // Names, addresses and descriptions long; codes short.
+        addPlanRows(engine, plan, [&longText](const QString& column) {
+            return kLongTextColumn.match(column).hasMatch() ? longText : QStringLiteral("1");
+        });
         try {
             const ReportPages pages = engine.render();
             for (const Page& page : pages.pages)
