@@ -319,12 +319,17 @@ Tfr_FormPreview* Tfr_FormPreview::Obtain(bool multiWindow)
             auto* f = qobject_cast<Tfr_FormPreview*>(w);
             if (f && f->objectName().compare(QStringLiteral("fr_FormPreview"), Qt::CaseInsensitive) == 0) {
                 // A report that was only to be read turned these off: the next
-                // report in the window is printed, saved and exported as any.
+                // report in the window is printed, saved, exported and mailed
+                // as any. Until its pages are here the window still shows the
+                // read-only one: a render that fails turns them off again.
+                f->heldBack_.clear();
                 for (QWidget* b : std::initializer_list<QWidget*>{f->sb_save, f->bt_export_xls, f->bt_export_xlsx,
                                                                   f->bt_export_xls2, f->sb_print, f->bt_print,
-                                                                  f->btnExportExcel})
-                    if (b)
+                                                                  f->btnExportExcel, f->bt_email_now})
+                    if (b && !b->isEnabled()) {
                         b->setEnabled(true);
+                        f->heldBack_.push_back(b);
+                    }
                 return f;
             }
         }
@@ -339,6 +344,7 @@ Tfr_FormPreview* Tfr_FormPreview::Obtain(bool multiWindow)
 void Tfr_FormPreview::SetReport(zrep::ReportPages pages)
 {
     report_ = std::make_shared<zrep::ReportPages>(std::move(pages));
+    heldBack_.clear();  // the pages they were held back for are gone
     // Rows handed over for an earlier report of a reused window are not this one's.
     if (!ownRowsForNextReport_)
         ClearExportRows();
@@ -358,6 +364,11 @@ bool Tfr_FormPreview::RunReport(const zrep::ReportEngine& engine)
         SetReport(engine.render());
         return true;
     } catch (const zrep::ReportError& e) {
+        // The window keeps the pages it showed, with what they allowed.
+        for (const QPointer<QWidget>& b : std::as_const(heldBack_))
+            if (b)
+                b->setEnabled(false);
+        heldBack_.clear();
         ShowMsg(2, QStringLiteral("Report tidak dapat ditampilkan : ") + e.message());
         return false;
     }

@@ -206,6 +206,9 @@ private:
     std::shared_ptr<zrep::ReportPages> report_;
     std::optional<zsheet::DataTable> ownRows_[3];
     bool ownRowsForNextReport_ = false;
+    // Buttons a read-only report had turned off, turned on again when another
+    // report took the window (Obtain); off again if that report fails to render.
+    QVector<QPointer<QWidget>> heldBack_;
     SheetExportJob sheetJob_;
     std::unique_ptr<QPrinter> printer_;
     zdb::SqlQuery* ownExport_[3] = {nullptr, nullptr, nullptr};

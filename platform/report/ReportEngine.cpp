@@ -284,8 +284,11 @@ private:
             items = buildItems(band, row, range, rowInGroup);  // PageNumber changed
         }
         // A row its texts made taller than a page would lose its lower lines
-        // at the page's edge: the print stops naming the text.
-        if (y_ + measuredHeight_ > limit_ + 1e-6 && tallest_)
+        // at the paper's edge: the print stops naming the text. A row that
+        // only runs into the bottom margin (or over the page footer) is still
+        // on the paper whole and prints, as a long name on a one-page
+        // receipt does.
+        if (y_ + measuredHeight_ > t_.page.size().height() + 1e-6 && tallest_)
             throw ReportError(QStringLiteral("line %1: field \"%2\" is too long for one page (%3 mm high, %4 mm free); "
                                              "widen it in the template")
                                   .arg(tallest_->line)

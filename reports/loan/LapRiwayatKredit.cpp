@@ -350,9 +350,10 @@ std::optional<ReportRun> Tfr_LapRiwayatKredit::gatherRun(Output output)
 void Tfr_LapRiwayatKredit::previewShown(Output, Tfr_FormPreview& preview)
 {
     // View-only: the rows can be read on the screen and nowhere else.
-    for (QWidget* w : {static_cast<QWidget*>(preview.sb_save), static_cast<QWidget*>(preview.bt_export_xls2),
+    for (QWidget* w : {static_cast<QWidget*>(preview.sb_save), static_cast<QWidget*>(preview.bt_export_xls),
+                       static_cast<QWidget*>(preview.bt_export_xlsx), static_cast<QWidget*>(preview.bt_export_xls2),
                        static_cast<QWidget*>(preview.sb_print), static_cast<QWidget*>(preview.bt_print),
-                       static_cast<QWidget*>(preview.btnExportExcel)})
+                       static_cast<QWidget*>(preview.btnExportExcel), static_cast<QWidget*>(preview.bt_email_now)})
         if (w)
             w->setEnabled(!viewOnly_);
 }

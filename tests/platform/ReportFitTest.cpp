@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <functional>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -214,6 +215,35 @@ struct DataPlan {
     }
 };
 
+// One row per data set of the plan: 15-digit amounts (two digits where the
+// number is no amount), a date, and the text `text` gives for a column.
+void addPlanRows(ReportEngine& engine, const DataPlan& plan, const std::function<QString(const QString&)>& text)
+{
+    for (auto ds = plan.datasetNames.constBegin(); ds != plan.datasetNames.constEnd(); ++ds) {
+        zsheet::DataTable rows;
+        QVector<QVariant> row;
+        const auto cols = plan.columns.value(ds.key());
+        for (auto c = cols.constBegin(); c != cols.constEnd(); ++c) {
+            switch (c.value()) {
+            case DataPlan::Kind::Number:
+                rows.addColumn(c.key(), zsheet::ColumnKind::Decimal);
+                row << (kNotAmount.match(c.key()).hasMatch() ? QStringLiteral("12.50") : kBigAmount);
+                break;
+            case DataPlan::Kind::Date:
+                rows.addColumn(c.key(), zsheet::ColumnKind::Date);
+                row << QDate(2026, 12, 31);
+                break;
+            case DataPlan::Kind::Text:
+                rows.addColumn(c.key());
+                row << text(c.key());
+                break;
+            }
+        }
+        if (!cols.isEmpty()) rows.addRow(row);
+        engine.addDataset(ds.value(), rows);
+    }
+}
+
 }  // namespace reportfittest
 
 TEST(ReportFit, EveryTemplatePrintsFifteenDigitAmountsWhole)
@@ -252,29 +282,7 @@ TEST(ReportFit, EveryTemplatePrintsFifteenDigitAmountsWhole)
         }
 
         ReportEngine engine(t);
-        for (auto ds = plan.datasetNames.constBegin(); ds != plan.datasetNames.constEnd(); ++ds) {
-            zsheet::DataTable rows;
-            QVector<QVariant> row;
-            const auto cols = plan.columns.value(ds.key());
-            for (auto c = cols.constBegin(); c != cols.constEnd(); ++c) {
-                switch (c.value()) {
-                case DataPlan::Kind::Number:
-                    rows.addColumn(c.key(), zsheet::ColumnKind::Decimal);
-                    row << (kNotAmount.match(c.key()).hasMatch() ? QStringLiteral("12.50") : kBigAmount);
-                    break;
-                case DataPlan::Kind::Date:
-                    rows.addColumn(c.key(), zsheet::ColumnKind::Date);
-                    row << QDate(2026, 12, 31);
-                    break;
-                case DataPlan::Kind::Text:
-                    rows.addColumn(c.key());
-                    row << QStringLiteral("1");
-                    break;
-                }
-            }
-            if (!cols.isEmpty()) rows.addRow(row);
-            engine.addDataset(ds.value(), rows);
-        }
+        addPlanRows(engine, plan, [](const QString&) { return QStringLiteral("1"); });
 
         ReportPages pages;
         try {
@@ -391,4 +399,52 @@ TEST(ReportFit, ARowTallerThanAPageIsNotCutAtThePageEdge)
             if (item.kind == PageItem::Kind::Text)
                 EXPECT_LE(item.rect.bottom(), pageHeight) << "a " << item.rect.height() << " mm row on a " << pageHeight
                                                           << " mm page";
+}
+
+// Review probe: every template with long texts in its name, address and
+// description columns (a company's name of short words) and 15-digit amounts:
+// no print stops, and no text is cut. A long value wraps; nothing in it
+// is wider than a box.
+const QRegularExpression kLongTextColumn(QStringLiteral("^(nama|alamat|keterangan|jaminan|deskripsi|uraian)"));
+
+TEST(ReportFit, EveryTemplatePrintsLongTextsWhole)
+{
+    // 98 characters (names are VARCHAR(150)).
+    const QString longText = QStringLiteral("PT. KOPERASI SIMPAN PINJAM SEJAHTERA BERSAMA MANDIRI SENTOSA INDONESIA "
+                                            "CABANG KABUPATEN SLEMAN DIY");
+    const QDir dir(templateDir());
+    const QStringList files = dir.entryList({QStringLiteral("*.zrpt")}, QDir::Files, QDir::Name);
+    ASSERT_GT(files.size(), 100);
+    QStringList faults;
+    for (const QString& file : files) {
+        ReportTemplate t = ReportTemplate::load(dir.filePath(file));
+        const QString own = t.dataset.isEmpty() ? QStringLiteral("main") : t.dataset;
+        DataPlan plan;
+        plan.datasetNames.insert(own.toLower(), own);
+        for (const GroupDef& g : t.groups) plan.read(g.key, own);
+        for (const Band& b : t.bands) plan.readBand(b, own);
+        for (const SubList& list : t.subLists) {
+            plan.datasetNames.insert(list.dataset.toLower(), list.dataset);
+            plan.read(list.printIf, list.dataset);
+            for (const Band& b : list.bands) plan.readBand(b, list.dataset);
+        }
+        ReportEngine engine(t);
+        // A title of many filters, as the screens build it.
+        engine.setParameter(QStringLiteral("cJudul"), QStringLiteral("001 - KANTOR PUSAT OPERASIONAL, Konsolidasi Area Kerja, "
+                                                                     "Kode Produk 01,02,03,04, Wilayah 01 - KOTA s/d 09 - KABUPATEN"));
+        // Names, addresses and descriptions long; codes short.
+        addPlanRows(engine, plan, [&longText](const QString& column) {
+            return kLongTextColumn.match(column).hasMatch() ? longText : QStringLiteral("1");
+        });
+        try {
+            const ReportPages pages = engine.render();
+            for (const Page& page : pages.pages)
+                for (const PageItem& item : page.items)
+                    if (item.kind == PageItem::Kind::Text && !item.text.isEmpty() && !drawnWhole(item))
+                        faults << QStringLiteral("%1: \"%2\" cut").arg(file, item.text.left(40));
+        } catch (const ReportError& e) {
+            faults << QStringLiteral("%1: %2").arg(file, e.message().left(200));
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }

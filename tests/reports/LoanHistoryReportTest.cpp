@@ -10,6 +10,8 @@
 #include "core/LoanHistoryLink.h"
 #include "core/ParamTable.h"
 #include "platform/sheet/XlsxReader.h"
+#include "core/FormPreview.h"
+#include "platform/report/ReportEngine.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/menu/ReportsMenu.h"
@@ -287,6 +289,61 @@ TEST_F(LoanHistory, AViewOnlyHistoryLeavesTheSharedPreviewUsableForTheNextReport
     EXPECT_TRUE(shared->sb_print->isEnabled());
     EXPECT_TRUE(shared->sb_save->isEnabled());
     EXPECT_TRUE(shared->bt_export_xls2->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Review probe: a report that takes the shared preview and then fails to
+// render (a value too long for its box now stops the print) leaves the
+// view-only history's pages in the window: those pages must not become
+// printable, savable or exportable. Most screens outside the report frame
+// obtain the window before they render (the chart of accounts, the
+// deposit certificates, the loan documents ...).
+TEST_F(LoanHistory, AReportThatFailsInTheSharedPreviewLeavesAViewOnlyHistoryViewOnly)
+{
+    auto history = open("R001", QDate(2024, 1, 1), kReportDate);
+    history->setViewOnly(true);
+    history->bt_cetak->click();
+    ASSERT_TRUE(history->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    Tfr_FormPreview* shared = history->lastPreview();
+    const int pages = shared->PageCount();
+    ASSERT_FALSE(shared->sb_print->isEnabled());
+    // The next screen does as its print does: obtain, then render.
+    zsheet::DataTable rows;
+    rows.addColumn(QStringLiteral("nama"));
+    rows.addRow({QStringLiteral("X").repeated(300)});
+    zrep::ReportEngine engine(zrep::ReportTemplate::parse(QByteArray(R"X(<report name="fit" dataset="d" font="Arial" size="8">
+  <detail height="4.5"><field x="0" y="0" w="20" h="4.5" expr="nama"/></detail>
+</report>)X"), QStringLiteral("uji.zrpt")));
+    engine.addDataset(QStringLiteral("d"), rows);
+    Tfr_FormPreview* next = Tfr_FormPreview::Obtain(false);
+    ASSERT_EQ(next, shared);
+    EXPECT_FALSE(next->RunReport(engine));
+    EXPECT_EQ(shared->PageCount(), pages);  // still the history's pages
+    EXPECT_FALSE(shared->sb_print->isEnabled()) << "the view-only history can now be printed";
+    EXPECT_FALSE(shared->sb_save->isEnabled()) << "the view-only history can now be saved";
+    EXPECT_FALSE(shared->bt_export_xls2->isEnabled()) << "the view-only history can now be exported";
+}
+
+// Review probe: where the bank mails reports from the preview
+// (MAIL_REPORT "YA"), a view-only history is not mailed either: the
+// preview's "Send" writes the pages to a PDF and sends it.
+TEST_F(LoanHistory, AViewOnlyHistoryIsNotMailedFromItsPreview)
+{
+    SetParam(QStringLiteral("MAIL_REPORT"), QStringLiteral("YA"));
+    auto history = open("R001", QDate(2024, 1, 1), kReportDate);
+    history->setViewOnly(true);
+    if (history->chk_multi_window)
+        history->chk_multi_window->setChecked(true);  // a preview of its own, made under the setting
+    history->bt_cetak->click();
+    SetParam(QStringLiteral("MAIL_REPORT"), QStringLiteral("TIDAK"));
+    ASSERT_TRUE(history->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    Tfr_FormPreview* preview = history->lastPreview();
+    ASSERT_FALSE(preview->sb_print->isEnabled());
+    EXPECT_FALSE(preview->bt_email_now->isVisible() && preview->bt_email_now->isEnabled())
+        << "the view-only history can be mailed as a PDF";
 }
 
 }  // namespace

@@ -291,6 +291,60 @@ TEST_F(ReportReplica, EscWhileTheReplicaIsReachedStopsThePrint)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses dibatalkan"))) << answers.messageTexts().join(u'\n').toStdString();
 }
 
+// Review probe: Esc pressed twice while the replica is reached, then a
+// second print at once (the replica reachable again) while the first
+// probe still waits on the silent host: the second print reads the
+// replica, and the given-up probe ends on its own without touching it.
+// Closing the window during the connect stops the print too (the close
+// itself is swallowed while the print runs).
+TEST_F(ReportReplica, EscTwiceThenPrintAgainWhileTheFirstProbeStillWaits)
+{
+    QTcpServer silent;  // accepts at the socket level, never greets
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const auto profile = pointReportAtSilentHost(silent, 4);
+    auto f = openListing();
+    f->show();
+    QTimer::singleShot(300, f.get(), [&f] {  // Esc, Esc
+        for (int i = 0; i < 2; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(f.get(), &press);
+        }
+    });
+    answers.nextQuestion(false);
+    scriptListingDialogs(answers, {});
+    QElapsedTimer clock;
+    clock.start();
+    f->bt_cetak->click();
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_FALSE(f->lastPreview());
+    EXPECT_TRUE(f->isVisible()) << "the second Esc closed the screen while the print was being stopped";
+    // At once the replica is back; the first probe still waits.
+    dm_qln1->MyConReport.beforeConnect = profile;
+    pointReportAt(replicaPort());
+    answers.clear();
+    scriptListingDialogs(answers, {});
+    f->bt_cetak->click();
+    EXPECT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(f->lbl_sumber_data->text().contains(QStringLiteral("replika"))) << f->lbl_sumber_data->text().toStdString();
+    // The given-up probe runs out its timeout meanwhile: nothing breaks.
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // Closing the window while the replica is reached stops the print.
+    pointReportAtSilentHost(silent, 4);
+    QTimer::singleShot(300, f.get(), [&f] { f->close(); });
+    answers.clear();
+    answers.nextQuestion(false);
+    scriptListingDialogs(answers, {});
+    clock.restart();
+    f->bt_cetak->click();
+    const qint64 took = clock.elapsed();
+    dm_qln1->MyConReport.beforeConnect = profile;
+    EXPECT_LT(took, 3000) << "closing the window waited out the connect";
+    // (The close itself is swallowed: the window stays open, by design.)
+}
+
 // The reports that build in session tables build them on the replica too:
 // the listing's staging path, the past-due report and the NPL report read
 // there, where the tellers' server is left alone, and list what the main
