@@ -22,6 +22,8 @@
 #include "tests/loan/ServicingFixture.h"
 
 #include <QTimer>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace servicing;
@@ -560,6 +562,185 @@ TEST_F(AccrualRun, TwoRunsOfOneBranchAtOnceOnlyOnePosts)
     EXPECT_EQ((errors[0] + errors[1]).join(u' '), QStringLiteral("Proses Accrual PYAD pada tanggal 29 Maret 2024 sudah dilakukan...!"));
     EXPECT_EQ(accruedBalances(), (QStringList{QStringLiteral("001.K00001 16452.00"), QStringLiteral("001.K00003 14194.00")}));
     EXPECT_EQ(groupJournals().size(), 1);
+}
+
+namespace {
+
+// A step of the run on a worker connection of its own, held at its last
+// report before it commits ("Menyimpan"): its transaction stands open, with
+// every lock it has taken, until release().
+class HeldStep {
+public:
+    explicit HeldStep(WorkFunction work)
+        : worker_([this, work = std::move(work)] {
+              zdb::SqlConnection c(QStringLiteral("pyadheld"));
+              ztest::testDb().configure(c);
+              if (c.connect()) {
+                  WorkProgress progress([this](const WorkStep& s) {
+                      if (s.step == QStringLiteral("Menyimpan"))
+                          hold();
+                  });
+                  try {
+                      work(c, progress);
+                  } catch (const zdb::DbError& e) {
+                      error_ = e.message();
+                  } catch (const std::exception& e) {
+                      error_ = QString::fromUtf8(e.what());
+                  }
+                  if (c.inTransaction())
+                      c.rollback();
+                  c.disconnect();
+              } else {
+                  error_ = QStringLiteral("no connection");
+              }
+              std::lock_guard l(m_);
+              held_ = true;
+              ended_ = true;
+              cv_.notify_all();
+          })
+    {
+    }
+    ~HeldStep()
+    {
+        if (worker_.joinable())
+            release();
+    }
+    // Whether the step stands open before its commit (not ended already).
+    bool waitHeld()
+    {
+        std::unique_lock l(m_);
+        cv_.wait_for(l, std::chrono::seconds(120), [this] { return held_; });
+        return held_ && !ended_;
+    }
+    // Lets it commit; its failure, empty when it committed.
+    QString release()
+    {
+        {
+            std::lock_guard l(m_);
+            released_ = true;
+        }
+        cv_.notify_all();
+        worker_.join();
+        return error_;
+    }
+
+private:
+    void hold()
+    {
+        std::unique_lock l(m_);
+        held_ = true;
+        cv_.notify_all();
+        cv_.wait(l, [this] { return released_; });
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool held_ = false;
+    bool ended_ = false;
+    bool released_ = false;
+    QString error_;
+    std::thread worker_;
+};
+
+// A teller pays bill `bill` of `account` in cash through the payment's own
+// save, on a workstation of his own office that waits at most two seconds
+// for a lock.
+zdb::ScriptResult payInstalment(const QString& account, const QString& office, int bill, const char* pokok, const char* bunga)
+{
+    lr::PaymentRow p;
+    p.tgl_trans = SystemDate;
+    p.no_rekening = account;
+    p.kode_trans = lr::KodeTunai;
+    p.tob = QStringLiteral("T");
+    p.angsuran_ke = bill;
+    p.parts.pokok = Amount::fromText(QString::fromLatin1(pokok));
+    p.parts.bunga = Amount::fromText(QString::fromLatin1(bunga));
+    p.verified = true;
+    p.userid = LoginUserId;
+    p.kode_kantor = office;
+    const QString script = loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}).join(QStringLiteral("\r\n"));
+    zdb::SqlConnection c(QStringLiteral("teller%1").arg(office));
+    ztest::testDb().configure(c);
+    zdb::ScriptResult r;
+    if (!c.connect()) {
+        r.error = QStringLiteral("no connection");
+        return r;
+    }
+    c.run(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 2"));
+    r = zdb::runScript(c, script);
+    c.disconnect();
+    return r;
+}
+
+int paymentsOf(const QString& account)
+{
+    return value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
+                     .arg(DbName, q(account)))
+        .toInt();
+}
+
+}  // namespace
+
+// Goal: a branch's month end holds its own branch's loans and no other's:
+// while a step of branch 001 stands open (its one transaction not yet
+// committed), a teller of branch 010 pays an instalment of a 010 loan at
+// once, and a payment of a 001 loan the step is working on waits for it and
+// is refused on its lock wait with nothing written; each step then commits
+// its figures and the books agree.
+// Method: March's computation and posting and April's "Hitung Saldo", each
+// held open through its own progress report before its commit; the teller
+// pays through the payment's save on his own connection, which waits two
+// seconds at most for a lock.
+TEST_F(AccrualRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
+{
+    LoanRow theirs;
+    theirs.no_rekening = QStringLiteral("010.K00001");
+    theirs.kode_kantor = QStringLiteral("010");
+    theirs.plafond = QStringLiteral("6000000");
+    theirs.instalments = 6;
+    theirs.tgl_realisasi = QDate(2024, 1, 10);
+    insertLoan(theirs);
+    insertBills(theirs);
+    disburseDirectly(theirs);
+    ztest::openBooks();
+    const QString theirFigures = QStringLiteral("SELECT CONCAT_WS('|', anggaran_pyad, accru_yad_temp, IFNULL(kolektibilitas_temp, "
+                                                "'NULL')) FROM %1.kredit WHERE no_rekening = %2")
+                                     .arg(DbName, q(theirs.no_rekening));
+    const QString theirsBefore = value(theirFigures);
+
+    const loan::AccrualCompute budget{workTable, QStringLiteral("001"), SystemDate, kMarchEnd, QString()};
+    const loan::AccrualPost formation = postRequest(true, lr::AccrualJournalMode::PerGroup);
+    const loan::AccrualCompute balances{workTable, QStringLiteral("001"), kAprilRun, kAprilRun, QString()};
+    const struct {
+        const char* step;
+        QDate day;
+        WorkFunction work;
+    } steps[] = {
+        {"Hitung Anggaran", kMarchRun, [budget](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBudget(c, budget, p); }},
+        {"Proses Transaksi", kMarchRun, [formation](zdb::SqlConnection& c, WorkProgress& p) { loan::PostAccruals(c, formation, p); }},
+        {"Hitung Saldo", kAprilRun, [balances](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBalances(c, balances, p); }},
+    };
+    int bill = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        SystemDate = s.day;
+        HeldStep run(s.work);
+        ASSERT_TRUE(run.waitHeld()) << run.release().toStdString();
+        const zdb::ScriptResult other = payInstalment(theirs.no_rekening, QStringLiteral("010"), ++bill, "1000000", "60000");
+        EXPECT_TRUE(other.ok) << other.error.toStdString();
+        const zdb::ScriptResult own = payInstalment(kRunningLoan, QStringLiteral("001"), 2, "1000000", "30000");
+        EXPECT_FALSE(own.ok);
+        EXPECT_TRUE(own.error.contains(QStringLiteral("Lock wait timeout"))) << own.error.toStdString();
+        ASSERT_EQ(run.release(), QString());
+        EXPECT_EQ(paymentsOf(theirs.no_rekening), bill);
+        EXPECT_EQ(paymentsOf(kRunningLoan), 1);
+        ztest::expectBooksAgree(QString::fromLatin1(s.step));
+    }
+    // The steps' figures are those of a month without the other branch.
+    EXPECT_EQ(accruedBalances(), (QStringList{QStringLiteral("001.K00001 16452.00"), QStringLiteral("001.K00003 14194.00")}));
+    EXPECT_EQ(groupJournals(), QStringList{QStringLiteral("Anggaran PYAD KREDIT UMUM: 1030102 D 30646.00, 4020101 K 30646.00")});
+    EXPECT_EQ(workRows(), (QStringList{QStringLiteral("001.K00001|16452.00|0.00|16452.00|16452.00|2"),
+                                       QStringLiteral("001.K00003|14194.00|0.00|14194.00|14194.00|2")}));
+    EXPECT_EQ(value(theirFigures), theirsBefore);
 }
 
 // Accounting works the screen: the closing time, the computation and the
