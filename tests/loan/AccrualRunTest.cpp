@@ -566,18 +566,18 @@ TEST_F(AccrualRun, TwoRunsOfOneBranchAtOnceOnlyOnePosts)
 
 namespace {
 
-// A step of the run on a worker connection of its own, held at its last
-// report before it commits ("Menyimpan"): its transaction stands open, with
-// every lock it has taken, until release().
+// A step of the run on a worker connection of its own, held when it reports
+// the step `at`: its transaction stands open, with every lock it has taken
+// so far, until release().
 class HeldStep {
 public:
-    explicit HeldStep(WorkFunction work)
-        : worker_([this, work = std::move(work)] {
+    HeldStep(WorkFunction work, const QString& at)
+        : worker_([this, work = std::move(work), at] {
               zdb::SqlConnection c(QStringLiteral("pyadheld"));
               ztest::testDb().configure(c);
               if (c.connect()) {
-                  WorkProgress progress([this](const WorkStep& s) {
-                      if (s.step == QStringLiteral("Menyimpan"))
+                  WorkProgress progress([this, at](const WorkStep& s) {
+                      if (s.step == at && !held_)
                           hold();
                   });
                   try {
@@ -605,7 +605,7 @@ public:
         if (worker_.joinable())
             release();
     }
-    // Whether the step stands open before its commit (not ended already).
+    // Whether the step stands open where it is held (not ended already).
     bool waitHeld()
     {
         std::unique_lock l(m_);
@@ -686,10 +686,13 @@ int paymentsOf(const QString& account)
 // once, and a payment of a 001 loan the step is working on waits for it and
 // is refused on its lock wait with nothing written; each step then commits
 // its figures and the books agree.
-// Method: March's computation and posting and April's "Hitung Saldo", each
-// held open through its own progress report before its commit; the teller
-// pays through the payment's save on his own connection, which waits two
-// seconds at most for a lock.
+// Method: March's computation, posting and (after April's "Hitung Saldo")
+// its cancellation, each held open through its own progress report: the
+// computations before their commit, the posting and the cancellation
+// before their journals (every journal line moves its GL account's
+// bank-wide totals row, which any teller's journal of that account waits
+// for until the commit). The teller pays through the payment's save on his
+// own connection, which waits two seconds at most for a lock.
 TEST_F(AccrualRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
 {
     LoanRow theirs;
@@ -710,20 +713,27 @@ TEST_F(AccrualRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
     const loan::AccrualCompute budget{workTable, QStringLiteral("001"), SystemDate, kMarchEnd, QString()};
     const loan::AccrualPost formation = postRequest(true, lr::AccrualJournalMode::PerGroup);
     const loan::AccrualCompute balances{workTable, QStringLiteral("001"), kAprilRun, kAprilRun, QString()};
+    const loan::AccrualCancel cancellation{QStringLiteral("001"), true, kMarchRun};
     const struct {
         const char* step;
         QDate day;
+        const char* heldAt;
         WorkFunction work;
     } steps[] = {
-        {"Hitung Anggaran", kMarchRun, [budget](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBudget(c, budget, p); }},
-        {"Proses Transaksi", kMarchRun, [formation](zdb::SqlConnection& c, WorkProgress& p) { loan::PostAccruals(c, formation, p); }},
-        {"Hitung Saldo", kAprilRun, [balances](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBalances(c, balances, p); }},
+        {"Hitung Anggaran", kMarchRun, "Menyimpan",
+         [budget](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBudget(c, budget, p); }},
+        {"Proses Transaksi", kMarchRun, "Menulis jurnal per kelompok",
+         [formation](zdb::SqlConnection& c, WorkProgress& p) { loan::PostAccruals(c, formation, p); }},
+        {"Hitung Saldo", kAprilRun, "Menyimpan",
+         [balances](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBalances(c, balances, p); }},
+        {"Pembatalan Transaksi", kAprilRun, "Menghapus jurnal",
+         [cancellation](zdb::SqlConnection& c, WorkProgress& p) { loan::CancelAccruals(c, cancellation, p); }},
     };
     int bill = 0;
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         SystemDate = s.day;
-        HeldStep run(s.work);
+        HeldStep run(s.work, QString::fromLatin1(s.heldAt));
         ASSERT_TRUE(run.waitHeld()) << run.release().toStdString();
         const zdb::ScriptResult other = payInstalment(theirs.no_rekening, QStringLiteral("010"), ++bill, "1000000", "60000");
         EXPECT_TRUE(other.ok) << other.error.toStdString();
@@ -735,9 +745,10 @@ TEST_F(AccrualRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
         EXPECT_EQ(paymentsOf(kRunningLoan), 1);
         ztest::expectBooksAgree(QString::fromLatin1(s.step));
     }
-    // The steps' figures are those of a month without the other branch.
-    EXPECT_EQ(accruedBalances(), (QStringList{QStringLiteral("001.K00001 16452.00"), QStringLiteral("001.K00003 14194.00")}));
-    EXPECT_EQ(groupJournals(), QStringList{QStringLiteral("Anggaran PYAD KREDIT UMUM: 1030102 D 30646.00, 4020101 K 30646.00")});
+    // The steps' figures are those of a month without the other branch:
+    // March's accrual was booked (April's balances show it) and cancelled.
+    EXPECT_EQ(accruedBalances(), QStringList());
+    EXPECT_EQ(groupJournals(), QStringList());
     EXPECT_EQ(workRows(), (QStringList{QStringLiteral("001.K00001|16452.00|0.00|16452.00|16452.00|2"),
                                        QStringLiteral("001.K00003|14194.00|0.00|14194.00|14194.00|2")}));
     EXPECT_EQ(value(theirFigures), theirsBefore);
