@@ -273,14 +273,17 @@ AccrualComputeResult ComputeAccrualBalances(zdb::SqlConnection& c, const Accrual
     buildClasses(c, accounts, classDay);
     out.loans = Count(c, QStringLiteral("SELECT COUNT(*) FROM tmp_pyad_rek"));
     // One statement: a loan's figures only where its earlier accruals and
-    // reversals together are above 0.
+    // reversals together are above 0. Each table by its key from the
+    // branch's loans, whatever its size: a scan would lock every row read.
     Exec(c, QStringLiteral("INSERT INTO %1 (%2) SELECT k.kode_integrasi, k.no_rekening, LEFT(IFNULL(n.nama_nasabah, ''), 100), "
                            "k.tgl_realisasi, k.jml_angsuran, k.tgl_jatuh_tempo, k.kode_kantor, f.accruals, f.reversals, "
                            "f.accruals - f.reversals, %4, k.tgl_lunas, f.accruals + f.reversals, "
                            "f.pokok, f.ob_pyad, f.pengembalian, f.bulan_ini FROM (SELECT k.no_rekening, %5 FROM tmp_pyad_rek a "
-                           "STRAIGHT_JOIN %3.kredit k ON k.no_rekening = a.no_rekening STRAIGHT_JOIN %3.kretrans t ON "
-                           "t.no_rekening = k.no_rekening AND t.my_kode_trans IN ('100', '200', '300', '400', '500') AND "
-                           "t.tgl_trans <= %6 GROUP BY k.no_rekening) f STRAIGHT_JOIN %3.kredit k ON k.no_rekening = f.no_rekening LEFT JOIN %3.nasabah n ON n.nasabah_id = k.nasabah_id "
+                           "STRAIGHT_JOIN %3.kredit k FORCE INDEX (PRIMARY) ON k.no_rekening = a.no_rekening STRAIGHT_JOIN "
+                           "%3.kretrans t FORCE INDEX (ix_rekening_tgl) ON t.no_rekening = k.no_rekening AND t.my_kode_trans IN "
+                           "('100', '200', '300', '400', '500') AND t.tgl_trans <= %6 GROUP BY k.no_rekening) f STRAIGHT_JOIN "
+                           "%3.kredit k FORCE INDEX (PRIMARY) ON k.no_rekening = f.no_rekening LEFT JOIN %3.nasabah n FORCE INDEX "
+                           "(PRIMARY) ON n.nasabah_id = k.nasabah_id "
                            "LEFT JOIN tmp_pyad_kolek g ON g.no_rekening = k.no_rekening WHERE f.accruals + f.reversals > 0")
                 .arg(r.workTable, kPyadWorkColumns, DbName, qualityClassSql(QStringLiteral("g.tgl_tunggakan"), pyadDate(classDay)),
                      figureSums(p, r.businessDate), pyadDate(p.Q)));
@@ -434,7 +437,7 @@ AccrualComputeResult ComputeAccrualBudget(zdb::SqlConnection& c, const AccrualCo
     // The loans' columns in one statement: the accrual of those that
     // accrue, zeros and their class for the others; each loan by its key.
     progress.step(QStringLiteral("Menyimpan anggaran PYAD ke rekening"));
-    Exec(c, QStringLiteral("UPDATE tmp_pyad_hitung h STRAIGHT_JOIN %1.kredit k ON k.no_rekening = h.no_rekening SET "
+    Exec(c, QStringLiteral("UPDATE tmp_pyad_hitung h STRAIGHT_JOIN %1.kredit k FORCE INDEX (PRIMARY) ON k.no_rekening = h.no_rekening SET "
                            "k.accru_yad_temp = h.accru_yad_temp, k.anggaran_pyad = h.anggaran_pyad, k.kolektibilitas_temp = h.kolek "
                            "WHERE k.tgl_jatuh_tempo > %2")
                 .arg(DbName, pyadDate(C)));
@@ -607,7 +610,9 @@ int CancelAccruals(zdb::SqlConnection& c, const AccrualCancel& r, WorkProgress& 
                            "FORCE INDEX (ix_rekening_kode) ON t.no_rekening = k.no_rekening WHERE %3")
                 .arg(DbName, loanKey(QString()), rowsOfDate));
     const int removed = Count(c, QStringLiteral("SELECT COUNT(*) FROM tmp_pyad_batal"));
-    Exec(c, QStringLiteral("DELETE t FROM tmp_pyad_batal b STRAIGHT_JOIN %1.kretrans t ON t.kretrans_id = b.kretrans_id").arg(DbName));
+    Exec(c, QStringLiteral("DELETE t FROM tmp_pyad_batal b STRAIGHT_JOIN %1.kretrans t FORCE INDEX (PRIMARY) ON "
+                           "t.kretrans_id = b.kretrans_id")
+                .arg(DbName));
     monthend::RecalcLoans(c, QStringLiteral("SELECT DISTINCT no_rekening FROM tmp_pyad_batal"), progress,
                           QStringLiteral("Menghitung ulang saldo kredit"));
     // The journals last, as the postings write them: their accounts'

@@ -80,12 +80,12 @@ int RecalcLoans(zdb::SqlConnection& c, const QString& accountsSql, WorkProgress&
         "('700', '710', '711') THEN -1 ELSE 0 END, 0)), 0) AS ayda_pokok, "
         "COALESCE(SUM(IF(FLOOR(t.my_kode_trans / 100) = 7, t.bunga * CASE WHEN t.kode_trans = '385' THEN 1 WHEN t.kode_trans IN "
         "('700', '710', '711') THEN -1 ELSE 0 END, 0)), 0) AS ayda_bunga "
-        "FROM %1.kredit a LEFT JOIN %1.kretrans t FORCE INDEX (ix_rekening_tgl) ON t.no_rekening = a.no_rekening AND "
+        "FROM %1.kredit a FORCE INDEX (PRIMARY) LEFT JOIN %1.kretrans t FORCE INDEX (ix_rekening_tgl) ON t.no_rekening = a.no_rekening AND "
         "t.tgl_trans <= '9999-12-31' WHERE a.no_rekening IN (")
                              .arg(DbName);
     const QString tail = QStringLiteral(
-        ") GROUP BY a.no_rekening) s STRAIGHT_JOIN %1.kredit k ON k.no_rekening = s.no_rekening SET k.saldo_akhir = s.pokok, k.saldo_akhir_debius = s.debius, "
-        "k.saldo_akhir_ayda_pokok = s.ayda_pokok, k.saldo_akhir_ayda_bunga = s.ayda_bunga")
+        ") GROUP BY a.no_rekening) s STRAIGHT_JOIN %1.kredit k FORCE INDEX (PRIMARY) ON k.no_rekening = s.no_rekening SET "
+        "k.saldo_akhir = s.pokok, k.saldo_akhir_debius = s.debius, k.saldo_akhir_ayda_pokok = s.ayda_pokok, k.saldo_akhir_ayda_bunga = s.ayda_bunga")
                              .arg(DbName);
     QString accounts;
     int inBatch = 0;
