@@ -1,5 +1,6 @@
 #include "loan/AccrualRun.h"
 
+#include "core/BatchPaging.h"
 #include "core/DateUtils.h"
 #include "core/Statements.h"
 #include "core/WorkerRun.h"
@@ -65,7 +66,7 @@ void addText(QString& sql, zdb::SqlConnection& c, const QString& text) { sql += 
 // scan of every branch's, each of them locked by a writing statement.
 QString branchLoansOf(zdb::SqlConnection& c, const QString& branch, const QString& account)
 {
-    QString loans = monthend::InBranchOffices(c, QStringLiteral("k.kode_kantor"), branch);
+    QString loans = NamedBranchOffices(c, QStringLiteral("k"), branch);
     if (!account.isEmpty())
         loans += QStringLiteral(" AND k.no_rekening = %1").arg(c.quote(account));
     return loans;
@@ -631,9 +632,9 @@ int CancelAccruals(zdb::SqlConnection& c, const AccrualCancel& r, WorkProgress& 
                                      "AND m.trans_id_source = CAST(b.kretrans_id AS CHAR)")
                           .arg(DbName));
     if (r.formation)
-        deleteJournals(c, QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE tgl_trans = %2 AND kode_jurnal = 'KRE' AND "
-                                         "modul_id_source = 'AAC' AND %3")
-                              .arg(DbName, pyadDate(r.D), monthend::InBranchOffices(c, QStringLiteral("kode_kantor"), r.branch)));
+        deleteJournals(c, QStringLiteral("SELECT m.trans_id FROM %1.transaksi_master m WHERE m.tgl_trans = %2 AND m.kode_jurnal = 'KRE' "
+                                         "AND m.modul_id_source = 'AAC' AND %3")
+                              .arg(DbName, pyadDate(r.D), NamedBranchOffices(c, QStringLiteral("m"), r.branch)));
     Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_pyad_batal"));
     progress.step(QStringLiteral("Menyimpan"));
     monthend::Commit(c);

@@ -36,20 +36,6 @@ QString InBranch(zdb::SqlConnection& c, const QString& column, const QString& br
         .arg(column, DbName, c.quote(branch));
 }
 
-QString InBranchOffices(zdb::SqlConnection& c, const QString& column, const QString& branch)
-{
-    zdb::SqlQuery q(&c, StatementPrefix()
-                            + QStringLiteral("SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang = %2 ORDER BY kode_kantor")
-                                  .arg(DbName, c.quote(branch)));
-    q.openOrThrow();
-    QStringList offices;
-    for (q.first(); !q.eof(); q.next())
-        offices << c.quote(q.text(QStringLiteral("kode_kantor")));
-    if (offices.isEmpty())
-        return QStringLiteral("FALSE");
-    return QStringLiteral("%1 IN (%2)").arg(column, offices.join(QStringLiteral(", ")));
-}
-
 void LockBranch(zdb::SqlConnection& c, const QString& branch)
 {
     zdb::SqlQuery q(&c, StatementPrefix()

@@ -25,14 +25,6 @@ int Count(zdb::SqlConnection& c, const QString& sql);
 // whose kode_cabang is `branch` ("*" is no branch and matches no office).
 QString InBranch(zdb::SqlConnection& c, const QString& column, const QString& branch);
 
-// The same condition with the branch's offices read first and written out
-// ("<column> IN ('001', '002')", FALSE without offices): a statement that
-// writes or reads with locks through it reaches only the branch's rows by
-// an index on `column`, where the subquery is evaluated row by row over a
-// scan of the whole table, and every row scanned stays locked until the
-// run commits (another branch's tellers waiting behind it).
-QString InBranchOffices(zdb::SqlConnection& c, const QString& column, const QString& branch);
-
 // Locks the branch's head-office row until the transaction ends: a second
 // run or cancellation of the branch waits here, then sees the first one's
 // rows when it evaluates its guards.

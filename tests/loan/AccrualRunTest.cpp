@@ -60,23 +60,25 @@ protected:
                  .arg(DbName, q(kRunningLoan)));
         exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
         // Disbursed on 10 March: two bills of 1,000,000 and 20,000 interest.
-        LoanRow fresh;
-        fresh.no_rekening = kNewThisMonth;
-        fresh.plafond = QStringLiteral("2000000");
-        fresh.instalments = 2;
-        fresh.tgl_realisasi = QDate(2024, 3, 10);
-        insertLoan(fresh);
-        insertBills(fresh);
-        disburseDirectly(fresh);
+        plantLoan(kNewThisMonth, "2000000", 2, QDate(2024, 3, 10));
         // Six bills from January, none paid: in arrears.
-        LoanRow late;
-        late.no_rekening = kInArrears;
-        late.plafond = QStringLiteral("6000000");
-        late.instalments = 6;
-        late.tgl_realisasi = QDate(2023, 12, 15);
-        insertLoan(late);
-        insertBills(late);
-        disburseDirectly(late);
+        plantLoan(kInArrears, "6000000", 6, QDate(2023, 12, 15));
+    }
+    // A loan of `office` disbursed on `realisasi`, billed monthly from a
+    // month after it (1 % of the principal as interest).
+    static LoanRow plantLoan(const QString& account, const char* plafond, int instalments, const QDate& realisasi,
+                             const QString& office = QStringLiteral("001"))
+    {
+        LoanRow l;
+        l.no_rekening = account;
+        l.kode_kantor = office;
+        l.plafond = QString::fromLatin1(plafond);
+        l.instalments = instalments;
+        l.tgl_realisasi = realisasi;
+        insertLoan(l);
+        insertBills(l);
+        disburseDirectly(l);
+        return l;
     }
     void TearDown() override
     {
@@ -184,14 +186,7 @@ TEST_F(AccrualRun, TheBudgetIsThePerLoanRule)
 // others.
 TEST_F(AccrualRun, ALoanWithoutRowsDoesNotStopTheBranch)
 {
-    LoanRow later;
-    later.no_rekening = QStringLiteral("001.K00009");
-    later.plafond = QStringLiteral("2000000");
-    later.instalments = 2;
-    later.tgl_realisasi = QDate(2024, 5, 6);
-    insertLoan(later);
-    insertBills(later);
-    disburseDirectly(later);
+    const LoanRow later = plantLoan(QStringLiteral("001.K00009"), "2000000", 2, QDate(2024, 5, 6));
     ztest::openBooks();
     ASSERT_EQ(compute(kMarchEnd), QString());
     EXPECT_EQ(workRows(), (QStringList{QStringLiteral("001.K00001|16452.00|0.00|16452.00|0.00|1"),
@@ -216,16 +211,7 @@ TEST_F(AccrualRun, EachLoansClassIsTheFunctionsAcrossBatches)
 {
     // 1,200,000 over 12 (24) months: bills of 100,000 (50,000) + 12,000.
     auto loanOf = [](const char* account, const QDate& realisasi, int instalments = 12, const char* office = "001") {
-        LoanRow l;
-        l.no_rekening = QString::fromLatin1(account);
-        l.kode_kantor = QString::fromLatin1(office);
-        l.plafond = QStringLiteral("1200000");
-        l.instalments = instalments;
-        l.tgl_realisasi = realisasi;
-        insertLoan(l);
-        insertBills(l);
-        disburseDirectly(l);
-        return l;
+        return plantLoan(QString::fromLatin1(account), "1200000", instalments, realisasi, QString::fromLatin1(office));
     };
     auto pay = [](const char* account, const char* date, const char* pokok, const char* bunga) {
         exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, "
@@ -695,15 +681,7 @@ int paymentsOf(const QString& account)
 // own connection, which waits two seconds at most for a lock.
 TEST_F(AccrualRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
 {
-    LoanRow theirs;
-    theirs.no_rekening = QStringLiteral("010.K00001");
-    theirs.kode_kantor = QStringLiteral("010");
-    theirs.plafond = QStringLiteral("6000000");
-    theirs.instalments = 6;
-    theirs.tgl_realisasi = QDate(2024, 1, 10);
-    insertLoan(theirs);
-    insertBills(theirs);
-    disburseDirectly(theirs);
+    const LoanRow theirs = plantLoan(QStringLiteral("010.K00001"), "6000000", 6, QDate(2024, 1, 10), QStringLiteral("010"));
     ztest::openBooks();
     const QString theirFigures = QStringLiteral("SELECT CONCAT_WS('|', anggaran_pyad, accru_yad_temp, IFNULL(kolektibilitas_temp, "
                                                 "'NULL')) FROM %1.kredit WHERE no_rekening = %2")
