@@ -505,10 +505,10 @@ AccrualPostResult PostAccruals(zdb::SqlConnection& c, const AccrualPost& r, Work
     if (!r.redoAccount.isEmpty()) {
         const QString own = QStringLiteral("t.no_rekening = %1 AND t.tgl_trans = %2 AND t.my_kode_trans = '400' AND %3")
                                 .arg(c.quote(r.redoAccount), pyadDate(r.D), ownRows(QStringLiteral("t")));
-        Exec(c, QStringLiteral("DELETE m FROM %1.transaksi_master m JOIN %1.kretrans t ON m.modul_id_source = 'KRE' AND "
-                               "m.trans_id_source = CAST(t.kretrans_id AS CHAR) WHERE %2")
-                    .arg(DbName, own));
-        Exec(c, QStringLiteral("DELETE t FROM %1.kretrans t WHERE %2").arg(DbName, own));
+        deleteJournals(c, QStringLiteral("SELECT m.trans_id FROM %1.kretrans t JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' "
+                                         "AND m.trans_id_source = CAST(t.kretrans_id AS CHAR) WHERE %2")
+                              .arg(DbName, own));
+        Exec(c, QStringLiteral("DELETE t FROM %1.kretrans t FORCE INDEX (ix_rekening_kode) WHERE %2").arg(DbName, own));
     }
 
     progress.step(formation ? QStringLiteral("Menulis accrual PYAD") : QStringLiteral("Menulis pengembalian accrual PYAD"));
