@@ -1,5 +1,6 @@
 #include "loan/AccrualRun.h"
 
+#include "core/BatchPaging.h"
 #include "core/DateUtils.h"
 #include "core/Statements.h"
 #include "core/WorkerRun.h"
@@ -59,6 +60,22 @@ QString figureRows(const QDate& upTo)
 
 void addText(QString& sql, zdb::SqlConnection& c, const QString& text) { sql += c.quote(text); }
 
+// The branch's loans `k` (or the one account of them), and the key a
+// statement reads them by: the office key for the branch, the primary key
+// for one account. Without it a small branch's loans would be found by a
+// scan of every branch's, each of them locked by a writing statement.
+QString branchLoansOf(zdb::SqlConnection& c, const QString& branch, const QString& account)
+{
+    QString loans = NamedBranchOffices(c, QStringLiteral("k"), branch);
+    if (!account.isEmpty())
+        loans += QStringLiteral(" AND k.no_rekening = %1").arg(c.quote(account));
+    return loans;
+}
+QString loanKey(const QString& account)
+{
+    return account.isEmpty() ? QStringLiteral("FORCE INDEX (ix_kantor)") : QStringLiteral("FORCE INDEX (PRIMARY)");
+}
+
 // The loans that `accountsSql` selects (one column, no_rekening) into
 // tmp_pyad_rek, and their class (get_kolek_bi) at `day` as one set into
 // tmp_pyad_kolek (no_rekening, tgl_tunggakan; no row for a loan with
@@ -115,6 +132,28 @@ QDate firstRowDate(zdb::SqlConnection& c, const QString& branch, int family, con
                .arg(DbName, QString::number(family * 100), ownRows(QStringLiteral("t")), pyadDate(from), pyadDate(to),
                     InBranch(c, QStringLiteral("k.kode_kantor"), branch), extra));
     return QDate::fromString(v.left(10), Qt::ISODate);
+}
+
+// Deletes the journals whose trans_id `idsSql` reads, by their key: a
+// delete that found them by date and office would lock the day's range of
+// the date key, and another branch's teller could not write his journal
+// of the day until the run commits.
+void deleteJournals(zdb::SqlConnection& c, const QString& idsSql)
+{
+    zdb::SqlQuery q(&c, StatementPrefix() + idsSql);
+    q.openOrThrow();
+    QStringList ids;
+    auto flush = [&] {
+        if (!ids.isEmpty())
+            Exec(c, QStringLiteral("DELETE FROM %1.transaksi_master WHERE trans_id IN (%2)").arg(DbName, ids.join(u',')));
+        ids.clear();
+    };
+    for (q.first(); !q.eof(); q.next()) {
+        ids << QString::number(q.int64(QStringLiteral("trans_id")));
+        if (ids.size() >= 1000)
+            flush();
+    }
+    flush();
 }
 
 // Writes the group journals of D's own rows of the family again for the
@@ -175,9 +214,9 @@ int writeGroupJournals(zdb::SqlConnection& c, const AccrualPost& r, const QStrin
                                                    c.quote(own.text(QStringLiteral("kode_kantor"))));
     }
     if (!gone.isEmpty())
-        Exec(c, QStringLiteral("DELETE FROM %1.transaksi_master WHERE tgl_trans = %2 AND kode_jurnal = 'KRE' AND modul_id_source = '' "
-                               "AND (uraian, kode_kantor) IN (%3)")
-                    .arg(DbName, pyadDate(r.D), gone.join(u',')));
+        deleteJournals(c, QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE tgl_trans = %2 AND kode_jurnal = 'KRE' AND "
+                                         "modul_id_source = '' AND (uraian, kode_kantor) IN (%3)")
+                              .arg(DbName, pyadDate(r.D), gone.join(u',')));
     if (masters.isEmpty())
         return 0;
     Exec(c, masters.join(u'\n') + QStringLiteral("\nINSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, "
@@ -225,23 +264,27 @@ AccrualComputeResult ComputeAccrualBalances(zdb::SqlConnection& c, const Accrual
     // The loans of the branch as they stand: a loan moved from another
     // branch took its accrued interest with it, and is reversed where it is
     // now booked.
-    const QString accounts = QStringLiteral("SELECT DISTINCT a.no_rekening FROM %1.kretrans a JOIN %1.kredit ka ON ka.no_rekening = "
-                                            "a.no_rekening WHERE a.my_kode_trans IN ('400', '500') AND %2%3")
-                                 .arg(DbName, InBranch(c, QStringLiteral("ka.kode_kantor"), r.branch),
-                                      r.account.isEmpty() ? QString()
-                                                          : QStringLiteral(" AND a.no_rekening = %1").arg(c.quote(r.account)));
+    // Read from the branch's loans to their rows, not from every branch's
+    // accruals: the rows read here stay locked until the run commits.
+    const QString accounts = QStringLiteral("SELECT DISTINCT k.no_rekening FROM %1.kredit k %2 STRAIGHT_JOIN %1.kretrans a FORCE INDEX "
+                                            "(ix_rekening_kode) ON a.no_rekening = k.no_rekening AND a.my_kode_trans IN ('400', '500') "
+                                            "WHERE %3")
+                                 .arg(DbName, loanKey(r.account), branchLoansOf(c, r.branch, r.account));
     const QDate classDay = MonthEndOf(r.C);
     buildClasses(c, accounts, classDay);
     out.loans = Count(c, QStringLiteral("SELECT COUNT(*) FROM tmp_pyad_rek"));
     // One statement: a loan's figures only where its earlier accruals and
-    // reversals together are above 0.
+    // reversals together are above 0. Each table by its key from the
+    // branch's loans, whatever its size: a scan would lock every row read.
     Exec(c, QStringLiteral("INSERT INTO %1 (%2) SELECT k.kode_integrasi, k.no_rekening, LEFT(IFNULL(n.nama_nasabah, ''), 100), "
                            "k.tgl_realisasi, k.jml_angsuran, k.tgl_jatuh_tempo, k.kode_kantor, f.accruals, f.reversals, "
                            "f.accruals - f.reversals, %4, k.tgl_lunas, f.accruals + f.reversals, "
                            "f.pokok, f.ob_pyad, f.pengembalian, f.bulan_ini FROM (SELECT k.no_rekening, %5 FROM tmp_pyad_rek a "
-                           "JOIN %3.kredit k ON k.no_rekening = a.no_rekening JOIN %3.kretrans t ON t.no_rekening = k.no_rekening "
-                           "AND t.my_kode_trans IN ('100', '200', '300', '400', '500') AND t.tgl_trans <= %6 GROUP BY k.no_rekening) f "
-                           "JOIN %3.kredit k ON k.no_rekening = f.no_rekening LEFT JOIN %3.nasabah n ON n.nasabah_id = k.nasabah_id "
+                           "STRAIGHT_JOIN %3.kredit k FORCE INDEX (PRIMARY) ON k.no_rekening = a.no_rekening STRAIGHT_JOIN "
+                           "%3.kretrans t FORCE INDEX (ix_rekening_tgl) ON t.no_rekening = k.no_rekening AND t.my_kode_trans IN "
+                           "('100', '200', '300', '400', '500') AND t.tgl_trans <= %6 GROUP BY k.no_rekening) f STRAIGHT_JOIN "
+                           "%3.kredit k FORCE INDEX (PRIMARY) ON k.no_rekening = f.no_rekening LEFT JOIN %3.nasabah n FORCE INDEX "
+                           "(PRIMARY) ON n.nasabah_id = k.nasabah_id "
                            "LEFT JOIN tmp_pyad_kolek g ON g.no_rekening = k.no_rekening WHERE f.accruals + f.reversals > 0")
                 .arg(r.workTable, kPyadWorkColumns, DbName, qualityClassSql(QStringLiteral("g.tgl_tunggakan"), pyadDate(classDay)),
                      figureSums(p, r.businessDate), pyadDate(p.Q)));
@@ -269,22 +312,25 @@ AccrualComputeResult ComputeAccrualBudget(zdb::SqlConnection& c, const AccrualCo
     const QDate C = r.C;
     const QDate nextMonth = C.addMonths(1);
     const QDate horizon = MonthEndOf(nextMonth);
-    const QString onlyAccount =
-        r.account.isEmpty() ? QString() : QStringLiteral(" AND k.no_rekening = %1").arg(c.quote(r.account));
-    const QString branchLoans = InBranch(c, QStringLiteral("k.kode_kantor"), r.branch) + onlyAccount;
     monthend::Begin(c);
+    const QString branchLoans = branchLoansOf(c, r.branch, r.account);
 
+    // The run writes and reads with locks only its branch's loans (found by
+    // the office key, or the one account by its key): they stay locked
+    // until it commits, and another branch's tellers go on meanwhile.
     progress.step(QStringLiteral("Reset anggaran PYAD"));
-    Exec(c, QStringLiteral("UPDATE %1.kredit k SET k.accru_yad_temp = 0, k.anggaran_pyad = 0, k.kolektibilitas_temp = '' "
-                           "WHERE k.verifikasi = 1 AND %2")
-                .arg(DbName, branchLoans));
+    Exec(c, QStringLiteral("UPDATE %1.kredit k %2 SET k.accru_yad_temp = 0, k.anggaran_pyad = 0, k.kolektibilitas_temp = '' "
+                           "WHERE k.verifikasi = 1 AND %3")
+                .arg(DbName, loanKey(r.account), branchLoans));
     Exec(c, QStringLiteral("DELETE FROM %1").arg(r.workTable));
     Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_pyad_hitung (no_rekening VARCHAR(25) NOT NULL PRIMARY KEY, "
                            "accru_yad_temp DECIMAL(20,2) NOT NULL, anggaran_pyad DECIMAL(20,2) NOT NULL, kolek VARCHAR(2) NOT NULL)"));
-    const QString candidates = QStringLiteral("k.debius <> 1 AND k.verifikasi = 1 AND (k.saldo_akhir > 0 OR k.tgl_lunas > %1) AND "
-                                              "k.tgl_jatuh_tempo > %1 AND %2")
-                                   .arg(pyadDate(C), branchLoans);
-    out.loans = Count(c, QStringLiteral("SELECT COUNT(*) FROM %1.kredit k WHERE %2").arg(DbName, candidates));
+    // The candidates' keys once; the batches are key ranges of them.
+    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_pyad_calon (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS "
+                           "SELECT k.no_rekening FROM %1.kredit k %2 WHERE k.debius <> 1 AND k.verifikasi = 1 AND "
+                           "(k.saldo_akhir > 0 OR k.tgl_lunas > %3) AND k.tgl_jatuh_tempo > %3 AND %4")
+                .arg(DbName, loanKey(r.account), pyadDate(C), branchLoans));
+    out.loans = Count(c, QStringLiteral("SELECT COUNT(*) FROM tmp_pyad_calon"));
     progress.step(QStringLiteral("Menghitung anggaran PYAD"), out.loans);
 
     const QDate classDay = MonthEndOf(C);
@@ -307,8 +353,8 @@ AccrualComputeResult ComputeAccrualBudget(zdb::SqlConnection& c, const AccrualCo
     for (;;) {
         // The batch's loans and their class, then their figures.
         buildClasses(c,
-                     QStringLiteral("SELECT k.no_rekening FROM %1.kredit k WHERE %2 AND k.no_rekening > %3 ORDER BY k.no_rekening LIMIT %4")
-                         .arg(DbName, candidates, c.quote(after), QString::number(r.batchSize)),
+                     QStringLiteral("SELECT no_rekening FROM tmp_pyad_calon WHERE no_rekening > %1 ORDER BY no_rekening LIMIT %2")
+                         .arg(c.quote(after), QString::number(r.batchSize)),
                      classDay);
         zdb::SqlQuery q(&c, StatementPrefix() + figures);
         q.openOrThrow();
@@ -390,13 +436,13 @@ AccrualComputeResult ComputeAccrualBudget(zdb::SqlConnection& c, const AccrualCo
     }
     dropClasses(c);
     // The loans' columns in one statement: the accrual of those that
-    // accrue, zeros and their class for the others.
+    // accrue, zeros and their class for the others; each loan by its key.
     progress.step(QStringLiteral("Menyimpan anggaran PYAD ke rekening"));
-    Exec(c, QStringLiteral("UPDATE %1.kredit k JOIN tmp_pyad_hitung h ON h.no_rekening = k.no_rekening SET "
+    Exec(c, QStringLiteral("UPDATE tmp_pyad_hitung h STRAIGHT_JOIN %1.kredit k FORCE INDEX (PRIMARY) ON k.no_rekening = h.no_rekening SET "
                            "k.accru_yad_temp = h.accru_yad_temp, k.anggaran_pyad = h.anggaran_pyad, k.kolektibilitas_temp = h.kolek "
                            "WHERE k.tgl_jatuh_tempo > %2")
                 .arg(DbName, pyadDate(C)));
-    Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_pyad_hitung"));
+    Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_pyad_hitung, tmp_pyad_calon"));
     progress.step(QStringLiteral("Menyimpan"));
     monthend::Commit(c);
     return out;
@@ -459,10 +505,10 @@ AccrualPostResult PostAccruals(zdb::SqlConnection& c, const AccrualPost& r, Work
     if (!r.redoAccount.isEmpty()) {
         const QString own = QStringLiteral("t.no_rekening = %1 AND t.tgl_trans = %2 AND t.my_kode_trans = '400' AND %3")
                                 .arg(c.quote(r.redoAccount), pyadDate(r.D), ownRows(QStringLiteral("t")));
-        Exec(c, QStringLiteral("DELETE m FROM %1.transaksi_master m JOIN %1.kretrans t ON m.modul_id_source = 'KRE' AND "
-                               "m.trans_id_source = CAST(t.kretrans_id AS CHAR) WHERE %2")
-                    .arg(DbName, own));
-        Exec(c, QStringLiteral("DELETE t FROM %1.kretrans t WHERE %2").arg(DbName, own));
+        deleteJournals(c, QStringLiteral("SELECT m.trans_id FROM %1.kretrans t JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' "
+                                         "AND m.trans_id_source = CAST(t.kretrans_id AS CHAR) WHERE %2")
+                              .arg(DbName, own));
+        Exec(c, QStringLiteral("DELETE t FROM %1.kretrans t FORCE INDEX (ix_rekening_kode) WHERE %2").arg(DbName, own));
     }
 
     progress.step(formation ? QStringLiteral("Menulis accrual PYAD") : QStringLiteral("Menulis pengembalian accrual PYAD"));
@@ -492,7 +538,12 @@ AccrualPostResult PostAccruals(zdb::SqlConnection& c, const AccrualPost& r, Work
                                "SELECT kretrans_id, %2, no_rekening, '500', %3, jumlah, 0, keterangan, %4, %5, '', 'O', %6, "
                                "IFNULL(kolek, ''), kode_kantor, 1 FROM tmp_pyad_post")
                     .arg(DbName, pyadDate(r.D), c.quote(r.no_bukti), v, c.quote(r.userid), accrual));
+    monthend::RecalcLoans(c, QStringLiteral("SELECT no_rekening FROM tmp_pyad_post"), progress,
+                          QStringLiteral("Menghitung ulang saldo kredit"));
 
+    // The journals last, right before the commit: every journal line moves
+    // its account's bank-wide totals row (perkiraan), which stays locked
+    // until the commit for every branch's tellers that post to the account.
     if (r.mode == AccrualJournalMode::PerAccount && out.rows > 0) {
         progress.step(QStringLiteral("Menulis jurnal per rekening"));
         Exec(c, QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
@@ -513,8 +564,6 @@ AccrualPostResult PostAccruals(zdb::SqlConnection& c, const AccrualPost& r, Work
         progress.step(QStringLiteral("Menulis jurnal per kelompok"));
         out.journals = writeGroupJournals(c, r, r.redoAccount);
     }
-    monthend::RecalcLoans(c, QStringLiteral("SELECT no_rekening FROM tmp_pyad_post"), progress,
-                          QStringLiteral("Menghitung ulang saldo kredit"));
     Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_pyad_post"));
     progress.step(QStringLiteral("Menyimpan"));
     monthend::Commit(c);
@@ -524,8 +573,8 @@ AccrualPostResult PostAccruals(zdb::SqlConnection& c, const AccrualPost& r, Work
 int CancelAccruals(zdb::SqlConnection& c, const AccrualCancel& r, WorkProgress& progress)
 {
     const QDate monthStart(r.D.year(), r.D.month(), 1);
-    const QString branchLoans = InBranch(c, QStringLiteral("k.kode_kantor"), r.branch);
     monthend::Begin(c);
+    const QString branchLoans = branchLoansOf(c, r.branch, QString());
     progress.step(QStringLiteral("Memeriksa data"));
     monthend::LockBranch(c, r.branch);
     QString rowsOfDate;
@@ -554,29 +603,38 @@ int CancelAccruals(zdb::SqlConnection& c, const AccrualCancel& r, WorkProgress& 
                          .arg(pyadDate(r.D), ownRows(QStringLiteral("t")), described, branchLoans);
     }
     progress.step(QStringLiteral("Menghapus data dan jurnal"));
-    // The group journals of the date's groups, found by their text and
-    // office, and the journals of the rows themselves, whatever the journal
-    // mode now: a journal must not outlive its rows.
-    const QString text = r.formation ? AccrualGroupText : ReversalGroupText;
-    Exec(c, QStringLiteral("DELETE m FROM %1.transaksi_master m JOIN (SELECT DISTINCT CONCAT(%2, IFNULL(i.deskripsi_integrasi, '')) AS uraian, "
-                           "k.kode_kantor FROM %1.kretrans t JOIN %1.kredit k ON k.no_rekening = t.no_rekening LEFT JOIN %1.kre_integrasi i "
-                           "ON i.kode_integrasi = k.kode_integrasi WHERE %3) g ON m.uraian = g.uraian AND m.kode_kantor = g.kode_kantor "
-                           "WHERE m.tgl_trans = %4 AND m.kode_jurnal = 'KRE' AND m.modul_id_source = ''")
-                .arg(DbName, c.quote(text), rowsOfDate, pyadDate(r.D)));
-    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_pyad_batal AS SELECT t.kretrans_id, t.no_rekening FROM "
-                           "%1.kretrans t JOIN %1.kredit k ON k.no_rekening = t.no_rekening WHERE %2")
-                .arg(DbName, rowsOfDate));
+    // The date's rows, read from the branch's loans to their rows by the
+    // keys (the rows read stay locked until the run commits); their
+    // journals are deleted by their own keys.
+    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_pyad_batal (PRIMARY KEY (kretrans_id)) ENGINE=InnoDB AS SELECT "
+                           "t.kretrans_id, t.no_rekening, k.kode_integrasi, k.kode_kantor FROM %1.kredit k %2 STRAIGHT_JOIN %1.kretrans t "
+                           "FORCE INDEX (ix_rekening_kode) ON t.no_rekening = k.no_rekening WHERE %3")
+                .arg(DbName, loanKey(QString()), rowsOfDate));
     const int removed = Count(c, QStringLiteral("SELECT COUNT(*) FROM tmp_pyad_batal"));
-    Exec(c, QStringLiteral("DELETE m FROM %1.transaksi_master m JOIN tmp_pyad_batal b ON m.modul_id_source = 'KRE' AND "
-                           "m.trans_id_source = CAST(b.kretrans_id AS CHAR)")
+    Exec(c, QStringLiteral("DELETE t FROM tmp_pyad_batal b STRAIGHT_JOIN %1.kretrans t FORCE INDEX (PRIMARY) ON "
+                           "t.kretrans_id = b.kretrans_id")
                 .arg(DbName));
-    Exec(c, QStringLiteral("DELETE t FROM %1.kretrans t JOIN tmp_pyad_batal b ON b.kretrans_id = t.kretrans_id").arg(DbName));
-    if (r.formation)
-        Exec(c, QStringLiteral("DELETE FROM %1.transaksi_master WHERE tgl_trans = %2 AND kode_jurnal = 'KRE' AND modul_id_source = 'AAC' "
-                               "AND %3")
-                    .arg(DbName, pyadDate(r.D), InBranch(c, QStringLiteral("kode_kantor"), r.branch)));
     monthend::RecalcLoans(c, QStringLiteral("SELECT DISTINCT no_rekening FROM tmp_pyad_batal"), progress,
                           QStringLiteral("Menghitung ulang saldo kredit"));
+    // The journals last, as the postings write them: their accounts'
+    // bank-wide totals rows stay locked until the commit. The group journals
+    // of the date's groups, found by their text and office, and the
+    // journals of the rows themselves, whatever the journal mode now: a
+    // journal must not outlive its rows.
+    progress.step(QStringLiteral("Menghapus jurnal"));
+    const QString text = r.formation ? AccrualGroupText : ReversalGroupText;
+    deleteJournals(c, QStringLiteral("SELECT m.trans_id FROM (SELECT DISTINCT CONCAT(%2, IFNULL(i.deskripsi_integrasi, '')) AS uraian, "
+                                     "b.kode_kantor FROM tmp_pyad_batal b LEFT JOIN %1.kre_integrasi i ON i.kode_integrasi = "
+                                     "b.kode_integrasi) g JOIN %1.transaksi_master m ON m.uraian = g.uraian AND m.kode_kantor = "
+                                     "g.kode_kantor WHERE m.tgl_trans = %3 AND m.kode_jurnal = 'KRE' AND m.modul_id_source = ''")
+                          .arg(DbName, c.quote(text), pyadDate(r.D)));
+    deleteJournals(c, QStringLiteral("SELECT m.trans_id FROM tmp_pyad_batal b JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' "
+                                     "AND m.trans_id_source = CAST(b.kretrans_id AS CHAR)")
+                          .arg(DbName));
+    if (r.formation)
+        deleteJournals(c, QStringLiteral("SELECT m.trans_id FROM %1.transaksi_master m WHERE m.tgl_trans = %2 AND m.kode_jurnal = 'KRE' "
+                                         "AND m.modul_id_source = 'AAC' AND %3")
+                              .arg(DbName, pyadDate(r.D), NamedBranchOffices(c, QStringLiteral("m"), r.branch)));
     Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_pyad_batal"));
     progress.step(QStringLiteral("Menyimpan"));
     monthend::Commit(c);

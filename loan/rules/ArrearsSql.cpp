@@ -53,7 +53,7 @@ QString billsBehindSql(const QString& behind, const QString& figures, const QStr
                "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif, "
                "SUM(j.pokok) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_pokok, "
                "SUM(j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_bunga "
-               "FROM %2 g JOIN %3.kretrans j ON j.no_rekening = g.no_rekening "
+               "FROM %2 g STRAIGHT_JOIN %3.kretrans j FORCE INDEX (ix_rek_angsuran) ON j.no_rekening = g.no_rekening "
                "WHERE g.ke_akhir IS NOT NULL AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0 AND j.angsuran_ke <= g.ke_akhir) b "
                "WHERE b.tgl_trans <= %4 GROUP BY b.no_rekening")
         .arg(behind, figures, db, day);
@@ -63,9 +63,13 @@ QString paymentsAndLastBillSql(const QString& figures, const QString& loans, con
 {
     // Only the bills and payments count, and every column read is in the
     // covering key ix_rek_angsuran: no transaction's whole row is fetched.
+    // Both statements go from the loans to their rows by that key, whatever
+    // the tables' sizes: a month-end run builds them inside its
+    // transaction, where every row read stays locked until it commits, and
+    // a scan would lock the transactions of every branch's loans.
     return QStringLiteral(
                "CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, %5, %6 "
-               "FROM %2 s JOIN %3.kretrans kt ON kt.no_rekening = s.no_rekening "
+               "FROM %2 s STRAIGHT_JOIN %3.kretrans kt FORCE INDEX (ix_rek_angsuran) ON kt.no_rekening = s.no_rekening "
                "WHERE kt.tgl_trans <= %4 AND ((kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0) OR kt.my_kode_trans LIKE '3%') "
                "GROUP BY s.no_rekening")
         .arg(figures, loans, db, day, paidColumns(), lastBillColumn());

@@ -22,6 +22,8 @@
 #include "tests/loan/ServicingFixture.h"
 
 #include <QTimer>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace servicing;
@@ -58,23 +60,25 @@ protected:
                  .arg(DbName, q(kRunningLoan)));
         exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
         // Disbursed on 10 March: two bills of 1,000,000 and 20,000 interest.
-        LoanRow fresh;
-        fresh.no_rekening = kNewThisMonth;
-        fresh.plafond = QStringLiteral("2000000");
-        fresh.instalments = 2;
-        fresh.tgl_realisasi = QDate(2024, 3, 10);
-        insertLoan(fresh);
-        insertBills(fresh);
-        disburseDirectly(fresh);
+        plantLoan(kNewThisMonth, "2000000", 2, QDate(2024, 3, 10));
         // Six bills from January, none paid: in arrears.
-        LoanRow late;
-        late.no_rekening = kInArrears;
-        late.plafond = QStringLiteral("6000000");
-        late.instalments = 6;
-        late.tgl_realisasi = QDate(2023, 12, 15);
-        insertLoan(late);
-        insertBills(late);
-        disburseDirectly(late);
+        plantLoan(kInArrears, "6000000", 6, QDate(2023, 12, 15));
+    }
+    // A loan of `office` disbursed on `realisasi`, billed monthly from a
+    // month after it (1 % of the principal as interest).
+    static LoanRow plantLoan(const QString& account, const char* plafond, int instalments, const QDate& realisasi,
+                             const QString& office = QStringLiteral("001"))
+    {
+        LoanRow l;
+        l.no_rekening = account;
+        l.kode_kantor = office;
+        l.plafond = QString::fromLatin1(plafond);
+        l.instalments = instalments;
+        l.tgl_realisasi = realisasi;
+        insertLoan(l);
+        insertBills(l);
+        disburseDirectly(l);
+        return l;
     }
     void TearDown() override
     {
@@ -182,14 +186,7 @@ TEST_F(AccrualRun, TheBudgetIsThePerLoanRule)
 // others.
 TEST_F(AccrualRun, ALoanWithoutRowsDoesNotStopTheBranch)
 {
-    LoanRow later;
-    later.no_rekening = QStringLiteral("001.K00009");
-    later.plafond = QStringLiteral("2000000");
-    later.instalments = 2;
-    later.tgl_realisasi = QDate(2024, 5, 6);
-    insertLoan(later);
-    insertBills(later);
-    disburseDirectly(later);
+    const LoanRow later = plantLoan(QStringLiteral("001.K00009"), "2000000", 2, QDate(2024, 5, 6));
     ztest::openBooks();
     ASSERT_EQ(compute(kMarchEnd), QString());
     EXPECT_EQ(workRows(), (QStringList{QStringLiteral("001.K00001|16452.00|0.00|16452.00|0.00|1"),
@@ -214,16 +211,7 @@ TEST_F(AccrualRun, EachLoansClassIsTheFunctionsAcrossBatches)
 {
     // 1,200,000 over 12 (24) months: bills of 100,000 (50,000) + 12,000.
     auto loanOf = [](const char* account, const QDate& realisasi, int instalments = 12, const char* office = "001") {
-        LoanRow l;
-        l.no_rekening = QString::fromLatin1(account);
-        l.kode_kantor = QString::fromLatin1(office);
-        l.plafond = QStringLiteral("1200000");
-        l.instalments = instalments;
-        l.tgl_realisasi = realisasi;
-        insertLoan(l);
-        insertBills(l);
-        disburseDirectly(l);
-        return l;
+        return plantLoan(QString::fromLatin1(account), "1200000", instalments, realisasi, QString::fromLatin1(office));
     };
     auto pay = [](const char* account, const char* date, const char* pokok, const char* bunga) {
         exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, angsuran_ke, "
@@ -560,6 +548,188 @@ TEST_F(AccrualRun, TwoRunsOfOneBranchAtOnceOnlyOnePosts)
     EXPECT_EQ((errors[0] + errors[1]).join(u' '), QStringLiteral("Proses Accrual PYAD pada tanggal 29 Maret 2024 sudah dilakukan...!"));
     EXPECT_EQ(accruedBalances(), (QStringList{QStringLiteral("001.K00001 16452.00"), QStringLiteral("001.K00003 14194.00")}));
     EXPECT_EQ(groupJournals().size(), 1);
+}
+
+namespace {
+
+// A step of the run on a worker connection of its own, held when it reports
+// the step `at`: its transaction stands open, with every lock it has taken
+// so far, until release().
+class HeldStep {
+public:
+    HeldStep(WorkFunction work, const QString& at)
+        : worker_([this, work = std::move(work), at] {
+              zdb::SqlConnection c(QStringLiteral("pyadheld"));
+              ztest::testDb().configure(c);
+              if (c.connect()) {
+                  WorkProgress progress([this, at](const WorkStep& s) {
+                      if (s.step == at && !held_)
+                          hold();
+                  });
+                  try {
+                      work(c, progress);
+                  } catch (const zdb::DbError& e) {
+                      error_ = e.message();
+                  } catch (const std::exception& e) {
+                      error_ = QString::fromUtf8(e.what());
+                  }
+                  if (c.inTransaction())
+                      c.rollback();
+                  c.disconnect();
+              } else {
+                  error_ = QStringLiteral("no connection");
+              }
+              std::lock_guard l(m_);
+              held_ = true;
+              ended_ = true;
+              cv_.notify_all();
+          })
+    {
+    }
+    ~HeldStep()
+    {
+        if (worker_.joinable())
+            release();
+    }
+    // Whether the step stands open where it is held (not ended already).
+    bool waitHeld()
+    {
+        std::unique_lock l(m_);
+        cv_.wait_for(l, std::chrono::seconds(120), [this] { return held_; });
+        return held_ && !ended_;
+    }
+    // Lets it commit; its failure, empty when it committed.
+    QString release()
+    {
+        {
+            std::lock_guard l(m_);
+            released_ = true;
+        }
+        cv_.notify_all();
+        worker_.join();
+        return error_;
+    }
+
+private:
+    void hold()
+    {
+        std::unique_lock l(m_);
+        held_ = true;
+        cv_.notify_all();
+        cv_.wait(l, [this] { return released_; });
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool held_ = false;
+    bool ended_ = false;
+    bool released_ = false;
+    QString error_;
+    std::thread worker_;
+};
+
+// A teller pays bill `bill` of `account` in cash through the payment's own
+// save, on a workstation of his own office that waits at most two seconds
+// for a lock.
+zdb::ScriptResult payInstalment(const QString& account, const QString& office, int bill, const char* pokok, const char* bunga)
+{
+    lr::PaymentRow p;
+    p.tgl_trans = SystemDate;
+    p.no_rekening = account;
+    p.kode_trans = lr::KodeTunai;
+    p.tob = QStringLiteral("T");
+    p.angsuran_ke = bill;
+    p.parts.pokok = Amount::fromText(QString::fromLatin1(pokok));
+    p.parts.bunga = Amount::fromText(QString::fromLatin1(bunga));
+    p.verified = true;
+    p.userid = LoginUserId;
+    p.kode_kantor = office;
+    const QString script = loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}).join(QStringLiteral("\r\n"));
+    zdb::SqlConnection c(QStringLiteral("teller%1").arg(office));
+    ztest::testDb().configure(c);
+    zdb::ScriptResult r;
+    if (!c.connect()) {
+        r.error = QStringLiteral("no connection");
+        return r;
+    }
+    c.run(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 2"));
+    r = zdb::runScript(c, script);
+    c.disconnect();
+    return r;
+}
+
+int paymentsOf(const QString& account)
+{
+    return value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
+                     .arg(DbName, q(account)))
+        .toInt();
+}
+
+}  // namespace
+
+// Goal: a branch's month end holds its own branch's loans and no other's:
+// while a step of branch 001 stands open (its one transaction not yet
+// committed), a teller of branch 010 pays an instalment of a 010 loan at
+// once, and a payment of a 001 loan the step is working on waits for it and
+// is refused on its lock wait with nothing written; each step then commits
+// its figures and the books agree.
+// Method: March's computation, posting and (after April's "Hitung Saldo")
+// its cancellation, each held open through its own progress report: the
+// computations before their commit, the posting and the cancellation
+// before their journals (every journal line moves its GL account's
+// bank-wide totals row, which any teller's journal of that account waits
+// for until the commit). The teller pays through the payment's save on his
+// own connection, which waits two seconds at most for a lock.
+TEST_F(AccrualRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
+{
+    const LoanRow theirs = plantLoan(QStringLiteral("010.K00001"), "6000000", 6, QDate(2024, 1, 10), QStringLiteral("010"));
+    ztest::openBooks();
+    const QString theirFigures = QStringLiteral("SELECT CONCAT_WS('|', anggaran_pyad, accru_yad_temp, IFNULL(kolektibilitas_temp, "
+                                                "'NULL')) FROM %1.kredit WHERE no_rekening = %2")
+                                     .arg(DbName, q(theirs.no_rekening));
+    const QString theirsBefore = value(theirFigures);
+
+    const loan::AccrualCompute budget{workTable, QStringLiteral("001"), SystemDate, kMarchEnd, QString()};
+    const loan::AccrualPost formation = postRequest(true, lr::AccrualJournalMode::PerGroup);
+    const loan::AccrualCompute balances{workTable, QStringLiteral("001"), kAprilRun, kAprilRun, QString()};
+    const loan::AccrualCancel cancellation{QStringLiteral("001"), true, kMarchRun};
+    const struct {
+        const char* step;
+        QDate day;
+        const char* heldAt;
+        WorkFunction work;
+    } steps[] = {
+        {"Hitung Anggaran", kMarchRun, "Menyimpan",
+         [budget](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBudget(c, budget, p); }},
+        {"Proses Transaksi", kMarchRun, "Menulis jurnal per kelompok",
+         [formation](zdb::SqlConnection& c, WorkProgress& p) { loan::PostAccruals(c, formation, p); }},
+        {"Hitung Saldo", kAprilRun, "Menyimpan",
+         [balances](zdb::SqlConnection& c, WorkProgress& p) { loan::ComputeAccrualBalances(c, balances, p); }},
+        {"Pembatalan Transaksi", kAprilRun, "Menghapus jurnal",
+         [cancellation](zdb::SqlConnection& c, WorkProgress& p) { loan::CancelAccruals(c, cancellation, p); }},
+    };
+    int bill = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        SystemDate = s.day;
+        HeldStep run(s.work, QString::fromLatin1(s.heldAt));
+        ASSERT_TRUE(run.waitHeld()) << run.release().toStdString();
+        const zdb::ScriptResult other = payInstalment(theirs.no_rekening, QStringLiteral("010"), ++bill, "1000000", "60000");
+        EXPECT_TRUE(other.ok) << other.error.toStdString();
+        const zdb::ScriptResult own = payInstalment(kRunningLoan, QStringLiteral("001"), 2, "1000000", "30000");
+        EXPECT_FALSE(own.ok);
+        EXPECT_TRUE(own.error.contains(QStringLiteral("Lock wait timeout"))) << own.error.toStdString();
+        ASSERT_EQ(run.release(), QString());
+        EXPECT_EQ(paymentsOf(theirs.no_rekening), bill);
+        EXPECT_EQ(paymentsOf(kRunningLoan), 1);
+        ztest::expectBooksAgree(QString::fromLatin1(s.step));
+    }
+    // The steps' figures are those of a month without the other branch:
+    // March's accrual was booked (April's balances show it) and cancelled.
+    EXPECT_EQ(accruedBalances(), QStringList());
+    EXPECT_EQ(groupJournals(), QStringList());
+    EXPECT_EQ(workRows(), (QStringList{QStringLiteral("001.K00001|16452.00|0.00|16452.00|16452.00|2"),
+                                       QStringLiteral("001.K00003|14194.00|0.00|14194.00|14194.00|2")}));
+    EXPECT_EQ(value(theirFigures), theirsBefore);
 }
 
 // Accounting works the screen: the closing time, the computation and the
