@@ -41,28 +41,26 @@ QString billsBehindSql(const QString& behind, const QString& figures, const QStr
     // A bill's running sum counts every bill numbered up to it, whatever its
     // date (bills of one number count together); a bill dated by the date
     // is numbered at most ke_akhir, so the bills numbered beyond it (the
-    // schedule ahead) are never read. The loans' bills are read in key order
-    // from the covering key, each row reduced where its running sums are
-    // made to what the grouping adds up: whether it is behind in whole, of
-    // principal, of interest, and its number and day as one BIGINT (the
-    // smallest is the oldest by number, then by date). Narrow rows, and two
-    // running sums instead of three (the whole is principal plus interest,
-    // exactly), keep the sort and the work table of the running sums small:
-    // they, not the reading, are the cost of a big book.
-    const QString dated = QStringLiteral("j.tgl_trans <= %1").arg(day);
-    const QString whole = QStringLiteral("SUM(j.pokok) OVER w + SUM(j.bunga) OVER w > g.dibayar");
+    // schedule ahead) are never read. The bills come from the covering key
+    // in key order; on a big book the cost is the running sums' sort and
+    // work table, so they are kept small: two running sums (the whole is
+    // principal plus interest, exactly, as the payments are), each named
+    // once, and the oldest bill behind found as the smallest of one BIGINT
+    // (its number, then its day) instead of a text.
     return QStringLiteral(
                "CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT b.no_rekening, "
-               "FROM_DAYS(MIN(b.tertua) MOD 10000000) AS tgl_tunggakan, SUM(b.ft) AS ft, SUM(b.ft_pokok) AS ft_pokok, "
-               "SUM(b.ft_bunga) AS ft_bunga "
-               "FROM (SELECT j.no_rekening, IF(%4 AND %5, j.angsuran_ke * 10000000 + TO_DAYS(j.tgl_trans), NULL) AS tertua, "
-               "%4 AND j.pokok + j.bunga > 0 AND %5 AS ft, "
-               "%4 AND j.pokok > 0 AND SUM(j.pokok) OVER w > g.dibayar_pokok AS ft_pokok, "
-               "%4 AND j.bunga > 0 AND SUM(j.bunga) OVER w > g.dibayar_bunga AS ft_bunga "
+               "FROM_DAYS(MIN(IF(b.kp + b.kb > b.dp + b.db, b.angsuran_ke * 10000000 + TO_DAYS(b.tgl_trans), NULL)) MOD 10000000) "
+               "AS tgl_tunggakan, "
+               "SUM(b.pokok + b.bunga > 0 AND b.kp + b.kb > b.dp + b.db) AS ft, "
+               "SUM(b.pokok > 0 AND b.kp > b.dp) AS ft_pokok, "
+               "SUM(b.bunga > 0 AND b.kb > b.db) AS ft_bunga "
+               "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar_pokok AS dp, "
+               "g.dibayar_bunga AS db, SUM(j.pokok) OVER w AS kp, SUM(j.bunga) OVER w AS kb "
                "FROM %2 g JOIN %3.kretrans j ON j.no_rekening = g.no_rekening "
                "WHERE g.ke_akhir IS NOT NULL AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0 AND j.angsuran_ke <= g.ke_akhir "
-               "WINDOW w AS (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke)) b GROUP BY b.no_rekening")
-        .arg(behind, figures, db, dated, whole);
+               "WINDOW w AS (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke)) b "
+               "WHERE b.tgl_trans <= %4 GROUP BY b.no_rekening")
+        .arg(behind, figures, db, day);
 }
 
 QString paymentsAndLastBillSql(const QString& figures, const QString& loans, const QString& db, const QString& day)
