@@ -103,6 +103,8 @@ inline bool GenerateLoanBook(const QString& schema, int loans)
     if (!OpenBenchSchema(schema))
         return false;
     SystemDate = kLoanBookDate;
+    if (!qEnvironmentVariableIsEmpty("ZENTARA_BENCH_REUSE"))
+        return true;  // the book a run before left (ZENTARA_BENCH_KEEP), as it stands
     QElapsedTimer t;
     t.start();
     QStringList sql = LoanBookReferenceSql() + LoanBookPrintedDetailsSql() + QStringList{

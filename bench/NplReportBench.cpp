@@ -120,6 +120,7 @@ void BM_NplFromLoanRows(benchmark::State& state)
     LoanBookFloors floors;
     int lines = 0, summaryRows = 0;
     QString stopped, ourFigures;
+    long ownPeakMb = 0;
     for (auto _ : state) {
         // ZENTARA_BENCH_PASSES sets the passes (three unless set).
         const int passes = qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") > 0
@@ -150,6 +151,8 @@ void BM_NplFromLoanRows(benchmark::State& state)
             lines = detail.rowCount();
             summaryRows = zsheet::DataTable::fetch(dm_qln1->MyCon2, bound(summarySql(workTable()))).rowCount();
             reportMs.push_back(double(t.elapsed()));
+            if (i == 0)
+                ownPeakMb = PeakMemoryMb();  // before any floor's rows are read
             ourFigures = FiguresChecksum(detail, kFigures);
             if (!RunLoanBookFloors(kSchema, floorSql(), kFigures, floors)) {
                 state.SkipWithError("a floor step failed");
@@ -162,10 +165,10 @@ void BM_NplFromLoanRows(benchmark::State& state)
     state.counters["lines"] = lines;
     std::printf("\nNPL from the loans' rows over %d loans: %d lines, %d summary rows%s (the build alone: min %.0f ms, median %.0f ms; "
                 "the rest reads the lines and the summary back); floor %d rows; figures of the report %s, of the floor %s: %s; "
-                "sums alone %d rows; peak memory %ld MB\n",
+                "sums alone %d rows; peak memory %ld MB (%ld MB after the report's first read, before the floor's)\n",
                 g_loans, lines, summaryRows, stopped.isEmpty() ? "" : " (STOPPED by its check)", buildMs.front(), buildMs[buildMs.size() / 2],
                 floors.floorRows, qPrintable(ourFigures), qPrintable(floors.figures),
-                ourFigures == floors.figures ? "the same" : "DIFFERENT", floors.sumsRows, PeakMemoryMb());
+                ourFigures == floors.figures ? "the same" : "DIFFERENT", floors.sumsRows, PeakMemoryMb(), ownPeakMb);
     PrintAgainstFloor("NPL build and read (ms)", "ms", reportMs, floors.floorMs);
     PrintAgainstFloor("NPL against the sums alone (no floor)", "ms", reportMs, floors.sumsMs);
 }

@@ -93,6 +93,7 @@ void BM_PastdueBuild(benchmark::State& state)
     LoanBookFloors floors;
     int rows = 0, exported = 0;
     QString stopped, ourFigures;
+    long ownPeakMb = 0;
     for (auto _ : state) {
         // ZENTARA_BENCH_PASSES sets the passes (three unless set).
         const int passes = qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") > 0
@@ -124,7 +125,10 @@ void BM_PastdueBuild(benchmark::State& state)
                     std::printf("  step %5lld ms  %s\n", st.elapsed(), qPrintable(sql.left(90)));
             }
             ours.push_back(double(t.elapsed()));
+            if (i == 0)
+                ownPeakMb = PeakMemoryMb();  // before any floor's rows are read
             ourFigures = FiguresChecksum(main, kFigures);
+            main = zsheet::DataTable();
             if (!RunLoanBookFloors(kSchema, floorSql(), kFigures, floors)) {
                 state.SkipWithError("a floor step failed");
                 return;
@@ -134,10 +138,10 @@ void BM_PastdueBuild(benchmark::State& state)
     RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1.tmp_pastdue_hasil, %1.tmp_pastdue_ekspor").arg(DbTemp));
     state.counters["rows"] = rows;
     std::printf("\nPast-due report over %d loans: %d rows, %d export rows%s%s; floor %d rows; figures of the report %s, of the "
-                "floor %s: %s; sums alone %d rows; peak memory %ld MB\n",
+                "floor %s: %s; sums alone %d rows; peak memory %ld MB (%ld MB after the report's first read, before the floor's)\n",
                 g_loans, rows, exported, stopped.isEmpty() ? "" : " (stopped by its check: ", stopped.isEmpty() ? "" : qPrintable(stopped + u')'),
                 floors.floorRows, qPrintable(ourFigures), qPrintable(floors.figures),
-                ourFigures == floors.figures ? "the same" : "DIFFERENT", floors.sumsRows, PeakMemoryMb());
+                ourFigures == floors.figures ? "the same" : "DIFFERENT", floors.sumsRows, PeakMemoryMb(), ownPeakMb);
     PrintAgainstFloor("past-due build and read (ms)", "ms", ours, floors.floorMs);
     PrintAgainstFloor("past-due against the sums alone (no floor)", "ms", ours, floors.sumsMs);
 }

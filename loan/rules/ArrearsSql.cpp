@@ -39,22 +39,26 @@ QString arrearsFiguresSql(const QString& figures, const QString& loans, const QS
 QString billsBehindSql(const QString& behind, const QString& figures, const QString& db, const QString& day)
 {
     // A bill's running sum counts every bill numbered up to it, whatever its
-    // date; a bill dated by the date is numbered at most ke_akhir, so the
-    // bills numbered beyond it (the schedule ahead) are never read.
+    // date (bills of one number count together); a bill dated by the date
+    // is numbered at most ke_akhir, so the bills numbered beyond it (the
+    // schedule ahead) are never read. The bills come from the covering key
+    // in key order; on a big book the cost is the running sums' sort and
+    // work table, so they are kept small: two running sums (the whole is
+    // principal plus interest, exactly, as the payments are), each named
+    // once, and the oldest bill behind found as the smallest of one BIGINT
+    // (its number, then its day) instead of a text.
     return QStringLiteral(
                "CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT b.no_rekening, "
-               "CAST(SUBSTRING(MIN(IF(b.kumulatif > b.dibayar, CONCAT(LPAD(b.angsuran_ke, 10, '0'), b.tgl_trans), NULL)), 11) "
-               "AS DATE) AS tgl_tunggakan, "
-               "SUM(b.pokok + b.bunga > 0 AND b.kumulatif > b.dibayar) AS ft, "
-               "SUM(b.pokok > 0 AND b.kumulatif_pokok > b.dibayar_pokok) AS ft_pokok, "
-               "SUM(b.bunga > 0 AND b.kumulatif_bunga > b.dibayar_bunga) AS ft_bunga "
-               "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar, g.dibayar_pokok, "
-               "g.dibayar_bunga, "
-               "SUM(j.pokok + j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif, "
-               "SUM(j.pokok) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_pokok, "
-               "SUM(j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke) AS kumulatif_bunga "
+               "FROM_DAYS(MIN(IF(b.kp + b.kb > b.dp + b.db, b.angsuran_ke * 10000000 + TO_DAYS(b.tgl_trans), NULL)) MOD 10000000) "
+               "AS tgl_tunggakan, "
+               "SUM(b.pokok + b.bunga > 0 AND b.kp + b.kb > b.dp + b.db) AS ft, "
+               "SUM(b.pokok > 0 AND b.kp > b.dp) AS ft_pokok, "
+               "SUM(b.bunga > 0 AND b.kb > b.db) AS ft_bunga "
+               "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar_pokok AS dp, "
+               "g.dibayar_bunga AS db, SUM(j.pokok) OVER w AS kp, SUM(j.bunga) OVER w AS kb "
                "FROM %2 g STRAIGHT_JOIN %3.kretrans j FORCE INDEX (ix_rek_angsuran) ON j.no_rekening = g.no_rekening "
-               "WHERE g.ke_akhir IS NOT NULL AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0 AND j.angsuran_ke <= g.ke_akhir) b "
+               "WHERE g.ke_akhir IS NOT NULL AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0 AND j.angsuran_ke <= g.ke_akhir "
+               "WINDOW w AS (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke)) b "
                "WHERE b.tgl_trans <= %4 GROUP BY b.no_rekening")
         .arg(behind, figures, db, day);
 }
