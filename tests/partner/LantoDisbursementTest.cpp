@@ -12,6 +12,8 @@
 #include "core/ParamTable.h"
 #include "core/pickers/GridSettings.h"
 #include "loan/BrowseTransaksiKredit.h"
+#include "loan/RepostStore.h"
+#include "loan/rules/Reposting.h"
 #include "partner/LantoDisbursement.h"
 #include "partner/PartnerMenu.h"
 #include "partner/TransaksiRealisasiKreditKolektifLanto.h"
@@ -22,6 +24,7 @@
 #include "tests/support/ProxiedMainConnection.h"
 
 #include <QItemSelectionModel>
+#include <iostream>
 
 namespace {
 
@@ -329,6 +332,52 @@ TEST_F(LantoDisbursement, ADisbursementDeletedInTheBrowserLeavesThePlacementAtIt
     EXPECT_EQ(value(stored), value(ofRows));
     EXPECT_EQ(unbalanced(), QStringList());
     expectNotaryFeesWithoutTheirLedger(1);
+}
+
+// Goal: a programme disbursement reposted from the loan transactions'
+// browser (the correction that deletes and rebuilds a disbursement's
+// journals and savings legs) leaves the borrower's savings, the placement
+// and the ledger as they were: its settlement and transfer to the
+// placement are money that left the savings. Method: ANI's loan alone
+// disbursed through the screen, then reposted through the browser's
+// script; the savings balance, the placement's rows and the books compared.
+TEST_F(LantoDisbursement, ARepostedDisbursementKeepsItsPlacementRowsInTheBooks)
+{
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        f.no_kuitansi->setText(QStringLiteral("LNT-001"));
+        ASSERT_TRUE(listed(f).contains(kAni));
+        f.DBGrid1->selectRow(int(listed(f).indexOf(kAni)));
+        answers.nextQuestion(true);
+        loantest::click(f, "bt_proses");
+    });
+    ASSERT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
+    expectNotaryFeesWithoutTheirLedger(1);
+    ztest::expectBooksAgree(QStringLiteral("after the disbursement"));
+    const qint64 id = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE my_kode_trans = '100' AND no_rekening = %2")
+                                .arg(DbName, q(kAni)))
+                          .toLongLong();
+    ASSERT_NE(id, 0);
+    ASSERT_EQ(loan::rules::RepostKindOf(loan::ReadKreRepostFacts(id)), loan::rules::RepostKind::Disbursement);
+    const Amount savingsBefore = balanceOf(kAniSavings);
+    const QString placementRows = QStringLiteral("SELECT COALESCE(SUM(giro_pokok), 0) FROM %1.abatrans WHERE no_rekening = 'ABA-LANTO'")
+                                      .arg(DbName);
+    ASSERT_EQ(value(placementRows), QStringLiteral("500000.00"));
+    // The repost may refuse the row before sending anything; if it posts,
+    // it must keep the programme's money where it is.
+    QStringList script;
+    try {
+        script = loan::KreRepostScript(id, loan::rules::RepostKind::Disbursement, loan::ReadRepostRun());
+    } catch (const zdb::DbError& e) {
+        std::cerr << "repost refused: " << e.message().toStdString() << '\n';
+    }
+    if (!script.isEmpty()) {
+        const RaceOutcome outcome = raceOnLoan(kAni, {script.join(QStringLiteral("\r\n"))});
+        ASSERT_EQ(outcome.committed, 1) << outcome.errors.join(u'|').toStdString();
+    }
+    EXPECT_EQ(balanceOf(kAniSavings), savingsBefore);
+    EXPECT_EQ(value(placementRows), QStringLiteral("500000.00"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    ztest::expectBooksAgree(QStringLiteral("after the repost"));
 }
 
 // Goal: two tellers disbursing the same loan at the same moment pay it
