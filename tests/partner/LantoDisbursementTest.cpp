@@ -13,6 +13,7 @@
 #include "core/pickers/GridSettings.h"
 #include "loan/BrowseTransaksiKredit.h"
 #include "loan/RepostStore.h"
+#include "loan/TransactionBrowserStore.h"
 #include "loan/rules/Reposting.h"
 #include "partner/LantoDisbursement.h"
 #include "partner/PartnerMenu.h"
@@ -139,6 +140,21 @@ protected:
         f.DBGrid1->selectAll();
         answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
         loantest::click(f, "bt_proses");
+    }
+
+    // Ticks `account` alone, confirms and presses "Ok, Proses"; the run
+    // reports it saved.
+    void disburseOne(const QString& account)
+    {
+        open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+            f.no_kuitansi->setText(QStringLiteral("LNT-001"));
+            ASSERT_TRUE(listed(f).contains(account));
+            f.DBGrid1->selectRow(int(listed(f).indexOf(account)));
+            answers.nextQuestion(true);
+            loantest::click(f, "bt_proses");
+        });
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
+        answers.clear();
     }
 
     static QStringList disbursements()
@@ -290,20 +306,9 @@ TEST_F(LantoDisbursement, ADisbursementDeletedInTheBrowserLeavesThePlacementAtIt
     ledgertest::grant("tel1", "fr_BrowseTransaksiKredit");
     exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`='spvkre' AND jenis='HAPUS_TRANSAKSI_KRE'").arg(DbName));
     exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvkre', 'HAPUS_TRANSAKSI_KRE')").arg(DbName));
-    auto disburse = [&](const QString& account) {
-        open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
-            f.no_kuitansi->setText(QStringLiteral("LNT-001"));
-            ASSERT_TRUE(listed(f).contains(account));
-            f.DBGrid1->selectRow(int(listed(f).indexOf(account)));
-            answers.nextQuestion(true);
-            loantest::click(f, "bt_proses");
-        });
-        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
-        answers.clear();
-    };
     const QString stored = QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName);
     const QString ofRows = QStringLiteral("SELECT -COALESCE(SUM(giro_pokok), 0) FROM %1.abatrans WHERE no_rekening = 'ABA-LANTO'").arg(DbName);
-    disburse(kAni);
+    disburseOne(kAni);
     ASSERT_EQ(value(stored), QStringLiteral("-500000.00"));
     const qint64 id = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE my_kode_trans = '100' AND no_rekening = %2")
                                 .arg(DbName, q(kAni)))
@@ -327,7 +332,7 @@ TEST_F(LantoDisbursement, ADisbursementDeletedInTheBrowserLeavesThePlacementAtIt
     answers.clear();
     EXPECT_EQ(value(ofRows), QStringLiteral("0.00"));
     EXPECT_EQ(value(stored), value(ofRows));
-    disburse(kDedi);
+    disburseOne(kDedi);
     EXPECT_EQ(value(ofRows), QStringLiteral("-500000.00"));
     EXPECT_EQ(value(stored), value(ofRows));
     EXPECT_EQ(unbalanced(), QStringList());
@@ -343,14 +348,7 @@ TEST_F(LantoDisbursement, ADisbursementDeletedInTheBrowserLeavesThePlacementAtIt
 // script; the savings balance, the placement's rows and the books compared.
 TEST_F(LantoDisbursement, ARepostedDisbursementKeepsItsPlacementRowsInTheBooks)
 {
-    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
-        f.no_kuitansi->setText(QStringLiteral("LNT-001"));
-        ASSERT_TRUE(listed(f).contains(kAni));
-        f.DBGrid1->selectRow(int(listed(f).indexOf(kAni)));
-        answers.nextQuestion(true);
-        loantest::click(f, "bt_proses");
-    });
-    ASSERT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
+    disburseOne(kAni);
     expectNotaryFeesWithoutTheirLedger(1);
     ztest::expectBooksAgree(QStringLiteral("after the disbursement"));
     const qint64 id = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE my_kode_trans = '100' AND no_rekening = %2")
@@ -378,6 +376,38 @@ TEST_F(LantoDisbursement, ARepostedDisbursementKeepsItsPlacementRowsInTheBooks)
     EXPECT_EQ(value(placementRows), QStringLiteral("500000.00"));
     EXPECT_EQ(unbalanced(), QStringList());
     ztest::expectBooksAgree(QStringLiteral("after the repost"));
+}
+
+// Goal: a programme disbursement deleted from the loan transactions'
+// browser (a wrong entry) can be made again: the deletion takes the loan's
+// rows, its journals and its placement rows, so the loan is due again and
+// its prospect must be open for the run again, or the borrower never gets
+// the loan. Method: ANI's loan disbursed, deleted through the browser's
+// script, then disbursed again through the screen; the placement's rows
+// and the books compared.
+TEST_F(LantoDisbursement, ADeletedDisbursementCanBeMadeAgain)
+{
+    disburseOne(kAni);
+    const qint64 id = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE my_kode_trans = '100' AND no_rekening = %2")
+                                .arg(DbName, q(kAni)))
+                          .toLongLong();
+    ASSERT_NE(id, 0);
+    const RaceOutcome outcome = raceOnLoan(
+        kAni, {loan::KreDeletionScript(loan::ReadKreDeletion(id), QStringLiteral("fr_BrowseTransaksiKredit")).join(QStringLiteral("\r\n"))});
+    ASSERT_EQ(outcome.committed, 1) << outcome.errors.join(u'|').toStdString();
+    const QString placementRows = QStringLiteral("SELECT COALESCE(SUM(giro_pokok), 0) FROM %1.abatrans WHERE no_rekening = 'ABA-LANTO'")
+                                      .arg(DbName);
+    ASSERT_EQ(value(placementRows), QStringLiteral("0.00"));
+    ASSERT_EQ(disbursements(), QStringList());
+    EXPECT_EQ(value(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id = 71"))), QStringLiteral("6"));
+    disburseOne(kAni);
+    EXPECT_EQ(disbursements().size(), 1);
+    EXPECT_EQ(value(placementRows), QStringLiteral("500000.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName)),
+              QStringLiteral("-500000.00"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    if (!disbursements().isEmpty())
+        expectNotaryFeesWithoutTheirLedger(1);
 }
 
 // Goal: two tellers disbursing the same loan at the same moment pay it

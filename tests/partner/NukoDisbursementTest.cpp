@@ -119,6 +119,17 @@ protected:
         });
     }
 
+    // The run with ANI's loan without an application and DEDI's market
+    // moving his whole net proceeds to the developer's account at the head
+    // office: one transfer, across branches.
+    void runOneTransferAcrossBranches()
+    {
+        exec(LO(QStringLiteral("UPDATE $LO.aplikasi SET pasar_id='PSR2' WHERE aplikasi_id='NUKO-2'")));
+        exec(QStringLiteral("UPDATE %1.kredit SET application_id='' WHERE no_rekening=%2").arg(DbName, q(kAni)));
+        runAll();
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+    }
+
     static QStringList listed(Tfr_TransaksiRealisasiKreditKolektifNUKO& f, const char* column = "no_rekening")
     {
         QStringList out;
@@ -278,12 +289,9 @@ TEST_F(NukoDisbursement, TheWorkedExampleSplitsToTheDeveloperAndALoanWithoutMark
 // borrower's branch to the developer's on the inter-office accounts.
 TEST_F(NukoDisbursement, AnActiveShareOfHundredWithoutEscrowIsOneTransferAcrossBranches)
 {
-    exec(LO(QStringLiteral("UPDATE $LO.aplikasi SET pasar_id='PSR2' WHERE aplikasi_id='NUKO-2'")));
-    exec(QStringLiteral("UPDATE %1.kredit SET application_id='' WHERE no_rekening=%2").arg(DbName, q(kAni)));
     const Amount dediBefore = balanceOf(kDediSavings);
     const Amount aktifBefore = balanceOf(kAktif);
-    runAll();
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+    runOneTransferAcrossBranches();
     // ANI's loan has no application: no transfer of hers.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='204' AND no_rekening='001.000103'")),
               QStringLiteral("0"));
@@ -316,12 +324,9 @@ TEST_F(NukoDisbursement, AnActiveShareOfHundredWithoutEscrowIsOneTransferAcrossB
 // browser's script; the transfer's journals and the books are read.
 TEST_F(NukoDisbursement, ADeletedDisbursementTakesItsTransfersJournalWithIt)
 {
-    exec(LO(QStringLiteral("UPDATE $LO.aplikasi SET pasar_id='PSR2' WHERE aplikasi_id='NUKO-2'")));
-    exec(QStringLiteral("UPDATE %1.kredit SET application_id='' WHERE no_rekening=%2").arg(DbName, q(kAni)));
     const Amount dediBefore = balanceOf(kDediSavings);
     const Amount aktifBefore = balanceOf(kAktif);
-    runAll();
-    ASSERT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+    runOneTransferAcrossBranches();
     ASSERT_EQ(jobs().size(), 1);
     runJobs();
     ztest::expectBooksAgree(QStringLiteral("after the run and its job"));
