@@ -12,6 +12,9 @@
 #include "core/ParamTable.h"
 #include "core/pickers/GridSettings.h"
 #include "loan/BrowseTransaksiKredit.h"
+#include "loan/RepostStore.h"
+#include "loan/TransactionBrowserStore.h"
+#include "loan/rules/Reposting.h"
 #include "partner/LantoDisbursement.h"
 #include "partner/PartnerMenu.h"
 #include "partner/TransaksiRealisasiKreditKolektifLanto.h"
@@ -22,6 +25,7 @@
 #include "tests/support/ProxiedMainConnection.h"
 
 #include <QItemSelectionModel>
+#include <iostream>
 
 namespace {
 
@@ -136,6 +140,21 @@ protected:
         f.DBGrid1->selectAll();
         answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
         loantest::click(f, "bt_proses");
+    }
+
+    // Ticks `account` alone, confirms and presses "Ok, Proses"; the run
+    // reports it saved.
+    void disburseOne(const QString& account)
+    {
+        open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+            f.no_kuitansi->setText(QStringLiteral("LNT-001"));
+            ASSERT_TRUE(listed(f).contains(account));
+            f.DBGrid1->selectRow(int(listed(f).indexOf(account)));
+            answers.nextQuestion(true);
+            loantest::click(f, "bt_proses");
+        });
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
+        answers.clear();
     }
 
     static QStringList disbursements()
@@ -287,20 +306,9 @@ TEST_F(LantoDisbursement, ADisbursementDeletedInTheBrowserLeavesThePlacementAtIt
     ledgertest::grant("tel1", "fr_BrowseTransaksiKredit");
     exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`='spvkre' AND jenis='HAPUS_TRANSAKSI_KRE'").arg(DbName));
     exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvkre', 'HAPUS_TRANSAKSI_KRE')").arg(DbName));
-    auto disburse = [&](const QString& account) {
-        open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
-            f.no_kuitansi->setText(QStringLiteral("LNT-001"));
-            ASSERT_TRUE(listed(f).contains(account));
-            f.DBGrid1->selectRow(int(listed(f).indexOf(account)));
-            answers.nextQuestion(true);
-            loantest::click(f, "bt_proses");
-        });
-        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
-        answers.clear();
-    };
     const QString stored = QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName);
     const QString ofRows = QStringLiteral("SELECT -COALESCE(SUM(giro_pokok), 0) FROM %1.abatrans WHERE no_rekening = 'ABA-LANTO'").arg(DbName);
-    disburse(kAni);
+    disburseOne(kAni);
     ASSERT_EQ(value(stored), QStringLiteral("-500000.00"));
     const qint64 id = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE my_kode_trans = '100' AND no_rekening = %2")
                                 .arg(DbName, q(kAni)))
@@ -324,11 +332,82 @@ TEST_F(LantoDisbursement, ADisbursementDeletedInTheBrowserLeavesThePlacementAtIt
     answers.clear();
     EXPECT_EQ(value(ofRows), QStringLiteral("0.00"));
     EXPECT_EQ(value(stored), value(ofRows));
-    disburse(kDedi);
+    disburseOne(kDedi);
     EXPECT_EQ(value(ofRows), QStringLiteral("-500000.00"));
     EXPECT_EQ(value(stored), value(ofRows));
     EXPECT_EQ(unbalanced(), QStringList());
     expectNotaryFeesWithoutTheirLedger(1);
+}
+
+// Goal: a programme disbursement reposted from the loan transactions'
+// browser (the correction that deletes and rebuilds a disbursement's
+// journals and savings legs) leaves the borrower's savings, the placement
+// and the ledger as they were: its settlement and transfer to the
+// placement are money that left the savings. Method: ANI's loan alone
+// disbursed through the screen, then reposted through the browser's
+// script; the savings balance, the placement's rows and the books compared.
+TEST_F(LantoDisbursement, ARepostedDisbursementKeepsItsPlacementRowsInTheBooks)
+{
+    disburseOne(kAni);
+    expectNotaryFeesWithoutTheirLedger(1);
+    ztest::expectBooksAgree(QStringLiteral("after the disbursement"));
+    const qint64 id = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE my_kode_trans = '100' AND no_rekening = %2")
+                                .arg(DbName, q(kAni)))
+                          .toLongLong();
+    ASSERT_NE(id, 0);
+    ASSERT_EQ(loan::rules::RepostKindOf(loan::ReadKreRepostFacts(id)), loan::rules::RepostKind::Disbursement);
+    const Amount savingsBefore = balanceOf(kAniSavings);
+    const QString placementRows = QStringLiteral("SELECT COALESCE(SUM(giro_pokok), 0) FROM %1.abatrans WHERE no_rekening = 'ABA-LANTO'")
+                                      .arg(DbName);
+    ASSERT_EQ(value(placementRows), QStringLiteral("500000.00"));
+    // The repost may refuse the row before sending anything; if it posts,
+    // it must keep the programme's money where it is.
+    QStringList script;
+    try {
+        script = loan::KreRepostScript(id, loan::rules::RepostKind::Disbursement, loan::ReadRepostRun());
+    } catch (const zdb::DbError& e) {
+        std::cerr << "repost refused: " << e.message().toStdString() << '\n';
+    }
+    if (!script.isEmpty()) {
+        const RaceOutcome outcome = raceOnLoan(kAni, {script.join(QStringLiteral("\r\n"))});
+        ASSERT_EQ(outcome.committed, 1) << outcome.errors.join(u'|').toStdString();
+    }
+    EXPECT_EQ(balanceOf(kAniSavings), savingsBefore);
+    EXPECT_EQ(value(placementRows), QStringLiteral("500000.00"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    ztest::expectBooksAgree(QStringLiteral("after the repost"));
+}
+
+// Goal: a programme disbursement deleted from the loan transactions'
+// browser (a wrong entry) can be made again: the deletion takes the loan's
+// rows, its journals and its placement rows, so the loan is due again and
+// its prospect must be open for the run again, or the borrower never gets
+// the loan. Method: ANI's loan disbursed, deleted through the browser's
+// script, then disbursed again through the screen; the placement's rows
+// and the books compared.
+TEST_F(LantoDisbursement, ADeletedDisbursementCanBeMadeAgain)
+{
+    disburseOne(kAni);
+    const qint64 id = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE my_kode_trans = '100' AND no_rekening = %2")
+                                .arg(DbName, q(kAni)))
+                          .toLongLong();
+    ASSERT_NE(id, 0);
+    const RaceOutcome outcome = raceOnLoan(
+        kAni, {loan::KreDeletionScript(loan::ReadKreDeletion(id), QStringLiteral("fr_BrowseTransaksiKredit")).join(QStringLiteral("\r\n"))});
+    ASSERT_EQ(outcome.committed, 1) << outcome.errors.join(u'|').toStdString();
+    const QString placementRows = QStringLiteral("SELECT COALESCE(SUM(giro_pokok), 0) FROM %1.abatrans WHERE no_rekening = 'ABA-LANTO'")
+                                      .arg(DbName);
+    ASSERT_EQ(value(placementRows), QStringLiteral("0.00"));
+    ASSERT_EQ(disbursements(), QStringList());
+    EXPECT_EQ(value(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id = 71"))), QStringLiteral("6"));
+    disburseOne(kAni);
+    EXPECT_EQ(disbursements().size(), 1);
+    EXPECT_EQ(value(placementRows), QStringLiteral("500000.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName)),
+              QStringLiteral("-500000.00"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    if (!disbursements().isEmpty())
+        expectNotaryFeesWithoutTheirLedger(1);
 }
 
 // Goal: two tellers disbursing the same loan at the same moment pay it

@@ -12,6 +12,7 @@
 // the server's runner would.
 #include "core/ParamTable.h"
 #include "core/pickers/GridSettings.h"
+#include "loan/TransactionBrowserStore.h"
 #include "partner/NukoDisbursement.h"
 #include "partner/PartnerMenu.h"
 #include "partner/TransaksiRealisasiKreditKolektifNUKO.h"
@@ -116,6 +117,17 @@ protected:
             answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
             loantest::click(f, "bt_proses");
         });
+    }
+
+    // The run with ANI's loan without an application and DEDI's market
+    // moving his whole net proceeds to the developer's account at the head
+    // office: one transfer, across branches.
+    void runOneTransferAcrossBranches()
+    {
+        exec(LO(QStringLiteral("UPDATE $LO.aplikasi SET pasar_id='PSR2' WHERE aplikasi_id='NUKO-2'")));
+        exec(QStringLiteral("UPDATE %1.kredit SET application_id='' WHERE no_rekening=%2").arg(DbName, q(kAni)));
+        runAll();
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
     }
 
     static QStringList listed(Tfr_TransaksiRealisasiKreditKolektifNUKO& f, const char* column = "no_rekening")
@@ -277,12 +289,9 @@ TEST_F(NukoDisbursement, TheWorkedExampleSplitsToTheDeveloperAndALoanWithoutMark
 // borrower's branch to the developer's on the inter-office accounts.
 TEST_F(NukoDisbursement, AnActiveShareOfHundredWithoutEscrowIsOneTransferAcrossBranches)
 {
-    exec(LO(QStringLiteral("UPDATE $LO.aplikasi SET pasar_id='PSR2' WHERE aplikasi_id='NUKO-2'")));
-    exec(QStringLiteral("UPDATE %1.kredit SET application_id='' WHERE no_rekening=%2").arg(DbName, q(kAni)));
     const Amount dediBefore = balanceOf(kDediSavings);
     const Amount aktifBefore = balanceOf(kAktif);
-    runAll();
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 2"))) << answers.messageTexts().join(u'|').toStdString();
+    runOneTransferAcrossBranches();
     // ANI's loan has no application: no transfer of hers.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='204' AND no_rekening='001.000103'")),
               QStringLiteral("0"));
@@ -304,6 +313,38 @@ TEST_F(NukoDisbursement, AnActiveShareOfHundredWithoutEscrowIsOneTransferAcrossB
               (QStringList{QStringLiteral("001 2010102 0.00 1940000.00"), QStringLiteral("010 2010101 1940000.00 0.00")}));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE modul_id_source = 'TAB'")), QStringLiteral("2"));
     EXPECT_EQ(unbalanced(), QStringList());
+}
+
+// Goal: a programme disbursement deleted from the loan transactions'
+// browser after its market transfer was posted leaves the books agreeing:
+// the transfer's savings rows go with the disbursement, so the journal the
+// transfer's job posted for them must not stay behind (nor the job, should
+// it not have run yet). Method: the cross-branch transfer of the case
+// above, its job run, then DEDI's disbursement deleted through the
+// browser's script; the transfer's journals and the books are read.
+TEST_F(NukoDisbursement, ADeletedDisbursementTakesItsTransfersJournalWithIt)
+{
+    const Amount dediBefore = balanceOf(kDediSavings);
+    const Amount aktifBefore = balanceOf(kAktif);
+    runOneTransferAcrossBranches();
+    ASSERT_EQ(jobs().size(), 1);
+    runJobs();
+    ztest::expectBooksAgree(QStringLiteral("after the run and its job"));
+    const qint64 id =
+        value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE my_kode_trans = '100' AND no_rekening = %2").arg(DbName, q(kDedi)))
+            .toLongLong();
+    ASSERT_NE(id, 0);
+    const RaceOutcome outcome = raceOnLoan(
+        kDedi, {loan::KreDeletionScript(loan::ReadKreDeletion(id), QStringLiteral("fr_BrowseTransaksiKredit")).join(QStringLiteral("\r\n"))});
+    ASSERT_EQ(outcome.committed, 1) << outcome.errors.join(u'|').toStdString();
+    // The transfer's rows are gone with the disbursement, and so are its
+    // journals: nothing of it moves the developer's or DEDI's money.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans IN ('204', '104')")), QStringLiteral("0"));
+    EXPECT_EQ(balanceOf(kAktif), aktifBefore);
+    EXPECT_EQ(balanceOf(kDediSavings), dediBefore);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE modul_id_source = 'TAB'")), QStringLiteral("0"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    ztest::expectBooksAgree(QStringLiteral("after the deletion"));
 }
 
 // Goal: a run that is not verified on entry writes each loan's
