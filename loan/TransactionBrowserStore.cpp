@@ -8,6 +8,8 @@
 #include "core/WuxosoftVAR.h"
 #include "platform/db/SqlQuery.h"
 
+#include <QMap>
+
 namespace loan {
 
 void OpenOneRow(zdb::SqlQuery& q)
@@ -111,6 +113,18 @@ KreDeletion ReadKreDeletion(qint64 kretrans_id)
     return d;
 }
 
+namespace {
+
+QMap<QString, KreDeletionExtra>& deletionExtras()
+{
+    static QMap<QString, KreDeletionExtra> extras;
+    return extras;
+}
+
+}  // namespace
+
+void RegisterKreDeletionExtra(const QString& key, KreDeletionExtra extra) { deletionExtras().insert(key, std::move(extra)); }
+
 QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey)
 {
     const QString id = QString::number(d.kretrans_id);
@@ -127,12 +141,26 @@ QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey)
             savings << s;
     const QStringList release = d.my_kode_trans == 100 ? HeldDeductionRelease(d.kretrans_id, d.no_rekening_tabungan) : QStringList();
 
-    // The ledger accounts whose totals the journal's deletion takes back
+    // A savings row of the transaction may carry a journal of its own (a
+    // transfer posted by its job as module "TAB", keyed by the row's id):
+    // it goes with the row, or the ledger keeps money the savings lost.
+    const QStringList rowIds = FirstColumn(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans WHERE modul_id_source = 'KRE' AND "
+                                                          "trans_id_source = %2")
+                                               .arg(DbName, id));
+    QStringList rowSources;
+    for (const QString& r : rowIds)
+        rowSources << QuotedStr(r);
+    const QString rowJournals = rowSources.isEmpty() ? QString()
+                                                     : QStringLiteral("m.modul_id_source = 'TAB' AND m.trans_id_source IN (%1)")
+                                                           .arg(rowSources.join(QStringLiteral(", ")));
+
+    // The ledger accounts whose totals the journals' deletion takes back
     // (the lines' delete trigger), locked in code order after the accounts.
     const QStringList ledger = FirstColumn(QStringLiteral("SELECT DISTINCT d.kode_perk FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
-                                                     "ON m.trans_id = d.master_id WHERE m.modul_id_source = 'KRE' AND "
-                                                     "m.trans_id_source = %2")
-                                          .arg(DbName, QuotedStr(id)));
+                                                     "ON m.trans_id = d.master_id WHERE (m.modul_id_source = 'KRE' AND "
+                                                     "m.trans_id_source = %2)%3")
+                                          .arg(DbName, QuotedStr(id),
+                                               rowJournals.isEmpty() ? QString() : QStringLiteral(" OR (%1)").arg(rowJournals)));
     // The placements the transaction paid from (a programme's settlements
     // and transfers): their stored balances are recomputed from the rows
     // that remain, since a run moves them by its own rows only.
@@ -152,6 +180,8 @@ QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey)
     script << locks.statements()
            << QStringLiteral("CALL %1.sp_KreKunciHapusTransaksi(%2);").arg(DbName, id);
     script << release;
+    if (!rowJournals.isEmpty())
+        script << QStringLiteral("DELETE m FROM %1.transaksi_master m WHERE %2;").arg(DbName, rowJournals);
     script << QStringLiteral("DELETE FROM %1.tabtrans WHERE modul_id_source = 'KRE' AND trans_id_source = %2;").arg(DbName, id)
            << QStringLiteral("DELETE FROM %1.kretrans WHERE modul_id_source = 'KRE' AND trans_id_source = %2;").arg(DbName, id);
     if (d.my_kode_trans == 100)
@@ -168,6 +198,8 @@ QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey)
     script << QStringLiteral("DELETE FROM %1.transaksi_master WHERE modul_id_source = 'KRE' AND trans_id_source = %2;")
                   .arg(DbName, QuotedStr(id))
            << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
+    for (const KreDeletionExtra& extra : deletionExtras())
+        script << extra(d);
     for (const QString& s : savings)
         script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(s));
     for (const QString& p : placements)

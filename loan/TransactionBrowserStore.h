@@ -13,6 +13,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace zdb {
 class SqlQuery;
 }
@@ -39,6 +41,15 @@ KreDeletion ReadKreDeletion(qint64 kretrans_id);
 // The script of one row's deletion (reads its savings accounts and its
 // held amounts first); raises zdb::DbError.
 QStringList KreDeletionScript(const KreDeletion& d, const QString& menuKey);
+
+// What a programme adds to a deletion for rows of its own that the loan
+// area does not know (a partner's prospect, its staged rows, a queued job):
+// statements run in the deletion's transaction, after the loan's rows are
+// gone and under the locks the deletion took (the loan's row first). The
+// callback may read the rows before they go. Registering again under the
+// same key replaces the earlier one.
+using KreDeletionExtra = std::function<QStringList(const KreDeletion& d)>;
+void RegisterKreDeletionExtra(const QString& key, KreDeletionExtra extra);
 
 // Opens the one row a query selects; a row gone meanwhile is refused
 // ("Maaf, Tidak ada data !").

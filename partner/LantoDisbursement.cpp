@@ -353,4 +353,16 @@ std::vector<LantoPrepared> PrepareLantoBatch(const LantoRun& run, std::vector<La
         [sandiOf](const LantoRun& r, const LantoLoan& l, const auto& take) { return LantoDisbursementScript(r, l, sandiOf, take); });
 }
 
+QStringList LantoDeletionExtra(const loan::KreDeletion& d)
+{
+    // A profile without the partner's schema has no prospects.
+    if (d.my_kode_trans != 100 || DbPartnerSe.isEmpty() || DbPartnerSe == DbName)
+        return {};
+    const QString id = QString::number(d.kretrans_id);
+    return {QStringLiteral("UPDATE %1.prospek p JOIN %1.kredit k ON k.prospek_id = p.id SET p.status = 6 WHERE k.NO_ALTERNATIF = %2 "
+                           "AND p.status = 5;")
+                .arg(DbPartnerSe, QuotedStr(d.no_rekening)),
+            QStringLiteral("DELETE FROM %1.tabtrans WHERE MODUL_ID_SOURCE = 'KRE' AND TRANS_ID_SOURCE = %2;").arg(DbPartnerSe, id)};
+}
+
 }  // namespace partner

@@ -7,6 +7,7 @@
 // partner rows, and the prospect taken from status 6 to 5 under its lock.
 
 #include "loan/DisbursementStore.h"
+#include "loan/TransactionBrowserStore.h"
 #include "partner/DisbursementBatch.h"
 #include "partner/LantoPostings.h"
 
@@ -61,5 +62,11 @@ int LantoIdentifiersNeeded(const LantoRun& run, const LantoLoan& loan, const loa
 // locks). Raises zdb::DbError.
 using LantoPrepared = DisbursementPrepared;
 std::vector<LantoPrepared> PrepareLantoBatch(const LantoRun& run, std::vector<LantoLoan>& loans, const loan::SandiOf& sandiOf);
+
+// A disbursement deleted in the loan transactions' browser opens its
+// prospect again (status 6, booked, as the run found it) and takes the
+// transfers it staged for the partner, so that the loan can be disbursed
+// again once.
+QStringList LantoDeletionExtra(const loan::KreDeletion& d);
 
 }  // namespace partner

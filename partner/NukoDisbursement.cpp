@@ -316,6 +316,22 @@ QString NukoTransferJob(qint64 tabtrans_id)
     return QStringLiteral("CALL %1.sp_posting_aka_tab(\"TAB\", %2)").arg(DbName, QString::number(tabtrans_id));
 }
 
+QStringList NukoDeletionExtra(const loan::KreDeletion& d)
+{
+    if (d.my_kode_trans != 100)
+        return {};
+    QStringList queued;
+    for (const QString& row : loan::FirstColumn(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans WHERE modul_id_source = 'KRE' AND "
+                                                               "trans_id_source = %2 AND my_kode_trans = '200'")
+                                                    .arg(DbName)
+                                                    .arg(d.kretrans_id)))
+        queued << QuotedStr(NukoTransferJob(row.toLongLong()));
+    if (queued.isEmpty())
+        return {};
+    return {QStringLiteral("DELETE FROM %1.sys_jobtodo WHERE modul = 'TAB' AND is_done = 0 AND job_todo IN (%2);")
+                .arg(DbName, queued.join(QStringLiteral(", ")))};
+}
+
 namespace {
 
 // The loan disbursement of every collective run with the loan's own fees.

@@ -8,6 +8,7 @@
 // server posts from the queued "TAB" job (sp_posting_aka_tab).
 
 #include "loan/DisbursementStore.h"
+#include "loan/TransactionBrowserStore.h"
 #include "partner/DisbursementBatch.h"
 #include "loan/rules/DisbursementRules.h"
 #include "partner/rules/NukoRules.h"
@@ -102,6 +103,11 @@ std::optional<QString> NukoLoanRefusal(const NukoRun& run, const NukoLoan& loan,
 // The text of the "TAB" job that posts the transfer whose debit row is
 // `tabtrans_id`.
 QString NukoTransferJob(qint64 tabtrans_id);
+
+// A disbursement deleted in the loan transactions' browser takes the
+// transfer jobs still queued for its savings rows: their rows are gone,
+// and the job would post a journal for nothing (or fail on every pass).
+QStringList NukoDeletionExtra(const loan::KreDeletion& d);
 
 // The loan's script, one transaction, with its identifiers drawn.
 // Raises zdb::DbError.

@@ -7,9 +7,11 @@
 #include "partner/EntryMasterDataKreditKolektifInvestasi.h"
 #include "partner/EntryMasterDataKreditKolektifLanto.h"
 #include "partner/EntryMasterDataKreditKolektifWUG.h"
+#include "partner/LantoDisbursement.h"
 #include "partner/MasterDataDepositoBeluta.h"
 #include "partner/MasterDataKreditLOMBE.h"
 #include "partner/MasterDataKreditNUKO.h"
+#include "partner/NukoDisbursement.h"
 #include "partner/Pemilihan_Kredit_ABSS.h"
 #include "partner/Pemindahan_Kredit_ABSS.h"
 #include "partner/TransaksiAngsuranKreditKolektif.h"
@@ -128,4 +130,6 @@ void RegisterPartnerMenuCommands()
             QStringLiteral("Data Master Deposito Beluta"));
     };
     RegisterMenuCommand(beluta);
+    loan::RegisterKreDeletionExtra(QStringLiteral("LANTO"), partner::LantoDeletionExtra);
+    loan::RegisterKreDeletionExtra(QStringLiteral("NUKO"), partner::NukoDeletionExtra);
 }

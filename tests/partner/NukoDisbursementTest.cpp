@@ -316,20 +316,27 @@ TEST_F(NukoDisbursement, AnActiveShareOfHundredWithoutEscrowIsOneTransferAcrossB
 }
 
 // Goal: a programme disbursement deleted from the loan transactions'
-// browser after its market transfer was posted leaves the books agreeing:
-// the transfer's savings rows go with the disbursement, so the journal the
-// transfer's job posted for them must not stay behind (nor the job, should
-// it not have run yet). Method: the cross-branch transfer of the case
-// above, its job run, then DEDI's disbursement deleted through the
-// browser's script; the transfer's journals and the books are read.
-TEST_F(NukoDisbursement, ADeletedDisbursementTakesItsTransfersJournalWithIt)
+// browser leaves the books agreeing: the transfer's savings rows go with
+// the disbursement, so the journal the transfer's job posted for them must
+// not stay behind, nor the job should it not have run yet. Method: the
+// cross-branch transfer of the case above, its job run (or not), then
+// DEDI's disbursement deleted through the browser's script; the queue is
+// run again and the transfer's journals and the books are read.
+class NukoDeletion : public NukoDisbursement, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NukoDeletion, ADeletedDisbursementTakesItsTransfersJournalWithIt)
 {
+    const bool jobRanFirst = GetParam();
     const Amount dediBefore = balanceOf(kDediSavings);
     const Amount aktifBefore = balanceOf(kAktif);
     runOneTransferAcrossBranches();
     ASSERT_EQ(jobs().size(), 1);
-    runJobs();
-    ztest::expectBooksAgree(QStringLiteral("after the run and its job"));
+    // Until its job posts, the transfer's rows stand without a journal.
+    if (jobRanFirst) {
+        runJobs();
+        ASSERT_NE(count(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE modul_id_source = 'TAB'")), QStringLiteral("0"));
+        ztest::expectBooksAgree(QStringLiteral("after the run and its job"));
+    }
     const qint64 id =
         value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE my_kode_trans = '100' AND no_rekening = %2").arg(DbName, q(kDedi)))
             .toLongLong();
@@ -337,6 +344,11 @@ TEST_F(NukoDisbursement, ADeletedDisbursementTakesItsTransfersJournalWithIt)
     const RaceOutcome outcome = raceOnLoan(
         kDedi, {loan::KreDeletionScript(loan::ReadKreDeletion(id), QStringLiteral("fr_BrowseTransaksiKredit")).join(QStringLiteral("\r\n"))});
     ASSERT_EQ(outcome.committed, 1) << outcome.errors.join(u'|').toStdString();
+    // A job that had not run is gone with its rows (one that ran stays
+    // done); the queue has nothing left to post or to fail on.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.sys_jobtodo WHERE modul = 'TAB' AND is_done = 0")), QStringLiteral("0"));
+    EXPECT_EQ(jobs().size(), jobRanFirst ? 1 : 0);
+    runJobs();
     // The transfer's rows are gone with the disbursement, and so are its
     // journals: nothing of it moves the developer's or DEDI's money.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans IN ('204', '104')")), QStringLiteral("0"));
@@ -346,6 +358,9 @@ TEST_F(NukoDisbursement, ADeletedDisbursementTakesItsTransfersJournalWithIt)
     EXPECT_EQ(unbalanced(), QStringList());
     ztest::expectBooksAgree(QStringLiteral("after the deletion"));
 }
+
+INSTANTIATE_TEST_SUITE_P(JobRanOrNot, NukoDeletion, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "JobRanFirst" : "JobStillQueued"; });
 
 // Goal: a run that is not verified on entry writes each loan's
 // transaction unverified and nothing of the fees, the split or the jobs.
