@@ -142,12 +142,14 @@ protected:
         loantest::click(f, "bt_proses");
     }
 
-    // Ticks `account` alone, confirms and presses "Ok, Proses"; the run
-    // reports it saved.
-    void disburseOne(const QString& account)
+    // Ticks `account` alone, confirms and presses "Ok, Proses" (with a
+    // transfer date, when given); the run reports it saved.
+    void disburseOne(const QString& account, const QDate& transferDate = {})
     {
         open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
             f.no_kuitansi->setText(QStringLiteral("LNT-001"));
+            if (transferDate.isValid())
+                f.tgl_transfer->setDate(transferDate);
             ASSERT_TRUE(listed(f).contains(account));
             f.DBGrid1->selectRow(int(listed(f).indexOf(account)));
             answers.nextQuestion(true);
@@ -380,14 +382,27 @@ TEST_F(LantoDisbursement, ARepostedDisbursementKeepsItsPlacementRowsInTheBooks)
 
 // Goal: a programme disbursement deleted from the loan transactions'
 // browser (a wrong entry) can be made again: the deletion takes the loan's
-// rows, its journals and its placement rows, so the loan is due again and
-// its prospect must be open for the run again, or the borrower never gets
-// the loan. Method: ANI's loan disbursed, deleted through the browser's
-// script, then disbursed again through the screen; the placement's rows
-// and the books compared.
-TEST_F(LantoDisbursement, ADeletedDisbursementCanBeMadeAgain)
+// rows, its journals and its placement rows (or the transfers it staged for
+// the partner), so the loan is due again and its prospect must be open for
+// the run again, or the borrower never gets the loan. Method: ANI's loan
+// disbursed (its transfer today, or staged for a later date), deleted
+// through the browser's script, then disbursed again through the screen;
+// the placement's rows, the staged rows and the books compared.
+class LantoDeletion : public LantoDisbursement, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LantoDeletion, ADeletedDisbursementCanBeMadeAgain)
 {
-    disburseOne(kAni);
+    const bool staged = GetParam();
+    const QDate transferDate = staged ? savtest::kBusinessDate.addDays(5) : QDate();
+    const QString placementRows = QStringLiteral("SELECT COALESCE(SUM(giro_pokok), 0) FROM %1.abatrans WHERE no_rekening = 'ABA-LANTO'")
+                                      .arg(DbName);
+    const QString stagedRows = SE(QStringLiteral("SELECT COUNT(*) FROM $SE.tabtrans WHERE no_rekening_kre = %1")).arg(q(kAni));
+    const QString paid = staged ? QStringLiteral("0.00") : QStringLiteral("500000.00");
+    const QString stagedCount = staged ? QStringLiteral("2") : QStringLiteral("0");
+    const Amount savingsBefore = balanceOf(kAniSavings);
+    disburseOne(kAni, transferDate);
+    ASSERT_EQ(value(placementRows), paid);
+    ASSERT_EQ(value(stagedRows), stagedCount);
     const qint64 id = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE my_kode_trans = '100' AND no_rekening = %2")
                                 .arg(DbName, q(kAni)))
                           .toLongLong();
@@ -395,20 +410,28 @@ TEST_F(LantoDisbursement, ADeletedDisbursementCanBeMadeAgain)
     const RaceOutcome outcome = raceOnLoan(
         kAni, {loan::KreDeletionScript(loan::ReadKreDeletion(id), QStringLiteral("fr_BrowseTransaksiKredit")).join(QStringLiteral("\r\n"))});
     ASSERT_EQ(outcome.committed, 1) << outcome.errors.join(u'|').toStdString();
-    const QString placementRows = QStringLiteral("SELECT COALESCE(SUM(giro_pokok), 0) FROM %1.abatrans WHERE no_rekening = 'ABA-LANTO'")
-                                      .arg(DbName);
     ASSERT_EQ(value(placementRows), QStringLiteral("0.00"));
     ASSERT_EQ(disbursements(), QStringList());
+    EXPECT_EQ(value(stagedRows), QStringLiteral("0"));
+    EXPECT_EQ(balanceOf(kAniSavings), savingsBefore);
     EXPECT_EQ(value(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id = 71"))), QStringLiteral("6"));
-    disburseOne(kAni);
+    // DEDI's prospect is not his to reopen.
+    EXPECT_EQ(value(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id = 72"))), QStringLiteral("6"));
+    ztest::expectBooksAgree(QStringLiteral("after the deletion"));
+    disburseOne(kAni, transferDate);
     EXPECT_EQ(disbursements().size(), 1);
-    EXPECT_EQ(value(placementRows), QStringLiteral("500000.00"));
+    EXPECT_EQ(value(placementRows), paid);
     EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName)),
-              QStringLiteral("-500000.00"));
+              staged ? QStringLiteral("0.00") : QStringLiteral("-500000.00"));
+    EXPECT_EQ(value(stagedRows), stagedCount);
+    EXPECT_EQ(value(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id = 71"))), QStringLiteral("5"));
     EXPECT_EQ(unbalanced(), QStringList());
     if (!disbursements().isEmpty())
         expectNotaryFeesWithoutTheirLedger(1);
 }
+
+INSTANTIATE_TEST_SUITE_P(TransferTodayOrStaged, LantoDeletion, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Staged" : "TransferToday"; });
 
 // Goal: two tellers disbursing the same loan at the same moment pay it
 // once; the second is refused inside its transaction.
