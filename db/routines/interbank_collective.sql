@@ -14,7 +14,7 @@ DELIMITER $$
 -- The line is locked first, so a queued job and a re-posting from the
 -- browser run one after the other; a line whose postings exist already,
 -- or that was cancelled, is left as it is (posting twice books nothing).
--- The placement and the savings account are locked and checked before
+-- The savings account and the placement are locked and checked before
 -- anything is written; the journal writer refuses an unbalanced journal or
 -- an account that is not a detail account. All of it commits together, in
 -- the caller's transaction when there is one, else in its own.
@@ -76,17 +76,19 @@ BEGIN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
     END IF;
 
-    -- Accounts locked in one order: the placement, then the savings account.
-    IF v_kode IN ('100', '102') THEN
-      CALL ${DbName}.sp_ABAKunciSaldo(v_aba, 0);
-      SELECT TRIM(jenis), TRIM(kode_perk), kode_kantor INTO v_jenis, v_perk_aba, v_kantor_aba
-        FROM ${DbName}.aba WHERE no_rekening = v_aba;
-    END IF;
+    -- Accounts locked in the order every posting takes: the savings
+    -- account, then the placement (a disbursement paid from a placement
+    -- locks them so; the other order could deadlock against it).
     IF v_kode IN ('100', '103') THEN
       CALL ${DbName}.sp_tab_kolektif_cek(v_tab);
       SELECT b.kode_kantor, IFNULL(i.kode_perk_hutang_pokok, '') INTO v_kantor_tab, v_perk_tab
         FROM ${DbName}.tabung b LEFT JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
        WHERE b.no_rekening = v_tab;
+    END IF;
+    IF v_kode IN ('100', '102') THEN
+      CALL ${DbName}.sp_ABAKunciSaldo(v_aba, 0);
+      SELECT TRIM(jenis), TRIM(kode_perk), kode_kantor INTO v_jenis, v_perk_aba, v_kantor_aba
+        FROM ${DbName}.aba WHERE no_rekening = v_aba;
     END IF;
     IF v_kode IN ('102', '103') AND IFNULL(v_coa, '') = '' THEN
       SET v_alasan = CONCAT('Kode Perkiraan transaksi ABA kolektif ', p_id, ' kosong...!');
