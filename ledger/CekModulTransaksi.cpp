@@ -6,6 +6,7 @@
 #include "core/ParamTable.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
+#include "core/WorkTables.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 
@@ -121,9 +122,10 @@ Tfr_CekModulTransaksi::Tfr_CekModulTransaksi(QWidget* parent) : Tfr_template(par
 void Tfr_CekModulTransaksi::FormCreate()
 {
     Tfr_template::FormCreate();
-    const QString stamp = LoginUser.trimmed() + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyHHmmss"));
-    run_.moduleTable = DbTemp + QStringLiteral(".MyT1") + stamp;
-    run_.ledgerTable = DbTemp + QStringLiteral(".MyT2") + stamp;
+    // Named from the login's plain letters only: a login name with a dot,
+    // a blank or a quote must not change the statements they stand in.
+    run_.moduleTable = UserWorkTableName(QStringLiteral("MyT1"));
+    run_.ledgerTable = UserWorkTableName(QStringLiteral("MyT2"));
     tgl1->setDate(SystemDate);
     tgl2->setDate(SystemDate);
     const bool admin = IsAdminUser(LoginUser);

@@ -16,6 +16,8 @@
 #include "tests/support/BooksAgree.h"
 #include "tests/support/TestDb.h"
 
+#include <QScopeGuard>
+
 using namespace ledgertest;
 
 namespace {
@@ -123,6 +125,28 @@ TEST_F(ModuleCheck, OnlyTransactionsWithoutTheirJournalStay)
         click(f, "bt_refresh");
         click(f, "bt_proses");
         EXPECT_EQ(left(f), (QStringList{"102", "103", "104", "109", "202"}));
+    });
+    EXPECT_EQ(answers.messageTexts(), QStringList());
+}
+
+// The lists' tables are named after the login: a login name with a dot, a
+// blank, a quote or a backquote names them all the same, and changes no
+// statement they stand in.
+TEST_F(ModuleCheck, ALoginNameOfAnyLettersStillBuildsTheLists)
+{
+    account("S1", "001");
+    saving(102, "S1", "100", "200");  // no journal
+    ztest::expectBooksFault({QStringLiteral(" - savings principal")},
+                            QStringLiteral("the test plants a savings row without its journal for the module check to find"));
+    const QString login = LoginUser;
+    const auto restore = qScopeGuard([&] { LoginUser = login; });
+    withCheck([&](Tfr_CekModulTransaksi&) {
+        LoginUser = QStringLiteral("akt.1 o'x`; DROP");
+        Tfr_CekModulTransaksi f;
+        click(f, "bt_refresh");
+        click(f, "bt_proses");
+        EXPECT_EQ(left(f), QStringList{QStringLiteral("102")});
+        LoginUser = login;
     });
     EXPECT_EQ(answers.messageTexts(), QStringList());
 }
