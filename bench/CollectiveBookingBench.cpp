@@ -26,6 +26,7 @@
 #include "core/WuxosoftVAR.h"
 #include "loan/LoanSchedule.h"
 #include "loan/rules/Schedule.h"
+#include "partner/BookingStatements.h"
 #include "partner/CollectiveBooking.h"
 #include "partner/rules/ApplicantFile.h"
 #include "partner/rules/CollectiveLoanRules.h"
@@ -436,16 +437,8 @@ bool floorPass(FloorFigures& f)
                          "b.angsuran_ke), '0', %1, '201', 0, '', 1, 0 FROM {s}.cb_w w JOIN {s}.cb_b b ON b.agreementno = w.agreementno "
                          "ORDER BY w.rn, b.angsuran_ke"))
             .arg(user),
-        s(QStringLiteral(
-              "INSERT INTO {s}.slik_kredit (flag_detail, no_rekening, cif, kode_sifat_kredit, kode_jenis_kredit, kode_skim, no_akad_awal, "
-              "tanggal_akad_awal, no_akad_akhir, tanggal_akad_akhir, baru_perpanjangan, tanggal_awal_kredit, tanggal_mulai, "
-              "tanggal_jatuh_tempo, kode_kategori_debitur, kode_jenis_penggunaan, kode_orientasi_penggunaan, kode_sektor_ekonomi, "
-              "kode_kab_kota, nilai_proyek, kode_valuta, prosentase_suku_bunga, jenis_suku_bunga, kredit_program_pemerintah, "
-              "takeover_dari, sumber_dana, plafon_awal, plafon, realisasi_atau_pencairan_bulan_berjalan, denda, baki_debet, "
-              "nilai_dalam_mata_uang_asal, kode_kolektibilitas, tanggal_macet, kode_sebab_macet, tunggakan_pokok, tunggakan_bunga, "
-              "jumlah_hari_tunggakan, frekuensi_tunggakan, frekuensi_restrukturisasi, tanggal_restrukturisasi_awal, "
-              "tanggal_restrukturisasi_akhir, kode_cara_restrukturisasi_awal, kode_kondisi, tanggal_kondisi, keterangan, "
-              "kode_kantor_cabang, operasi_data) SELECT 'D', w.no_rekening, w.nasabah_id, '9', 'P02', '00', w.no_rekening, w.realisasi, "
+        s(QStringLiteral("INSERT INTO {s}.slik_kredit ") + partner::SlikKreditColumns() + QStringLiteral(
+              " SELECT 'D', w.no_rekening, w.nasabah_id, '9', 'P02', '00', w.no_rekening, w.realisasi, "
               "w.no_rekening, w.realisasi, 0, w.realisasi, w.realisasi, w.jatuh_tempo, 'UM', '1', '3', '009000', %1, w.jml_pinjaman, "
               "'IDR', %2, '1', '001', '', %3, w.jml_pinjaman, w.jml_pinjaman, 0, 0, 0, 0, '1', w.realisasi, '', 0, 0, 0, 0, 0, NULL, "
               "NULL, NULL, '00', NULL, '', %4, 'C' FROM {s}.cb_w w ORDER BY w.rn"))

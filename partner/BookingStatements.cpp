@@ -84,6 +84,20 @@ CustodyNumbers DrawCustodyNumbers(const QString& office, const QString& kind)
     return n;
 }
 
+QString SlikKreditColumns()
+{
+    return QStringLiteral(
+        "(flag_detail, no_rekening, cif, kode_sifat_kredit, kode_jenis_kredit, kode_skim, no_akad_awal, "
+        "tanggal_akad_awal, no_akad_akhir, tanggal_akad_akhir, baru_perpanjangan, tanggal_awal_kredit, tanggal_mulai, "
+        "tanggal_jatuh_tempo, kode_kategori_debitur, kode_jenis_penggunaan, kode_orientasi_penggunaan, kode_sektor_ekonomi, "
+        "kode_kab_kota, nilai_proyek, kode_valuta, prosentase_suku_bunga, jenis_suku_bunga, kredit_program_pemerintah, "
+        "takeover_dari, sumber_dana, plafon_awal, plafon, realisasi_atau_pencairan_bulan_berjalan, denda, baki_debet, "
+        "nilai_dalam_mata_uang_asal, kode_kolektibilitas, tanggal_macet, kode_sebab_macet, tunggakan_pokok, tunggakan_bunga, "
+        "jumlah_hari_tunggakan, frekuensi_tunggakan, frekuensi_restrukturisasi, tanggal_restrukturisasi_awal, "
+        "tanggal_restrukturisasi_akhir, kode_cara_restrukturisasi_awal, kode_kondisi, tanggal_kondisi, keterangan, "
+        "kode_kantor_cabang, operasi_data)");
+}
+
 QStringList ProgrammeRegulatorRows(const RegulatorFacts& f)
 {
     // The SLIK skim code is two characters ("00": no scheme).
@@ -92,18 +106,10 @@ QStringList ProgrammeRegulatorRows(const RegulatorFacts& f)
     const QString account = T(f.no_rekening);
     QStringList s;
     s << QStringLiteral("DELETE FROM %1.slik_kredit WHERE no_rekening = %2;").arg(DbName, account);
-    s << QStringLiteral(
-             "INSERT INTO %1.slik_kredit (flag_detail, no_rekening, cif, kode_sifat_kredit, kode_jenis_kredit, kode_skim, no_akad_awal, "
-             "tanggal_akad_awal, no_akad_akhir, tanggal_akad_akhir, baru_perpanjangan, tanggal_awal_kredit, tanggal_mulai, "
-             "tanggal_jatuh_tempo, kode_kategori_debitur, kode_jenis_penggunaan, kode_orientasi_penggunaan, kode_sektor_ekonomi, "
-             "kode_kab_kota, nilai_proyek, kode_valuta, prosentase_suku_bunga, jenis_suku_bunga, kredit_program_pemerintah, "
-             "takeover_dari, sumber_dana, plafon_awal, plafon, realisasi_atau_pencairan_bulan_berjalan, denda, baki_debet, "
-             "nilai_dalam_mata_uang_asal, kode_kolektibilitas, tanggal_macet, kode_sebab_macet, tunggakan_pokok, tunggakan_bunga, "
-             "jumlah_hari_tunggakan, frekuensi_tunggakan, frekuensi_restrukturisasi, tanggal_restrukturisasi_awal, "
-             "tanggal_restrukturisasi_akhir, kode_cara_restrukturisasi_awal, kode_kondisi, tanggal_kondisi, keterangan, "
-             "kode_kantor_cabang, operasi_data) VALUES ('D', %2, %3, '9', 'P02', '00', %2, %4, %2, %4, 0, %4, %4, %5, 'UM', '3', '3', "
+    s << (QStringLiteral("INSERT INTO %1.slik_kredit ") + SlikKreditColumns() + QStringLiteral(
+             " VALUES ('D', %2, %3, '9', 'P02', '00', %2, %4, %2, %4, 0, %4, %4, %5, 'UM', '3', '3', "
              "'009000', '0294', %6, 'IDR', %7, '1', '90', '', %8, %6, %6, 0, 0, 0, 0, '1', %4, '', 0, 0, 0, 0, 0, NULL, NULL, NULL, "
-             "'00', NULL, '', %9, 'C');")
+             "'00', NULL, '', %9, 'C');"))
              .arg(DbName, account, T(f.nasabah_id), start, D(f.jatuhTempo), N(f.plafond), rate, T(f.slikSumberDana),
                   T(f.sandiCabangKantor));
     s << QStringLiteral("DELETE FROM %1.apolo_f0600_kredit WHERE no_rekening = %2;").arg(DbName, account);

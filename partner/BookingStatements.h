@@ -73,4 +73,8 @@ struct RegulatorFacts {
 // replaced by one row each.
 QStringList ProgrammeRegulatorRows(const RegulatorFacts& f);
 
+// The column list, in parentheses, of a loan's regulator row in slik_kredit,
+// as every booking that writes one lists it.
+QString SlikKreditColumns();
+
 }  // namespace partner

@@ -477,18 +477,10 @@ QStringList ApplicantBooking::regulatorStatements() const
     const QString rate = batch_.jml_suku_bunga.toSql(4);
     QStringList s;
     s << QStringLiteral("DELETE FROM %1.slik_kredit WHERE cif=%2 AND no_rekening=%3;").arg(DbName, T(nasabah_id_), T(no_rekening_));
-    s << QStringLiteral(
-             "INSERT INTO %1.slik_kredit (flag_detail, no_rekening, cif, kode_sifat_kredit, kode_jenis_kredit, kode_skim, no_akad_awal, "
-             "tanggal_akad_awal, no_akad_akhir, tanggal_akad_akhir, baru_perpanjangan, tanggal_awal_kredit, tanggal_mulai, "
-             "tanggal_jatuh_tempo, kode_kategori_debitur, kode_jenis_penggunaan, kode_orientasi_penggunaan, kode_sektor_ekonomi, "
-             "kode_kab_kota, nilai_proyek, kode_valuta, prosentase_suku_bunga, jenis_suku_bunga, kredit_program_pemerintah, "
-             "takeover_dari, sumber_dana, plafon_awal, plafon, realisasi_atau_pencairan_bulan_berjalan, denda, baki_debet, "
-             "nilai_dalam_mata_uang_asal, kode_kolektibilitas, tanggal_macet, kode_sebab_macet, tunggakan_pokok, tunggakan_bunga, "
-             "jumlah_hari_tunggakan, frekuensi_tunggakan, frekuensi_restrukturisasi, tanggal_restrukturisasi_awal, "
-             "tanggal_restrukturisasi_akhir, kode_cara_restrukturisasi_awal, kode_kondisi, tanggal_kondisi, keterangan, "
-             "kode_kantor_cabang, operasi_data) VALUES ('D', %2, %3, '9', %11, '00', %2, %4, %2, %4, 0, %4, %4, %5, %12, %13, '3', "
+    s << (QStringLiteral("INSERT INTO %1.slik_kredit ") + SlikKreditColumns() + QStringLiteral(
+             " VALUES ('D', %2, %3, '9', %11, '00', %2, %4, %2, %4, 0, %4, %4, %5, %12, %13, '3', "
              "%14, %6, %7, 'IDR', %8, '1', %15, '', %9, %7, %7, 0, 0, 0, 0, '1', %4, '', 0, 0, 0, 0, 0, NULL, NULL, NULL, '00', "
-             "NULL, '', %10, 'C');")
+             "NULL, '', %10, 'C');"))
              .arg(DbName, T(no_rekening_), T(nasabah_id_), start, D(jatuhTempo_), dati, N(plafond_), rate, T(codes_.sumberDana),
                   T(sandiCabangKantor_), T(codes_.slikJenisKredit), T(codes_.slikKategoriDebitur), T(codes_.slikJenisPenggunaan),
                   T(codes_.sektorEkonomi), T(codes_.slikProgramPemerintah));
