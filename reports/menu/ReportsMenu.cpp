@@ -9,6 +9,7 @@
 #include "reports/loan/LapNominatifKreditABSS.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapNPL.h"
+#include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
@@ -39,6 +40,11 @@ void RegisterReportsMenuCommands()
     provision.registeredName = QStringLiteral("Laporan Nominatif PPAPWD Kredit");
     provision.modal = false;
     RegisterMenuCommand(provision);
+    // Kredit > Laporan Kredit > Nominatif Agunan Kredit, shown beside the menu.
+    MenuCommand collateral = ScreenMenuCommand<Tfr_LapNominatifAgunanKredit>("Mfr_LapNominatifAgunanKredit");
+    collateral.registeredName = QStringLiteral("Laporan Nominatif Agunan Kredit");
+    collateral.modal = false;
+    RegisterMenuCommand(collateral);
     // Kredit > Laporan Collection Kredit > NPL OJK.
     MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
     npl.registeredName = QStringLiteral("Laporan NPL");
