@@ -10,6 +10,7 @@
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapNPL.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
+#include "reports/loan/LapOutstandingJaminan.h"
 #include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
@@ -45,6 +46,11 @@ void RegisterReportsMenuCommands()
     collateral.registeredName = QStringLiteral("Laporan Nominatif Agunan Kredit");
     collateral.modal = false;
     RegisterMenuCommand(collateral);
+    // Kredit > Laporan Kredit > Rekap Nominatif Jaminan, shown beside the menu.
+    MenuCommand recap = ScreenMenuCommand<Tfr_LapRekapNominatifJaminan>("Mfr_LapRekapNominatifJaminan");
+    recap.registeredName = QStringLiteral("Laporan Rekap Nominatif Jaminan");
+    recap.modal = false;
+    RegisterMenuCommand(recap);
     // Kredit > Laporan Collection Kredit > NPL OJK.
     MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
     npl.registeredName = QStringLiteral("Laporan NPL");
