@@ -9,6 +9,7 @@
 #include "reports/loan/LapNominatifKreditABSS.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapNPL.h"
+#include "reports/loan/LapAssetDokumen2.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapOutstandingJaminan.h"
 #include "reports/loan/LapPastdueKredit.h"
@@ -51,6 +52,8 @@ void RegisterReportsMenuCommands()
     recap.registeredName = QStringLiteral("Laporan Rekap Nominatif Jaminan");
     recap.modal = false;
     RegisterMenuCommand(recap);
+    // Kredit > Aset Dokumen > Laporan Asset Dokumen.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapAssetDokumen2>("Mfr_LapAssetDokumen2"));
     // Kredit > Laporan Collection Kredit > NPL OJK.
     MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
     npl.registeredName = QStringLiteral("Laporan NPL");
