@@ -12,6 +12,7 @@
 #include "reports/loan/LapAssetDokumen2.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapOutstandingJaminan.h"
+#include "reports/loan/LapRealisasiKreditSHM.h"
 #include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
@@ -54,6 +55,8 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(recap);
     // Kredit > Aset Dokumen > Laporan Asset Dokumen.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapAssetDokumen2>("Mfr_LapAssetDokumen2"));
+    // Kredit > Laporan Kredit > Realisasi Kredit SHM.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapRealisasiKreditSHM>("Mfr_LapRealisasiKreditSHM"));
     // Kredit > Laporan Collection Kredit > NPL OJK.
     MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
     npl.registeredName = QStringLiteral("Laporan NPL");
