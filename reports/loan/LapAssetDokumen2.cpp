@@ -10,7 +10,7 @@ using namespace zreport;
 namespace {
 
 // A date of a document as the description shows it: dd-mm-yyyy, "-" when missing.
-QString shownDate(const char* column)
+QString documentDate(const char* column)
 {
     return QStringLiteral("IFNULL(DATE_FORMAT(jd.%1, '%d-%m-%Y'), '-')").arg(QString::fromLatin1(column));
 }
@@ -18,7 +18,7 @@ QString shownDate(const char* column)
 // The document's one-line description: a certificate by the first of its
 // SHM, SHGB and AJB numbers with its owner (an SHGB with its maturity), a
 // vehicle title with its owner, route permit and expiry dates.
-QString descriptionSql()
+QString documentDescriptionSql()
 {
     const QString owner = QStringLiteral("IFNULL(jd.nama_pemilik_sertifikat, '')");
     const QString permit = QStringLiteral("jd.sk_trayek = 'Y'");
@@ -31,15 +31,15 @@ QString descriptionSql()
                "IF(%3, CONCAT(',SK Trayek : ', IFNULL(jd.no_sk_trayek, '')), ''), ',Tgl.Exp Pajak : ', %4, "
                "',Tgl.Exp STNK : ', %5, IF(%3, CONCAT(',Tgl.Exp SK Trayek : ', %6), '')) "
                "ELSE '' END")
-        .arg(owner, shownDate("tgl_jt_shgb"), permit, shownDate("tgl_expired_pajak"), shownDate("tgl_expired_stnk"),
-             shownDate("tgl_expired_sk_trayek"));
+        .arg(owner, documentDate("tgl_jt_shgb"), permit, documentDate("tgl_expired_pajak"), documentDate("tgl_expired_stnk"),
+             documentDate("tgl_expired_sk_trayek"));
 }
 
 // The packages registered up to tgl2 with their documents, the header's
 // filters (kind, branch and office, status) and the documents' (holding
 // office, storage centre, expiry) in one statement; a lent package shows
 // its customer (the deposit's name and address) and its borrower apart.
-QString rowsSql()
+QString documentRowsSql()
 {
     const QString lent = QStringLiteral("jh.`status` = 'PINJAM'");
     return QStringLiteral(
@@ -67,10 +67,10 @@ QString rowsSql()
                // The custody states in their order, then the holding office and the date.
                "ORDER BY FIELD(jh.`status`, 'MASUK', 'KELUAR', 'PINJAM', 'KEMBALI', 'WAITING', 'IN TRANSIT'), "
                "jd.kode_kantor_lokasi_jaminan, jh.tgl, jh.id, jd.id")
-        .arg(lent, descriptionSql());
+        .arg(lent, documentDescriptionSql());
 }
 
-ReportInput choice(const char* name, const QString& caption, const QStringList& items)
+ReportInput documentChoice(const char* name, const QString& caption, const QStringList& items)
 {
     ReportInput in;
     in.kind = ReportInput::Kind::Choice;
@@ -83,9 +83,9 @@ ReportInput choice(const char* name, const QString& caption, const QStringList& 
 
 // An office or storage list headed by "* - Konsolidasi", read when the
 // screen opens.
-ReportInput officeList(const char* name, const QString& caption, const QString& sql)
+ReportInput documentOfficeList(const char* name, const QString& caption, const QString& sql)
 {
-    ReportInput in = choice(name, caption, {QStringLiteral("* - Konsolidasi")});
+    ReportInput in = documentChoice(name, caption, {QStringLiteral("* - Konsolidasi")});
     in.values = {QStringLiteral("*")};
     in.choicesSql = sql;
     return in;
@@ -115,15 +115,15 @@ const ReportDeclaration& Tfr_LapAssetDokumen2::Declaration()
         expired.caption = QStringLiteral("Filter Jaminan Expired");
         expired.defaultValue = QStringLiteral("0");
         d.inputs = {
-            choice("jenis", QStringLiteral("Jenis Asset"), {QStringLiteral("ALL"), QStringLiteral("BPKB"), QStringLiteral("SERTIFIKAT")}),
-            choice("status", QStringLiteral("Status"),
+            documentChoice("jenis", QStringLiteral("Jenis Asset"), {QStringLiteral("ALL"), QStringLiteral("BPKB"), QStringLiteral("SERTIFIKAT")}),
+            documentChoice("status", QStringLiteral("Status"),
                    {QStringLiteral("ALL"), QStringLiteral("MASUK"), QStringLiteral("KELUAR"), QStringLiteral("PINJAM"),
                     QStringLiteral("WAITING"), QStringLiteral("IN TRANSIT")}),
-            officeList("cb_kantor_lokasi_jaminan", QStringLiteral("Lokasi Jaminan"),
+            documentOfficeList("cb_kantor_lokasi_jaminan", QStringLiteral("Lokasi Jaminan"),
                        QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', IFNULL(nama_area_kerja, '')) "
                                       "FROM {DbName}.app_kode_kantor ORDER BY kode_kantor")),
             // The "*" row stands on its own: no storage centre has to exist for it.
-            officeList("cb_kantor_lokasi_penyimpanan", QStringLiteral("Lokasi Penyimpanan"),
+            documentOfficeList("cb_kantor_lokasi_penyimpanan", QStringLiteral("Lokasi Penyimpanan"),
                        QStringLiteral("SELECT kode_beluta, CONCAT(kode_beluta, ' - ', nama_beluta) FROM {DbName}.kre_kode_beluta "
                                       "ORDER BY kode_beluta")),
             expired,
@@ -132,7 +132,7 @@ const ReportDeclaration& Tfr_LapAssetDokumen2::Declaration()
                                  "Lokasi Jaminan : {shown:cb_kantor_lokasi_jaminan}{given:expired}");
         d.period = QStringLiteral(" s/d {given:tgl2_text}");
         d.officeColumn = QStringLiteral("jh.kode_kantor");
-        d.steps = {{QStringLiteral("main"), rowsSql()}};
+        d.steps = {{QStringLiteral("main"), documentRowsSql()}};
         d.templateFile = QStringLiteral("RptLapAsetDokumen.zrpt");
         d.dataset = QStringLiteral("RvLapRekapAssetDokumen");
         return d;

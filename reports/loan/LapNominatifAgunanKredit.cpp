@@ -14,14 +14,14 @@ using namespace zreport::loan;
 namespace {
 
 // The session TEMPORARY tables of a print on the connection its rows are
-// read on: the two lists, and the steps' own (kWork + "_src" ...).
+// read on: the two lists, and the steps' own (kListingWork + "_src" ...).
 const QString kVehicles = QStringLiteral("{DbTemp}.tmp_agunan_bpkb");
 const QString kCertificates = QStringLiteral("{DbTemp}.tmp_agunan_sertifikat");
-const QString kWork = QStringLiteral("{DbTemp}.tmp_agunan_kredit");
+const QString kListingWork = QStringLiteral("{DbTemp}.tmp_agunan_kredit");
 
 // The regulator grouping's answers as given values, with the loan column
 // each one limits ("*": no condition).
-const std::pair<const char*, const char*> kBiFilters[] = {
+const std::pair<const char*, const char*> kListingBiFilters[] = {
     {"bi_gol_penjamin", "cb_sandipenjamin"},
     {"bi_sektor_ekonomi", "cb_sektorekonomi"},
     {"bi_jenis_penggunaan", "cb_jenispenggunaan"},
@@ -31,11 +31,11 @@ const std::pair<const char*, const char*> kBiFilters[] = {
 // The loans' conditions after the verified-and-running test: office, the
 // dialogs' periods, amounts, term and rate, the regulator grouping and the
 // code ranges. Values quoted, the office and ranges as the frame's tokens.
-QString where2Of(const ReportRequest& r)
+QString collateralWhere2(const ReportRequest& r)
 {
     const ListingFilter f = ListingFilterOf(r);
     QString where = listingFragments(f, {QStringLiteral("{office}"), {}}, {QString(), {}}, QStringLiteral("kr."), ReportQuote).condition;
-    for (const auto& [column, given] : kBiFilters) {
+    for (const auto& [column, given] : kListingBiFilters) {
         const QString code = r.given.value(QString::fromLatin1(given), QStringLiteral("*"));
         if (code != u"*")
             where += QStringLiteral(" and kr.%1=%2").arg(QString::fromLatin1(column), ReportQuote(code));
@@ -56,15 +56,15 @@ const QString kCertificateColumns = QStringLiteral(
 // the quality filter (cb_filter_kolektibilitas: its place is the class,
 // 0 all); ordered by office or by class and office (cb_rekap), a loan's
 // collateral in its own order.
-const QString kShown = QStringLiteral(
+const QString kListingShown = QStringLiteral(
     " WHERE (agunan_id IS NOT NULL OR (baki_debet >= :baki1 AND baki_debet <= :baki2)) "
     "AND (:cb_filter_kolektibilitas = '0' OR kolek_bi = :cb_filter_kolektibilitas)");
-const QString kOrder = QStringLiteral(" ORDER BY IF(:cb_rekap = '1', kolek_bi, ''), kode_kantor, no_rekening, urut, agunan_id");
+const QString kListingOrder = QStringLiteral(" ORDER BY IF(:cb_rekap = '1', kolek_bi, ''), kode_kantor, no_rekening, urut, agunan_id");
 
 QVector<ReportStep> collateralSteps()
 {
     const QString db = QStringLiteral("{DbName}");
-    const QString w = kWork;
+    const QString w = kListingWork;
     // The quality class at the report date, by instalments behind (the
     // internal one, get_kolek) or by days past due (get_kolek_bi).
     const QString kolek =
@@ -98,9 +98,9 @@ QVector<ReportStep> collateralSteps()
     const QString number = QStringLiteral("CASE WHEN IFNULL(ka.tanah_no_shm, '') <> '' THEN ka.tanah_no_shm "
                                           "WHEN IFNULL(ka.tanah_no_shgb, '') <> '' THEN ka.tanah_no_shgb ELSE ka.tanah_no_ajb END");
     auto effect = [](const QString& sql) { return ReportStep{QString(), sql}; };
-    ReportStep vehicles{QStringLiteral("main"), QStringLiteral("SELECT %1 FROM %2").arg(kVehicleColumns, kVehicles) + kShown + kOrder};
+    ReportStep vehicles{QStringLiteral("main"), QStringLiteral("SELECT %1 FROM %2").arg(kVehicleColumns, kVehicles) + kListingShown + kListingOrder};
     ReportStep certificates{QStringLiteral("RvLapNominatifAgunanKredit2"),
-                            QStringLiteral("SELECT %1 FROM %2").arg(kCertificateColumns, kCertificates) + kShown + kOrder};
+                            QStringLiteral("SELECT %1 FROM %2").arg(kCertificateColumns, kCertificates) + kListingShown + kListingOrder};
     certificates.output = Output::SharedPreview;
     ReportStep layoutCertificates = certificates;
     layoutCertificates.name = QStringLiteral("frxDBLapNominatifAgunanKredit2");
@@ -109,7 +109,7 @@ QVector<ReportStep> collateralSteps()
     none.name = QStringLiteral("ada");
     none.refusal = QStringLiteral("Maaf, Tidak ada data !");
     none.sql = QStringLiteral("SELECT (SELECT COUNT(*) FROM %1%3) + (SELECT COUNT(*) FROM %2%3) AS jumlah")
-                   .arg(kVehicles, kCertificates, kShown);
+                   .arg(kVehicles, kCertificates, kListingShown);
     return {
         effect(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %2, %3, %1_src, %1_bd, %1_pair, %1_fig, %1_tg, %1_ada")
                    .arg(w, kVehicles, kCertificates)),
@@ -198,7 +198,7 @@ QVector<ReportStep> collateralSteps()
     };
 }
 
-ReportInput listOf(const char* name, const char* caption, const QStringList& items)
+ReportInput collateralChoice(const char* name, const char* caption, const QStringList& items)
 {
     return ListingChoice(name, caption, items);
 }
@@ -230,11 +230,11 @@ const ReportDeclaration& Tfr_LapNominatifAgunanKredit::Declaration()
         c.printEmpty = true;
         d.multiWindowTicked = true;
         d.inputs = {
-            listOf("cb_kolektibilitas", "Kolektibilitas", {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI")}),
-            listOf("cb_filter_kolektibilitas", "Filter Kolektibilitas",
+            collateralChoice("cb_kolektibilitas", "Kolektibilitas", {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI")}),
+            collateralChoice("cb_filter_kolektibilitas", "Filter Kolektibilitas",
                    {QStringLiteral("* - Semua"), QStringLiteral("1 - Lancar"), QStringLiteral("2 - Kurang Lancar"),
                     QStringLiteral("3 - Diragukan"), QStringLiteral("4 - Macet")}),
-            listOf("cb_rekap", "Rekap berdasarkan",
+            collateralChoice("cb_rekap", "Rekap berdasarkan",
                    {QStringLiteral("Kode Kantor, No Rekening"), QStringLiteral("Kolektibilitas, Kode Kantor, No Rekening")}),
         };
         d.title = QStringLiteral("{office}{consolidatedWords}{ranges}");
@@ -244,7 +244,7 @@ const ReportDeclaration& Tfr_LapNominatifAgunanKredit::Declaration()
         d.officeColumn = QStringLiteral("kr.kode_kantor");
         d.rangeAlias = QStringLiteral("kr.");
         d.steps = collateralSteps();
-        d.fragments = [](const ReportRequest& r) { return QHash<QString, QString>{{QStringLiteral("where2"), where2Of(r)}}; };
+        d.fragments = [](const ReportRequest& r) { return QHash<QString, QString>{{QStringLiteral("where2"), collateralWhere2(r)}}; };
         d.templateFile = QStringLiteral("RptLapNominatifAgunanKreditTRZLV.zrpt");
         d.dataset = QStringLiteral("RvLapNominatifAgunanKredit");
         d.layoutTemplateFile = QStringLiteral("LapNominatifAngunanKredit.zrpt");
@@ -285,7 +285,7 @@ std::optional<ReportRun> Tfr_LapNominatifAgunanKredit::gatherRun(Output output)
             return std::nullopt;  // the print ends, silently
         const QComboBox* boxes[] = {bi.cb_sandipenjamin, bi.cb_sektorekonomi, bi.cb_jenispenggunaan, bi.cb_jenisagunan};
         for (int i = 0; i < 4; ++i)
-            setGivenValue(QString::fromLatin1(kBiFilters[i].second), boxes[i]->currentData().toString());
+            setGivenValue(QString::fromLatin1(kListingBiFilters[i].second), boxes[i]->currentData().toString());
     }
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
     if (!run)

@@ -5,20 +5,20 @@ using namespace zreport;
 namespace {
 
 // The session TEMPORARY work table of a print on the connection its rows
-// are read on, and the steps' own (kWork + "_src" ...).
-const QString kWork = QStringLiteral("{DbTemp}.tmp_rekap_jaminan");
+// are read on, and the steps' own (kRecapWork + "_src" ...).
+const QString kRecapWork = QStringLiteral("{DbTemp}.tmp_rekap_jaminan");
 
 // The five figures of a group over the work rows whose outstanding lies in
 // the "Filter Baki Debet" range.
-const QString kFigures = QStringLiteral(
+const QString kRecapFigures = QStringLiteral(
     "SUM(nilai_taksasi_agunan) AS nilai_jaminan, SUM(IFNULL(agunan_id, '') <> '') AS jml_map, "
     "SUM(baki_debet) AS jml_baki_debet, SUM(cair_pokok) AS jml_cair_pokok, SUM(bayar_pokok) AS jml_bayar_pokok");
-const QString kInRange = QStringLiteral(" WHERE baki_debet >= :saldo1 AND baki_debet <= :saldo2 ");
+const QString kRecapInRange = QStringLiteral(" WHERE baki_debet >= :saldo1 AND baki_debet <= :saldo2 ");
 
-QVector<ReportStep> recapSteps()
+QVector<ReportStep> collateralRecapSteps()
 {
     const QString db = QStringLiteral("{DbName}");
-    const QString w = kWork;
+    const QString w = kRecapWork;
     auto effect = [](const QString& sql) { return ReportStep{QString(), sql}; };
     // A further row of a loan: its product and kind, a collateral id, no
     // amount and no value.
@@ -27,7 +27,7 @@ QVector<ReportStep> recapSteps()
     ReportStep total;
     total.name = QStringLiteral("total");
     total.parameters = true;
-    total.sql = QStringLiteral("SELECT CAST(IFNULL(SUM(baki_debet), 0) AS CHAR) AS cTotal FROM %1").arg(w) + kInRange;
+    total.sql = QStringLiteral("SELECT CAST(IFNULL(SUM(baki_debet), 0) AS CHAR) AS cTotal FROM %1").arg(w) + kRecapInRange;
     return {
         effect(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_src, %1_amt, %1_ids").arg(w)),
         effect(QStringLiteral(
@@ -87,10 +87,10 @@ QVector<ReportStep> recapSteps()
         {QStringLiteral("main"),
          QStringLiteral("SELECT CASE TRIM(IFNULL(jenis_agunan, '')) WHEN '4' THEN 'EMAS' WHEN '5' THEN 'BPKB' "
                         "WHEN '6' THEN 'SERTIFIKAT' ELSE 'TANPA AGUNAN' END AS jenis, %2 FROM %1")
-                 .arg(w, kFigures)
-             + kInRange + QStringLiteral("GROUP BY jenis ORDER BY jenis")},
+                 .arg(w, kRecapFigures)
+             + kRecapInRange + QStringLiteral("GROUP BY jenis ORDER BY jenis")},
         {QStringLiteral("RvNominatifProduk"),
-         QStringLiteral("SELECT kode_produk, MAX(deskripsi_produk) AS deskripsi_produk, %2 FROM %1").arg(w, kFigures) + kInRange
+         QStringLiteral("SELECT kode_produk, MAX(deskripsi_produk) AS deskripsi_produk, %2 FROM %1").arg(w, kRecapFigures) + kRecapInRange
              + QStringLiteral("GROUP BY kode_produk ORDER BY kode_produk")},
         total,
     };
@@ -124,7 +124,7 @@ const ReportDeclaration& Tfr_LapRekapNominatifJaminan::Declaration()
         d.period = QStringLiteral("Per {tgl2}");
         d.officeColumn = QStringLiteral("kr.kode_kantor");
         d.rangeAlias = QStringLiteral("kr.");
-        d.steps = recapSteps();
+        d.steps = collateralRecapSteps();
         d.templateFile = QStringLiteral("RptLapRekapNominatifJaminan.zrpt");
         d.dataset = QStringLiteral("RvNominatifJaminan");
         return d;

@@ -6,22 +6,20 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
-#include "core/pickers/TemplateCari.h"
 #include "reports/loan/CollateralTexts.h"
 #include "reports/loan/rules/DisbursementRules.h"
 
-#include <QLabel>
 
 using namespace zreport;
 using namespace zreport::loan;
 
 namespace {
 
-const QString kRows = QStringLiteral("{DbTemp}.tmp_realisasi_shm");
+const QString kDisbursementRows = QStringLiteral("{DbTemp}.tmp_realisasi_shm");
 
 // The view's columns the report keeps, in the order of its rows; the
 // collateral text follows them.
-const QString kColumns = QStringLiteral(
+const QString kDisbursementColumns = QStringLiteral(
     "kretrans_id, no_rekening, nama_nasabah, kode_produk, deskripsi_produk, jml_angsuran, suku_bunga_per_tahun, kode_kantor, "
     "kode_unit, alamat, tgl_trans, kode_trans, kuitansi, kode_kantor_user, realisasi_pokok, realisasi_provisi, realisasi_materai, "
     "realisasi_premi, realisasi_notariel, realisasi_adm_lainnya, realisasi_tabungan, realisasi_biaya, tunai_or_ob, "
@@ -30,13 +28,13 @@ const QString kColumns = QStringLiteral(
     "realisasi_potongan12, kode_group2, deskripsi_group2, kode_group4, deskripsi_group4, kode_group5, deskripsi_group5, "
     "kode_group6, deskripsi_group6, jenis_mitra");
 
-bool ticked(const ReportRequest& r, const char* name) { return r.inputs.value(QString::fromLatin1(name)) == u"1"; }
+bool disbursementTicked(const ReportRequest& r, const char* name) { return r.inputs.value(QString::fromLatin1(name)) == u"1"; }
 
 QVector<ReportStep> disbursementSteps()
 {
-    const QString t = kRows;
+    const QString t = kDisbursementRows;
     auto effect = [](const QString& sql) { return ReportStep{QString(), sql}; };
-    QString prefixed = kColumns;
+    QString prefixed = kDisbursementColumns;
     prefixed.replace(QStringLiteral(", "), QStringLiteral(", r."));
     return {
         // The view reads the period from the two variables of the connection.
@@ -45,7 +43,7 @@ QVector<ReportStep> disbursementSteps()
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT %2 FROM {DbName}.vzent_kredit_realisasi kr "
                               "WHERE kr.kode_produk <> '50' {office}{ranges} "
                               "AND (TRIM(:no_bukti) = '' OR kr.kuitansi = :no_bukti){partner}")
-                   .arg(t, kColumns)),
+                   .arg(t, kDisbursementColumns)),
         // The collateral texts of the loans listed, as get_jaminan_rekening gives them.
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1_ln (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT k.no_rekening, "
                               "k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5 FROM {DbName}.kredit k "
@@ -61,7 +59,7 @@ QVector<ReportStep> disbursementSteps()
     };
 }
 
-ReportInput check(const char* name, const QString& caption)
+ReportInput disbursementCheck(const char* name, const QString& caption)
 {
     ReportInput in;
     in.kind = ReportInput::Kind::Check;
@@ -125,19 +123,8 @@ const ReportDeclaration& Tfr_LapRealisasiKreditSHM::Declaration()
         c.designerGroups = QStringLiteral("IT");
         c.exportPrefix = QStringLiteral("Laporan Realisasi Kredit");
         d.starOfficesOpenedByTgl2 = true;
-        ReportInput receipt;
-        receipt.name = QStringLiteral("no_bukti");
-        receipt.caption = QStringLiteral("Filter No. Bukti");
-        receipt.words = QStringLiteral(", No.Bukti :{value}");
-        ReportInput kind;
-        kind.kind = ReportInput::Kind::Choice;
-        kind.name = QStringLiteral("cb_jenis_mitra");
-        kind.caption = QStringLiteral("Jenis Mitra");
-        kind.choices = kPartnerKindNames;
-        kind.values = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-        kind.defaultValue = kPartnerKindNames.front();
-        d.inputs = {check("chk_biaya_kredit", QStringLiteral("Gunakan Template Realisasi Kredit (Potongan)")), receipt,
-                    check("chk_filter_mediator", QStringLiteral("Filter Nama Mitra")), kind};
+        d.inputs = {disbursementCheck("chk_biaya_kredit", QStringLiteral("Gunakan Template Realisasi Kredit (Potongan)"))};
+        d.inputs += DisbursementFilterInputs(QStringLiteral("Filter Nama Mitra"));
         d.title = QStringLiteral("{officeScope}{ranges}{words:no_bukti}{given:mitra}");
         d.period = QStringLiteral("{tgl1} s/d {tgl2}");
         d.layoutPeriod = QStringLiteral("Periode {tgl1} s/d {tgl2}");
@@ -145,13 +132,14 @@ const ReportDeclaration& Tfr_LapRealisasiKreditSHM::Declaration()
         d.rangeAlias = QStringLiteral("kr.");
         d.steps = disbursementSteps();
         d.fragments = [](const ReportRequest& r) {
-            const Fragment partner = partnerCondition(ticked(r, "chk_filter_mediator"), r.inputs.value(QStringLiteral("cb_jenis_mitra")).toInt(),
-                                                      r.given.value(QStringLiteral("nm_group5")), QStringLiteral("kr."), ReportQuote);
+            const Fragment partner = partnerCondition(disbursementTicked(r, "chk_filter_mediator"), r.inputs.value(QStringLiteral("cb_jenis_mitra")).toInt(),
+                                                      r.given.value(QStringLiteral("nm_group5")), QStringLiteral("kr."), QStringLiteral("kr."),
+                                                      ReportQuote);
             return QHash<QString, QString>{{QStringLiteral("partner"), partner.condition}};
         };
         d.templateFile = disbursementTemplate(DisbursementLayout::Plain);
         d.templateFor = [](const ReportRequest& r, const QHash<QString, QVariant>&, bool) {
-            return disbursementTemplate(disbursementLayout(ticked(r, "chk_biaya_kredit"), ticked(r, "chk_filter_mediator")));
+            return disbursementTemplate(disbursementLayout(disbursementTicked(r, "chk_biaya_kredit"), disbursementTicked(r, "chk_filter_mediator")));
         };
         d.dataset = QStringLiteral("RvLapRealisasiKredit");
         d.layoutDataset = QStringLiteral("frxDbLapRealisasiKredit");
@@ -160,26 +148,9 @@ const ReportDeclaration& Tfr_LapRealisasiKreditSHM::Declaration()
     return d;
 }
 
-Tfr_LapRealisasiKreditSHM::Tfr_LapRealisasiKreditSHM(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
+Tfr_LapRealisasiKreditSHM::Tfr_LapRealisasiKreditSHM(QWidget* parent) : Tfr_DisbursementReport(Declaration(), parent)
 {
     chk_biaya_kredit = qobject_cast<QCheckBox*>(input(QStringLiteral("chk_biaya_kredit")));
-    no_bukti = qobject_cast<QLineEdit*>(input(QStringLiteral("no_bukti")));
-    chk_filter_mediator = qobject_cast<QCheckBox*>(input(QStringLiteral("chk_filter_mediator")));
-    cb_jenis_mitra = qobject_cast<QComboBox*>(input(QStringLiteral("cb_jenis_mitra")));
-    // The partner of the chosen kind, picked from the partner list.
-    nm_group5 = new QLineEdit(this);
-    nm_group5->setObjectName(QStringLiteral("nm_group5"));
-    nm_group5->setReadOnly(true);
-    bt_group5 = new QPushButton(QStringLiteral("..."), this);
-    bt_group5->setObjectName(QStringLiteral("bt_group5"));
-    const int row = nextFilterRow();
-    filterGrid()->addWidget(new QLabel(QStringLiteral("Mitra"), this), row, 0);
-    auto* line = new QHBoxLayout;
-    line->addWidget(nm_group5);
-    line->addWidget(bt_group5);
-    filterGrid()->addLayout(line, row, 1);
-    connect(cb_jenis_mitra, &QComboBox::currentIndexChanged, this, &Tfr_LapRealisasiKreditSHM::cb_jenis_mitraExit);
-    connect(bt_group5, &QPushButton::clicked, this, &Tfr_LapRealisasiKreditSHM::bt_group5Click);
     resize(720, 600);
     fr_LapRealisasiKreditSHM = this;
 }
@@ -190,35 +161,9 @@ Tfr_LapRealisasiKreditSHM::~Tfr_LapRealisasiKreditSHM()
         fr_LapRealisasiKreditSHM = nullptr;
 }
 
-void Tfr_LapRealisasiKreditSHM::cb_jenis_mitraExit() { nm_group5->clear(); }
-
-void Tfr_LapRealisasiKreditSHM::bt_group5Click()
-{
-    // The partners of the chosen kind (every partner for "Semua Mitra").
-    const QString kind = kPartnerKindCodes.value(cb_jenis_mitra->currentIndex());
-    const QString where = kind.isEmpty() ? QString() : QStringLiteral(" WHERE jenis_mitra = ") + ReportQuote(kind);
-    auto picker = std::make_unique<Tfr_TempCari>(this);
-    picker->setWindowTitle(QStringLiteral("Search Mitra"));
-    picker->MyQReff.setSql(QStringLiteral("select * from (select kode_group5 as id, deskripsi_group5 as nama, curdate() as tgl_buat, "
-                                          "curdate() as tgl_use, \"System\" as user from %1.kre_kode_group5%2) xxx &WHERE &ORDER &LIMIT")
-                               .arg(DbName, where));
-    picker->DBGrid1->setTitle(1, QStringLiteral("Nama Mitra"));
-    picker->FormCreate();
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return;
-    const QString code = picker->MyQReff.text(QStringLiteral("id"));
-    if (!code.isEmpty())
-        nm_group5->setText((code + QStringLiteral(" - ") + picker->MyQReff.text(QStringLiteral("nama"))).toUpper());
-}
-
 std::optional<ReportRun> Tfr_LapRealisasiKreditSHM::gatherRun(Output output)
 {
-    const int kind = cb_jenis_mitra->currentIndex();
-    setGivenValue(QStringLiteral("nm_group5"), nm_group5->text());
-    setGivenValue(QStringLiteral("mitra"), partnerCondition(chk_filter_mediator->isChecked(), kind, nm_group5->text(), QString(),
-                                                            ReportQuote).description);
+    givePartner();
     const QHash<QString, QString> captions = DeductionCaptions();
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
     if (!run)

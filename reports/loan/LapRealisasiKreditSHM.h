@@ -10,12 +10,9 @@
 // with the deductions; the deduction captions come from the settings or
 // from the loan-file checklist groups.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reports/loan/DisbursementReport.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
-class Tfr_LapRealisasiKreditSHM : public Tfr_DeclaredReport {
+class Tfr_LapRealisasiKreditSHM : public Tfr_DisbursementReport {
     Q_OBJECT
 public:
     explicit Tfr_LapRealisasiKreditSHM(QWidget* parent = nullptr);
@@ -25,18 +22,9 @@ public:
     static const ReportConfig& Config() { return Declaration().config; }
 
     QCheckBox* chk_biaya_kredit = nullptr;
-    QLineEdit* no_bukti = nullptr;
-    QCheckBox* chk_filter_mediator = nullptr;
-    QComboBox* cb_jenis_mitra = nullptr;
-    QLineEdit* nm_group5 = nullptr;
-    QPushButton* bt_group5 = nullptr;
 
     // The rows of the last print (MyQLapRealisasiKredit); empty before one.
     zsheet::DataTable MyQLapRealisasiKredit() const;
-
-public slots:
-    void cb_jenis_mitraExit();
-    void bt_group5Click();
 
 protected:
     std::optional<ReportRun> gatherRun(Output output) override;

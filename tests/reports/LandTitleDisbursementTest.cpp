@@ -74,10 +74,10 @@ TEST(DisbursementRules, CaptionSourceLayoutAndPartnerCondition)
         {"off", false, 0, "", "", ""},
         {"every partner", true, 0, "", " and ((IFNULL(kr.kode_group5,'')<>'') and (IFNULL(kr.kode_group5,'')<>'000')) ", ", Semua Mitra"},
         {"a kind without a partner", true, 2, "", "", ""},
-        {"a partner of a kind", true, 1, "P'1 - MITRA", " and kr.jenis_mitra='MB' and kr.kode_group5='P''1'", ", Mitra Bisnis :P'1 - MITRA"},
+        {"a partner of a kind", true, 1, "P'1 - MITRA", " and kg5.jenis_mitra='MB' and kr.kode_group5='P''1'", ", Mitra Bisnis :P'1 - MITRA"},
     };
     for (const Partner& p : partners) {
-        const zreport::Fragment f = partnerCondition(p.on, p.kind, QString::fromLatin1(p.text), QStringLiteral("kr."), quote);
+        const zreport::Fragment f = partnerCondition(p.on, p.kind, QString::fromLatin1(p.text), QStringLiteral("kg5."), QStringLiteral("kr."), quote);
         EXPECT_EQ(f.condition, QString::fromLatin1(p.condition)) << p.name;
         EXPECT_EQ(f.description, QString::fromLatin1(p.words)) << p.name;
     }

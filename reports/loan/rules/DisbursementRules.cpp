@@ -39,13 +39,14 @@ QString disbursementTemplate(DisbursementLayout layout)
     return QStringLiteral("LapRealisasiKredit.zrpt");
 }
 
-Fragment partnerCondition(bool on, int kind, const QString& partnerText, const QString& alias, const Quote& quote)
+Fragment partnerCondition(bool on, int kind, const QString& partnerText, const QString& kindAlias, const QString& loanAlias,
+                          const Quote& quote)
 {
     Fragment f;
     if (!on || kind < 0 || kind >= kPartnerKindCodes.size())
         return f;
     if (kind == 0) {
-        f.condition = QStringLiteral(" and ((IFNULL(%1kode_group5,'')<>'') and (IFNULL(%1kode_group5,'')<>'000')) ").arg(alias);
+        f.condition = QStringLiteral(" and ((IFNULL(%1kode_group5,'')<>'') and (IFNULL(%1kode_group5,'')<>'000')) ").arg(loanAlias);
         f.description = QStringLiteral(", Semua Mitra");
         return f;
     }
@@ -54,7 +55,7 @@ Fragment partnerCondition(bool on, int kind, const QString& partnerText, const Q
         return f;
     const qsizetype dash = text.indexOf(QStringLiteral(" - "));
     const QString code = (dash >= 0 ? text.left(dash) : text).trimmed();
-    f.condition = QStringLiteral(" and %1jenis_mitra=%2 and %1kode_group5=%3").arg(alias, quote(kPartnerKindCodes[kind]), quote(code));
+    f.condition = QStringLiteral(" and %1jenis_mitra=%2 and %3kode_group5=%4").arg(kindAlias, quote(kPartnerKindCodes[kind]), loanAlias, quote(code));
     f.description = QStringLiteral(", %1 :").arg(kPartnerKindNames[kind]) + text;
     return f;
 }

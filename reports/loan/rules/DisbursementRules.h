@@ -48,10 +48,12 @@ inline const QStringList kPartnerKindNames = {QStringLiteral("Semua Mitra"), QSt
                                               QStringLiteral("Mitra Marketing"), QStringLiteral("Mitra Usaha")};
 inline const QStringList kPartnerKindCodes = {QString(), QStringLiteral("MB"), QStringLiteral("MM"), QStringLiteral("MU")};
 
-// The partner condition on `alias` and its title words, while the partner
-// filter is on: every loan with a partner (code neither empty nor "000")
-// for the first kind; for another kind the partner `partnerText` ("code -
-// name") chosen of that kind, or nothing while none is chosen.
-Fragment partnerCondition(bool on, int kind, const QString& partnerText, const QString& alias, const Quote& quote);
+// The partner condition and its title words, while the partner filter is
+// on: every loan with a partner (the loan's kode_group5 under `loanAlias`
+// neither empty nor "000") for the first kind; for another kind the partner
+// `partnerText` ("code - name") chosen, of that kind (jenis_mitra under
+// `kindAlias`), or nothing while none is chosen.
+Fragment partnerCondition(bool on, int kind, const QString& partnerText, const QString& kindAlias, const QString& loanAlias,
+                          const Quote& quote);
 
 }  // namespace zreport::loan
