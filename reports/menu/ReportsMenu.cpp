@@ -12,6 +12,7 @@
 #include "reports/loan/LapAssetDokumen2.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapOutstandingJaminan.h"
+#include "reports/loan/LapRealisasiKreditAO.h"
 #include "reports/loan/LapRealisasiKreditSHM.h"
 #include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
@@ -57,6 +58,8 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapAssetDokumen2>("Mfr_LapAssetDokumen2"));
     // Kredit > Laporan Kredit > Realisasi Kredit SHM.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapRealisasiKreditSHM>("Mfr_LapRealisasiKreditSHM"));
+    // Kredit > Laporan Kredit > Realisasi Kredit Per AO.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapRealisasiKreditAO>("Mfr_LapRealisasiKreditAO"));
     // Kredit > Laporan Collection Kredit > NPL OJK.
     MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
     npl.registeredName = QStringLiteral("Laporan NPL");
