@@ -10,6 +10,7 @@
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapNPL.h"
 #include "reports/loan/LapAssetDokumen2.h"
+#include "reports/loan/LapKreditBatal.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapOutstandingJaminan.h"
 #include "reports/loan/LapRealisasiKreditAO.h"
@@ -60,6 +61,10 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapRealisasiKreditSHM>("Mfr_LapRealisasiKreditSHM"));
     // Kredit > Laporan Kredit > Realisasi Kredit Per AO.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapRealisasiKreditAO>("Mfr_LapRealisasiKreditAO"));
+    // Kredit > Laporan Kredit > Pembatalan Pencairan.
+    MenuCommand cancelled = ScreenMenuCommand<Tfr_lap_kredit_batal>("Mfr_lap_kredit_batal");
+    cancelled.registeredName = QStringLiteral("Laporan Pembatalan Pencairan");
+    RegisterMenuCommand(cancelled);
     // Kredit > Laporan Collection Kredit > NPL OJK.
     MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
     npl.registeredName = QStringLiteral("Laporan NPL");
