@@ -11,6 +11,28 @@ RETURN (SELECT ji.nama FROM ${DbName}.jaminan_history ji
          WHERE ji.no_reff = p_no_reff AND ji.`status` = 'MASUK'
          ORDER BY ji.tgl DESC, ji.id DESC LIMIT 1)$$
 
+-- A loan's instalment: principal and interest of its first billed
+-- instalment (0 before the schedule is billed).
+CREATE OR REPLACE FUNCTION ${DbName}.get_ang_1(p_rek VARCHAR(25)) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN IFNULL((SELECT kt.pokok + kt.bunga FROM ${DbName}.kretrans kt
+                WHERE kt.no_rekening = p_rek AND kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke = 1
+                ORDER BY kt.tgl_trans, kt.kretrans_id LIMIT 1), 0)$$
+
+-- The value a loan's collateral is bound for: the loan's value column that
+-- its legal binding names (nilai_acuan; blank or unknown: the appraised
+-- value), 0 for an unknown loan.
+CREATE OR REPLACE FUNCTION ${DbName}.get_nilai_ikatan_hukum(p_rek VARCHAR(25)) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN IFNULL((SELECT CASE TRIM(IFNULL(ik.nilai_acuan, ''))
+                        WHEN 'harga_pasar' THEN kr.harga_pasar
+                        WHEN 'nilai_njop_agunan' THEN kr.nilai_njop_agunan
+                        WHEN 'nilai_apht_agunan' THEN kr.nilai_apht_agunan
+                        ELSE kr.nilai_taksasi_agunan END
+                 FROM ${DbName}.kredit kr
+                 LEFT JOIN ${DbName}.kre_kode_ikatan_hukum_agunan ik ON ik.kode_ikatan_hukum = kr.ikatan_agunan
+                WHERE kr.no_rekening = p_rek), 0)$$
+
 DELIMITER ;
 -- The loan disbursements of a period, one row per disbursement transaction
 -- (kretrans, family 1xx) dated from @pv_tgl_awal to @pv_tgl_akhir (read

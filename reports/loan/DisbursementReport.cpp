@@ -31,6 +31,14 @@ QVector<ReportInput> DisbursementFilterInputs(const QString& partnerCaption)
     return {receipt, partner, kind};
 }
 
+QHash<QString, QString> PartnerFragments(const ReportRequest& r, const QString& kindAlias)
+{
+    const zreport::Fragment partner =
+        partnerCondition(r.inputs.value(QStringLiteral("chk_filter_mediator")) == u"1", r.inputs.value(QStringLiteral("cb_jenis_mitra")).toInt(),
+                         r.given.value(QStringLiteral("nm_group5")), kindAlias, QStringLiteral("kr."), ReportQuote);
+    return {{QStringLiteral("partner"), partner.condition}};
+}
+
 Tfr_DisbursementReport::Tfr_DisbursementReport(const ReportDeclaration& declaration, QWidget* parent)
     : Tfr_DeclaredReport(declaration, parent)
 {

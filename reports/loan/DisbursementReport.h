@@ -12,6 +12,10 @@
 // The receipt, partner box (under `partnerCaption`) and partner kind inputs.
 QVector<ReportInput> DisbursementFilterInputs(const QString& partnerCaption);
 
+// The statements' {partner} fragment of a print: the partner condition on
+// the loan's code (kr.) and the kind under `kindAlias`.
+QHash<QString, QString> PartnerFragments(const ReportRequest& request, const QString& kindAlias);
+
 class Tfr_DisbursementReport : public Tfr_DeclaredReport {
     Q_OBJECT
 public:

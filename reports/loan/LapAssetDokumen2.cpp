@@ -1,5 +1,6 @@
 #include "reports/loan/LapAssetDokumen2.h"
 
+#include "core/DateUtils.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 

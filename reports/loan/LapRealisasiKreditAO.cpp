@@ -106,13 +106,7 @@ const ReportDeclaration& Tfr_LapRealisasiKreditAO::Declaration()
         d.officeColumn = QStringLiteral("kr.kode_kantor");
         d.rangeAlias = QStringLiteral("kr.");
         d.steps = officerSteps();
-        d.fragments = [](const ReportRequest& r) {
-            const Fragment partner =
-                partnerCondition(r.inputs.value(QStringLiteral("chk_filter_mediator")) == u"1",
-                                 r.inputs.value(QStringLiteral("cb_jenis_mitra")).toInt(), r.given.value(QStringLiteral("nm_group5")),
-                                 QStringLiteral("kg5."), QStringLiteral("kr."), ReportQuote);
-            return QHash<QString, QString>{{QStringLiteral("partner"), partner.condition}};
-        };
+        d.fragments = [](const ReportRequest& r) { return PartnerFragments(r, QStringLiteral("kg5.")); };
         d.templateFile = QStringLiteral("RptLapRealisasiKreditAOTRZLV.zrpt");
         d.dataset = QStringLiteral("RvLapRealisasiKreditAO");
         d.layoutTemplateFile = QStringLiteral("LapRealisasiKreditPerAO.zrpt");

@@ -7,6 +7,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "reports/loan/CollateralTexts.h"
+#include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/rules/DisbursementRules.h"
 
 
@@ -57,16 +58,6 @@ QVector<ReportStep> disbursementSteps()
                         "ORDER BY IF(:chk_filter_mediator = '1', r.kode_group5, ''), r.tgl_trans, r.no_rekening, r.kretrans_id")
              .arg(t, prefixed)},
     };
-}
-
-ReportInput disbursementCheck(const char* name, const QString& caption)
-{
-    ReportInput in;
-    in.kind = ReportInput::Kind::Check;
-    in.name = QString::fromLatin1(name);
-    in.caption = caption;
-    in.defaultValue = QStringLiteral("0");
-    return in;
 }
 
 }  // namespace
@@ -123,7 +114,7 @@ const ReportDeclaration& Tfr_LapRealisasiKreditSHM::Declaration()
         c.designerGroups = QStringLiteral("IT");
         c.exportPrefix = QStringLiteral("Laporan Realisasi Kredit");
         d.starOfficesOpenedByTgl2 = true;
-        d.inputs = {disbursementCheck("chk_biaya_kredit", QStringLiteral("Gunakan Template Realisasi Kredit (Potongan)"))};
+        d.inputs = {ListingCheck("chk_biaya_kredit", QStringLiteral("Gunakan Template Realisasi Kredit (Potongan)"))};
         d.inputs += DisbursementFilterInputs(QStringLiteral("Filter Nama Mitra"));
         d.title = QStringLiteral("{officeScope}{ranges}{words:no_bukti}{given:mitra}");
         d.period = QStringLiteral("{tgl1} s/d {tgl2}");
@@ -131,12 +122,7 @@ const ReportDeclaration& Tfr_LapRealisasiKreditSHM::Declaration()
         d.officeColumn = QStringLiteral("kr.kode_kantor");
         d.rangeAlias = QStringLiteral("kr.");
         d.steps = disbursementSteps();
-        d.fragments = [](const ReportRequest& r) {
-            const Fragment partner = partnerCondition(disbursementTicked(r, "chk_filter_mediator"), r.inputs.value(QStringLiteral("cb_jenis_mitra")).toInt(),
-                                                      r.given.value(QStringLiteral("nm_group5")), QStringLiteral("kr."), QStringLiteral("kr."),
-                                                      ReportQuote);
-            return QHash<QString, QString>{{QStringLiteral("partner"), partner.condition}};
-        };
+        d.fragments = [](const ReportRequest& r) { return PartnerFragments(r, QStringLiteral("kr.")); };
         d.templateFile = disbursementTemplate(DisbursementLayout::Plain);
         d.templateFor = [](const ReportRequest& r, const QHash<QString, QVariant>&, bool) {
             return disbursementTemplate(disbursementLayout(disbursementTicked(r, "chk_biaya_kredit"), disbursementTicked(r, "chk_filter_mediator")));

@@ -9,12 +9,14 @@
 #include "reports/loan/LapNominatifKreditABSS.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapNPL.h"
+#include "reports/loan/DataNasabahCair.h"
 #include "reports/loan/LapAssetDokumen2.h"
 #include "reports/loan/LapKreditBatal.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapOutstandingJaminan.h"
 #include "reports/loan/LapRealisasiKreditAO.h"
 #include "reports/loan/LapRealisasiKreditSHM.h"
+#include "reports/loan/LapRealisasiMB.h"
 #include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
@@ -65,6 +67,14 @@ void RegisterReportsMenuCommands()
     MenuCommand cancelled = ScreenMenuCommand<Tfr_lap_kredit_batal>("Mfr_lap_kredit_batal");
     cancelled.registeredName = QStringLiteral("Laporan Pembatalan Pencairan");
     RegisterMenuCommand(cancelled);
+    // Kredit > Laporan Kredit > Realisasi Kredit MB.
+    MenuCommand partners = ScreenMenuCommand<Tfr_LapRealisasiMB>("Mfr_LapRealisasiMB");
+    partners.registeredName = QStringLiteral("Laporan Realisasi Kredit MB");
+    RegisterMenuCommand(partners);
+    // Kredit > Cetak Berkas > Cetak Data Nasabah Cair.
+    MenuCommand sheet = ScreenMenuCommand<Tfr_DataNasabahCair>("Mfr_DataNasabahCair");
+    sheet.registeredName = QStringLiteral("Cetak Data Nasabah Cair");
+    RegisterMenuCommand(sheet);
     // Kredit > Laporan Collection Kredit > NPL OJK.
     MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
     npl.registeredName = QStringLiteral("Laporan NPL");

@@ -18,7 +18,6 @@
 //   D5 060 31 May: before the period
 //   D6 060 P2 (MM) 3,000,000 on 25 Jun
 #include "core/ParamTable.h"
-#include "core/pickers/TemplateCari.h"
 #include "platform/sheet/XlsxReader.h"
 #include "reports/loan/LapRealisasiKreditSHM.h"
 #include "reports/loan/rules/DisbursementRules.h"
@@ -136,18 +135,7 @@ protected:
             EXPECT_TRUE(chooseBranchOffice(*f, branch, office));
         return f;
     }
-    // The partner the picker offers for the kind chosen, picked by its code.
-    void pickPartner(const char* code)
-    {
-        answers.nextModal([code](QDialog& d) {
-            auto& p = static_cast<Tfr_TempCari&>(d);
-            for (int r = 0; r < p.MyQReff.rowCount(); ++r)
-                if (p.MyQReff.value(r, p.MyQReff.fieldIndex(QStringLiteral("id"))).toString() == QLatin1String(code))
-                    p.DBGrid1->setCurrentRow(r);
-            p.bt_ok->click();
-            return d.result();
-        });
-    }
+    void pickPartner(const char* code) { pickSearchRow(answers, QString::fromLatin1(code)); }
 };
 
 const QStringList kShown = {"kretrans_id", "realisasi_pokok", "realisasi_provisi", "realisasi_materai", "realisasi_potongan1",

@@ -17,7 +17,6 @@
 //   L8 071 M1 C6  -300,000: listed, new, -1 folder
 // Recap M1/01: NEW 3 (1,700,000), RO 1 (1,000,000), folders 0, 2,700,000;
 //       M2/01: NEW 2 (2,300,000), RO 1 (200,000), folders 3, 2,500,000.
-#include "core/pickers/TemplateCari.h"
 #include "reports/loan/LapRealisasiKreditAO.h"
 #include "tests/reports/ReportsFixture.h"
 
@@ -74,17 +73,7 @@ protected:
         }
         return f;
     }
-    void pickPartner(const char* code)
-    {
-        answers.nextModal([code](QDialog& d) {
-            auto& p = static_cast<Tfr_TempCari&>(d);
-            for (int r = 0; r < p.MyQReff.rowCount(); ++r)
-                if (p.MyQReff.value(r, p.MyQReff.fieldIndex(QStringLiteral("id"))).toString() == QLatin1String(code))
-                    p.DBGrid1->setCurrentRow(r);
-            p.bt_ok->click();
-            return d.result();
-        });
-    }
+    void pickPartner(const char* code) { pickSearchRow(answers, QString::fromLatin1(code)); }
 };
 
 const QStringList kDetail = {"no_rekening", "kode_group2", "realisasi_pokok", "deskripsi_group5", "jenis"};

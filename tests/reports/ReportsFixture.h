@@ -11,6 +11,7 @@
 #include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/TemplateCari.h"
 #include "platform/sheet/DataTable.h"
 #include "platform/sheet/XlsxReader.h"
 #include "tests/support/Answers.h"
@@ -237,6 +238,19 @@ inline void scriptListingDialogs(ztest::ScriptedAnswers& answers, const ListingA
     answers.nextModal(amounts(a.outstandingFrom, a.outstandingTo));
     answers.nextText(a.term);
     answers.nextText(a.rate);
+}
+
+// The next modal is the search picker: the row of `code` taken.
+inline void pickSearchRow(ztest::ScriptedAnswers& answers, const QString& code)
+{
+    answers.nextModal([code](QDialog& d) {
+        auto& p = static_cast<Tfr_TempCari&>(d);
+        for (int r = 0; r < p.MyQReff.rowCount(); ++r)
+            if (p.MyQReff.value(r, p.MyQReff.fieldIndex(QStringLiteral("id"))).toString() == code)
+                p.DBGrid1->setCurrentRow(r);
+        p.bt_ok->click();
+        return d.result();
+    });
 }
 
 // Whether a cell of the first rows of the workbook an export wrote to

@@ -61,3 +61,28 @@ Fragment partnerCondition(bool on, int kind, const QString& partnerText, const Q
 }
 
 }  // namespace zreport::loan
+
+namespace zreport::loan {
+
+bool partnerLevelShown(int filterEntry) { return filterEntry >= 2; }
+
+std::optional<QString> partnerLevelKept(int filterEntry)
+{
+    if (filterEntry >= 2 && filterEntry <= 4)
+        return QString::number(filterEntry - 2);
+    return std::nullopt;
+}
+
+int quarterOf(const QDate& date) { return (date.month() - 1) / 3 + 1; }
+
+QString partnerOrder(int sortEntry)
+{
+    switch (sortEntry) {
+    case 1: return QStringLiteral("kode_kantor_mb, deskripsi_group5");
+    case 2: return QStringLiteral("jml_nominal DESC");
+    default: break;
+    }
+    return QStringLiteral("kode_kantor_mb, kode_group5");
+}
+
+}  // namespace zreport::loan

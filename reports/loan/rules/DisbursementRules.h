@@ -57,3 +57,27 @@ Fragment partnerCondition(bool on, int kind, const QString& partnerText, const Q
                           const Quote& quote);
 
 }  // namespace zreport::loan
+
+namespace zreport::loan {
+
+// The partner contribution report's "Filter By" list: its entries in
+// order, and what an entry asks of the partners' levels.
+inline const QStringList kPartnerFilterEntries = {QString(),
+                                                  QStringLiteral("Nominal > 0"),
+                                                  QStringLiteral("MB Level Reguler"),
+                                                  QStringLiteral("MB Level Gold"),
+                                                  QStringLiteral("MB Level Platinum"),
+                                                  QString(),
+                                                  QString()};
+// The level column is read (joined) from the third entry on.
+bool partnerLevelShown(int filterEntry);
+// The level the entry keeps ("0" regular, "1" gold, "2" platinum), none for
+// the other entries.
+std::optional<QString> partnerLevelKept(int filterEntry);
+// The quarter (1 to 4) of a date's month.
+int quarterOf(const QDate& date);
+// The order of the "Sort By" entries: partner code, partner name (both
+// within the partner's office), largest amount first.
+QString partnerOrder(int sortEntry);
+
+}  // namespace zreport::loan
