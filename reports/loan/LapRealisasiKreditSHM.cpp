@@ -75,17 +75,21 @@ QHash<QString, QString> DeductionCaptions()
             out.insert(numberedCaptionKey(n), GetParam(numberedCaptionKey(n), numberedCaptionDefault(n)));
         return out;
     }
-    // The groups of the lowest integration code; a missing group is an empty caption.
-    zdb::SqlQuery groups(MainConnection(),
-                         StatementPrefix()
-                             + QStringLiteral("SELECT g.kode_group_ndk, g.keterangan_group FROM %1.kre_ndk_group g "
-                                              "JOIN (SELECT kode_integrasi FROM %1.kre_integrasi ORDER BY kode_integrasi LIMIT 1) i "
-                                              "ON g.kode_group_ndk LIKE CONCAT(i.kode_integrasi, '__')")
-                                   .arg(DbName));
+    // The groups of the lowest integration code (none: the bare numbers);
+    // a missing group is an empty caption.
     zdb::SqlQuery first(MainConnection(), StatementPrefix()
                                               + QStringLiteral("SELECT kode_integrasi FROM %1.kre_integrasi ORDER BY kode_integrasi LIMIT 1")
                                                     .arg(DbName));
     const QString integration = first.open() && first.rowCount() > 0 ? first.value(0, 0).toString() : QString();
+    QStringList codes;
+    for (int n = 1; n <= 12; ++n)
+        codes << QStringLiteral(":g%1").arg(n);
+    zdb::SqlQuery groups(MainConnection(), StatementPrefix()
+                                               + QStringLiteral("SELECT kode_group_ndk, keterangan_group FROM %1.kre_ndk_group "
+                                                                "WHERE kode_group_ndk IN (%2)")
+                                                     .arg(DbName, codes.join(QStringLiteral(", "))));
+    for (int n = 1; n <= 12; ++n)
+        groups.bindValue(QStringLiteral("g%1").arg(n), checklistGroupCode(integration, n));
     QHash<QString, QString> named;
     if (groups.open())
         for (int r = 0; r < groups.rowCount(); ++r)

@@ -286,6 +286,22 @@ TEST_F(LandTitleDisbursement, DeductionCaptionsFromSettingsOrChecklist)
     exec(QStringLiteral("DELETE FROM $DB.sistem WHERE jenis = 'TGL_NDK'"));
 }
 
+// With no integration code at all the checklist groups are the bare
+// numbers "01" to "12", not a blank row of captions.
+TEST_F(LandTitleDisbursement, DeductionCaptionsWithoutIntegrationCode)
+{
+    exec(QStringLiteral("DELETE FROM $DB.kre_integrasi"));
+    exec(QStringLiteral("REPLACE INTO $DB.kre_ndk_group (kode_group_ndk, keterangan_group) VALUES ('01', 'GRP NOL SATU'), "
+                        "('12', 'GRP NOL DUABELAS')"));
+    exec(QStringLiteral("DELETE FROM $DB.sistem WHERE jenis = 'TGL_NDK'"));
+    SetParam(QStringLiteral("SETTING_NDK_AKTIF"), QStringLiteral("YA"));
+    const QHash<QString, QString> captions = DeductionCaptions();
+    EXPECT_EQ(captions.value(QStringLiteral("NAMA_KRE_POT_1")), QStringLiteral("GRP NOL SATU"));
+    EXPECT_EQ(captions.value(QStringLiteral("NAMA_KRE_POT_2")), QString());
+    EXPECT_EQ(captions.value(QStringLiteral("NAMA_KRE_POT_12")), QStringLiteral("GRP NOL DUABELAS"));
+    exec(QStringLiteral("DELETE FROM $DB.kre_ndk_group WHERE kode_group_ndk IN ('01', '12')"));
+}
+
 // Each layout prints a 15-digit principal and deduction whole.
 TEST_F(LandTitleDisbursement, FifteenDigitAmountsPrintWholeInEveryLayout)
 {
