@@ -131,7 +131,8 @@ const ReportDeclaration& Tfr_LapAssetDokumen2::Declaration()
         };
         d.title = QStringLiteral("Jenis : {input:jenis}, Cabang : {office}, Area Kerja : {area}, Status : {input:status}, "
                                  "Lokasi Jaminan : {shown:cb_kantor_lokasi_jaminan}{given:expired}");
-        d.period = QStringLiteral(" s/d {given:tgl2_text}");
+        d.period = QStringLiteral(" s/d ");
+        d.parameters = {{QStringLiteral("tgl2"), QStringLiteral("{given:tgl2_text}")}};
         d.officeColumn = QStringLiteral("jh.kode_kantor");
         d.steps = {{QStringLiteral("main"), documentRowsSql()}};
         d.templateFile = QStringLiteral("RptLapAsetDokumen.zrpt");

@@ -142,9 +142,11 @@ TEST_F(CollateralDocuments, LentPackageTitlePdfAndNothingFound)
     QString title = f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString();
     EXPECT_TRUE(title.startsWith(QStringLiteral("Jenis : ALL, Cabang : 050"))) << title.toStdString();
     EXPECT_TRUE(title.endsWith(QStringLiteral(", Status : PINJAM, Lokasi Jaminan : * - Konsolidasi"))) << title.toStdString();
-    EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral(" s/d 30/06/2024"));
+    // The layout reads the words and the date under their own names.
+    EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral(" s/d "));
+    EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("tgl2")).toString(), QStringLiteral("30/06/2024"));
     const QString text = pdfText(*f->lastPreview());
-    for (const char* part : {"LAPORAN ASSET DOKUMEN", "CUST DUA", "PEMINJAM DUA", "SHGB-3"})
+    for (const char* part : {"LAPORAN ASSET DOKUMEN", "CUST DUA", "PEMINJAM DUA", "SHGB-3", " s/d 30/06/2024"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     closePreviews();
 
