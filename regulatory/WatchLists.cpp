@@ -76,11 +76,49 @@ QStringList partyStatements(ListTable table, const QString& jenis, const QString
     return s;
 }
 
-bool save(const QStringList& statements)
+// The statements and, when given, the screen's activity line: one
+// transaction, so a refused row leaves no log line claiming it was written.
+bool save(const QStringList& statements, const QString& logLine = {})
 {
     QStringList script = NewScript();
     script << statements;
+    if (!logLine.isEmpty())
+        script << UserLogStatement(kForm, logLine) + u';';
     return SaveScriptWithRetry(script, kForm);
+}
+
+QStringList newsletterValues(const NewsletterItem& n)
+{
+    return {q(n.sumber),
+            q(n.hari.isEmpty() && n.tanggal.isValid() ? DayNameId(n.tanggal) : n.hari),
+            dateOrNull(n.tanggal),
+            q(n.nama_dalam_berita),
+            q(n.jabatan_dalam_berita),
+            q(n.alamat_dalam_berita),
+            q(n.dugaan_tp_berdasarkan_data_ppatk),
+            q(n.dugaan_tp_berdasarkan_uu8th2010),
+            q(n.keterangan_dalam_berita)};
+}
+
+const QStringList kNewsletterColumns{QStringLiteral("sumber"),
+                                     QStringLiteral("hari"),
+                                     QStringLiteral("tanggal"),
+                                     QStringLiteral("nama_dalam_berita"),
+                                     QStringLiteral("jabatan_dalam_berita"),
+                                     QStringLiteral("alamat_dalam_berita"),
+                                     QStringLiteral("dugaan_tp_berdasarkan_data_ppatk"),
+                                     QStringLiteral("dugaan_tp_berdasarkan_uu8th2010"),
+                                     QStringLiteral("keterangan_dalam_berita")};
+
+// An item's insert under `idExpr`, entered by `userExpr` on `entryDate`.
+QString newsletterInsert(const QString& idExpr, const NewsletterItem& n, const QString& entryDate)
+{
+    const QStringList columns = QStringList{QStringLiteral("id"), QStringLiteral("jenis")} + kNewsletterColumns
+        + QStringList{QStringLiteral("user_id"), QStringLiteral("create_date")};
+    const QStringList values =
+        QStringList{idExpr, q(KindAmlNewsletter)} + newsletterValues(n) + QStringList{q(LoginUserId), entryDate};
+    return QStringLiteral("INSERT INTO %1.dttot_aml_newsletter (%2) VALUES (%3);")
+        .arg(DbName, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
 }
 
 // The kind's table, or nullopt after the warning for a kind that keeps
@@ -135,7 +173,7 @@ QStringList AddressSetStatements(const QString& ownerId, const std::vector<SetEn
     return s;
 }
 
-std::optional<qint64> InsertParty(const QString& jenis, const ListedParty& party)
+std::optional<qint64> InsertParty(const QString& jenis, const ListedParty& party, const QString& logLine)
 {
     const auto table = partyTable(jenis);
     if (!table)
@@ -148,12 +186,12 @@ std::optional<qint64> InsertParty(const QString& jenis, const ListedParty& party
     if (id <= 0)
         throw zdb::DbError(QStringLiteral("Id baru %1 tidak dapat diambil").arg(TableName(*table)));
     // The sets replace whatever an earlier owner of a freed id left behind.
-    if (!save(partyStatements(*table, jenis, QString::number(id), party, true)))
+    if (!save(partyStatements(*table, jenis, QString::number(id), party, true), logLine))
         return std::nullopt;
     return id;
 }
 
-bool UpdateParty(const QString& jenis, qint64 id, const ListedParty& party)
+bool UpdateParty(const QString& jenis, qint64 id, const ListedParty& party, const QString& logLine)
 {
     const auto table = partyTable(jenis);
     if (!table)
@@ -173,7 +211,37 @@ bool UpdateParty(const QString& jenis, qint64 id, const ListedParty& party)
     s << AliasSetStatements(jenis, idText, party.aliases);
     if (KeepsAddresses(*table))
         s << AddressSetStatements(idText, party.addresses);
-    return save(s);
+    return save(s, logLine);
+}
+
+std::optional<qint64> InsertNewsletterItem(const NewsletterItem& item, const QString& logLine)
+{
+    if (const auto refusal = CheckNewsletterItem(item)) {
+        ShowMsg(2, *refusal);
+        return std::nullopt;
+    }
+    const qint64 id = GetSQLValue(QStringLiteral("SELECT ") + nextId(QStringLiteral("dttot_aml_newsletter"))).toLongLong();
+    if (id <= 0)
+        throw zdb::DbError(QStringLiteral("Id baru dttot_aml_newsletter tidak dapat diambil"));
+    if (!save({newsletterInsert(QString::number(id), item, QStringLiteral("NOW()"))}, logLine))
+        return std::nullopt;
+    return id;
+}
+
+bool UpdateNewsletterItem(qint64 id, const NewsletterItem& item, const QString& logLine)
+{
+    if (const auto refusal = CheckNewsletterItem(item)) {
+        ShowMsg(2, *refusal);
+        return false;
+    }
+    const QStringList values = newsletterValues(item);
+    QStringList assignments;
+    for (int i = 0; i < kNewsletterColumns.size(); ++i)
+        assignments << kNewsletterColumns[i] + QStringLiteral(" = ") + values[i];
+    assignments << QStringLiteral("user_id = ") + q(LoginUserId);
+    return save({QStringLiteral("UPDATE %1.dttot_aml_newsletter SET %2 WHERE jenis = %3 AND id = %4;")
+                     .arg(DbName, assignments.join(QStringLiteral(", ")), q(KindAmlNewsletter), QString::number(id))},
+                logLine);
 }
 
 bool SaveAliasSet(const QString& jenis, qint64 id, const std::vector<SetEntry>& aliases)
@@ -186,13 +254,17 @@ bool SaveAddressSet(qint64 id, const std::vector<SetEntry>& addresses)
     return save(AddressSetStatements(QString::number(id), addresses));
 }
 
-bool DeleteListed(const QString& jenis, qint64 id)
+bool DeleteListed(const QString& jenis, qint64 id, const QString& logLine)
 {
     const ListTable table = TableOfKind(jenis);
     if (table == ListTable::None || table == ListTable::Pep)
         return false;
+    // The gambling list is kept by its import alone.
+    if (table == ListTable::JudiOnline)
+        return false;
     return save(
-        {QStringLiteral("DELETE FROM %1.%2 WHERE jenis = %3 AND id = %4;").arg(DbName, TableName(table), q(jenis), QString::number(id))});
+        {QStringLiteral("DELETE FROM %1.%2 WHERE jenis = %3 AND id = %4;").arg(DbName, TableName(table), q(jenis), QString::number(id))},
+        logLine);
 }
 
 std::vector<SetEntry> StoredAliases(const QString& jenis, qint64 id)
@@ -262,26 +334,7 @@ ImportOutcome AppendNewsletterItems(const std::vector<NewsletterItem>& items, co
         return out;
     QStringList s;
     for (const NewsletterItem& n : items)
-        s << QStringLiteral(
-                 "INSERT INTO %1.dttot_aml_newsletter (id, sumber, jenis, hari, tanggal, nama_dalam_berita, "
-                 "jabatan_dalam_berita, alamat_dalam_berita, dugaan_tp_berdasarkan_data_ppatk, "
-                 "dugaan_tp_berdasarkan_uu8th2010, keterangan_dalam_berita, user_id, create_date) VALUES (")
-                    .arg(DbName)
-                + QStringList{nextId(QStringLiteral("dttot_aml_newsletter")),
-                              q(n.sumber),
-                              q(KindAmlNewsletter),
-                              q(n.tanggal.isValid() ? DayNameId(n.tanggal) : QString()),
-                              dateOrNull(n.tanggal),
-                              q(n.nama_dalam_berita),
-                              q(n.jabatan_dalam_berita),
-                              q(n.alamat_dalam_berita),
-                              q(n.dugaan_tp_berdasarkan_data_ppatk),
-                              q(n.dugaan_tp_berdasarkan_uu8th2010),
-                              q(n.keterangan_dalam_berita),
-                              q(LoginUserId),
-                              dateOrNull(entryDate)}
-                      .join(QStringLiteral(", "))
-                + QStringLiteral(");");
+        s << newsletterInsert(nextId(QStringLiteral("dttot_aml_newsletter")), n, dateOrNull(entryDate));
     out.saved = save(s);
     out.rows = out.saved ? int(items.size()) : 0;
     return out;

@@ -34,14 +34,20 @@ QStringList AddressSetStatements(const QString& ownerId, const std::vector<rules
 // A new individual or organisation of kind `jenis` with its sets, entered
 // by the logged-in user now. The new id; nullopt when the row was refused
 // (shown) or not saved. Raises zdb::DbError when no id can be drawn.
-std::optional<qint64> InsertParty(const QString& jenis, const rules::ListedParty& party);
+// `logLine`, when given, is the activity line of the screen's user log,
+// written in the same transaction (it stands or falls with the row).
+std::optional<qint64> InsertParty(const QString& jenis, const rules::ListedParty& party, const QString& logLine = {});
 // Rewrites an individual or organisation (its kind stays) with its sets.
-bool UpdateParty(const QString& jenis, qint64 id, const rules::ListedParty& party);
+bool UpdateParty(const QString& jenis, qint64 id, const rules::ListedParty& party, const QString& logLine = {});
+// A newsletter item entered through the dialog (entry day today) and its
+// rewrite; `jenis` stays "AML NEWSLETTER".
+std::optional<qint64> InsertNewsletterItem(const rules::NewsletterItem& item, const QString& logLine = {});
+bool UpdateNewsletterItem(qint64 id, const rules::NewsletterItem& item, const QString& logLine = {});
 // The alias set of an owner alone (and its address set for an organisation).
 bool SaveAliasSet(const QString& jenis, qint64 id, const std::vector<rules::SetEntry>& aliases);
 bool SaveAddressSet(qint64 id, const std::vector<rules::SetEntry>& addresses);
 // Deletes one row of a watch-list table by kind and id.
-bool DeleteListed(const QString& jenis, qint64 id);
+bool DeleteListed(const QString& jenis, qint64 id, const QString& logLine = {});
 
 // The aliases of an owner as stored, oldest first.
 std::vector<rules::SetEntry> StoredAliases(const QString& jenis, qint64 id);
