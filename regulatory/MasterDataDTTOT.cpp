@@ -390,5 +390,3 @@ void Tfr_MasterDataDTTOT::bt_print_NewsletterClick()
 }
 
 void Tfr_MasterDataDTTOT::bt_closeClick() { close(); }
-
-void Tfr_MasterDataDTTOT::bt_import_dttotClick() {}

@@ -16,6 +16,7 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -79,6 +80,9 @@ private:
     // list is empty.
     bool currentRow(qint64& id, QString& jenis, QString& nama);
 
+    // The column map each kind's import last used (the user may edit it
+    // before an import); a new screen starts from the defaults.
+    QHash<QString, QString> importMaps_;
     QString order_;
     int offset_ = 0;
     GridPager* pager_ = nullptr;

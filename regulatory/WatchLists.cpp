@@ -7,6 +7,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "platform/db/SqlQuery.h"
+#include "platform/db/SqlScript.h"
 
 namespace regulatory {
 
@@ -282,7 +283,69 @@ std::vector<SetEntry> StoredAddresses(qint64 id)
                      {{QStringLiteral("id"), id}});
 }
 
-ImportOutcome ReplaceKind(const QString& jenis, const std::vector<ListedParty>& parties)
+namespace {
+
+// Rows per multi-row INSERT of an import: a statement of this size stays
+// far below the server's packet limit even for long texts.
+constexpr int kImportBatch = 1000;
+
+// An import's statements in one transaction on the main connection, sent a
+// batch at a time (a whole list does not fit one packet): the first
+// failure rolls everything back, so the list is either replaced whole or
+// left as it was. `progress` gets the batches done.
+bool runImport(const QVector<QStringList>& batches, const QString& logLine, const ImportProgress& progress, QString* error)
+{
+    zdb::SqlConnection& c = *MainConnection();
+    if (!c.startTransaction()) {
+        *error = zdb::errorMessage(c.lastError());
+        return false;
+    }
+    zdb::RollbackOpenTransaction guard{c};
+    for (int i = 0; i < batches.size(); ++i) {
+        QStringList script = batches[i];
+        if (i == batches.size() - 1 && !logLine.isEmpty())
+            script << UserLogStatement(kForm, logLine) + u';';
+        const zdb::ScriptResult r = zdb::runScript(c, StatementPrefix() + script.join(u'\n'));
+        if (!r.ok) {
+            *error = r.error;
+            return false;
+        }
+        if (progress)
+            progress(i + 1, int(batches.size()));
+    }
+    if (!c.commit()) {
+        *error = zdb::errorMessage(c.lastError());
+        return false;
+    }
+    return true;
+}
+
+// Ids for `count` new rows of `table`, as one block: the first is drawn as
+// any id is, the counter then jumps past the block. The counter's row stays
+// locked until the import commits, so no other writer draws inside it.
+QStringList reserveIds(const QString& table, int count, const QString& variable)
+{
+    return {QStringLiteral("SET %1 = %2 - 1;").arg(variable, nextId(table)),
+            QStringLiteral("UPDATE %1.sys_auto_id SET last_id = %2 + %3 WHERE schema_name = %4 AND table_name = %5;")
+                .arg(DbName, variable)
+                .arg(count)
+                .arg(q(DbName), q(table))};
+}
+
+QString multiInsert(const QString& head, const QStringList& rows) { return rows.isEmpty() ? QString() : head + rows.join(QStringLiteral(", ")) + u';'; }
+
+void finish(ImportOutcome& out, const QVector<QStringList>& batches, const QString& logLine, const ImportProgress& progress, int rows)
+{
+    QString error;
+    out.saved = runImport(batches, logLine, progress, &error);
+    out.rows = out.saved ? rows : 0;
+    if (!out.saved)
+        out.failure = error;
+}
+
+}  // namespace
+
+ImportOutcome ReplaceKind(const QString& jenis, const std::vector<ListedParty>& parties, const QString& logLine, const ImportProgress& progress)
 {
     ImportOutcome out;
     const ListTable table = TableOfKind(jenis);
@@ -294,49 +357,90 @@ ImportOutcome ReplaceKind(const QString& jenis, const std::vector<ListedParty>& 
     if ((out.refusal = CheckParties(parties, table)))
         return out;
     const QString name = TableName(table);
-    QStringList s;
+    QStringList first;
     // The kind's addresses go while their organisations can still be found.
     if (KeepsAddresses(table))
-        s << QStringLiteral("DELETE a FROM %1.dttot_alamat a JOIN %1.dttot_entitas e ON e.id = a.master_id WHERE e.jenis = %2;")
-                 .arg(DbName, q(jenis));
-    s << QStringLiteral("DELETE FROM %1.dttot_alias WHERE jenis = %2;").arg(DbName, q(jenis));
-    s << QStringLiteral("DELETE FROM %1.%2 WHERE jenis = %3;").arg(DbName, name, q(jenis));
-    for (const ListedParty& p : parties) {
-        s << QStringLiteral("SET @zentara_dttot_id = %1;").arg(nextId(name));
-        s << partyStatements(table, jenis, QStringLiteral("@zentara_dttot_id"), p, false);
+        first << QStringLiteral("DELETE a FROM %1.dttot_alamat a JOIN %1.dttot_entitas e ON e.id = a.master_id WHERE e.jenis = %2;")
+                     .arg(DbName, q(jenis));
+    first << QStringLiteral("DELETE FROM %1.dttot_alias WHERE jenis = %2;").arg(DbName, q(jenis));
+    first << QStringLiteral("DELETE FROM %1.%2 WHERE jenis = %3;").arg(DbName, name, q(jenis));
+    const QString base = QStringLiteral("@zentara_dttot_base");
+    if (!parties.empty())
+        first << reserveIds(name, int(parties.size()), base);
+    QVector<QStringList> batches{first};
+    const QString rowHead = QStringLiteral("INSERT INTO %1.%2 (%3) VALUES ")
+                                .arg(DbName, name, (QStringList{QStringLiteral("id")} + partyColumns(table) + QStringList{QStringLiteral("jenis")})
+                                                       .join(QStringLiteral(", ")));
+    const QString aliasHead = QStringLiteral("INSERT INTO %1.dttot_alias (master_id, jenis, nama_alias, user_id, create_date) VALUES ").arg(DbName);
+    const QString addressHead = QStringLiteral("INSERT INTO %1.dttot_alamat (master_id, alamat, user_id, create_date) VALUES ").arg(DbName);
+    for (size_t from = 0; from < parties.size(); from += kImportBatch) {
+        QStringList rows, aliases, addresses;
+        for (size_t k = from; k < std::min(parties.size(), from + kImportBatch); ++k) {
+            const ListedParty& p = parties[k];
+            const QString id = QStringLiteral("%1 + %2").arg(base).arg(k + 1);
+            rows << u'(' + (QStringList{id} + partyValues(table, p) + QStringList{q(jenis)}).join(QStringLiteral(", ")) + u')';
+            for (const SetEntry& a : p.aliases)
+                if (!a.text.trimmed().isEmpty())
+                    aliases << QStringLiteral("(%1, %2, %3, %4, %5)").arg(id, q(jenis), q(a.text.trimmed()), entryUser(a), entryTime(a));
+            for (const SetEntry& a : p.addresses)
+                if (!a.text.trimmed().isEmpty())
+                    addresses << QStringLiteral("(%1, %2, %3, %4)").arg(id, q(a.text.trimmed()), entryUser(a), entryTime(a));
+        }
+        QStringList batch{multiInsert(rowHead, rows)};
+        if (!aliases.isEmpty())
+            batch << multiInsert(aliasHead, aliases);
+        if (!addresses.isEmpty())
+            batch << multiInsert(addressHead, addresses);
+        batches << batch;
     }
-    out.saved = save(s);
-    out.rows = out.saved ? int(parties.size()) : 0;
+    finish(out, batches, logLine, progress, int(parties.size()));
     return out;
 }
 
-ImportOutcome ReplaceGamblingAccounts(const std::vector<GamblingAccount>& accounts)
+ImportOutcome ReplaceGamblingAccounts(const std::vector<GamblingAccount>& accounts, const QString& logLine, const ImportProgress& progress)
 {
     ImportOutcome out;
     if ((out.refusal = CheckGamblingAccounts(accounts)))
         return out;
-    QStringList s{QStringLiteral("DELETE FROM %1.dttot_judi_online WHERE jenis = %2;").arg(DbName, q(KindJudiOnline))};
-    for (const GamblingAccount& g : accounts)
-        s << QStringLiteral(
-                 "INSERT INTO %1.dttot_judi_online (id, nik, nama_bank, nomor_rekening, atas_nama_rekening) "
-                 "VALUES (%2, %3, %4, %5, %6);")
-                 .arg(DbName, nextId(QStringLiteral("dttot_judi_online")), q(g.nik.trimmed()), q(g.nama_bank), q(g.nomor_rekening),
-                      textOrNull(g.atas_nama_rekening));
-    out.saved = save(s);
-    out.rows = out.saved ? int(accounts.size()) : 0;
+    const QString table = QStringLiteral("dttot_judi_online");
+    const QString base = QStringLiteral("@zentara_judi_base");
+    QStringList first{QStringLiteral("DELETE FROM %1.dttot_judi_online WHERE jenis = %2;").arg(DbName, q(KindJudiOnline))};
+    if (!accounts.empty())
+        first << reserveIds(table, int(accounts.size()), base);
+    QVector<QStringList> batches{first};
+    for (size_t from = 0; from < accounts.size(); from += kImportBatch) {
+        QStringList rows;
+        for (size_t k = from; k < std::min(accounts.size(), from + kImportBatch); ++k) {
+            const GamblingAccount& g = accounts[k];
+            rows << QStringLiteral("(%1 + %2, %3, %4, %5, %6)")
+                        .arg(base)
+                        .arg(k + 1)
+                        .arg(q(g.nik.trimmed()), q(g.nama_bank), q(g.nomor_rekening), textOrNull(g.atas_nama_rekening));
+        }
+        batches << QStringList{multiInsert(
+            QStringLiteral("INSERT INTO %1.dttot_judi_online (id, nik, nama_bank, nomor_rekening, atas_nama_rekening) VALUES ").arg(DbName), rows)};
+    }
+    finish(out, batches, logLine, progress, int(accounts.size()));
     return out;
 }
 
-ImportOutcome AppendNewsletterItems(const std::vector<NewsletterItem>& items, const QDate& entryDate)
+ImportOutcome AppendNewsletterItems(const std::vector<NewsletterItem>& items, const QDate& entryDate, const QString& logLine,
+                                    const ImportProgress& progress)
 {
     ImportOutcome out;
     if ((out.refusal = CheckNewsletterItems(items)))
         return out;
-    QStringList s;
-    for (const NewsletterItem& n : items)
-        s << newsletterInsert(nextId(QStringLiteral("dttot_aml_newsletter")), n, dateOrNull(entryDate));
-    out.saved = save(s);
-    out.rows = out.saved ? int(items.size()) : 0;
+    const QString base = QStringLiteral("@zentara_berita_base");
+    QVector<QStringList> batches;
+    if (!items.empty())
+        batches << reserveIds(QStringLiteral("dttot_aml_newsletter"), int(items.size()), base);
+    for (size_t from = 0; from < items.size(); from += kImportBatch) {
+        QStringList batch;
+        for (size_t k = from; k < std::min(items.size(), from + kImportBatch); ++k)
+            batch << newsletterInsert(QStringLiteral("%1 + %2").arg(base).arg(k + 1), items[k], dateOrNull(entryDate));
+        batches << batch;
+    }
+    finish(out, batches, logLine, progress, int(items.size()));
     return out;
 }
 

@@ -20,6 +20,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -55,17 +56,28 @@ std::vector<rules::SetEntry> StoredAddresses(qint64 id);
 
 // An import of one kind: `refusal` names the first bad row when nothing was
 // written; `saved` tells whether the transaction committed.
+// `failure` holds the server's reason when the transaction was rolled back.
 struct ImportOutcome {
     bool saved = false;
     std::optional<QString> refusal;
+    std::optional<QString> failure;
     int rows = 0;
 };
+// Called after each batch sent (batches done, batches in all), so that a
+// long import shows its progress and lets the window repaint.
+using ImportProgress = std::function<void(int done, int total)>;
+// An import runs in one transaction on the main connection, its rows sent
+// in multi-row statements a batch at a time; `logLine`, when given, is
+// written in the same transaction.
 // Individuals or organisations replace every row of the kind, with the
 // kind's aliases (and its organisations' addresses).
-ImportOutcome ReplaceKind(const QString& jenis, const std::vector<rules::ListedParty>& parties);
+ImportOutcome ReplaceKind(const QString& jenis, const std::vector<rules::ListedParty>& parties, const QString& logLine = {},
+                          const ImportProgress& progress = {});
 // The gambling accounts replace the whole list.
-ImportOutcome ReplaceGamblingAccounts(const std::vector<rules::GamblingAccount>& accounts);
+ImportOutcome ReplaceGamblingAccounts(const std::vector<rules::GamblingAccount>& accounts, const QString& logLine = {},
+                                      const ImportProgress& progress = {});
 // Newsletter items are appended, dated `entryDate` (the business date).
-ImportOutcome AppendNewsletterItems(const std::vector<rules::NewsletterItem>& items, const QDate& entryDate);
+ImportOutcome AppendNewsletterItems(const std::vector<rules::NewsletterItem>& items, const QDate& entryDate, const QString& logLine = {},
+                                    const ImportProgress& progress = {});
 
 }  // namespace regulatory
