@@ -27,8 +27,8 @@ const ReportDeclaration& Tfr_LaporanPEP::Declaration()
         c.formName = QStringLiteral("fr_LaporanPEP");
         c.caption = QStringLiteral("Filter Laporan PEP");
         c.outputs = Output::SimpleExport;
-        d.inputs = {{ReportInput::Kind::Text, QStringLiteral("tgl1"), QStringLiteral("Periode"), {}, {}, {}, QStringLiteral("2000")},
-                    {ReportInput::Kind::Text, QStringLiteral("tgl2"), QStringLiteral("s/d"), {}, {}, {}, QStringLiteral("2024")},
+        d.inputs = {{ReportInput::Kind::Text, QStringLiteral("tahun1"), QStringLiteral("Periode"), {}, {}, {}, QStringLiteral("2000")},
+                    {ReportInput::Kind::Text, QStringLiteral("tahun2"), QStringLiteral("s/d"), {}, {}, {}, QStringLiteral("2024")},
                     {ReportInput::Kind::Choice, QStringLiteral("cb_status"), QStringLiteral("Status"),
                      {QStringLiteral("Aktif"), QStringLiteral("Tidak Aktif"), QStringLiteral("Konsolidasi")},
                      {QStringLiteral("0"), QStringLiteral("1"), QString()}, {}, QStringLiteral("Konsolidasi")}};
@@ -37,7 +37,7 @@ const ReportDeclaration& Tfr_LaporanPEP::Declaration()
                     QStringLiteral("SELECT nama, tempat_lahir, tgl_lahir, usia, agama, alamat, email, no_anggota, jabtan, komisi, fraksi, "
                                    "dapil, periode_awal, periode_akhir, status, user_id, created_at, updated_at FROM {DbName}.daftar_pep "
                                    "WHERE (:cb_status = '' OR status = :cb_status) "
-                                   "AND (:tgl1 = '' OR :tgl2 = '' OR (periode_awal >= :tgl1 AND periode_akhir <= :tgl2)) "
+                                   "AND (:tahun1 = '' OR :tahun2 = '' OR (periode_awal >= :tahun1 AND periode_akhir <= :tahun2)) "
                                    "ORDER BY pep_id")}};
         return d;
     }();
@@ -51,6 +51,10 @@ Tfr_LaporanPEP::Tfr_LaporanPEP(QWidget* parent) : Tfr_DeclaredReport(Declaration
         AcceptDigitsOnly(year);
         year->setMaxLength(4);
     }
+    // The year boxes bind as :tahun1 and :tahun2 (:tgl1 and :tgl2 are the
+    // frame's dates) but keep the names the bank's captions know them by.
+    tgl1Tahun()->setObjectName(QStringLiteral("tgl1"));
+    tgl2Tahun()->setObjectName(QStringLiteral("tgl2"));
     setTag(cb_status(), 1);
     bt_export->setText(QStringLiteral("Export Excel"));
     // The export asks first and names its file as the bank's exports do.
@@ -59,8 +63,8 @@ Tfr_LaporanPEP::Tfr_LaporanPEP(QWidget* parent) : Tfr_DeclaredReport(Declaration
     UseStoredCaptions();
 }
 
-QLineEdit* Tfr_LaporanPEP::tgl1Tahun() const { return qobject_cast<QLineEdit*>(input(QStringLiteral("tgl1"))); }
-QLineEdit* Tfr_LaporanPEP::tgl2Tahun() const { return qobject_cast<QLineEdit*>(input(QStringLiteral("tgl2"))); }
+QLineEdit* Tfr_LaporanPEP::tgl1Tahun() const { return qobject_cast<QLineEdit*>(input(QStringLiteral("tahun1"))); }
+QLineEdit* Tfr_LaporanPEP::tgl2Tahun() const { return qobject_cast<QLineEdit*>(input(QStringLiteral("tahun2"))); }
 QComboBox* Tfr_LaporanPEP::cb_status() const { return qobject_cast<QComboBox*>(input(QStringLiteral("cb_status"))); }
 
 void Tfr_LaporanPEP::bt_exportClick()

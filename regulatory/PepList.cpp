@@ -5,7 +5,6 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
-#include "platform/db/SqlScript.h"
 #include "regulatory/rules/WatchListImport.h"
 
 namespace regulatory {
@@ -103,9 +102,9 @@ ImportOutcome AppendPeps(const std::vector<PepRow>& rows, const QString& logLine
                       + tuples.join(QStringLiteral(", ")) + u';';
         if (from + kBatch >= rows.size() && !logLine.isEmpty())
             script << UserLogStatement(kPepForm, logLine) + u';';
-        const zdb::ScriptResult r = zdb::runScript(c, StatementPrefix() + script.join(u'\n'));
-        if (!r.ok) {
-            out.failure = r.error;
+        // Inside the open transaction (a script would commit it).
+        if (!c.run(StatementPrefix() + script.join(u'\n'))) {
+            out.failure = zdb::errorMessage(c.lastError());
             return out;
         }
         if (progress)

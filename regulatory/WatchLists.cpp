@@ -7,7 +7,6 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "platform/db/SqlQuery.h"
-#include "platform/db/SqlScript.h"
 
 namespace regulatory {
 
@@ -305,9 +304,11 @@ bool runImport(const QVector<QStringList>& batches, const QString& logLine, cons
         QStringList script = batches[i];
         if (i == batches.size() - 1 && !logLine.isEmpty())
             script << UserLogStatement(kForm, logLine) + u';';
-        const zdb::ScriptResult r = zdb::runScript(c, StatementPrefix() + script.join(u'\n'));
-        if (!r.ok) {
-            *error = r.error;
+        // Sent as they are inside the open transaction (a script would
+        // commit it): a failing statement stops the batch, and the guard
+        // rolls everything back.
+        if (!c.run(StatementPrefix() + script.join(u'\n'))) {
+            *error = zdb::errorMessage(c.lastError());
             return false;
         }
         if (progress)

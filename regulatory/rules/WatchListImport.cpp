@@ -81,8 +81,9 @@ QString CellText(const QVariant& cell)
     case QMetaType::Double: {
         const double d = cell.toDouble();
         // Identity and account numbers come as numbers: whole ones keep all
-        // their digits, never an exponent.
-        if (d == std::floor(d) && std::abs(d) < 1e15)
+        // their digits, never an exponent (up to 2^53, where a double still
+        // holds every whole number).
+        if (d == std::floor(d) && std::abs(d) <= 9007199254740992.0)
             return QString::number(qint64(d));
         return QString::number(d, 'g', 15);
     }
