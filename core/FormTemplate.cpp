@@ -421,75 +421,29 @@ void Tfr_template::mouseReleaseEvent(QMouseEvent* e)
     QDialog::mouseReleaseEvent(e);
 }
 
-void Tfr_template::recordCaption(const QString& key, const QString& value)
-{
-    if (storedCaptions_)
-        captionValues_.insert(key, value);
-    else
-        WriteIniString(LabelIniFile(), objectName(), key, value);
-}
-
-void Tfr_template::UseStoredCaptions()
-{
-    storedCaptions_ = true;
-    if (const auto text = FetchStoredCaptions(objectName(), true))
-        applyCaptions(CaptionValues(*text, objectName()));
-}
-
-void Tfr_template::applyCaptions(const QMap<QString, QString>& values)
-{
-    auto stored = [&](const QString& key) -> std::optional<QString> {
-        for (auto it = values.begin(); it != values.end(); ++it)
-            if (it.key().compare(key, Qt::CaseInsensitive) == 0)
-                return it.value();
-        return std::nullopt;
-    };
-    for (QDateEdit* d : findChildren<QDateEdit*>())
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    for (QLabel* label : findChildren<QLabel*>())
-        if (const auto caption = stored(label->objectName()); caption && !label->objectName().isEmpty())
-            label->setText(*caption);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (!(qobject_cast<QLineEdit*>(w) || qobject_cast<QDoubleSpinBox*>(w)) || w->objectName().isEmpty())
-            continue;
-        bool number = false;
-        if (const auto tag = stored(QStringLiteral("tag_") + w->objectName()); tag && tag->toInt(&number) >= 0 && number)
-            setTag(w, tag->toInt());
-        // A stored hint equal to the name is none; an edit without a hint
-        // is named by its name.
-        if (const auto hint = stored(QStringLiteral("hint_") + w->objectName()); hint && *hint != w->objectName())
-            w->setToolTip(*hint);
-        if (w->toolTip().isEmpty())
-            w->setToolTip(w->objectName());
-    }
-    for (auto* grid : findChildren<zgrid::DataGrid*>()) {
-        if (tagOf(grid) != 0 || !grid->model())
-            continue;
-        for (int column = 0; column < grid->model()->columnCount(); ++column) {
-            const QString field = grid->fieldAt(column);
-            if (const auto title = stored(QStringLiteral("grid_") + field))
-                grid->setTitle(column, title->isEmpty() ? field : *title);
-            bool number = false;
-            if (const auto width = stored(QStringLiteral("width_") + field); width && width->toInt(&number) > 0 && number)
-                grid->setColumnWidth(column, width->toInt());
-        }
-    }
-}
-
 void Tfr_template::judulMouseDown(QWidget* control)
 {
     if (!IsAdminUser(LoginUser))
         return;
     const QString section = objectName();
     const QString name = control->objectName();
-    // A form with stored captions edits the set stored for it (whether or
-    // not it is applied yet) and stores it again when the editing is done.
-    if (storedCaptions_)
+    // A form with stored captions (UseStoredCaptions) edits the set stored
+    // for it, whether or not it is applied yet, and stores it again when the
+    // editing is done; any other form keeps its changes in label.ini.
+    const bool stored = UsesStoredCaptions(this);
+    QMap<QString, QString> values;
+    if (stored)
         if (const auto text = FetchStoredCaptions(section, false))
-            captionValues_ = CaptionValues(*text, section);
+            values = CaptionValues(*text, section);
+    const auto recordCaption = [&](const QString& key, const QString& value) {
+        if (stored)
+            values.insert(key, value);
+        else
+            WriteIniString(LabelIniFile(), section, key, value);
+    };
     const auto store = qScopeGuard([&] {
-        if (storedCaptions_)
-            StoreCaptions(section, CaptionText(section, captionValues_), LoginUser);
+        if (stored)
+            StoreCaptions(section, CaptionText(section, values), LoginUser);
     });
     // A cancelled prompt keeps the old value, which is stored again.
     if (auto* label = qobject_cast<QLabel*>(control)) {

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QMap>
 #include <functional>
 
 class Tfr_template : public QDialog {
@@ -68,19 +67,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void AssignJudulEvent();
     void judulMouseDown(QWidget* control);
-    // The captions administrators stored for this form in the database
-    // (core/StoredCaptions.h): applied to the controls as they are now, and
-    // from now on the caption editor keeps this form's changes there instead
-    // of in label.ini. A form calls it once, after its controls exist.
-    void UseStoredCaptions();
 
 private:
-    // One caption editor change: into label.ini, or into the stored set.
-    void recordCaption(const QString& key, const QString& value);
-    void applyCaptions(const QMap<QString, QString>& values);
-    bool storedCaptions_ = false;
-    QMap<QString, QString> captionValues_;
-
     int tag_ = 0;
     bool created_ = false;
     bool dragging_ = false;

@@ -1,11 +1,17 @@
 #include "core/StoredCaptions.h"
 
+#include "core/FormTemplate.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "platform/db/SqlQuery.h"
+#include "platform/grid/DataGrid.h"
 
+#include <QDateEdit>
 #include <QDateTime>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace {
@@ -78,4 +84,57 @@ bool StoreCaptions(const QString& formName, const QString& text, const QString& 
         return true;
     LogFailedStatement(q.finalSql(), q.errorText());
     return false;
+}
+
+namespace {
+const char* const kStoredCaptions = "zStoredCaptions";
+}  // namespace
+
+bool UsesStoredCaptions(const QWidget* form) { return form && form->property(kStoredCaptions).toBool(); }
+
+void UseStoredCaptions(QWidget* form)
+{
+    form->setProperty(kStoredCaptions, true);
+    if (const auto text = FetchStoredCaptions(form->objectName(), true))
+        ApplyCaptions(form, CaptionValues(*text, form->objectName()));
+}
+
+void ApplyCaptions(QWidget* form, const QMap<QString, QString>& values)
+{
+    auto stored = [&](const QString& key) -> std::optional<QString> {
+        for (auto it = values.begin(); it != values.end(); ++it)
+            if (it.key().compare(key, Qt::CaseInsensitive) == 0)
+                return it.value();
+        return std::nullopt;
+    };
+    for (QDateEdit* d : form->findChildren<QDateEdit*>())
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (const auto caption = stored(label->objectName()); caption && !label->objectName().isEmpty())
+            label->setText(*caption);
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!(qobject_cast<QLineEdit*>(w) || qobject_cast<QDoubleSpinBox*>(w)) || w->objectName().isEmpty())
+            continue;
+        bool number = false;
+        if (const auto tag = stored(QStringLiteral("tag_") + w->objectName()); tag && (tag->toInt(&number), number))
+            Tfr_template::setTag(w, tag->toInt());
+        // A stored hint equal to the name is none; an edit without a hint
+        // is named by its name.
+        if (const auto hint = stored(QStringLiteral("hint_") + w->objectName()); hint && *hint != w->objectName())
+            w->setToolTip(*hint);
+        if (w->toolTip().isEmpty())
+            w->setToolTip(w->objectName());
+    }
+    for (auto* grid : form->findChildren<zgrid::DataGrid*>()) {
+        if (Tfr_template::tagOf(grid) != 0 || !grid->model())
+            continue;
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            const QString field = grid->fieldAt(column);
+            if (const auto title = stored(QStringLiteral("grid_") + field))
+                grid->setTitle(column, title->isEmpty() ? field : *title);
+            bool number = false;
+            if (const auto width = stored(QStringLiteral("width_") + field); width && width->toInt(&number) > 0 && number)
+                grid->setColumnWidth(column, width->toInt());
+        }
+    }
 }

@@ -21,6 +21,18 @@ QString CaptionText(const QString& section, const QMap<QString, QString>& values
 // The stored text of a form: only a row whose `loaded` is "Y" when
 // `loadedOnly`. nullopt without a row or without a connection.
 std::optional<QString> FetchStoredCaptions(const QString& formName, bool loadedOnly);
+class QWidget;
+// Applies the captions stored for `form` (by its object name) to its
+// controls as they are now, and marks it so that the caption editor keeps
+// its changes in label_form instead of label.ini. A form calls it once,
+// after its controls exist.
+void UseStoredCaptions(QWidget* form);
+bool UsesStoredCaptions(const QWidget* form);
+// The stored values applied to `form`'s controls: labels by name, edits'
+// tags and hints ("tag_"/"hint_"), list grids' titles and widths
+// ("grid_"/"width_" + field); date fields show dd/MM/yyyy.
+void ApplyCaptions(QWidget* form, const QMap<QString, QString>& values);
+
 // Stores the text of a form for `user` now (a new row or the form's row
 // replaced). False when the statement failed (logged, nothing shown).
 bool StoreCaptions(const QString& formName, const QString& text, const QString& user);

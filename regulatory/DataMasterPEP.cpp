@@ -6,6 +6,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "regulatory/LaporanPEP.h"
+#include "regulatory/RecordLocks.h"
 #include "regulatory/WatchListImport.h"
 
 #include <QApplication>
@@ -281,7 +282,11 @@ Tfr_DataMasterPEP::Tfr_DataMasterPEP(QWidget* parent) : Tfr_template(parent), My
 
     connect(bt_search, &QPushButton::clicked, this, &Tfr_DataMasterPEP::Search);
     connect(search, &QLineEdit::returnPressed, this, &Tfr_DataMasterPEP::Search);
-    connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, [this](int column, const QString&) { DBGrid1TitleClick(column); });
+    connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, [this](int, const QString& order) {
+        order_ = order;
+        MyQPEP.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(order_));
+        bt_refreshClick();
+    });
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_DataMasterPEP::bt_refreshClick);
     connect(bt_cell, &QPushButton::clicked, this, [this] { DBGrid1->toggleCellMode(); });
     connect(bt_insert, &QPushButton::clicked, this, &Tfr_DataMasterPEP::bt_insertClick);
@@ -319,17 +324,7 @@ void Tfr_DataMasterPEP::bt_refreshClick()
         ShowMsg(2, MyQPEP.errorText());
 }
 
-void Tfr_DataMasterPEP::DBGrid1TitleClick(int column)
-{
-    const QString field = DBGrid1->fieldAt(column);
-    if (!zgrid::isColumnName(field))
-        return;
-    order_ = zgrid::nextOrder(order_, field);
-    DBGrid1->setOrderText(order_);
-    DBGrid1->setSortColumn(column);
-    MyQPEP.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(order_));
-    bt_refreshClick();
-}
+void Tfr_DataMasterPEP::DBGrid1TitleClick(int column) { DBGrid1->clickTitle(column); }
 
 bool Tfr_DataMasterPEP::currentRow(qint64& id, QString& nama)
 {
@@ -364,20 +359,13 @@ void Tfr_DataMasterPEP::bt_editClick()
     QString nama;
     if (!currentRow(id, nama))
         return;
-    const QString key = pepLockKey(id);
-    if (!LockRecord(key, 3)) {
-        ShowLockHolderWarning(key);
-        return;
-    }
-    {
+    // Refused: the list stays as it is, on the same row.
+    if (!regulatory::WithRecordLock(pepLockKey(id), 3, [&] {
         Tfr_EntryDataMasterPEP dialog(this);
-        if (dialog.LoadRow(id)) {
-            ExecModal(dialog);
-            if (dialog.Tag() == 2)
-                regulatory::UpdatePep(id, dialog.Row());
-        }
-    }
-    UnlockRecord(key);
+        if (dialog.LoadRow(id) && ExecModal(dialog) >= 0 && dialog.Tag() == 2)
+            regulatory::UpdatePep(id, dialog.Row());
+    }))
+        return;
     bt_refreshClick();
 }
 
@@ -387,15 +375,13 @@ void Tfr_DataMasterPEP::bt_deleteClick()
     QString nama;
     if (!currentRow(id, nama))
         return;
-    const QString key = pepLockKey(id);
-    if (!LockRecord(key, 3)) {
-        ShowLockHolderWarning(key);
+    // Refused: the list stays as it is, on the same row.
+    if (!regulatory::WithRecordLock(pepLockKey(id), 3, [&] {
+        if (ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?"))
+            && regulatory::DeletePep(id, QStringLiteral("Delete Master Data ") + QString::number(id) + QStringLiteral(" : , nama=") + nama))
+            ShowMsg(1, QStringLiteral("Data berhasil dihapus...!"));
+    }))
         return;
-    }
-    if (ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?"))
-        && regulatory::DeletePep(id, QStringLiteral("Delete Master Data ") + QString::number(id) + QStringLiteral(" : , nama=") + nama))
-        ShowMsg(1, QStringLiteral("Data berhasil dihapus...!"));
-    UnlockRecord(key);
     bt_refreshClick();
 }
 

@@ -1,6 +1,7 @@
 #include "regulatory/LaporanAMLNewsletter.h"
 
 #include "core/ParamTable.h"
+#include "core/StoredCaptions.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
@@ -41,7 +42,7 @@ Tfr_Laporan_AMLNewsletter::Tfr_Laporan_AMLNewsletter(QWidget* parent) : Tfr_Decl
     // Both dates open on the workstation's today.
     tgl1->setDate(QDate::currentDate());
     tgl2->setDate(QDate::currentDate());
-    UseStoredCaptions();
+    UseStoredCaptions(this);
 }
 
 bool Tfr_Laporan_AMLNewsletter::beforePrint(Output)

@@ -1,6 +1,7 @@
 #include "regulatory/LaporanPEP.h"
 
 #include "core/FormPreview.h"
+#include "core/StoredCaptions.h"
 #include "core/Messages.h"
 #include "core/WuxosoftVAR.h"
 
@@ -60,7 +61,7 @@ Tfr_LaporanPEP::Tfr_LaporanPEP(QWidget* parent) : Tfr_DeclaredReport(Declaration
     // The export asks first and names its file as the bank's exports do.
     disconnect(bt_export, &QPushButton::clicked, nullptr, nullptr);
     connect(bt_export, &QPushButton::clicked, this, &Tfr_LaporanPEP::bt_exportClick);
-    UseStoredCaptions();
+    UseStoredCaptions(this);
 }
 
 QLineEdit* Tfr_LaporanPEP::tgl1Tahun() const { return qobject_cast<QLineEdit*>(input(QStringLiteral("tahun1"))); }

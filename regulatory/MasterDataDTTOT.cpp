@@ -7,6 +7,7 @@
 #include "core/pickers/GridPager.h"
 #include "core/pickers/GridSettings.h"
 #include "regulatory/EntryMasterDataDTTOT.h"
+#include "regulatory/RecordLocks.h"
 #include "regulatory/WatchListPrint.h"
 #include "regulatory/WatchLists.h"
 
@@ -138,7 +139,13 @@ Tfr_MasterDataDTTOT::Tfr_MasterDataDTTOT(QWidget* parent) : Tfr_template(parent)
     connect(bt_search, &QPushButton::clicked, this, &Tfr_MasterDataDTTOT::Search);
     connect(Edit1, &QLineEdit::returnPressed, this, &Tfr_MasterDataDTTOT::Search);
     connect(Edit1, &QLineEdit::textChanged, this, &Tfr_MasterDataDTTOT::Edit1Change);
-    connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, [this](int column, const QString&) { DBGrid1TitleClick(column); });
+    // The grid works out the next order of a title click; the list follows.
+    connect(DBGrid1, &zgrid::DataGrid::titleClicked, this, [this](int, const QString& order) {
+        order_ = order;
+        MyQDTTOT.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(order_));
+        offset_ = 0;
+        pager_->load(0);
+    });
     connect(DBGrid1, &zgrid::DataGrid::rowDoubleClicked, this, &Tfr_MasterDataDTTOT::bt_editClick);
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_MasterDataDTTOT::bt_refreshClick);
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_MasterDataDTTOT::bt_cellClick);
@@ -245,18 +252,7 @@ void Tfr_MasterDataDTTOT::setTitles()
         DBGrid1->setTitle(i, titles[i]);
 }
 
-void Tfr_MasterDataDTTOT::DBGrid1TitleClick(int column)
-{
-    const QString field = DBGrid1->fieldAt(column);
-    if (!zgrid::isColumnName(field))
-        return;
-    order_ = zgrid::nextOrder(order_, field);
-    DBGrid1->setOrderText(order_);
-    DBGrid1->setSortColumn(column);
-    MyQDTTOT.setMacro(QStringLiteral("ORDER"), zgrid::orderByClause(order_));
-    offset_ = 0;
-    pager_->load(0);
-}
+void Tfr_MasterDataDTTOT::DBGrid1TitleClick(int column) { DBGrid1->clickTitle(column); }
 
 void Tfr_MasterDataDTTOT::resizeEvent(QResizeEvent* e)
 {
@@ -286,33 +282,42 @@ bool Tfr_MasterDataDTTOT::currentRow(qint64& id, QString& jenis, QString& nama)
     return true;
 }
 
+namespace {
+
+// A dialog made, prepared by `load`, shown, and when saved (Tag 2) written
+// by `save`; freed (its work tables dropped) whatever happens.
+template <typename Dialog, typename Load, typename Save>
+void runEntryDialog(QWidget* owner, Load load, Save save)
+{
+    auto dialog = std::make_unique<Dialog>(owner);
+    if (load(*dialog) && ExecModal(*dialog) >= 0 && dialog->Tag() == 2)
+        save(*dialog);
+}
+
+}  // namespace
+
 void Tfr_MasterDataDTTOT::bt_insertClick()
 {
     const QString jenis = kind();
     const rules::ListTable table = rules::TableOfKind(jenis);
+    const auto prepare = [&jenis](auto& d) {
+        d.PrepareInsert(jenis);
+        return true;
+    };
+    const auto savedParty = [&jenis](auto& d) {
+        regulatory::InsertParty(jenis, d.Party(), logLine(QStringLiteral("Insert"), jenis, d.nama->text()));
+    };
     try {
-        if (table == rules::ListTable::Individu) {
-            auto dialog = std::make_unique<Tfr_EntryMasterDataDTTOT_individu>(this);
-            dialog->PrepareInsert(jenis);
-            ExecModal(*dialog);
-            if (dialog->Tag() == 2)
-                regulatory::InsertParty(jenis, dialog->Party(), logLine(QStringLiteral("Insert"), jenis, dialog->nama->text()));
-        } else if (table == rules::ListTable::Entitas) {
-            auto dialog = std::make_unique<Tfr_EntryMasterDataDTTOT_entitas>(this);
-            dialog->PrepareInsert(jenis);
-            ExecModal(*dialog);
-            if (dialog->Tag() == 2)
-                regulatory::InsertParty(jenis, dialog->Party(), logLine(QStringLiteral("Insert"), jenis, dialog->nama->text()));
-        } else if (table == rules::ListTable::AmlNewsletter) {
-            auto dialog = std::make_unique<Tfr_EntryMasterDataAML_Newsletter>(this);
-            dialog->PrepareInsert(jenis);
-            ExecModal(*dialog);
-            if (dialog->Tag() == 2)
-                regulatory::InsertNewsletterItem(dialog->Item(), logLine(QStringLiteral("Insert"), jenis, dialog->nama->text()));
-        } else {
-            // "ALL", "PEP" and the gambling list take no rows here.
-            return;
-        }
+        if (table == rules::ListTable::Individu)
+            runEntryDialog<Tfr_EntryMasterDataDTTOT_individu>(this, prepare, savedParty);
+        else if (table == rules::ListTable::Entitas)
+            runEntryDialog<Tfr_EntryMasterDataDTTOT_entitas>(this, prepare, savedParty);
+        else if (table == rules::ListTable::AmlNewsletter)
+            runEntryDialog<Tfr_EntryMasterDataAML_Newsletter>(this, prepare, [&jenis](auto& d) {
+                regulatory::InsertNewsletterItem(d.Item(), logLine(QStringLiteral("Insert"), jenis, d.nama->text()));
+            });
+        else
+            return;  // "ALL", "PEP" and the gambling list take no rows here.
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -325,32 +330,28 @@ void Tfr_MasterDataDTTOT::bt_editClick()
     QString jenis, nama;
     if (!currentRow(id, jenis, nama))
         return;
-    const QString key = lockKey(id);
-    if (!LockRecord(key, 3)) {
-        ShowLockHolderWarning(key);
-        return;
-    }
-    const rules::ListTable table = rules::TableOfKind(jenis);
-    const QString line = logLine(QStringLiteral("Update"), jenis, QString());
-    try {
-        if (table == rules::ListTable::Individu) {
-            auto dialog = std::make_unique<Tfr_EntryMasterDataDTTOT_individu>(this);
-            if (dialog->LoadRow(jenis, id) && ExecModal(*dialog) >= 0 && dialog->Tag() == 2)
-                regulatory::UpdateParty(jenis, id, dialog->Party(), line + dialog->nama->text());
-        } else if (table == rules::ListTable::Entitas) {
-            auto dialog = std::make_unique<Tfr_EntryMasterDataDTTOT_entitas>(this);
-            if (dialog->LoadRow(jenis, id) && ExecModal(*dialog) >= 0 && dialog->Tag() == 2)
-                regulatory::UpdateParty(jenis, id, dialog->Party(), line + dialog->nama->text());
-        } else if (table == rules::ListTable::AmlNewsletter) {
-            auto dialog = std::make_unique<Tfr_EntryMasterDataAML_Newsletter>(this);
-            if (dialog->LoadRow(id) && ExecModal(*dialog) >= 0 && dialog->Tag() == 2)
-                regulatory::UpdateNewsletterItem(id, dialog->Item(), line + dialog->nama->text());
+    // Refused: the list stays as it is, on the same row.
+    if (!regulatory::WithRecordLock(lockKey(id), 3, [&] {
+        const rules::ListTable table = rules::TableOfKind(jenis);
+        const auto loadParty = [&](auto& d) { return d.LoadRow(jenis, id); };
+        const auto savedParty = [&](auto& d) {
+            regulatory::UpdateParty(jenis, id, d.Party(), logLine(QStringLiteral("Update"), jenis, d.nama->text()));
+        };
+        try {
+            if (table == rules::ListTable::Individu)
+                runEntryDialog<Tfr_EntryMasterDataDTTOT_individu>(this, loadParty, savedParty);
+            else if (table == rules::ListTable::Entitas)
+                runEntryDialog<Tfr_EntryMasterDataDTTOT_entitas>(this, loadParty, savedParty);
+            else if (table == rules::ListTable::AmlNewsletter)
+                runEntryDialog<Tfr_EntryMasterDataAML_Newsletter>(this, [id](auto& d) { return d.LoadRow(id); }, [&](auto& d) {
+                    regulatory::UpdateNewsletterItem(id, d.Item(), logLine(QStringLiteral("Update"), jenis, d.nama->text()));
+                });
+            // A row of the gambling list opens nothing: it is kept by its import.
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
         }
-        // A row of the gambling list opens nothing: it is kept by its import.
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-    UnlockRecord(key);
+    }))
+        return;
     pager_->load(offset_);
 }
 
@@ -360,14 +361,12 @@ void Tfr_MasterDataDTTOT::bt_deleteClick()
     QString jenis, nama;
     if (!currentRow(id, jenis, nama))
         return;
-    const QString key = lockKey(id);
-    if (!LockRecord(key, 3)) {
-        ShowLockHolderWarning(key);
+    // Refused: the list stays as it is, on the same row.
+    if (!regulatory::WithRecordLock(lockKey(id), 3, [&] {
+        if (ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?")))
+            regulatory::DeleteListed(jenis, id, logLine(QStringLiteral("Delete"), jenis, nama));
+    }))
         return;
-    }
-    if (ShowMsg(3, QStringLiteral("Anda sudah yakin menghapus data ini ?")))
-        regulatory::DeleteListed(jenis, id, logLine(QStringLiteral("Delete"), jenis, nama));
-    UnlockRecord(key);
     pager_->load(offset_);
 }
 

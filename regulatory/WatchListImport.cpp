@@ -3,6 +3,7 @@
 #include "core/AddMemo.h"
 #include "core/DateUtils.h"
 #include "core/SheetCells.h"
+#include "core/pickers/GridPager.h"
 #include "core/Messages.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/sheet/XlsReader.h"
@@ -81,6 +82,8 @@ bool EditImportMap(QWidget* owner, QString& map)
 }
 
 }  // namespace regulatory
+
+namespace rules = regulatory::rules;
 
 void Tfr_MasterDataDTTOT::bt_import_dttotClick()
 {

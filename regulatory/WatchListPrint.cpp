@@ -9,12 +9,12 @@ namespace {
 
 using namespace rules;
 
-// An alias or address list: each entry followed by a line feed, joined by
-// commas, per owner. `where` limits the rows grouped (fixed text).
-QString joinedBy(const QString& column, const QString& table, const QString& where)
+// An owner's alias or address list: each entry followed by a line feed,
+// joined by commas. Read per owner through the owner's index, which is
+// cheaper than grouping the whole kind's sets first.
+QString joinedFor(const QString& column, const QString& table, const QString& where)
 {
-    return QStringLiteral("(SELECT master_id, GROUP_CONCAT(CONCAT(%1, '\\n') ORDER BY id SEPARATOR ',') AS isi "
-                          "FROM {DbName}.%2 %3 GROUP BY master_id)")
+    return QStringLiteral("(SELECT GROUP_CONCAT(CONCAT(s.%1, '\\n') ORDER BY s.id SEPARATOR ',') FROM {DbName}.%2 s WHERE %3)")
         .arg(column, table, where);
 }
 
@@ -22,17 +22,16 @@ QString joinedBy(const QString& column, const QString& table, const QString& whe
 QString partyList(const QString& jenis)
 {
     const QString kind = QStringLiteral("'") + jenis + u'\'';
-    const QString aliases = joinedBy(QStringLiteral("nama_alias"), QStringLiteral("dttot_alias"), QStringLiteral("WHERE jenis = ") + kind);
     if (TableOfKind(jenis) == ListTable::Individu)
         return QStringLiteral("SELECT i.id, i.referensi, i.nama, i.tempat_lahir, i.tanggal_lahir, LEFT(i.informasi_lain, 250) AS keterangan, "
-                              "i.jenis, a.isi AS nama_alias, i.alamat FROM {DbName}.dttot_individu i LEFT JOIN %1 a ON a.master_id = i.id "
-                              "WHERE i.jenis = %2")
-            .arg(aliases, kind);
+                              "i.jenis, %1 AS nama_alias, i.alamat FROM {DbName}.dttot_individu i WHERE i.jenis = %2")
+            .arg(joinedFor(QStringLiteral("nama_alias"), QStringLiteral("dttot_alias"), QStringLiteral("s.jenis = i.jenis AND s.master_id = i.id")),
+                 kind);
     return QStringLiteral("SELECT e.id, e.referensi, e.nama, NULL AS tempat_lahir, NULL AS tanggal_lahir, "
-                          "LEFT(e.informasi_lain, 250) AS keterangan, e.jenis, a.isi AS nama_alias, d.isi AS alamat "
-                          "FROM {DbName}.dttot_entitas e LEFT JOIN %1 a ON a.master_id = e.id LEFT JOIN %3 d ON d.master_id = e.id "
-                          "WHERE e.jenis = %2")
-        .arg(aliases, kind, joinedBy(QStringLiteral("alamat"), QStringLiteral("dttot_alamat"), QString()));
+                          "LEFT(e.informasi_lain, 250) AS keterangan, e.jenis, %1 AS nama_alias, %2 AS alamat "
+                          "FROM {DbName}.dttot_entitas e WHERE e.jenis = %3")
+        .arg(joinedFor(QStringLiteral("nama_alias"), QStringLiteral("dttot_alias"), QStringLiteral("s.jenis = e.jenis AND s.master_id = e.id")),
+             joinedFor(QStringLiteral("alamat"), QStringLiteral("dttot_alamat"), QStringLiteral("s.master_id = e.id")), kind);
 }
 
 const QStringList kPartyKinds{KindDttotIndividu, KindDttotEntitas, KindProliferasiIndividu, KindProliferasiEntitas};

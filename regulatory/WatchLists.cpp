@@ -284,9 +284,9 @@ std::vector<SetEntry> StoredAddresses(qint64 id)
 
 namespace {
 
-// Rows per multi-row INSERT of an import: a statement of this size stays
-// far below the server's packet limit even for long texts.
-constexpr int kImportBatch = 1000;
+// Rows per multi-row INSERT of an import: a statement of this size (a few
+// MiB even with long texts) stays below the server's packet limit.
+constexpr int kImportBatch = 5000;
 
 // An import's statements in one transaction on the main connection, sent a
 // batch at a time (a whole list does not fit one packet): the first
