@@ -284,9 +284,47 @@ std::vector<SetEntry> StoredAddresses(qint64 id)
 
 namespace {
 
-// Rows per multi-row INSERT of an import: a statement of this size (a few
-// MiB even with long texts) stays below the server's packet limit.
+// A batch of an import goes to the server as one packet, which must stay
+// below the server's limit (16 MiB by default): it closes at 5,000 rows or
+// at 4 Mi characters (at most 12 MiB in UTF-8), whichever comes first, as
+// the authorities' long texts can fill a batch long before its row count.
 constexpr int kImportBatch = 5000;
+constexpr qsizetype kImportChars = 4 * 1024 * 1024;
+
+// Collects an import's row texts per statement and cuts them into batches.
+class ImportBatches {
+public:
+    explicit ImportBatches(QVector<QStringList>& out) : out_(out) {}
+    // Adds `text` to the statement `part` of the current batch (parts are
+    // the batch's statements in their order).
+    void add(int part, const QString& text)
+    {
+        if (parts_.size() <= part)
+            parts_.resize(part + 1);
+        parts_[part] << text;
+        chars_ += text.size();
+    }
+    // Ends a row: the batch is sent once it is full.
+    void endRow(const std::function<QStringList(const QVector<QStringList>&)>& statements)
+    {
+        if (++rows_ >= kImportBatch || chars_ >= kImportChars)
+            flush(statements);
+    }
+    void flush(const std::function<QStringList(const QVector<QStringList>&)>& statements)
+    {
+        if (rows_ > 0)
+            out_ << statements(parts_);
+        parts_.clear();
+        rows_ = 0;
+        chars_ = 0;
+    }
+
+private:
+    QVector<QStringList>& out_;
+    QVector<QStringList> parts_;
+    int rows_ = 0;
+    qsizetype chars_ = 0;
+};
 
 // An import's statements in one transaction on the main connection, sent a
 // batch at a time (a whole list does not fit one packet): the first
@@ -374,26 +412,28 @@ ImportOutcome ReplaceKind(const QString& jenis, const std::vector<ListedParty>& 
                                                        .join(QStringLiteral(", ")));
     const QString aliasHead = QStringLiteral("INSERT INTO %1.dttot_alias (master_id, jenis, nama_alias, user_id, create_date) VALUES ").arg(DbName);
     const QString addressHead = QStringLiteral("INSERT INTO %1.dttot_alamat (master_id, alamat, user_id, create_date) VALUES ").arg(DbName);
-    for (size_t from = 0; from < parties.size(); from += kImportBatch) {
-        QStringList rows, aliases, addresses;
-        for (size_t k = from; k < std::min(parties.size(), from + kImportBatch); ++k) {
-            const ListedParty& p = parties[k];
-            const QString id = QStringLiteral("%1 + %2").arg(base).arg(k + 1);
-            rows << u'(' + (QStringList{id} + partyValues(table, p) + QStringList{q(jenis)}).join(QStringLiteral(", ")) + u')';
-            for (const SetEntry& a : p.aliases)
-                if (!a.text.trimmed().isEmpty())
-                    aliases << QStringLiteral("(%1, %2, %3, %4, %5)").arg(id, q(jenis), q(a.text.trimmed()), entryUser(a), entryTime(a));
-            for (const SetEntry& a : p.addresses)
-                if (!a.text.trimmed().isEmpty())
-                    addresses << QStringLiteral("(%1, %2, %3, %4)").arg(id, q(a.text.trimmed()), entryUser(a), entryTime(a));
-        }
-        QStringList batch{multiInsert(rowHead, rows)};
-        if (!aliases.isEmpty())
-            batch << multiInsert(aliasHead, aliases);
-        if (!addresses.isEmpty())
-            batch << multiInsert(addressHead, addresses);
-        batches << batch;
+    const auto statements = [&](const QVector<QStringList>& parts) {
+        QStringList batch;
+        const QString heads[] = {rowHead, aliasHead, addressHead};
+        for (int i = 0; i < parts.size(); ++i)
+            if (!parts[i].isEmpty())
+                batch << multiInsert(heads[i], parts[i]);
+        return batch;
+    };
+    ImportBatches cut(batches);
+    for (size_t k = 0; k < parties.size(); ++k) {
+        const ListedParty& p = parties[k];
+        const QString id = QStringLiteral("%1 + %2").arg(base).arg(k + 1);
+        cut.add(0, u'(' + (QStringList{id} + partyValues(table, p) + QStringList{q(jenis)}).join(QStringLiteral(", ")) + u')');
+        for (const SetEntry& a : p.aliases)
+            if (!a.text.trimmed().isEmpty())
+                cut.add(1, QStringLiteral("(%1, %2, %3, %4, %5)").arg(id, q(jenis), q(a.text.trimmed()), entryUser(a), entryTime(a)));
+        for (const SetEntry& a : p.addresses)
+            if (!a.text.trimmed().isEmpty())
+                cut.add(2, QStringLiteral("(%1, %2, %3, %4)").arg(id, q(a.text.trimmed()), entryUser(a), entryTime(a)));
+        cut.endRow(statements);
     }
+    cut.flush(statements);
     finish(out, batches, logLine, progress, int(parties.size()));
     return out;
 }
@@ -409,18 +449,18 @@ ImportOutcome ReplaceGamblingAccounts(const std::vector<GamblingAccount>& accoun
     if (!accounts.empty())
         first << reserveIds(table, int(accounts.size()), base);
     QVector<QStringList> batches{first};
-    for (size_t from = 0; from < accounts.size(); from += kImportBatch) {
-        QStringList rows;
-        for (size_t k = from; k < std::min(accounts.size(), from + kImportBatch); ++k) {
-            const GamblingAccount& g = accounts[k];
-            rows << QStringLiteral("(%1 + %2, %3, %4, %5, %6)")
-                        .arg(base)
-                        .arg(k + 1)
-                        .arg(q(g.nik.trimmed()), q(g.nama_bank), q(g.nomor_rekening), textOrNull(g.atas_nama_rekening));
-        }
-        batches << QStringList{multiInsert(
-            QStringLiteral("INSERT INTO %1.dttot_judi_online (id, nik, nama_bank, nomor_rekening, atas_nama_rekening) VALUES ").arg(DbName), rows)};
+    const QString head = QStringLiteral("INSERT INTO %1.dttot_judi_online (id, nik, nama_bank, nomor_rekening, atas_nama_rekening) VALUES ").arg(DbName);
+    const auto statements = [&head](const QVector<QStringList>& parts) { return QStringList{multiInsert(head, parts.value(0))}; };
+    ImportBatches cut(batches);
+    for (size_t k = 0; k < accounts.size(); ++k) {
+        const GamblingAccount& g = accounts[k];
+        cut.add(0, QStringLiteral("(%1 + %2, %3, %4, %5, %6)")
+                       .arg(base)
+                       .arg(k + 1)
+                       .arg(q(g.nik.trimmed()), q(g.nama_bank), q(g.nomor_rekening), textOrNull(g.atas_nama_rekening)));
+        cut.endRow(statements);
     }
+    cut.flush(statements);
     finish(out, batches, logLine, progress, int(accounts.size()));
     return out;
 }
@@ -435,12 +475,13 @@ ImportOutcome AppendNewsletterItems(const std::vector<NewsletterItem>& items, co
     QVector<QStringList> batches;
     if (!items.empty())
         batches << reserveIds(QStringLiteral("dttot_aml_newsletter"), int(items.size()), base);
-    for (size_t from = 0; from < items.size(); from += kImportBatch) {
-        QStringList batch;
-        for (size_t k = from; k < std::min(items.size(), from + kImportBatch); ++k)
-            batch << newsletterInsert(QStringLiteral("%1 + %2").arg(base).arg(k + 1), items[k], dateOrNull(entryDate));
-        batches << batch;
+    const auto statements = [](const QVector<QStringList>& parts) { return parts.value(0); };
+    ImportBatches cut(batches);
+    for (size_t k = 0; k < items.size(); ++k) {
+        cut.add(0, newsletterInsert(QStringLiteral("%1 + %2").arg(base).arg(k + 1), items[k], dateOrNull(entryDate)));
+        cut.endRow(statements);
     }
+    cut.flush(statements);
     finish(out, batches, logLine, progress, int(items.size()));
     return out;
 }

@@ -12,6 +12,7 @@
 #include "core/WuxosoftVAR.h"
 #include "platform/sheet/SheetExport.h"
 #include "regulatory/MasterDataDTTOT.h"
+#include "regulatory/WatchLists.h"
 #include "regulatory/rules/WatchListImport.h"
 #include "tests/regulatory/RegulatoryTestSupport.h"
 #include "tests/security/SecurityFixture.h"
@@ -276,6 +277,41 @@ TEST_F(WatchListImport, AServerRefusalHalfWayRollsTheWholeImportBack)
         << answers.messageTexts().last().toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT nama FROM $DB.dttot_individu WHERE jenis = 'DTTOT INDIVIDU'")), QStringList{"LAMA SATU"});
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.dttot_alias")), QStringLiteral("2"));
+}
+
+// The authorities' texts can be long (a cell holds up to 32,767
+// characters): a list whose batch of rows would outgrow the server's
+// packet limit is still written whole, in smaller statements.
+TEST_F(WatchListImport, ALongListWithLongTextsIsWrittenWhole)
+{
+    const QString info(7000, u'I');
+    const QString alias(250, u'A');
+    std::vector<rules::ListedParty> parties(5000);
+    for (size_t i = 0; i < parties.size(); ++i) {
+        parties[i].referensi = QStringLiteral("R-%1").arg(i + 1);
+        parties[i].nama = QStringLiteral("NAMA %1").arg(i + 1);
+        parties[i].informasi_lain = info;
+        parties[i].aliases.push_back({alias, {}, {}});
+    }
+    const regulatory::ImportOutcome out = regulatory::ReplaceKind(QStringLiteral("DTTOT INDIVIDU"), parties);
+    EXPECT_FALSE(out.failure) << out.failure.value_or(QString()).toStdString();
+    EXPECT_TRUE(out.saved);
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(LENGTH(informasi_lain))) FROM $DB.dttot_individu "
+                                   "WHERE jenis = 'DTTOT INDIVIDU'")),
+              QStringLiteral("5000|35000000"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(LENGTH(nama_alias))) FROM $DB.dttot_alias WHERE jenis = 'DTTOT INDIVIDU'")),
+              QStringLiteral("5000|1250000"));
+
+    std::vector<rules::NewsletterItem> items(2000);
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i].nama_dalam_berita = QStringLiteral("BERITA %1").arg(i + 1);
+        items[i].tanggal = QDate(2024, 3, 1);
+        items[i].keterangan_dalam_berita = QString(10000, u'K');
+    }
+    const regulatory::ImportOutcome news = regulatory::AppendNewsletterItems(items, SystemDate);
+    EXPECT_FALSE(news.failure) << news.failure.value_or(QString()).toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(LENGTH(keterangan_dalam_berita))) FROM $DB.dttot_aml_newsletter")),
+              QStringLiteral("2000|20000000"));
 }
 
 }  // namespace
