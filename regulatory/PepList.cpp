@@ -128,8 +128,12 @@ PepImport PepsFromRows(const QVector<QStringList>& rows, int firstDataRow)
         PepRow p;
         p.nama = at(2);
         p.tempat_lahir = at(3);
+        // The importer hands date cells over as 'yyyy-mm-dd' text, so a
+        // date typed in that form is taken as it is; month/day/year text
+        // is read as on the watch lists.
         bool refused = false;
-        const std::optional<QDate> born = rules::ReadMdyDate(at(4), &refused);
+        const QDate iso = QDate::fromString(at(4), Qt::ISODate);
+        const std::optional<QDate> born = iso.isValid() ? std::optional<QDate>(iso) : rules::ReadMdyDate(at(4), &refused);
         auto year = [&](const QString& text) {
             bool ok = false;
             const int y = text.toInt(&ok);

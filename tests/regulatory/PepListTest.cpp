@@ -204,6 +204,25 @@ TEST_F(PepList, AnImportAppendsEveryRowFromRowTwoWithNewIds)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT pep_id) FROM $DB.daftar_pep")), QStringLiteral("5"));
 }
 
+// The PEP importer hands date cells over as 'yyyy-mm-dd' text, and a
+// birth date typed as text in that form is read the same; month/day/year
+// text is read too; anything else refuses the file with its row.
+TEST(PepImportRows, BirthDatesReadAsYearMonthDayOrMonthDayYear)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1975-01-02", "1975-01-02"},
+        {"05/17/1980", "1980-05-17"},
+        {"", ""},
+        {"17/05/1980", "Baris 2: tanggal lahir '17/05/1980' bukan bulan/tanggal/tahun"},
+        {"1980-13-01", "Baris 2: tanggal lahir '1980-13-01' bukan bulan/tanggal/tahun"},
+    };
+    for (const auto& [cell, expected] : cases) {
+        const regulatory::PepImport got =
+            regulatory::PepsFromRows({QStringList{"", "RINA", "MEDAN", QString::fromLatin1(cell)}}, 2);
+        EXPECT_EQ(got.refusal ? *got.refusal : got.rows.at(0).tgl_lahir, QString::fromLatin1(expected)) << cell;
+    }
+}
+
 // The export's rows by the filters, and the workbook as written.
 TEST_F(PepList, TheExportListsTheTermAndStatusChosenUnderItsTitle)
 {
