@@ -130,7 +130,10 @@ void Tfr_MasterDataDTTOT::bt_import_dttotClick()
         if (!items.refusal)
             outcome = regulatory::AppendNewsletterItems(items.items, SystemDate, logLine, progress);
     } else if (table == rules::ListTable::JudiOnline) {
-        outcome = regulatory::ReplaceGamblingAccounts(rules::GamblingAccountsFromRows(*rows), logLine, progress);
+        const rules::GamblingImport accounts = rules::GamblingAccountsFromRows(*rows, firstRow);
+        outcome.refusal = accounts.refusal;
+        if (!accounts.refusal)
+            outcome = regulatory::ReplaceGamblingAccounts(accounts.accounts, logLine, progress);
     } else {
         const rules::PartyImport parties =
             rules::PartiesFromRows(*rows, firstRow, table, jenis == rules::KindDttotEntitas);

@@ -179,22 +179,31 @@ NewsletterImport NewsletterItemsFromRows(const QVector<QStringList>& rows, int f
         n.dugaan_tp_berdasarkan_data_ppatk = at(8);
         n.dugaan_tp_berdasarkan_uu8th2010 = at(9);
         n.keterangan_dalam_berita = at(10);
+        if (const auto refusal = CheckNewsletterItem(n)) {
+            out.refusal = refusalAt(firstDataRow + i, *refusal);
+            return out;
+        }
         out.items.push_back(std::move(n));
     }
     return out;
 }
 
-std::vector<GamblingAccount> GamblingAccountsFromRows(const QVector<QStringList>& rows)
+GamblingImport GamblingAccountsFromRows(const QVector<QStringList>& rows, int firstDataRow)
 {
-    std::vector<GamblingAccount> out;
-    for (const QStringList& v : rows) {
+    GamblingImport out;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList& v = rows[i];
         auto at = [&](int position) { return position <= v.size() ? v[position - 1] : QString(); };
         if (at(1).trimmed().isEmpty())
             continue;
         GamblingAccount g{at(1), at(2), at(3), std::nullopt};
         if (!at(4).isEmpty())
             g.atas_nama_rekening = at(4);
-        out.push_back(std::move(g));
+        if (const auto refusal = CheckGamblingAccount(g)) {
+            out.refusal = refusalAt(firstDataRow + i, *refusal);
+            return out;
+        }
+        out.accounts.push_back(std::move(g));
     }
     return out;
 }

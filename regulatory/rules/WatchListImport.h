@@ -59,6 +59,10 @@ struct NewsletterImport {
     std::optional<QString> refusal;
 };
 NewsletterImport NewsletterItemsFromRows(const QVector<QStringList>& rows, int firstDataRow);
-std::vector<GamblingAccount> GamblingAccountsFromRows(const QVector<QStringList>& rows);
+struct GamblingImport {
+    std::vector<GamblingAccount> accounts;
+    std::optional<QString> refusal;
+};
+GamblingImport GamblingAccountsFromRows(const QVector<QStringList>& rows, int firstDataRow);
 
 }  // namespace regulatory::rules

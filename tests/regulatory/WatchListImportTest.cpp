@@ -259,6 +259,31 @@ TEST_F(WatchListImport, ABadRowACancelOrANoLeavesTheListAsItWas)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.dttot_alias")), QStringLiteral("2"));
 }
 
+// A row that a list cannot take refuses the file under its row of the
+// sheet (data from row 4; skipped rows counted), whatever the kind.
+TEST_F(WatchListImport, ARefusedRowIsNamedByItsSheetRowInEveryKind)
+{
+    struct RefusalCase {
+        const char* jenis;
+        QVector<QStringList> data;
+        QString row;
+    };
+    const QString tooLong(300, u'N');
+    const RefusalCase cases[] = {
+        {"AML NEWSLETTER", {{"", "KOMPAS", "Senin", "03/04/2024", "GAYUS", "", "", "", "", ""}, {"", "TEMPO", "", "", "", "", "", "", "", ""}},
+         "Baris 5: "},
+        {"JUDI ONLINE", {{"3174000000000001", "BANK X", "123", "SATU"}, {"", "BANK Y", "456", "TANPA NIK"}, {"3174000000000002", "BANK Z", "789", tooLong}},
+         "Baris 6: "},
+    };
+    for (const RefusalCase& c : cases) {
+        Tfr_MasterDataDTTOT f;
+        import(f, QString::fromLatin1(c.jenis), workbook(c.data));
+        EXPECT_TRUE(answers.messageTexts().last().startsWith(c.row)) << c.jenis << ": " << answers.messageTexts().last().toStdString();
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.dttot_aml_newsletter")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.dttot_judi_online")), QStringLiteral("0"));
+}
+
 // A refusal of the server half-way (a row too long for its column, say)
 // rolls the whole import back: the old list stays, and the user is told.
 TEST_F(WatchListImport, AServerRefusalHalfWayRollsTheWholeImportBack)
