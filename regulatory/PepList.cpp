@@ -158,6 +158,17 @@ PepImport PepsFromRows(const QVector<QStringList>& rows, int firstDataRow)
         p.periode_awal = at(14);
         p.periode_akhir = at(15);
         p.status = at(16);
+        // A text longer than its column would make the server refuse the
+        // whole import without naming the row.
+        const std::pair<const char*, std::pair<const QString*, int>> widths[] = {
+            {"Nama", {&p.nama, 100}},     {"Tempat Lahir", {&p.tempat_lahir, 50}}, {"Alamat", {&p.alamat, 256}},
+            {"Email", {&p.email, 128}},   {"No Anggota", {&p.no_anggota, 64}},     {"Fraksi", {&p.fraksi, 256}},
+            {"Dapil", {&p.dapil, 256}}};
+        for (const auto& [label, field] : widths)
+            if (field.first->size() > field.second) {
+                out.refusal = QStringLiteral("Baris %1: %2 lebih dari %3 karakter !").arg(firstDataRow + i).arg(QString::fromLatin1(label)).arg(field.second);
+                return out;
+            }
         bool number = false;
         if (!p.status.isEmpty() && (p.status.toInt(&number), !number)) {
             out.refusal = QStringLiteral("Baris %1: status '%2' bukan angka").arg(firstDataRow + i).arg(p.status);

@@ -223,6 +223,29 @@ TEST(PepImportRows, BirthDatesReadAsYearMonthDayOrMonthDayYear)
     }
 }
 
+// A text longer than its column refuses the file under its sheet row,
+// before anything is written (the server would refuse the whole import
+// without saying which row).
+TEST(PepImportRows, ATextLongerThanItsColumnNamesItsRow)
+{
+    const std::pair<int, const char*> cases[] = {
+        {2, "Nama lebih dari 100 karakter !"},
+        {3, "Tempat Lahir lebih dari 50 karakter !"},
+        {7, "Alamat lebih dari 256 karakter !"},
+        {8, "Email lebih dari 128 karakter !"},
+        {9, "No Anggota lebih dari 64 karakter !"},
+        {12, "Fraksi lebih dari 256 karakter !"},
+        {13, "Dapil lebih dari 256 karakter !"},
+    };
+    for (const auto& [position, refusal] : cases) {
+        QStringList row(16);
+        row[1] = QStringLiteral("RINA");
+        row[position - 1] = QString(300, u'X');
+        const regulatory::PepImport got = regulatory::PepsFromRows({QStringList(16), row}, 2);
+        EXPECT_EQ(got.refusal.value_or(QString()), QStringLiteral("Baris 3: ") + QString::fromLatin1(refusal)) << position;
+    }
+}
+
 // The export's rows by the filters, and the workbook as written.
 TEST_F(PepList, TheExportListsTheTermAndStatusChosenUnderItsTitle)
 {
