@@ -88,6 +88,8 @@ Tfr_EntryDataMasterPEP::Tfr_EntryDataMasterPEP(QWidget* parent) : Tfr_template(p
         s->setRange(1901, 2155);
         s->setValue(2000);
     }
+    connect(periode_awal, &QSpinBox::valueChanged, this, [this] { startOpen_ = false; });
+    connect(periode_akhir, &QSpinBox::valueChanged, this, [this] { endOpen_ = false; });
     cb_status = new QComboBox(this);
     cb_status->setObjectName(QStringLiteral("cb_status"));
     cb_status->addItems({QStringLiteral("Aktif"), QStringLiteral("Tidak Aktif")});
@@ -185,6 +187,10 @@ bool Tfr_EntryDataMasterPEP::LoadRow(qint64 pepId)
         periode_awal->setValue(r.integer(QStringLiteral("periode_awal")));
     if (!r.isNull(QStringLiteral("periode_akhir")))
         periode_akhir->setValue(r.integer(QStringLiteral("periode_akhir")));
+    // A sitting member's term has no end: saving the other fields must not
+    // close it at the spinner's year.
+    startOpen_ = r.isNull(QStringLiteral("periode_awal"));
+    endOpen_ = r.isNull(QStringLiteral("periode_akhir"));
     const int status = r.integer(QStringLiteral("status"));
     cb_status->setCurrentIndex(status == 0 || status == 1 ? status : -1);
     sLabelPEPID->setText(windowTitle() + QString::number(pepId));
@@ -206,8 +212,8 @@ regulatory::PepRow Tfr_EntryDataMasterPEP::Row() const
     p.komisi = komisi->text();
     p.fraksi = fraksi->text();
     p.dapil = dapil->text();
-    p.periode_awal = QString::number(periode_awal->value());
-    p.periode_akhir = QString::number(periode_akhir->value());
+    p.periode_awal = startOpen_ ? QString() : QString::number(periode_awal->value());
+    p.periode_akhir = endOpen_ ? QString() : QString::number(periode_akhir->value());
     p.wilayah_anggota = wilayah_anggota->text();
     p.status = QString::number(cb_status->currentIndex());
     return p;

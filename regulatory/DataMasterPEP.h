@@ -40,6 +40,11 @@ public:
 public slots:
     void tgl_lahirChange();
     void bt_saveClick();
+
+private:
+    // A term year stored empty and not changed since: it stays empty (a
+    // spinner always shows a year).
+    bool startOpen_ = false, endOpen_ = false;
 };
 
 class Tfr_DataMasterPEP : public Tfr_template {

@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -175,6 +176,31 @@ TEST_F(PepList, EditKeepsTheStoredAgeAndDeleteLogsAndConfirmsUnderTheLock)
     EXPECT_EQ(rows(QStringLiteral("SELECT ket FROM $DB.user_log")), QStringList{"Delete Master Data 12 : , nama=SITI AMINAH"});
     EXPECT_EQ(listed(f), (QStringList{"BUDI SANTOSO", "AGUS 50% SALIM"}));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.daftar_dblock WHERE key_name LIKE 'PEP%' AND status = 'Y'")), QStringLiteral("0"));
+}
+
+// A term stored without its end (a sitting member) keeps it open through
+// an edit that does not touch it; a year picked in the dialog is stored.
+TEST_F(PepList, AnEditLeavesAnOpenTermOpenUnlessTheYearIsChanged)
+{
+    members();
+    exec(QStringLiteral("UPDATE $DB.daftar_pep SET tempat_lahir = 'JAKARTA' WHERE pep_id = 23"));
+    Tfr_DataMasterPEP f;
+    const auto edit = [&](std::function<void(Tfr_EntryDataMasterPEP&)> change) {
+        answers.clear();
+        f.DBGrid1->setCurrentRow(2);  // AGUS, 2019 to no end
+        answers.nextModal([change](QDialog& d) {
+            auto& e = dynamic_cast<Tfr_EntryDataMasterPEP&>(d);
+            change(e);
+            e.bt_saveClick();
+            return e.result();
+        });
+        f.bt_editClick();
+        EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+        return value(QStringLiteral("SELECT CONCAT_WS('|', komisi, periode_awal, IFNULL(periode_akhir, 'NULL')) FROM $DB.daftar_pep WHERE pep_id = 23"));
+    };
+    EXPECT_EQ(edit([](Tfr_EntryDataMasterPEP& e) { e.komisi->setText(QStringLiteral("KOMISI II")); }), QStringLiteral("KOMISI II|2019|NULL"));
+    EXPECT_EQ(listed(f, "periode").at(2), QStringLiteral("2019"));
+    EXPECT_EQ(edit([](Tfr_EntryDataMasterPEP& e) { e.periode_akhir->setValue(2024); }), QStringLiteral("KOMISI II|2019|2024"));
 }
 
 TEST_F(PepList, AnImportAppendsEveryRowFromRowTwoWithNewIds)
