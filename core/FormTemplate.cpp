@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/Rights.h"
+#include "core/StoredCaptions.h"
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/grid/DataGrid.h"
@@ -31,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTableView>
 #include <QTextEdit>
@@ -425,12 +427,30 @@ void Tfr_template::judulMouseDown(QWidget* control)
         return;
     const QString section = objectName();
     const QString name = control->objectName();
+    // A form with stored captions (UseStoredCaptions) edits the set stored
+    // for it, whether or not it is applied yet, and stores it again when the
+    // editing is done; any other form keeps its changes in label.ini.
+    const bool stored = UsesStoredCaptions(this);
+    QMap<QString, QString> values;
+    if (stored)
+        if (const auto text = FetchStoredCaptions(section, false))
+            values = CaptionValues(*text, section);
+    const auto recordCaption = [&](const QString& key, const QString& value) {
+        if (stored)
+            values.insert(key, value);
+        else
+            WriteIniString(LabelIniFile(), section, key, value);
+    };
+    const auto store = qScopeGuard([&] {
+        if (stored)
+            StoreCaptions(section, CaptionText(section, values), LoginUser);
+    });
     // A cancelled prompt keeps the old value, which is stored again.
     if (auto* label = qobject_cast<QLabel*>(control)) {
         const QString caption = AskText(QStringLiteral("Change Caption"), QStringLiteral("Caption "), label->text())
                                     .value_or(label->text());
         label->setText(caption);
-        WriteIniString(LabelIniFile(), section, name, caption);
+        recordCaption(name, caption);
         if (tagOf(label) == 1)
             SetParam(name, caption);
         return;
@@ -444,7 +464,7 @@ void Tfr_template::judulMouseDown(QWidget* control)
             const QString title = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
             const QString field = dataGrid ? dataGrid->fieldAt(column) : title;
             const QString caption = AskText(QStringLiteral("Change Caption"), QStringLiteral("Caption "), title).value_or(title);
-            WriteIniString(LabelIniFile(), section, QStringLiteral("grid_") + field, caption);
+            recordCaption(QStringLiteral("grid_") + field, caption);
             if (dataGrid)
                 dataGrid->setTitle(column, caption);
             else
@@ -462,11 +482,11 @@ void Tfr_template::judulMouseDown(QWidget* control)
         ShowMsg(2, QStringLiteral("'") + tagText + QStringLiteral("' is not a valid integer value"));
         return;
     }
-    WriteIniString(LabelIniFile(), section, QStringLiteral("tag_") + name, QString::number(tag));
+    recordCaption(QStringLiteral("tag_") + name, QString::number(tag));
     setTag(control, tag);
     const QString hint = AskText(QStringLiteral("Change Hint"), QStringLiteral("Hint "), control->toolTip())
                              .value_or(control->toolTip());
-    WriteIniString(LabelIniFile(), section, QStringLiteral("hint_") + name, hint);
+    recordCaption(QStringLiteral("hint_") + name, hint);
     control->setToolTip(hint);
 }
 

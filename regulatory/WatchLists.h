@@ -20,6 +20,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,14 +35,20 @@ QStringList AddressSetStatements(const QString& ownerId, const std::vector<rules
 // A new individual or organisation of kind `jenis` with its sets, entered
 // by the logged-in user now. The new id; nullopt when the row was refused
 // (shown) or not saved. Raises zdb::DbError when no id can be drawn.
-std::optional<qint64> InsertParty(const QString& jenis, const rules::ListedParty& party);
+// `logLine`, when given, is the activity line of the screen's user log,
+// written in the same transaction (it stands or falls with the row).
+std::optional<qint64> InsertParty(const QString& jenis, const rules::ListedParty& party, const QString& logLine = {});
 // Rewrites an individual or organisation (its kind stays) with its sets.
-bool UpdateParty(const QString& jenis, qint64 id, const rules::ListedParty& party);
+bool UpdateParty(const QString& jenis, qint64 id, const rules::ListedParty& party, const QString& logLine = {});
+// A newsletter item entered through the dialog (entry day today) and its
+// rewrite; `jenis` stays "AML NEWSLETTER".
+std::optional<qint64> InsertNewsletterItem(const rules::NewsletterItem& item, const QString& logLine = {});
+bool UpdateNewsletterItem(qint64 id, const rules::NewsletterItem& item, const QString& logLine = {});
 // The alias set of an owner alone (and its address set for an organisation).
 bool SaveAliasSet(const QString& jenis, qint64 id, const std::vector<rules::SetEntry>& aliases);
 bool SaveAddressSet(qint64 id, const std::vector<rules::SetEntry>& addresses);
 // Deletes one row of a watch-list table by kind and id.
-bool DeleteListed(const QString& jenis, qint64 id);
+bool DeleteListed(const QString& jenis, qint64 id, const QString& logLine = {});
 
 // The aliases of an owner as stored, oldest first.
 std::vector<rules::SetEntry> StoredAliases(const QString& jenis, qint64 id);
@@ -49,17 +56,28 @@ std::vector<rules::SetEntry> StoredAddresses(qint64 id);
 
 // An import of one kind: `refusal` names the first bad row when nothing was
 // written; `saved` tells whether the transaction committed.
+// `failure` holds the server's reason when the transaction was rolled back.
 struct ImportOutcome {
     bool saved = false;
     std::optional<QString> refusal;
+    std::optional<QString> failure;
     int rows = 0;
 };
+// Called after each batch sent (batches done, batches in all), so that a
+// long import shows its progress and lets the window repaint.
+using ImportProgress = std::function<void(int done, int total)>;
+// An import runs in one transaction on the main connection, its rows sent
+// in multi-row statements a batch at a time; `logLine`, when given, is
+// written in the same transaction.
 // Individuals or organisations replace every row of the kind, with the
 // kind's aliases (and its organisations' addresses).
-ImportOutcome ReplaceKind(const QString& jenis, const std::vector<rules::ListedParty>& parties);
+ImportOutcome ReplaceKind(const QString& jenis, const std::vector<rules::ListedParty>& parties, const QString& logLine = {},
+                          const ImportProgress& progress = {});
 // The gambling accounts replace the whole list.
-ImportOutcome ReplaceGamblingAccounts(const std::vector<rules::GamblingAccount>& accounts);
+ImportOutcome ReplaceGamblingAccounts(const std::vector<rules::GamblingAccount>& accounts, const QString& logLine = {},
+                                      const ImportProgress& progress = {});
 // Newsletter items are appended, dated `entryDate` (the business date).
-ImportOutcome AppendNewsletterItems(const std::vector<rules::NewsletterItem>& items, const QDate& entryDate);
+ImportOutcome AppendNewsletterItems(const std::vector<rules::NewsletterItem>& items, const QDate& entryDate, const QString& logLine = {},
+                                    const ImportProgress& progress = {});
 
 }  // namespace regulatory

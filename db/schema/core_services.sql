@@ -71,3 +71,14 @@ CREATE TABLE IF NOT EXISTS ${DbName}.neraca_saldo (
   KEY ix_tgl_kantor (tgl_laporan, kode_kantor)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+
+-- The captions administrators changed on a form at run time, one row per
+-- form: a settings text with one section named after the form. A row is
+-- applied only while `loaded` is "Y", which the program never sets.
+CREATE TABLE IF NOT EXISTS ${DbName}.label_form (
+  nama_form VARCHAR(100) NOT NULL PRIMARY KEY,
+  file_label MEDIUMTEXT NULL,
+  `user` VARCHAR(50) NOT NULL DEFAULT '',
+  waktu DATETIME NULL DEFAULT NULL,
+  loaded CHAR(1) NOT NULL DEFAULT 'N'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

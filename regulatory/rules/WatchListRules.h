@@ -71,6 +71,9 @@ struct ListedParty {
 // An item of the AML newsletter.
 struct NewsletterItem {
     QString sumber;
+    // The day name as entered; empty: the import names the day of
+    // `tanggal` itself.
+    QString hari;
     QDate tanggal;
     QString nama_dalam_berita;
     QString jabatan_dalam_berita;

@@ -164,10 +164,10 @@ TEST_F(WatchLists, AnImportReplacesItsKindOnlyWhenEveryRowIsGoodAndTheWholeFileC
     exec(
         QStringLiteral("CREATE TRIGGER $DB.trg_tolak_dttot BEFORE INSERT ON $DB.dttot_entitas FOR EACH ROW "
                        "IF NEW.nama = 'DITOLAK' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'baris ditolak'; END IF"));
-    answers.nextQuestion(false);  // "Proses Simpan Gagal...!, Coba lagi (Retry 0) ?"
+    // The import hands the server's reason back for the screen to show.
     const regulatory::ImportOutcome failed = regulatory::ReplaceKind(KindDttotEntitas, {party("LASKAR BARU", {"LB"}), party("DITOLAK")});
     EXPECT_FALSE(failed.saved);
-    EXPECT_EQ(answers.questionsAsked(), 1);
+    EXPECT_TRUE(failed.failure.value_or(QString()).contains(QStringLiteral("baris ditolak")));
     EXPECT_EQ(snapshot(), before);
     exec(QStringLiteral("DROP TRIGGER $DB.trg_tolak_dttot"));
 
