@@ -1,5 +1,6 @@
 #include "channels/ChannelsMenu.h"
 
+#include "channels/BrowseTransaksiMVA.h"
 #include "channels/EntryTransaksiMVA.h"
 #include "core/MenuCommands.h"
 
@@ -12,4 +13,5 @@ void RegisterChannelsMenuCommands()
         f.sLabelCaption->setText(QStringLiteral("Upload Transaksi MVA"));
     };
     RegisterMenuCommand(c);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiMVA>("Mfr_BrowseTransaksiMVA"));
 }
