@@ -1,0 +1,414 @@
+// Goal: the virtual-account credit browser takes back exactly the credit it
+// is asked to: a deletion removes every row of that credit (and of no other
+// customer's) and lowers the import's header; a cancellation writes its
+// mark, the negative mirrors (the placement's with the cancelled row's date
+// and source) and a journal that balances, once, also when two workstations
+// cancel or delete the same credit at the same moment; re-posting replaces
+// a journal instead of doubling it. A credit of last month can only be
+// cancelled; a back-dated login neither deletes nor cancels; nothing moves
+// without the authoriser.
+// Method: credits posted by the statement import (opened from its menu
+// item), their journals posted by the server's job runner; the browser
+// opened from its menu item, rows marked and buttons pressed with scripted
+// answers; rows, balances and journals read back. The races run the other
+// workstation's cancellation on a connection of its own while a third
+// session holds the savings account.
+#include "channels/BrowseTransaksiMVA.h"
+#include "channels/VaCorrectionStore.h"
+#include "platform/db/SqlScript.h"
+#include "tests/channels/ChannelsFixture.h"
+
+#include <QHeaderView>
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+namespace vabrowsertest {
+
+using namespace mvatest;
+
+const QString kLoanKey = QStringLiteral("001200001");      // loan 001.200001, linked savings 001.000102
+const QString kSaverKey = QStringLiteral("883001000101");  // savings 001.000101
+const QString kSaver = QStringLiteral("001.000101");
+const QDate kLastMonth(2024, 2, 29);
+
+QString countOf(const QString& from) { return value(QStringLiteral("SELECT COUNT(*) FROM %1.").arg(DbName) + from); }
+
+class VaBrowser : public MvaTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        MvaTest::SetUpTestSuite();
+        exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvtab', 'HAPUS_TRANSAKSI_MVA'), "
+                            "('spvtab', 'REPOSTING_JURNAL_MVA')")
+                 .arg(DbName));
+        ledgertest::grant("tel1", "fr_BrowseTransaksiMVA");
+    }
+    void SetUp() override
+    {
+        MvaTest::SetUp();
+        exec(QStringLiteral("DELETE FROM %1.audit_trans WHERE modul_id_source = 'MVA'").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.sys_auto_id WHERE table_name IN ('mva', 'mvatrans')").arg(DbName));
+    }
+
+    // The statement credits `lines` posted by the import on the business
+    // date `day`, their journals posted; the business date is then the test's.
+    void post(const QDate& day, const std::vector<Line>& lines)
+    {
+        SystemDate = day;
+        openImport([&](Tfr_EntryTransaksiMVA& f) {
+            import(f, 4, writeStatement(4, lines));
+            answers.nextQuestion(true);  // "Lanjutkan Proses Simpan data ?"
+            f.bt_saveClick();
+            EXPECT_EQ(f.LastSavedLines(), int(lines.size()));
+        });
+        runJobs();
+        SystemDate = kBusinessDate;
+        answers.clear();
+    }
+    static Line saverLine(const QDate& day, const char* reff, const char* amount)
+    {
+        return {day, day, vaDescription(kSaverKey), QString::fromLatin1(reff), {}, QString::fromLatin1(amount)};
+    }
+    static Line loanLine(const QDate& day, const char* reff, const char* amount)
+    {
+        return {day, day, vaDescription(kLoanKey), QString::fromLatin1(reff), {}, QString::fromLatin1(amount)};
+    }
+    static qint64 savingsRowOf(const char* reff)
+    {
+        return value(QStringLiteral("SELECT t.tabtrans_id FROM %1.tabtrans t JOIN %1.mvatrans m ON m.id = t.trans_id_source "
+                                    "WHERE t.modul_id_source = 'MVA' AND m.reff_no = %2")
+                         .arg(DbName, QuotedStr(QString::fromLatin1(reff))))
+            .toLongLong();
+    }
+
+    // Opens the browser from its menu item over February and March, marks
+    // `ids` (the first one current), scripts the answers and presses `button`.
+    void act(const QList<qint64>& ids, const char* button, const std::function<void()>& script = {})
+    {
+        ledgertest::runFromMenu<Tfr_BrowseTransaksiMVA>(answers, "Mfr_BrowseTransaksiMVA", "", [&](Tfr_BrowseTransaksiMVA& f) {
+            f.tgl1->setDate(QDate(2024, 2, 1));
+            f.bt_refreshClick();
+            for (qint64 id : ids) {
+                int row = -1;
+                for (int r = 0; r < f.MyQBrowseTabungan.rowCount(); ++r)
+                    if (f.MyQBrowseTabungan.value(r, f.MyQBrowseTabungan.fieldIndex(QStringLiteral("tabtrans_id"))).toLongLong() == id)
+                        row = r;
+                ASSERT_GE(row, 0) << id;
+                if (id == ids.first())
+                    f.DBGrid1->setCurrentRow(row);
+                f.DBGrid1->selectionModel()->select(f.DBGrid1->model()->index(row, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+            if (script)
+                script();
+            QMetaObject::invokeMethod(&f, button == std::string("bt_delete")         ? "bt_deleteClick"
+                                          : button == std::string("bt_pembatalan") ? "bt_pembatalanClick"
+                                                                                   : "bt_posting_jurnalClick");
+        });
+    }
+    // Confirmed and approved by the supervisor.
+    std::function<void()> approved()
+    {
+        return [this] {
+            answers.nextQuestion(true);
+            ledgertest::approveHere(answers, "spvtab", QStringLiteral("salah input"));
+        };
+    }
+
+    // The credit's rows: "savings|placement|statement|header".
+    static QString state()
+    {
+        return QStringList{value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', no_rekening, tgl_trans, pokok) ORDER BY tabtrans_id) "
+                                                "FROM %1.tabtrans WHERE modul_id_source = 'MVA'")
+                                     .arg(DbName)),
+                               value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', tgl_trans, trans_id_source, giro_pokok) "
+                                                    "ORDER BY abatrans_id) FROM %1.abatrans")
+                                         .arg(DbName)),
+                               value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', posting_date, kredit) ORDER BY id) FROM %1.mvatrans")
+                                         .arg(DbName)),
+                               value(QStringLiteral("SELECT GROUP_CONCAT(jumlah ORDER BY id) FROM %1.mva").arg(DbName))}
+            .join(u'|');
+    }
+};
+
+TEST_F(VaBrowser, DeleteRemovesEveryRowOfTheCreditAndNoOtherCustomersCredit)
+{
+    const Amount before = savtest::balanceOf(kSaver);
+    post(kBusinessDate, {saverLine(kBusinessDate, "R1", "200,000.00")});
+    const qint64 saverRow = savingsRowOf("R1");
+    // The next statement credit gets the number of the saver's savings row
+    // as its id: a loan's credit that a deletion matching savings rows by
+    // that number would take with it.
+    exec(QStringLiteral("REPLACE INTO %1.sys_auto_id (schema_name, table_name, last_id) VALUES (%2, 'mvatrans', %3)")
+             .arg(DbName, QuotedStr(DbName))
+             .arg(saverRow - 1));
+    post(kBusinessDate, {loanLine(kBusinessDate, "R2", "150,000.00")});
+    ASSERT_EQ(value(QStringLiteral("SELECT id FROM %1.mvatrans WHERE reff_no = 'R2'").arg(DbName)).toLongLong(), saverRow);
+    const QString loanVoucher = mvaVouchers().last();
+
+    act({saverRow}, "bt_delete", approved());
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Proses berhasil menghapus (1 record) ?")))
+        << answers.messageTexts().join(u'|').toStdString();
+    // The loan's credit is whole; of the saver's only the header is left, at 0.
+    EXPECT_EQ(state(), QStringLiteral("001.000102 2024-03-18 150000.00|2024-03-18 %1 150000.00|2024-03-18 150000.00|0.00,150000.00")
+                           .arg(saverRow));
+    EXPECT_EQ(mvaVouchers(), QStringList{loanVoucher});
+    EXPECT_EQ(savtest::balanceOf(kSaver), before);
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba").arg(DbName)), QStringLiteral("150000.00"));
+}
+
+// A credit of last month: deleting and re-posting are refused, cancelling
+// writes the mark, the mirrors and a journal that takes the credit back.
+// The cancelled credit is then neither cancelled again nor deleted, and the
+// mirror cannot be taken back on its own.
+TEST_F(VaBrowser, CancelWritesTheMarkTheMirrorsAndAJournalOnce)
+{
+    const Amount before = savtest::balanceOf(kSaver);
+    post(kLastMonth, {saverLine(kLastMonth, "R1", "200,000.00")});
+    const qint64 row = savingsRowOf("R1");
+    const QString source = value(QStringLiteral("SELECT id FROM %1.mvatrans").arg(DbName));
+    const QString posted = state();
+
+    act({row}, "bt_delete");
+    act({row}, "bt_posting_jurnal");
+    EXPECT_EQ(answers.messageTexts(),
+              (QStringList{QStringLiteral("Anda tidak diperbolehkan menghapus data yang tanggal transaksinya dibawah periode bulan berjalan...!"),
+                           QStringLiteral("Anda tidak diperbolehkan Posting data yang tanggal transaksinya dibawah periode bulan berjalan...!")}));
+    EXPECT_EQ(state(), posted);
+
+    answers.clear();
+    act({row}, "bt_pembatalan", approved());
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Proses berhasil membatalkan (1 record) ?")))
+        << answers.messageTexts().join(u'|').toStdString();
+    runJobs();
+    const QString mirror = value(QStringLiteral("SELECT id FROM %1.mvatrans WHERE kredit < 0").arg(DbName));
+    // The statement credit, savings row and header on the business date; the
+    // placement's mirror on the cancelled row's date, under its source.
+    EXPECT_EQ(state(), QStringLiteral("001.000101 2024-02-29 200000.00,001.000101 2024-03-18 -200000.00|"
+                                      "2024-02-29 %1 200000.00,2024-02-29 %1 -200000.00|2024-02-29 200000.00,2024-03-18 -200000.00|"
+                                      "200000.00,-200000.00")
+                           .arg(source));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', trans_id_source, LEFT(keterangan, 12)) FROM %1.tabtrans WHERE pokok < 0")
+                        .arg(DbName)),
+              mirror + QStringLiteral("|Koreksi MVA "));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', trans_id, tgl_batal, tgl_trans, kode_kantor, LEFT(keterangan, 15), alasan, "
+                                  "otorisasi <> '') FROM %1.audit_trans WHERE modul_id_source = 'MVA'")
+                       .arg(DbName)),
+              QStringList{QString::number(row) + QStringLiteral("|2024-03-18|2024-02-29|001|Pembatalan MVA |salah input|1")});
+    EXPECT_EQ(mvaVouchers(), (QStringList{QStringLiteral("001: 1050101 D 200000.00, 2010101 K 200000.00"),
+                                          QStringLiteral("001: 1050101 K 200000.00, 2010101 D 200000.00")}));
+    EXPECT_EQ(savtest::balanceOf(kSaver), before);
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba").arg(DbName)), QStringLiteral("0.00"));
+
+    // Neither a second cancellation nor a deletion; the mirror stays too.
+    const QString cancelled = state();
+    answers.clear();
+    act({row}, "bt_pembatalan");
+    act({row}, "bt_delete");
+    EXPECT_EQ(answers.messageTexts(), (QStringList{QStringLiteral("Maaf, Harap hapus audit_trans terlebih dahulu..!"),
+                                                   QStringLiteral("Maaf, Harap hapus audit_trans terlebih dahulu..!")}));
+    const qint64 mirrorRow = value(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans WHERE pokok < 0").arg(DbName)).toLongLong();
+    for (const char* button : {"bt_pembatalan", "bt_delete"}) {
+        answers.clear();
+        act({mirrorRow}, button, [this] {
+            approved()();
+            answers.nextQuestion(false);  // the server's refusal: no retry
+        });
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("koreksi pembatalan dan tidak dapat diubah lagi")))
+            << button << answers.messageTexts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(state(), cancelled);
+    EXPECT_EQ(countOf(QStringLiteral("audit_trans WHERE modul_id_source = 'MVA'")), QStringLiteral("1"));
+}
+
+// Re-posting a credit and its cancellation's mirror replaces their journals.
+TEST_F(VaBrowser, RepostingReplacesTheJournalOfTheCreditAndOfItsMirror)
+{
+    post(kBusinessDate, {saverLine(kBusinessDate, "R1", "200,000.00")});
+    const qint64 row = savingsRowOf("R1");
+    act({row}, "bt_pembatalan", approved());
+    runJobs();
+    const QStringList vouchers = mvaVouchers();
+    ASSERT_EQ(vouchers.size(), 2);
+    const qint64 mirrorRow = value(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans WHERE pokok < 0").arg(DbName)).toLongLong();
+    answers.clear();
+    act({row, mirrorRow}, "bt_posting_jurnal", approved());
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Proses berhasil memposting (2 record) ?")))
+        << answers.messageTexts().join(u'|').toStdString();
+    QStringList again = mvaVouchers();
+    again.sort();
+    QStringList expected = vouchers;
+    expected.sort();
+    EXPECT_EQ(again, expected);
+}
+
+// What is refused or not approved changes nothing; a back-dated login still
+// re-posts (it reaches the request).
+struct RefusalCase {
+    const char* button;
+    bool backDate;
+    QString shown;  // the refusal, or the question before the request that is not approved
+};
+
+class VaBrowserRefusals : public VaBrowser, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(VaBrowserRefusals, RefusedOrUnapprovedLeavesTheCreditAsItWas)
+{
+    const RefusalCase& c = GetParam();
+    post(kBusinessDate, {saverLine(kBusinessDate, "R1", "200,000.00")});
+    const qint64 row = savingsRowOf("R1");
+    const QString posted = state();
+    const QStringList vouchers = mvaVouchers();
+    BackDateMode = c.backDate;
+    act({row}, c.button, [&] {
+        if (c.shown.endsWith(u'?')) {
+            answers.nextQuestion(true);
+            answers.nextModal([](QDialog&) { return int(QDialog::Rejected); });  // the request closed unapproved
+        }
+    });
+    BackDateMode = false;
+    EXPECT_EQ(answers.messageTexts(), QStringList{c.shown});
+    EXPECT_EQ(state(), posted);
+    EXPECT_EQ(mvaVouchers(), vouchers);
+    EXPECT_EQ(countOf(QStringLiteral("audit_trans WHERE modul_id_source = 'MVA'")), QStringLiteral("0"));
+}
+
+const QString kBackDate = QStringLiteral("Anda tidak diperbolehkan menghapus data Karena Backdate...!");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VaBrowserRefusals,
+    ::testing::Values(RefusalCase{"bt_delete", true, kBackDate}, RefusalCase{"bt_pembatalan", true, kBackDate},
+                      RefusalCase{"bt_posting_jurnal", true, QStringLiteral("Posting Transaksi yang dipilih (1 record) ?")},
+                      RefusalCase{"bt_delete", false, QStringLiteral("Hapus Transaksi yang dipilih (1 record) ?")},
+                      RefusalCase{"bt_pembatalan", false, QStringLiteral("Pembatalan Transaksi yang dipilih (1 record) ?")},
+                      RefusalCase{"bt_posting_jurnal", false, QStringLiteral("Posting Transaksi yang dipilih (1 record) ?")}),
+    [](const auto& info) {
+        return std::string(info.param.button + 3) + (info.param.backDate ? "_BackDate" : "_NotApproved");
+    });
+
+// Two workstations take the same credit back at the same moment: the other
+// one cancels while this one cancels or deletes. One of them lands; the
+// other is refused by the server, and the books agree either way.
+class VaBrowserRace : public VaBrowser, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(VaBrowserRace, OneOfTwoWorkstationsTakesTheCreditBack)
+{
+    post(kBusinessDate, {saverLine(kBusinessDate, "R1", "200,000.00")});
+    const qint64 row = savingsRowOf("R1");
+    // The other workstation's cancellation, built as its screen builds it.
+    channels::VaCancellation b;
+    b.tabtrans_id = row;
+    b.no_rekening = kSaver;
+    b.keterangan = QStringLiteral("B");
+    b.tgl_trans = kBusinessDate;
+    b.pokok = Amount::fromText(u"200000");
+    b.kode_kantor = QStringLiteral("001");
+    b.alasan = QStringLiteral("B");
+    b.otorisasi = QStringLiteral("711");
+    b.businessDate = kBusinessDate;
+    b.userId = QStringLiteral("702");
+    channels::PrepareCancellation(b, value(QStringLiteral("SELECT id FROM %1.mvatrans").arg(DbName)));
+    const QString scriptB = channels::CancellationScript(b).join(u'\n');
+
+    std::atomic<bool> held{false};
+    std::atomic<bool> bCommitted{false};
+    QString bError;
+    std::thread holder([&] {
+        zdb::SqlConnection h(QStringLiteral("holder"));
+        ztest::testDb().configure(h);
+        if (!h.connect())
+            return;
+        h.run(QStringLiteral("START TRANSACTION"));
+        h.run(QStringLiteral("SELECT * FROM %1.tabung WHERE no_rekening = '001.000101' FOR UPDATE").arg(DbName));
+        held = true;
+        QThread::msleep(1500);
+        h.run(QStringLiteral("COMMIT"));
+        h.disconnect();
+    });
+    while (!held)
+        QThread::msleep(10);
+    std::thread workstationB([&] {
+        zdb::SqlConnection c(QStringLiteral("workstationB"));
+        ztest::testDb().configure(c);
+        if (!c.connect())
+            return;
+        const zdb::ScriptResult r = zdb::runScript(c, scriptB);
+        bCommitted = r.ok;
+        if (!r.ok)
+            bError = r.error;
+        c.disconnect();
+    });
+    const bool deleting = GetParam() == std::string("bt_delete");
+    act({row}, GetParam(), [this] {
+        approved()();
+        answers.nextQuestion(false);  // when this workstation is refused: no retry
+    });
+    holder.join();
+    workstationB.join();
+    runJobs();
+    const bool aCommitted = answers.messageTexts().contains(deleting ? QStringLiteral("Proses berhasil menghapus (1 record) ?")
+                                                                     : QStringLiteral("Proses berhasil membatalkan (1 record) ?"));
+    EXPECT_NE(aCommitted, bool(bCommitted)) << answers.messageTexts().join(u'|').toStdString() << bError.toStdString();
+    const QString refusal = bCommitted ? answers.messageTexts().join(u'|') : bError;
+    EXPECT_TRUE(refusal.contains(QStringLiteral("audit_trans")) || refusal.contains(QStringLiteral("sudah tidak ada")))
+        << refusal.toStdString();
+    if (deleting && aCommitted) {
+        EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE modul_id_source = 'MVA'")), QStringLiteral("0"));
+    } else {
+        EXPECT_EQ(countOf(QStringLiteral("audit_trans WHERE modul_id_source = 'MVA'")), QStringLiteral("1"));
+        EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE modul_id_source = 'MVA'")), QStringLiteral("2"));
+        EXPECT_EQ(countOf(QStringLiteral("abatrans")), QStringLiteral("2"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Races, VaBrowserRace, ::testing::Values("bt_pembatalan", "bt_delete"),
+                         [](const auto& info) { return std::string(info.param + 3); });
+
+// The list: an office's credits over the range, the typed text matching
+// account or name as typed (a typed "%" stands for itself), the sums, and
+// a second title click sorting the other way.
+TEST_F(VaBrowser, TheListFiltersSortsAndSums)
+{
+    post(kBusinessDate, {saverLine(kBusinessDate, "R1", "200,000.00"), loanLine(kBusinessDate, "R2", "150,000.00")});
+    ledgertest::runFromMenu<Tfr_BrowseTransaksiMVA>(answers, "Mfr_BrowseTransaksiMVA", "", [&](Tfr_BrowseTransaksiMVA& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Browse Transaksi MVA"));
+        EXPECT_EQ(f.nm_filter->placeholderText(), QStringLiteral("<No Rekening> atau <Nama>"));
+        f.bt_refreshClick();
+        EXPECT_EQ(f.MyQBrowseTabungan.rowCount(), 2);
+        EXPECT_EQ(f.jml_pokok->text(), QStringLiteral("350,000.00"));
+        EXPECT_EQ(f.jml_bunga->text(), QStringLiteral("0.00"));
+        const QStringList listed = [&] {
+            QStringList out;
+            for (int r = 0; r < f.MyQBrowseTabungan.rowCount(); ++r)
+                out << f.MyQBrowseTabungan.value(r, f.MyQBrowseTabungan.fieldIndex(QStringLiteral("no_rekening"))).toString();
+            return out;
+        }();
+        f.DBGrid1->clickTitle(2);
+        f.DBGrid1->clickTitle(2);
+        EXPECT_EQ(f.DBGrid1->orderText(), QStringLiteral("no_rekening DESC"));
+        EXPECT_EQ(f.MyQBrowseTabungan.value(0, f.MyQBrowseTabungan.fieldIndex(QStringLiteral("no_rekening"))).toString(),
+                  QStringLiteral("001.000102"));
+        EXPECT_EQ(listed.size(), 2);
+        struct FilterCase {
+            const char* typed;
+            int rows;
+            const char* pokok;
+        };
+        for (const FilterCase& c : {FilterCase{"suryani", 1, "200,000.00"}, FilterCase{"000102", 1, "150,000.00"},
+                                    FilterCase{"%", 0, "0.00"}, FilterCase{"'", 0, "0.00"}}) {
+            f.nm_filter->setText(QString::fromLatin1(c.typed));
+            f.bt_refreshClick();
+            EXPECT_EQ(f.MyQBrowseTabungan.rowCount(), c.rows) << c.typed;
+            EXPECT_EQ(f.jml_pokok->text(), QString::fromLatin1(c.pokok)) << c.typed;
+        }
+        // Another office's list holds none of them.
+        f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QStringLiteral("010")));
+        f.nm_filter->clear();
+        f.bt_refreshClick();
+        EXPECT_EQ(f.MyQBrowseTabungan.rowCount(), 0);
+    });
+    EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+}
+
+}  // namespace vabrowsertest
