@@ -1,6 +1,7 @@
 #include "channels/ChannelsMenu.h"
 
 #include "channels/BrowseTransaksiMVA.h"
+#include "channels/BuatRekeningMVA.h"
 #include "channels/EntryTransaksiMVA.h"
 #include "core/MenuCommands.h"
 
@@ -14,4 +15,7 @@ void RegisterChannelsMenuCommands()
     };
     RegisterMenuCommand(c);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiMVA>("Mfr_BrowseTransaksiMVA"));
+    MenuCommand bill = ScreenMenuCommand<Tfr_BuatRekeningMVA>("Mfr_BuatRekeningMVA");
+    bill.prepare = [](QDialog& screen) { screen.setWindowTitle(QStringLiteral("Pembentukan Rekening MVA")); };
+    RegisterMenuCommand(bill);
 }

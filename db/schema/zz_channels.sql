@@ -9,3 +9,7 @@ CREATE INDEX IF NOT EXISTS ix_sumber ON ${DbName}.abatrans (modul_id_source, tra
 ALTER TABLE ${DbName}.audit_trans
   ADD COLUMN IF NOT EXISTS batal_mva VARCHAR(50) AS (IF(modul_id_source = 'MVA', trans_id, NULL)) PERSISTENT;
 CREATE UNIQUE INDEX IF NOT EXISTS ux_audit_batal_mva ON ${DbName}.audit_trans (batal_mva);
+
+-- The bill file lists a day's new loans and savings accounts.
+CREATE INDEX IF NOT EXISTS ix_tgl_realisasi ON ${DbName}.kredit (tgl_realisasi);
+CREATE INDEX IF NOT EXISTS ix_tgl_register ON ${DbName}.tabung (tgl_register);
