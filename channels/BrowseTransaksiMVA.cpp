@@ -30,9 +30,6 @@ const QVector<zgrid::GridColumn> kColumns = {
     {"jam", "Jam"},                     {"ip_add", "IP Address"},
 };
 
-const QString kSum = QStringLiteral(
-    "select sum(tabtrans.%2) as hasil  from (%1.tabtrans left join %1.tabung on tabtrans.no_rekening=tabung.no_rekening)  "
-    "left join %1.nasabah on tabung.nasabah_id=nasabah.nasabah_id  left join %1.nasabah ns2 on tabung.nasabah_id_join=ns2.nasabah_id ");
 
 const QString kProsesHapus = QStringLiteral("Hapus Transaksi MVA,");
 
@@ -84,8 +81,8 @@ QString Tfr_BrowseTransaksiMVA::listCondition() const
 
 void Tfr_BrowseTransaksiMVA::showSums(const QString& where)
 {
-    jml_pokok->setText(sumOf(kSum.arg(DbName, QStringLiteral("pokok")) + where).toDisplay(2));
-    jml_bunga->setText(sumOf(kSum.arg(DbName, QStringLiteral("adm")) + where).toDisplay(2));
+    jml_pokok->setText(sumOf(SavingsRowsSum(QStringLiteral("pokok")) + where).toDisplay(2));
+    jml_bunga->setText(sumOf(SavingsRowsSum(QStringLiteral("adm")) + where).toDisplay(2));
 }
 
 QString Tfr_BrowseTransaksiMVA::cell(int row, const char* field) const

@@ -1,6 +1,7 @@
 #include "channels/ChannelsMenu.h"
 
 #include "channels/BrowseTransaksiMVA.h"
+#include "channels/BrowseTransaksiPVA.h"
 #include "channels/BuatRekeningMVA.h"
 #include "channels/EntryTransaksiMVA.h"
 #include "core/MenuCommands.h"
@@ -18,4 +19,5 @@ void RegisterChannelsMenuCommands()
     MenuCommand bill = ScreenMenuCommand<Tfr_BuatRekeningMVA>("Mfr_BuatRekeningMVA");
     bill.prepare = [](QDialog& screen) { screen.setWindowTitle(QStringLiteral("Pembentukan Rekening MVA")); };
     RegisterMenuCommand(bill);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPVA>("Mfr_BrowseTransaksiPVA"));
 }

@@ -208,3 +208,11 @@ void Tfr_TransactionBrowser::bt_cellClick()
     // with marks: the grid that starts unmarked marks after two presses.
     DBGrid1->toggleCellMode(true);
 }
+
+QString SavingsRowsSum(const QString& column)
+{
+    return QStringLiteral("select sum(tabtrans.%2) as hasil  from (%1.tabtrans left join %1.tabung on "
+                          "tabtrans.no_rekening=tabung.no_rekening)  left join %1.nasabah on tabung.nasabah_id=nasabah.nasabah_id  "
+                          "left join %1.nasabah ns2 on tabung.nasabah_id_join=ns2.nasabah_id ")
+        .arg(DbName, column);
+}

@@ -103,5 +103,10 @@ private:
     void bindValues(zdb::SqlQuery& q) const;
 };
 
+// The sum of a savings-row column (pokok, adm) over the savings browsers'
+// three joins (the account, its holder and its joint holder); the WHERE
+// text follows it.
+QString SavingsRowsSum(const QString& column);
+
 // "Maaf, Tidak ada data !"
 inline const QString kNoBrowserRows = QStringLiteral("Maaf, Tidak ada data !");

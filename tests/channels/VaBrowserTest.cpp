@@ -14,6 +14,8 @@
 // workstation's cancellation on a connection of its own while a third
 // session holds the savings account.
 #include "channels/BrowseTransaksiMVA.h"
+#include "channels/BrowseTransaksiPVA.h"
+#include "core/PreviewJurnalUmum.h"
 #include "channels/VaCorrectionStore.h"
 #include "platform/db/SqlScript.h"
 #include "tests/channels/ChannelsFixture.h"
@@ -408,6 +410,58 @@ TEST_F(VaBrowser, TheListFiltersSortsAndSums)
         f.bt_refreshClick();
         EXPECT_EQ(f.MyQBrowseTabungan.rowCount(), 0);
     });
+    EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+}
+
+// The other bank's virtual-account credits: its own rows only, their sums,
+// an empty journal for a credit whose journal is not written yet; a user of
+// group ACCOUNTING sees every office in the MVA browser but only the
+// offices of his branch here.
+TEST_F(VaBrowser, PermataCreditsAreListedAndAccountingSeesOnlyItsBranch)
+{
+    ledgertest::grant("tel1", "fr_BrowseTransaksiPVA");
+    post(kBusinessDate, {saverLine(kBusinessDate, "R1", "200,000.00")});
+    // Two credits as the outside writer leaves them before their journal.
+    for (const char* id : {"990001", "990002"})
+        exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, adm, "
+                            "modul_id_source, trans_id_source, keterangan, kode_kantor, tob) VALUES (%2, '2024-03-18', '001.000101', '100', "
+                            "'102', 50000, 1000, 'PVA', %2, 'PERMATA VA', '001', 'O')")
+                 .arg(DbName, QString::fromLatin1(id)));
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu = 'ACCOUNTING' WHERE `user` = 'tel1'").arg(DbName));
+    auto offices = [](QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemData(i).toString();
+        return out;
+    };
+    const QStringList branchOffices = rows(QStringLiteral("SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang = '001' "
+                                                          "ORDER BY kode_kantor")
+                                               .arg(DbName));
+    const QStringList allOffices = rows(QStringLiteral("SELECT kode_kantor FROM %1.app_kode_kantor ORDER BY kode_kantor").arg(DbName));
+    ASSERT_GT(allOffices.size(), branchOffices.size());
+    ledgertest::runFromMenu<Tfr_BrowseTransaksiMVA>(answers, "Mfr_BrowseTransaksiMVA", "", [&](Tfr_BrowseTransaksiMVA& f) {
+        EXPECT_EQ(offices(f.cb_kantor), allOffices);
+    });
+    ledgertest::runFromMenu<Tfr_BrowseTransaksiPVA>(answers, "Mfr_BrowseTransaksiPVA", "", [&](Tfr_BrowseTransaksiPVA& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Browse Transaksi Permata Virtual Account"));
+        EXPECT_EQ(offices(f.cb_kantor), branchOffices);
+        EXPECT_FALSE(f.bt_delete->isVisible());
+        EXPECT_FALSE(f.bt_posting_jurnal->isVisible());
+        f.bt_refreshClick();
+        EXPECT_EQ(f.MyQBrowseTabungan.rowCount(), 2);
+        EXPECT_EQ(f.jml_pokok->text(), QStringLiteral("100,000.00"));
+        EXPECT_EQ(f.jml_bunga->text(), QStringLiteral("2,000.00"));
+        int journalRows = -1;
+        answers.nextModal([&](QDialog& d) {
+            journalRows = static_cast<Tfr_PreviewJurnalUmum&>(d).MyQDataMaster.rowCount();
+            return int(QDialog::Accepted);
+        });
+        f.bt_preview_jurnalClick();
+        EXPECT_EQ(journalRows, 0);
+    });
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu = 'OPERASIONAL' WHERE `user` = 'tel1'").arg(DbName));
+    // The outside writer's rows leave with the test.
+    exec(QStringLiteral("DELETE FROM %1.tabtrans WHERE modul_id_source = 'PVA'").arg(DbName));
     EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
 }
 
