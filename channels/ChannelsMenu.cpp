@@ -2,6 +2,7 @@
 
 #include "channels/BrowseTransaksiMVA.h"
 #include "channels/BrowseTransaksiPVA.h"
+#include "channels/BrowseTransaksiRFP.h"
 #include "channels/BuatRekeningMVA.h"
 #include "channels/EntryTransaksiMVA.h"
 #include "core/MenuCommands.h"
@@ -20,4 +21,5 @@ void RegisterChannelsMenuCommands()
     bill.prepare = [](QDialog& screen) { screen.setWindowTitle(QStringLiteral("Pembentukan Rekening MVA")); };
     RegisterMenuCommand(bill);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPVA>("Mfr_BrowseTransaksiPVA"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiRFP>("Mfr_BrowseTransaksiRFP"));
 }

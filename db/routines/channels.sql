@@ -132,6 +132,8 @@ BEGIN
     SET v_own_transaction = 1;
     START TRANSACTION;
   END IF;
+  -- Two postings of the same credit take turns.
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.mvatrans WHERE id = p_id FOR UPDATE;
   DELETE d FROM ${DbName}.transaksi_detail d JOIN ${DbName}.transaksi_master m ON m.trans_id = d.master_id
    WHERE m.modul_id_source = p_modul AND m.trans_id_source = p_id;
   DELETE FROM ${DbName}.transaksi_master WHERE modul_id_source = p_modul AND trans_id_source = p_id;
@@ -262,3 +264,74 @@ SELECT k.no_rekening, k.tgl_realisasi, k.tgl_jatuh_tempo, IFNULL(n.nama_nasabah,
 FROM ${DbName}.kredit k
 LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
 WHERE k.tgl_realisasi BETWEEN ${DbName}.pv_tgl_awal() AND ${DbName}.pv_tgl_akhir();
+
+DELIMITER $$
+
+-- The journal of a done payment request of kind "RFF" (rfp_master.id p_id):
+-- each line books its amount from the debit to the credit account of its
+-- kind (rff_kode_trans), in the request's office, on the day it was done,
+-- under the request's number. The request is locked first, so that two
+-- postings take turns; a journal posted before for the request is
+-- replaced. A request not done, or a line whose kind has no accounts, is
+-- refused by name.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_rfp_rff(p_id INT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_own_transaction INT DEFAULT 0;
+  DECLARE v_ada INT DEFAULT 0;
+  DECLARE v_status INT;
+  DECLARE v_kantor VARCHAR(10);
+  DECLARE v_no VARCHAR(50);
+  DECLARE v_tgl DATE;
+  DECLARE v_user VARCHAR(30);
+  DECLARE v_kurang VARCHAR(10);
+  DECLARE v_alasan VARCHAR(250);
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF v_own_transaction = 1 THEN
+      ROLLBACK;
+    END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET v_own_transaction = 1;
+    START TRANSACTION;
+  END IF;
+  SELECT COUNT(*), MAX(payment_status), MAX(kode_kantor), MAX(no_rfp), MAX(DATE(IFNULL(done_date, request_date))), MAX(done_by)
+    INTO v_ada, v_status, v_kantor, v_no, v_tgl, v_user
+    FROM ${DbName}.rfp_master WHERE id = p_id FOR UPDATE;
+  IF v_ada = 0 THEN
+    SET v_alasan = CONCAT('RFP ', p_id, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_status <> 6 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, RFP Belum Selesai Diproses !';
+  END IF;
+  SELECT MIN(d.kode_trans) INTO v_kurang FROM ${DbName}.rfp_detail d
+    LEFT JOIN ${DbName}.rff_kode_trans k ON k.kode_trans = d.kode_trans
+   WHERE d.rfp_id = p_id AND d.kode_trans IS NOT NULL AND d.jumlah_request <> 0
+     AND (TRIM(IFNULL(k.kode_perk_debet, '')) = '' OR TRIM(IFNULL(k.kode_perk_kredit, '')) = '');
+  IF v_kurang IS NOT NULL THEN
+    SET v_alasan = CONCAT('Maaf, kode transaksi RFP ', v_kurang, ' belum memiliki perkiraan debet dan kredit...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  CALL ${DbName}.sp_posting_jurnal_mulai();
+  INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+  SELECT x.kode_perk, x.debet, x.kredit, x.keterangan, v_kantor FROM (
+    SELECT d.id, 1 AS sisi, TRIM(k.kode_perk_debet) AS kode_perk, d.jumlah_request AS debet, 0 AS kredit,
+           LEFT(IFNULL(d.deskripsi_trans, ''), 255) AS keterangan
+      FROM ${DbName}.rfp_detail d JOIN ${DbName}.rff_kode_trans k ON k.kode_trans = d.kode_trans
+     WHERE d.rfp_id = p_id AND d.jumlah_request <> 0
+    UNION ALL
+    SELECT d.id, 2, TRIM(k.kode_perk_kredit), 0, d.jumlah_request, LEFT(IFNULL(d.deskripsi_trans, ''), 255)
+      FROM ${DbName}.rfp_detail d JOIN ${DbName}.rff_kode_trans k ON k.kode_trans = d.kode_trans
+     WHERE d.rfp_id = p_id AND d.jumlah_request <> 0) x
+  ORDER BY x.id, x.sisi;
+  CALL ${DbName}.sp_posting_jurnal_tulis('RFP', CAST(p_id AS CHAR), 'RFP', v_no, v_tgl, CONCAT('RFP ', v_no), IFNULL(v_user, ''),
+                                         v_kantor, @zentara_posting_rfp_id);
+  IF v_own_transaction = 1 THEN
+    COMMIT;
+  END IF;
+END$$
+
+DELIMITER ;

@@ -1,0 +1,262 @@
+// Goal: a done payment request's journal is posted once and balanced,
+// whoever posts it and however often: a request of kind "RFF" books each
+// line between its kind's accounts in the request's office, a second
+// posting (a request line marked twice, a re-post, two users at the same
+// moment) replaces the journal instead of doubling it; a request of last
+// month, one no longer done or one with a cancellation mark is refused; a
+// "DEP" request without its deposit transaction is named as failed; a
+// request of another kind posts nothing.
+// Method: requests planted as the payment-request system writes them; the
+// browser opened from its menu item, rows marked and the button pressed
+// with scripted answers; journals read back. The race runs the journal
+// procedure on two connections while a third session holds the request.
+#include "channels/BrowseTransaksiRFP.h"
+#include "core/DateUtils.h"
+#include "platform/db/SqlScript.h"
+#include "tests/channels/ChannelsFixture.h"
+
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+namespace rfptest {
+
+using namespace mvatest;
+
+class RfpBrowser : public MvaTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        MvaTest::SetUpTestSuite();
+        exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvtab', 'REPOSTING_JURNAL_KRE')").arg(DbName));
+        ledgertest::grant("tel1", "fr_BrowseTransaksiRFP");
+    }
+    void SetUp() override
+    {
+        MvaTest::SetUp();
+        for (const char* table : {"rfp_master", "rfp_detail"})
+            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+        exec(QStringLiteral("DELETE FROM %1.audit_trans WHERE modul_id_source = 'RFP'").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.transaksi_master WHERE modul_id_source = 'RFP'").arg(DbName));
+        for (const auto& [kode, nama] : {std::pair{"5019901", "BIAYA RFP"}, std::pair{"2019901", "HUTANG RFP"}})
+            exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) "
+                                "VALUES (%2, %3, '1', 2, 'D', 'D')")
+                     .arg(DbName, QuotedStr(QString::fromLatin1(kode)), QuotedStr(QString::fromLatin1(nama))));
+        exec(QStringLiteral("REPLACE INTO %1.rff_kode_trans (kode_trans, deskripsi_trans, kode_perk_debet, kode_perk_kredit) VALUES "
+                            "('901', 'BIAYA OPERASIONAL', '5019901', '2019901'), ('902', 'TANPA PERKIRAAN', '', '')")
+                 .arg(DbName));
+    }
+
+    // A request as the payment-request system writes it, with its lines
+    // (kode_trans, subject, amount).
+    static void request(int id, const char* kind, int status, const QDate& day, const char* office,
+                        const QVector<std::tuple<const char*, const char*, const char*>>& lines)
+    {
+        exec(QStringLiteral("INSERT INTO %1.rfp_master (id, no_rfp, request_by, request_date, jenis_pengajuan, payment_status, done_by, "
+                            "done_date, kode_kantor) VALUES (%2, %3, 'tel2', %4, %5, %6, 'spvtab', %7, %8)")
+                 .arg(DbName, QString::number(id), QuotedStr(QStringLiteral("RFP/%1").arg(id)), QuotedStr(day.toString(Qt::ISODate) + " 10:15:00"),
+                      QuotedStr(QString::fromLatin1(kind)), QString::number(status), SqlDate(day), QuotedStr(QString::fromLatin1(office))));
+        for (const auto& [kode, subject, amount] : lines)
+            exec(QStringLiteral("INSERT INTO %1.rfp_detail (rfp_id, kode_trans, deskripsi_trans, norek_deposito, jumlah_request) "
+                                "VALUES (%2, %3, %4, '001.300001', %5)")
+                     .arg(DbName, QString::number(id), QuotedStr(QString::fromLatin1(kode)), QuotedStr(QString::fromLatin1(subject)),
+                          QString::fromLatin1(amount)));
+    }
+    static QStringList journals()
+    {
+        return rows(QStringLiteral("SELECT CONCAT(m.trans_id_source, ' ', m.kode_kantor, ' ', m.tgl_trans, ': ', GROUP_CONCAT(CONCAT(d.kode_perk, "
+                                   "' ', IF(d.debet > 0, 'D', 'K'), ' ', d.debet + d.kredit) ORDER BY d.trans_id SEPARATOR ', ')) "
+                                   "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                   "WHERE m.modul_id_source = 'RFP' GROUP BY m.trans_id ORDER BY m.trans_id")
+                        .arg(DbName));
+    }
+
+    // Opens the browser over March (the office as given), marks the rows of
+    // the requests `ids` (every line of each, the first current), scripts
+    // the answers and presses "Posting Jurnal".
+    void post(const QList<int>& ids, const std::function<void()>& script, const char* office = "001")
+    {
+        ledgertest::runFromMenu<Tfr_BrowseTransaksiRFP>(answers, "Mfr_BrowseTransaksiRFP", "", [&](Tfr_BrowseTransaksiRFP& f) {
+            f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(office)));
+            f.tgl1->setDate(QDate(2024, 2, 1));
+            f.bt_refreshClick();
+            bool first = true;
+            for (int r = 0; r < f.MyQBrowseTabungan.rowCount(); ++r)
+                if (ids.contains(f.MyQBrowseTabungan.value(r, f.MyQBrowseTabungan.fieldIndex(QStringLiteral("id"))).toInt())) {
+                    if (first)
+                        f.DBGrid1->setCurrentRow(r);
+                    first = false;
+                    f.DBGrid1->selectionModel()->select(f.DBGrid1->model()->index(r, 0),
+                                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                }
+            ASSERT_FALSE(first) << "no row of the requests";
+            if (script)
+                script();
+            f.bt_posting_jurnalClick();
+        });
+    }
+    std::function<void()> approved()
+    {
+        return [this] {
+            answers.nextQuestion(true);
+            ledgertest::approveHere(answers, "spvtab", QStringLiteral("posting"));
+        };
+    }
+};
+
+const QString kVoucher1 =
+    QStringLiteral("1 001 2024-03-15: 5019901 D 100000.00, 2019901 K 100000.00, 5019901 D 50000.00, 2019901 K 50000.00");
+
+// A request with two lines shows twice; marked twice it is posted twice,
+// and re-posted, and each time its one journal is written afresh.
+TEST_F(RfpBrowser, AnRffRequestPostsOneBalancedJournalHoweverOftenItIsPosted)
+{
+    request(1, "RFF", 6, QDate(2024, 3, 15), "001", {{"901", "ATK KANTOR", "100000"}, {"901", "LISTRIK", "50000"}});
+    post({1}, approved());
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Proses berhasil memposting (2 record) ?")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(journals(), QStringList{kVoucher1});
+    answers.clear();
+    post({1}, approved());
+    EXPECT_EQ(journals(), QStringList{kVoucher1});
+}
+
+// Two users post the same request at the same moment: one journal.
+TEST_F(RfpBrowser, TwoUsersPostingOneRequestAtOnceLeaveOneJournal)
+{
+    request(1, "RFF", 6, QDate(2024, 3, 15), "001", {{"901", "ATK KANTOR", "100000"}, {"901", "LISTRIK", "50000"}});
+    std::atomic<bool> held{false};
+    std::thread holder([&] {
+        zdb::SqlConnection h(QStringLiteral("holder"));
+        ztest::testDb().configure(h);
+        if (!h.connect())
+            return;
+        h.run(QStringLiteral("START TRANSACTION"));
+        h.run(QStringLiteral("SELECT * FROM %1.rfp_master WHERE id = 1 FOR UPDATE").arg(DbName));
+        held = true;
+        QThread::msleep(1000);
+        h.run(QStringLiteral("COMMIT"));
+        h.disconnect();
+    });
+    while (!held)
+        QThread::msleep(10);
+    QStringList errors;
+    std::mutex m;
+    std::vector<std::thread> users;
+    for (int i = 0; i < 2; ++i)
+        users.emplace_back([&, i] {
+            zdb::SqlConnection c(QStringLiteral("user%1").arg(i));
+            ztest::testDb().configure(c);
+            if (!c.connect())
+                return;
+            const zdb::ScriptResult r = zdb::runScript(c, QStringLiteral("CALL %1.sp_posting_jurnal_rfp_rff(1)").arg(DbName));
+            if (!r.ok) {
+                std::lock_guard<std::mutex> lock(m);
+                errors << r.error;
+            }
+            c.disconnect();
+        });
+    holder.join();
+    for (auto& t : users)
+        t.join();
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(journals(), QStringList{kVoucher1});
+}
+
+// A request of another branch books in its own office; the filter finds a
+// request by its number or subject anywhere, a typed "%" standing for itself.
+TEST_F(RfpBrowser, ARequestOfAnotherBranchBooksInItsOfficeAndTheFilterMatchesAsTyped)
+{
+    request(1, "RFF", 6, QDate(2024, 3, 15), "001", {{"901", "ATK KANTOR", "100000"}, {"901", "LISTRIK", "50000"}});
+    request(2, "RFF", 6, QDate(2024, 3, 18), "010", {{"901", "SEWA 100% GEDUNG", "75000"}});
+    request(3, "RFF", 5, QDate(2024, 3, 18), "001", {{"901", "BELUM SELESAI", "10000"}});
+    // A teller of branch 001 is offered the offices of his branch only.
+    ledgertest::runFromMenu<Tfr_BrowseTransaksiRFP>(answers, "Mfr_BrowseTransaksiRFP", "", [&](Tfr_BrowseTransaksiRFP& f) {
+        EXPECT_EQ(f.cb_kantor->findData(QStringLiteral("010")), -1);
+    });
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu = 'ACCOUNTING' WHERE `user` = 'tel1'").arg(DbName));
+    ledgertest::runFromMenu<Tfr_BrowseTransaksiRFP>(answers, "Mfr_BrowseTransaksiRFP", "", [&](Tfr_BrowseTransaksiRFP& f) {
+        EXPECT_EQ(f.nm_filter->placeholderText(), QStringLiteral("<No RFF> atau <Subject>"));
+        EXPECT_FALSE(f.bt_delete->isVisible());
+        f.tgl1->setDate(QDate(2024, 3, 1));
+        f.bt_refreshClick();
+        EXPECT_EQ(f.MyQBrowseTabungan.rowCount(), 2);  // the request not done is not listed
+        EXPECT_EQ(f.jml_nominal->text(), QStringLiteral("150,000.00"));
+        struct FilterCase {
+            const char* office;
+            const char* typed;
+            int rows;
+        };
+        for (const FilterCase& c : {FilterCase{"001", "listrik", 1}, FilterCase{"001", "RFP/1", 2}, FilterCase{"010", "100%", 1},
+                                    FilterCase{"010", "%", 1}, FilterCase{"001", "%", 0}, FilterCase{"010", "_", 0}}) {
+            f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(c.office)));
+            f.nm_filter->setText(QString::fromLatin1(c.typed));
+            f.bt_refreshClick();
+            EXPECT_EQ(f.MyQBrowseTabungan.rowCount(), c.rows) << c.office << " " << c.typed;
+        }
+    });
+    answers.clear();
+    post({2}, approved(), "010");
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu = 'OPERASIONAL' WHERE `user` = 'tel1'").arg(DbName));
+    EXPECT_EQ(journals(), QStringList{QStringLiteral("2 010 2024-03-18: 5019901 D 75000.00, 2019901 K 75000.00")});
+}
+
+// What the posting refuses or leaves out, each on its own request.
+struct RefusalCase {
+    const char* name;
+    const char* kind;
+    QDate day;
+    std::function<void()> afterListing;  // what changes between the list and the press
+    QStringList shown;                    // the messages, in order
+};
+
+class RfpRefusals : public RfpBrowser, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RfpRefusals, NothingIsPosted)
+{
+    const RefusalCase& c = GetParam();
+    request(7, c.kind, 6, c.day, "001", {{"901", "ATK KANTOR", "100000"}});
+    const bool approvedCase = c.shown.size() > 1;
+    post({7}, [&] {
+        if (c.afterListing)
+            c.afterListing();
+        if (approvedCase)
+            approved()();
+    });
+    // (The request form's own notes on the authoriser are its business.)
+    QStringList shown = answers.messageTexts();
+    shown.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("Maaf, Transaksi tidak dapat dilanjutkan")); });
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(journals(), QStringList());
+}
+
+const QString kQuestion = QStringLiteral("Posting Transaksi yang dipilih (1 record) ?");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RfpRefusals,
+    ::testing::Values(
+        RefusalCase{"LastMonth", "RFF", QDate(2024, 2, 29), {},
+                    {QStringLiteral("Anda tidak diperbolehkan Posting data yang tanggal transaksinya dibawah periode bulan berjalan...!")}},
+        RefusalCase{"NoLongerDone", "RFF", QDate(2024, 3, 18),
+                    [] { exec(QStringLiteral("UPDATE %1.rfp_master SET payment_status = 7 WHERE id = 7").arg(DbName)); },
+                    {QStringLiteral("Maaf, RFP Belum Selesai Diproses !")}},
+        RefusalCase{"Cancelled", "RFF", QDate(2024, 3, 18),
+                    [] {
+                        exec(QStringLiteral("INSERT INTO %1.audit_trans (trans_id, modul_id_source, tgl_batal, keterangan) VALUES "
+                                            "('7', 'RFP', '2024-03-18', 'Pembatalan RFP/7')")
+                                 .arg(DbName));
+                    },
+                    {QStringLiteral("Maaf, Transaksi Pembatalan tidak dapat posting lagi..!")}},
+        RefusalCase{"DepositWithoutItsTransaction", "DEP", QDate(2024, 3, 18), {},
+                    {kQuestion, QStringLiteral("Maaf, Ada 1 transaksi gagal diposting :\r\nRFP RFP/7 (ID 7): transaksi deposito tidak ditemukan"),
+                     QStringLiteral("Proses berhasil memposting (0 record) ?")}},
+        RefusalCase{"AnotherKind", "LAIN", QDate(2024, 3, 18), {}, {kQuestion, QStringLiteral("Proses berhasil memposting (1 record) ?")}},
+        RefusalCase{"KindWithoutAccounts", "RFF", QDate(2024, 3, 18),
+                    [] { exec(QStringLiteral("UPDATE %1.rfp_detail SET kode_trans = '902' WHERE rfp_id = 7").arg(DbName)); },
+                    {kQuestion,
+                     QStringLiteral("Maaf, Ada 1 transaksi gagal diposting :\r\nRFP RFP/7 (ID 7): Maaf, kode transaksi RFP 902 belum "
+                                    "memiliki perkiraan debet dan kredit...!"),
+                     QStringLiteral("Proses berhasil memposting (0 record) ?")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace rfptest
