@@ -5,6 +5,7 @@
 #include "channels/BrowseTransaksiRFP.h"
 #include "channels/BuatRekeningMVA.h"
 #include "channels/EntryTransaksiMVA.h"
+#include "channels/LapTransaksiRFP.h"
 #include "core/MenuCommands.h"
 
 void RegisterChannelsMenuCommands()
@@ -22,4 +23,8 @@ void RegisterChannelsMenuCommands()
     RegisterMenuCommand(bill);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPVA>("Mfr_BrowseTransaksiPVA"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiRFP>("Mfr_BrowseTransaksiRFP"));
+    // Akuntansi > Laporan Request For Funding > Transaksi RFP.
+    MenuCommand rfp = ScreenMenuCommand<Tfr_LapTransaksiRFP>("Mfr_LapTransaksiRFP");
+    rfp.registeredName = QStringLiteral("Laporan Transaksi RFP");
+    RegisterMenuCommand(rfp);
 }
