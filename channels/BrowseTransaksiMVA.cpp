@@ -9,7 +9,6 @@
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
-#include "savings/SavingsWidgets.h"
 
 #include <QLabel>
 
@@ -46,24 +45,12 @@ Tfr_BrowseTransaksiMVA::Tfr_BrowseTransaksiMVA(QWidget* parent)
         "tabtrans.modul_id_source, tabtrans.trans_id_source, tabtrans.tob, tabtrans.sandi_trans, tabtrans.kode_perk_ob, "
         "tabtrans.kode_perk_rak, tabtrans.no_rekening_vs, tabtrans.posted_to_gl, tabtrans.kode_kantor AS tabtranskode_kantor, "
         "tabtrans.jam, tabtrans.ip_add, tabung.kode_integrasi, tabung.kode_produk, tabung.kode_kantor, tabung.no_alternatif, "
-        "tabung.kode_group1, tabung.kode_group2, tabung.kode_group3, nasabah.nasabah_id, "
-        "CONCAT(IFNULL(nasabah.nama_nasabah, ''), IF(IFNULL(tabung.type_join, '') <> '', CONCAT(' JOIN ', tabung.type_join, ' '), ''), "
-        "IFNULL(ns2.nama_nasabah, '')) AS nama_nasabah "
-        "FROM (%1.tabtrans LEFT JOIN %1.tabung ON tabtrans.no_rekening = tabung.no_rekening) "
-        "LEFT JOIN %1.nasabah ON tabung.nasabah_id = nasabah.nasabah_id "
-        "LEFT JOIN %1.nasabah ns2 ON tabung.nasabah_id_join = ns2.nasabah_id &WHERE &ORDER &LIMIT")
-                                .arg(DbName));
+        "tabung.kode_group1, tabung.kode_group2, tabung.kode_group3, nasabah.nasabah_id, %1 %2&WHERE &ORDER &LIMIT")
+                                .arg(savingsRowName(), savingsRowsFrom()));
     bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("Hapus Transaksi"));
     bt_pembatalan = ScreenButton(this, "bt_pembatalan", QStringLiteral("Pembatalan"));
     bt_posting_jurnal = ScreenButton(this, "bt_posting_jurnal", QStringLiteral("Posting Jurnal"));
-    jml_pokok = savingsui::ShownEdit(this, "jml_pokok", QStringLiteral("Jumlah Pokok"));
-    jml_bunga = savingsui::ShownEdit(this, "jml_bunga", QStringLiteral("Jumlah Adm"));
-    auto* sums = new QHBoxLayout;
-    sums->addStretch(1);
-    sums->addWidget(new QLabel(QStringLiteral("Jumlah Pokok"), this));
-    sums->addWidget(jml_pokok);
-    sums->addWidget(new QLabel(QStringLiteral("Jumlah Adm"), this));
-    sums->addWidget(jml_bunga);
+    QHBoxLayout* sums = savingsSums(jml_pokok, jml_bunga);
     layOut(sums, {bt_refresh, bt_preview_jurnal, bt_delete, bt_pembatalan, bt_posting_jurnal, bt_close, bt_cell}, 1000);
     connect(bt_delete, &QPushButton::clicked, this, &Tfr_BrowseTransaksiMVA::bt_deleteClick);
     connect(bt_pembatalan, &QPushButton::clicked, this, &Tfr_BrowseTransaksiMVA::bt_pembatalanClick);
@@ -81,8 +68,7 @@ QString Tfr_BrowseTransaksiMVA::listCondition() const
 
 void Tfr_BrowseTransaksiMVA::showSums(const QString& where)
 {
-    jml_pokok->setText(sumOf(SavingsRowsSum(QStringLiteral("pokok")) + where).toDisplay(2));
-    jml_bunga->setText(sumOf(SavingsRowsSum(QStringLiteral("adm")) + where).toDisplay(2));
+    showSavingsSums(where, jml_pokok, jml_bunga);
 }
 
 QString Tfr_BrowseTransaksiMVA::cell(int row, const char* field) const
@@ -148,28 +134,42 @@ Tfr_TransactionBrowser::Request Tfr_BrowseTransaksiMVA::requestFor(const QString
                     QStringLiteral("Keterangan=") + l.text(QStringLiteral("keterangan"))}};
 }
 
+bool Tfr_BrowseTransaksiMVA::refuseTakingBack(bool monthCheck)
+{
+    if (refuseEmpty())
+        return true;
+    // In this order: the cancellation mark, the module, the month, the back date.
+    QString refusal;
+    if (auditExists(QStringLiteral("MVA"), MyQBrowseTabungan.text(QStringLiteral("tabtrans_id"))))
+        refusal = QStringLiteral("Maaf, Harap hapus audit_trans terlebih dahulu..!");
+    if (refusal.isEmpty())
+        refusal = moduleRefusal(QStringLiteral("dihapus"));
+    if (refusal.isEmpty() && monthCheck
+        && MyQBrowseTabungan.date(QStringLiteral("tgl_trans")) < QDate(SystemDate.year(), SystemDate.month(), 1))
+        refusal = QStringLiteral("Anda tidak diperbolehkan menghapus data yang tanggal transaksinya dibawah periode bulan berjalan...!");
+    if (refusal.isEmpty() && BackDateMode)
+        refusal = QStringLiteral("Anda tidak diperbolehkan menghapus data Karena Backdate...!");
+    if (refusal.isEmpty())
+        return false;
+    ShowMsg(2, refusal);
+    return true;
+}
+
+void Tfr_BrowseTransaksiMVA::logTakingBack(int r)
+{
+    WriteUserLog(QStringLiteral("fr_BrowseTransaksiMVA"), true,
+                 kProsesHapus
+                     + QStringList{cell(r, "kode_trans"), cell(r, "no_rekening_vs"), cell(r, "kode_perk_ob"),
+                                   LongDateId(MyQBrowseTabungan.value(r, MyQBrowseTabungan.fieldIndex(QStringLiteral("tgl_trans"))).toDate()),
+                                   cell(r, "no_rekening"), cell(r, "nama_nasabah"), cell(r, "pokok")}
+                           .join(u','));
+}
+
 void Tfr_BrowseTransaksiMVA::bt_deleteClick()
 {
     try {
-        if (refuseEmpty())
+        if (refuseTakingBack(true))
             return;
-        const QString id = MyQBrowseTabungan.text(QStringLiteral("tabtrans_id"));
-        if (auditExists(QStringLiteral("MVA"), id)) {
-            ShowMsg(2, QStringLiteral("Maaf, Harap hapus audit_trans terlebih dahulu..!"));
-            return;
-        }
-        if (const QString refusal = moduleRefusal(QStringLiteral("dihapus")); !refusal.isEmpty()) {
-            ShowMsg(2, refusal);
-            return;
-        }
-        if (MyQBrowseTabungan.date(QStringLiteral("tgl_trans")) < QDate(SystemDate.year(), SystemDate.month(), 1)) {
-            ShowMsg(2, QStringLiteral("Anda tidak diperbolehkan menghapus data yang tanggal transaksinya dibawah periode bulan berjalan...!"));
-            return;
-        }
-        if (BackDateMode) {
-            ShowMsg(2, QStringLiteral("Anda tidak diperbolehkan menghapus data Karena Backdate...!"));
-            return;
-        }
         const QList<int> rows = markedRows();
         if (!ShowMsg(3, QStringLiteral("Hapus Transaksi yang dipilih (%1 record) ?").arg(rows.size())))
             return;
@@ -183,12 +183,7 @@ void Tfr_BrowseTransaksiMVA::bt_deleteClick()
         int refused = 0;
         int failed = 0;
         for (int r : rows) {
-            WriteUserLog(QStringLiteral("fr_BrowseTransaksiMVA"), true,
-                         kProsesHapus
-                             + QStringList{cell(r, "kode_trans"), cell(r, "no_rekening_vs"), cell(r, "kode_perk_ob"),
-                                           LongDateId(MyQBrowseTabungan.value(r, MyQBrowseTabungan.fieldIndex(QStringLiteral("tgl_trans"))).toDate()),
-                                           cell(r, "no_rekening"), cell(r, "nama_nasabah"), cell(r, "pokok")}
-                                   .join(u','));
+            logTakingBack(r);
             if (cell(r, "modul_id_source").trimmed() != u"MVA") {
                 ++refused;
             } else {
@@ -217,21 +212,8 @@ void Tfr_BrowseTransaksiMVA::bt_deleteClick()
 void Tfr_BrowseTransaksiMVA::bt_pembatalanClick()
 {
     try {
-        if (refuseEmpty())
+        if (refuseTakingBack(false))
             return;
-        const QString id = MyQBrowseTabungan.text(QStringLiteral("tabtrans_id"));
-        if (auditExists(QStringLiteral("MVA"), id)) {
-            ShowMsg(2, QStringLiteral("Maaf, Harap hapus audit_trans terlebih dahulu..!"));
-            return;
-        }
-        if (const QString refusal = moduleRefusal(QStringLiteral("dihapus")); !refusal.isEmpty()) {
-            ShowMsg(2, refusal);
-            return;
-        }
-        if (BackDateMode) {
-            ShowMsg(2, QStringLiteral("Anda tidak diperbolehkan menghapus data Karena Backdate...!"));
-            return;
-        }
         const QList<int> rows = markedRows();
         if (!ShowMsg(3, QStringLiteral("Pembatalan Transaksi yang dipilih (%1 record) ?").arg(rows.size())))
             return;
@@ -248,12 +230,7 @@ void Tfr_BrowseTransaksiMVA::bt_pembatalanClick()
             const QString source = GetSQLValue(QStringLiteral("SELECT `trans_id_source` FROM %1.`tabtrans` WHERE modul_id_source='MVA' "
                                                               "AND tabtrans_id=%2")
                                                    .arg(DbName, QuotedStr(cell(r, "tabtrans_id"))));
-            WriteUserLog(QStringLiteral("fr_BrowseTransaksiMVA"), true,
-                         kProsesHapus
-                             + QStringList{cell(r, "kode_trans"), cell(r, "no_rekening_vs"), cell(r, "kode_perk_ob"),
-                                           LongDateId(MyQBrowseTabungan.value(r, MyQBrowseTabungan.fieldIndex(QStringLiteral("tgl_trans"))).toDate()),
-                                           cell(r, "no_rekening"), cell(r, "nama_nasabah"), cell(r, "pokok")}
-                                   .join(u','));
+            logTakingBack(r);
             if (cell(r, "modul_id_source").trimmed() == u"MVA" && !source.trimmed().isEmpty()) {
                 channels::VaCancellation c;
                 c.tabtrans_id = cell(r, "tabtrans_id").toLongLong();

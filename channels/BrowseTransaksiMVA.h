@@ -33,6 +33,11 @@ private:
     // by its module; empty when it may go on.
     QString moduleRefusal(const QString& verb) const;
     Request requestFor(const QString& operation, const QString& caption, const QString& reason, const QString& key) const;
+    // The checks of the current row that deletion (with the month's) and
+    // cancellation share; true when one refused (and was said).
+    bool refuseTakingBack(bool monthCheck);
+    // The user-log line of a deleted or cancelled row.
+    void logTakingBack(int row);
     bool auditExists(const QString& module, const QString& tabtrans_id) const;
     QString cell(int row, const char* field) const;
 };

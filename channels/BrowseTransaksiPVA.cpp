@@ -1,7 +1,6 @@
 #include "channels/BrowseTransaksiPVA.h"
 
 #include "core/WuxosoftVAR.h"
-#include "savings/SavingsWidgets.h"
 
 #include <QLabel>
 
@@ -30,28 +29,16 @@ Tfr_BrowseTransaksiPVA::Tfr_BrowseTransaksiPVA(QWidget* parent)
     : Tfr_TransactionBrowser(parent, Setup{"fr_BrowseTransaksiPVA", QStringLiteral("Browse Transaksi Permata Virtual Account"),
                                            kPvaColumns, QStringLiteral("<No Rekening> atau <Nama>"), QStringLiteral("IT;PUSAT"), true})
 {
-    MyQBrowseTabungan.setSql(QStringLiteral(
-        "SELECT tabtrans.*, CONCAT(IFNULL(nasabah.nama_nasabah, ''), IF(IFNULL(tabung.type_join, '') <> '', "
-        "CONCAT(' JOIN ', tabung.type_join, ' '), ''), IFNULL(ns2.nama_nasabah, '')) AS nama_nasabah, tabung.kode_integrasi, "
-        "tabung.kode_produk, tabung.kode_kantor AS kode_kantor_asal, tabung.no_alternatif, tabung.kode_group1, tabung.kode_group2, "
-        "tabung.kode_group3, nasabah.nasabah_id "
-        "FROM (%1.tabtrans LEFT JOIN %1.tabung ON tabtrans.no_rekening = tabung.no_rekening) "
-        "LEFT JOIN %1.nasabah ON tabung.nasabah_id = nasabah.nasabah_id "
-        "LEFT JOIN %1.nasabah ns2 ON tabung.nasabah_id_join = ns2.nasabah_id &WHERE &ORDER &LIMIT")
-                                .arg(DbName));
+    MyQBrowseTabungan.setSql(QStringLiteral("SELECT tabtrans.*, %1, tabung.kode_integrasi, tabung.kode_produk, tabung.kode_kantor AS "
+                                            "kode_kantor_asal, tabung.no_alternatif, tabung.kode_group1, tabung.kode_group2, "
+                                            "tabung.kode_group3, nasabah.nasabah_id %2&WHERE &ORDER &LIMIT")
+                                 .arg(savingsRowName(), savingsRowsFrom()));
     // Deleting and re-posting these credits is the outside writer's.
     bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("Hapus Transaksi"));
     bt_posting_jurnal = ScreenButton(this, "bt_posting_jurnal", QStringLiteral("Posting Jurnal"));
     bt_delete->hide();
     bt_posting_jurnal->hide();
-    jml_pokok = savingsui::ShownEdit(this, "jml_pokok", QStringLiteral("Jumlah Pokok"));
-    jml_bunga = savingsui::ShownEdit(this, "jml_bunga", QStringLiteral("Jumlah Adm"));
-    auto* sums = new QHBoxLayout;
-    sums->addStretch(1);
-    sums->addWidget(new QLabel(QStringLiteral("Jumlah Pokok"), this));
-    sums->addWidget(jml_pokok);
-    sums->addWidget(new QLabel(QStringLiteral("Jumlah Adm"), this));
-    sums->addWidget(jml_bunga);
+    QHBoxLayout* sums = savingsSums(jml_pokok, jml_bunga);
     layOut(sums, {bt_refresh, bt_preview_jurnal, bt_delete, bt_posting_jurnal, bt_close, bt_cell}, 1000);
     FormCreate();
 }
@@ -66,8 +53,7 @@ QString Tfr_BrowseTransaksiPVA::listCondition() const
 
 void Tfr_BrowseTransaksiPVA::showSums(const QString& where)
 {
-    jml_pokok->setText(sumOf(SavingsRowsSum(QStringLiteral("pokok")) + where).toDisplay(2));
-    jml_bunga->setText(sumOf(SavingsRowsSum(QStringLiteral("adm")) + where).toDisplay(2));
+    showSavingsSums(where, jml_pokok, jml_bunga);
 }
 
 Tfr_TransactionBrowser::JournalOf Tfr_BrowseTransaksiPVA::currentJournal() const

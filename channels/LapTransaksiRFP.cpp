@@ -1,13 +1,6 @@
 #include "channels/LapTransaksiRFP.h"
 
-#include "core/Messages.h"
-#include "core/WuxosoftVAR.h"
-#include "platform/sheet/SheetExport.h"
-
 #include <QCheckBox>
-#include <QDateTime>
-#include <QDir>
-#include <QStandardPaths>
 
 namespace {
 
@@ -18,16 +11,6 @@ const QString kRequestChoice = QStringLiteral(
     " AND (:cb_jenis_transaksi = '' OR deskripsi_trans = :cb_jenis_transaksi)"
     " AND (:status = '*' OR payment_status = :status)"
     " AND (:cb_user_id IN ('*', '') OR request_by = :cb_user_id)");
-
-QString sheetColumns()
-{
-    QStringList c;
-    for (char a = 'A'; a <= 'Z'; ++a)
-        c << QString(QChar::fromLatin1(a));
-    for (char a = 'A'; a <= 'R'; ++a)
-        c << QStringLiteral("A") + QChar::fromLatin1(a);
-    return c.join(QStringLiteral(", "));
-}
 
 }  // namespace
 
@@ -56,16 +39,7 @@ const ReportDeclaration& Tfr_LapTransaksiRFP::Declaration()
         kind.values = {QString()};
         kind.choicesSql = QStringLiteral("SELECT DESKRIPSI_TRANS, DESKRIPSI_TRANS FROM {DbName}.rff_kode_trans");
         kind.words = QStringLiteral(",Jenis Transaksi : {value}");
-        ReportInput user;
-        user.kind = ReportInput::Kind::Choice;
-        user.name = QStringLiteral("cb_user_id");
-        user.caption = QStringLiteral("User ID");
-        user.choices = {QStringLiteral("* - Semua")};
-        user.values = {QStringLiteral("*")};
-        user.allValue = QStringLiteral("*");
-        user.choicesSql = QStringLiteral("SELECT `user`, shown FROM (SELECT `user`, CONCAT(UPPER(nama), ' - ', user_id) AS shown "
-                                         "FROM {DbName}.`user` WHERE user_id <> '0') u ORDER BY shown");
-        user.words = QStringLiteral(",User ID : {shown}");
+        ReportInput user = RequestingUserInput();
         ReportInput state;
         state.kind = ReportInput::Kind::Choice;
         state.name = QStringLiteral("status");
@@ -121,65 +95,13 @@ Tfr_LapTransaksiRFP::Tfr_LapTransaksiRFP(QWidget* parent) : Tfr_DeclaredReport(D
 
 void Tfr_LapTransaksiRFP::bt_excel_mcmClick()
 {
-    if (running() || !ShowMsg(3, QStringLiteral("Yakin ingin mengexport data Template MCM ?")))
-        return;
-    // The LANTO programme's transfers are chosen by period and office only.
+    // The LANTO programme's transfers are chosen by period and office only,
+    // and titled by the office.
     const bool lanto = flg_ProdukLanto->isChecked();
     const QString view = lanto ? QStringLiteral("view_report_lanto") : QStringLiteral("view_report_rfp");
-    const QString amount = lanto ? QStringLiteral("transfer_debitur") : QStringLiteral("jumlah");
-    const QString where = lanto ? kPeriodOffice : kPeriodOffice + kRequestChoice;
-    QString fault;
-    // The lines and the amounts they are rounded from, in one read: the
-    // header's count and total are those of the lines under it.
-    const std::optional<QString> linesSql = boundStatement(
-        QStringLiteral("SELECT %1, %2 AS mcm_jumlah FROM {DbName}.%3_mcm_detail").arg(sheetColumns(), amount, view) + where, &fault);
-    if (!linesSql) {
-        ShowMsg(2, QStringLiteral("Laporan %1 tidak dapat disusun : %2 tidak dikenal").arg(windowTitle(), fault));
-        return;
-    }
-    auto lines = fetchRows(*linesSql);
-    if (!lines)
-        return;
-    if (lines->rowCount() == 0) {
-        ShowMsg(2, QStringLiteral("Maaf tidak ada data !"));
-        return;
-    }
-    // The total of the lines, rounded once to whole rupiah.
-    const int amountColumn = lines->columnIndex(QStringLiteral("mcm_jumlah"));
-    Amount sum;
-    for (int r = 0; r < lines->rowCount(); ++r)
-        sum += Amount::fromText(lines->text(r, amountColumn));
-    sum = sum.roundTo(Amount::fromInt(1), RoundMode::HalfUp);
-    // The header view reads the variables of the connection it is read on:
-    // set in the same round trip, just before it.
-    const std::optional<QString> headerSql =
-        boundStatement(QStringLiteral("SET @pv_tgl = :tgl2, @pv_total_count = %1, @pv_total_sum = %2; SELECT %3 FROM {DbName}.%4_mcm_header")
-                           .arg(QString::number(lines->rowCount()), sum.toSql(0), sheetColumns(), view),
-                       &fault);
-    if (!headerSql) {
-        ShowMsg(2, QStringLiteral("Laporan %1 tidak dapat disusun : %2 tidak dikenal").arg(windowTitle(), fault));
-        return;
-    }
-    auto rows = fetchRows(*headerSql);
-    if (!rows)
-        return;
-    const zsheet::DataTable detail = lines->project(sheetColumns().split(QStringLiteral(", ")));
-    rows->reserveRows(rows->rowCount() + detail.rowCount());
-    for (int r = 0; r < detail.rowCount(); ++r) {
-        QVector<QVariant> row;
-        for (int c = 0; c < detail.columnCount(); ++c)
-            row << detail.value(r, c);
-        rows->addRow(row);
-    }
-    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                 .filePath(QStringLiteral("Laporan MCM RFP") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss"))
-                                           + QStringLiteral(".xlsx"));
-    const QString file = AskSaveFileName(this, QStringLiteral("Simpan File Excel MCM"), proposed,
-                                         QStringLiteral("Microsoft Excel Workbook (*.xlsx)"));
-    if (file.isEmpty())
-        return;
-    // The title: the office part for the LANTO sheet, the whole selection otherwise.
-    const QString title = wording(lanto ? QStringLiteral("{office}{consolidatedWords}") : Declaration().title);
-    const QVector<zsheet::SheetExport> sheets{{QStringLiteral("Laporan Transaksi RFP"), {CompanyName, windowTitle(), title}, *rows, true}};
-    WriteSheetExport(file, sheets, false);
+    writeBulkTransferSheet({view + QStringLiteral("_mcm_detail"), view + QStringLiteral("_mcm_header"),
+                            lanto ? QStringLiteral("transfer_debitur") : QStringLiteral("jumlah"),
+                            lanto ? kPeriodOffice : kPeriodOffice + kRequestChoice, false, QStringLiteral("Laporan MCM RFP"),
+                            QStringLiteral("Laporan Transaksi RFP"),
+                            wording(lanto ? QStringLiteral("{office}{consolidatedWords}") : Declaration().title)});
 }

@@ -209,10 +209,38 @@ void Tfr_TransactionBrowser::bt_cellClick()
     DBGrid1->toggleCellMode(true);
 }
 
-QString SavingsRowsSum(const QString& column)
+QHBoxLayout* Tfr_TransactionBrowser::savingsSums(QLineEdit*& jml_pokok, QLineEdit*& jml_bunga)
 {
-    return QStringLiteral("select sum(tabtrans.%2) as hasil  from (%1.tabtrans left join %1.tabung on "
-                          "tabtrans.no_rekening=tabung.no_rekening)  left join %1.nasabah on tabung.nasabah_id=nasabah.nasabah_id  "
-                          "left join %1.nasabah ns2 on tabung.nasabah_id_join=ns2.nasabah_id ")
-        .arg(DbName, column);
+    jml_pokok = savingsui::ShownEdit(this, "jml_pokok", QStringLiteral("Jumlah Pokok"));
+    jml_bunga = savingsui::ShownEdit(this, "jml_bunga", QStringLiteral("Jumlah Adm"));
+    auto* sums = new QHBoxLayout;
+    sums->addStretch(1);
+    sums->addWidget(new QLabel(QStringLiteral("Jumlah Pokok"), this));
+    sums->addWidget(jml_pokok);
+    sums->addWidget(new QLabel(QStringLiteral("Jumlah Adm"), this));
+    sums->addWidget(jml_bunga);
+    return sums;
+}
+
+void Tfr_TransactionBrowser::showSavingsSums(const QString& where, QLineEdit* jml_pokok, QLineEdit* jml_bunga)
+{
+    const QString from = savingsRowsFrom();
+    jml_pokok->setText(sumOf(QStringLiteral("select sum(tabtrans.pokok) as hasil  ") + from + where).toDisplay(2));
+    jml_bunga->setText(sumOf(QStringLiteral("select sum(tabtrans.adm) as hasil  ") + from + where).toDisplay(2));
+}
+
+QString Tfr_TransactionBrowser::savingsRowsFrom()
+{
+    return QStringLiteral("from (%1.tabtrans left join %1.tabung on tabtrans.no_rekening=tabung.no_rekening)  "
+                          "left join %1.nasabah on tabung.nasabah_id=nasabah.nasabah_id  left join %1.nasabah ns2 on "
+                          "tabung.nasabah_id_join=ns2.nasabah_id ")
+        .arg(DbName);
+}
+
+QString Tfr_TransactionBrowser::savingsRowName()
+{
+    // The holder, then " JOIN " + the kind of joint account + " " and the
+    // joint holder when the account has one.
+    return QStringLiteral("CONCAT(IFNULL(nasabah.nama_nasabah, ''), IF(IFNULL(tabung.type_join, '') <> '', CONCAT(' JOIN ', "
+                          "tabung.type_join, ' '), ''), IFNULL(ns2.nama_nasabah, '')) AS nama_nasabah");
 }

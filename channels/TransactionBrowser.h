@@ -97,16 +97,20 @@ protected:
     };
     std::optional<Approval> requestApproval(const Request& r);
 
+    // The savings browsers' sums "Jumlah Pokok" and "Jumlah Adm" (jml_pokok,
+    // jml_bunga) in a row, and their values over the rows `where` chooses.
+    QHBoxLayout* savingsSums(QLineEdit*& jml_pokok, QLineEdit*& jml_bunga);
+    // The savings rows with their account, holder and joint holder (tabtrans,
+    // tabung, nasabah, ns2), and the name column nama_nasabah built from them.
+    static QString savingsRowsFrom();
+    static QString savingsRowName();
+    void showSavingsSums(const QString& where, QLineEdit* jml_pokok, QLineEdit* jml_bunga);
+
     QHBoxLayout* filter_ = nullptr;
 
 private:
     void bindValues(zdb::SqlQuery& q) const;
 };
-
-// The sum of a savings-row column (pokok, adm) over the savings browsers'
-// three joins (the account, its holder and its joint holder); the WHERE
-// text follows it.
-QString SavingsRowsSum(const QString& column);
 
 // "Maaf, Tidak ada data !"
 inline const QString kNoBrowserRows = QStringLiteral("Maaf, Tidak ada data !");

@@ -125,21 +125,7 @@ TEST_F(RfpBrowser, AnRffRequestPostsOneBalancedJournalHoweverOftenItIsPosted)
 TEST_F(RfpBrowser, TwoUsersPostingOneRequestAtOnceLeaveOneJournal)
 {
     request(1, "RFF", 6, QDate(2024, 3, 15), "001", {{"901", "ATK KANTOR", "100000"}, {"901", "LISTRIK", "50000"}});
-    std::atomic<bool> held{false};
-    std::thread holder([&] {
-        zdb::SqlConnection h(QStringLiteral("holder"));
-        ztest::testDb().configure(h);
-        if (!h.connect())
-            return;
-        h.run(QStringLiteral("START TRANSACTION"));
-        h.run(QStringLiteral("SELECT * FROM %1.rfp_master WHERE id = 1 FOR UPDATE").arg(DbName));
-        held = true;
-        QThread::msleep(1000);
-        h.run(QStringLiteral("COMMIT"));
-        h.disconnect();
-    });
-    while (!held)
-        QThread::msleep(10);
+    std::thread holder = holdRows(QStringLiteral("SELECT * FROM %1.rfp_master WHERE id = 1 FOR UPDATE").arg(DbName), 1000);
     QStringList errors;
     std::mutex m;
     std::vector<std::thread> users;

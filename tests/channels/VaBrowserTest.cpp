@@ -313,23 +313,9 @@ TEST_P(VaBrowserRace, OneOfTwoWorkstationsTakesTheCreditBack)
     channels::PrepareCancellation(b, value(QStringLiteral("SELECT id FROM %1.mvatrans").arg(DbName)));
     const QString scriptB = channels::CancellationScript(b).join(u'\n');
 
-    std::atomic<bool> held{false};
     std::atomic<bool> bCommitted{false};
     QString bError;
-    std::thread holder([&] {
-        zdb::SqlConnection h(QStringLiteral("holder"));
-        ztest::testDb().configure(h);
-        if (!h.connect())
-            return;
-        h.run(QStringLiteral("START TRANSACTION"));
-        h.run(QStringLiteral("SELECT * FROM %1.tabung WHERE no_rekening = '001.000101' FOR UPDATE").arg(DbName));
-        held = true;
-        QThread::msleep(1500);
-        h.run(QStringLiteral("COMMIT"));
-        h.disconnect();
-    });
-    while (!held)
-        QThread::msleep(10);
+    std::thread holder = holdRows(QStringLiteral("SELECT * FROM %1.tabung WHERE no_rekening = '001.000101' FOR UPDATE").arg(DbName), 1500);
     std::thread workstationB([&] {
         zdb::SqlConnection c(QStringLiteral("workstationB"));
         ztest::testDb().configure(c);
