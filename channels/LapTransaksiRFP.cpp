@@ -101,7 +101,9 @@ void Tfr_LapTransaksiRFP::bt_excel_mcmClick()
     const QString view = lanto ? QStringLiteral("view_report_lanto") : QStringLiteral("view_report_rfp");
     writeBulkTransferSheet({view + QStringLiteral("_mcm_detail"), view + QStringLiteral("_mcm_header"),
                             lanto ? QStringLiteral("transfer_debitur") : QStringLiteral("jumlah"),
-                            lanto ? kPeriodOffice : kPeriodOffice + kRequestChoice, false, QStringLiteral("Laporan MCM RFP"),
+                            // In a steady order: the requests by id, the transfers by account.
+                            lanto ? kPeriodOffice + QStringLiteral(" ORDER BY A") : kPeriodOffice + kRequestChoice + QStringLiteral(" ORDER BY id"),
+                            false, QStringLiteral("Laporan MCM RFP"),
                             QStringLiteral("Laporan Transaksi RFP"),
                             wording(lanto ? QStringLiteral("{office}{consolidatedWords}") : Declaration().title)});
 }
