@@ -187,6 +187,75 @@ TEST_F(RfpBrowser, ARequestOfAnotherBranchBooksInItsOfficeAndTheFilterMatchesAsT
     EXPECT_EQ(journals(), QStringList{QStringLiteral("2 010 2024-03-18: 5019901 D 75000.00, 2019901 K 75000.00")});
 }
 
+// The authoriser's approval is the only way on: a request withdrawn, a
+// wrong password at the authoriser's confirmation, or the requester choosing
+// himself (he holds the key too) posts nothing.
+struct UnapprovedCase {
+    const char* name;
+    std::function<void(ztest::ScriptedAnswers&)> request;
+};
+
+class RfpUnapproved : public RfpBrowser, public ::testing::WithParamInterface<UnapprovedCase> {};
+
+TEST_P(RfpUnapproved, NothingIsPosted)
+{
+    exec(QStringLiteral("UPDATE %1.`user` SET user_code = '3' WHERE `user` = 'tel1'").arg(DbName));
+    exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('tel1', 'REPOSTING_JURNAL_KRE')").arg(DbName));
+    request(1, "RFF", 6, QDate(2024, 3, 15), "001", {{"901", "ATK KANTOR", "100000"}});
+    post({1}, [&] {
+        answers.nextQuestion(true);
+        GetParam().request(answers);
+    });
+    exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user` = 'tel1'").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.`user` SET user_code = '1' WHERE `user` = 'tel1'").arg(DbName));
+    EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Proses berhasil"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(journals(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RfpUnapproved,
+    ::testing::Values(UnapprovedCase{"Withdrawn", [](ztest::ScriptedAnswers& a) { ledgertest::refuseRequest(a); }},
+                      UnapprovedCase{"WrongPassword",
+                                     [](ztest::ScriptedAnswers& a) {
+                                         a.nextModal([&a](QDialog& d) {
+                                             d.show();
+                                             auto& f = static_cast<AuthorisationRequestForm&>(d);
+                                             f.cb_otorisator->setCurrentIndex(f.cb_otorisator->findText(QStringLiteral("spvtab")));
+                                             f.alasan->setPlainText(QStringLiteral("posting"));
+                                             a.nextModal([&a](QDialog& k) {
+                                                 a.nextText(QStringLiteral("bukan-password"));
+                                                 sectest::click(k, "bt_save");
+                                                 return k.result();
+                                             });
+                                             sectest::click(d, "bt_otorisasi");
+                                             EXPECT_TRUE(a.anyMessageContains(QStringLiteral("Password salah !")));
+                                             sectest::click(d, "bt_close");
+                                             return d.result();
+                                         });
+                                     }},
+                      UnapprovedCase{"RequesterApprovesHimself",
+                                     [](ztest::ScriptedAnswers& a) {
+                                         a.nextModal([&a](QDialog& d) {
+                                             d.show();
+                                             auto& f = static_cast<AuthorisationRequestForm&>(d);
+                                             const int own = f.cb_otorisator->findText(QStringLiteral("tel1"));
+                                             if (own >= 0) {
+                                                 f.cb_otorisator->setCurrentIndex(own);
+                                                 f.alasan->setPlainText(QStringLiteral("posting"));
+                                                 // Should his own confirmation open, he answers it.
+                                                 a.nextModal([&a](QDialog& k) {
+                                                     a.nextText(QStringLiteral("pw-tel1"));
+                                                     sectest::click(k, "bt_save");
+                                                     return k.result();
+                                                 });
+                                                 sectest::click(d, "bt_otorisasi");
+                                             }
+                                             sectest::click(d, "bt_close");
+                                             return d.result();
+                                         });
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // What the posting refuses or leaves out, each on its own request.
 struct RefusalCase {
     const char* name;
