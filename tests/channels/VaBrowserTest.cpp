@@ -245,6 +245,66 @@ TEST_F(VaBrowser, RepostingReplacesTheJournalOfTheCreditAndOfItsMirror)
     EXPECT_EQ(again, expected);
 }
 
+// A saver of branch 010 pays into the account the head office keeps at the
+// partner bank: one credit is cancelled and then re-posted, another deleted;
+// every office's books balance on their own after each step.
+TEST_F(VaBrowser, AnotherBranchsSaverCancelledRepostedAndDeletedKeepsEachOfficesBooks)
+{
+    const Amount before = savtest::balanceOf(QStringLiteral("010.000201"));
+    const Line r1{kBusinessDate, kBusinessDate, vaDescription(QStringLiteral("883010000201")), QStringLiteral("R1"), {},
+                  QStringLiteral("300,000.00")};
+    Line r2 = r1;
+    r2.reff = QStringLiteral("R2");
+    r2.kredit = QStringLiteral("40,000.00");
+    post(kBusinessDate, {r1, r2});
+    ASSERT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE modul_id_source = 'MVA' AND no_rekening = '010.000201'")
+                        .arg(DbName)),
+              QStringLiteral("2"));
+    const QStringList posted = mvaVouchers();
+    ASSERT_EQ(posted.size(), 4) << posted.join(u'\n').toStdString();  // per credit: the head office and the branch
+    EXPECT_EQ(ledgertest::ledgerFaults(), QStringList());
+
+    const qint64 first = savingsRowOf("R1");
+    const qint64 second = savingsRowOf("R2");
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu = 'ACCOUNTING' WHERE `user` = 'tel1'").arg(DbName));
+    auto inBranch = [&](qint64 row, const char* button) {
+        answers.clear();
+        ledgertest::runFromMenu<Tfr_BrowseTransaksiMVA>(answers, "Mfr_BrowseTransaksiMVA", "", [&](Tfr_BrowseTransaksiMVA& f) {
+            const QString office = value(QStringLiteral("SELECT kode_kantor FROM %1.tabtrans WHERE tabtrans_id = %2").arg(DbName).arg(row));
+            f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(office));
+            f.bt_refreshClick();
+            int at = -1;
+            for (int r = 0; r < f.MyQBrowseTabungan.rowCount(); ++r)
+                if (f.MyQBrowseTabungan.value(r, f.MyQBrowseTabungan.fieldIndex(QStringLiteral("tabtrans_id"))).toLongLong() == row)
+                    at = r;
+            ASSERT_GE(at, 0) << office.toStdString();
+            f.DBGrid1->setCurrentRow(at);
+            approved()();
+            QMetaObject::invokeMethod(&f, button);
+        });
+        runJobs();
+        EXPECT_EQ(ledgertest::ledgerFaults(), QStringList()) << button;
+    };
+    inBranch(first, "bt_pembatalanClick");
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Proses berhasil membatalkan (1 record) ?")))
+        << answers.messageTexts().join(u'|').toStdString();
+    const QStringList cancelled = mvaVouchers();
+    EXPECT_EQ(cancelled.size(), 6) << cancelled.join(u'\n').toStdString();
+    inBranch(first, "bt_posting_jurnalClick");
+    QStringList again = mvaVouchers();
+    QStringList expected = cancelled;
+    again.sort();
+    expected.sort();
+    EXPECT_EQ(again, expected);
+    inBranch(second, "bt_deleteClick");
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Proses berhasil menghapus (1 record) ?")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(mvaVouchers().size(), 4);
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu = 'OPERASIONAL' WHERE `user` = 'tel1'").arg(DbName));
+    EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), before);
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba").arg(DbName)), QStringLiteral("0.00"));
+}
+
 // What is refused or not approved changes nothing; a back-dated login still
 // re-posts (it reaches the request).
 struct RefusalCase {
