@@ -192,69 +192,56 @@ TEST_F(RfpBrowser, ARequestOfAnotherBranchBooksInItsOfficeAndTheFilterMatchesAsT
 // himself (he holds the key too) posts nothing.
 struct UnapprovedCase {
     const char* name;
-    std::function<void(ztest::ScriptedAnswers&)> request;
+    const char* authoriser;  // chosen at the request form, when offered; none: the request is withdrawn
+    const char* password;    // typed at the authoriser's confirmation
+    const char* shown;       // a message that must have been shown, if any
 };
 
 class RfpUnapproved : public RfpBrowser, public ::testing::WithParamInterface<UnapprovedCase> {};
 
 TEST_P(RfpUnapproved, NothingIsPosted)
 {
+    const UnapprovedCase& c = GetParam();
     exec(QStringLiteral("UPDATE %1.`user` SET user_code = '3' WHERE `user` = 'tel1'").arg(DbName));
     exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('tel1', 'REPOSTING_JURNAL_KRE')").arg(DbName));
     request(1, "RFF", 6, QDate(2024, 3, 15), "001", {{"901", "ATK KANTOR", "100000"}});
     post({1}, [&] {
         answers.nextQuestion(true);
-        GetParam().request(answers);
+        if (!c.authoriser) {
+            ledgertest::refuseRequest(answers);
+            return;
+        }
+        answers.nextModal([&](QDialog& d) {
+            d.show();
+            auto& f = static_cast<AuthorisationRequestForm&>(d);
+            if (const int i = f.cb_otorisator->findText(QString::fromLatin1(c.authoriser)); i >= 0) {
+                f.cb_otorisator->setCurrentIndex(i);
+                f.alasan->setPlainText(QStringLiteral("posting"));
+                // Should the confirmation open, the password is typed there.
+                answers.nextModal([&](QDialog& k) {
+                    answers.nextText(QString::fromLatin1(c.password));
+                    sectest::click(k, "bt_save");
+                    return k.result();
+                });
+                sectest::click(d, "bt_otorisasi");
+            }
+            sectest::click(d, "bt_close");
+            return d.result();
+        });
     });
     exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user` = 'tel1'").arg(DbName));
     exec(QStringLiteral("UPDATE %1.`user` SET user_code = '1' WHERE `user` = 'tel1'").arg(DbName));
+    if (c.shown)
+        EXPECT_TRUE(answers.anyMessageContains(QString::fromLatin1(c.shown))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Proses berhasil"))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(journals(), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RfpUnapproved,
-    ::testing::Values(UnapprovedCase{"Withdrawn", [](ztest::ScriptedAnswers& a) { ledgertest::refuseRequest(a); }},
-                      UnapprovedCase{"WrongPassword",
-                                     [](ztest::ScriptedAnswers& a) {
-                                         a.nextModal([&a](QDialog& d) {
-                                             d.show();
-                                             auto& f = static_cast<AuthorisationRequestForm&>(d);
-                                             f.cb_otorisator->setCurrentIndex(f.cb_otorisator->findText(QStringLiteral("spvtab")));
-                                             f.alasan->setPlainText(QStringLiteral("posting"));
-                                             a.nextModal([&a](QDialog& k) {
-                                                 a.nextText(QStringLiteral("bukan-password"));
-                                                 sectest::click(k, "bt_save");
-                                                 return k.result();
-                                             });
-                                             sectest::click(d, "bt_otorisasi");
-                                             EXPECT_TRUE(a.anyMessageContains(QStringLiteral("Password salah !")));
-                                             sectest::click(d, "bt_close");
-                                             return d.result();
-                                         });
-                                     }},
-                      UnapprovedCase{"RequesterApprovesHimself",
-                                     [](ztest::ScriptedAnswers& a) {
-                                         a.nextModal([&a](QDialog& d) {
-                                             d.show();
-                                             auto& f = static_cast<AuthorisationRequestForm&>(d);
-                                             const int own = f.cb_otorisator->findText(QStringLiteral("tel1"));
-                                             if (own >= 0) {
-                                                 f.cb_otorisator->setCurrentIndex(own);
-                                                 f.alasan->setPlainText(QStringLiteral("posting"));
-                                                 // Should his own confirmation open, he answers it.
-                                                 a.nextModal([&a](QDialog& k) {
-                                                     a.nextText(QStringLiteral("pw-tel1"));
-                                                     sectest::click(k, "bt_save");
-                                                     return k.result();
-                                                 });
-                                                 sectest::click(d, "bt_otorisasi");
-                                             }
-                                             sectest::click(d, "bt_close");
-                                             return d.result();
-                                         });
-                                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RfpUnapproved,
+                         ::testing::Values(UnapprovedCase{"Withdrawn", nullptr, nullptr, nullptr},
+                                           UnapprovedCase{"WrongPassword", "spvtab", "bukan-password", "Password salah !"},
+                                           UnapprovedCase{"RequesterApprovesHimself", "tel1", "pw-tel1", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What the posting refuses or leaves out, each on its own request.
 struct RefusalCase {
