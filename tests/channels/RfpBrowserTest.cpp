@@ -121,6 +121,54 @@ TEST_F(RfpBrowser, AnRffRequestPostsOneBalancedJournalHoweverOftenItIsPosted)
     EXPECT_EQ(journals(), QStringList{kVoucher1});
 }
 
+// A "DEP" request placed a time deposit through the request's payable
+// account: the deposit row the payment-request system wrote gets its
+// deposit journal, once however often it is posted, and the deposit
+// ledger then agrees with the deposits.
+TEST_F(RfpBrowser, ADepRequestPostsItsDepositTransactionsJournalOnce)
+{
+    for (const auto& [kode, nama, dk] : {std::tuple{"2020101", "DEPOSITO", "K"}, std::tuple{"2030101", "BUNGA DEPOSITO YMH", "K"},
+                                         std::tuple{"5010101", "BIAYA BUNGA DEPOSITO", "D"}, std::tuple{"2040101", "PAJAK BUNGA", "K"}})
+        exec(QStringLiteral("INSERT IGNORE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) "
+                            "VALUES (%2, %3, '2', 2, 'D', %4)")
+                 .arg(DbName, QuotedStr(QString::fromLatin1(kode)), QuotedStr(QString::fromLatin1(nama)), QuotedStr(QString::fromLatin1(dk))));
+    exec(QStringLiteral("REPLACE INTO %1.dep_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_kas, kode_perk_hutang_pokok, "
+                        "kode_perk_hutang_bunga, kode_perk_biaya_bunga, kode_perk_pajak_bunga) VALUES ('D12', 'DEPOSITO 12 BULAN', "
+                        "'1010101', '2020101', '2030101', '5010101', '2040101')")
+             .arg(DbName));
+    exec(QStringLiteral("DELETE FROM %1.deptrans WHERE no_rekening = '001.300001'").arg(DbName));
+    exec(QStringLiteral("REPLACE INTO %1.deposito (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, tgl_registrasi, "
+                        "tgl_mulai, jkw, tgl_jt, jml_deposito, suku_bunga, persen_pph, verifikasi, userid, status_aktif, "
+                        "saldo_akhir_pokok) VALUES ('001.300001', '001.N01', '001', 'D12', 'D12', '2024-03-15', '2024-03-15', 12, "
+                        "'2025-03-15', 10000000, 6, 20, '1', '701', 1, 10000000)")
+             .arg(DbName));
+    // As the payment-request system writes it: a placement from a GL account.
+    const QString deptrans = value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok_trans, tob, "
+                        "kode_perk_ob, kuitansi, keterangan, userid, kode_kantor, verifikasi, modul_id_source, trans_id_source) VALUES "
+                        "(%2, '2024-03-15', '001.300001', '102', 100, 10000000, 'O', '2019901', 'RFP/5', 'SETORAN DEPOSITO RFP', "
+                        "'701', '001', '1', 'RFP', '5')")
+             .arg(DbName, deptrans));
+    request(5, "DEP", 6, QDate(2024, 3, 15), "001", {{"901", "DEPOSITO NASABAH", "10000000"}});
+    const auto depJournals = [&] {
+        return rows(QStringLiteral("SELECT CONCAT(m.kode_kantor, ': ', GROUP_CONCAT(CONCAT(d.kode_perk, ' ', IF(d.debet > 0, 'D', 'K'), "
+                                   "' ', d.debet + d.kredit) ORDER BY d.trans_id SEPARATOR ', ')) FROM %1.transaksi_master m "
+                                   "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.trans_id_source = %2 "
+                                   "GROUP BY m.trans_id ORDER BY m.trans_id")
+                        .arg(DbName, QuotedStr(deptrans)));
+    };
+    const QStringList expected{QStringLiteral("001: 2019901 D 10000000.00, 2020101 K 10000000.00")};
+    for (int round = 0; round < 2; ++round) {
+        answers.clear();
+        post({5}, approved());
+        EXPECT_EQ(answers.messageTexts().filter(QStringLiteral("Proses berhasil")),
+                  QStringList{QStringLiteral("Proses berhasil memposting (1 record) ?")})
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(depJournals(), expected) << round;
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.deptrans WHERE no_rekening = '001.300001'").arg(DbName)), QStringLiteral("1"));
+}
+
 // Two users post the same request at the same moment: one journal.
 TEST_F(RfpBrowser, TwoUsersPostingOneRequestAtOnceLeaveOneJournal)
 {
