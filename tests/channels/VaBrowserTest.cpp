@@ -54,8 +54,8 @@ protected:
     }
 
     // The statement credits `lines` posted by the import on the business
-    // date `day`, their journals posted; the business date is then the test's.
-    void post(const QDate& day, const std::vector<Line>& lines)
+    // date `day`, their journals posted (or their jobs left waiting); the business date is then the test's.
+    void post(const QDate& day, const std::vector<Line>& lines, bool journals = true)
     {
         SystemDate = day;
         openImport([&](Tfr_EntryTransaksiMVA& f) {
@@ -64,7 +64,8 @@ protected:
             f.bt_saveClick();
             EXPECT_EQ(f.LastSavedLines(), int(lines.size()));
         });
-        runJobs();
+        if (journals)
+            runJobs();
         SystemDate = kBusinessDate;
         answers.clear();
     }
@@ -158,6 +159,22 @@ TEST_F(VaBrowser, DeleteRemovesEveryRowOfTheCreditAndNoOtherCustomersCredit)
     EXPECT_EQ(mvaVouchers(), QStringList{loanVoucher});
     EXPECT_EQ(savtest::balanceOf(kSaver), before);
     EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba").arg(DbName)), QStringLiteral("150000.00"));
+}
+
+// A credit deleted before the job runner has posted its journal: its
+// waiting job goes with it, so the runner finds nothing left to post.
+TEST_F(VaBrowser, ACreditDeletedBeforeItsJournalJobRanLeavesNoJob)
+{
+    const Amount before = savtest::balanceOf(kSaver);
+    post(kBusinessDate, {saverLine(kBusinessDate, "R1", "200,000.00")}, false);
+    ASSERT_EQ(countOf(QStringLiteral("sys_jobtodo WHERE is_done = 0")), QStringLiteral("1"));
+    act({savingsRowOf("R1")}, "bt_delete", approved());
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Proses berhasil menghapus (1 record) ?")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(countOf(QStringLiteral("sys_jobtodo WHERE is_done = 0")), QStringLiteral("0"));
+    runJobs();
+    EXPECT_EQ(mvaVouchers(), QStringList());
+    EXPECT_EQ(savtest::balanceOf(kSaver), before);
 }
 
 // A credit of last month: deleting and re-posting are refused, cancelling
