@@ -26,5 +26,7 @@ void RegisterChannelsMenuCommands()
     // Akuntansi > Laporan Request For Funding > Transaksi RFP.
     MenuCommand rfp = ScreenMenuCommand<Tfr_LapTransaksiRFP>("Mfr_LapTransaksiRFP");
     rfp.registeredName = QStringLiteral("Laporan Transaksi RFP");
+    // Left open beside the other screens; a second click brings it up.
+    rfp.modal = false;
     RegisterMenuCommand(rfp);
 }

@@ -225,4 +225,18 @@ TEST_F(RfpReport, TheBulkTransferSheetHeaderFirstWithItsTotals)
     EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf tidak ada data !"));
 }
 
+// The menu item leaves the screen open beside the others; a second click
+// brings up the same one.
+TEST_F(RfpReport, TheMenuItemOpensOneScreenThatStaysOpen)
+{
+    ledgertest::grant("tel1", "fr_LapTransaksiRFP");
+    RegisterChannelsMenuCommands();
+    QDialog* first = RunMenuCommand(QStringLiteral("Mfr_LapTransaksiRFP"), QStringLiteral("Transaksi RFP"));
+    ASSERT_NE(first, nullptr) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Laporan Transaksi RFP"));
+    EXPECT_EQ(RunMenuCommand(QStringLiteral("Mfr_LapTransaksiRFP"), QStringLiteral("Transaksi RFP")), first);
+    delete first;
+}
+
 }  // namespace rfpreporttest
