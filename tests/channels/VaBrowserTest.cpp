@@ -480,6 +480,35 @@ TEST_F(VaBrowser, TheListFiltersSortsAndSums)
 // an empty journal for a credit whose journal is not written yet; a user of
 // group ACCOUNTING sees every office in the MVA browser but only the
 // offices of his branch here.
+// A Permata credit whose source the outside writer left blank previews no
+// journal, not the journals of every other Permata credit.
+TEST_F(VaBrowser, APermataCreditWithoutSourcePreviewsNoOtherCreditsJournal)
+{
+    ledgertest::grant("tel1", "fr_BrowseTransaksiPVA");
+    exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, adm, "
+                        "modul_id_source, trans_id_source, keterangan, kode_kantor, tob) VALUES (990003, '2024-03-18', '001.000101', "
+                        "'100', '102', 50000, 0, 'PVA', NULL, 'PERMATA VA', '001', 'O')")
+             .arg(DbName));
+    // Another credit's journal, as the outside writer leaves it.
+    exec(QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
+                        "trans_id_source, userid, kode_kantor) VALUES (%1.get_next_id(), 'GL', 'PVA-1', '2024-03-18', 'PERMATA VA LAIN', "
+                        "'PVA', '990001', '1', '001')")
+             .arg(DbName));
+    int journalRows = -1;
+    ledgertest::runFromMenu<Tfr_BrowseTransaksiPVA>(answers, "Mfr_BrowseTransaksiPVA", "", [&](Tfr_BrowseTransaksiPVA& f) {
+        f.bt_refreshClick();
+        ASSERT_EQ(f.MyQBrowseTabungan.rowCount(), 1);
+        answers.nextModal([&](QDialog& d) {
+            journalRows = static_cast<Tfr_PreviewJurnalUmum&>(d).MyQDataMaster.rowCount();
+            return int(QDialog::Accepted);
+        });
+        f.bt_preview_jurnalClick();
+    });
+    exec(QStringLiteral("DELETE FROM %1.transaksi_master WHERE modul_id_source = 'PVA'").arg(DbName));
+    exec(QStringLiteral("DELETE FROM %1.tabtrans WHERE modul_id_source = 'PVA'").arg(DbName));
+    EXPECT_EQ(journalRows, 0);
+}
+
 TEST_F(VaBrowser, PermataCreditsAreListedAndAccountingSeesOnlyItsBranch)
 {
     ledgertest::grant("tel1", "fr_BrowseTransaksiPVA");
