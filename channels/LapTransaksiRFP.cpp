@@ -30,6 +30,7 @@ const ReportDeclaration& Tfr_LapTransaksiRFP::Declaration()
         c.designerGroups = QStringLiteral("IT");
         c.exportPrefix = QStringLiteral("Laporan Transaksi RFF");
         c.exportStampNow = true;
+        d.multiWindowTicked = true;
 
         ReportInput kind;
         kind.kind = ReportInput::Kind::Choice;

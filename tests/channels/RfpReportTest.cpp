@@ -235,6 +235,7 @@ TEST_F(RfpReport, TheMenuItemOpensOneScreenThatStaysOpen)
     ASSERT_NE(first, nullptr) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Laporan Transaksi RFP"));
+    EXPECT_TRUE(first->findChild<QCheckBox*>(QStringLiteral("chk_multi_window"))->isChecked());
     EXPECT_EQ(RunMenuCommand(QStringLiteral("Mfr_LapTransaksiRFP"), QStringLiteral("Transaksi RFP")), first);
     delete first;
 }
