@@ -131,6 +131,14 @@ const ReportDeclaration& Tfr_BuatRekeningMVA::Declaration()
 
 Tfr_BuatRekeningMVA::Tfr_BuatRekeningMVA(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
+    sLabelCaption = new QLabel(this);
+    sLabelCaption->setObjectName(QStringLiteral("sLabelCaption"));
+    QFont big = sLabelCaption->font();
+    big.setPointSize(big.pointSize() + 3);
+    big.setBold(true);
+    sLabelCaption->setFont(big);
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+        box->insertWidget(0, sLabelCaption);
     chk_kre = findChild<QCheckBox*>(QStringLiteral("chk_kre"));
     chk_tab = findChild<QCheckBox*>(QStringLiteral("chk_tab"));
     // The day whose new accounts are listed: the day before the business date.

@@ -22,6 +22,7 @@ public:
     ~Tfr_BuatRekeningMVA() override;
     static const ReportDeclaration& Declaration();
 
+    QLabel* sLabelCaption = nullptr;  // the title, as the menu sets it
     QCheckBox* chk_kre = nullptr;
     QCheckBox* chk_tab = nullptr;
     QTableView* DBGrid1 = nullptr;

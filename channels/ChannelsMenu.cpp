@@ -19,7 +19,11 @@ void RegisterChannelsMenuCommands()
     RegisterMenuCommand(c);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiMVA>("Mfr_BrowseTransaksiMVA"));
     MenuCommand bill = ScreenMenuCommand<Tfr_BuatRekeningMVA>("Mfr_BuatRekeningMVA");
-    bill.prepare = [](QDialog& screen) { screen.setWindowTitle(QStringLiteral("Pembentukan Rekening MVA")); };
+    bill.prepare = [](QDialog& screen) {
+        auto& f = static_cast<Tfr_BuatRekeningMVA&>(screen);
+        f.setWindowTitle(QStringLiteral("Pembentukan Rekening MVA"));
+        f.sLabelCaption->setText(QStringLiteral("Pembentukan Rekening MVA"));
+    };
     RegisterMenuCommand(bill);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPVA>("Mfr_BrowseTransaksiPVA"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiRFP>("Mfr_BrowseTransaksiRFP"));

@@ -54,6 +54,9 @@ protected:
     {
         ledgertest::runFromMenu<Tfr_BuatRekeningMVA>(answers, "Mfr_BuatRekeningMVA", "", [&](Tfr_BuatRekeningMVA& f) {
             EXPECT_EQ(f.windowTitle(), QStringLiteral("Pembentukan Rekening MVA"));
+            const QLabel* title = f.findChild<QLabel*>(QStringLiteral("sLabelCaption"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->text(), QStringLiteral("Pembentukan Rekening MVA"));
             EXPECT_EQ(f.tgl1->date(), SystemDate.addDays(-1));
             f.tgl1->setDate(day);
             f.chk_kre->setChecked(kre);
