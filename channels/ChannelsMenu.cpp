@@ -1,6 +1,11 @@
 #include "channels/ChannelsMenu.h"
 
+#include "channels/BrowseTransaksiMVA.h"
+#include "channels/BrowseTransaksiPVA.h"
+#include "channels/BrowseTransaksiRFP.h"
+#include "channels/BuatRekeningMVA.h"
 #include "channels/EntryTransaksiMVA.h"
+#include "channels/LapTransaksiRFP.h"
 #include "core/MenuCommands.h"
 
 void RegisterChannelsMenuCommands()
@@ -12,4 +17,20 @@ void RegisterChannelsMenuCommands()
         f.sLabelCaption->setText(QStringLiteral("Upload Transaksi MVA"));
     };
     RegisterMenuCommand(c);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiMVA>("Mfr_BrowseTransaksiMVA"));
+    MenuCommand bill = ScreenMenuCommand<Tfr_BuatRekeningMVA>("Mfr_BuatRekeningMVA");
+    bill.prepare = [](QDialog& screen) {
+        auto& f = static_cast<Tfr_BuatRekeningMVA&>(screen);
+        f.setWindowTitle(QStringLiteral("Pembentukan Rekening MVA"));
+        f.sLabelCaption->setText(QStringLiteral("Pembentukan Rekening MVA"));
+    };
+    RegisterMenuCommand(bill);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPVA>("Mfr_BrowseTransaksiPVA"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiRFP>("Mfr_BrowseTransaksiRFP"));
+    // Akuntansi > Laporan Request For Funding > Transaksi RFP.
+    MenuCommand rfp = ScreenMenuCommand<Tfr_LapTransaksiRFP>("Mfr_LapTransaksiRFP");
+    rfp.registeredName = QStringLiteral("Laporan Transaksi RFP");
+    // Left open beside the other screens; a second click brings it up.
+    rfp.modal = false;
+    RegisterMenuCommand(rfp);
 }

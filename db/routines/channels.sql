@@ -55,19 +55,30 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_mva_bukti(
 MODIFIES SQL DATA
 BEGIN
   CALL ${DbName}.sp_posting_jurnal_mulai();
-  INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
-  VALUES (p_debet, p_jumlah, 0, p_uraian, p_kantor), (p_kredit, 0, p_jumlah, p_uraian, p_kantor);
+  -- A cancellation's credit is negative: its voucher books the same
+  -- accounts the other way round.
+  IF p_jumlah < 0 THEN
+    INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+    VALUES (p_debet, 0, -p_jumlah, p_uraian, p_kantor), (p_kredit, -p_jumlah, 0, p_uraian, p_kantor);
+  ELSE
+    INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+    VALUES (p_debet, p_jumlah, 0, p_uraian, p_kantor), (p_kredit, 0, p_jumlah, p_uraian, p_kantor);
+  END IF;
   CALL ${DbName}.sp_posting_jurnal_tulis(p_modul, '', 'MVA', p_no_bukti, p_tgl, p_uraian, p_userid, p_kantor,
                                          @zentara_posting_mva_id);
   UPDATE ${DbName}.transaksi_master SET trans_id_source = p_id WHERE trans_id = @zentara_posting_mva_id;
 END$$
 
--- The journal of one credit (mvatrans row p_id): the money arrived on the
+-- The journal of one credit (mvatrans row p_id, whose amount it books: a
+-- cancellation's negative credit books the vouchers the other way round).
+-- The money arrived on the
 -- bank's current account at the partner bank (the savings row's GL account,
 -- KODE_PERK_MVA) and is owed to the saver:
 --   D the partner-bank account   K the savings product's liability
--- booked in the office that holds the placement at the partner bank (the
--- booking office when the bank keeps none). A saver of another branch gets
+-- booked in the office that holds the placement at the partner bank: the
+-- placement the credit moved, else the one on that GL account (a
+-- cancellation's placement row keeps the cancelled credit's source), else
+-- the booking office. A saver of another branch gets
 -- the credit through the inter-office accounts (KODE_PERK_AKA_ + branch),
 -- through the head office when neither branch is the head office, one
 -- voucher per office, so that every office's books balance on their own.
@@ -98,7 +109,8 @@ BEGIN
     SET v_alasan = CONCAT('Transaksi MVA ', p_id, ' tidak ada...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
-  SELECT t.kode_perk_ob, t.kode_kantor, t.kuitansi, t.keterangan, t.userid, t.tgl_trans, t.pokok,
+  SELECT t.kode_perk_ob, t.kode_kantor, t.kuitansi, t.keterangan, t.userid, t.tgl_trans,
+         IFNULL((SELECT m.kredit FROM ${DbName}.mvatrans m WHERE m.id = p_id), t.pokok),
          IFNULL(b.kode_kantor, t.kode_kantor), IFNULL(i.kode_perk_hutang_pokok, '')
     INTO v_perk_mva, v_kantor, v_kuitansi, v_ket, v_userid, v_tgl, v_pokok, v_kantor_rek, v_tabungan
     FROM ${DbName}.tabtrans t
@@ -109,7 +121,9 @@ BEGIN
   SET v_kantor_aba = IFNULL((SELECT a.kode_kantor FROM ${DbName}.abatrans x
                                JOIN ${DbName}.aba a ON a.no_rekening = x.no_rekening
                               WHERE x.modul_id_source = 'MVA' AND x.trans_id_source = CAST(p_id AS CHAR)
-                              ORDER BY x.abatrans_id LIMIT 1), v_kantor);
+                              ORDER BY x.abatrans_id LIMIT 1),
+                     IFNULL((SELECT a.kode_kantor FROM ${DbName}.aba a WHERE a.kode_perk = v_perk_mva
+                              ORDER BY a.no_rekening LIMIT 1), v_kantor));
   SET v_cab_aba = IFNULL((SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE kode_kantor = v_kantor_aba), v_kantor_aba);
   SET v_cab_rek = IFNULL((SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE kode_kantor = v_kantor_rek), v_kantor_rek);
   SET v_pusat = IFNULL((SELECT kode_cabang FROM ${DbName}.app_kode_kantor WHERE sandi_cabang = '001' LIMIT 1), v_cab_aba);
@@ -118,6 +132,8 @@ BEGIN
     SET v_own_transaction = 1;
     START TRANSACTION;
   END IF;
+  -- Two postings of the same credit take turns.
+  SELECT COUNT(*) INTO v_found FROM ${DbName}.mvatrans WHERE id = p_id FOR UPDATE;
   DELETE d FROM ${DbName}.transaksi_detail d JOIN ${DbName}.transaksi_master m ON m.trans_id = d.master_id
    WHERE m.modul_id_source = p_modul AND m.trans_id_source = p_id;
   DELETE FROM ${DbName}.transaksi_master WHERE modul_id_source = p_modul AND trans_id_source = p_id;
@@ -143,6 +159,176 @@ BEGIN
       IFNULL((SELECT TRIM(`value`) FROM ${DbName}.parameter WHERE id = CONCAT('KODE_PERK_AKA_', v_pusat)), '21201'),
       v_tabungan, v_pokok, v_kantor_rek, v_kuitansi, v_tgl, v_ket, v_userid);
   END IF;
+  IF v_own_transaction = 1 THEN
+    COMMIT;
+  END IF;
+END$$
+
+-- The savings row of a virtual-account credit locked for a correction: its
+-- account first (the lock order of every posting to it), then the row. A
+-- row gone meanwhile, a row of another module, a cancellation's own mirror
+-- (its placement row keeps the cancelled credit's source, so it cannot be
+-- taken back on its own) and a row whose cancellation mark exists are
+-- refused by name. Sets @zentara_mva_sumber to the row's statement credit.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_mva_kunci_koreksi(p_tabtrans_id BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_ada INT DEFAULT 0;
+  DECLARE v_rek VARCHAR(25);
+  DECLARE v_modul VARCHAR(10);
+  DECLARE v_sumber VARCHAR(50);
+  DECLARE v_pokok DECIMAL(20,2);
+  DECLARE v_alasan VARCHAR(250);
+  SELECT MAX(no_rekening) INTO v_rek FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id;
+  SELECT COUNT(*) INTO v_ada FROM ${DbName}.tabung WHERE no_rekening = v_rek FOR UPDATE;
+  SELECT COUNT(*), MAX(modul_id_source), MAX(trans_id_source), MAX(pokok) INTO v_ada, v_modul, v_sumber, v_pokok
+    FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id FOR UPDATE;
+  IF v_ada = 0 THEN
+    SET v_alasan = CONCAT('Maaf, transaksi ', p_tabtrans_id, ' sudah tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF IFNULL(v_modul, '') <> 'MVA' OR TRIM(IFNULL(v_sumber, '')) = '' THEN
+    SET v_alasan = CONCAT('Maaf, transaksi ', p_tabtrans_id, ' bukan transaksi MVA...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_pokok < 0 THEN
+    SET v_alasan = CONCAT('Maaf, transaksi ', p_tabtrans_id, ' adalah koreksi pembatalan dan tidak dapat diubah lagi...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  SELECT COUNT(*) INTO v_ada FROM ${DbName}.audit_trans
+   WHERE modul_id_source = 'MVA' AND trans_id = CAST(p_tabtrans_id AS CHAR) FOR UPDATE;
+  IF v_ada > 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Harap hapus audit_trans terlebih dahulu..!';
+  END IF;
+  SET @zentara_mva_sumber = v_sumber;
+END$$
+
+-- The deletion of one virtual-account credit by its savings row, inside the
+-- caller's transaction: the savings row, the placement row, the journal,
+-- the statement credit and its waiting journal job go, the import's header
+-- is lowered by the amount, and the balances of the accounts it moved are
+-- recomputed. Only the rows of this credit are touched: the savings rows
+-- of other modules that name the same number are other customers'.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_mva_hapus(p_tabtrans_id BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_rek, v_rek_vs, v_aba1, v_aba2 VARCHAR(25);
+  DECLARE v_pokok DECIMAL(20,2);
+  DECLARE v_master BIGINT;
+  CALL ${DbName}.sp_mva_kunci_koreksi(p_tabtrans_id);
+  SELECT no_rekening, TRIM(IFNULL(no_rekening_vs, '')), pokok INTO v_rek, v_rek_vs, v_pokok
+    FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id;
+  SELECT MIN(no_rekening), MAX(no_rekening) INTO v_aba1, v_aba2 FROM ${DbName}.abatrans
+   WHERE modul_id_source = 'MVA' AND trans_id_source = @zentara_mva_sumber;
+  SELECT MAX(master_id) INTO v_master FROM ${DbName}.mvatrans WHERE id = @zentara_mva_sumber FOR UPDATE;
+  DELETE FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id;
+  DELETE FROM ${DbName}.abatrans WHERE modul_id_source = 'MVA' AND trans_id_source = @zentara_mva_sumber;
+  DELETE d FROM ${DbName}.transaksi_detail d JOIN ${DbName}.transaksi_master m ON m.trans_id = d.master_id
+   WHERE m.modul_id_source = 'MVA' AND m.trans_id_source = @zentara_mva_sumber;
+  DELETE FROM ${DbName}.transaksi_master WHERE modul_id_source = 'MVA' AND trans_id_source = @zentara_mva_sumber;
+  DELETE FROM ${DbName}.mvatrans WHERE id = @zentara_mva_sumber;
+  UPDATE ${DbName}.mva SET jumlah = jumlah - v_pokok WHERE id = v_master;
+  DELETE FROM ${DbName}.sys_jobtodo
+   WHERE is_done = 0 AND modul = 'MVA'
+     AND job_todo = CONCAT('CALL ${DbName}.sp_posting_jurnal_mva("MVA", ', @zentara_mva_sumber, ')');
+  CALL ${DbName}.sp_TabSetSaldoAkhir(v_rek);
+  IF v_rek_vs <> '' THEN
+    CALL ${DbName}.sp_TabSetSaldoAkhir(v_rek_vs);
+  END IF;
+  IF v_aba1 IS NOT NULL THEN
+    CALL ${DbName}.sp_ABASetSaldoAkhir(v_aba1);
+  END IF;
+  IF v_aba2 IS NOT NULL AND v_aba2 <> v_aba1 THEN
+    CALL ${DbName}.sp_ABASetSaldoAkhir(v_aba2);
+  END IF;
+END$$
+
+DELIMITER ;
+
+-- The day range of the bill file's loans, handed over by the session that
+-- reads the view (@pv_tgl_awal, @pv_tgl_akhir, set in the same round trip):
+-- a view may not name a user variable itself.
+DELIMITER $$
+CREATE OR REPLACE FUNCTION ${DbName}.pv_tgl_awal() RETURNS DATE
+DETERMINISTIC NO SQL
+RETURN CAST(@pv_tgl_awal AS DATE)$$
+CREATE OR REPLACE FUNCTION ${DbName}.pv_tgl_akhir() RETURNS DATE
+DETERMINISTIC NO SQL
+RETURN CAST(@pv_tgl_akhir AS DATE)$$
+DELIMITER ;
+
+-- The loans disbursed between @pv_tgl_awal and @pv_tgl_akhir, with their
+-- borrowers.
+CREATE OR REPLACE VIEW ${DbName}.vzent_kredit_realisasi AS
+SELECT k.no_rekening, k.tgl_realisasi, k.tgl_jatuh_tempo, IFNULL(n.nama_nasabah, '') AS nama_nasabah, IFNULL(n.alamat, '') AS alamat
+FROM ${DbName}.kredit k
+LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
+WHERE k.tgl_realisasi BETWEEN ${DbName}.pv_tgl_awal() AND ${DbName}.pv_tgl_akhir();
+
+DELIMITER $$
+
+-- The journal of a done payment request of kind "RFF" (rfp_master.id p_id):
+-- each line books its amount from the debit to the credit account of its
+-- kind (rff_kode_trans), in the request's office, on the day it was done,
+-- under the request's number. The request is locked first, so that two
+-- postings take turns; a journal posted before for the request is
+-- replaced. A request not done, or a line whose kind has no accounts, is
+-- refused by name.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_rfp_rff(p_id INT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_own_transaction INT DEFAULT 0;
+  DECLARE v_ada INT DEFAULT 0;
+  DECLARE v_status INT;
+  DECLARE v_kantor VARCHAR(10);
+  DECLARE v_no VARCHAR(50);
+  DECLARE v_tgl DATE;
+  DECLARE v_user VARCHAR(30);
+  DECLARE v_kurang VARCHAR(10);
+  DECLARE v_alasan VARCHAR(250);
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF v_own_transaction = 1 THEN
+      ROLLBACK;
+    END IF;
+    RESIGNAL;
+  END;
+  IF @@in_transaction = 0 THEN
+    SET v_own_transaction = 1;
+    START TRANSACTION;
+  END IF;
+  SELECT COUNT(*), MAX(payment_status), MAX(kode_kantor), MAX(no_rfp), MAX(DATE(IFNULL(done_date, request_date))), MAX(done_by)
+    INTO v_ada, v_status, v_kantor, v_no, v_tgl, v_user
+    FROM ${DbName}.rfp_master WHERE id = p_id FOR UPDATE;
+  IF v_ada = 0 THEN
+    SET v_alasan = CONCAT('RFP ', p_id, ' tidak ada...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  IF v_status <> 6 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, RFP Belum Selesai Diproses !';
+  END IF;
+  SELECT MIN(d.kode_trans) INTO v_kurang FROM ${DbName}.rfp_detail d
+    LEFT JOIN ${DbName}.rff_kode_trans k ON k.kode_trans = d.kode_trans
+   WHERE d.rfp_id = p_id AND d.kode_trans IS NOT NULL AND d.jumlah_request <> 0
+     AND (TRIM(IFNULL(k.kode_perk_debet, '')) = '' OR TRIM(IFNULL(k.kode_perk_kredit, '')) = '');
+  IF v_kurang IS NOT NULL THEN
+    SET v_alasan = CONCAT('Maaf, kode transaksi RFP ', v_kurang, ' belum memiliki perkiraan debet dan kredit...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  CALL ${DbName}.sp_posting_jurnal_mulai();
+  INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+  SELECT x.kode_perk, x.debet, x.kredit, x.keterangan, v_kantor FROM (
+    SELECT d.id, 1 AS sisi, TRIM(k.kode_perk_debet) AS kode_perk, d.jumlah_request AS debet, 0 AS kredit,
+           LEFT(IFNULL(d.deskripsi_trans, ''), 255) AS keterangan
+      FROM ${DbName}.rfp_detail d JOIN ${DbName}.rff_kode_trans k ON k.kode_trans = d.kode_trans
+     WHERE d.rfp_id = p_id AND d.jumlah_request <> 0
+    UNION ALL
+    SELECT d.id, 2, TRIM(k.kode_perk_kredit), 0, d.jumlah_request, LEFT(IFNULL(d.deskripsi_trans, ''), 255)
+      FROM ${DbName}.rfp_detail d JOIN ${DbName}.rff_kode_trans k ON k.kode_trans = d.kode_trans
+     WHERE d.rfp_id = p_id AND d.jumlah_request <> 0) x
+  ORDER BY x.id, x.sisi;
+  CALL ${DbName}.sp_posting_jurnal_tulis('RFP', CAST(p_id AS CHAR), 'RFP', v_no, v_tgl, CONCAT('RFP ', v_no), IFNULL(v_user, ''),
+                                         v_kantor, @zentara_posting_rfp_id);
   IF v_own_transaction = 1 THEN
     COMMIT;
   END IF;

@@ -1,6 +1,7 @@
 #include "reports/frame/ReportDeclaration.h"
 
 #include "core/DateUtils.h"
+#include "core/FormPreview.h"
 #include "core/GetSaldo.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -10,6 +11,9 @@
 #include "core/pickers/GridSettings.h"
 
 #include <QCheckBox>
+#include <QStandardPaths>
+#include <QDir>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QComboBox>
 #include <QGridLayout>
@@ -541,4 +545,82 @@ QString Tfr_DeclaredReport::designerTemplate() const
     const QString declared = layout ? declaration_.layoutTemplateFile : declaration_.templateFile;
     const QString chosen = declaration_.templateFor ? declaration_.templateFor(request(), printedParameters_, layout) : QString();
     return chosen.isEmpty() ? declared : chosen;
+}
+
+ReportInput RequestingUserInput()
+{
+    ReportInput user;
+    user.kind = ReportInput::Kind::Choice;
+    user.name = QStringLiteral("cb_user_id");
+    user.caption = QStringLiteral("User ID");
+    user.choices = {QStringLiteral("* - Semua")};
+    user.values = {QStringLiteral("*")};
+    user.allValue = QStringLiteral("*");
+    user.choicesSql = QStringLiteral("SELECT `user`, shown FROM (SELECT `user`, CONCAT(UPPER(nama), ' - ', user_id) AS shown "
+                                     "FROM {DbName}.`user` WHERE user_id <> '0') u ORDER BY shown");
+    user.words = QStringLiteral(",User ID : {shown}");
+    return user;
+}
+
+void Tfr_DeclaredReport::writeBulkTransferSheet(const BulkTransferSheet& b)
+{
+    if (running() || !ShowMsg(3, QStringLiteral("Yakin ingin mengexport data Template MCM ?")))
+        return;
+    QStringList columns;
+    for (char a = 'A'; a <= 'Z'; ++a)
+        columns << QString(QChar::fromLatin1(a));
+    for (char a = 'A'; a <= 'R'; ++a)
+        columns << QStringLiteral("A") + QChar::fromLatin1(a);
+    const QString columnList = columns.join(QStringLiteral(", "));
+    QString fault;
+    auto unknown = [&] { ShowMsg(2, QStringLiteral("Laporan %1 tidak dapat disusun : %2 tidak dikenal").arg(windowTitle(), fault)); };
+    // The lines and the amounts they are rounded from, in one read: the
+    // header's count and total are those of the lines under it.
+    const std::optional<QString> linesSql = boundStatement(
+        QStringLiteral("SELECT %1, %2 AS mcm_jumlah FROM {DbName}.%3").arg(columnList, b.amount, b.detailView) + b.where, &fault);
+    if (!linesSql)
+        return unknown();
+    auto lines = fetchRows(*linesSql);
+    if (!lines)
+        return;
+    if (lines->rowCount() == 0) {
+        // The header row is always there: a sheet of it alone pays nobody.
+        ShowMsg(2, QStringLiteral("Maaf tidak ada data !"));
+        return;
+    }
+    const int amountColumn = lines->columnIndex(QStringLiteral("mcm_jumlah"));
+    const Amount rupiah = Amount::fromInt(1);
+    Amount sum;
+    for (int r = 0; r < lines->rowCount(); ++r) {
+        const Amount a = Amount::fromText(lines->text(r, amountColumn));
+        sum += b.roundEachLine ? a.roundTo(rupiah, RoundMode::HalfUp) : a;
+    }
+    sum = sum.roundTo(rupiah, RoundMode::HalfUp);
+    // The header view reads the variables of the connection it is read on:
+    // set in the same round trip, just before it.
+    const std::optional<QString> headerSql =
+        boundStatement(QStringLiteral("SET @pv_tgl = :tgl2, @pv_total_count = %1, @pv_total_sum = %2; SELECT %3 FROM {DbName}.%4")
+                           .arg(QString::number(lines->rowCount()), sum.toSql(0), columnList, b.headerView),
+                       &fault);
+    if (!headerSql)
+        return unknown();
+    auto rows = fetchRows(*headerSql);
+    if (!rows)
+        return;
+    const zsheet::DataTable detail = lines->project(columns);
+    rows->reserveRows(rows->rowCount() + detail.rowCount());
+    for (int r = 0; r < detail.rowCount(); ++r) {
+        QVector<QVariant> row;
+        for (int c = 0; c < detail.columnCount(); ++c)
+            row << detail.value(r, c);
+        rows->addRow(row);
+    }
+    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                 .filePath(b.filePrefix + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss"))
+                                           + QStringLiteral(".xlsx"));
+    const QString file = AskSaveFileName(this, QStringLiteral("Simpan File Excel MCM"), proposed,
+                                         QStringLiteral("Microsoft Excel Workbook (*.xlsx)"));
+    if (file.isEmpty())
+        return;
+    WriteSheetExport(file, {{b.sheetName, {CompanyName, windowTitle(), b.title}, *rows, true}}, false);
 }

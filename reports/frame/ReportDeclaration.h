@@ -275,6 +275,10 @@ struct ReportDeclaration {
 // {given:name}.
 void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given);
 
+// The requesting-user choice of the request reports ("cb_user_id"): "*"
+// for every user, then each user of the user table as "NAME - id".
+ReportInput RequestingUserInput();
+
 class Tfr_DeclaredReport : public Tfr_ReportFrame {
     Q_OBJECT
 public:
@@ -304,6 +308,27 @@ public:
     const ReportFigures* lastFigures() const { return figures_.get(); }
 
 protected:
+    // The partner bank's bulk-transfer sheet ("Template MCM") of the
+    // screen's selection: the lines are columns A to AR of `detailView`
+    // under `where` (bound as a step), read with their amount column
+    // `amount` in one read; the header row of `headerView` comes first,
+    // reading the period's end, the number of lines and their total (each
+    // line rounded to whole rupiah when `roundEachLine`, else the total
+    // rounded once) from the session's variables set in the same round
+    // trip. Asked first, written where the user chooses under the bank's
+    // name, the screen's title and `title`; nothing when no line is chosen.
+    struct BulkTransferSheet {
+        QString detailView;
+        QString headerView;
+        QString amount;
+        QString where;
+        bool roundEachLine = false;
+        QString filePrefix;  // the proposed file name before its stamp
+        QString sheetName;
+        QString title;
+    };
+    void writeBulkTransferSheet(const BulkTransferSheet& sheet);
+
     std::optional<ReportRun> gatherRun(Output output) override;
     PrintKey printKey() const override;
     // After the compute of a print, before its statements run.

@@ -13,6 +13,10 @@
 #include "tests/savings/SavingsFixture.h"
 
 #include <QDir>
+#include <QThread>
+#include <atomic>
+#include <memory>
+#include <thread>
 #include <map>
 
 namespace mvatest {
@@ -160,6 +164,29 @@ inline QStringList mvaVouchers()
                                "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'MVA' "
                                "GROUP BY m.trans_id ORDER BY m.trans_id")
                     .arg(DbName));
+}
+
+// A session of its own that holds the rows `lockSql` reads with FOR UPDATE
+// for `ms` milliseconds, so that the saves started meanwhile wait for it
+// and then race; returns once the rows are held. Join the thread.
+inline std::thread holdRows(const QString& lockSql, int ms)
+{
+    auto held = std::make_shared<std::atomic<bool>>(false);
+    std::thread holder([lockSql, ms, held] {
+        zdb::SqlConnection h(QStringLiteral("holder"));
+        ztest::testDb().configure(h);
+        if (h.connect()) {
+            h.run(QStringLiteral("START TRANSACTION"));
+            h.run(lockSql);
+        }
+        *held = true;
+        QThread::msleep(ms);
+        h.run(QStringLiteral("COMMIT"));
+        h.disconnect();
+    });
+    while (!*held)
+        QThread::msleep(10);
+    return holder;
 }
 
 class MvaTest : public ::testing::Test {
