@@ -1,6 +1,7 @@
 #include "channels/ChannelsMenu.h"
 
 #include "channels/EntryTransaksiMVA.h"
+#include "channels/LapAbsensiKaryawan.h"
 #include "core/MenuCommands.h"
 
 void RegisterChannelsMenuCommands()
@@ -12,4 +13,5 @@ void RegisterChannelsMenuCommands()
         f.sLabelCaption->setText(QStringLiteral("Upload Transaksi MVA"));
     };
     RegisterMenuCommand(c);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapAbsensiKaryawan>("Mfr_LapAbsensiKaryawan"));
 }
