@@ -1,6 +1,7 @@
 #include "channels/ChannelsMenu.h"
 
 #include "channels/EntryTransaksiMVA.h"
+#include "channels/KirimDataAbsensiATT2008.h"
 #include "channels/LapAbsensiKaryawan.h"
 #include "core/MenuCommands.h"
 
@@ -14,4 +15,5 @@ void RegisterChannelsMenuCommands()
     };
     RegisterMenuCommand(c);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapAbsensiKaryawan>("Mfr_LapAbsensiKaryawan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_KirimDataAbsensiATT2008>("Mfr_KirimDataAbsensiATT2008"));
 }

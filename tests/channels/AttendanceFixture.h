@@ -89,6 +89,11 @@ inline void resetAttendance()
     }
     for (const Day& d : kDays)
         addDay(d);
+    // An administrator of the workstation (level 1).
+    exec(QStringLiteral("REPLACE INTO %1.`user` (`user`, user_id, nama, nik, password, `level`, user_code, group_menu, kd_cabang, "
+                        "flg_block, tgl_expired) VALUES ('admhr', '9100', 'ADMIN HR', '', '', '1', '1', 'IT', '001', 'N', "
+                        "DATE_ADD(CURDATE(), INTERVAL 1 YEAR))")
+             .arg(DbName));
 }
 
 }  // namespace atttest
