@@ -332,6 +332,37 @@ TEST_F(AttendanceTerminal, KeyIsEncipheredAndNeverLogged)
     });
 }
 
+TEST_F(AttendanceTerminal, TerminalEventsAreLoggedAndVerificationsAnswered)
+{
+    open([&](Tfr_KirimDataAbsensiATT2008& f) {
+        f.bt_connectClick();
+        ASSERT_TRUE(f.connected());
+        zatt::ScanEvent e;
+        e.badgenumber = QStringLiteral("10");
+        e.state = 1;
+        e.verifyMethod = 1;
+        e.year = 2024, e.month = 3, e.day = 18, e.hour = 7, e.minute = 5, e.second = 9;
+        terminal->onAttTransaction(e);
+        f.user_id->setText(QStringLiteral("10"));
+        terminal->onEnrollFinger(10);
+        terminal->onVerify(10);   // the id asked: a match
+        terminal->onVerify(40);   // another: no match
+        f.user_idExit();          // leaving the field starts a verification
+        const QString shown = f.sMemo1->toPlainText();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Scan FP=10-0-1-1-'2024-3-18 7:5:9'"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Scan LCD FP=10\nScan ID LCD OK =10")));
+        EXPECT_TRUE(shown.contains(QStringLiteral("Compare Verifikasi User ID=00010 Nama=ANI...OK")));
+        EXPECT_TRUE(shown.contains(QStringLiteral("Verifikasi FP=00040")));
+        EXPECT_TRUE(terminal->calls.contains(QStringLiteral("feedback 9")));
+        EXPECT_TRUE(terminal->calls.contains(QStringLiteral("feedback 2")));
+        EXPECT_TRUE(terminal->calls.contains(QStringLiteral("startVerify 10")));
+        f.user_id->clear();
+        answers.clear();
+        terminal->onVerify(10);
+        EXPECT_EQ(answers.messageTexts(), QStringList{"User ID Empty..."});
+    });
+}
+
 TEST_F(AttendanceTerminal, MissingVendorDatabaseStopsTheConnection)
 {
     ini("FileAbsensi", QDir(ztest::testDb().appDir).filePath(QStringLiteral("tidak_ada.mdb")));
