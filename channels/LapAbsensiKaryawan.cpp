@@ -29,6 +29,13 @@ const QString kNoData = QStringLiteral("Maaf, Tidak ada data !");
 // the view with an empty one read as null. Lateness and early leave
 // measure against the day's schedule; the category's lateness is the fixed
 // 08:15:00 of the bank's rule.
+// The rows of both lists: the period, the office scope and the employees
+// the picker chose (a JSON array of their numbers, bound as one value).
+const QString kAttendanceScope = QStringLiteral(
+    "FROM {DbName}.view_yux_report_periode v "
+    "WHERE v.tgl >= :tgl1 AND v.tgl <= :tgl2 {office} "
+    "AND (:nik_all = '1' OR v.nik IN (SELECT j.nik FROM JSON_TABLE(:nik_list, '$[*]' COLUMNS (nik VARCHAR(50) PATH '$')) j))");
+
 const QString kDaysSql = QStringLiteral(
     "SELECT v.id_yux_periode, v.nik, v.nama, v.divisi_id, v.tgl, v.jam_in, v.jam_out, v.jam_in_scan, v.jam_out_scan, "
     "v.label_tipe_pengajuan, v.alasan_pengajuan, v.tgl_pengajuan, v.label_approve_by, v.keterangan_approval, "
@@ -47,10 +54,7 @@ const QString kDaysSql = QStringLiteral(
     "WHEN v.jam_in_scan IS NULL THEN 'Lupa Absen Pagi' "
     "WHEN v.jam_out_scan IS NULL THEN 'Lupa Absen Pulang' "
     "ELSE 'Hadir Full' END AS kategori "
-    "FROM {DbName}.view_yux_report_periode v "
-    "WHERE v.tgl >= :tgl1 AND v.tgl <= :tgl2 {office} "
-    "AND (:nik_all = '1' OR v.nik IN (SELECT j.nik FROM JSON_TABLE(:nik_list, '$[*]' COLUMNS (nik VARCHAR(50) PATH '$')) j)) "
-    "ORDER BY IF(:cb_order = 'nik', '', v.kd_cabang), v.nik, v.tgl");
+    "%1 ORDER BY IF(:cb_order = 'nik', '', v.kd_cabang), v.nik, v.tgl").arg(kAttendanceScope);
 
 // The month matrix, one grouped read: per name, for each day of the month
 // the greatest of the period's "in - out" texts of that day of the month.
@@ -61,11 +65,7 @@ QString matrixSql()
         days += QStringLiteral(", MAX(IF(DAYOFMONTH(v.tgl) = %1, CONCAT_WS(' - ', v.jam_in_scan, v.jam_out_scan), NULL)) AS tgl_%1")
                     .arg(d);
     return QStringLiteral("SELECT MIN(v.divisi_id) AS divisi_id, MIN(v.nik) AS nik, v.nama") + days +
-           QStringLiteral(" FROM {DbName}.view_yux_report_periode v "
-                          "WHERE v.tgl >= :tgl1 AND v.tgl <= :tgl2 {office} "
-                          "AND (:nik_all = '1' OR v.nik IN (SELECT j.nik FROM JSON_TABLE(:nik_list, '$[*]' COLUMNS "
-                          "(nik VARCHAR(50) PATH '$')) j)) "
-                          "GROUP BY v.nama");
+           QStringLiteral(" ") + kAttendanceScope + QStringLiteral(" GROUP BY v.nama");
 }
 
 QString fieldText(const zdb::SqlQuery& q, int row, const char* field)
