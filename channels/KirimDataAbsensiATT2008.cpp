@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -56,6 +57,8 @@ Tfr_KirimDataAbsensiATT2008::Tfr_KirimDataAbsensiATT2008(QWidget* parent) : Tfr_
     cb_type_mesin = new QComboBox(this);
     cb_type_mesin->setObjectName(QStringLiteral("cb_type_mesin"));
     cb_type_mesin->addItems({QStringLiteral("LCD"), QStringLiteral("TFT")});
+    // The terminal tells its type when it connects.
+    cb_type_mesin->setEnabled(false);
     chk_skip_nik_kosong = new QCheckBox(QStringLiteral("Skip NIK Kosong"), this);
     chk_skip_nik_kosong->setObjectName(QStringLiteral("chk_skip_nik_kosong"));
     bt_connect = ScreenButton(this, "bt_connect", QStringLiteral("Connect"));
@@ -65,6 +68,7 @@ Tfr_KirimDataAbsensiATT2008::Tfr_KirimDataAbsensiATT2008(QWidget* parent) : Tfr_
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("Close"));
     user_id = new QLineEdit(QStringLiteral("0"), this);
     user_id->setObjectName(QStringLiteral("user_id"));
+    user_id->setValidator(new QIntValidator(0, 99999999, user_id));
     sMemo1 = new QPlainTextEdit(this);
     sMemo1->setObjectName(QStringLiteral("sMemo1"));
     sMemo1->setReadOnly(true);
