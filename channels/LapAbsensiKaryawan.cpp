@@ -87,16 +87,17 @@ const ReportDeclaration& Tfr_LapAbsensiKaryawan::Declaration()
         // own branch, "*" included: the staff's days are no one else's.
         c.office = zreport::OfficeShape::D;
         c.star = zreport::StarMeans::VisibleOffices;
+        c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
         c.consolidationBox = false;
         c.dates = DateMode::Period;
-        c.dateCaption = QStringLiteral("Periode Tanggal");
+        c.dateCaption = QStringLiteral("Tanggal");
         c.outputs = Output::None;
         // The grid shows a verification the moment it is written.
         c.readOnReplica = false;
         ReportInput order;
         order.kind = ReportInput::Kind::Choice;
         order.name = QStringLiteral("cb_order");
-        order.caption = QStringLiteral("Urutan");
+        order.caption = QStringLiteral("Urut Berdasarkan");
         order.choices = {QStringLiteral("Cabang, NIK, Tanggal"), QStringLiteral("NIK, Tanggal")};
         order.values = {QStringLiteral("cabang"), QStringLiteral("nik")};
         d.inputs = {order};
@@ -125,7 +126,7 @@ Tfr_LapAbsensiKaryawan::Tfr_LapAbsensiKaryawan(QWidget* parent)
     employee->addWidget(nama_karyawan, 1);
     employee->addWidget(bt_nik);
     const int row = nextFilterRow();
-    filterGrid()->addWidget(new QLabel(QStringLiteral("Karyawan"), this), row, 0);
+    filterGrid()->addWidget(new QLabel(QStringLiteral("Nama Karyawan"), this), row, 0);
     filterGrid()->addLayout(employee, row, 1, 1, 3);
 
     bt_proses = new QPushButton(QStringLiteral("Refresh"), this);
@@ -141,14 +142,14 @@ Tfr_LapAbsensiKaryawan::Tfr_LapAbsensiKaryawan(QWidget* parent)
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     DBGridEh2 = new zgrid::DataGrid(sPageControl1);
     DBGridEh2->setObjectName(QStringLiteral("DBGridEh2"));
-    sPageControl1->addTab(DBGridEh1, QStringLiteral("Absensi"));
+    sPageControl1->addTab(DBGridEh1, QStringLiteral("Absensi Karyawan"));
     sPageControl1->addTab(DBGridEh2, QStringLiteral("Transaksi Data Karyawan"));
     if (auto* v = qobject_cast<QVBoxLayout*>(layout()))
         v->insertWidget(1, sPageControl1, 10);
 
     DBGridEh1->setQuery(&MyQAbsensi);
-    DBGridEh1->setColumns({{QStringLiteral("nik"), QStringLiteral("NIK")},
-                           {QStringLiteral("nama"), QStringLiteral("Nama")},
+    DBGridEh1->setColumns({{QStringLiteral("nik"), QStringLiteral("Nik")},
+                           {QStringLiteral("nama"), QStringLiteral("Nama Karyawan")},
                            {QStringLiteral("divisi_id"), QStringLiteral("Divisi")},
                            {QStringLiteral("tgl"), QStringLiteral("Tanggal")},
                            {QStringLiteral("jam_in"), QStringLiteral("Jam In")},
@@ -156,9 +157,9 @@ Tfr_LapAbsensiKaryawan::Tfr_LapAbsensiKaryawan(QWidget* parent)
                            {QStringLiteral("jam_in_scan"), QStringLiteral("Jam In Scan")},
                            {QStringLiteral("jam_out_scan"), QStringLiteral("Jam Out Scan")},
                            {QStringLiteral("terlambat"), QStringLiteral("Terlambat")},
-                           {QStringLiteral("plgcepat"), QStringLiteral("Pulang Cepat")},
+                           {QStringLiteral("plgcepat"), QStringLiteral("Plg. Cepat")},
                            {QStringLiteral("jmljamkerja"), QStringLiteral("Jml Jam Kerja")},
-                           {QStringLiteral("jmllembur"), QStringLiteral("Jml Lembur")},
+                           {QStringLiteral("jmllembur"), QStringLiteral("Jml Jam Lembur")},
                            {QStringLiteral("label_tipe_pengajuan"), QStringLiteral("Tipe Pengajuan")},
                            {QStringLiteral("alasan_pengajuan"), QStringLiteral("Alasan Pengajuan")},
                            {QStringLiteral("tgl_pengajuan"), QStringLiteral("Tgl Pengajuan")},
@@ -180,6 +181,12 @@ Tfr_LapAbsensiKaryawan::Tfr_LapAbsensiKaryawan(QWidget* parent)
         return std::nullopt;
     });
     DBGridEh2->setQuery(&MyQTransaksi);
+    QVector<zgrid::GridColumn> matrix = {{QStringLiteral("divisi_id"), QStringLiteral("Divisi ID")},
+                                         {QStringLiteral("nik"), QStringLiteral("NIK")},
+                                         {QStringLiteral("nama"), QStringLiteral("Nama")}};
+    for (int d = 1; d <= 31; ++d)
+        matrix.push_back({QStringLiteral("tgl_%1").arg(d), QStringLiteral("tgl_%1").arg(d)});
+    DBGridEh2->setColumns(matrix);
 
     connect(bt_nik, &QPushButton::clicked, this, &Tfr_LapAbsensiKaryawan::bt_nikClick);
     connect(bt_proses, &QPushButton::clicked, this, &Tfr_LapAbsensiKaryawan::bt_prosesClick);

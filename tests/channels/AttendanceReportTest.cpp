@@ -33,7 +33,13 @@ protected:
     void SetUp() override
     {
         resetAttendance();
-        for (const char* who : {"akt1", "cab10"})
+        // A system administrator of a branch (not a level-1 user): one of
+        // the central groups, who sees every office.
+        exec(QStringLiteral("REPLACE INTO %1.`user` (`user`, user_id, nama, nik, password, `level`, user_code, group_menu, "
+                            "kd_cabang, flg_block, tgl_expired) VALUES ('adms10', '9200', 'ADMIN SISTEM CABANG', '', '', "
+                            "'0', '1', 'ADMIN SISTEM', '010', 'N', DATE_ADD(CURDATE(), INTERVAL 1 YEAR))")
+                 .arg(DbName));
+        for (const char* who : {"akt1", "cab10", "kas2", "adms10"})
             ledgertest::grant(who, "fr_LapAbsensiKaryawan");
         loginAs("akt1", "001", "001");
         SystemDate = QDate(2024, 3, 15);
@@ -112,6 +118,7 @@ protected:
 struct ScopeCase {
     const char* name;
     const char* user;
+    const char* home;     // the user's office and branch
     const char* office;   // the office box's code
     QStringList niks;     // the picker's choice (empty: not used)
     QDate tgl1, tgl2;
@@ -125,24 +132,30 @@ TEST_F(AttendanceReport, ListsTheOfficeEmployeesAndPeriodAsked)
     const QStringList all = {"E001|2024-03-01", "E001|2024-03-04", "E001|2024-03-05", "E002|2024-03-01", "E002|2024-03-04",
                              "E002|2024-03-05", "E002|2024-03-06", "E002|2024-03-07", "E000|2024-03-06", "E010|2024-03-01"};
     const ScopeCase cases[] = {
-        {"wholeBankByOffice", "akt1", "*", {}, m1, m15, 0, all},
-        {"wholeBankByNik", "akt1", "*", {}, m1, m15, 1,
+        {"wholeBankByOffice", "akt1", "001", "*", {}, m1, m15, 0, all},
+        {"wholeBankByNik", "akt1", "001", "*", {}, m1, m15, 1,
          {"E000|2024-03-06", "E001|2024-03-01", "E001|2024-03-04", "E001|2024-03-05", "E002|2024-03-01", "E002|2024-03-04",
           "E002|2024-03-05", "E002|2024-03-06", "E002|2024-03-07", "E010|2024-03-01"}},
-        {"oneOffice", "akt1", "010", {}, m1, m15, 0, {"E000|2024-03-06", "E010|2024-03-01"}},
-        {"starAloneIsEveryone", "akt1", "*", {"*"}, m1, m15, 0, all},
-        {"chosenEmployees", "akt1", "*", {"E002", "E010"}, m1, m15, 0,
+        {"oneOffice", "akt1", "001", "010", {}, m1, m15, 0, {"E000|2024-03-06", "E010|2024-03-01"}},
+        {"starAloneIsEveryone", "akt1", "001", "*", {"*"}, m1, m15, 0, all},
+        {"chosenEmployees", "akt1", "001", "*", {"E002", "E010"}, m1, m15, 0,
          {"E002|2024-03-01", "E002|2024-03-04", "E002|2024-03-05", "E002|2024-03-06", "E002|2024-03-07", "E010|2024-03-01"}},
-        {"oneEmployee", "akt1", "*", {"E001"}, QDate(2024, 2, 5), QDate(2024, 3, 6), 0,
+        {"oneEmployee", "akt1", "001", "*", {"E001"}, QDate(2024, 2, 5), QDate(2024, 3, 6), 0,
          {"E001|2024-02-05", "E001|2024-03-01", "E001|2024-03-04", "E001|2024-03-05"}},
-        {"shortPeriod", "akt1", "*", {}, QDate(2024, 3, 2), QDate(2024, 3, 4), 0, {"E001|2024-03-04", "E002|2024-03-04"}},
+        {"shortPeriod", "akt1", "001", "*", {}, QDate(2024, 3, 2), QDate(2024, 3, 4), 0, {"E001|2024-03-04", "E002|2024-03-04"}},
         // A branch user's "*" is his own branch: the head office's days stay hidden.
-        {"branchUserStar", "cab10", "*", {}, m1, m15, 0, {"E000|2024-03-06", "E010|2024-03-01"}},
+        {"branchUserStar", "cab10", "010", "*", {}, m1, m15, 0, {"E000|2024-03-06", "E010|2024-03-01"}},
+        // A cash office's user: the offices of its branch, not branch 010.
+        {"cashOfficeUserStar", "kas2", "002", "*", {}, m1, m15, 0,
+         {"E001|2024-03-01", "E001|2024-03-04", "E001|2024-03-05", "E002|2024-03-01", "E002|2024-03-04",
+          "E002|2024-03-05", "E002|2024-03-06", "E002|2024-03-07"}},
+        // The system administrators' group sees the whole bank from a branch.
+        {"systemAdminStar", "adms10", "010", "*", {}, m1, m15, 0, all},
     };
     for (const ScopeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        loginAs(c.user, QString::fromLatin1(c.user) == u"cab10" ? "010" : "001",
-                QString::fromLatin1(c.user) == u"cab10" ? "010" : "001");
+        // Cash office 002 belongs to branch 001.
+        loginAs(c.user, c.home, QString::fromLatin1(c.home) == u"002" ? "001" : c.home);
         PickedKeyList.clear();
         open([&](Tfr_LapAbsensiKaryawan& f) {
             chooseOffice(f, c.office);
@@ -157,6 +170,38 @@ TEST_F(AttendanceReport, ListsTheOfficeEmployeesAndPeriodAsked)
             EXPECT_EQ(listed(f.MyQAbsensi, "nik", "tgl").replaceInStrings(QStringLiteral("T00:00:00"), QString()), c.rows);
         });
     }
+}
+
+TEST_F(AttendanceReport, ShowsTheScreensCaptions)
+{
+    open([&](Tfr_LapAbsensiKaryawan& f) {
+        auto titles = [](const zgrid::DataGrid* g) {
+            QStringList out;
+            for (int c = 0; c < g->model()->columnCount(); ++c)
+                out << g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            return out;
+        };
+        EXPECT_EQ(titles(f.DBGridEh1),
+                  (QStringList{"Nik", "Nama Karyawan", "Divisi", "Tanggal", "Jam In", "Jam Out", "Jam In Scan", "Jam Out Scan",
+                               "Terlambat", "Plg. Cepat", "Jml Jam Kerja", "Jml Jam Lembur", "Tipe Pengajuan",
+                               "Alasan Pengajuan", "Tgl Pengajuan", "Approve By", "Keterangan Approval", "Tgl Approval",
+                               "Status Pengajuan", "Photo Lampiran", "Verifikasi HC", "User Verifikasi HC",
+                               "Tgl Verifikasi HC"}));
+        QStringList matrix = {"Divisi ID", "NIK", "Nama"};
+        for (int d = 1; d <= 31; ++d)
+            matrix << QStringLiteral("tgl_%1").arg(d);
+        EXPECT_EQ(titles(f.DBGridEh2), matrix);
+        EXPECT_EQ(f.sPageControl1->tabText(0), "Absensi Karyawan");
+        EXPECT_EQ(f.sPageControl1->tabText(1), "Transaksi Data Karyawan");
+        QStringList labels;
+        for (const QLabel* l : f.findChildren<QLabel*>())
+            labels << l->text();
+        for (const char* caption : {"Tanggal", "s/d", "Kode Kantor", "Urut Berdasarkan", "Nama Karyawan"})
+            EXPECT_TRUE(labels.contains(QString::fromLatin1(caption))) << caption;
+        EXPECT_EQ(f.bt_proses->text(), "Refresh");
+        EXPECT_EQ(f.btnExportExcel->text(), "Export Excel");
+        EXPECT_EQ(f.windowTitle(), "Laporan Absensi Karyawan");
+    });
 }
 
 struct TimesCase {
