@@ -279,6 +279,18 @@ TEST_F(AttendanceReport, MatrixOverTwoMonthsAndThePeriodLimit)
         EXPECT_EQ(cell("BUDI", "tgl_5"), "16:00:00");           // only the present scan
         EXPECT_EQ(cell("BUDI", "tgl_4"), "");                   // no scan at all
         EXPECT_EQ(cell("CICI", "tgl_2"), "");
+
+        // A month without a day worked: each tab says so and shows nothing.
+        f.tgl1->setDate(QDate(2024, 1, 1));
+        f.tgl2->setDate(QDate(2024, 1, 31));
+        for (int tab : {1, 0}) {
+            SCOPED_TRACE(tab);
+            f.sPageControl1->setCurrentIndex(tab);
+            answers.clear();
+            f.bt_prosesClick();
+            EXPECT_EQ(answers.messageTexts(), (QStringList{"Maaf, Tidak ada data !"}));
+            EXPECT_EQ(f.DBGridEh1->model()->rowCount() + f.DBGridEh2->model()->rowCount(), 0);
+        }
     });
 }
 

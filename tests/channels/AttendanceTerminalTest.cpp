@@ -372,6 +372,23 @@ TEST_F(AttendanceTerminal, MissingVendorDatabaseStopsTheConnection)
         EXPECT_EQ(terminal, nullptr);
         EXPECT_FALSE(f.connected());
     });
+
+    // A file that is not the vendor's database (or no reader for it on the
+    // workstation): said so, and the terminal is not touched.
+    const QString broken = QDir(ztest::testDb().appDir).filePath(QStringLiteral("rusak.mdb"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("bukan database");
+    file.close();
+    ini("FileAbsensi", broken);
+    answers.clear();
+    open([&](Tfr_KirimDataAbsensiATT2008& f) {
+        f.bt_connectClick();
+        ASSERT_EQ(answers.messageTexts().size(), 1);
+        EXPECT_TRUE(answers.messageTexts().front().startsWith(QStringLiteral("Database absensi tidak dapat dibaca : ")));
+        EXPECT_EQ(terminal, nullptr);
+        EXPECT_FALSE(f.connected());
+    });
 }
 
 }  // namespace
