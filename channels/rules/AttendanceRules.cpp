@@ -69,13 +69,18 @@ QDate downloadPeriodStart(const QDate& businessDate)
 }
 
 namespace {
-// Badge numbers are numbers on the terminal; compared as such where they are.
+// Badge numbers are numbers on the terminal, in their numeric order; a text
+// badge (a TFT terminal's) comes after them in text order. Mixing the two
+// comparisons pair by pair would not be an order at all ("9" < "10" < "1A"
+// < "9"), and the day list's map needs one.
 bool badgeLess(const QString& a, const QString& b)
 {
     bool okA = false, okB = false;
     const qlonglong na = a.toLongLong(&okA), nb = b.toLongLong(&okB);
-    if (okA && okB)
-        return na < nb;
+    if (okA != okB)
+        return okA;
+    if (okA)
+        return na != nb ? na < nb : a < b;
     return a < b;
 }
 }  // namespace

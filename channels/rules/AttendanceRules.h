@@ -69,7 +69,7 @@ struct AttendanceDay {
 
 // The records dated within [from, to] whose badge the vendor table knows,
 // reduced to one line per badge and day with the first and the last time;
-// ordered by badge (numerically where both are numbers) and day.
+// ordered by badge (number badges numerically, then text badges) and day.
 QVector<AttendanceDay> dayList(const QVector<TerminalRecord>& records, const QVector<VendorUser>& users,
                                const QDate& from, const QDate& to);
 

@@ -90,6 +90,17 @@ TEST(AttendanceTerminalRules, DayListFirstAndLastPerBadgeAndDay)
     for (const AttendanceDay& d : linesToSend(days))
         sent << d.nik;
     EXPECT_EQ(sent, (QStringList{"1001", "1001", "1001"}));  // neither the blank nor the "MM" number
+
+    // A TFT terminal's badge may be text: numbers first in their order, then
+    // the texts; every badge and day still one line.
+    const QVector<VendorUser> mixed = {{1, "10", "E10", "SEPULUH"}, {2, "9", "E9", "SEMBILAN"}, {3, "1A", "E1A", "SATU A"}};
+    const QVector<TerminalRecord> scans = {{"1A", at(3, 1, 8, 0)}, {"9", at(3, 1, 8, 0)},  {"10", at(3, 1, 8, 0)},
+                                           {"1A", at(3, 1, 17, 0)}, {"9", at(3, 1, 17, 0)}, {"10", at(3, 1, 17, 0)}};
+    QStringList order;
+    for (const AttendanceDay& d : dayList(scans, mixed, QDate(2024, 3, 1), QDate(2024, 3, 1)))
+        order << d.badgenumber + u'|' + d.masuk.toString() + u'|' + d.keluar.toString();
+    EXPECT_EQ(order, (QStringList{"9|08:00:00|17:00:00", "10|08:00:00|17:00:00", "1A|08:00:00|17:00:00"}));
+
     EXPECT_EQ(hrSchemaName(QStringLiteral("hc2")), QStringLiteral("hc2"));
     EXPECT_FALSE(hrSchemaName(QStringLiteral("hc2`; DROP DATABASE x; --")));
     EXPECT_FALSE(hrSchemaName(QString()));
