@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,6 +37,19 @@ const QStringList kStatusLabels = {
     QStringLiteral("Nominal FP number"), QStringLiteral("Nominal user number"),
     QStringLiteral("Nominal In and out record number"), QStringLiteral("Remain FP number"),
     QStringLiteral("Remain user number"), QStringLiteral("Remain In and out record number")};
+
+// A late day keeps its warning when selected: red text on the selection.
+constexpr int kLateRole = Qt::UserRole + 1;
+class LateRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(kLateRole).toBool())
+            option->palette.setColor(QPalette::HighlightedText, Qt::red);
+    }
+};
 
 }  // namespace
 
@@ -81,6 +95,7 @@ Tfr_KirimDataAbsensiATT2008::Tfr_KirimDataAbsensiATT2008(QWidget* parent) : Tfr_
                                         QStringLiteral("Tanggal"), QStringLiteral("Jam Masuk"), QStringLiteral("Jam Keluar")});
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setItemDelegate(new LateRowDelegate(DBGrid1));
     DBGrid1->setToolTip(QStringLiteral("Info :\nHuruf Tebal : Pulang > 2 Jam\n"
                                        "Baris Warna Merah / Maroon : Datang Terlambat / Pulang Lebih Cepat"));
 
@@ -271,6 +286,9 @@ void Tfr_KirimDataAbsensiATT2008::showDays()
     DBGrid1->setRowCount(0);
     DBGrid1->setRowCount(int(days_.size()));
     const QColor maroon(0x80, 0, 0);
+    // The session's stripes and selection colours, as on every list.
+    const zgrid::GridLook look = SessionGridLook();
+    zgrid::applySelectionColors(DBGrid1, look);
     for (int r = 0; r < days_.size(); ++r) {
         const attendance::AttendanceDay& d = days_[r];
         const QStringList cells = {d.badgenumber, d.nik, d.nama, d.tanggal.toString(QStringLiteral("dd/MM/yyyy")),
@@ -280,8 +298,12 @@ void Tfr_KirimDataAbsensiATT2008::showDays()
             auto* item = new QTableWidgetItem(cells[c]);
             if (marks.late) {
                 // Maroon, or red on the striped rows.
-                item->setBackground(r % 2 == 1 ? QColor(Qt::red) : maroon);
+                item->setBackground(look.striped(r) ? QColor(Qt::red) : maroon);
                 item->setForeground(Qt::white);
+                item->setData(kLateRole, true);
+            } else if (look.striped(r)) {
+                item->setBackground(look.oddBackground);
+                item->setForeground(look.oddFont);
             }
             if (marks.longDay) {
                 QFont f = item->font();

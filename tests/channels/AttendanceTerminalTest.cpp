@@ -219,6 +219,8 @@ protected:
 
 TEST_F(AttendanceTerminal, SerialConnectionDownloadAndMarks)
 {
+    // Every third row striped, as this workstation's settings say.
+    ini("ColorGridRow", QStringLiteral("3"));
     open([&](Tfr_KirimDataAbsensiATT2008& f) {
         EXPECT_EQ(f.tgl1->date(), QDate(2024, 2, 21));
         EXPECT_EQ(f.tgl2->date(), QDate(2024, 3, 18));
@@ -246,10 +248,17 @@ TEST_F(AttendanceTerminal, SerialConnectionDownloadAndMarks)
         EXPECT_EQ(f.DBGrid1->item(4, 0)->background().color(), QColor(0x80, 0, 0));
         EXPECT_TRUE(f.DBGrid1->item(4, 0)->font().bold());
         EXPECT_FALSE(f.DBGrid1->item(2, 0)->font().bold());
+        // The shared stripes: ANI's full day on the third row in the striped
+        // colours; the late second row, not striped here, stays maroon.
+        const zgrid::GridLook look;
+        EXPECT_EQ(f.DBGrid1->item(2, 0)->background().color(), look.oddBackground);
+        EXPECT_EQ(f.DBGrid1->item(1, 0)->background().color(), QColor(0x80, 0, 0));
+        EXPECT_EQ(f.DBGrid1->palette().color(QPalette::Inactive, QPalette::Highlight), look.selectedBackground);
         f.bt_connectClick();  // disconnect
         EXPECT_FALSE(f.connected());
         EXPECT_FALSE(f.bt_save->isEnabled());
     });
+    DeleteIniKey(IniFileName, QStringLiteral("Configuration"), QStringLiteral("ColorGridRow"));
 }
 
 TEST_F(AttendanceTerminal, SendHandsEachDayOverOnceWithTheHrImport)
