@@ -115,7 +115,6 @@ Tfr_LapAbsensiKaryawan::Tfr_LapAbsensiKaryawan(QWidget* parent)
     fr_LapAbsensiKaryawan = this;
     nik = new QLineEdit(this);
     nik->setObjectName(QStringLiteral("nik"));
-    nik->setReadOnly(true);
     nama_karyawan = new QLineEdit(this);
     nama_karyawan->setObjectName(QStringLiteral("nama_karyawan"));
     nama_karyawan->setReadOnly(true);
@@ -189,6 +188,13 @@ Tfr_LapAbsensiKaryawan::Tfr_LapAbsensiKaryawan(QWidget* parent)
     DBGridEh2->setColumns(matrix);
 
     connect(bt_nik, &QPushButton::clicked, this, &Tfr_LapAbsensiKaryawan::bt_nikClick);
+    // A number typed by hand is the employee asked for; an empty field (or
+    // "*") every employee, so that HR can go back from a choice to all.
+    connect(nik, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QString typed = text.trimmed();
+        pickedNiks_ = typed.isEmpty() || typed == u"*" ? QStringList() : QStringList{typed};
+        nama_karyawan->clear();
+    });
     connect(bt_proses, &QPushButton::clicked, this, &Tfr_LapAbsensiKaryawan::bt_prosesClick);
     connect(btnExportExcel, &QPushButton::clicked, this, &Tfr_LapAbsensiKaryawan::btnExportExcelClick);
     connect(sPageControl1, &QTabWidget::currentChanged, this, &Tfr_LapAbsensiKaryawan::sPageControl1Change);

@@ -204,6 +204,31 @@ TEST_F(AttendanceReport, ShowsTheScreensCaptions)
     });
 }
 
+TEST_F(AttendanceReport, TheEmployeeFieldTypedOrClearedAfterAChoice)
+{
+    open([&](Tfr_LapAbsensiKaryawan& f) {
+        f.tgl1->setDate(QDate(2024, 3, 1));
+        auto niks = [&] {
+            f.bt_prosesClick();
+            QStringList out;
+            for (int r = 0; r < f.MyQAbsensi.rowCount(); ++r)
+                out << f.MyQAbsensi.value(r, f.MyQAbsensi.fieldIndex(QStringLiteral("nik"))).toString();
+            out.removeDuplicates();
+            return out;
+        };
+        pick(f, {"E010"});
+        EXPECT_EQ(niks(), QStringList{"E010"});
+        // Typed over by hand: that employee.
+        f.nik->selectAll();
+        f.nik->insert(QStringLiteral("E001"));
+        EXPECT_EQ(niks(), QStringList{"E001"});
+        // Cleared: every employee again.
+        f.nik->selectAll();
+        f.nik->del();
+        EXPECT_EQ(niks(), (QStringList{"E001", "E002", "E000", "E010"}));
+    });
+}
+
 struct TimesCase {
     const char* nik;
     const char* tgl;
