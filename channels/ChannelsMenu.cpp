@@ -6,6 +6,8 @@
 #include "channels/BuatRekeningMVA.h"
 #include "channels/EntryTransaksiMVA.h"
 #include "channels/LapTransaksiRFP.h"
+#include "channels/KirimDataAbsensiATT2008.h"
+#include "channels/LapAbsensiKaryawan.h"
 #include "core/MenuCommands.h"
 
 void RegisterChannelsMenuCommands()
@@ -33,4 +35,6 @@ void RegisterChannelsMenuCommands()
     // Left open beside the other screens; a second click brings it up.
     rfp.modal = false;
     RegisterMenuCommand(rfp);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapAbsensiKaryawan>("Mfr_LapAbsensiKaryawan"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_KirimDataAbsensiATT2008>("Mfr_KirimDataAbsensiATT2008"));
 }

@@ -13,3 +13,10 @@ bool ShellOpen(const QString& program, const QStringList& arguments = {});
 
 // When set, ShellOpen calls it instead and returns its answer.
 std::function<bool(const QString& program, const QStringList& arguments)>& shellOpenHook();
+
+class QUrl;
+// Opens the address with the workstation's default handler (a browser for a
+// web address). True when a handler took it.
+bool OpenWithDesktop(const QUrl& address);
+// When set, OpenWithDesktop calls it instead and returns its answer.
+std::function<bool(const QUrl& address)>& desktopOpenHook();

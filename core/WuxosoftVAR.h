@@ -118,6 +118,8 @@ inline QString PickWhere;
 inline QString PickOrder;
 inline QString PickMode;
 inline QString PickedKeys;
+// The same keys as chosen, unquoted, for statements that bind them.
+inline QStringList PickedKeyList;
 
 // One-time codes sent by SMS.
 inline int OtpCode = 0;

@@ -11,6 +11,8 @@ PACKAGES=(
   libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libfreexl-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mariadb-server mariadb-client libmariadb-dev poppler-utils
+  # mdb-export reads the attendance terminal vendor's Access user table.
+  mdbtools
   # The screens are laid out in DejaVu Sans, the desktop's usual face: named
   # here, since the URW faces the reports print with would otherwise stand in
   # for it as the only fonts of a fresh machine.

@@ -68,6 +68,7 @@ void Tfr_TemplateMasterData6::chk_filter_aktifClick()
 void Tfr_TemplateMasterData6::bt_pilihClick()
 {
     PickedKeys.clear();
+    PickedKeyList.clear();
     if (!MyQMasterData.isActive() || MyQMasterData.isEmpty()) {
         ShowMsg(2, QStringLiteral("Maaf, tidak ada data...!"));
         return;
@@ -79,8 +80,10 @@ void Tfr_TemplateMasterData6::bt_pilihClick()
     }
     const int column = MyQMasterData.fieldIndex(QStringLiteral("kode"));
     QStringList keys;
-    for (int row : rows)
-        keys << QuotedStr(MyQMasterData.value(row, column).toString());
+    for (int row : rows) {
+        PickedKeyList << MyQMasterData.value(row, column).toString();
+        keys << QuotedStr(PickedKeyList.back());
+    }
     PickedKeys = keys.join(u',');
     // The current row is the first checked one (a single pick reads it).
     DbGrid1->setCurrentRow(rows.first());
