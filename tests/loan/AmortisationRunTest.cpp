@@ -12,6 +12,7 @@
 #include "core/GetTglTransaksi.h"
 #include "core/WorkerRun.h"
 #include "loan/AmortisationRun.h"
+#include "loan/DisbursementStore.h"
 #include "tests/loan/ServicingFixture.h"
 
 using namespace servicing;
@@ -40,10 +41,12 @@ protected:
         deferral("001.K00006", "5000000", "1200000", "0", "0", 7002);  // at the threshold
         deferral("001.K00007", "5000001", "1200000", "600000", "240000", 7003);
     }
-    void deferral(const char* account, const char* plafond, const char* provisi, const char* adm, const char* biaya, qint64 source)
+    static LoanRow deferral(const char* account, const char* plafond, const char* provisi, const char* adm, const char* biaya,
+                            qint64 source, const QString& office = QStringLiteral("001"))
     {
         LoanRow l;
         l.no_rekening = QString::fromLatin1(account);
+        l.kode_kantor = office;
         l.plafond = QString::fromLatin1(plafond);
         l.instalments = 12;
         l.tgl_realisasi = QDate(2024, 1, 15);
@@ -51,9 +54,11 @@ protected:
         disburseDirectly(l);
         exec(QStringLiteral("INSERT INTO %1.kre_accru_kyd (tgl_trans, jkw, tgl_jt, no_rekening, my_kode_trans, provisi, provisi_saldo, "
                             "adm_lainnya, adm_saldo, biaya, biaya_saldo, trans_id_source, kode_kantor) VALUES ('2024-01-15', 12, "
-                            "'2025-01-15', %2, '100', %3, %3, %4, %4, %5, %5, %6, '001')")
+                            "'2025-01-15', %2, '100', %3, %3, %4, %4, %5, %5, %6, %7)")
                  .arg(DbName, q(l.no_rekening), QString::fromLatin1(provisi), QString::fromLatin1(adm), QString::fromLatin1(biaya))
-                 .arg(source));
+                 .arg(source)
+                 .arg(q(office)));
+        return l;
     }
     loan::AmortisationRequest request(const QString& branch = QStringLiteral("001")) const
     {
@@ -150,6 +155,83 @@ TEST_F(Amortisation, BalanceUpdateCountsOnlyLoansStillOnTheBooks)
     EXPECT_EQ(deferrals("provisi_saldo, adm_saldo, biaya_saldo"),
               (QStringList{QStringLiteral("001.K00005|1000000.00|0.00|0.00"), QStringLiteral("001.K00006|0.00|0.00|0.00"),
                            QStringLiteral("001.K00007|0.00|0.00|0.00")}));
+}
+
+// Goal: a branch's release holds its own branch's deferrals and no other's:
+// while a step of branch 001 stands open (its one transaction not yet
+// committed), tellers of branch 010 go on at once: one pays an instalment
+// of a 010 loan, one disburses a 010 loan (its fee deferral row) and one
+// cancels the disbursement of the step before (its deferral row goes);
+// a cancelled disbursement of 001 whose deferral the step works on waits
+// for it and is refused on its lock wait with nothing written. Each step
+// then commits the figures of a month without the other branch, and the
+// books agree.
+// Method: the computation, the posting, its cancellation and the balance
+// update, each on a connection of its own held through its own progress
+// report before its journals or its commit; the tellers' statements run on
+// connections that wait two seconds at most for a lock.
+TEST_F(Amortisation, AnotherBranchsTellersGoOnWhileTheRunIsOpen)
+{
+    LoanRow theirs = deferral("010.K00001", "6000000", "900000", "0", "0", 8000, QStringLiteral("010"));
+    insertBills(theirs);
+    ztest::openBooks();
+    const auto disbursementIn010 = [](qint64 source) {
+        lr::FeeDeferral fee;
+        fee.provisi = Amount::fromInt(600000);
+        return loan::FeeDeferralInsert(kFebruaryEnd, 12, QDate(2025, 2, 28), QStringLiteral("010.K00001"), fee, source, LoginUserId,
+                                       QStringLiteral("Realisasi"), QStringLiteral("010"));
+    };
+    const auto cancelledDisbursement = [](qint64 source) {
+        return QStringLiteral("DELETE FROM %1.kre_accru_kyd WHERE my_kode_trans = '100' AND trans_id_source = %2;").arg(DbName).arg(source);
+    };
+    const struct {
+        const char* step;
+        Process process;
+        const char* heldAt;
+    } steps[] = {
+        {"Hitung", loan::ComputeAmortisation, "Menyimpan"},
+        {"Proses", loan::PostAmortisation, "Menulis jurnal"},
+        {"Batal", loan::CancelAmortisation, "Menyimpan"},
+        {"Update Saldo", loan::UpdateAmortisationBalances, "Menyimpan"},
+    };
+    const loan::AmortisationRequest r = request();
+    qint64 source = 8000;
+    int bill = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        const Process process = s.process;
+        ztest::HeldStep run([r, process](zdb::SqlConnection& c, WorkProgress& p) { process(c, r, p); }, QString::fromLatin1(s.heldAt));
+        ASSERT_TRUE(run.waitHeld()) << run.release().toStdString();
+        const zdb::ScriptResult paid = payInstalment(theirs.no_rekening, QStringLiteral("010"), ++bill, "500000", "60000");
+        EXPECT_TRUE(paid.ok) << paid.error.toStdString();
+        const zdb::ScriptResult made = ztest::saveWaitingBriefly(QStringLiteral("teller010a"), disbursementIn010(source + 1));
+        EXPECT_TRUE(made.ok) << made.error.toStdString();
+        const zdb::ScriptResult cancelled = ztest::saveWaitingBriefly(QStringLiteral("teller010b"), cancelledDisbursement(source++));
+        EXPECT_TRUE(cancelled.ok) << cancelled.error.toStdString();
+        const zdb::ScriptResult own = ztest::saveWaitingBriefly(QStringLiteral("teller001"), cancelledDisbursement(7001));
+        EXPECT_FALSE(own.ok);
+        EXPECT_TRUE(own.error.contains(QStringLiteral("Lock wait timeout"))) << own.error.toStdString();
+        ASSERT_EQ(run.release(), QString());
+        EXPECT_EQ(paymentsOf(theirs.no_rekening), bill);
+        ztest::expectBooksAgree(QString::fromLatin1(s.step));
+    }
+    // The other branch's deferral is the last disbursement's, untouched.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', trans_id_source, provisi_saldo, provisi_amr) FROM %1.kre_accru_kyd WHERE "
+                                  "kode_kantor = '010'")
+                       .arg(DbName)),
+              QStringList{QStringLiteral("8004|600000.00|0.00")});
+    // The branch's figures are those of a month without the other branch:
+    // computed, posted, cancelled, its balances as they were (the loan at
+    // the threshold counts for none).
+    EXPECT_EQ(deferrals("provisi_amr, adm_amr, biaya_amr"),
+              (QStringList{QStringLiteral("001.K00005|83333.00|0.00|0.00"), QStringLiteral("001.K00006|0.00|0.00|0.00"),
+                           QStringLiteral("001.K00007|100000.00|50000.00|20000.00"), QStringLiteral("010.K00001|0.00|0.00|0.00")}));
+    EXPECT_EQ(deferrals("provisi_saldo, adm_saldo, biaya_saldo"),
+              (QStringList{QStringLiteral("001.K00005|1000000.00|0.00|0.00"), QStringLiteral("001.K00006|0.00|0.00|0.00"),
+                           QStringLiteral("001.K00007|1200000.00|600000.00|240000.00"),
+                           QStringLiteral("010.K00001|600000.00|0.00|0.00")}));
+    EXPECT_EQ(reductions(), QStringList());
+    EXPECT_EQ(amrJournals(), QStringList());
 }
 
 // The operator ticks "Tampilkan Saldo Minus" after the computation: the

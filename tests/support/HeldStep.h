@@ -1,0 +1,112 @@
+#pragma once
+// A step of a month-end run on a worker connection of its own, held when it
+// reports the step `at`: its transaction stands open, with every lock it
+// has taken so far, until release(). Meanwhile a teller's save
+// runs on a connection of its own that waits at most two seconds for a
+// lock, so a save that the run holds fails on its lock wait instead of
+// hanging the test.
+
+#include "core/WorkerRun.h"
+#include "platform/db/SqlConnection.h"
+#include "platform/db/SqlScript.h"
+#include "tests/support/TestDb.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace ztest {
+
+class HeldStep {
+public:
+    HeldStep(WorkFunction work, const QString& at)
+        : worker_([this, work = std::move(work), at] {
+              zdb::SqlConnection c(QStringLiteral("runheld"));
+              testDb().configure(c);
+              if (c.connect()) {
+                  WorkProgress progress([this, at](const WorkStep& s) {
+                      if (s.step == at && !held_)
+                          hold();
+                  });
+                  try {
+                      work(c, progress);
+                  } catch (const zdb::DbError& e) {
+                      error_ = e.message();
+                  } catch (const std::exception& e) {
+                      error_ = QString::fromUtf8(e.what());
+                  }
+                  if (c.inTransaction())
+                      c.rollback();
+                  c.disconnect();
+              } else {
+                  error_ = QStringLiteral("no connection");
+              }
+              std::lock_guard l(m_);
+              held_ = true;
+              ended_ = true;
+              cv_.notify_all();
+          })
+    {
+    }
+    HeldStep(const HeldStep&) = delete;
+    HeldStep& operator=(const HeldStep&) = delete;
+    ~HeldStep()
+    {
+        if (worker_.joinable())
+            release();
+    }
+    // Whether the step stands open where it is held (not ended already).
+    bool waitHeld()
+    {
+        std::unique_lock l(m_);
+        cv_.wait_for(l, std::chrono::seconds(120), [this] { return held_; });
+        return held_ && !ended_;
+    }
+    // Lets it commit; its failure, empty when it committed.
+    QString release()
+    {
+        {
+            std::lock_guard l(m_);
+            released_ = true;
+        }
+        cv_.notify_all();
+        worker_.join();
+        return error_;
+    }
+
+private:
+    void hold()
+    {
+        std::unique_lock l(m_);
+        held_ = true;
+        cv_.notify_all();
+        cv_.wait(l, [this] { return released_; });
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool held_ = false;
+    bool ended_ = false;
+    bool released_ = false;
+    QString error_;
+    std::thread worker_;
+};
+
+// A teller's save (`script`) on a workstation of its own that waits at most
+// two seconds for a lock.
+inline zdb::ScriptResult saveWaitingBriefly(const QString& workstation, const QString& script)
+{
+    zdb::SqlConnection c(workstation);
+    testDb().configure(c);
+    zdb::ScriptResult r;
+    if (!c.connect()) {
+        r.error = QStringLiteral("no connection");
+        return r;
+    }
+    c.run(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 2"));
+    r = zdb::runScript(c, script);
+    c.disconnect();
+    return r;
+}
+
+}  // namespace ztest
