@@ -12,7 +12,7 @@
 #include "core/GetTglTransaksi.h"
 #include "core/WorkerRun.h"
 #include "loan/AmortisationRun.h"
-#include "loan/DisbursementStore.h"
+#include "loan/FeePaymentStore.h"
 #include "tests/loan/ServicingFixture.h"
 
 using namespace servicing;
@@ -160,29 +160,42 @@ TEST_F(Amortisation, BalanceUpdateCountsOnlyLoansStillOnTheBooks)
 // Goal: a branch's release holds its own branch's deferrals and no other's:
 // while a step of branch 001 stands open (its one transaction not yet
 // committed), tellers of branch 010 go on at once: one pays an instalment
-// of a 010 loan, one disburses a 010 loan (its fee deferral row) and one
-// cancels the disbursement of the step before (its deferral row goes);
-// a cancelled disbursement of 001 whose deferral the step works on waits
-// for it and is refused on its lock wait with nothing written. Each step
-// then commits the figures of a month without the other branch, and the
-// books agree.
+// of a 010 loan, one takes its provision in cash (a new deferral row and its
+// journal); a provision paid on a 001 loan whose deferral the step works on
+// waits for it and is refused on its lock wait with nothing written. Each
+// step then commits the figures of a month without the other branch, and
+// the books agree.
 // Method: the computation, the posting, its cancellation and the balance
 // update, each on a connection of its own held through its own progress
-// report before its journals or its commit; the tellers' statements run on
-// connections that wait two seconds at most for a lock.
+// report before its journals or its commit; the tellers save through the
+// saves' own scripts on connections that wait two seconds at most for a
+// lock.
 TEST_F(Amortisation, AnotherBranchsTellersGoOnWhileTheRunIsOpen)
 {
-    LoanRow theirs = deferral("010.K00001", "6000000", "900000", "0", "0", 8000, QStringLiteral("010"));
+    const LoanRow theirs = deferral("010.K00001", "6000000", "900000", "0", "0", 8000, QStringLiteral("010"));
     insertBills(theirs);
+    exec(QStringLiteral("UPDATE %1.kretrans SET kode_kantor = '010', keterangan = 'Realisasi' WHERE no_rekening = %2").arg(DbName, q(theirs.no_rekening)));
     ztest::openBooks();
-    const auto disbursementIn010 = [](qint64 source) {
-        lr::FeeDeferral fee;
-        fee.provisi = Amount::fromInt(600000);
-        return loan::FeeDeferralInsert(kFebruaryEnd, 12, QDate(2025, 2, 28), QStringLiteral("010.K00001"), fee, source, LoginUserId,
-                                       QStringLiteral("Realisasi"), QStringLiteral("010"));
-    };
-    const auto cancelledDisbursement = [](qint64 source) {
-        return QStringLiteral("DELETE FROM %1.kre_accru_kyd WHERE my_kode_trans = '100' AND trans_id_source = %2;").arg(DbName).arg(source);
+    // A provision of 600,000 paid in cash on `account`'s disbursement, all
+    // of it deferred.
+    const auto provisionPaid = [](const QString& account, const QString& office) {
+        loan::FeePaymentSave s;
+        s.no_rekening = account;
+        s.disbursement = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '100'")
+                                   .arg(DbName, q(account)))
+                             .toLongLong();
+        s.tgl_trans = kFebruaryEnd;
+        s.kuitansi = QStringLiteral("KW-") + office;
+        s.provisi = Amount::fromInt(600000);
+        s.deferred.provisi = s.provisi;
+        s.userid = LoginUserId;
+        s.kode_kantor = office;
+        s.jam = QTime(10, 0);
+        lr::FeePaymentAccounts accounts;
+        accounts.source = QStringLiteral("1010101");
+        accounts.provisi = QStringLiteral("2030101");
+        s.journal = lr::ProvisionJournal(accounts, s.provisi, Amount(), Amount(), QStringLiteral("Provisi"));
+        return ztest::saveWaitingBriefly(QStringLiteral("teller") + office, loan::FeePaymentScript(s).join(QStringLiteral("\r\n")));
     };
     const struct {
         const char* step;
@@ -191,11 +204,10 @@ TEST_F(Amortisation, AnotherBranchsTellersGoOnWhileTheRunIsOpen)
     } steps[] = {
         {"Hitung", loan::ComputeAmortisation, "Menyimpan"},
         {"Proses", loan::PostAmortisation, "Menulis jurnal"},
-        {"Batal", loan::CancelAmortisation, "Menyimpan"},
+        {"Batal", loan::CancelAmortisation, "Menghapus jurnal"},
         {"Update Saldo", loan::UpdateAmortisationBalances, "Menyimpan"},
     };
     const loan::AmortisationRequest r = request();
-    qint64 source = 8000;
     int bill = 0;
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
@@ -204,32 +216,31 @@ TEST_F(Amortisation, AnotherBranchsTellersGoOnWhileTheRunIsOpen)
         ASSERT_TRUE(run.waitHeld()) << run.release().toStdString();
         const zdb::ScriptResult paid = payInstalment(theirs.no_rekening, QStringLiteral("010"), ++bill, "500000", "60000");
         EXPECT_TRUE(paid.ok) << paid.error.toStdString();
-        const zdb::ScriptResult made = ztest::saveWaitingBriefly(QStringLiteral("teller010a"), disbursementIn010(source + 1));
-        EXPECT_TRUE(made.ok) << made.error.toStdString();
-        const zdb::ScriptResult cancelled = ztest::saveWaitingBriefly(QStringLiteral("teller010b"), cancelledDisbursement(source++));
-        EXPECT_TRUE(cancelled.ok) << cancelled.error.toStdString();
-        const zdb::ScriptResult own = ztest::saveWaitingBriefly(QStringLiteral("teller001"), cancelledDisbursement(7001));
+        const zdb::ScriptResult provision = provisionPaid(theirs.no_rekening, QStringLiteral("010"));
+        EXPECT_TRUE(provision.ok) << provision.error.toStdString();
+        const zdb::ScriptResult own = provisionPaid(QStringLiteral("001.K00005"), QStringLiteral("001"));
         EXPECT_FALSE(own.ok);
         EXPECT_TRUE(own.error.contains(QStringLiteral("Lock wait timeout"))) << own.error.toStdString();
         ASSERT_EQ(run.release(), QString());
         EXPECT_EQ(paymentsOf(theirs.no_rekening), bill);
         ztest::expectBooksAgree(QString::fromLatin1(s.step));
     }
-    // The other branch's deferral is the last disbursement's, untouched.
-    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', trans_id_source, provisi_saldo, provisi_amr) FROM %1.kre_accru_kyd WHERE "
-                                  "kode_kantor = '010'")
+    // The other branch's deferrals are its teller's, untouched by the run.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', provisi, provisi_saldo, provisi_amr) FROM %1.kre_accru_kyd WHERE "
+                                  "kode_kantor = '010' ORDER BY kyd_id")
                        .arg(DbName)),
-              QStringList{QStringLiteral("8004|600000.00|0.00")});
+              (QStringList{QStringLiteral("900000.00|900000.00|0.00"), QStringLiteral("600000.00|600000.00|0.00"),
+                           QStringLiteral("600000.00|600000.00|0.00"), QStringLiteral("600000.00|600000.00|0.00"),
+                           QStringLiteral("600000.00|600000.00|0.00")}));
     // The branch's figures are those of a month without the other branch:
     // computed, posted, cancelled, its balances as they were (the loan at
     // the threshold counts for none).
-    EXPECT_EQ(deferrals("provisi_amr, adm_amr, biaya_amr"),
-              (QStringList{QStringLiteral("001.K00005|83333.00|0.00|0.00"), QStringLiteral("001.K00006|0.00|0.00|0.00"),
-                           QStringLiteral("001.K00007|100000.00|50000.00|20000.00"), QStringLiteral("010.K00001|0.00|0.00|0.00")}));
-    EXPECT_EQ(deferrals("provisi_saldo, adm_saldo, biaya_saldo"),
-              (QStringList{QStringLiteral("001.K00005|1000000.00|0.00|0.00"), QStringLiteral("001.K00006|0.00|0.00|0.00"),
-                           QStringLiteral("001.K00007|1200000.00|600000.00|240000.00"),
-                           QStringLiteral("010.K00001|600000.00|0.00|0.00")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, provisi_amr, adm_amr, biaya_amr, provisi_saldo, adm_saldo, "
+                                  "biaya_saldo) FROM %1.kre_accru_kyd WHERE kode_kantor = '001' ORDER BY kyd_id")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("001.K00005|83333.00|0.00|0.00|1000000.00|0.00|0.00"),
+                           QStringLiteral("001.K00006|0.00|0.00|0.00|0.00|0.00|0.00"),
+                           QStringLiteral("001.K00007|100000.00|50000.00|20000.00|1200000.00|600000.00|240000.00")}));
     EXPECT_EQ(reductions(), QStringList());
     EXPECT_EQ(amrJournals(), QStringList());
 }
