@@ -17,7 +17,6 @@ namespace loan {
 
 using namespace rules;
 using monthend::Count;
-using monthend::DeleteJournals;
 using monthend::Exec;
 using monthend::InBranch;
 
@@ -193,7 +192,7 @@ int writeGroupJournals(zdb::SqlConnection& c, const AccrualPost& r, const QStrin
                                                    c.quote(own.text(QStringLiteral("kode_kantor"))));
     }
     if (!gone.isEmpty())
-        DeleteJournals(c, QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE tgl_trans = %2 AND kode_jurnal = 'KRE' AND "
+        DeleteJournalsByKey(c, QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE tgl_trans = %2 AND kode_jurnal = 'KRE' AND "
                                          "modul_id_source = '' AND (uraian, kode_kantor) IN (%3)")
                               .arg(DbName, pyadDate(r.D), gone.join(u',')));
     if (masters.isEmpty())
@@ -484,7 +483,7 @@ AccrualPostResult PostAccruals(zdb::SqlConnection& c, const AccrualPost& r, Work
     if (!r.redoAccount.isEmpty()) {
         const QString own = QStringLiteral("t.no_rekening = %1 AND t.tgl_trans = %2 AND t.my_kode_trans = '400' AND %3")
                                 .arg(c.quote(r.redoAccount), pyadDate(r.D), ownRows(QStringLiteral("t")));
-        DeleteJournals(c, QStringLiteral("SELECT m.trans_id FROM %1.kretrans t JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' "
+        DeleteJournalsByKey(c, QStringLiteral("SELECT m.trans_id FROM %1.kretrans t JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' "
                                          "AND m.trans_id_source = CAST(t.kretrans_id AS CHAR) WHERE %2")
                               .arg(DbName, own));
         Exec(c, QStringLiteral("DELETE t FROM %1.kretrans t FORCE INDEX (ix_rekening_kode) WHERE %2").arg(DbName, own));
@@ -602,16 +601,16 @@ int CancelAccruals(zdb::SqlConnection& c, const AccrualCancel& r, WorkProgress& 
     // journal must not outlive its rows.
     progress.step(QStringLiteral("Menghapus jurnal"));
     const QString text = r.formation ? AccrualGroupText : ReversalGroupText;
-    DeleteJournals(c, QStringLiteral("SELECT m.trans_id FROM (SELECT DISTINCT CONCAT(%2, IFNULL(i.deskripsi_integrasi, '')) AS uraian, "
+    DeleteJournalsByKey(c, QStringLiteral("SELECT m.trans_id FROM (SELECT DISTINCT CONCAT(%2, IFNULL(i.deskripsi_integrasi, '')) AS uraian, "
                                      "b.kode_kantor FROM tmp_pyad_batal b LEFT JOIN %1.kre_integrasi i ON i.kode_integrasi = "
                                      "b.kode_integrasi) g JOIN %1.transaksi_master m ON m.uraian = g.uraian AND m.kode_kantor = "
                                      "g.kode_kantor WHERE m.tgl_trans = %3 AND m.kode_jurnal = 'KRE' AND m.modul_id_source = ''")
                           .arg(DbName, c.quote(text), pyadDate(r.D)));
-    DeleteJournals(c, QStringLiteral("SELECT m.trans_id FROM tmp_pyad_batal b JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' "
+    DeleteJournalsByKey(c, QStringLiteral("SELECT m.trans_id FROM tmp_pyad_batal b JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' "
                                      "AND m.trans_id_source = CAST(b.kretrans_id AS CHAR)")
                           .arg(DbName));
     if (r.formation)
-        DeleteJournals(c, QStringLiteral("SELECT m.trans_id FROM %1.transaksi_master m WHERE m.tgl_trans = %2 AND m.kode_jurnal = 'KRE' "
+        DeleteJournalsByKey(c, QStringLiteral("SELECT m.trans_id FROM %1.transaksi_master m WHERE m.tgl_trans = %2 AND m.kode_jurnal = 'KRE' "
                                          "AND m.modul_id_source = 'AAC' AND %3")
                               .arg(DbName, pyadDate(r.D), NamedBranchOffices(c, QStringLiteral("m"), r.branch)));
     Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_pyad_batal"));

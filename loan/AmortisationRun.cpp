@@ -14,7 +14,6 @@ namespace loan {
 
 using namespace rules;
 using monthend::Count;
-using monthend::DeleteJournals;
 using monthend::Exec;
 using monthend::InBranch;
 
@@ -156,7 +155,7 @@ QString journalsOfDate(zdb::SqlConnection& c, const AmortisationRequest& r)
 // their key, read without locks.
 void deleteJournalsOfDate(zdb::SqlConnection& c, const AmortisationRequest& r)
 {
-    DeleteJournals(c, QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE %2").arg(DbName, journalsOfDate(c, r)));
+    DeleteJournalsByKey(c, QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE %2").arg(DbName, journalsOfDate(c, r)));
 }
 
 }  // namespace

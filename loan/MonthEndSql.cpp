@@ -96,24 +96,6 @@ int RecalcLoans(zdb::SqlConnection& c, const QString& accountsSql, WorkProgress&
     return total;
 }
 
-void DeleteJournals(zdb::SqlConnection& c, const QString& idsSql)
-{
-    zdb::SqlQuery q(&c, StatementPrefix() + idsSql);
-    q.openOrThrow();
-    QStringList ids;
-    auto flush = [&] {
-        if (!ids.isEmpty())
-            Exec(c, QStringLiteral("DELETE FROM %1.transaksi_master WHERE trans_id IN (%2)").arg(DbName, ids.join(u',')));
-        ids.clear();
-    };
-    for (q.first(); !q.eof(); q.next()) {
-        ids << QString::number(q.int64(QStringLiteral("trans_id")));
-        if (ids.size() >= 1000)
-            flush();
-    }
-    flush();
-}
-
 void Begin(zdb::SqlConnection& c)
 {
     if (!c.startTransaction())

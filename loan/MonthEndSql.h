@@ -30,13 +30,6 @@ QString InBranch(zdb::SqlConnection& c, const QString& column, const QString& br
 // rows when it evaluates its guards.
 void LockBranch(zdb::SqlConnection& c, const QString& branch);
 
-// Deletes the journals whose trans_id `idsSql` reads (a plain read, no
-// locks), by their key a thousand at a time: a delete that found them by
-// date and office would lock the day's range of the date key, and another
-// branch's teller could not write his journal of the day until the run
-// commits.
-void DeleteJournals(zdb::SqlConnection& c, const QString& idsSql);
-
 // Recomputes the stored balances (sp_KreSetSaldoAkhir) of the loans that
 // `accountsSql` selects (one column, no_rekening), as sp_KreSetSaldoAkhir
 // reckons them, a thousand loans a statement.

@@ -17,6 +17,7 @@
 #include "deposit/rules/MonthEndRules.h"
 #include "ledger/EodFigures.h"
 #include "tests/deposit/DepositFixture.h"
+#include "tests/support/HeldStep.h"
 
 #include <QRegularExpression>
 
@@ -626,6 +627,116 @@ TEST_F(MonthEndRun, BatchesOfAnySizeGiveTheSameRowsBalancesAndJournals)
         EXPECT_EQ(now, first);
         EXPECT_EQ(unbalancedJournals(), "0");
     }
+}
+
+// Goal: a branch's month end holds its own branch's deposits and no
+// other's: while the run or its cancellation of branch 001 stands open (its
+// one transaction not yet committed), a teller of branch 002 pays the
+// interest of a 002 deposit in cash at once (its row, its balance, its
+// journal on the interest payable the run's journals also post to), and a
+// top-up of a 001 deposit the run works on waits for it and is refused on
+// its lock wait with nothing written. Each step then commits the figures of
+// a month without the other branch, and the books agree.
+// Method: the run and the cancellation on a connection of their own, held
+// through their own progress report before their journals; the tellers save
+// through the postings' own scripts on connections that wait two seconds at
+// most for a lock.
+TEST_F(MonthEndRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
+{
+    placed("001.000101", "10000000");
+    Deposit theirs;
+    theirs.no_rekening = QStringLiteral("002.000201");
+    theirs.nasabah_id = QStringLiteral("001.000002");
+    theirs.kode_kantor = QStringLiteral("002");
+    theirs.savings = QStringLiteral("002.100001");
+    theirs.registered = QDate(2024, 1, 20);
+    addDeposit(theirs);
+    addPrincipalRow(theirs.no_rekening, 100, theirs.nominal, theirs.registered);
+    const auto amount = [](const char* text) { return Amount::fromText(QString::fromLatin1(text)); };
+    // The 002 teller pays out a month's interest of 49,315 (tax 9,863),
+    // planted before each step.
+    const auto theirInterestDue = [&] {
+        addPrincipalRow(theirs.no_rekening, 100, QStringLiteral("0"), SystemDate, QStringLiteral("49315"), QStringLiteral("9863"),
+                        QStringLiteral("24658"));
+    };
+    const auto theirInterestPaid = [&] {
+        InterestPosting p;
+        p.kode_trans = QStringLiteral("300");
+        p.tob = QStringLiteral("T");
+        p.no_rekening = theirs.no_rekening;
+        p.tgl_trans = SystemDate;
+        p.jam = QStringLiteral("10:00:00");
+        p.keterangan = QStringLiteral("BUNGA 300");
+        p.saldo_bunga = p.bunga = p.penarikan = amount("49315");
+        p.pajak = amount("9863");
+        p.total = amount("39452");
+        p.userid = LoginUserId;
+        p.kode_kantor = theirs.kode_kantor;
+        QStringList batch = NewScript();
+        const deposit::InterestScript s = deposit::BuildInterestScript(p, KodePerkKas, batch);
+        EXPECT_FALSE(s.refusal.has_value());
+        return ztest::saveWaitingBriefly(QStringLiteral("teller002"), batch.join(QStringLiteral("\r\n")));
+    };
+    // The 001 teller tops the run's deposit up by 1,000,000 from savings.
+    const auto ownTopUp = [&] {
+        PrincipalPosting p;
+        p.kode_trans = QStringLiteral("101");
+        p.tob = QStringLiteral("O");
+        p.no_rekening = QStringLiteral("001.000101");
+        p.tgl_trans = SystemDate;
+        p.jam = QStringLiteral("10:00:00");
+        p.kuitansi = QStringLiteral("001.000001");
+        p.keterangan = QStringLiteral("SETORAN DARI TABUNGAN");
+        p.userid = LoginUserId;
+        p.kode_kantor = QStringLiteral("001");
+        p.norek_tabungan = QStringLiteral("001.100001");
+        p.amounts.setoran = p.total = amount("1000000");
+        QStringList batch = NewScript();
+        const deposit::PrincipalScript s = deposit::BuildPrincipalScript(p, KodePerkKas, batch);
+        EXPECT_FALSE(s.refusal.has_value());
+        return ztest::saveWaitingBriefly(QStringLiteral("teller001"), batch.join(QStringLiteral("\r\n")));
+    };
+    deposit::MonthEndRequest run;
+    run.branch = QStringLiteral("001");
+    run.period = MonthEndPeriodOf(SystemDate);
+    run.postingDate = SystemDate;
+    run.no_bukti = QStringLiteral("BM-0424");
+    run.userid = QStringLiteral("602");
+    const deposit::MonthEndCancelRequest cancellation{QStringLiteral("001"), run.period.periodStart, run.period.periodEnd, SystemDate};
+    const struct {
+        const char* step;
+        const char* heldAt;
+        WorkFunction work;
+        int interestRows;
+    } steps[] = {
+        {"Hitung Bunga", "Menulis jurnal accrual", [run](zdb::SqlConnection& c, WorkProgress& p) { deposit::RunMonthEnd(c, run, p); }, 1},
+        {"Pembatalan", "Menghapus jurnal accrual",
+         [cancellation](zdb::SqlConnection& c, WorkProgress& p) { deposit::CancelMonthEnd(c, cancellation, p); }, 0},
+    };
+    int payouts = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        theirInterestDue();
+        ztest::HeldStep step(s.work, QString::fromLatin1(s.heldAt));
+        ASSERT_TRUE(step.waitHeld()) << step.release().toStdString();
+        const zdb::ScriptResult paid = theirInterestPaid();
+        EXPECT_TRUE(paid.ok) << paid.error.toStdString();
+        payouts += paid.ok;
+        const zdb::ScriptResult own = ownTopUp();
+        EXPECT_FALSE(own.ok);
+        EXPECT_TRUE(own.error.contains(QStringLiteral("Lock wait timeout"))) << own.error.toStdString();
+        ASSERT_EQ(step.release(), QString());
+        EXPECT_EQ(interestRows().size(), s.interestRows);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE no_rekening = '002.000201' AND kode_trans = '300'")),
+                  QString::number(payouts));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE no_rekening = '001.000101' AND kode_trans = '101'")), "0");
+        EXPECT_EQ(unbalancedJournals(), "0");
+        ztest::expectBooksAgree(QString::fromLatin1(s.step));
+    }
+    // The other branch's deposit is as its teller left it.
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('/', saldo_akhir_pokok, saldo_akhir_bunga, saldo_akhir_pajak) FROM $DB.deposito "
+                                   "WHERE no_rekening = '002.000201'")),
+              "10000000.00/0.00/0.00");
 }
 
 // Goal: each batch of the run reads about its own deposits, so that a run
