@@ -679,18 +679,8 @@ TEST_F(MonthEndRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
     };
     // The 001 teller tops the run's deposit up by 1,000,000 from savings.
     const auto ownTopUp = [&] {
-        PrincipalPosting p;
-        p.kode_trans = QStringLiteral("101");
-        p.tob = QStringLiteral("O");
-        p.no_rekening = QStringLiteral("001.000101");
-        p.tgl_trans = SystemDate;
-        p.jam = QStringLiteral("10:00:00");
-        p.kuitansi = QStringLiteral("001.000001");
-        p.keterangan = QStringLiteral("SETORAN DARI TABUNGAN");
-        p.userid = LoginUserId;
+        PrincipalPosting p = placementFromSavings("1000000");
         p.kode_kantor = QStringLiteral("001");
-        p.norek_tabungan = QStringLiteral("001.100001");
-        p.amounts.setoran = p.total = amount("1000000");
         QStringList batch = NewScript();
         const deposit::PrincipalScript s = deposit::BuildPrincipalScript(p, KodePerkKas, batch);
         EXPECT_FALSE(s.refusal.has_value());
