@@ -729,6 +729,56 @@ TEST_F(MonthEndRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
               "10000000.00/0.00/0.00");
 }
 
+// Goal: runs and cancellations of one branch take turns, whichever comes
+// second: a second run waits for the first and is then refused (its
+// interest not paid out yet); a run that waits for a cancellation books the
+// month again, once; a cancellation that waits for a cancellation finds
+// nothing; one that waits for a run removes all of it, journals too. The
+// books agree after each pair.
+// Method: the first on a connection of its own held through its progress
+// report before its journals; the second started on another once the first
+// stands open, released when the server shows it waiting for a lock.
+TEST_F(MonthEndRun, OneBranchsRunsAndCancellationsTakeTurns)
+{
+    placed("001.000101", "10000000");
+    deposit::MonthEndRequest run;
+    run.branch = QStringLiteral("001");
+    run.period = MonthEndPeriodOf(SystemDate);
+    run.postingDate = SystemDate;
+    run.no_bukti = QStringLiteral("BM-0424");
+    run.userid = QStringLiteral("602");
+    const deposit::MonthEndCancelRequest cancellation{QStringLiteral("001"), run.period.periodStart, run.period.periodEnd, SystemDate};
+    const WorkFunction runs = [run](zdb::SqlConnection& c, WorkProgress& p) { deposit::RunMonthEnd(c, run, p); };
+    const WorkFunction cancels = [cancellation](zdb::SqlConnection& c, WorkProgress& p) { deposit::CancelMonthEnd(c, cancellation, p); };
+    const struct {
+        const char* pair;
+        const WorkFunction& first;
+        const char* heldAt;
+        const WorkFunction& second;
+        QString secondError;
+        int interestRows;
+        const char* journals;
+    } pairs[] = {
+        {"run, run", runs, "Menulis jurnal accrual", runs, deposit::UnpaidMonthEndMessage, 1, "1"},
+        {"cancellation, run", cancels, "Menghapus jurnal accrual", runs, QString(), 1, "1"},
+        {"cancellation, cancellation", cancels, "Menghapus jurnal accrual", cancels, QString(), 0, "0"},
+        {"run, cancellation", runs, "Menulis jurnal accrual", cancels, QString(), 0, "0"},
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.pair);
+        ztest::HeldStep first(p.first, QString::fromLatin1(p.heldAt));
+        const bool held = first.waitHeld();
+        std::future<QString> second = ztest::startStep(p.second);
+        EXPECT_TRUE(held && ztest::someoneWaitsForALock());
+        EXPECT_EQ(first.release(), QString());
+        EXPECT_EQ(second.get(), p.secondError);
+        EXPECT_EQ(interestRows().size(), p.interestRows);
+        EXPECT_EQ(journalCount(), p.journals);
+        EXPECT_EQ(unbalancedJournals(), "0");
+        ztest::expectBooksAgree(QString::fromLatin1(p.pair));
+    }
+}
+
 // Goal: each batch of the run reads about its own deposits, so that a run
 // grows with its deposits, not with their square (a batch read that walked
 // every account after its start made a 300k run take twice its floor).

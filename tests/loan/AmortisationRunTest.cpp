@@ -122,6 +122,33 @@ TEST_F(Amortisation, MonthlyReleaseWithOneJournalPerGroupThenCancelled)
               (QStringList{QStringLiteral("001.K00005|1000000.00|0.00|0.00"), QStringLiteral("001.K00006|1200000.00|0.00|0.00"),
                            QStringLiteral("001.K00007|1200000.00|600000.00|240000.00")}));
     EXPECT_EQ(run(loan::CancelAmortisation), QStringLiteral("Data Amortisasi Provisi pada tanggal tersebut tidak ada...!"));
+
+    // Done again after the cancellation: the same rows and one journal.
+    ASSERT_EQ(run(loan::ComputeAmortisation), QString());
+    ASSERT_EQ(run(loan::PostAmortisation), QString());
+    EXPECT_EQ(reductions(), (QStringList{QStringLiteral("001.K00005|2024-02-29|83333.00|0.00|0.00|7001|Amortisasi"),
+                                         QStringLiteral("001.K00007|2024-02-29|100000.00|50000.00|20000.00|7003|Amortisasi")}));
+    EXPECT_EQ(amrJournals(), QStringList{QStringLiteral("001 Transaksi Amortisasi KREDIT UMUM: 2030101 D 183333.00, 4020103 K 183333.00, "
+                                                        "5010106 D 20000.00, 1030103 K 20000.00, 2030102 D 50000.00, 4020104 K 50000.00")});
+}
+
+// Two operators post the branch's month at once: the second waits for the
+// first on the branch's lock and is then refused; one set of rows and one
+// journal stand, and the books agree.
+TEST_F(Amortisation, TwoPostingsAtOncePostOnce)
+{
+    ASSERT_EQ(run(loan::ComputeAmortisation), QString());
+    const loan::AmortisationRequest r = request();
+    const WorkFunction post = [r](zdb::SqlConnection& c, WorkProgress& p) { loan::PostAmortisation(c, r, p); };
+    ztest::HeldStep first(post, QStringLiteral("Menulis jurnal"));
+    const bool held = first.waitHeld();
+    std::future<QString> second = ztest::startStep(post);
+    EXPECT_TRUE(held && ztest::someoneWaitsForALock());
+    EXPECT_EQ(first.release(), QString());
+    EXPECT_EQ(second.get(), loan::AmortisationAlreadyPosted);
+    EXPECT_EQ(reductions().size(), 2);
+    EXPECT_EQ(amrJournals().size(), 1);
+    ztest::expectBooksAgree();
 }
 
 TEST_F(Amortisation, ConsolidatedEntryIsRefused)

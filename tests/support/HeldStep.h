@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -107,6 +108,48 @@ inline zdb::ScriptResult saveWaitingBriefly(const QString& workstation, const QS
     r = zdb::runScript(c, script);
     c.disconnect();
     return r;
+}
+
+// A step run on a workstation of its own at once, without holding it: its
+// failure, empty when it committed. Meant to start while a HeldStep stands
+// open, to see the two take turns.
+inline std::future<QString> startStep(WorkFunction work)
+{
+    return std::async(std::launch::async, [work = std::move(work)] {
+        zdb::SqlConnection c(QStringLiteral("runsecond"));
+        testDb().configure(c);
+        if (!c.connect())
+            return QStringLiteral("no connection");
+        WorkProgress quiet([](const WorkStep&) {});
+        QString error;
+        try {
+            work(c, quiet);
+        } catch (const zdb::DbError& e) {
+            error = e.message();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        if (c.inTransaction())
+            c.rollback();
+        c.disconnect();
+        return error;
+    });
+}
+
+// Whether a statement on the test's schema has been running a second
+// within ten seconds: the second step waits for the first one's locks (the
+// held step's own connection sits idle meanwhile).
+inline bool someoneWaitsForALock()
+{
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = '%1' AND COMMAND = 'Query' AND "
+                                       "TIME >= 1 AND ID <> CONNECTION_ID()")
+                            .arg(testDb().mainSchema);
+    for (int i = 0; i < 100; ++i) {
+        if (testDb().value(sql) != "0")
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 }  // namespace ztest
