@@ -174,15 +174,29 @@ protected:
     // in batches of `batchSize` deposits.
     static deposit::MonthEndResult runBranch001(int batchSize)
     {
+        deposit::MonthEndRequest r = branch001Run();
+        r.batchSize = batchSize;
+        WorkProgress progress(nullptr);
+        return deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress);
+    }
+
+    // Branch 001's run for the business month, posted on the business date.
+    static deposit::MonthEndRequest branch001Run()
+    {
         deposit::MonthEndRequest r;
         r.branch = QStringLiteral("001");
         r.period = MonthEndPeriodOf(SystemDate);
         r.postingDate = SystemDate;
         r.no_bukti = QStringLiteral("BM-0424");
         r.userid = QStringLiteral("602");
-        r.batchSize = batchSize;
-        WorkProgress progress(nullptr);
-        return deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress);
+        return r;
+    }
+
+    // The cancellation of branch 001's run for the business month.
+    static deposit::MonthEndCancelRequest branch001Cancellation()
+    {
+        const MonthEndPeriod period = MonthEndPeriodOf(SystemDate);
+        return {QStringLiteral("001"), period.periodStart, period.periodEnd, SystemDate};
     }
 
     static QStringList interestRows()
@@ -686,13 +700,8 @@ TEST_F(MonthEndRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
         EXPECT_FALSE(s.refusal.has_value());
         return ztest::saveWaitingBriefly(QStringLiteral("teller001"), batch.join(QStringLiteral("\r\n")));
     };
-    deposit::MonthEndRequest run;
-    run.branch = QStringLiteral("001");
-    run.period = MonthEndPeriodOf(SystemDate);
-    run.postingDate = SystemDate;
-    run.no_bukti = QStringLiteral("BM-0424");
-    run.userid = QStringLiteral("602");
-    const deposit::MonthEndCancelRequest cancellation{QStringLiteral("001"), run.period.periodStart, run.period.periodEnd, SystemDate};
+    const deposit::MonthEndRequest run = branch001Run();
+    const deposit::MonthEndCancelRequest cancellation = branch001Cancellation();
     const struct {
         const char* step;
         const char* heldAt;
@@ -741,13 +750,8 @@ TEST_F(MonthEndRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
 TEST_F(MonthEndRun, OneBranchsRunsAndCancellationsTakeTurns)
 {
     placed("001.000101", "10000000");
-    deposit::MonthEndRequest run;
-    run.branch = QStringLiteral("001");
-    run.period = MonthEndPeriodOf(SystemDate);
-    run.postingDate = SystemDate;
-    run.no_bukti = QStringLiteral("BM-0424");
-    run.userid = QStringLiteral("602");
-    const deposit::MonthEndCancelRequest cancellation{QStringLiteral("001"), run.period.periodStart, run.period.periodEnd, SystemDate};
+    const deposit::MonthEndRequest run = branch001Run();
+    const deposit::MonthEndCancelRequest cancellation = branch001Cancellation();
     const WorkFunction runs = [run](zdb::SqlConnection& c, WorkProgress& p) { deposit::RunMonthEnd(c, run, p); };
     const WorkFunction cancels = [cancellation](zdb::SqlConnection& c, WorkProgress& p) { deposit::CancelMonthEnd(c, cancellation, p); };
     const struct {

@@ -19,31 +19,40 @@
 
 namespace ztest {
 
+// Runs `work` on a workstation of its own, its progress reported to
+// `onStep`: its failure, empty when it committed. A transaction it left
+// open is rolled back.
+inline QString runOnOwnConnection(const QString& workstation, const WorkFunction& work, std::function<void(const WorkStep&)> onStep)
+{
+    zdb::SqlConnection c(workstation);
+    testDb().configure(c);
+    if (!c.connect())
+        return QStringLiteral("no connection");
+    WorkProgress progress(std::move(onStep));
+    QString error;
+    try {
+        work(c, progress);
+    } catch (const zdb::DbError& e) {
+        error = e.message();
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (c.inTransaction())
+        c.rollback();
+    c.disconnect();
+    return error;
+}
+
 class HeldStep {
 public:
     HeldStep(WorkFunction work, const QString& at)
         : worker_([this, work = std::move(work), at] {
-              zdb::SqlConnection c(QStringLiteral("runheld"));
-              testDb().configure(c);
-              if (c.connect()) {
-                  WorkProgress progress([this, at](const WorkStep& s) {
-                      if (s.step == at && !held_)
-                          hold();
-                  });
-                  try {
-                      work(c, progress);
-                  } catch (const zdb::DbError& e) {
-                      error_ = e.message();
-                  } catch (const std::exception& e) {
-                      error_ = QString::fromUtf8(e.what());
-                  }
-                  if (c.inTransaction())
-                      c.rollback();
-                  c.disconnect();
-              } else {
-                  error_ = QStringLiteral("no connection");
-              }
+              const QString error = runOnOwnConnection(QStringLiteral("runheld"), work, [this, at](const WorkStep& s) {
+                  if (s.step == at && !held_)
+                      hold();
+              });
               std::lock_guard l(m_);
+              error_ = error;
               held_ = true;
               ended_ = true;
               cv_.notify_all();
@@ -116,23 +125,7 @@ inline zdb::ScriptResult saveWaitingBriefly(const QString& workstation, const QS
 inline std::future<QString> startStep(WorkFunction work)
 {
     return std::async(std::launch::async, [work = std::move(work)] {
-        zdb::SqlConnection c(QStringLiteral("runsecond"));
-        testDb().configure(c);
-        if (!c.connect())
-            return QStringLiteral("no connection");
-        WorkProgress quiet([](const WorkStep&) {});
-        QString error;
-        try {
-            work(c, quiet);
-        } catch (const zdb::DbError& e) {
-            error = e.message();
-        } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
-        }
-        if (c.inTransaction())
-            c.rollback();
-        c.disconnect();
-        return error;
+        return runOnOwnConnection(QStringLiteral("runsecond"), work, [](const WorkStep&) {});
     });
 }
 
