@@ -34,3 +34,55 @@ QString NamedBranchOffices(zdb::SqlConnection& c, const QString& alias, const QS
         return QStringLiteral("FALSE");
     return QStringLiteral("%1.kode_kantor IN (%2)").arg(alias, offices.join(QStringLiteral(", ")));
 }
+
+namespace {
+
+void run(zdb::SqlConnection& c, const QString& sql)
+{
+    if (!c.run(StatementPrefix() + sql))
+        throw zdb::DbError(zdb::errorMessage(c.lastError()), c.lastError().nativeErrorCode().toInt(), sql);
+}
+
+}  // namespace
+
+void DeleteJournalsByKey(zdb::SqlConnection& c, const QString& idsSql)
+{
+    zdb::SqlQuery q(&c, StatementPrefix() + idsSql);
+    q.openOrThrow();
+    QStringList ids;
+    auto flush = [&] {
+        if (!ids.isEmpty())
+            run(c, QStringLiteral("DELETE FROM %1.transaksi_master WHERE trans_id IN (%2)").arg(DbName, ids.join(u',')));
+        ids.clear();
+    };
+    for (q.first(); !q.eof(); q.next()) {
+        ids << QString::number(q.int64(QStringLiteral("trans_id")));
+        if (ids.size() >= 1000)
+            flush();
+    }
+    flush();
+}
+
+void CopyWithoutLocks(zdb::SqlConnection& c, const QString& select, const QString& table, const QString& columns)
+{
+    zdb::SqlQuery q(&c, StatementPrefix() + select);
+    q.openOrThrow();
+    const int width = q.fieldCount();
+    QStringList rows;
+    auto flush = [&] {
+        if (!rows.isEmpty())
+            run(c, QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(table, columns, rows.join(u',')));
+        rows.clear();
+    };
+    for (int r = 0; r < q.rowCount(); ++r) {
+        QStringList values;
+        for (int i = 0; i < width; ++i) {
+            const QVariant v = q.value(r, i);
+            values << (v.isNull() ? QStringLiteral("NULL") : c.quote(v.toString()));
+        }
+        rows << u'(' + values.join(u',') + u')';
+        if (rows.size() >= 1000)
+            flush();
+    }
+    flush();
+}

@@ -27,3 +27,18 @@ QString NamedBranchOffices(zdb::SqlConnection& c, const QString& alias, const QS
 // literal, read once for a batch of journals rather than by two function
 // calls in every row. Raises zdb::DbError.
 QString ServerStampLiteral(zdb::SqlConnection& c);
+
+// Deletes the journals whose trans_id `idsSql` reads (a plain read, no
+// locks), by their key a thousand at a time: a delete that found them by
+// date, office or source would lock a range of that key, and another
+// branch's teller could not write his journal in it until the run commits.
+// Raises zdb::DbError.
+void DeleteJournalsByKey(zdb::SqlConnection& c, const QString& idsSql);
+
+// Copies the rows that `select` reads (a plain read, no locks) into the
+// existing temporary table `table` (its columns `columns`, in the select's
+// order), a thousand rows a statement. A run's INSERT … SELECT or CREATE …
+// SELECT would read with shared locks that stay until it commits (the
+// server logs statements), holding every row and gap it passes, another
+// branch's too. Raises zdb::DbError.
+void CopyWithoutLocks(zdb::SqlConnection& c, const QString& select, const QString& table, const QString& columns);

@@ -23,7 +23,9 @@
 QString DepositBalanceStatement(const QString& no_rekening, const QDate& businessDate);
 // The same for every account that `accountsCondition` (an SQL condition on
 // deposito under the alias d, built by the caller from fixed text and
-// quoted values) selects, in one statement: a run over a branch.
+// quoted values) selects, in one statement: a run over a branch. The
+// accounts are read by their key: a condition naming them (no_rekening =
+// or IN a list) reads and locks only theirs.
 QString DepositBalancesStatement(const QString& accountsCondition, const QDate& businessDate);
 
 // Runs DepositBalanceStatement for the business date SystemDate. False when

@@ -59,15 +59,33 @@ QString monthEndRowsCondition(zdb::SqlConnection& c, const QString& branch, cons
         .arg(SqlDate(start), SqlDate(end), DbName, c.quote(branch));
 }
 
-void deleteMonthEndRows(zdb::SqlConnection& c, const QString& rowsCondition)
+// The month-end rows of `rowsCondition` (their ids and deposits) into the
+// temporary table `table`, read without locks, and then deleted by their
+// key: a delete that found them by code, date and office would lock that
+// range of every branch's rows until the run commits. Their journals stay
+// for deleteMonthEndJournals(), right before the run's commit.
+void takeMonthEndRows(zdb::SqlConnection& c, const QString& table, const QString& rowsCondition)
 {
-    // The journal's key holds the row's id as text: compared as text so
-    // that its index finds the journal. Its lines go with it (the journal's
-    // delete trigger).
-    exec(c, QStringLiteral("DELETE m FROM %1.transaksi_master m JOIN %1.deptrans t ON m.modul_id_source = 'DEP' AND "
-                           "m.trans_id_source = CAST(t.deptrans_id AS CHAR) WHERE %2")
-                .arg(DbName, rowsCondition));
-    exec(c, QStringLiteral("DELETE t FROM %1.deptrans t WHERE %2").arg(DbName, rowsCondition));
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (deptrans_id BIGINT NOT NULL PRIMARY KEY, no_rekening VARCHAR(30) "
+                           "NOT NULL, KEY (no_rekening)) ENGINE=InnoDB")
+                .arg(table));
+    CopyWithoutLocks(c, QStringLiteral("SELECT t.deptrans_id, t.no_rekening FROM %1.deptrans t WHERE %2").arg(DbName, rowsCondition), table,
+                     QStringLiteral("deptrans_id, no_rekening"));
+    exec(c, QStringLiteral("DELETE t FROM %2 b STRAIGHT_JOIN %1.deptrans t FORCE INDEX (PRIMARY) ON t.deptrans_id = b.deptrans_id")
+                .arg(DbName, table));
+}
+
+// The journals of the rows in `table`, each by its key. The journal's key
+// holds the row's id as text: compared as text so that its index finds the
+// journal. Its lines go with it (the journal's delete trigger), and each
+// line moves its account's bank-wide totals row (perkiraan), locked from
+// then until the commit for every branch's tellers that post to it: so
+// this comes last.
+void deleteMonthEndJournals(zdb::SqlConnection& c, const QString& table)
+{
+    DeleteJournalsByKey(c, QStringLiteral("SELECT m.trans_id FROM %2 b JOIN %1.transaksi_master m ON m.modul_id_source = 'DEP' AND "
+                                          "m.trans_id_source = CAST(b.deptrans_id AS CHAR)")
+                               .arg(DbName, table));
 }
 
 // One deposit as the run reads it.
@@ -180,13 +198,30 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     if (UnpaidMonthEndDeposits(c, r.branch) > 0)
         throw zdb::DbError(UnpaidMonthEndMessage);
 
-    // The period's earlier month-end rows go, with their accrual journals,
-    // and the branch starts from empty interest balances.
+    // The period's earlier month-end rows go (their accrual journals at the
+    // end), and the branch starts from empty interest balances. The run
+    // writes only the branch's deposits, found by the office key: they stay
+    // locked until it commits, and another branch's tellers go on meanwhile.
     progress.step(QStringLiteral("Menghapus perhitungan bunga periode ini"));
-    deleteMonthEndRows(c, monthEndRowsCondition(c, r.branch, period.periodStart, period.periodEnd));
-    exec(c, QStringLiteral("UPDATE %1.deposito d SET d.saldo_akhir_bunga = 0, d.saldo_akhir_pajak = 0, d.saldo_akhir_bunga_bmhd = 0 "
-                           "WHERE %2")
-                .arg(DbName, BranchOfficesCondition(c, QStringLiteral("d"), r.branch)));
+    takeMonthEndRows(c, QStringLiteral("tmp_dep_lama"), monthEndRowsCondition(c, r.branch, period.periodStart, period.periodEnd));
+    // The branch's deposits are read first without locks and then written
+    // each by its key: a write that found them by the office key would lock
+    // the first deposit past each office's range too, another branch's.
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_cabang (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY) ENGINE=InnoDB"));
+    CopyWithoutLocks(c, QStringLiteral("SELECT d.no_rekening FROM %1.deposito d FORCE INDEX (ix_kantor) WHERE %2")
+                            .arg(DbName, NamedBranchOffices(c, QStringLiteral("d"), r.branch)),
+                     QStringLiteral("tmp_dep_cabang"), QStringLiteral("no_rekening"));
+    exec(c, QStringLiteral("UPDATE tmp_dep_cabang b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening "
+                           "SET d.saldo_akhir_bunga = 0, d.saldo_akhir_pajak = 0, d.saldo_akhir_bunga_bmhd = 0")
+                .arg(DbName));
+    // The accrual journals wait in session tables until the end.
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_jurnal ENGINE=InnoDB AS SELECT trans_id, kode_jurnal, no_bukti, "
+                           "tgl_trans, uraian, modul_id_source, trans_id_source, userid, kode_kantor, waktu FROM %1.transaksi_master "
+                           "WHERE FALSE")
+                .arg(DbName));
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_jurnal_baris ENGINE=InnoDB AS SELECT trans_id, master_id, kode_perk, "
+                           "debet, kredit FROM %1.transaksi_detail WHERE FALSE")
+                .arg(DbName));
 
     // First pass: every deposit's principal before the period, so that the
     // tax threshold below sees all of a customer's balances at once.
@@ -195,7 +230,8 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     // Each deposit's sum is read by its own rows' index (account, date), so
     // the statement grows with the deposits alone; a join to a grouped
     // table of all of them grew faster.
-    exec(c, QStringLiteral("UPDATE %1.deposito d SET d.saldo_efektif_bln_ini = (SELECT "
+    exec(c, QStringLiteral("UPDATE tmp_dep_cabang b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening "
+                           "SET d.saldo_efektif_bln_ini = (SELECT "
                            "COALESCE(SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pokok_trans WHEN 2 THEN -x.pokok_trans "
                            "ELSE 0 END), 0) FROM %1.deptrans x WHERE x.no_rekening = d.no_rekening AND x.tgl_trans < %3) WHERE %2")
                 .arg(DbName, condition, SqlDate(period.periodStart)));
@@ -255,22 +291,21 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
             // The balances of the deposits with a row are those of the
             // period's rows (the payment month's interest, tax and the part
             // not accrued in the business month).
-            script << QStringLiteral("UPDATE %1.deposito d JOIN (SELECT no_rekening, "
+            script << QStringLiteral("UPDATE (SELECT no_rekening, "
                                      "SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans WHEN 2 THEN -bunga_trans ELSE 0 END) AS bunga, "
                                      "SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN pajak_trans WHEN 2 THEN -pajak_trans ELSE 0 END) AS pajak, "
                                      "SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans_bmhd WHEN 2 THEN -bunga_trans_bmhd "
-                                     "ELSE 0 END) AS bmhd FROM %1.deptrans WHERE no_rekening IN (%2) AND tgl_trans BETWEEN %3 AND %4 "
-                                     "GROUP BY no_rekening) t ON t.no_rekening = d.no_rekening "
+                                     "ELSE 0 END) AS bmhd FROM %1.deptrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening IN (%2) AND "
+                                     "tgl_trans BETWEEN %3 AND %4 GROUP BY no_rekening) t STRAIGHT_JOIN %1.deposito d FORCE INDEX "
+                                     "(PRIMARY) ON d.no_rekening = t.no_rekening "
                                      "SET d.saldo_akhir_bunga = t.bunga, d.saldo_akhir_pajak = t.pajak, d.saldo_akhir_bunga_bmhd = t.bmhd;")
                               .arg(DbName, w.accounts.join(QStringLiteral(", ")), SqlDate(period.periodStart),
                                    SqlDate(period.periodEnd));
             if (!w.masters.isEmpty()) {
-                script << QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
+                script << QStringLiteral("INSERT INTO tmp_dep_jurnal (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
                                          "modul_id_source, trans_id_source, userid, kode_kantor, waktu) VALUES ")
-                                  .arg(DbName)
                            + w.masters.join(QStringLiteral(", ")) + u';';
-                script << QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES ")
-                                  .arg(DbName)
+                script << QStringLiteral("INSERT INTO tmp_dep_jurnal_baris (trans_id, master_id, kode_perk, debet, kredit) VALUES ")
                            + w.lines.join(QStringLiteral(", ")) + u';';
             }
             exec(c, script.join(QStringLiteral("\n")));
@@ -280,6 +315,20 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
         done += int(batch.size());
         progress.advance(done);
     }
+
+    // The journals last, right before the commit: every journal line moves
+    // its account's bank-wide totals row (perkiraan), which stays locked
+    // until the commit for every branch's tellers that post to the account.
+    progress.step(QStringLiteral("Menulis jurnal accrual"));
+    deleteMonthEndJournals(c, QStringLiteral("tmp_dep_lama"));
+    exec(c, QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
+                           "trans_id_source, userid, kode_kantor, waktu) SELECT trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
+                           "modul_id_source, trans_id_source, userid, kode_kantor, waktu FROM tmp_dep_jurnal ORDER BY trans_id")
+                .arg(DbName));
+    exec(c, QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT trans_id, master_id, "
+                           "kode_perk, debet, kredit FROM tmp_dep_jurnal_baris ORDER BY trans_id")
+                .arg(DbName));
+    exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_dep_cabang, tmp_dep_lama, tmp_dep_jurnal, tmp_dep_jurnal_baris"));
 
     progress.step(QStringLiteral("Menyimpan"));
     QString error;
@@ -296,15 +345,28 @@ int CancelMonthEnd(zdb::SqlConnection& c, const MonthEndCancelRequest& r, WorkPr
     lockBranch(c, r.branch);
     const QString rows = monthEndRowsCondition(c, r.branch, r.rangeStart, r.rangeEnd);
     const int removed = count(c, QStringLiteral("SELECT COUNT(*) FROM %1.deptrans t WHERE %2").arg(DbName, rows));
-    // The deposits whose balances follow the removed rows.
-    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE batal_bunga_dep (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY) "
-                           "SELECT DISTINCT t.no_rekening FROM %1.deptrans t WHERE %2")
-                .arg(DbName, rows));
     progress.step(QStringLiteral("Menghapus bunga dan jurnal accrual"), removed);
-    deleteMonthEndRows(c, rows);
+    takeMonthEndRows(c, QStringLiteral("batal_bunga_dep"), rows);
     progress.advance(removed);
+    // The balances of the deposits whose rows went, a thousand deposits a
+    // statement, each by its key.
     progress.step(QStringLiteral("Menghitung ulang saldo deposito"));
-    exec(c, DepositBalancesStatement(QStringLiteral("d.no_rekening IN (SELECT no_rekening FROM batal_bunga_dep)"), r.businessDate));
+    zdb::SqlQuery accounts(&c, StatementPrefix() + QStringLiteral("SELECT DISTINCT no_rekening FROM batal_bunga_dep ORDER BY no_rekening"));
+    accounts.openOrThrow();
+    QStringList batch;
+    auto recalc = [&] {
+        if (!batch.isEmpty())
+            exec(c, DepositBalancesStatement(QStringLiteral("d.no_rekening IN (%1)").arg(batch.join(u',')), r.businessDate));
+        batch.clear();
+    };
+    for (accounts.first(); !accounts.eof(); accounts.next()) {
+        batch << c.quote(accounts.text(QStringLiteral("no_rekening")));
+        if (batch.size() >= 1000)
+            recalc();
+    }
+    recalc();
+    progress.step(QStringLiteral("Menghapus jurnal accrual"));
+    deleteMonthEndJournals(c, QStringLiteral("batal_bunga_dep"));
     exec(c, QStringLiteral("DROP TEMPORARY TABLE batal_bunga_dep"));
     progress.step(QStringLiteral("Menyimpan"));
     QString error;

@@ -1,5 +1,7 @@
 #include "interbank/PlacementAccrualStore.h"
 
+#include "core/BatchPaging.h"
+
 #include "core/DateUtils.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
@@ -102,9 +104,12 @@ QVector<PlacementAccrualRow> ComputePlacementAccrual(const QString& cabang, cons
 QStringList PlacementAccrualComputationScript(const QString& cabang, const QString& workTable, const QVector<PlacementAccrualRow>& rows)
 {
     QStringList script = NewScript();
-    script << QStringLiteral("UPDATE %1.aba SET accru_yad_temp = 0, anggaran_pyad = 0 WHERE verifikasi = 1 AND jenis IN ('30', '35') "
-                             "AND kode_kantor IN %2;")
-                  .arg(DbName, branchOffices(cabang));
+    // The branch's placements by the office key (the offices written out),
+    // each written one by its key: a write that scanned for them would lock
+    // every branch's placements until the save commits.
+    script << QStringLiteral("UPDATE %1.aba a FORCE INDEX (ix_kantor) SET a.accru_yad_temp = 0, a.anggaran_pyad = 0 WHERE a.verifikasi = 1 "
+                             "AND a.jenis IN ('30', '35') AND %2;")
+                  .arg(DbName, NamedBranchOffices(*MainConnection(), QStringLiteral("a"), cabang));
     script << QStringLiteral("DELETE FROM %1;").arg(workTable);
     QStringList values;
     for (const PlacementAccrualRow& r : rows) {
@@ -121,8 +126,8 @@ QStringList PlacementAccrualComputationScript(const QString& cabang, const QStri
                                  "pokok_saldo_akhir, ob_pyad, pengembalian_pyad, bunga_bulan_ini) VALUES ")
                           .arg(workTable)
                 + values.mid(i, 500).join(QStringLiteral(", ")) + u';';
-    script << QStringLiteral("UPDATE %1.aba a JOIN %2 w ON a.no_rekening = w.no_rekening COLLATE utf8mb4_general_ci "
-                             "SET a.accru_yad_temp = w.accru_yad_temp, a.anggaran_pyad = 0;")
+    script << QStringLiteral("UPDATE %2 w STRAIGHT_JOIN %1.aba a FORCE INDEX (PRIMARY) ON a.no_rekening = w.no_rekening COLLATE "
+                             "utf8mb4_general_ci SET a.accru_yad_temp = w.accru_yad_temp, a.anggaran_pyad = 0;")
                   .arg(DbName, workTable);
     return script;
 }

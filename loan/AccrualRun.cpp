@@ -134,28 +134,6 @@ QDate firstRowDate(zdb::SqlConnection& c, const QString& branch, int family, con
     return QDate::fromString(v.left(10), Qt::ISODate);
 }
 
-// Deletes the journals whose trans_id `idsSql` reads, by their key: a
-// delete that found them by date and office would lock the day's range of
-// the date key, and another branch's teller could not write his journal
-// of the day until the run commits.
-void deleteJournals(zdb::SqlConnection& c, const QString& idsSql)
-{
-    zdb::SqlQuery q(&c, StatementPrefix() + idsSql);
-    q.openOrThrow();
-    QStringList ids;
-    auto flush = [&] {
-        if (!ids.isEmpty())
-            Exec(c, QStringLiteral("DELETE FROM %1.transaksi_master WHERE trans_id IN (%2)").arg(DbName, ids.join(u',')));
-        ids.clear();
-    };
-    for (q.first(); !q.eof(); q.next()) {
-        ids << QString::number(q.int64(QStringLiteral("trans_id")));
-        if (ids.size() >= 1000)
-            flush();
-    }
-    flush();
-}
-
 // Writes the group journals of D's own rows of the family again for the
 // branch's groups (or the one group of `account`): the old ones go first.
 // The groups are few (a product group per office): their lines are built
@@ -214,7 +192,7 @@ int writeGroupJournals(zdb::SqlConnection& c, const AccrualPost& r, const QStrin
                                                    c.quote(own.text(QStringLiteral("kode_kantor"))));
     }
     if (!gone.isEmpty())
-        deleteJournals(c, QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE tgl_trans = %2 AND kode_jurnal = 'KRE' AND "
+        DeleteJournalsByKey(c, QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE tgl_trans = %2 AND kode_jurnal = 'KRE' AND "
                                          "modul_id_source = '' AND (uraian, kode_kantor) IN (%3)")
                               .arg(DbName, pyadDate(r.D), gone.join(u',')));
     if (masters.isEmpty())
@@ -505,7 +483,7 @@ AccrualPostResult PostAccruals(zdb::SqlConnection& c, const AccrualPost& r, Work
     if (!r.redoAccount.isEmpty()) {
         const QString own = QStringLiteral("t.no_rekening = %1 AND t.tgl_trans = %2 AND t.my_kode_trans = '400' AND %3")
                                 .arg(c.quote(r.redoAccount), pyadDate(r.D), ownRows(QStringLiteral("t")));
-        deleteJournals(c, QStringLiteral("SELECT m.trans_id FROM %1.kretrans t JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' "
+        DeleteJournalsByKey(c, QStringLiteral("SELECT m.trans_id FROM %1.kretrans t JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' "
                                          "AND m.trans_id_source = CAST(t.kretrans_id AS CHAR) WHERE %2")
                               .arg(DbName, own));
         Exec(c, QStringLiteral("DELETE t FROM %1.kretrans t FORCE INDEX (ix_rekening_kode) WHERE %2").arg(DbName, own));
@@ -623,16 +601,16 @@ int CancelAccruals(zdb::SqlConnection& c, const AccrualCancel& r, WorkProgress& 
     // journal must not outlive its rows.
     progress.step(QStringLiteral("Menghapus jurnal"));
     const QString text = r.formation ? AccrualGroupText : ReversalGroupText;
-    deleteJournals(c, QStringLiteral("SELECT m.trans_id FROM (SELECT DISTINCT CONCAT(%2, IFNULL(i.deskripsi_integrasi, '')) AS uraian, "
+    DeleteJournalsByKey(c, QStringLiteral("SELECT m.trans_id FROM (SELECT DISTINCT CONCAT(%2, IFNULL(i.deskripsi_integrasi, '')) AS uraian, "
                                      "b.kode_kantor FROM tmp_pyad_batal b LEFT JOIN %1.kre_integrasi i ON i.kode_integrasi = "
                                      "b.kode_integrasi) g JOIN %1.transaksi_master m ON m.uraian = g.uraian AND m.kode_kantor = "
                                      "g.kode_kantor WHERE m.tgl_trans = %3 AND m.kode_jurnal = 'KRE' AND m.modul_id_source = ''")
                           .arg(DbName, c.quote(text), pyadDate(r.D)));
-    deleteJournals(c, QStringLiteral("SELECT m.trans_id FROM tmp_pyad_batal b JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' "
+    DeleteJournalsByKey(c, QStringLiteral("SELECT m.trans_id FROM tmp_pyad_batal b JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' "
                                      "AND m.trans_id_source = CAST(b.kretrans_id AS CHAR)")
                           .arg(DbName));
     if (r.formation)
-        deleteJournals(c, QStringLiteral("SELECT m.trans_id FROM %1.transaksi_master m WHERE m.tgl_trans = %2 AND m.kode_jurnal = 'KRE' "
+        DeleteJournalsByKey(c, QStringLiteral("SELECT m.trans_id FROM %1.transaksi_master m WHERE m.tgl_trans = %2 AND m.kode_jurnal = 'KRE' "
                                          "AND m.modul_id_source = 'AAC' AND %3")
                               .arg(DbName, pyadDate(r.D), NamedBranchOffices(c, QStringLiteral("m"), r.branch)));
     Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_pyad_batal"));

@@ -1,5 +1,6 @@
 #include "loan/AmortisationRun.h"
 
+#include "core/BatchPaging.h"
 #include "core/DateUtils.h"
 #include "core/Statements.h"
 #include "core/WorkerRun.h"
@@ -29,16 +30,23 @@ void refuseConsolidated(const QString& branch)
 
 // The deferrals the screen lists for the branch and date: family-1 rows of
 // existing loans of the branch's offices dated up to t, of loans above the
-// provision threshold (aliases a on kre_accru_kyd, k on kredit).
+// provision threshold (aliases a on kre_accru_kyd, k on kredit), as a FROM
+// and WHERE. They are reached from the branch's loans by the office key and
+// each loan's rows by its account: the run's statements read them with
+// locks that stay until it commits, and a scan would lock every branch's
+// deferrals (another branch's disbursement or cancellation waiting).
 QString listed(zdb::SqlConnection& c, const AmortisationRequest& r)
 {
-    return QStringLiteral("FLOOR(a.my_kode_trans / 100) = 1 AND %1 AND a.tgl_trans <= %2 AND k.jml_pinjaman > %3")
-        .arg(InBranch(c, QStringLiteral("k.kode_kantor"), r.branch), amrDate(r.t), store::Num(r.thresholds.provisi));
+    return QStringLiteral("%1.kredit k FORCE INDEX (ix_kantor) STRAIGHT_JOIN %1.kre_accru_kyd a FORCE INDEX (ix_rekening_tgl) ON "
+                          "a.no_rekening = k.no_rekening AND a.tgl_trans <= %2 WHERE FLOOR(a.my_kode_trans / 100) = 1 AND %3 AND "
+                          "k.jml_pinjaman > %4")
+        .arg(DbName, amrDate(r.t), NamedBranchOffices(c, QStringLiteral("k"), r.branch), store::Num(r.thresholds.provisi));
 }
 
-// Per deferral (trans_id_source of `sources`, a one-column select), its
-// balances as at t of the rows `join` and `where` admit (alias x):
-// family 1 less family 2.
+// Per deferral (trans_id_source of the temporary table `sources`, with the
+// loan's no_rekening), its balances as at t of the rows `join` and `where`
+// admit (alias x): family 1 less family 2. A deferral's rows are its loan's,
+// read by the loan's account.
 void balancesInto(zdb::SqlConnection& c, const QString& table, const QString& sources, const QDate& t, const QString& join,
                   const QString& where)
 {
@@ -46,24 +54,35 @@ void balancesInto(zdb::SqlConnection& c, const QString& table, const QString& so
                            "COALESCE(SUM(IF(FLOOR(x.my_kode_trans / 100) = 1, 1, -1) * x.provisi), 0) AS sp, "
                            "COALESCE(SUM(IF(FLOOR(x.my_kode_trans / 100) = 1, 1, -1) * x.adm_lainnya), 0) AS sa, "
                            "COALESCE(SUM(IF(FLOOR(x.my_kode_trans / 100) = 1, 1, -1) * x.biaya), 0) AS sc "
-                           "FROM %2.kre_accru_kyd x %3 WHERE FLOOR(x.my_kode_trans / 100) IN (1, 2) AND x.tgl_trans <= %4 AND "
-                           "x.trans_id_source IN (%5)%6 GROUP BY x.trans_id_source")
+                           "FROM %5 s STRAIGHT_JOIN %2.kre_accru_kyd x FORCE INDEX (ix_rekening_tgl) ON x.no_rekening = s.no_rekening "
+                           "AND x.tgl_trans <= %4 AND x.trans_id_source = s.trans_id_source %3 WHERE FLOOR(x.my_kode_trans / 100) "
+                           "IN (1, 2)%6 GROUP BY x.trans_id_source")
                 .arg(table, DbName, join, amrDate(t), sources, where));
+}
+
+// Stores on each deferral row (code 100) of `sources` (no_rekening,
+// trans_id_source) its balances as at t of the rows `join` and `where`
+// admit (0 without such rows), each row reached by its loan's account.
+void storeBalancesOf(zdb::SqlConnection& c, const QString& sources, const QDate& t, const QString& join, const QString& where)
+{
+    balancesInto(c, QStringLiteral("tmp_amr_saldo"), sources, t, join, where);
+    Exec(c, QStringLiteral("UPDATE %2 p STRAIGHT_JOIN %1.kre_accru_kyd a FORCE INDEX (ix_rekening_tgl) ON a.no_rekening = "
+                           "p.no_rekening AND a.trans_id_source = p.trans_id_source LEFT JOIN tmp_amr_saldo s ON s.trans_id_source = "
+                           "a.trans_id_source SET a.provisi_saldo = IFNULL(s.sp, 0), a.adm_saldo = IFNULL(s.sa, 0), "
+                           "a.biaya_saldo = IFNULL(s.sc, 0) WHERE a.my_kode_trans = '100'")
+                .arg(DbName, sources));
+    Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_amr_saldo"));
 }
 
 // Stores the balances as at t of every listed deferral (all offices' rows)
 // on its deferral row (code 100).
 void storeBalances(zdb::SqlConnection& c, const AmortisationRequest& r)
 {
-    balancesInto(c, QStringLiteral("tmp_amr_saldo"),
-                 QStringLiteral("SELECT a.trans_id_source FROM %1.kre_accru_kyd a JOIN %1.kredit k ON k.no_rekening = a.no_rekening "
-                                "WHERE %2")
-                     .arg(DbName, listed(c, r)),
-                 r.t, QString(), QString());
-    Exec(c, QStringLiteral("UPDATE %1.kre_accru_kyd a JOIN tmp_amr_saldo s ON s.trans_id_source = a.trans_id_source SET "
-                           "a.provisi_saldo = s.sp, a.adm_saldo = s.sa, a.biaya_saldo = s.sc WHERE a.my_kode_trans = '100'")
-                .arg(DbName));
-    Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_amr_saldo"));
+    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_amr_sumber (PRIMARY KEY (no_rekening, trans_id_source)) AS "
+                           "SELECT DISTINCT a.no_rekening, a.trans_id_source FROM %1 AND a.trans_id_source IS NOT NULL")
+                .arg(listed(c, r)));
+    storeBalancesOf(c, QStringLiteral("tmp_amr_sumber"), r.t, QString(), QString());
+    Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_amr_sumber"));
 }
 
 // One "AMR" journal per office and product group of the rows of `code`
@@ -118,15 +137,25 @@ int writeJournals(zdb::SqlConnection& c, const AmortisationRequest& r, const QSt
     return journals;
 }
 
+// The branch's release rows of t (alias a), found by the office and date
+// key: a delete that scanned for them would lock every branch's rows.
 QString rowsOfDate(zdb::SqlConnection& c, const AmortisationRequest& r)
 {
-    return QStringLiteral("my_kode_trans = '200' AND tgl_trans = %1 AND %2").arg(amrDate(r.t), InBranch(c, QStringLiteral("kode_kantor"), r.branch));
+    return QStringLiteral("%1.kre_accru_kyd a FORCE INDEX (ix_kantor_tgl) WHERE a.my_kode_trans = '200' AND a.tgl_trans = %2 AND %3")
+        .arg(DbName, amrDate(r.t), NamedBranchOffices(c, QStringLiteral("a"), r.branch));
 }
 
 QString journalsOfDate(zdb::SqlConnection& c, const AmortisationRequest& r)
 {
     return QStringLiteral("tgl_trans = %1 AND kode_jurnal = 'AMR' AND modul_id_source = 'KRE' AND %2")
         .arg(amrDate(r.t), InBranch(c, QStringLiteral("kode_kantor"), r.branch));
+}
+
+// Deletes the branch's journals of t (those of the corrections too) by
+// their key, read without locks.
+void deleteJournalsOfDate(zdb::SqlConnection& c, const AmortisationRequest& r)
+{
+    DeleteJournalsByKey(c, QStringLiteral("SELECT trans_id FROM %1.transaksi_master WHERE %2").arg(DbName, journalsOfDate(c, r)));
 }
 
 }  // namespace
@@ -147,24 +176,28 @@ AmortisationResult ComputeAmortisation(zdb::SqlConnection& c, const Amortisation
     monthend::LockBranch(c, r.branch);
     if (AmortisationRowsInMonth(c, r.branch, r.t) > 0)
         throw zdb::DbError(AmortisationAlreadyPosted);
-    Exec(c, QStringLiteral("UPDATE %1.kre_accru_kyd SET provisi_amr = 0, biaya_amr = 0, adm_amr = 0, adm1_amr = 0 WHERE %2")
-                .arg(DbName, InBranch(c, QStringLiteral("kode_kantor"), r.branch)));
+    Exec(c, QStringLiteral("UPDATE %1.kre_accru_kyd a FORCE INDEX (ix_kantor_tgl) SET a.provisi_amr = 0, a.biaya_amr = 0, "
+                           "a.adm_amr = 0, a.adm1_amr = 0 WHERE %2")
+                .arg(DbName, NamedBranchOffices(c, QStringLiteral("a"), r.branch)));
 
     // The listed deferrals with their balances in the branch's offices and
     // their loans' principal at t, read once, set-based.
     progress.step(QStringLiteral("Membaca saldo provisi, biaya dan administrasi"));
     Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_amr (PRIMARY KEY (kyd_id)) AS SELECT a.kyd_id, a.trans_id_source, "
                            "a.no_rekening, a.provisi, a.adm_lainnya, a.biaya, a.jkw, a.tgl_jt, k.type_kredit, k.jml_pinjaman "
-                           "FROM %1.kre_accru_kyd a JOIN %1.kredit k ON k.no_rekening = a.no_rekening WHERE %2")
-                .arg(DbName, listed(c, r)));
-    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_amr_sumber (PRIMARY KEY (trans_id_source)) AS "
-                           "SELECT DISTINCT trans_id_source FROM tmp_amr WHERE trans_id_source IS NOT NULL"));
-    balancesInto(c, QStringLiteral("tmp_amr_saldo"), QStringLiteral("SELECT trans_id_source FROM tmp_amr_sumber"), r.t, QString(),
-                 QStringLiteral(" AND ") + InBranch(c, QStringLiteral("x.kode_kantor"), r.branch));
-    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_amr_baki (PRIMARY KEY (no_rekening)) AS SELECT t.no_rekening, "
+                           "FROM %1")
+                .arg(listed(c, r)));
+    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_amr_sumber (PRIMARY KEY (no_rekening, trans_id_source)) AS "
+                           "SELECT DISTINCT no_rekening, trans_id_source FROM tmp_amr WHERE trans_id_source IS NOT NULL"));
+    balancesInto(c, QStringLiteral("tmp_amr_saldo"), QStringLiteral("tmp_amr_sumber"), r.t, QString(),
+                 QStringLiteral(" AND ") + NamedBranchOffices(c, QStringLiteral("x"), r.branch));
+    // The loans' principal from their own rows, each loan by its key.
+    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_amr_rek (PRIMARY KEY (no_rekening)) AS SELECT DISTINCT no_rekening "
+                           "FROM tmp_amr"));
+    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_amr_baki (PRIMARY KEY (no_rekening)) AS SELECT a.no_rekening, "
                            "COALESCE(SUM(IF(t.my_kode_trans LIKE '1%', t.pokok, 0)), 0) - COALESCE(SUM(IF(t.my_kode_trans LIKE '3%', "
-                           "t.pokok, 0)), 0) AS baki FROM %1.kretrans t JOIN (SELECT DISTINCT no_rekening FROM tmp_amr) a "
-                           "ON a.no_rekening = t.no_rekening WHERE t.tgl_trans <= %2 GROUP BY t.no_rekening")
+                           "t.pokok, 0)), 0) AS baki FROM tmp_amr_rek a STRAIGHT_JOIN %1.kretrans t FORCE INDEX (ix_rekening_tgl) "
+                           "ON t.no_rekening = a.no_rekening AND t.tgl_trans <= %2 GROUP BY a.no_rekening")
                 .arg(DbName, amrDate(r.t)));
     Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_amr_hasil (kyd_id BIGINT NOT NULL PRIMARY KEY, p DECIMAL(20,2) NOT NULL, "
                            "a DECIMAL(20,2) NOT NULL, b DECIMAL(20,2) NOT NULL)"));
@@ -211,10 +244,10 @@ AmortisationResult ComputeAmortisation(zdb::SqlConnection& c, const Amortisation
         progress.advance(done);
     }
     progress.step(QStringLiteral("Menyimpan hasil perhitungan"));
-    Exec(c, QStringLiteral("UPDATE %1.kre_accru_kyd a JOIN tmp_amr_hasil h ON h.kyd_id = a.kyd_id SET a.provisi_amr = h.p, "
-                           "a.adm_amr = h.a, a.biaya_amr = h.b")
+    Exec(c, QStringLiteral("UPDATE tmp_amr_hasil h STRAIGHT_JOIN %1.kre_accru_kyd a FORCE INDEX (PRIMARY) ON a.kyd_id = h.kyd_id SET "
+                           "a.provisi_amr = h.p, a.adm_amr = h.a, a.biaya_amr = h.b")
                 .arg(DbName));
-    Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_amr, tmp_amr_sumber, tmp_amr_saldo, tmp_amr_baki, tmp_amr_hasil"));
+    Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_amr, tmp_amr_sumber, tmp_amr_saldo, tmp_amr_rek, tmp_amr_baki, tmp_amr_hasil"));
     progress.step(QStringLiteral("Menyimpan"));
     monthend::Commit(c);
     return out;
@@ -229,21 +262,24 @@ AmortisationResult PostAmortisation(zdb::SqlConnection& c, const AmortisationReq
     monthend::LockBranch(c, r.branch);
     if (AmortisationRowsInMonth(c, r.branch, r.t) > 0)
         throw zdb::DbError(AmortisationAlreadyPosted);
-    Exec(c, QStringLiteral("DELETE FROM %1.kre_accru_kyd WHERE %2").arg(DbName, rowsOfDate(c, r)));
-    Exec(c, QStringLiteral("DELETE FROM %1.transaksi_master WHERE %2").arg(DbName, journalsOfDate(c, r)));
+    Exec(c, QStringLiteral("DELETE a FROM %1").arg(rowsOfDate(c, r)));
 
     // The whole computed set, whatever the grid shows.
     progress.step(QStringLiteral("Menulis amortisasi"));
     Exec(c, QStringLiteral("INSERT INTO %1.kre_accru_kyd (tgl_trans, no_rekening, my_kode_trans, provisi, adm_lainnya, biaya, "
                            "trans_id_source, userid, keterangan, kode_kantor) SELECT %2, a.no_rekening, '200', IF(a.provisi > 0, "
                            "a.provisi_amr, 0), IF(a.adm_lainnya > 0, a.adm_amr, 0), IF(a.biaya > 0, a.biaya_amr, 0), a.trans_id_source, "
-                           "%3, 'Amortisasi', a.kode_kantor FROM %1.kre_accru_kyd a JOIN %1.kredit k ON k.no_rekening = a.no_rekening "
-                           "WHERE %4 AND (a.provisi_amr > 0 OR a.adm_amr > 0 OR a.biaya_amr > 0) ORDER BY a.kyd_id")
+                           "%3, 'Amortisasi', a.kode_kantor FROM %4 AND (a.provisi_amr > 0 OR a.adm_amr > 0 OR a.biaya_amr > 0) "
+                           "ORDER BY a.kyd_id")
                 .arg(DbName, amrDate(r.t), c.quote(r.userid), listed(c, r)));
-    out.rows = Count(c, QStringLiteral("SELECT COUNT(*) FROM %1.kre_accru_kyd WHERE %2").arg(DbName, rowsOfDate(c, r)));
+    out.rows = Count(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(rowsOfDate(c, r)));
     progress.step(QStringLiteral("Menghitung saldo"));
     storeBalances(c, r);
+    // The journals last, right before the commit: every journal line moves
+    // its account's bank-wide totals row (perkiraan), which stays locked
+    // until the commit for every branch's tellers that post to the account.
     progress.step(QStringLiteral("Menulis jurnal"));
+    deleteJournalsOfDate(c, r);
     out.journals = writeJournals(c, r, QStringLiteral("200"), AmortisationText);
     progress.step(QStringLiteral("Menyimpan"));
     monthend::Commit(c);
@@ -260,12 +296,14 @@ AmortisationResult CancelAmortisation(zdb::SqlConnection& c, const AmortisationR
     if (AmortisationRowsInMonth(c, r.branch, r.t) == 0)
         throw zdb::DbError(QStringLiteral("Data Amortisasi Provisi pada tanggal tersebut tidak ada...!"));
     progress.step(QStringLiteral("Menghapus amortisasi dan jurnal"));
-    out.rows = Count(c, QStringLiteral("SELECT COUNT(*) FROM %1.kre_accru_kyd WHERE %2").arg(DbName, rowsOfDate(c, r)));
-    Exec(c, QStringLiteral("DELETE FROM %1.kre_accru_kyd WHERE %2").arg(DbName, rowsOfDate(c, r)));
-    out.journals = Count(c, QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE %2").arg(DbName, journalsOfDate(c, r)));
-    Exec(c, QStringLiteral("DELETE FROM %1.transaksi_master WHERE %2").arg(DbName, journalsOfDate(c, r)));
+    out.rows = Count(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(rowsOfDate(c, r)));
+    Exec(c, QStringLiteral("DELETE a FROM %1").arg(rowsOfDate(c, r)));
     progress.step(QStringLiteral("Menghitung saldo"));
     storeBalances(c, r);
+    // The journals last, as the posting writes them.
+    progress.step(QStringLiteral("Menghapus jurnal"));
+    out.journals = Count(c, QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE %2").arg(DbName, journalsOfDate(c, r)));
+    deleteJournalsOfDate(c, r);
     progress.step(QStringLiteral("Menyimpan"));
     monthend::Commit(c);
     return out;
@@ -277,22 +315,19 @@ AmortisationResult UpdateAmortisationBalances(zdb::SqlConnection& c, const Amort
     AmortisationResult out;
     monthend::Begin(c);
     progress.step(QStringLiteral("Update saldo provisi, biaya dan administrasi"));
-    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_amr_pasangan AS SELECT DISTINCT a.no_rekening, a.trans_id_source "
-                           "FROM %1.kre_accru_kyd a JOIN %1.kredit k ON k.no_rekening = a.no_rekening WHERE FLOOR(a.my_kode_trans / 100) = 1 "
-                           "AND (a.provisi_saldo <> 0 OR a.adm_saldo <> 0 OR a.adm1_saldo <> 0 OR a.biaya_saldo <> 0) AND %2")
-                .arg(DbName, InBranch(c, QStringLiteral("k.kode_kantor"), r.branch)));
+    Exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_amr_pasangan (KEY (no_rekening)) AS "
+                           "SELECT DISTINCT a.no_rekening, a.trans_id_source FROM %1.kredit k FORCE INDEX (ix_kantor) STRAIGHT_JOIN "
+                           "%1.kre_accru_kyd a FORCE INDEX (ix_rekening_tgl) ON a.no_rekening = k.no_rekening WHERE "
+                           "FLOOR(a.my_kode_trans / 100) = 1 AND (a.provisi_saldo <> 0 OR a.adm_saldo <> 0 OR a.adm1_saldo <> 0 OR "
+                           "a.biaya_saldo <> 0) AND %2")
+                .arg(DbName, NamedBranchOffices(c, QStringLiteral("k"), r.branch)));
     out.rows = Count(c, QStringLiteral("SELECT COUNT(*) FROM tmp_amr_pasangan"));
     // Only the rows of loans above the threshold and neither written off nor
     // foreclosed count; a deferral without such rows reads 0.
-    balancesInto(c, QStringLiteral("tmp_amr_saldo"), QStringLiteral("SELECT trans_id_source FROM tmp_amr_pasangan"), r.t,
-                 QStringLiteral("JOIN %1.kredit kr ON kr.no_rekening = x.no_rekening").arg(DbName),
-                 QStringLiteral(" AND kr.jml_pinjaman > %1 AND kr.debius = 0 AND kr.ayda = 0").arg(store::Num(r.thresholds.provisi)));
-    Exec(c, QStringLiteral("UPDATE %1.kre_accru_kyd a JOIN tmp_amr_pasangan p ON p.no_rekening = a.no_rekening AND p.trans_id_source = "
-                           "a.trans_id_source LEFT JOIN tmp_amr_saldo s ON s.trans_id_source = a.trans_id_source SET "
-                           "a.provisi_saldo = IFNULL(s.sp, 0), a.adm_saldo = IFNULL(s.sa, 0), a.biaya_saldo = IFNULL(s.sc, 0) "
-                           "WHERE a.my_kode_trans = '100'")
-                .arg(DbName));
-    Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_amr_pasangan, tmp_amr_saldo"));
+    storeBalancesOf(c, QStringLiteral("tmp_amr_pasangan"), r.t,
+                    QStringLiteral("STRAIGHT_JOIN %1.kredit kr FORCE INDEX (PRIMARY) ON kr.no_rekening = x.no_rekening").arg(DbName),
+                    QStringLiteral(" AND kr.jml_pinjaman > %1 AND kr.debius = 0 AND kr.ayda = 0").arg(store::Num(r.thresholds.provisi)));
+    Exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_amr_pasangan"));
     progress.step(QStringLiteral("Menyimpan"));
     monthend::Commit(c);
     return out;

@@ -115,7 +115,7 @@ void recomputeBalances(zdb::SqlConnection& c, const QStringList& accounts)
     if (accounts.isEmpty())
         return;
     const QString list = inList(c, accounts);
-    exec(c, QStringLiteral("UPDATE %1.tabung t LEFT JOIN (SELECT no_rekening, SUM(CASE my_kode_trans WHEN '100' THEN pokok "
+    exec(c, QStringLiteral("UPDATE %1.tabung t FORCE INDEX (PRIMARY) LEFT JOIN (SELECT no_rekening, SUM(CASE my_kode_trans WHEN '100' THEN pokok "
                            "WHEN '200' THEN -pokok ELSE 0 END) AS saldo FROM %1.tabtrans FORCE INDEX (ix_rek_tgl) "
                            "WHERE no_rekening IN (%2) AND tgl_trans <= '2900-01-01' GROUP BY no_rekening) m "
                            "ON m.no_rekening = t.no_rekening SET t.saldo_akhir = COALESCE(m.saldo, 0) WHERE t.no_rekening IN (%2)")
@@ -269,6 +269,30 @@ std::vector<Computed> computeScope(zdb::SqlConnection& c, const InterestScope& s
     return out;
 }
 
+// The accounts of the scope (alias t) into the temporary table `table`,
+// read without locks: the run then writes each by its key. A write that
+// found them by the office key would lock the first account past each
+// office's range too, another branch's.
+void scopeAccountsInto(zdb::SqlConnection& c, const InterestScope& s, const QString& table)
+{
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY) ENGINE=InnoDB").arg(table));
+    CopyWithoutLocks(c, QStringLiteral("SELECT t.no_rekening FROM %1.tabung t WHERE %2").arg(DbName, officeCondition(c, s)), table,
+                     QStringLiteral("no_rekening"));
+}
+
+// The journals of the overbooking rows in `table` (tabtrans_id), each by its
+// key. The journal's key holds the row's id as text: compared as text so
+// that its index finds it. Its lines go with it (the journal's delete
+// trigger), and each line moves its account's bank-wide totals row
+// (perkiraan), locked from then until the commit for every branch's
+// tellers that post to it: so this comes last.
+void deleteOverbookingJournals(zdb::SqlConnection& c, const QString& table)
+{
+    DeleteJournalsByKey(c, QStringLiteral("SELECT m.trans_id FROM %2 b JOIN %1.transaksi_master m ON m.kode_jurnal = 'TAB' AND "
+                                          "m.modul_id_source = 'TAB' AND m.trans_id_source = CAST(b.tabtrans_id AS CHAR)")
+                               .arg(DbName, table));
+}
+
 }  // namespace
 
 int OverbookingRows(zdb::SqlConnection& c, const InterestScope& scope, const QDate& tgl_trans)
@@ -283,9 +307,14 @@ int RunInterest(zdb::SqlConnection& c, const InterestRunRequest& r, WorkProgress
     lockBranch(c, r.scope.branch);
     if (OverbookingRows(c, r.scope, r.businessDate) > 0)
         throw zdb::DbError(OverbookingDoneMessage);
-    exec(c, QStringLiteral("UPDATE %1.tabung t SET t.saldo_efektif_bln_ini = 0, t.suku_bunga_efektif_bln_ini = 0, "
-                           "t.bunga_bln_ini = 0, t.pajak_bln_ini = 0, t.adm_bln_ini = 0 WHERE %2")
-                .arg(DbName, officeCondition(c, r.scope)));
+    // Only the branch's accounts are written, each by its key: they stay
+    // locked until the run commits, and another branch's tellers go on.
+    scopeAccountsInto(c, r.scope, QStringLiteral("hb_cabang"));
+    exec(c, QStringLiteral("UPDATE hb_cabang b STRAIGHT_JOIN %1.tabung t FORCE INDEX (PRIMARY) ON t.no_rekening = b.no_rekening SET "
+                           "t.saldo_efektif_bln_ini = 0, t.suku_bunga_efektif_bln_ini = 0, t.bunga_bln_ini = 0, t.pajak_bln_ini = 0, "
+                           "t.adm_bln_ini = 0")
+                .arg(DbName));
+    exec(c, QStringLiteral("DROP TEMPORARY TABLE hb_cabang"));
     const std::vector<Computed> figures = computeScope(c, r.scope, r.period, r.settings, r.batchSize, progress);
 
     // Written through a work table and one UPDATE … JOIN rather than one
@@ -304,7 +333,8 @@ int RunInterest(zdb::SqlConnection& c, const InterestRunRequest& r, WorkProgress
         exec(c, QStringLiteral("INSERT INTO hb_hasil VALUES %1").arg(values.join(QStringLiteral(", "))));
         progress.advance(int(std::min(figures.size(), i + size_t(r.batchSize))));
     }
-    exec(c, QStringLiteral("UPDATE %1.tabung t JOIN hb_hasil h ON h.no_rekening = t.no_rekening SET t.saldo_efektif_bln_ini = h.h, "
+    exec(c, QStringLiteral("UPDATE hb_hasil h STRAIGHT_JOIN %1.tabung t FORCE INDEX (PRIMARY) ON t.no_rekening = h.no_rekening SET "
+                           "t.saldo_efektif_bln_ini = h.h, "
                            "t.suku_bunga_efektif_bln_ini = h.l, t.bunga_bln_ini = h.m, t.pajak_bln_ini = h.o, t.adm_bln_ini = h.t")
                 .arg(DbName));
     exec(c, QStringLiteral("DROP TEMPORARY TABLE hb_hasil"));
@@ -390,6 +420,13 @@ OverbookingResult RunOverbooking(zdb::SqlConnection& c, const OverbookingRequest
 
     const int total = count(c, QStringLiteral("SELECT COUNT(*) FROM %1.tabung t WHERE %2").arg(DbName, condition));
     progress.step(QStringLiteral("Over booking bunga, pajak dan adm."), total);
+    // The journals wait in session tables until the end.
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE hb_jurnal ENGINE=InnoDB AS SELECT trans_id, kode_jurnal, no_bukti, tgl_trans, "
+                           "uraian, modul_id_source, trans_id_source, userid, kode_kantor, waktu FROM %1.transaksi_master WHERE FALSE")
+                .arg(DbName));
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE hb_jurnal_baris ENGINE=InnoDB AS SELECT trans_id, master_id, kode_perk, debet, "
+                           "kredit FROM %1.transaksi_detail WHERE FALSE")
+                .arg(DbName));
     QString after = QStringLiteral("");  // not null: a null quotes as NULL
     for (;;) {
         zdb::SqlQuery q(&c);
@@ -433,16 +470,29 @@ OverbookingResult RunOverbooking(zdb::SqlConnection& c, const OverbookingRequest
             exec(c, QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
                                    "userid, keterangan, verifikasi, kode_kantor, sandi_trans, tabtrans_tag) VALUES %2")
                         .arg(DbName, rows.join(QStringLiteral(", "))));
-            exec(c, QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
-                                   "modul_id_source, trans_id_source, userid, kode_kantor, waktu) VALUES %2")
-                        .arg(DbName, masters.join(QStringLiteral(", "))));
-            exec(c, QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES %2")
-                        .arg(DbName, lines.join(QStringLiteral(", "))));
+            exec(c, QStringLiteral("INSERT INTO hb_jurnal (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
+                                   "trans_id_source, userid, kode_kantor, waktu) VALUES %1")
+                        .arg(masters.join(QStringLiteral(", "))));
+            exec(c, QStringLiteral("INSERT INTO hb_jurnal_baris (trans_id, master_id, kode_perk, debet, kredit) VALUES %1")
+                        .arg(lines.join(QStringLiteral(", "))));
         }
         recomputeBalances(c, accounts);
         result.accounts += int(batch.size());
         progress.advance(result.accounts);
     }
+    // The journals last, right before the commit: every journal line moves
+    // its account's bank-wide totals row (perkiraan), the savings account's
+    // among them, which stays locked until the commit for every branch's
+    // tellers.
+    progress.step(QStringLiteral("Menulis jurnal"));
+    exec(c, QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
+                           "trans_id_source, userid, kode_kantor, waktu) SELECT trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
+                           "modul_id_source, trans_id_source, userid, kode_kantor, waktu FROM hb_jurnal ORDER BY trans_id")
+                .arg(DbName));
+    exec(c, QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT trans_id, master_id, "
+                           "kode_perk, debet, kredit FROM hb_jurnal_baris ORDER BY trans_id")
+                .arg(DbName));
+    exec(c, QStringLiteral("DROP TEMPORARY TABLE hb_jurnal, hb_jurnal_baris"));
     progress.step(QStringLiteral("Menyimpan"));
     commit(c, {});
     return result;
@@ -457,24 +507,30 @@ int CancelOverbooking(zdb::SqlConnection& c, const InterestScope& scope, const Q
     const int removed = OverbookingRows(c, scope, tgl_trans);
     if (removed == 0)
         throw zdb::DbError(NoOverbookingMessage);
+    // The rows read without locks and deleted by their key: a delete that
+    // found them by date, code and office would lock those ranges of every
+    // branch's rows until the commit.
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE hb_batal (tabtrans_id BIGINT NOT NULL PRIMARY KEY, no_rekening VARCHAR(30) "
+                           "NOT NULL) ENGINE=InnoDB"));
+    CopyWithoutLocks(c, QStringLiteral("SELECT x.tabtrans_id, x.no_rekening FROM %1.tabtrans x WHERE %2").arg(DbName, rows),
+                     QStringLiteral("hb_batal"), QStringLiteral("tabtrans_id, no_rekening"));
     QStringList accounts;
     {
         zdb::SqlQuery q(&c);
-    open(q, QStringLiteral("SELECT DISTINCT x.no_rekening FROM %1.tabtrans x WHERE %2").arg(DbName, rows));
+        open(q, QStringLiteral("SELECT DISTINCT no_rekening FROM hb_batal ORDER BY no_rekening"));
         for (q.first(); !q.eof(); q.next())
             accounts << q.text(QStringLiteral("no_rekening"));
     }
     progress.step(QStringLiteral("Menghapus over booking"), removed);
-    // The journal's key holds the row's id as text: compared as text so that
-    // its index finds it. Its lines go with it (the journal's delete trigger).
-    exec(c, QStringLiteral("DELETE m FROM %1.transaksi_master m JOIN %1.tabtrans x ON m.kode_jurnal = 'TAB' AND "
-                           "m.modul_id_source = 'TAB' AND m.trans_id_source = CAST(x.tabtrans_id AS CHAR) WHERE %2")
-                .arg(DbName, rows));
-    exec(c, QStringLiteral("DELETE x FROM %1.tabtrans x WHERE %2").arg(DbName, rows));
+    exec(c, QStringLiteral("DELETE x FROM hb_batal b STRAIGHT_JOIN %1.tabtrans x FORCE INDEX (PRIMARY) ON x.tabtrans_id = b.tabtrans_id")
+                .arg(DbName));
     progress.advance(removed);
     progress.step(QStringLiteral("Menghitung ulang saldo"));
     for (qsizetype i = 0; i < accounts.size(); i += 2000)
         recomputeBalances(c, accounts.mid(i, 2000));
+    progress.step(QStringLiteral("Menghapus jurnal"));
+    deleteOverbookingJournals(c, QStringLiteral("hb_batal"));
+    exec(c, QStringLiteral("DROP TEMPORARY TABLE hb_batal"));
     progress.step(QStringLiteral("Menyimpan"));
     commit(c, {});
     return removed;

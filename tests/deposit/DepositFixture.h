@@ -19,6 +19,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "deposit/DepositMenu.h"
+#include "deposit/rules/PrincipalPosting.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/money/Amount.h"
 #include "security/AuthorisationRequest.h"
@@ -111,6 +112,26 @@ struct Deposit {
     int abp = 0;
     QString kode_perk_abp;
 };
+
+// A placement of `amount` into deposit 001.000101 from the customer's
+// savings 001.100001 ("101"), as the teller's screen fills it on the
+// business date.
+inline deposit::rules::PrincipalPosting placementFromSavings(const char* amount)
+{
+    deposit::rules::PrincipalPosting p;
+    p.kode_trans = QStringLiteral("101");
+    p.tob = QStringLiteral("O");
+    p.no_rekening = QStringLiteral("001.000101");
+    p.tgl_trans = SystemDate;
+    p.jam = QStringLiteral("10:00:00");
+    p.kuitansi = QStringLiteral("001.000001");
+    p.keterangan = QStringLiteral("SETORAN DARI TABUNGAN");
+    p.userid = LoginUserId;
+    p.kode_kantor = LoginKodeKantor;
+    p.norek_tabungan = QStringLiteral("001.100001");
+    p.amounts.setoran = p.total = Amount::fromText(QString::fromLatin1(amount));
+    return p;
+}
 
 inline void addDeposit(const Deposit& d)
 {

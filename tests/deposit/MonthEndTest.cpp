@@ -17,6 +17,7 @@
 #include "deposit/rules/MonthEndRules.h"
 #include "ledger/EodFigures.h"
 #include "tests/deposit/DepositFixture.h"
+#include "tests/support/HeldStep.h"
 
 #include <QRegularExpression>
 
@@ -173,15 +174,29 @@ protected:
     // in batches of `batchSize` deposits.
     static deposit::MonthEndResult runBranch001(int batchSize)
     {
+        deposit::MonthEndRequest r = branch001Run();
+        r.batchSize = batchSize;
+        WorkProgress progress(nullptr);
+        return deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress);
+    }
+
+    // Branch 001's run for the business month, posted on the business date.
+    static deposit::MonthEndRequest branch001Run()
+    {
         deposit::MonthEndRequest r;
         r.branch = QStringLiteral("001");
         r.period = MonthEndPeriodOf(SystemDate);
         r.postingDate = SystemDate;
         r.no_bukti = QStringLiteral("BM-0424");
         r.userid = QStringLiteral("602");
-        r.batchSize = batchSize;
-        WorkProgress progress(nullptr);
-        return deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress);
+        return r;
+    }
+
+    // The cancellation of branch 001's run for the business month.
+    static deposit::MonthEndCancelRequest branch001Cancellation()
+    {
+        const MonthEndPeriod period = MonthEndPeriodOf(SystemDate);
+        return {QStringLiteral("001"), period.periodStart, period.periodEnd, SystemDate};
     }
 
     static QStringList interestRows()
@@ -625,6 +640,146 @@ TEST_F(MonthEndRun, BatchesOfAnySizeGiveTheSameRowsBalancesAndJournals)
             first = now;
         EXPECT_EQ(now, first);
         EXPECT_EQ(unbalancedJournals(), "0");
+    }
+}
+
+// Goal: a branch's month end holds its own branch's deposits and no
+// other's: while the run or its cancellation of branch 001 stands open (its
+// one transaction not yet committed), a teller of branch 002 pays the
+// interest of a 002 deposit in cash at once (its row, its balance, its
+// journal on the interest payable the run's journals also post to), and a
+// top-up of a 001 deposit the run works on waits for it and is refused on
+// its lock wait with nothing written. Each step then commits the figures of
+// a month without the other branch, and the books agree.
+// Method: the run and the cancellation on a connection of their own, held
+// through their own progress report before their journals; the tellers save
+// through the postings' own scripts on connections that wait two seconds at
+// most for a lock.
+TEST_F(MonthEndRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
+{
+    placed("001.000101", "10000000");
+    Deposit theirs;
+    theirs.no_rekening = QStringLiteral("002.000201");
+    theirs.nasabah_id = QStringLiteral("001.000002");
+    theirs.kode_kantor = QStringLiteral("002");
+    theirs.savings = QStringLiteral("002.100001");
+    theirs.registered = QDate(2024, 1, 20);
+    addDeposit(theirs);
+    addPrincipalRow(theirs.no_rekening, 100, theirs.nominal, theirs.registered);
+    const auto amount = [](const char* text) { return Amount::fromText(QString::fromLatin1(text)); };
+    // The 002 teller pays out a month's interest of 49,315 (tax 9,863),
+    // planted before each step.
+    const auto theirInterestDue = [&] {
+        addPrincipalRow(theirs.no_rekening, 100, QStringLiteral("0"), SystemDate, QStringLiteral("49315"), QStringLiteral("9863"),
+                        QStringLiteral("24658"));
+    };
+    const auto theirInterestPaid = [&] {
+        InterestPosting p;
+        p.kode_trans = QStringLiteral("300");
+        p.tob = QStringLiteral("T");
+        p.no_rekening = theirs.no_rekening;
+        p.tgl_trans = SystemDate;
+        p.jam = QStringLiteral("10:00:00");
+        p.keterangan = QStringLiteral("BUNGA 300");
+        p.saldo_bunga = p.bunga = p.penarikan = amount("49315");
+        p.pajak = amount("9863");
+        p.total = amount("39452");
+        p.userid = LoginUserId;
+        p.kode_kantor = theirs.kode_kantor;
+        QStringList batch = NewScript();
+        const deposit::InterestScript s = deposit::BuildInterestScript(p, KodePerkKas, batch);
+        EXPECT_FALSE(s.refusal.has_value());
+        return ztest::saveWaitingBriefly(QStringLiteral("teller002"), batch.join(QStringLiteral("\r\n")));
+    };
+    // The 001 teller tops the run's deposit up by 1,000,000 from savings.
+    const auto ownTopUp = [&] {
+        PrincipalPosting p = placementFromSavings("1000000");
+        p.kode_kantor = QStringLiteral("001");
+        QStringList batch = NewScript();
+        const deposit::PrincipalScript s = deposit::BuildPrincipalScript(p, KodePerkKas, batch);
+        EXPECT_FALSE(s.refusal.has_value());
+        return ztest::saveWaitingBriefly(QStringLiteral("teller001"), batch.join(QStringLiteral("\r\n")));
+    };
+    const deposit::MonthEndRequest run = branch001Run();
+    const deposit::MonthEndCancelRequest cancellation = branch001Cancellation();
+    const struct {
+        const char* step;
+        const char* heldAt;
+        WorkFunction work;
+        int interestRows;
+    } steps[] = {
+        {"Hitung Bunga", "Menulis jurnal accrual", [run](zdb::SqlConnection& c, WorkProgress& p) { deposit::RunMonthEnd(c, run, p); }, 1},
+        {"Pembatalan", "Menghapus jurnal accrual",
+         [cancellation](zdb::SqlConnection& c, WorkProgress& p) { deposit::CancelMonthEnd(c, cancellation, p); }, 0},
+    };
+    int payouts = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        theirInterestDue();
+        ztest::HeldStep step(s.work, QString::fromLatin1(s.heldAt));
+        ASSERT_TRUE(step.waitHeld()) << step.release().toStdString();
+        const zdb::ScriptResult paid = theirInterestPaid();
+        EXPECT_TRUE(paid.ok) << paid.error.toStdString();
+        payouts += paid.ok;
+        const zdb::ScriptResult own = ownTopUp();
+        EXPECT_FALSE(own.ok);
+        EXPECT_TRUE(own.error.contains(QStringLiteral("Lock wait timeout"))) << own.error.toStdString();
+        ASSERT_EQ(step.release(), QString());
+        EXPECT_EQ(interestRows().size(), s.interestRows);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE no_rekening = '002.000201' AND kode_trans = '300'")),
+                  QString::number(payouts));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE no_rekening = '001.000101' AND kode_trans = '101'")), "0");
+        EXPECT_EQ(unbalancedJournals(), "0");
+        ztest::expectBooksAgree(QString::fromLatin1(s.step));
+    }
+    // The other branch's deposit is as its teller left it.
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('/', saldo_akhir_pokok, saldo_akhir_bunga, saldo_akhir_pajak) FROM $DB.deposito "
+                                   "WHERE no_rekening = '002.000201'")),
+              "10000000.00/0.00/0.00");
+}
+
+// Goal: runs and cancellations of one branch take turns, whichever comes
+// second: a second run waits for the first and is then refused (its
+// interest not paid out yet); a run that waits for a cancellation books the
+// month again, once; a cancellation that waits for a cancellation finds
+// nothing; one that waits for a run removes all of it, journals too. The
+// books agree after each pair.
+// Method: the first on a connection of its own held through its progress
+// report before its journals; the second started on another once the first
+// stands open, released when the server shows it waiting for a lock.
+TEST_F(MonthEndRun, OneBranchsRunsAndCancellationsTakeTurns)
+{
+    placed("001.000101", "10000000");
+    const deposit::MonthEndRequest run = branch001Run();
+    const deposit::MonthEndCancelRequest cancellation = branch001Cancellation();
+    const WorkFunction runs = [run](zdb::SqlConnection& c, WorkProgress& p) { deposit::RunMonthEnd(c, run, p); };
+    const WorkFunction cancels = [cancellation](zdb::SqlConnection& c, WorkProgress& p) { deposit::CancelMonthEnd(c, cancellation, p); };
+    const struct {
+        const char* pair;
+        const WorkFunction& first;
+        const char* heldAt;
+        const WorkFunction& second;
+        QString secondError;
+        int interestRows;
+        const char* journals;
+    } pairs[] = {
+        {"run, run", runs, "Menulis jurnal accrual", runs, deposit::UnpaidMonthEndMessage, 1, "1"},
+        {"cancellation, run", cancels, "Menghapus jurnal accrual", runs, QString(), 1, "1"},
+        {"cancellation, cancellation", cancels, "Menghapus jurnal accrual", cancels, QString(), 0, "0"},
+        {"run, cancellation", runs, "Menulis jurnal accrual", cancels, QString(), 0, "0"},
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.pair);
+        ztest::HeldStep first(p.first, QString::fromLatin1(p.heldAt));
+        const bool held = first.waitHeld();
+        std::future<QString> second = ztest::startStep(p.second);
+        EXPECT_TRUE(held && ztest::someoneWaitsForALock());
+        EXPECT_EQ(first.release(), QString());
+        EXPECT_EQ(second.get(), p.secondError);
+        EXPECT_EQ(interestRows().size(), p.interestRows);
+        EXPECT_EQ(journalCount(), p.journals);
+        EXPECT_EQ(unbalancedJournals(), "0");
+        ztest::expectBooksAgree(QString::fromLatin1(p.pair));
     }
 }
 

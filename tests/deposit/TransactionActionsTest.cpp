@@ -52,18 +52,7 @@ protected:
     // A placement of 10,000,000 from the customer's savings ("101").
     static qint64 placeFromSavings()
     {
-        PrincipalPosting p;
-        p.kode_trans = QStringLiteral("101");
-        p.tob = QStringLiteral("O");
-        p.no_rekening = QStringLiteral("001.000101");
-        p.tgl_trans = SystemDate;
-        p.jam = QStringLiteral("10:00:00");
-        p.kuitansi = QStringLiteral("001.000001");
-        p.keterangan = QStringLiteral("SETORAN DARI TABUNGAN");
-        p.userid = LoginUserId;
-        p.kode_kantor = LoginKodeKantor;
-        p.norek_tabungan = QStringLiteral("001.100001");
-        p.amounts.setoran = p.total = taAmt("10000000");
+        const PrincipalPosting p = placementFromSavings("10000000");
         QStringList batch = NewScript();
         const PrincipalScript s = BuildPrincipalScript(p, KodePerkKas, batch);
         EXPECT_FALSE(s.refusal.has_value());

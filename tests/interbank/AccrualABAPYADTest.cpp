@@ -8,9 +8,13 @@
 // user would; rows, journals and messages read back.
 
 #include "core/FormPreview.h"
+#include "interbank/PlacementAccrualStore.h"
+#include "interbank/PlacementStore.h"
 #include "interbank/TransaksiAccrualABAPYAD.h"
+#include "platform/db/SqlScript.h"
 #include "tests/interbank/PlacementMasterFixture.h"
 #include "tests/support/FaultProxy.h"
+#include "tests/support/HeldStep.h"
 #include "tests/support/ProxiedMainConnection.h"
 
 namespace accrualabatest {
@@ -265,6 +269,150 @@ TEST_F(AccrualABA, ReversalFreesTheNextMonth)
                                        QStringLiteral("2024-03-31 002: 1080101 D 18473.00, 4030101 K 18473.00"),
                                        QStringLiteral("2024-04-01 001: 4030101 D 19726.00, 1080101 K 19726.00"),
                                        QStringLiteral("2024-04-01 002: 4030101 D 18473.00, 1080101 K 18473.00")}));
+}
+
+namespace {
+
+// A withdrawal of 100,000 from `account` to the vault, saved by a teller of
+// `office` as the entry screen saves it, on a workstation that waits two
+// seconds at most for a lock.
+zdb::ScriptResult withdrawal(const QString& account, const QString& office)
+{
+    namespace rules = interbank::rules;
+    rules::PlacementPosting p;
+    p.kode_trans = rules::KodePenarikan;
+    p.tob = QStringLiteral("O");
+    p.no_rekening = account;
+    p.tgl_trans = SystemDate;
+    p.jam = QStringLiteral("10:00:00");
+    p.kuitansi = QStringLiteral("KW-") + office;
+    p.keterangan = QStringLiteral("Penarikan");
+    p.total = Amount::fromInt(100000);
+    p.kode_perk_ob = QStringLiteral("1010102");
+    p.userid = LoginUserId;
+    p.kode_kantor = office;
+    const rules::PostingSetup setup = interbank::LookupPostingSetup(account, QString(), office);
+    const rules::PlacementBuild b = rules::BuildPlacementRows(p, setup, interbank::InterOfficeAccount);
+    EXPECT_FALSE(b.refusal);
+    return ztest::saveWaitingBriefly(QStringLiteral("teller") + office, interbank::PlacementScript(p, b.rows, {}).join(QStringLiteral("\r\n")));
+}
+
+// The run's script (built beforehand) in one transaction of its own
+// connection, statement by statement (a script run whole would commit),
+// held before its journals ("Menulis jurnal"): every journal line moves its
+// account's bank-wide totals row, which any branch's journal on that
+// account waits for until the commit.
+WorkFunction scriptHeld(const QString& script)
+{
+    return [script](zdb::SqlConnection& c, WorkProgress& progress) {
+        if (!c.startTransaction())
+            throw zdb::DbError(QStringLiteral("no transaction"));
+        bool held = false;
+        for (const QString& statement : zdb::splitStatements(script)) {
+            if (!held && statement.contains(QStringLiteral("_jurnal("))) {
+                progress.step(QStringLiteral("Menulis jurnal"));
+                held = true;
+            }
+            if (!c.run(statement))
+                throw zdb::DbError(zdb::errorMessage(c.lastError()));
+        }
+        if (!held)
+            progress.step(QStringLiteral("Menulis jurnal"));
+        if (!c.commit())
+            throw zdb::DbError(QStringLiteral("commit"));
+    };
+}
+
+}  // namespace
+
+// Goal: a branch's accrual of its placements holds no other branch's work:
+// while its posting or the next month's reversal of branch 001 stands open
+// (its one transaction not yet committed), a teller of branch 010 withdraws
+// from a 010 placement at once, and branch 010 posts its own month's
+// accrual at once; a second posting of
+// branch 001 waits for the first and is refused on its lock wait. Each step
+// then commits the branch's rows and journals, and the books agree.
+// Method: each step's save script (the computation's and the posting's
+// together) in one transaction on a connection of its own, held before its
+// journals (the posting's) or its commit (the reversal's);
+// the other saves run on connections that wait two seconds at most for a
+// lock.
+TEST_F(AccrualABA, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
+{
+    const QDate march(2024, 3, 31);
+    // The computation's and the posting's scripts of `branch` as one save,
+    // its work table a session table of the save's connection.
+    const auto posting = [march](const QString& branch) {
+        const QString work = QStringLiteral("tmp_pyad_aba_uji");
+        interbank::PlacementAccrualPosting p;
+        p.cabang = branch;
+        p.workTable = work;
+        p.kuitansi = QStringLiteral("PYAD-03");
+        p.verifikasi = QStringLiteral("1");
+        p.userid = LoginUserId;
+        p.tgl = march;
+        p.perPlacement = true;
+        p.integrationCodes = QStringList{QStringLiteral("30")};
+        QStringList script = interbank::PlacementAccrualComputationScript(
+            branch, work, interbank::ComputePlacementAccrual(branch, march, SystemDate));
+        script.insert(1, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (%2);").arg(work, interbank::PlacementAccrualColumns()));
+        script << interbank::PlacementAccrualPostingScript(p).mid(1);
+        return script.join(QStringLiteral("\r\n"));
+    };
+    const auto cancellation = [march](const QString& branch) {
+        return interbank::PlacementAccrualCancelScript(branch, march).join(QStringLiteral("\r\n"));
+    };
+    const QString ten = QStringLiteral("010");
+    const struct {
+        const char* step;
+        QDate day;
+        QString script;
+        QString theirRun;
+        bool held;
+    } steps[] = {
+        {"Proses", SystemDate, posting(QStringLiteral("001")), posting(ten), true},
+        // The cancellation still deletes the date's journals by date and
+        // office, and so holds that range of every office's journals of the
+        // day: it is not held here.
+        {"Batal", SystemDate, cancellation(QStringLiteral("001")), QString(), false},
+        {"Proses lagi", SystemDate, posting(QStringLiteral("001")), QString(), false},
+        {"Pengembalian", QDate(2024, 4, 15),
+         interbank::PlacementAccrualReversalScript(QStringLiteral("001"), QDate(2024, 4, 15), true, QStringLiteral("PYAD-04"),
+                                                   QStringLiteral("1"), LoginUserId)
+             .join(QStringLiteral("\r\n")),
+         QString(), true},
+    };
+    int theirs = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        SystemDate = s.day;
+        ztest::HeldStep step(scriptHeld(s.script), QStringLiteral("Menulis jurnal"));
+        ASSERT_TRUE(step.waitHeld()) << step.release().toStdString();
+        if (s.held) {
+            const zdb::ScriptResult other = withdrawal(QStringLiteral("010.01.000001"), ten);
+            EXPECT_TRUE(other.ok) << other.error.toStdString();
+            theirs += other.ok;
+            if (!s.theirRun.isEmpty()) {
+                const zdb::ScriptResult run = ztest::saveWaitingBriefly(QStringLiteral("run010"), s.theirRun);
+                EXPECT_TRUE(run.ok) << run.error.toStdString();
+            }
+            const zdb::ScriptResult second = ztest::saveWaitingBriefly(QStringLiteral("run001"), s.script);
+            EXPECT_FALSE(second.ok);
+            EXPECT_TRUE(second.error.contains(QStringLiteral("Lock wait timeout"))) << second.error.toStdString();
+        }
+        ASSERT_EQ(step.release(), QString());
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans WHERE no_rekening = '010.01.000001' AND my_kode_trans LIKE '2%'")
+                            .arg(DbName)),
+                  QString::number(theirs));
+        ztest::expectBooksAgree(QString::fromLatin1(s.step));
+    }
+    // The branch's rows are those of the month posted again and reversed;
+    // branch 010's month stands as it posted it.
+    EXPECT_EQ(accruals(), (QStringList{QStringLiteral("001.30.000001 400 2024-03-31 19726.00 19726.00 001"),
+                                       QStringLiteral("002.30.000001 400 2024-03-31 18473.00 18473.00 002"),
+                                       QStringLiteral("010.30.000001 400 2024-03-31 19726.00 19726.00 010"),
+                                       QStringLiteral("001.30.000001 500 2024-04-01 19726.00 19726.00 001"),
+                                       QStringLiteral("002.30.000001 500 2024-04-01 18473.00 18473.00 002")}));
 }
 
 TEST_F(AccrualABA, PrintListsTheDatesAccrualWithTheReversedAmountDeducted)

@@ -20,10 +20,9 @@
 #include "loan/TransaksiKreditWriteOff.h"
 #include "tests/loan/LoanScreenSupport.h"
 #include "tests/loan/ServicingFixture.h"
+#include "tests/support/HeldStep.h"
 
 #include <QTimer>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 using namespace servicing;
@@ -550,122 +549,6 @@ TEST_F(AccrualRun, TwoRunsOfOneBranchAtOnceOnlyOnePosts)
     EXPECT_EQ(groupJournals().size(), 1);
 }
 
-namespace {
-
-// A step of the run on a worker connection of its own, held when it reports
-// the step `at`: its transaction stands open, with every lock it has taken
-// so far, until release().
-class HeldStep {
-public:
-    HeldStep(WorkFunction work, const QString& at)
-        : worker_([this, work = std::move(work), at] {
-              zdb::SqlConnection c(QStringLiteral("pyadheld"));
-              ztest::testDb().configure(c);
-              if (c.connect()) {
-                  WorkProgress progress([this, at](const WorkStep& s) {
-                      if (s.step == at && !held_)
-                          hold();
-                  });
-                  try {
-                      work(c, progress);
-                  } catch (const zdb::DbError& e) {
-                      error_ = e.message();
-                  } catch (const std::exception& e) {
-                      error_ = QString::fromUtf8(e.what());
-                  }
-                  if (c.inTransaction())
-                      c.rollback();
-                  c.disconnect();
-              } else {
-                  error_ = QStringLiteral("no connection");
-              }
-              std::lock_guard l(m_);
-              held_ = true;
-              ended_ = true;
-              cv_.notify_all();
-          })
-    {
-    }
-    ~HeldStep()
-    {
-        if (worker_.joinable())
-            release();
-    }
-    // Whether the step stands open where it is held (not ended already).
-    bool waitHeld()
-    {
-        std::unique_lock l(m_);
-        cv_.wait_for(l, std::chrono::seconds(120), [this] { return held_; });
-        return held_ && !ended_;
-    }
-    // Lets it commit; its failure, empty when it committed.
-    QString release()
-    {
-        {
-            std::lock_guard l(m_);
-            released_ = true;
-        }
-        cv_.notify_all();
-        worker_.join();
-        return error_;
-    }
-
-private:
-    void hold()
-    {
-        std::unique_lock l(m_);
-        held_ = true;
-        cv_.notify_all();
-        cv_.wait(l, [this] { return released_; });
-    }
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool held_ = false;
-    bool ended_ = false;
-    bool released_ = false;
-    QString error_;
-    std::thread worker_;
-};
-
-// A teller pays bill `bill` of `account` in cash through the payment's own
-// save, on a workstation of his own office that waits at most two seconds
-// for a lock.
-zdb::ScriptResult payInstalment(const QString& account, const QString& office, int bill, const char* pokok, const char* bunga)
-{
-    lr::PaymentRow p;
-    p.tgl_trans = SystemDate;
-    p.no_rekening = account;
-    p.kode_trans = lr::KodeTunai;
-    p.tob = QStringLiteral("T");
-    p.angsuran_ke = bill;
-    p.parts.pokok = Amount::fromText(QString::fromLatin1(pokok));
-    p.parts.bunga = Amount::fromText(QString::fromLatin1(bunga));
-    p.verified = true;
-    p.userid = LoginUserId;
-    p.kode_kantor = office;
-    const QString script = loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}).join(QStringLiteral("\r\n"));
-    zdb::SqlConnection c(QStringLiteral("teller%1").arg(office));
-    ztest::testDb().configure(c);
-    zdb::ScriptResult r;
-    if (!c.connect()) {
-        r.error = QStringLiteral("no connection");
-        return r;
-    }
-    c.run(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 2"));
-    r = zdb::runScript(c, script);
-    c.disconnect();
-    return r;
-}
-
-int paymentsOf(const QString& account)
-{
-    return value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
-                     .arg(DbName, q(account)))
-        .toInt();
-}
-
-}  // namespace
-
 // Goal: a branch's month end holds its own branch's loans and no other's:
 // while a step of branch 001 stands open (its one transaction not yet
 // committed), a teller of branch 010 pays an instalment of a 010 loan at
@@ -711,7 +594,7 @@ TEST_F(AccrualRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         SystemDate = s.day;
-        HeldStep run(s.work, QString::fromLatin1(s.heldAt));
+        ztest::HeldStep run(s.work, QString::fromLatin1(s.heldAt));
         ASSERT_TRUE(run.waitHeld()) << run.release().toStdString();
         const zdb::ScriptResult other = payInstalment(theirs.no_rekening, QStringLiteral("010"), ++bill, "1000000", "60000");
         EXPECT_TRUE(other.ok) << other.error.toStdString();

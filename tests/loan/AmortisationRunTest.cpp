@@ -12,6 +12,7 @@
 #include "core/GetTglTransaksi.h"
 #include "core/WorkerRun.h"
 #include "loan/AmortisationRun.h"
+#include "loan/FeePaymentStore.h"
 #include "tests/loan/ServicingFixture.h"
 
 using namespace servicing;
@@ -40,10 +41,12 @@ protected:
         deferral("001.K00006", "5000000", "1200000", "0", "0", 7002);  // at the threshold
         deferral("001.K00007", "5000001", "1200000", "600000", "240000", 7003);
     }
-    void deferral(const char* account, const char* plafond, const char* provisi, const char* adm, const char* biaya, qint64 source)
+    static LoanRow deferral(const char* account, const char* plafond, const char* provisi, const char* adm, const char* biaya,
+                            qint64 source, const QString& office = QStringLiteral("001"))
     {
         LoanRow l;
         l.no_rekening = QString::fromLatin1(account);
+        l.kode_kantor = office;
         l.plafond = QString::fromLatin1(plafond);
         l.instalments = 12;
         l.tgl_realisasi = QDate(2024, 1, 15);
@@ -51,9 +54,11 @@ protected:
         disburseDirectly(l);
         exec(QStringLiteral("INSERT INTO %1.kre_accru_kyd (tgl_trans, jkw, tgl_jt, no_rekening, my_kode_trans, provisi, provisi_saldo, "
                             "adm_lainnya, adm_saldo, biaya, biaya_saldo, trans_id_source, kode_kantor) VALUES ('2024-01-15', 12, "
-                            "'2025-01-15', %2, '100', %3, %3, %4, %4, %5, %5, %6, '001')")
+                            "'2025-01-15', %2, '100', %3, %3, %4, %4, %5, %5, %6, %7)")
                  .arg(DbName, q(l.no_rekening), QString::fromLatin1(provisi), QString::fromLatin1(adm), QString::fromLatin1(biaya))
-                 .arg(source));
+                 .arg(source)
+                 .arg(q(office)));
+        return l;
     }
     loan::AmortisationRequest request(const QString& branch = QStringLiteral("001")) const
     {
@@ -117,6 +122,33 @@ TEST_F(Amortisation, MonthlyReleaseWithOneJournalPerGroupThenCancelled)
               (QStringList{QStringLiteral("001.K00005|1000000.00|0.00|0.00"), QStringLiteral("001.K00006|1200000.00|0.00|0.00"),
                            QStringLiteral("001.K00007|1200000.00|600000.00|240000.00")}));
     EXPECT_EQ(run(loan::CancelAmortisation), QStringLiteral("Data Amortisasi Provisi pada tanggal tersebut tidak ada...!"));
+
+    // Done again after the cancellation: the same rows and one journal.
+    ASSERT_EQ(run(loan::ComputeAmortisation), QString());
+    ASSERT_EQ(run(loan::PostAmortisation), QString());
+    EXPECT_EQ(reductions(), (QStringList{QStringLiteral("001.K00005|2024-02-29|83333.00|0.00|0.00|7001|Amortisasi"),
+                                         QStringLiteral("001.K00007|2024-02-29|100000.00|50000.00|20000.00|7003|Amortisasi")}));
+    EXPECT_EQ(amrJournals(), QStringList{QStringLiteral("001 Transaksi Amortisasi KREDIT UMUM: 2030101 D 183333.00, 4020103 K 183333.00, "
+                                                        "5010106 D 20000.00, 1030103 K 20000.00, 2030102 D 50000.00, 4020104 K 50000.00")});
+}
+
+// Two operators post the branch's month at once: the second waits for the
+// first on the branch's lock and is then refused; one set of rows and one
+// journal stand, and the books agree.
+TEST_F(Amortisation, TwoPostingsAtOncePostOnce)
+{
+    ASSERT_EQ(run(loan::ComputeAmortisation), QString());
+    const loan::AmortisationRequest r = request();
+    const WorkFunction post = [r](zdb::SqlConnection& c, WorkProgress& p) { loan::PostAmortisation(c, r, p); };
+    ztest::HeldStep first(post, QStringLiteral("Menulis jurnal"));
+    const bool held = first.waitHeld();
+    std::future<QString> second = ztest::startStep(post);
+    EXPECT_TRUE(held && ztest::someoneWaitsForALock());
+    EXPECT_EQ(first.release(), QString());
+    EXPECT_EQ(second.get(), loan::AmortisationAlreadyPosted);
+    EXPECT_EQ(reductions().size(), 2);
+    EXPECT_EQ(amrJournals().size(), 1);
+    ztest::expectBooksAgree();
 }
 
 TEST_F(Amortisation, ConsolidatedEntryIsRefused)
@@ -150,6 +182,94 @@ TEST_F(Amortisation, BalanceUpdateCountsOnlyLoansStillOnTheBooks)
     EXPECT_EQ(deferrals("provisi_saldo, adm_saldo, biaya_saldo"),
               (QStringList{QStringLiteral("001.K00005|1000000.00|0.00|0.00"), QStringLiteral("001.K00006|0.00|0.00|0.00"),
                            QStringLiteral("001.K00007|0.00|0.00|0.00")}));
+}
+
+// Goal: a branch's release holds its own branch's deferrals and no other's:
+// while a step of branch 001 stands open (its one transaction not yet
+// committed), tellers of branch 010 go on at once: one pays an instalment
+// of a 010 loan, one takes its provision in cash (a new deferral row and its
+// journal); a provision paid on a 001 loan whose deferral the step works on
+// waits for it and is refused on its lock wait with nothing written. Each
+// step then commits the figures of a month without the other branch, and
+// the books agree.
+// Method: the computation, the posting, its cancellation and the balance
+// update, each on a connection of its own held through its own progress
+// report before its journals or its commit; the tellers save through the
+// saves' own scripts on connections that wait two seconds at most for a
+// lock.
+TEST_F(Amortisation, AnotherBranchsTellersGoOnWhileTheRunIsOpen)
+{
+    const LoanRow theirs = deferral("010.K00001", "6000000", "900000", "0", "0", 8000, QStringLiteral("010"));
+    insertBills(theirs);
+    exec(QStringLiteral("UPDATE %1.kretrans SET kode_kantor = '010', keterangan = 'Realisasi' WHERE no_rekening = %2").arg(DbName, q(theirs.no_rekening)));
+    ztest::openBooks();
+    // A provision of 600,000 paid in cash on `account`'s disbursement, all
+    // of it deferred.
+    const auto provisionPaid = [](const QString& account, const QString& office) {
+        loan::FeePaymentSave s;
+        s.no_rekening = account;
+        s.disbursement = value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '100'")
+                                   .arg(DbName, q(account)))
+                             .toLongLong();
+        s.tgl_trans = kFebruaryEnd;
+        s.kuitansi = QStringLiteral("KW-") + office;
+        s.provisi = Amount::fromInt(600000);
+        s.deferred.provisi = s.provisi;
+        s.userid = LoginUserId;
+        s.kode_kantor = office;
+        s.jam = QTime(10, 0);
+        lr::FeePaymentAccounts accounts;
+        accounts.source = QStringLiteral("1010101");
+        accounts.provisi = QStringLiteral("2030101");
+        s.journal = lr::ProvisionJournal(accounts, s.provisi, Amount(), Amount(), QStringLiteral("Provisi"));
+        return ztest::saveWaitingBriefly(QStringLiteral("teller") + office, loan::FeePaymentScript(s).join(QStringLiteral("\r\n")));
+    };
+    const struct {
+        const char* step;
+        Process process;
+        const char* heldAt;
+    } steps[] = {
+        {"Hitung", loan::ComputeAmortisation, "Menyimpan"},
+        {"Proses", loan::PostAmortisation, "Menulis jurnal"},
+        {"Batal", loan::CancelAmortisation, "Menghapus jurnal"},
+        {"Update Saldo", loan::UpdateAmortisationBalances, "Menyimpan"},
+    };
+    const loan::AmortisationRequest r = request();
+    int bill = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        const Process process = s.process;
+        ztest::HeldStep run([r, process](zdb::SqlConnection& c, WorkProgress& p) { process(c, r, p); }, QString::fromLatin1(s.heldAt));
+        ASSERT_TRUE(run.waitHeld()) << run.release().toStdString();
+        const zdb::ScriptResult paid = payInstalment(theirs.no_rekening, QStringLiteral("010"), ++bill, "500000", "60000");
+        EXPECT_TRUE(paid.ok) << paid.error.toStdString();
+        const zdb::ScriptResult provision = provisionPaid(theirs.no_rekening, QStringLiteral("010"));
+        EXPECT_TRUE(provision.ok) << provision.error.toStdString();
+        const zdb::ScriptResult own = provisionPaid(QStringLiteral("001.K00005"), QStringLiteral("001"));
+        EXPECT_FALSE(own.ok);
+        EXPECT_TRUE(own.error.contains(QStringLiteral("Lock wait timeout"))) << own.error.toStdString();
+        ASSERT_EQ(run.release(), QString());
+        EXPECT_EQ(paymentsOf(theirs.no_rekening), bill);
+        ztest::expectBooksAgree(QString::fromLatin1(s.step));
+    }
+    // The other branch's deferrals are its teller's, untouched by the run.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', provisi, provisi_saldo, provisi_amr) FROM %1.kre_accru_kyd WHERE "
+                                  "kode_kantor = '010' ORDER BY kyd_id")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("900000.00|900000.00|0.00"), QStringLiteral("600000.00|600000.00|0.00"),
+                           QStringLiteral("600000.00|600000.00|0.00"), QStringLiteral("600000.00|600000.00|0.00"),
+                           QStringLiteral("600000.00|600000.00|0.00")}));
+    // The branch's figures are those of a month without the other branch:
+    // computed, posted, cancelled, its balances as they were (the loan at
+    // the threshold counts for none).
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, provisi_amr, adm_amr, biaya_amr, provisi_saldo, adm_saldo, "
+                                  "biaya_saldo) FROM %1.kre_accru_kyd WHERE kode_kantor = '001' ORDER BY kyd_id")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("001.K00005|83333.00|0.00|0.00|1000000.00|0.00|0.00"),
+                           QStringLiteral("001.K00006|0.00|0.00|0.00|0.00|0.00|0.00"),
+                           QStringLiteral("001.K00007|100000.00|50000.00|20000.00|1200000.00|600000.00|240000.00")}));
+    EXPECT_EQ(reductions(), QStringList());
+    EXPECT_EQ(amrJournals(), QStringList());
 }
 
 // The operator ticks "Tampilkan Saldo Minus" after the computation: the

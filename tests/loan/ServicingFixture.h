@@ -12,6 +12,7 @@
 #include "loan/TransaksiPembayaranAsuransi.h"
 #include "loan/TransaksiPembayaranNotaris.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/support/HeldStep.h"
 
 namespace servicing {
 
@@ -87,6 +88,33 @@ inline QStringList vouchersOf(qint64 kretransId)
                                "%1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'KRE' AND "
                                "m.trans_id_source = %2 GROUP BY m.trans_id ORDER BY m.trans_id")
                     .arg(DbName, q(QString::number(kretransId))));
+}
+
+// A teller pays bill `bill` of `account` in cash through the payment's own
+// save, on a workstation of his own office that waits at most two seconds
+// for a lock.
+inline zdb::ScriptResult payInstalment(const QString& account, const QString& office, int bill, const char* pokok, const char* bunga)
+{
+    loan::rules::PaymentRow p;
+    p.tgl_trans = SystemDate;
+    p.no_rekening = account;
+    p.kode_trans = loan::rules::KodeTunai;
+    p.tob = QStringLiteral("T");
+    p.angsuran_ke = bill;
+    p.parts.pokok = Amount::fromText(QString::fromLatin1(pokok));
+    p.parts.bunga = Amount::fromText(QString::fromLatin1(bunga));
+    p.verified = true;
+    p.userid = LoginUserId;
+    p.kode_kantor = office;
+    return ztest::saveWaitingBriefly(QStringLiteral("teller%1").arg(office),
+                                     loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}).join(QStringLiteral("\r\n")));
+}
+
+inline int paymentsOf(const QString& account)
+{
+    return value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
+                     .arg(DbName, q(account)))
+        .toInt();
 }
 
 }  // namespace servicing

@@ -9,7 +9,10 @@
 #include "core/GetTglPeriode.h"
 #include "core/GetTglTransaksi.h"
 #include "savings/BungaTabungan.h"
+#include "savings/InterestRun.h"
+#include "savings/rules/MonthEndRules.h"
 #include "tests/savings/SavingsFixture.h"
+#include "tests/support/HeldStep.h"
 
 #include <future>
 #include <thread>
@@ -277,6 +280,81 @@ TEST_F(SavingsInterestRun, TwoOverbookingsAtOncePostOnce)
     EXPECT_EQ(outcomes, QStringList({QStringLiteral("Proses Overbooking sudah dilakukan, silahkan batalkan dulu prosesnya....!"),
                                      QStringLiteral("ok")}));
     EXPECT_EQ(postings().size(), 10);
+}
+
+// Goal: a branch's month end holds its own branch's savings and no other's:
+// while the computation, the overbooking or its cancellation of branch 001
+// stands open (its one transaction not yet committed), a teller of branch
+// 010 takes a cash deposit into a 010 account at once (its row, its balance
+// and its journal on the savings account the overbooking also posts to),
+// and a cash deposit into a 001 account the step works on waits for it and
+// is refused on its lock wait with nothing written. Each step then commits
+// the branch's figures and rows, and the books agree.
+// Method: each step on a connection of its own, held through its own
+// progress report before its journals or its commit; the tellers save
+// through the teller's own script on connections that wait two seconds at
+// most for a lock.
+TEST_F(SavingsInterestRun, AnotherBranchsTellerDepositsWhileTheRunIsOpen)
+{
+    const auto cashDeposit = [](const char* account, const QString& office) {
+        savings::rules::TellerSave s = tellerSave("100", account, "50000");
+        s.tgl_trans = kMonthEnd;
+        s.kode_kantor = office;
+        return ztest::saveWaitingBriefly(QStringLiteral("teller") + office,
+                                         savings::TellerScript(s, savings::TakeTellerStart(s), {}).join(QStringLiteral("\r\n")));
+    };
+    const auto depositsOf = [](const char* account) {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE no_rekening = %2 AND kode_trans = '100' AND "
+                                    "tgl_trans = '2024-04-30'")
+                         .arg(DbName, q(QString::fromLatin1(account))))
+            .toInt();
+    };
+    savings::InterestRunRequest interest;
+    interest.scope.branch = QStringLiteral("001");
+    interest.period = savings::rules::MonthPeriodOf(kMonthEnd);
+    interest.settings = *savings::rules::ReadInterestSettings(QStringLiteral("365"), QStringLiteral("7500000")).settings;
+    interest.businessDate = kMonthEnd;
+    savings::OverbookingRequest overbooking;
+    overbooking.scope.branch = QStringLiteral("001");
+    overbooking.tgl_trans = kMonthEnd;
+    overbooking.userid = QStringLiteral("701");
+    const savings::InterestScope scope = overbooking.scope;
+    const struct {
+        const char* step;
+        const char* heldAt;
+        WorkFunction work;
+        int overbooked;
+    } steps[] = {
+        {"Hitung Bunga", "Menyimpan", [interest](zdb::SqlConnection& c, WorkProgress& p) { savings::RunInterest(c, interest, p); }, 0},
+        {"Over Booking", "Menulis jurnal",
+         [overbooking](zdb::SqlConnection& c, WorkProgress& p) { savings::RunOverbooking(c, overbooking, p); }, 10},
+        {"Batal Over Booking", "Menghapus jurnal",
+         [scope](zdb::SqlConnection& c, WorkProgress& p) { savings::CancelOverbooking(c, scope, kMonthEnd, p); }, 0},
+    };
+    int theirs = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        ztest::HeldStep step(s.work, QString::fromLatin1(s.heldAt));
+        ASSERT_TRUE(step.waitHeld()) << step.release().toStdString();
+        const zdb::ScriptResult other = cashDeposit("010.000201", QStringLiteral("010"));
+        EXPECT_TRUE(other.ok) << other.error.toStdString();
+        theirs += other.ok;
+        const zdb::ScriptResult own = cashDeposit("001.000101", QStringLiteral("001"));
+        EXPECT_FALSE(own.ok);
+        EXPECT_TRUE(own.error.contains(QStringLiteral("Lock wait timeout"))) << own.error.toStdString();
+        ASSERT_EQ(step.release(), QString());
+        EXPECT_EQ(depositsOf("010.000201"), theirs);
+        EXPECT_EQ(depositsOf("001.000101"), 0);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans WHERE tabtrans_tag = %2").arg(DbName).arg(
+                      savings::rules::MonthEndPostingTag)),
+                  QString::number(s.overbooked));
+        ztest::expectBooksAgree(QString::fromLatin1(s.step));
+    }
+    EXPECT_EQ(balanceOf(QStringLiteral("010.000201")), rupiah("950000"));
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("1000000"));
+    EXPECT_EQ(value(QStringLiteral("SELECT bunga_bln_ini + pajak_bln_ini + adm_bln_ini FROM %1.tabung WHERE no_rekening = '010.000201'")
+                        .arg(DbName)),
+              QStringLiteral("0.00"));
 }
 
 }  // namespace
