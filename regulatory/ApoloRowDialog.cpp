@@ -156,7 +156,7 @@ void ApoloRowDialog::searchClick(const QString& name)
         return;
     Tfr_MasterRefAPOLO picker(this);
     picker.nm_table->setText(DbApolo + u'.' + QString::fromLatin1(f->table));
-    picker.descriptionColumn = QString::fromLatin1(f->description);
+    picker.MyQMasterReferensi.setMacro(QStringLiteral("FIELD2"), QStringLiteral("`%1`").arg(QString::fromLatin1(f->description)));
     picker.FormCreate();
     picker.setTag(0);
     ExecModal(picker);
