@@ -13,6 +13,7 @@
 #include "interbank/InterbankMenu.h"
 #include "ledger/LedgerMenu.h"
 #include "loan/LoanMenu.h"
+#include "regulatory/AmlReportCommands.h"
 #include "reports/menu/ReportsMenu.h"
 #include "savings/SavingsMenu.h"
 #include "core/DataModule.h"
@@ -169,4 +170,5 @@ void RegisterAllMenuCommands()
     RegisterReportsMenuCommands();
     RegisterPartnerMenuCommands();
     RegisterCollectionMenuCommands();
+    RegisterAmlReportCommands();
 }

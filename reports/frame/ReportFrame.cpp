@@ -73,12 +73,12 @@ QDateEdit* dateField(QWidget* parent, const char* name)
     return d;
 }
 
-// The caption after its first "-" (the whole caption without one): the
-// sheet title of an export.
+// The caption after its first "- " (the whole caption without one): the
+// sheet title of an export. A dash inside a word ("APU-PPT") splits nothing.
 QString captionPart(const QString& caption)
 {
-    const qsizetype dash = caption.indexOf(u'-');
-    return dash < 0 ? caption : caption.mid(dash + 1).trimmed();
+    const qsizetype dash = caption.indexOf(QStringLiteral("- "));
+    return dash < 0 ? caption : caption.mid(dash + 2).trimmed();
 }
 
 // The wait cursor and the pressed button, restored however a print ends.
