@@ -205,7 +205,7 @@ void Tfr_LaporanIRA::bt_refreshClick()
     for (const QString& t : {tables_.positions, tables_.version1, tables_.individu, tables_.badan})
         if (!run(QStringLiteral("TRUNCATE TABLE ") + t))
             return fail(QStringLiteral("pengosongan tabel kerja"));
-    if (!run(QStringLiteral("SET @pv_per_tgl = ") + SqlDate(tgl->date())) || !run(ira::FillPositions(tables_, DbName)))
+    if (!run(QStringLiteral("SET @pv_per_tgl = ") + SqlDate(tgl->date())) || !run(ira::FillPositions(tables_, DbName, chosen)))
         return fail(QStringLiteral("posisi rekening"));
     zdb::SqlQuery count(&session_, QStringLiteral("SELECT COUNT(DISTINCT nasabah_id) FROM %1 WHERE saldo_akhir > 0").arg(tables_.positions));
     if (!count.open() || count.isEmpty()) {

@@ -61,13 +61,14 @@ QString Tables::of(Layout layout) const
 QStringList CreateStatements(const Tables& t)
 {
     // Customer numbers are kept at the width of the customer master (a
-    // narrower column would cut a long number and merge two customers).
+    // narrower column would cut a long number and merge two customers). The
+    // key's first column is the index by customer that the pages walk.
     return {
         QStringLiteral("CREATE TEMPORARY TABLE %1 (nasabah_id VARCHAR(30) NOT NULL, no_rekening CHAR(25) NOT NULL, "
                        "alamat VARCHAR(308) NULL, saldo_akhir DECIMAL(20,2) DEFAULT '0.00', nama_produk CHAR(100) NULL, "
                        "`type` CHAR(20) NOT NULL, kota_kab VARCHAR(20) NULL, nama_kab VARCHAR(250) NULL, tempatlahir VARCHAR(50) NULL, "
                        "tgllahir DATE NULL, no_identitas VARCHAR(30) NULL, PRIMARY KEY (nasabah_id, no_rekening), "
-                       "KEY ix_nasabah (nasabah_id), KEY ix_rekening (no_rekening)")
+                       "KEY ix_rekening (no_rekening)")
                 .arg(t.positions)
             + kTableTail,
         QStringLiteral("CREATE TEMPORARY TABLE %1 (nama_nasabah CHAR(100) NOT NULL, nomor_cif VARCHAR(30) NOT NULL, alamat VARCHAR(308), "
@@ -99,8 +100,13 @@ QStringList CreateStatements(const Tables& t)
     };
 }
 
-QString FillPositions(const Tables& t, const QString& db)
+QString FillPositions(const Tables& t, const QString& db, Layout layout)
 {
+    // Only the customers the layout can list: the individuals, the business
+    // entities, or those with a due-diligence row.
+    const QString whose = layout == Layout::Individu ? QStringLiteral(" WHERE n.jenis_debitur = '0'")
+        : layout == Layout::Badan                    ? QStringLiteral(" WHERE n.jenis_debitur = '1'")
+                                                     : QStringLiteral(" JOIN %1.nasabah_cdd_edd c ON c.nasabah_id = s.nasabah_id").arg(db);
     return QStringLiteral(
                "INSERT INTO %1 (nasabah_id, no_rekening, alamat, saldo_akhir, nama_produk, `type`, kota_kab, nama_kab, tempatlahir, "
                "tgllahir, no_identitas) "
@@ -112,8 +118,8 @@ QString FillPositions(const Tables& t, const QString& db)
                "FROM %2.dep_nominatif WHERE tgl_laporan = @pv_per_tgl "
                "UNION ALL SELECT nasabah_id, no_rekening, alamat, baki_debet, kode_produk, 'KREDIT', kota "
                "FROM %2.kre_nominatif WHERE tgl_laporan = @pv_per_tgl) s "
-               "JOIN %2.nasabah n ON n.nasabah_id = s.nasabah_id")
-        .arg(t.positions, db);
+               "JOIN %2.nasabah n ON n.nasabah_id = s.nasabah_id%3")
+        .arg(t.positions, db, whose);
 }
 
 QString PageEnd(const Tables& t, const QString& afterLiteral, int pageSize)

@@ -25,9 +25,10 @@ struct Tables {
 // The CREATE TEMPORARY TABLE statements, positions first.
 QStringList CreateStatements(const Tables& t);
 
-// Fills the positions table with every account of the date @pv_per_tgl
-// (set before) from the snapshots of schema `db`.
-QString FillPositions(const Tables& t, const QString& db);
+// Fills the positions table with the accounts of the date @pv_per_tgl (set
+// before) from the snapshots of schema `db`, of the customers `layout` can
+// list.
+QString FillPositions(const Tables& t, const QString& db, Layout layout);
 
 // The last customer number of the page after `after` (quoted literal, ''
 // for the first page): the page's upper bound, NULL past the last one.
