@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Rights.h"
 #include "core/WuxosoftVAR.h"
+#include "customer/rules/RiskRules.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -13,11 +14,11 @@ namespace {
 
 const QString kCaption = QStringLiteral("Laporan Daftar Nasabah APU-PPT");
 
-// A customer's class from his nine due-diligence levels.
-const QString kClass = QStringLiteral(
-    "CASE GREATEST(c.no_identitas_nilai, c.lokasi_usaha_nilai, c.bidang_usaha_nilai, c.nilai_transaksi_nilai, "
-    "c.kegiatan_usaha_nilai, c.struktur_kepemilikkan_nilai, c.informasilain_nilai, c.produk_jasa_nilai, "
-    "c.termasuk_dttot_nilai) WHEN 3 THEN 'Tinggi' WHEN 2 THEN 'Menengah' ELSE 'Rendah' END");
+// A customer's class as his risk profile sheet gives it.
+QString riskClass()
+{
+    return custrules::ProfileClassSql(QStringLiteral("c"), {QStringLiteral("Rendah"), QStringLiteral("Menengah"), QStringLiteral("Tinggi")});
+}
 
 }  // namespace
 
@@ -64,7 +65,7 @@ const ReportDeclaration& Tfr_LaporanDaftarNasabahAPUPPT::Declaration()
                                    "WHERE c.tglcddedd BETWEEN :tgl1 AND :tgl2{office} "
                                    "AND (:cb_resiko = 'ALL' OR %1 = :cb_resiko) "
                                    "ORDER BY n.kode_kantor, n.nasabah_id")
-                        .arg(kClass)}};
+                        .arg(riskClass())}};
         d.templateFile = QStringLiteral("LapAPUPPTPerResiko.zrpt");
         d.dataset = QStringLiteral("frxDBLapAPUPPT");
         return d;

@@ -5,8 +5,9 @@
 // limit, designed by administrators and IT, exported from its preview and,
 // without the limit, straight from "Excel".
 //
-// A customer's class is his riskiest due-diligence factor: a level 3 on any
-// of the nine factors is "Tinggi", else a 2 "Menengah", else "Rendah". The
+// A customer's class is the one his risk profile sheet gives (the average of
+// the seven averaged factors: "Rendah", "Menengah", "Tinggi"); a profile
+// with a factor left unscored has none and is listed under "ALL" only. The
 // period is the profile's date (tglcddedd).
 
 #include "reports/frame/ReportDeclaration.h"

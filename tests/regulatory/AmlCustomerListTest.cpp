@@ -1,6 +1,7 @@
 // Goal: "Laporan Daftar Nasabah APU-PPT" lists the customers profiled in the
 // period, of the branch and office chosen and of the risk class chosen (a
-// customer's class is his riskiest factor), for each kind of user; prints
+// customer's class is the one his risk profile sheet gives), for each kind
+// of user; prints
 // within the print limit (the third print of one branch, office, period and
 // user asks for "VALIDASI", a new period counts afresh); "Excel" writes the
 // same rows without the limit and without a print-log row; "*" as branch
@@ -11,6 +12,7 @@
 // the screen driven as a user does, answers scripted; the approval given
 // from a second connection.
 #include "regulatory/LaporanDaftarNasabahAPUPPT.h"
+#include "customer/rules/RiskRules.h"
 #include "platform/report/ReportEngine.h"
 #include "security/OtorisasiCetak.h"
 #include "tests/reports/ReportsFixture.h"
@@ -32,17 +34,19 @@ protected:
                             "('APU1', 'ANI', '001', '3201001', 'JL. SATU', 'P1'), ('APU2', 'BUDI', '002', '3201002', 'JL. DUA', 'P1'), "
                             "('APU3', 'CICI', '010', '3201003', 'JL. TIGA', ''), ('APU4', 'DODI', '001', '3201004', 'JL. EMPAT', ''), "
                             "('APU5', 'EKO O''NEIL', '010', '3201005', 'JL. LIMA', 'P1')"));
-        // Levels: APU1 one factor high; APU2 medium at most; APU3 low; APU4
-        // low, profiled in May; APU5 high on its last factor only.
+        // The classes by the profile sheet's average of the first seven
+        // factors: APU1 high (2.43); APU2 medium at its lowest (1.43); APU3
+        // none (a factor unscored); APU4 low, profiled in May; APU5 low
+        // (1.29) though two of its factors are high.
         exec(QStringLiteral(
             "INSERT INTO $DB.nasabah_cdd_edd (nasabah_id, nama_nasabah, kode_kantor, tglcddedd, no_identitas_nilai, "
             "lokasi_usaha_nilai, bidang_usaha_nilai, nilai_transaksi_nilai, kegiatan_usaha_nilai, struktur_kepemilikkan_nilai, "
             "informasilain_nilai, produk_jasa_nilai, termasuk_dttot_nilai) VALUES "
-            "('APU1', 'ANI', '001', '2024-06-10', 1, 3, 1, 1, 1, 1, 1, 1, 1), "
-            "('APU2', 'BUDI', '002', '2024-06-15', 1, 1, 2, 1, 2, 1, 1, 1, 1), "
-            "('APU3', 'CICI', '010', '2024-06-20', 1, 1, 1, 1, 1, 1, 1, 1, 1), "
+            "('APU1', 'ANI', '001', '2024-06-10', 3, 3, 3, 2, 3, 2, 1, 1, 1), "
+            "('APU2', 'BUDI', '002', '2024-06-15', 1, 1, 2, 2, 2, 1, 1, 1, 1), "
+            "('APU3', 'CICI', '010', '2024-06-20', 0, 1, 1, 1, 1, 1, 1, 1, 1), "
             "('APU4', 'DODI', '001', '2024-05-20', 1, 1, 1, 1, 1, 1, 1, 1, 1), "
-            "('APU5', 'EKO', '010', '2024-06-30', 1, 1, 1, 1, 1, 1, 1, 1, 3)"));
+            "('APU5', 'EKO', '010', '2024-06-30', 1, 3, 1, 1, 1, 1, 1, 1, 3)"));
         loginAs("admin", "1", "001", "001");
     }
 
@@ -106,12 +110,12 @@ TEST_F(AmlCustomerList, BranchOfficeRiskAndPeriodByUserKind)
         {admin, "*", nullptr, "ALL", june, {"APU1", "APU2", "APU3", "APU5"}, "* - Konsolidasi"},
         {admin, "001", "*", "ALL", june, {"APU1", "APU2"}, "001 - KANTOR PUSAT"},
         {admin, "001", "002", "ALL", june, {"APU2"}, "001 - KANTOR PUSAT"},
-        {admin, "*", nullptr, "Tinggi", june, {"APU1", "APU5"}, "* - Konsolidasi"},
+        {admin, "*", nullptr, "Tinggi", june, {"APU1"}, "* - Konsolidasi"},
         {admin, "*", nullptr, "Menengah", june, {"APU2"}, "* - Konsolidasi"},
-        {admin, "*", nullptr, "Rendah", june, {"APU3"}, "* - Konsolidasi"},
+        {admin, "*", nullptr, "Rendah", june, {"APU5"}, "* - Konsolidasi"},
         {admin, "001", "001", "ALL", may, {"APU1", "APU4"}, "001 - KANTOR PUSAT"},
         {accounting, "010", nullptr, "ALL", june, {"APU3", "APU5"}, "010 - CABANG GARUT"},
-        {branchUser, "010", "*", "Tinggi", june, {"APU5"}, "010 - CABANG GARUT"},
+        {branchUser, "010", "*", "Rendah", june, {"APU5"}, "010 - CABANG GARUT"},
         {branchUser, "*", nullptr, "ALL", june, {"APU3", "APU5"}, "* - Konsolidasi"},
         {areaUser, "*", nullptr, "ALL", june, {"APU3", "APU5"}, "* - Konsolidasi, Area : A2"},
     };
@@ -137,18 +141,49 @@ TEST_F(AmlCustomerList, BranchOfficeRiskAndPeriodByUserKind)
     }
     // A class and the columns of one row, as printed.
     loginAs("admin", "1", "001", "001");
-    auto f = open("010", "*", "Tinggi");
+    auto f = open("010", "*", "ALL");
     f->bt_cetak2->click();
     ASSERT_TRUE(f->lastRun());
     EXPECT_EQ(rowsOf(f->lastRun()->rows, {"nasabah_id", "nama_nasabah", "no_identitas", "alamat", "pekerjaan", "resiko", "kode_kantor",
                                           "nama_kantor"}),
-              QStringList{"APU5|EKO O'NEIL|3201005|JL. LIMA|PEDAGANG|Tinggi|010|CABANG GARUT"});
+              (QStringList{"APU3|CICI|3201003|JL. TIGA|||010|CABANG GARUT", "APU5|EKO O'NEIL|3201005|JL. LIMA|PEDAGANG|Rendah|010|CABANG GARUT"}));
     closePreviews();
     // Nobody in the period: said so, nothing printed.
     answers.clear();
     auto empty = open("001", "002", "Tinggi");
     empty->bt_cetak2->click();
     EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Tidak ada data !")});
+}
+
+TEST_F(AmlCustomerList, TheServersClassIsTheProfileSheets)
+{
+    // Around every band's edges, with unscored and out-of-range levels: the
+    // class the list selects on is the one the profile sheet prints.
+    const std::array<int, 7> profiles[] = {
+        {1, 1, 1, 1, 1, 1, 1}, {2, 1, 1, 1, 1, 1, 1}, {2, 2, 1, 1, 1, 1, 1}, {2, 2, 2, 1, 1, 1, 1}, {3, 3, 2, 2, 2, 2, 2},
+        {3, 3, 3, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3, 3}, {0, 1, 1, 1, 1, 1, 1}, {4, 3, 3, 3, 3, 3, 3}, {0, 3, 3, 3, 3, 3, 3},
+        {3, 3, 3, 3, 3, 1, 1}, {0, 0, 0, 0, 0, 0, 0},
+    };
+    const char* const names[] = {"Rendah", "Menengah", "Tinggi"};
+    for (const auto& p : profiles) {
+        QStringList levels;
+        for (int l : p)
+            levels << QString::number(l);
+        SCOPED_TRACE(levels.join(u',').toStdString());
+        const QString sql = QStringLiteral(
+                                "SELECT %1 FROM (SELECT %2 AS no_identitas_nilai, %3 AS lokasi_usaha_nilai, %4 AS bidang_usaha_nilai, "
+                                "%5 AS nilai_transaksi_nilai, %6 AS kegiatan_usaha_nilai, %7 AS struktur_kepemilikkan_nilai, "
+                                "%8 AS informasilain_nilai) c")
+                                .arg(custrules::ProfileClassSql(QStringLiteral("c"), {QStringLiteral("Rendah"), QStringLiteral("Menengah"),
+                                                                                      QStringLiteral("Tinggi")}))
+                                .arg(levels[0], levels[1], levels[2], levels[3], levels[4], levels[5], levels[6]);
+        const custrules::ProfileAverage sheet = custrules::AverageOfProfile(p);
+        const QString expected = !sheet.riskClass ? QString()
+            : *sheet.riskClass == 'R'            ? QString::fromLatin1(names[0])
+            : *sheet.riskClass == 'M'            ? QString::fromLatin1(names[1])
+                                                 : QString::fromLatin1(names[2]);
+        EXPECT_EQ(value(sql), expected) << sheet.text().toStdString();
+    }
 }
 
 TEST_F(AmlCustomerList, ThirdPrintAsksForValidasiAndExcelIgnoresTheLimit)
