@@ -161,6 +161,60 @@ TEST_F(IraLists, EachLayoutCellByCell)
               }));
 }
 
+TEST_F(IraLists, TheSnapshotWritersCarryTheTownTheListShows)
+{
+    // Positions reached through the closing's snapshot writers, not written
+    // by hand: each account's town is its customer's regency by name.
+    auto clean = [&] {
+        exec(QStringLiteral("DELETE FROM $DB.tabtrans WHERE no_rekening = 'IRA-T6'"));
+        exec(QStringLiteral("DELETE FROM $DB.tabung WHERE no_rekening = 'IRA-T6'"));
+        exec(QStringLiteral("DELETE FROM $DB.deptrans WHERE no_rekening = 'IRA-D6'"));
+        exec(QStringLiteral("DELETE FROM $DB.deposito WHERE no_rekening = 'IRA-D6'"));
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'IRA-K6'"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'IRA-K6'"));
+        for (const char* t : {"tab_nominatif", "dep_nominatif", "kre_nominatif"})
+            exec(QStringLiteral("DELETE FROM $DB.%1 WHERE tgl_laporan = '2024-08-31'").arg(QString::fromLatin1(t)));
+        exec(QStringLiteral("DELETE FROM $DB.nasabah WHERE nasabah_id = 'IRA6'"));
+    };
+    clean();
+    exec(QStringLiteral("REPLACE INTO $DB.css_kode_dati (kode_dati, deskripsi_kode_dati) VALUES ('K99', 'KOTA UJI')"));
+    exec(QStringLiteral("INSERT INTO $DB.nasabah (nasabah_id, nama_nasabah, kode_kantor, jenis_debitur, no_id, alamat, kota_kab) VALUES "
+                        "('IRA6', 'FANI', '001', '0', '3206', 'JL. F', 'K99')"));
+    exec(QStringLiteral("INSERT INTO $DB.nasabah_cdd_edd (nasabah_id, nama_nasabah, kode_kantor, no_identitas_nilai) VALUES "
+                        "('IRA6', 'FANI', '001', 1)"));
+    exec(QStringLiteral("INSERT INTO $DB.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, verifikasi, tgl_register) VALUES "
+                        "('IRA-T6', 'IRA6', '001', '01', 1, '2024-01-02')"));
+    exec(QStringLiteral("INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok) VALUES "
+                        "(970001, '2024-03-01', 'IRA-T6', '01', '100', 250000)"));
+    exec(QStringLiteral("INSERT INTO $DB.deposito (no_rekening, nasabah_id, kode_kantor, kode_produk, verifikasi, tgl_registrasi, tgl_mulai, "
+                        "jkw, tgl_jt, suku_bunga, persen_pph, jml_deposito, kode_keterkaitan) VALUES "
+                        "('IRA-D6', 'IRA6', '001', 'D1', '1', '2024-01-10', '2024-01-10', 12, '2025-01-10', 6, 20, 1000000, '2')"));
+    exec(QStringLiteral("INSERT INTO $DB.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok_trans, bunga_trans, "
+                        "pajak_trans, bunga_trans_bmhd) VALUES (970002, '2024-01-10', 'IRA-D6', '100', '100', 1000000, 0, 0, 0)"));
+    exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, verifikasi, tgl_realisasi, jml_pinjaman) "
+                        "VALUES ('IRA-K6', 'IRA6', '001', '01', 1, '2024-01-15', 1000000)"));
+    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok) VALUES "
+                        "(970003, 'IRA-K6', '100', '2024-01-15', 1000000)"));
+    exec(QStringLiteral("CALL $DB.sp_nominatif_isi('2024-08-31', '*')"));
+    exec(QStringLiteral("CALL %1.sp_bucket_nol_isi('2024-08-31', 'IRA-K6')").arg(DbReport));
+    EXPECT_EQ(value(QStringLiteral("SELECT kota FROM $DB.kre_nominatif WHERE tgl_laporan = '2024-08-31' AND no_rekening = 'IRA-K6'")),
+              QStringLiteral("KOTA UJI"));
+
+    Tfr_LaporanIRA f;
+    f.tgl->setDate(QDate(2024, 8, 31));
+    f.cb_template->setCurrentIndex(0);
+    f.bt_refreshClick();
+    QStringList towns;
+    for (int r = 0; r < f.MyQLapIRA.rowCount(); ++r)
+        if (f.MyQLapIRA.value(r, f.MyQLapIRA.fieldIndex(QStringLiteral("nomor_cif"))).toString() == u"IRA6")
+            towns << f.MyQLapIRA.value(r, f.MyQLapIRA.fieldIndex(QStringLiteral("no_rekening"))).toString() + u'='
+                         + f.MyQLapIRA.value(r, f.MyQLapIRA.fieldIndex(QStringLiteral("kota_kab_nasabah"))).toString();
+    towns.sort();
+    EXPECT_EQ(towns, (QStringList{"IRA-D6=KOTA UJI", "IRA-K6=KOTA UJI", "IRA-T6=KOTA UJI"})) << answers.messageTexts().join(u'\n').toStdString();
+    f.close();
+    clean();
+}
+
 TEST_F(IraLists, APastMonthMovesToItsEndAndTheCurrentOneStays)
 {
     Tfr_LaporanIRA f;
