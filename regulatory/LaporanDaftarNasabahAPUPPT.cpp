@@ -40,6 +40,7 @@ const ReportDeclaration& Tfr_LaporanDaftarNasabahAPUPPT::Declaration()
         c.designerGroups = QStringLiteral("IT");
         c.exportPrefix = QStringLiteral("Laporan Nasabah APU-PPT");
         c.exportStampNow = true;
+        c.exportExtension = QStringLiteral("xlsx");
         c.printLimit = true;
 
         ReportInput risk;

@@ -1195,7 +1195,7 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
         const QDateTime stamp = config_.exportStampNow ? QDateTime::currentDateTime() : SystemDate.startOfDay();
         job.fileName = ProposedReportFileName((config_.exportPrefix.isEmpty() ? windowTitle() : config_.exportPrefix)
                                                   + stamp.toString(QStringLiteral("ddMMyyyyhhmmss")),
-                                              QStringLiteral("xls"));
+                                              config_.exportExtension);
         preview->AddSheetExportButton(job);
     };
     if (layout) {

@@ -266,6 +266,9 @@ TEST_F(AmlCustomerList, PreviewExportCarriesTheWholeCaptionAndThePeriod)
     answers.nextQuestion(true);
     answers.nextFileName(file);
     f->lastPreview()->btnExportExcel->click();
+    ASSERT_FALSE(answers.fileProposals().isEmpty());
+    EXPECT_TRUE(answers.fileProposals().last().contains(QStringLiteral("Laporan Nasabah APU-PPT")));
+    EXPECT_TRUE(answers.fileProposals().last().endsWith(QStringLiteral(".xlsx"))) << answers.fileProposals().last().toStdString();
     const auto book = zsheet::readXlsx(file);
     ASSERT_TRUE(book);
     const zsheet::SheetCells& sheet = book->sheets.first();
