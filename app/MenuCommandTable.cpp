@@ -14,6 +14,7 @@
 #include "ledger/LedgerMenu.h"
 #include "loan/LoanMenu.h"
 #include "regulatory/RegulatoryMenu.h"
+#include "regulatory/AmlReportCommands.h"
 #include "reports/menu/ReportsMenu.h"
 #include "savings/SavingsMenu.h"
 #include "core/DataModule.h"
@@ -171,4 +172,5 @@ void RegisterAllMenuCommands()
     RegisterPartnerMenuCommands();
     RegisterCollectionMenuCommands();
     RegisterRegulatoryMenuCommands();
+    RegisterAmlReportCommands();
 }

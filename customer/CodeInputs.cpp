@@ -64,7 +64,7 @@ bool PickApoloCode(QWidget* owner, QLineEdit* code, QLineEdit* name, const QStri
 {
     auto picker = std::make_unique<Tfr_MasterRefAPOLO>(owner);
     picker->nm_table->setText(DbApolo + u'.' + table);
-    picker->descriptionColumn = column;
+    picker->MyQMasterReferensi.setMacro(QStringLiteral("FIELD2"), QStringLiteral("`%1`").arg(column));
     picker->FormCreate();
     picker->setTag(0);
     ExecModal(*picker);

@@ -1,11 +1,25 @@
 #pragma once
-// The regulator's related-party (APOLO) code lists the customer entry picks
-// from: the code tables of the regulator application's schema (id, sandi, a
-// description, selectable). The caller names the table and the description
-// column, runs FormCreate and shows the picker; Tag 2: the chosen row is the
-// query's current row. Table and column names are accepted only in their
-// known shapes. (The credit-bureau codes have their own picker,
-// core/pickers/SlikCodePicker.h.)
+// The regulator's (APOLO) code picker: one modal list of one code table of
+// the regulator application's schema (id, sandi, a description, selectable),
+// opened from every APOLO code field.
+//
+// The calling contract, in this order:
+//   1. create the dialog (fr_MasterRefAPOLO points at it while it lives);
+//   2. nm_table: the schema-qualified table (DbApolo + ".apolo_ref_kantor";
+//      the funding-request detail: DbName + ".rff_kode_bank");
+//   3. the macro FIELD2 of MyQMasterReferensi: the description column in
+//      backticks ("`jenis_usaha`");
+//   4. optionally filter2: a condition over the table's columns, no leading
+//      keyword ("sandi IN ('880','890')"), which a chosen code must meet;
+//   5. optionally the macro UNION: rows added beside the table's own
+//      (ApoloConsolidatedRow offers "*" / "Konsolidasi");
+//   6. FormCreate, then show it modally (the list opens on showing);
+//   7. Tag 2: sandi and keterangan of MyQMasterReferensi's current row are
+//      the choice; any other Tag: nothing was chosen;
+//   8. free it.
+// Tables and description columns are accepted only from the fixed list of
+// the code tables; filter2 and UNION are program text, never a user's.
+// (The credit-bureau codes have their own picker, core/pickers/SlikCodePicker.h.)
 
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
@@ -14,41 +28,41 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-class RegulatorCodePicker : public Tfr_template {
-    Q_OBJECT
-public:
-    QLineEdit* nm_table = nullptr;  // schema-qualified table
-    QLineEdit* Edit1 = nullptr;     // search text
-    zgrid::DataGrid* DBGrid1 = nullptr;
-    QPushButton* bt_pilih = nullptr;
-    QPushButton* bt_keluar = nullptr;
-    zdb::SqlQuery MyQMasterReferensi;
-
-    // Opens the list on the named table; a name of another shape, or a
-    // failing list, is shown and leaves the list empty.
-    void FormCreate() override;
-
-public slots:
-    void Edit1Change();
-    void bt_pilihClick();
-
-protected:
-    RegulatorCodePicker(QWidget* parent, const char* name, const QString& caption);
-    // The list's statement for a checked table name; empty when refused.
-    virtual QString listSql(const QString& table) const = 0;
-    virtual QString codeField() const = 0;
-    virtual QString nameField() const = 0;
-};
-
-class Tfr_MasterRefAPOLO : public RegulatorCodePicker {
+class Tfr_MasterRefAPOLO : public Tfr_template {
     Q_OBJECT
 public:
     explicit Tfr_MasterRefAPOLO(QWidget* parent = nullptr);
-    // The description column, without quotes.
-    QString descriptionColumn;
+    ~Tfr_MasterRefAPOLO() override;
+
+    QLineEdit* Edit1 = nullptr;    // the search text
+    QPushButton* bt_search = nullptr;
+    QLineEdit* nm_table = nullptr;  // hidden: the schema-qualified table
+    QLineEdit* filter2 = nullptr;   // hidden: the caller's condition
+    zgrid::DataGrid* DBGrid1 = nullptr;
+    QPushButton* bt_pilih = nullptr;
+    QPushButton* bt_close = nullptr;
+    zdb::SqlQuery MyQMasterReferensi;
+
+    // Takes the table and the condition; the list opens when the dialog shows.
+    void FormCreate() override;
+    void FormActivate() override;
+
+public slots:
+    void bt_searchClick();
+    void bt_pilihClick();
+    void bt_closeClick();
 
 protected:
-    QString listSql(const QString& table) const override;
-    QString codeField() const override { return QStringLiteral("sandi"); }
-    QString nameField() const override { return QStringLiteral("keterangan"); }
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // The table and FIELD2 are of the fixed list; else a message, false.
+    bool callIsKnown();
+    bool openList();
+    void makeChooseDefault(bool choose);
 };
+
+inline Tfr_MasterRefAPOLO* fr_MasterRefAPOLO = nullptr;
+
+// The UNION text that offers "*" (all, "Konsolidasi") first in the list.
+QString ApoloConsolidatedRow();

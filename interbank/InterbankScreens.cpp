@@ -166,7 +166,7 @@ std::optional<std::pair<QString, QString>> PickRegulatorCode(QWidget* parent, co
 {
     Tfr_MasterRefAPOLO picker(parent);
     picker.nm_table->setText(DbApolo + u'.' + table);
-    picker.descriptionColumn = column;
+    picker.MyQMasterReferensi.setMacro(QStringLiteral("FIELD2"), QStringLiteral("`%1`").arg(column));
     picker.FormCreate();
     if (ExecModal(picker) < 0 || picker.Tag() != 2 || picker.MyQMasterReferensi.isEmpty())
         return std::nullopt;

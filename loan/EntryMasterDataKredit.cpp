@@ -1013,7 +1013,9 @@ void Tfr_EntryMasterDataKredit::pickApolo(const QString& field)
         return;
     Tfr_MasterRefAPOLO picker(this);
     picker.nm_table->setText(DbApolo + u'.' + QString::fromLatin1(s->table));
-    picker.descriptionColumn = QString::fromLatin1(s->column);
+    picker.MyQMasterReferensi.setMacro(QStringLiteral("FIELD2"), QStringLiteral("`%1`").arg(QString::fromLatin1(s->column)));
+    // Only the codes the field's condition allows are offered.
+    picker.filter2->setText(model.ApoloRestriction(field, true));
     picker.FormCreate();
     picker.setTag(0);
     ExecModal(picker);

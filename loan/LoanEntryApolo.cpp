@@ -93,9 +93,9 @@ bool LoanEntry::ApoloCodeExit(const QString& name)
 
 void LoanEntry::apoloPicked(const QString& name, const QString& code, const QString& description)
 {
-    // The picker lists every selectable code; the field's own condition
-    // (the debtor and guarantor groups, the sectors of the usage) is held
-    // to here.
+    // The picker offers only the codes of the field's own condition (the
+    // debtor and guarantor groups, the sectors of the usage); a code handed
+    // in is held to it here as well.
     const ApoloFieldSource* s = FindApoloField(name);
     if (!s)
         return;

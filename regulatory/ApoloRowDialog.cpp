@@ -147,7 +147,7 @@ bool ApoloRowDialog::CodeExit(const QString& name)
     return true;
 }
 
-bool ApoloRowDialog::acceptPick(const QString&, const QString&) { return true; }
+QString ApoloRowDialog::pickCondition(const QString&) const { return QString(); }
 
 void ApoloRowDialog::searchClick(const QString& name)
 {
@@ -156,16 +156,14 @@ void ApoloRowDialog::searchClick(const QString& name)
         return;
     Tfr_MasterRefAPOLO picker(this);
     picker.nm_table->setText(DbApolo + u'.' + QString::fromLatin1(f->table));
-    picker.descriptionColumn = QString::fromLatin1(f->description);
+    picker.MyQMasterReferensi.setMacro(QStringLiteral("FIELD2"), QStringLiteral("`%1`").arg(QString::fromLatin1(f->description)));
+    picker.filter2->setText(pickCondition(name));
     picker.FormCreate();
     picker.setTag(0);
     ExecModal(picker);
     if (picker.Tag() != 2)
         return;
-    const QString code = picker.MyQMasterReferensi.text(QStringLiteral("sandi"));
-    if (!acceptPick(name, code))
-        return;
-    edit(name)->setText(code);
+    edit(name)->setText(picker.MyQMasterReferensi.text(QStringLiteral("sandi")));
     descriptions_.value(name)->setText(picker.MyQMasterReferensi.text(QStringLiteral("keterangan")));
     setTag(1);
 }

@@ -96,9 +96,9 @@ protected:
     void FormCreate() override;
     void showEvent(QShowEvent* e) override;
     void done(int result) override;
-    // A code picked for `name`, before it is taken: false refuses it (the
-    // dialog has said why).
-    virtual bool acceptPick(const QString& name, const QString& code);
+    // The condition the picker of `name` lists and accepts codes within
+    // (the picker's filter2); empty: the whole table.
+    virtual QString pickCondition(const QString& name) const;
 
     const Field* field(const QString& name) const;
 

@@ -140,20 +140,11 @@ void Tfr_EntrykreditFormApolo0600::no_rekeningExit()
     setTag(1);
 }
 
-bool Tfr_EntrykreditFormApolo0600::acceptPick(const QString& name, const QString& code)
+QString Tfr_EntrykreditFormApolo0600::pickCondition(const QString& name) const
 {
     if (name != u"sandi_sektor_ekonomi")
-        return true;
-    // The picker lists every sector; the sectors the loan's use allows are
-    // held to here.
-    const QString condition = loan::rules::ApoloSectorCondition(edit(QStringLiteral("sandi_jenis_penggunaan"))->text(), true);
-    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.apolo_ref_sektor_ekonomi WHERE sandi=%2 AND %3")
-                        .arg(DbApolo, QuotedStr(code), condition))
-        == u"0") {
-        ShowMsg(2, QStringLiteral("Sandi tersebut tidak masuk dalam kriteria...!"));
-        return false;
-    }
-    return true;
+        return QString();
+    return loan::rules::ApoloSectorCondition(edit(QStringLiteral("sandi_jenis_penggunaan"))->text(), true);
 }
 
 void Tfr_EntrykreditFormApolo0600::FillFromRow(const zdb::SqlQuery& row)

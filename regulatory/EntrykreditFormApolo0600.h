@@ -39,7 +39,8 @@ public:
     void FillFromRow(const zdb::SqlQuery& row);
 
 protected:
-    bool acceptPick(const QString& name, const QString& code) override;
+    // The sectors the loan's use allows.
+    QString pickCondition(const QString& name) const override;
 };
 
 inline Tfr_EntrykreditFormApolo0600* fr_EntrykreditFormApolo0600 = nullptr;

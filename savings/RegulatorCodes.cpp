@@ -34,7 +34,7 @@ bool PickRegulatorCode(const CodeField& f, const RegulatorTable& t, QWidget* dia
 {
     auto picker = std::make_unique<Tfr_MasterRefAPOLO>(dialog);
     picker->nm_table->setText(DbApolo + u'.' + QString::fromLatin1(t.table));
-    picker->descriptionColumn = QString::fromLatin1(t.column);
+    picker->MyQMasterReferensi.setMacro(QStringLiteral("FIELD2"), QStringLiteral("`%1`").arg(QString::fromLatin1(t.column)));
     picker->FormCreate();
     picker->setTag(0);
     ExecModal(*picker);

@@ -4,6 +4,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
+#include "core/pickers/PickerParts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -71,12 +72,8 @@ Tfr_MasterReferensiLapSLIK2016::Tfr_MasterReferensiLapSLIK2016(QWidget* parent)
     bt_pilih = ScreenButton(this, "bt_pilih", QStringLiteral("Pilih"));
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("Close"));
 
-    auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("Search"), this));
-    search->addWidget(Edit1, 1);
-    search->addWidget(bt_search);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(search);
+    layout->addLayout(PickerSearchRow(this, Edit1, bt_search));
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(ButtonRow({bt_pilih, bt_close}));
     resize(620, 440);
@@ -86,11 +83,7 @@ Tfr_MasterReferensiLapSLIK2016::Tfr_MasterReferensiLapSLIK2016(QWidget* parent)
     connect(bt_pilih, &QPushButton::clicked, this, &Tfr_MasterReferensiLapSLIK2016::bt_pilihClick);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_MasterReferensiLapSLIK2016::bt_closeClick);
     connect(DBGrid1, &zgrid::DataGrid::rowDoubleClicked, this, &Tfr_MasterReferensiLapSLIK2016::bt_pilihClick);
-    connect(DBGrid1, &zgrid::DataGrid::movedFromSearchBox, this, [this] { makeChooseDefault(true); });
-    connect(DBGrid1, &zgrid::DataGrid::currentRowChanged, this, [this](int) {
-        if (DBGrid1->hasFocus())
-            makeChooseDefault(true);
-    });
+    ChooseDefaultOnMoves(DBGrid1, [this] { makeChooseDefault(true); });
     fr_MasterReferensiLapSLIK2016 = this;
 }
 
@@ -200,16 +193,8 @@ void Tfr_MasterReferensiLapSLIK2016::bt_closeClick() { reject(); }
 
 void Tfr_MasterReferensiLapSLIK2016::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (bt_pilih->isDefault()) {
-            bt_pilihClick();
-            return;
-        }
-        if (bt_search->isDefault()) {
-            bt_searchClick();
-            return;
-        }
-    }
+    if (PickerEnter(e, bt_pilih, bt_search, [this] { bt_pilihClick(); }, [this] { bt_searchClick(); }))
+        return;
     Tfr_template::keyPressEvent(e);
 }
 

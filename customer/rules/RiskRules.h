@@ -39,5 +39,9 @@ struct ProfileAverage {
     QString text() const;  // "1.43"
 };
 ProfileAverage AverageOfProfile(const std::array<int, 7>& levels);
+// The same class worked out by the server over a due-diligence row
+// (nasabah_cdd_edd) named `alias`: an SQL expression answering
+// names[0], names[1] or names[2] for R, M or T, and '' for no class.
+QString ProfileClassSql(const QString& alias, const std::array<QString, 3>& names);
 
 }  // namespace custrules

@@ -16,13 +16,16 @@ BEGIN
   -- loan's individual allowance and provision, which the impairment
   -- assessment stores and a retaken month must not wipe.
   INSERT INTO ${DbName}.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, nasabah_id, kode_produk, kode_group4,
-         kode_group7, baki_debet, JML_PINJAMAN, TGL_REALISASI, TGL_JATUH_TEMPO, debius, ayda)
+         kode_group7, baki_debet, JML_PINJAMAN, TGL_REALISASI, TGL_JATUH_TEMPO, debius, ayda, alamat, kota)
   SELECT p_tgl, k.no_rekening, k.kode_kantor, k.nasabah_id, k.kode_produk, k.kode_group4, k.kode_group7,
          ${DbName}.KreGetSaldoAkhir(k.no_rekening, p_tgl), k.jml_pinjaman, k.tgl_realisasi, k.tgl_jatuh_tempo,
-         ${DbName}.KreGetSaldoDebius(k.no_rekening, p_tgl), ${DbName}.KreGetSaldoAyda(k.no_rekening, p_tgl, 'P')
+         ${DbName}.KreGetSaldoDebius(k.no_rekening, p_tgl), ${DbName}.KreGetSaldoAyda(k.no_rekening, p_tgl, 'P'),
+         IFNULL(LEFT(n.alamat, 308), ''), IFNULL(dt.deskripsi_kode_dati, '')
     FROM ${DbName}.kredit k
+    LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
+    LEFT JOIN ${DbName}.css_kode_dati dt ON dt.kode_dati = n.kota_kab
    WHERE (p_rek IS NULL OR k.no_rekening = p_rek) AND k.verifikasi = 1 AND k.tgl_realisasi <= p_tgl
-  ON DUPLICATE KEY UPDATE kode_kantor = VALUES(kode_kantor), nasabah_id = VALUES(nasabah_id),
+  ON DUPLICATE KEY UPDATE kode_kantor = VALUES(kode_kantor), nasabah_id = VALUES(nasabah_id), alamat = VALUES(alamat), kota = VALUES(kota),
          kode_produk = VALUES(kode_produk), kode_group4 = VALUES(kode_group4), kode_group7 = VALUES(kode_group7),
          baki_debet = VALUES(baki_debet), JML_PINJAMAN = VALUES(JML_PINJAMAN), TGL_REALISASI = VALUES(TGL_REALISASI),
          TGL_JATUH_TEMPO = VALUES(TGL_JATUH_TEMPO), debius = VALUES(debius), ayda = VALUES(ayda);

@@ -167,7 +167,8 @@ DELIMITER $$
 -- The closing of the day's snapshot of the funding listings: the rows of
 -- view_tab_nominatif (and of view_dep_nominatif) at the date, for the
 -- offices of a branch ("*": every office), in place of any written before
--- for that date and those offices. Runs inside the closing's transaction.
+-- for that date and those offices, each with the town (regency) name of its
+-- customer. Runs inside the closing's transaction.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_nominatif_isi(IN p_tgl DATE, IN p_cabang VARCHAR(10))
 MODIFIES SQL DATA
 BEGIN
@@ -179,13 +180,16 @@ BEGIN
     (tgl_laporan, no_rekening, no_alternatif, nasabah_id, type_join, nasabah_id_join, nama_nasabah, nama_nasabah_join,
      alamat, jenis_kelamin, kode_integrasi, kode_produk, nama_produk, kode_group1, kode_group2, kode_group3,
      nama_group1, nama_group2, nama_group3, kode_kantor, nama_kantor, tgl_register, abp, suku_bunga, pph,
-     saldo_blokir, saldo_akhir, no_rek_jam_kredit, saldo_jam_kredit, kode_jenis, kode_keterkaitan, kode_bi_pemilik)
-  SELECT tgl_laporan, no_rekening, no_alternatif, nasabah_id, type_join, nasabah_id_join, nama_nasabah, nama_nasabah_join,
-         alamat, jenis_kelamin, kode_integrasi, kode_produk, nama_produk, kode_group1, kode_group2, kode_group3,
-         nama_group1, nama_group2, nama_group3, kode_kantor, nama_kantor, tgl_register, abp, suku_bunga, pph,
-         saldo_blokir, saldo_akhir, no_rek_jam_kredit, saldo_jam_kredit, kode_jenis, kode_keterkaitan, kode_bi_pemilik
-    FROM ${DbName}.view_tab_nominatif
-   WHERE p_cabang = '*' OR kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang);
+     saldo_blokir, saldo_akhir, no_rek_jam_kredit, saldo_jam_kredit, kode_jenis, kode_keterkaitan, kode_bi_pemilik, nama_dati2)
+  SELECT v.tgl_laporan, v.no_rekening, v.no_alternatif, v.nasabah_id, v.type_join, v.nasabah_id_join, v.nama_nasabah,
+         v.nama_nasabah_join, v.alamat, v.jenis_kelamin, v.kode_integrasi, v.kode_produk, v.nama_produk, v.kode_group1,
+         v.kode_group2, v.kode_group3, v.nama_group1, v.nama_group2, v.nama_group3, v.kode_kantor, v.nama_kantor,
+         v.tgl_register, v.abp, v.suku_bunga, v.pph, v.saldo_blokir, v.saldo_akhir, v.no_rek_jam_kredit,
+         v.saldo_jam_kredit, v.kode_jenis, v.kode_keterkaitan, v.kode_bi_pemilik, IFNULL(dt.deskripsi_kode_dati, '')
+    FROM ${DbName}.view_tab_nominatif v
+    LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = v.nasabah_id
+    LEFT JOIN ${DbName}.css_kode_dati dt ON dt.kode_dati = n.kota_kab
+   WHERE p_cabang = '*' OR v.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang);
   DELETE FROM ${DbName}.dep_nominatif
    WHERE tgl_laporan = p_tgl
      AND (p_cabang = '*' OR kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang));
@@ -196,17 +200,19 @@ BEGIN
      nama_group5, nama_group6, kode_kantor, nama_kantor, tgl_registrasi, abp, jkw, tgl_jt, suku_bunga,
      tgl_mulai, pph, jml_deposito, saldo_akhir, no_rek_jam_kredit, saldo_jam_kredit, kode_keterkaitan,
      saldo_awal, mutasi_bunga, aro_bunga, pokok_baru, cair_pokok, saldo_akhir_bunga_bmhd, saldo_bunga_yad,
-     bunga_bulan_lalu)
-  SELECT tgl_laporan, no_rekening, nasabah_id, type_join, nasabah_id_join, nama_nasabah, nama_nasabah_join, alamat,
-     jenis_kelamin, no_alternatif, kode_integrasi, kode_produk, nama_produk, kode_group1, kode_group2,
-     kode_group3, kode_group4, kode_group5, kode_group6, nama_group1, nama_group2, nama_group3, nama_group4,
-     nama_group5, nama_group6, kode_kantor, nama_kantor, tgl_registrasi, abp, jkw, tgl_jt, suku_bunga,
-     tgl_mulai, pph, jml_deposito, saldo_akhir, no_rek_jam_kredit, saldo_jam_kredit, kode_keterkaitan,
-     saldo_awal, mutasi_bunga, aro_bunga, pokok_baru, cair_pokok, saldo_akhir_bunga_bmhd, saldo_bunga_yad,
-     bunga_bulan_lalu
-    FROM ${DbName}.view_dep_nominatif
-   WHERE ada_trans = 1
-     AND (p_cabang = '*' OR kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang));
+     bunga_bulan_lalu, nama_dati2)
+  SELECT v.tgl_laporan, v.no_rekening, v.nasabah_id, v.type_join, v.nasabah_id_join, v.nama_nasabah,
+         v.nama_nasabah_join, v.alamat, v.jenis_kelamin, v.no_alternatif, v.kode_integrasi, v.kode_produk,
+         v.nama_produk, v.kode_group1, v.kode_group2, v.kode_group3, v.kode_group4, v.kode_group5, v.kode_group6,
+         v.nama_group1, v.nama_group2, v.nama_group3, v.nama_group4, v.nama_group5, v.nama_group6, v.kode_kantor,
+         v.nama_kantor, v.tgl_registrasi, v.abp, v.jkw, v.tgl_jt, v.suku_bunga, v.tgl_mulai, v.pph, v.jml_deposito,
+         v.saldo_akhir, v.no_rek_jam_kredit, v.saldo_jam_kredit, v.kode_keterkaitan, v.saldo_awal, v.mutasi_bunga,
+         v.aro_bunga, v.pokok_baru, v.cair_pokok, v.saldo_akhir_bunga_bmhd, v.saldo_bunga_yad, v.bunga_bulan_lalu, IFNULL(dt.deskripsi_kode_dati, '')
+    FROM ${DbName}.view_dep_nominatif v
+    LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = v.nasabah_id
+    LEFT JOIN ${DbName}.css_kode_dati dt ON dt.kode_dati = n.kota_kab
+   WHERE v.ada_trans = 1
+     AND (p_cabang = '*' OR v.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang));
 END$$
 
 DELIMITER ;

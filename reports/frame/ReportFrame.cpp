@@ -73,12 +73,12 @@ QDateEdit* dateField(QWidget* parent, const char* name)
     return d;
 }
 
-// The caption after its first "-" (the whole caption without one): the
-// sheet title of an export.
+// The caption after its first "- " (the whole caption without one): the
+// sheet title of an export. A dash inside a word ("APU-PPT") splits nothing.
 QString captionPart(const QString& caption)
 {
-    const qsizetype dash = caption.indexOf(u'-');
-    return dash < 0 ? caption : caption.mid(dash + 1).trimmed();
+    const qsizetype dash = caption.indexOf(QStringLiteral("- "));
+    return dash < 0 ? caption : caption.mid(dash + 2).trimmed();
 }
 
 // The wait cursor and the pressed button, restored however a print ends.
@@ -1195,7 +1195,7 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
         const QDateTime stamp = config_.exportStampNow ? QDateTime::currentDateTime() : SystemDate.startOfDay();
         job.fileName = ProposedReportFileName((config_.exportPrefix.isEmpty() ? windowTitle() : config_.exportPrefix)
                                                   + stamp.toString(QStringLiteral("ddMMyyyyhhmmss")),
-                                              QStringLiteral("xls"));
+                                              config_.exportExtension);
         preview->AddSheetExportButton(job);
     };
     if (layout) {

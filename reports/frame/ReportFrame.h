@@ -181,9 +181,10 @@ struct ReportConfig {
     // the same filters and dialogs), for a layout that needs its data to
     // be drawn; otherwise it shows the last print's rows, if any.
     bool designerGathers = false;
-    // The layout print's export file name: prefix + stamp (ddMMyyyyhhmmss) + ".xls".
+    // The layout print's export file name: prefix + stamp (ddMMyyyyhhmmss) + "." + exportExtension.
     QString exportPrefix;
     bool exportStampNow = false;  // the current date and time; else the business date
+    QString exportExtension = QStringLiteral("xls");
     // The shared preview gets the layout print's "Export Data ke File Excel"
     // button too (under the name above).
     bool previewSheetExport = false;

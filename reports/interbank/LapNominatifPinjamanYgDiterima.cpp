@@ -124,7 +124,7 @@ void Tfr_LapNominatifPinjamanYgDiterima::bt_sandi_Jenis_PinjamanClick()
 {
     Tfr_MasterRefAPOLO picker(this);
     picker.nm_table->setText(DbApolo + u'.' + kBorrowingTypeTable);
-    picker.descriptionColumn = QStringLiteral("pinjaman_yang_diterima");
+    picker.MyQMasterReferensi.setMacro(QStringLiteral("FIELD2"), QStringLiteral("`pinjaman_yang_diterima`"));
     picker.FormCreate();
     ExecModal(picker);
     if (picker.Tag() != 2 || picker.MyQMasterReferensi.isEmpty())

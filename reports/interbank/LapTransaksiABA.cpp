@@ -11,7 +11,7 @@ std::optional<std::pair<QString, QString>> pickPlacementKind(QWidget* owner)
 {
     Tfr_MasterRefAPOLO picker(owner);
     picker.nm_table->setText(DbApolo + QStringLiteral(".apolo_ref_jenis_penempatan"));
-    picker.descriptionColumn = QStringLiteral("jenis_penempatan");
+    picker.MyQMasterReferensi.setMacro(QStringLiteral("FIELD2"), QStringLiteral("`jenis_penempatan`"));
     picker.FormCreate();
     picker.setTag(0);
     ExecModal(picker);

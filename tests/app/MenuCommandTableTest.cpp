@@ -191,20 +191,20 @@ TEST_F(MenuCommandTable, AnItemWithoutItsScreenIsGreyedAndInert)
     EXPECT_TRUE(offered("Mfr_RebuildMenu"));
 
     // A submenu none of whose items has its screen disappears, even for the
-    // administrator; one with a screen under it stays.
-    int emptied = 0;
+    // administrator; one with a screen under it stays. (Whether any submenu
+    // is still without screens depends on what has been built.)
+    int headers = 0;
     for (QAction* top : menu->MainMenu1->actions())
         for (QAction* header : top->menu()->actions()) {
             if (!header->menu() || Tfr_template::tagOf(header) != 1)
                 continue;
+            ++headers;
             bool anyScreen = false;
             for (const QAction* leaf : header->menu()->actions())
                 anyScreen = anyScreen || (!leaf->isSeparator() && FindMenuCommand(leaf->objectName()));
-            if (!anyScreen) {
-                ++emptied;
+            if (!anyScreen)
                 EXPECT_FALSE(header->isVisible()) << header->objectName().toStdString();
-            }
         }
-    EXPECT_GT(emptied, 0);
+    EXPECT_GT(headers, 0);
     EXPECT_TRUE(offered("MQLNfr_TellerTabungan"));
 }

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTest>
 
 using namespace loanmaster;
@@ -107,6 +108,44 @@ TEST_F(LoanMasterScreens, NewLoanEnteredOnTheFormIsSaved)
     });
     EXPECT_EQ(count(S("SELECT COUNT(*) FROM %1.kredit WHERE status=5 AND verifikasi=0")), 1);
     EXPECT_EQ(EntryMode, 0);
+}
+
+TEST_F(LoanMasterScreens, TheSectorPickerOffersTheSectorsOfTheUsage)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO %1.apolo_ref_sektor_ekonomi (sandi, sektor_ekonomi, sandi_jenis_penggunaan) VALUES "
+                        "('004110', 'PERTANIAN', NULL), ('009900', 'RUMAH TANGGA', NULL)")
+             .arg(DbApolo));
+    auto codes = [&](const QString& condition) {
+        return value(QStringLiteral("SELECT GROUP_CONCAT(sandi ORDER BY id) FROM %1.apolo_ref_sektor_ekonomi WHERE %2").arg(DbApolo, condition))
+            .split(u',');
+    };
+    withBrowser("Mfr_MasterDataKredit", [&](Tfr_MasterDataKredit& b) {
+        nextEntry([&](Tfr_EntryMasterDataKredit& f) {
+            const struct {
+                const char* usage;
+                QString condition;
+            } cases[] = {{"39", QStringLiteral("sandi_jenis_penggunaan='39'")},
+                         {"10", QStringLiteral("sandi NOT BETWEEN '001110' AND '009000'")},
+                         {"99", QStringLiteral("sandi_jenis_penggunaan IS NULL")}};
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.usage);
+                f.model.setText(QStringLiteral("sandi_jenis_penggunaan_apolo"), QString::fromLatin1(c.usage));
+                QStringList offered;
+                answers->nextModal([&offered](QDialog& d) {
+                    d.show();
+                    auto* grid = d.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+                    for (int r = 0; r < grid->model()->rowCount(); ++r)
+                        offered << grid->model()->index(r, 1).data().toString();
+                    d.reject();
+                    return d.result();
+                });
+                press(f, "bt_sandi_sektor_ekonomi_apolo");
+                EXPECT_EQ(offered, codes(c.condition));
+                EXPECT_LT(offered.size(), codes(QStringLiteral("1=1")).size());
+            }
+        });
+        b.bt_insertClick();
+    });
 }
 
 TEST_F(LoanMasterScreens, ChangeOfAnUnverifiedLoanRoundTrips)

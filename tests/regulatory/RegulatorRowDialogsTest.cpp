@@ -104,28 +104,44 @@ TEST_F(RegulatorRowDialogs, ApoloCodeChecksAndAccountCheck)
 TEST_F(RegulatorRowDialogs, ApoloSectorPickFollowsTheUseAndClosingAsksAfterAChange)
 {
     Tfr_EntrykreditFormApolo0600 f;
+    // The picker opened for the sector offers the codes the loan's use
+    // allows, and takes `code` when it is offered.
+    QStringList offered;
     auto pick = [&](const char* code) {
-        answers.nextModal([code](QDialog& d) {
+        offered.clear();
+        answers.nextModal([code, &offered](QDialog& d) {
             d.show();
             auto* grid = d.findChild<QTableView*>(QStringLiteral("DBGrid1"));
-            for (int r = 0; r < grid->model()->rowCount(); ++r)  // the code is the list's second column
-                if (grid->model()->index(r, 1).data().toString() == QLatin1String(code))
+            for (int r = 0; r < grid->model()->rowCount(); ++r) {  // the code is the list's second column
+                offered << grid->model()->index(r, 1).data().toString();
+                if (offered.last() == QLatin1String(code))
                     grid->setCurrentIndex(grid->model()->index(r, 1));
-            d.findChild<QAbstractButton*>(QStringLiteral("bt_pilih"))->click();
+            }
+            if (offered.contains(QLatin1String(code)))
+                d.findChild<QAbstractButton*>(QStringLiteral("bt_pilih"))->click();
+            else
+                d.reject();
             return d.result();
         });
         f.searchClick(QStringLiteral("sandi_sektor_ekonomi"));
     };
     QLineEdit* sector = f.edit(QStringLiteral("sandi_sektor_ekonomi"));
     f.edit(QStringLiteral("sandi_jenis_penggunaan"))->setText(QStringLiteral("10"));
-    pick("001110");  // inside "001110" to "009000": not for use 10
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Sandi tersebut tidak masuk dalam kriteria...!")));
+    pick("001110");  // inside "001110" to "009000": not for use 10, not offered
+    EXPECT_EQ(offered, QStringList{"009900"});
     EXPECT_EQ(sector->text(), QString());
     pick("009900");
     EXPECT_EQ(sector->text(), QStringLiteral("009900"));
     f.edit(QStringLiteral("sandi_jenis_penggunaan"))->setText(QStringLiteral("39"));
     pick("004711");
+    EXPECT_EQ(offered, QStringList{"004711"});
     EXPECT_EQ(sector->text(), QStringLiteral("004711"));
+    // Another use: only the sectors of no use.
+    f.edit(QStringLiteral("sandi_jenis_penggunaan"))->setText(QStringLiteral("99"));
+    pick("009900");
+    EXPECT_EQ(offered, (QStringList{"001110", "009900"}));
+    EXPECT_EQ(sector->text(), QStringLiteral("009900"));
+    EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("kriteria")));
 
     // Unchanged (Tag 0) closes without a question; changed asks, and No
     // keeps it open.

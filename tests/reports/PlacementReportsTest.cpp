@@ -127,7 +127,7 @@ protected:
             const QString want = QString::fromLatin1(code);
             if (auto* regulator = dynamic_cast<Tfr_MasterRefAPOLO*>(&d)) {
                 regulator->Edit1->setText(want);
-                regulator->Edit1Change();
+                regulator->bt_searchClick();
                 regulator->bt_pilih->click();
             } else if (auto* search = dynamic_cast<Tfr_TempCari*>(&d)) {
                 search->Edit1->setText(want);

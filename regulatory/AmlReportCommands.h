@@ -1,0 +1,4 @@
+#pragma once
+// The menu commands of the anti-money-laundering reports.
+
+void RegisterAmlReportCommands();
