@@ -21,7 +21,7 @@ namespace rules = regulatory::rules;
 
 namespace {
 
-const QString kCaption = QStringLiteral("Data Master APU-PPT && PPSPM");
+const QString kDttotCaption = QStringLiteral("Data Master APU-PPT && PPSPM");
 
 // One branch per list table, each giving the same seven columns; the
 // kind's filter and the search apply to the union as a whole.
@@ -52,12 +52,12 @@ QString logLine(const QString& action, const QString& jenis, const QString& nama
 Tfr_MasterDataDTTOT::Tfr_MasterDataDTTOT(QWidget* parent) : Tfr_template(parent), MyQDTTOT(MainConnection())
 {
     setObjectName(QStringLiteral("fr_MasterDataDTTOT"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kDttotCaption);
     setSizeGripEnabled(true);
     MyQDTTOT.setObjectName(QStringLiteral("MyQDTTOT"));
     MyQDTTOT.setSql(listSql());
 
-    sLabelCaption = new QLabel(kCaption, this);
+    sLabelCaption = new QLabel(kDttotCaption, this);
     sLabelCaption->setObjectName(QStringLiteral("sLabelCaption"));
     QFont f = sLabelCaption->font();
     f.setBold(true);
