@@ -5,7 +5,8 @@
 // bank with no filter, on one connection, the printed rows read back;
 // against a set-based floor of each written directly on the base tables
 // (kredit, kretrans, kre_agunan, the customer and code tables; not the
-// reports' views or work tables). Every round the rows of both lists (or
+// reports' views or work tables); the disbursement report over the half
+// year (every disbursement) and over one month. Every round the rows of both lists (or
 // of the disbursements) are compared with the floor's, column by column,
 // whatever their order; min and median of three rounds, alternating, and
 // the process's peak memory.
@@ -124,12 +125,12 @@ bool prepare()
 using Steps = QVector<QPair<QString, QString>>;
 
 // The land-title report's declared steps bound for the whole bank, no
-// range, receipt or partner filter, over the half year.
-Steps landTitleSteps()
+// range, receipt or partner filter, over the period `from` .. `to`.
+Steps landTitleSteps(const QDate& from, const QDate& to)
 {
-    auto value = [](const QString& name) -> std::optional<QString> {
-        if (name == u"tgl1") return QuotedStr(kPeriodStart.toString(Qt::ISODate));
-        if (name == u"tgl2") return QuotedStr(kLoanBookDate.toString(Qt::ISODate));
+    auto value = [from, to](const QString& name) -> std::optional<QString> {
+        if (name == u"tgl1") return QuotedStr(from.toString(Qt::ISODate));
+        if (name == u"tgl2") return QuotedStr(to.toString(Qt::ISODate));
         if (name == u"no_bukti") return QStringLiteral("''");
         return QStringLiteral("'0'");  // the boxes unticked
     };
@@ -295,7 +296,7 @@ QString legalPart(const char* ns, const char* ktp, const char* surat, const char
              QString::fromLatin1(lain));
 }
 
-QString landTitleFloorSql()
+QString landTitleFloorSql(const QDate& from, const QDate& to)
 {
     const QString street = legalPart("ns.alamat", "CONCAT(na.ktp_alamat, ' RT.', na.ktp_rt, ' RW.', na.ktp_rw)",
                                      "CONCAT(na.surat_alamat, ' RT.', na.surat_rt, ' RW.', na.surat_rw)",
@@ -345,7 +346,9 @@ QString landTitleFloorSql()
                "WHERE kt.tgl_trans BETWEEN '{d1}' AND '{d}' AND kt.my_kode_trans LIKE '1%' AND kr.kode_produk <> '50' "
                "ORDER BY kt.tgl_trans, kt.no_rekening, kt.kretrans_id")
             .arg(address, fees,
-                 legalPart("ns.kota_kab", "na.ktp_kota_kab", "na.surat_kota_kab", "na.kerja_kota_kab", "na.lain_kota_kab"));
+                 legalPart("ns.kota_kab", "na.ktp_kota_kab", "na.surat_kota_kab", "na.kerja_kota_kab", "na.lain_kota_kab"))
+            .replace(QStringLiteral("{d1}"), from.toString(Qt::ISODate))
+            .replace(QStringLiteral("{d}"), to.toString(Qt::ISODate));
 }
 
 QStringList landTitleColumns()
@@ -366,8 +369,7 @@ int rounds()
     return qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 3;
 }
 
-// The report against its floor, `rounds()` times each, alternating: the
-// report's checksums (one a data set) and the floor's compared every round.
+// The times and checksums of a report and its floor.
 struct Comparison {
     std::vector<double> ours, floor;
     QStringList ourSums, floorSums;
@@ -386,78 +388,82 @@ void printComparison(const char* what, const Comparison& c)
     PrintAgainstFloor(what, "ms", c.ours, c.floor);
 }
 
-void BM_CollateralListing(benchmark::State& state)
+// The report's steps and its floor's, `rounds()` times each, alternating,
+// on one connection: the rows each reads under a name in `checks` are
+// checksummed by the columns given with it and compared every round;
+// `cleanup` after each side (untimed) drops the work tables they leave.
+void compareWithFloor(benchmark::State& state, const char* what, const Steps& ours, const QString& ourCleanup, const Steps& floor,
+                      const QString& floorCleanup, const QVector<QPair<QString, QStringList>>& checks)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
-    const Steps steps = Tfr_LapNominatifAgunanKredit::StepsSql(kLoanBookDate, QString(), {});
     Comparison c;
+    auto side = [&](const Steps& steps, const QString& cleanup, std::vector<double>& ms, QStringList& sums, bool show) {
+        QHash<QString, zsheet::DataTable> read;
+        QElapsedTimer t;
+        t.start();
+        if (!runSteps(steps, read, show))
+            return false;
+        ms.push_back(double(t.elapsed()));
+        sums.clear();
+        for (const auto& [name, columns] : checks)
+            sums << FiguresChecksum(read.value(name), columns);
+        return RunBenchSql(cleanup);
+    };
     for (auto _ : state) {
         for (int i = 0; i < rounds(); ++i) {
-            QHash<QString, zsheet::DataTable> read;
-            QElapsedTimer t;
-            t.start();
-            if (!runSteps(steps, read, g_showSteps && i == 0)) {
-                state.SkipWithError("a step of the listing failed");
-                return;
-            }
-            c.ours.push_back(double(t.elapsed()));
-            if (i == 0)
-                c.ownPeakMb = PeakMemoryMb();
-            c.ourSums = {FiguresChecksum(read.value(QStringLiteral("main")), kVehicleColumns),
-                         FiguresChecksum(read.value(QStringLiteral("RvLapNominatifAgunanKredit2")), kCertificateColumns)};
-            read.clear();
-            RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1.tmp_agunan_bpkb, %1.tmp_agunan_sertifikat").arg(DbTemp));
-
-            t.restart();
-            for (const QString& s : listingFloorSteps())
-                if (!RunBenchSql(expand(s))) {
-                    state.SkipWithError("a floor step failed");
-                    return;
-                }
-            const zsheet::DataTable vehicles = zsheet::DataTable::fetch(dm_qln1->MyCon2, expand(vehicleFloorSql()));
-            const zsheet::DataTable certificates = zsheet::DataTable::fetch(dm_qln1->MyCon2, expand(certificateFloorSql()));
-            c.floor.push_back(double(t.elapsed()));
-            RunBenchSql(expand(listingFloorSteps().front()));
-            c.floorSums = {FiguresChecksum(vehicles, kVehicleColumns), FiguresChecksum(certificates, kCertificateColumns)};
-            c.same = c.same && c.ourSums == c.floorSums;
-        }
-    }
-    printComparison("collateral listing, both lists (ms)", c);
-}
-BENCHMARK(BM_CollateralListing)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_LandTitleDisbursements(benchmark::State& state)
-{
-    if (!g_ready) { state.SkipWithError("no test server"); return; }
-    const Steps steps = landTitleSteps();
-    const QStringList columns = landTitleColumns();
-    Comparison c;
-    for (auto _ : state) {
-        for (int i = 0; i < rounds(); ++i) {
-            QHash<QString, zsheet::DataTable> read;
-            QElapsedTimer t;
-            t.start();
-            if (!runSteps(steps, read, g_showSteps && i == 0)) {
+            if (!side(ours, ourCleanup, c.ours, c.ourSums, g_showSteps && i == 0)) {
                 state.SkipWithError("a step of the report failed");
                 return;
             }
-            c.ours.push_back(double(t.elapsed()));
             if (i == 0)
                 c.ownPeakMb = PeakMemoryMb();
-            c.ourSums = {FiguresChecksum(read.value(QStringLiteral("main")), columns)};
-            read.clear();
-            RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1.tmp_realisasi_shm, %1.tmp_realisasi_shm_ln, "
-                                       "%1.tmp_realisasi_shm_cj").arg(DbTemp));
-            t.restart();
-            const zsheet::DataTable rows = zsheet::DataTable::fetch(dm_qln1->MyCon2, expand(landTitleFloorSql()));
-            c.floor.push_back(double(t.elapsed()));
-            c.floorSums = {FiguresChecksum(rows, columns)};
+            if (!side(floor, floorCleanup, c.floor, c.floorSums, g_showSteps && i == 0)) {
+                state.SkipWithError("a floor step failed");
+                return;
+            }
             c.same = c.same && c.ourSums == c.floorSums;
         }
     }
-    printComparison("land-title disbursements (ms)", c);
+    printComparison(what, c);
+}
+
+void BM_CollateralListing(benchmark::State& state)
+{
+    Steps floor;
+    for (const QString& s : listingFloorSteps())
+        floor.push_back({QString(), expand(s)});
+    floor.push_back({QStringLiteral("main"), expand(vehicleFloorSql())});
+    floor.push_back({QStringLiteral("RvLapNominatifAgunanKredit2"), expand(certificateFloorSql())});
+    compareWithFloor(state, "collateral listing, both lists (ms)", Tfr_LapNominatifAgunanKredit::StepsSql(kLoanBookDate, QString(), {}),
+                     QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1.tmp_agunan_bpkb, %1.tmp_agunan_sertifikat").arg(DbTemp),
+                     floor, expand(listingFloorSteps().front()),
+                     {{QStringLiteral("main"), kVehicleColumns}, {QStringLiteral("RvLapNominatifAgunanKredit2"), kCertificateColumns}});
+}
+BENCHMARK(BM_CollateralListing)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void landTitleAgainstFloor(benchmark::State& state, const char* what, const QDate& from, const QDate& to)
+{
+    compareWithFloor(state, what, landTitleSteps(from, to),
+                     QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1.tmp_realisasi_shm, %1.tmp_realisasi_shm_ln, "
+                                    "%1.tmp_realisasi_shm_cj").arg(DbTemp),
+                     {{QStringLiteral("main"), expand(landTitleFloorSql(from, to))}}, QStringLiteral("DO 0"),
+                     {{QStringLiteral("main"), landTitleColumns()}});
+}
+
+// The half year: every disbursement of the book.
+void BM_LandTitleDisbursements(benchmark::State& state)
+{
+    landTitleAgainstFloor(state, "land-title disbursements, half year (ms)", kPeriodStart, kLoanBookDate);
 }
 BENCHMARK(BM_LandTitleDisbursements)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One month (February): the later disbursements only, a twentieth of the
+// loans, as the report is mostly printed.
+void BM_LandTitleDisbursementsOneMonth(benchmark::State& state)
+{
+    landTitleAgainstFloor(state, "land-title disbursements, one month (ms)", QDate(2024, 2, 1), QDate(2024, 2, 29));
+}
+BENCHMARK(BM_LandTitleDisbursementsOneMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
