@@ -179,7 +179,7 @@ bool g_showSteps = qEnvironmentVariableIsSet("ZENTARA_BENCH_STEPS");
 //   fl_b  the bills (2xx, instalment > 0) the payments leave unpaid in
 //         whole at the date (running sums in instalment order)
 //   fl_p  each (loan, record) pair of the running loans once at its first
-//         place (slotRows 1 to 5, then 6 for a record naming the loan) with
+//         place (slots 1 to 5, then 6 for a record naming the loan) with
 //         the record's kind: vehicle (BPKB or engine number), land title
 //         (an owner)
 const QString kRunning = QStringLiteral(
@@ -187,10 +187,7 @@ const QString kRunning = QStringLiteral(
 
 QStringList listingFloorSteps()
 {
-    QString slotRows;
-    for (int n = 1; n <= 5; ++n)
-        slotRows += QStringLiteral("SELECT kr.no_rekening, kr.agunan_id%1 AS agunan_id, %1 AS urut FROM {s}.kredit kr "
-                                "WHERE kr.agunan_id%1 <> '' AND %2 UNION ALL ").arg(n).arg(kRunning);
+    const QString slot = QStringLiteral("ELT(n.seq, kr.agunan_id1, kr.agunan_id2, kr.agunan_id3, kr.agunan_id4, kr.agunan_id5)");
     return {
         QStringLiteral("DROP TEMPORARY TABLE IF EXISTS {s}.fl_f, {s}.fl_b, {s}.fl_p"),
         QStringLiteral(
@@ -214,9 +211,11 @@ QStringList listingFloorSteps()
             "CREATE TEMPORARY TABLE {s}.fl_p (PRIMARY KEY (no_rekening, agunan_id)) ENGINE=InnoDB AS "
             "SELECT u.no_rekening, u.agunan_id, MIN(u.urut) AS urut, "
             "MAX(IFNULL(ka.kend_no_bpkb, '') <> '' OR IFNULL(ka.kend_no_mesin, '') <> '') AS kendaraan, "
-            "MAX(IFNULL(ka.tanah_nama_pemilik, '') <> '') AS tanah FROM (") + slotRows + QStringLiteral(
-            "SELECT kr.no_rekening, ka.agunan_id, 6 FROM {s}.kre_agunan ka JOIN {s}.kredit kr ON kr.no_rekening = ka.no_rekening_agunan "
-            "WHERE %1) u JOIN {s}.kre_agunan ka ON ka.agunan_id = u.agunan_id GROUP BY u.no_rekening, u.agunan_id").arg(kRunning),
+            "MAX(IFNULL(ka.tanah_nama_pemilik, '') <> '') AS tanah "
+            "FROM (SELECT kr.no_rekening, %1 AS agunan_id, n.seq AS urut FROM {s}.kredit kr JOIN seq_1_to_5 n WHERE %1 <> '' AND %2 "
+            "UNION ALL SELECT kr.no_rekening, ka.agunan_id, 6 FROM {s}.kre_agunan ka JOIN {s}.kredit kr "
+            "ON kr.no_rekening = ka.no_rekening_agunan WHERE %2) u "
+            "JOIN {s}.kre_agunan ka ON ka.agunan_id = u.agunan_id GROUP BY u.no_rekening, u.agunan_id").arg(slot, kRunning),
     };
 }
 
@@ -281,13 +280,13 @@ const QStringList kCertificateColumns = QStringLiteral(
     "tanah_luas_tanah tanah_nama_pemilik tanah_desa tanah_kelurahan tanah_kecamatan tanah_kabupaten kolek_bi nama_kantor").split(u' ');
 
 // -- The land-title report's floor -------------------------------------
-// One statement: the 1xx transactions of the period of every loan but
+// A few statements and one SELECT: the 1xx transactions of the period of every loan but
 // product "50", the fees and deductions only on the row of the loan's
 // disbursement date, the customer's legal address (the address record of
 // the kind alamat_legal names with its RT and RW, the customer record
 // without one; village, district, postcode, regency written out), the code
-// names, and the collateral texts of the loans (each record once at its
-// first place, by id) grouped once.
+// names, and the collateral texts of the period's loans (each record once
+// at its first place, by id) grouped once.
 QString legalPart(const char* ns, const char* ktp, const char* surat, const char* kantor, const char* lain)
 {
     return QStringLiteral("CASE WHEN na.nasabah_id IS NULL THEN %1 WHEN ns.alamat_legal = 'KTP' THEN %2 "
@@ -296,7 +295,7 @@ QString legalPart(const char* ns, const char* ktp, const char* surat, const char
              QString::fromLatin1(lain));
 }
 
-QString landTitleFloorSql(const QDate& from, const QDate& to)
+Steps landTitleFloorSteps(const QDate& from, const QDate& to)
 {
     const QString street = legalPart("ns.alamat", "CONCAT(na.ktp_alamat, ' RT.', na.ktp_rt, ' RW.', na.ktp_rw)",
                                      "CONCAT(na.surat_alamat, ' RT.', na.surat_rt, ' RW.', na.surat_rw)",
@@ -315,26 +314,35 @@ QString landTitleFloorSql(const QDate& from, const QDate& to)
     fees += QStringLiteral("IF(kt.tgl_trans = kr.tgl_realisasi, kt.biaya_transaksi, 0) AS realisasi_biaya, kt.tob AS tunai_or_ob, ");
     for (int n = 1; n <= 12; ++n)
         fees += QStringLiteral("IF(kt.tgl_trans = kr.tgl_realisasi, kt.potongan%1, 0) AS realisasi_potongan%1, ").arg(n);
-    QString slotRows;
-    for (int n = 1; n <= 5; ++n)
-        slotRows += QStringLiteral("SELECT k.no_rekening, k.agunan_id%1 AS agunan_id, %1 AS urut FROM {s}.kredit k "
-                                "WHERE k.agunan_id%1 <> '' AND k.no_rekening IN (SELECT no_rekening FROM t) UNION ALL ").arg(n);
-    return QStringLiteral(
-               "WITH t AS (SELECT DISTINCT kt.no_rekening FROM {s}.kretrans kt WHERE kt.tgl_trans BETWEEN '{d1}' AND '{d}' "
-               "AND kt.my_kode_trans LIKE '1%'), "
-               "cj AS (SELECT a.no_rekening, LEFT(GROUP_CONCAT(IF(a.deskripsi_ringkas <> '', a.deskripsi_ringkas, NULL) "
-               "ORDER BY a.urut, a.agunan_id SEPARATOR '; '), 1000) AS deskripsi "
-               "FROM (SELECT u.no_rekening, u.agunan_id, MIN(u.urut) AS urut, MIN(ka.deskripsi_ringkas) AS deskripsi_ringkas FROM (")
-        + slotRows + QStringLiteral(
-               "SELECT ka.no_rekening_agunan, ka.agunan_id, 6 FROM {s}.kre_agunan ka WHERE ka.no_rekening_agunan IN (SELECT no_rekening FROM t)"
-               ") u JOIN {s}.kre_agunan ka ON ka.agunan_id = u.agunan_id GROUP BY u.no_rekening, u.agunan_id) a GROUP BY a.no_rekening) "
+    const QString slot = QStringLiteral("ELT(n.seq, k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5)");
+    const QStringList steps = {
+        QStringLiteral("DROP TEMPORARY TABLE IF EXISTS {s}.fl_r, {s}.fl_l, {s}.fl_c"),
+        // The period's disbursement rows by the code-and-date key.
+        QStringLiteral("CREATE TEMPORARY TABLE {s}.fl_r (PRIMARY KEY (kretrans_id)) ENGINE=InnoDB AS SELECT kt.kretrans_id "
+                       "FROM {s}.kretrans kt WHERE kt.my_kode_trans LIKE '1%' AND kt.tgl_trans BETWEEN '{d1}' AND '{d}'"),
+        QStringLiteral("CREATE TEMPORARY TABLE {s}.fl_l (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT DISTINCT k.no_rekening, "
+                       "k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5 FROM {s}.fl_r r "
+                       "JOIN {s}.kretrans kt ON kt.kretrans_id = r.kretrans_id JOIN {s}.kredit k ON k.no_rekening = kt.no_rekening"),
+        QStringLiteral(
+            "CREATE TEMPORARY TABLE {s}.fl_c (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT a.no_rekening, "
+            "LEFT(GROUP_CONCAT(IF(a.deskripsi_ringkas <> '', a.deskripsi_ringkas, NULL) ORDER BY a.urut, a.agunan_id SEPARATOR '; '), "
+            "1000) AS deskripsi FROM (SELECT u.no_rekening, u.agunan_id, MIN(u.urut) AS urut, MIN(ka.deskripsi_ringkas) AS "
+            "deskripsi_ringkas FROM (SELECT k.no_rekening, %1 AS agunan_id, n.seq AS urut FROM {s}.fl_l k JOIN seq_1_to_5 n "
+            "WHERE %1 <> '' UNION ALL SELECT k.no_rekening, ka.agunan_id, 6 FROM {s}.fl_l k JOIN {s}.kre_agunan ka "
+            "ON ka.no_rekening_agunan = k.no_rekening) u JOIN {s}.kre_agunan ka ON ka.agunan_id = u.agunan_id "
+            "GROUP BY u.no_rekening, u.agunan_id) a GROUP BY a.no_rekening").arg(slot),
+    };
+    Steps out;
+    for (const QString& step : steps)
+        out.push_back({QString(), step});
+    out.push_back({QStringLiteral("main"), QStringLiteral(
                "SELECT kt.kretrans_id, kt.no_rekening, LEFT(ns.nama_nasabah, 100) AS nama_nasabah, kr.kode_produk, "
                "LEFT(kp.deskripsi_produk, 50) AS deskripsi_produk, kr.jml_angsuran, kr.suku_bunga AS suku_bunga_per_tahun, "
                "kr.kode_kantor, kr.kode_unit, %1 AS alamat, kt.tgl_trans, kt.my_kode_trans AS kode_trans, kt.kuitansi, "
                "kt.kode_kantor AS kode_kantor_user, kt.pokok AS realisasi_pokok, %2"
                "kr.kode_group2, g2.deskripsi_group2, kr.kode_group4, g4.deskripsi_group4, kr.kode_group5, g5.deskripsi_group5, "
                "kr.kode_group6, g6.deskripsi_group6, g5.jenis_mitra, LEFT(IFNULL(cj.deskripsi, ''), 250) AS jaminan "
-               "FROM {s}.kretrans kt JOIN {s}.kredit kr ON kr.no_rekening = kt.no_rekening "
+               "FROM {s}.fl_r r JOIN {s}.kretrans kt ON kt.kretrans_id = r.kretrans_id JOIN {s}.kredit kr ON kr.no_rekening = kt.no_rekening "
                "LEFT JOIN {s}.nasabah ns ON ns.nasabah_id = kr.nasabah_id LEFT JOIN {s}.nasabah_alamat na ON na.nasabah_id = kr.nasabah_id "
                "LEFT JOIN {s}.css_kode_dati dt ON dt.kode_dati = %3 "
                "LEFT JOIN {s}.kre_produk kp ON kp.kode_produk = kr.kode_produk "
@@ -342,13 +350,13 @@ QString landTitleFloorSql(const QDate& from, const QDate& to)
                "LEFT JOIN {s}.kre_kode_group4 g4 ON g4.kode_group4 = kr.kode_group4 "
                "LEFT JOIN {s}.kre_kode_group5 g5 ON g5.kode_group5 = kr.kode_group5 "
                "LEFT JOIN {s}.kre_kode_group6 g6 ON g6.kode_group6 = kr.kode_group6 "
-               "LEFT JOIN cj ON cj.no_rekening = kt.no_rekening "
-               "WHERE kt.tgl_trans BETWEEN '{d1}' AND '{d}' AND kt.my_kode_trans LIKE '1%' AND kr.kode_produk <> '50' "
+               "LEFT JOIN {s}.fl_c cj ON cj.no_rekening = kt.no_rekening WHERE kr.kode_produk <> '50' "
                "ORDER BY kt.tgl_trans, kt.no_rekening, kt.kretrans_id")
             .arg(address, fees,
-                 legalPart("ns.kota_kab", "na.ktp_kota_kab", "na.surat_kota_kab", "na.kerja_kota_kab", "na.lain_kota_kab"))
-            .replace(QStringLiteral("{d1}"), from.toString(Qt::ISODate))
-            .replace(QStringLiteral("{d}"), to.toString(Qt::ISODate));
+                 legalPart("ns.kota_kab", "na.ktp_kota_kab", "na.surat_kota_kab", "na.kerja_kota_kab", "na.lain_kota_kab"))});
+    for (auto& [name, sql] : out)
+        sql = expand(sql.replace(QStringLiteral("{d1}"), from.toString(Qt::ISODate)).replace(QStringLiteral("{d}"), to.toString(Qt::ISODate)));
+    return out;
 }
 
 QStringList landTitleColumns()
@@ -446,7 +454,7 @@ void landTitleAgainstFloor(benchmark::State& state, const char* what, const QDat
     compareWithFloor(state, what, landTitleSteps(from, to),
                      QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1.tmp_realisasi_shm, %1.tmp_realisasi_shm_ln, "
                                     "%1.tmp_realisasi_shm_cj").arg(DbTemp),
-                     {{QStringLiteral("main"), expand(landTitleFloorSql(from, to))}}, QStringLiteral("DO 0"),
+                     landTitleFloorSteps(from, to), expand(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS {s}.fl_r, {s}.fl_l, {s}.fl_c")),
                      {{QStringLiteral("main"), landTitleColumns()}});
 }
 
