@@ -41,13 +41,8 @@ QVector<ReportStep> disbursementSteps()
         // The view reads the period from the two variables of the connection.
         effect(QStringLiteral("SELECT :tgl1, :tgl2 INTO @pv_tgl_awal, @pv_tgl_akhir")),
         effect(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_ln, %1_cj").arg(t)),
-        // The period and the code family once more as plain conditions on
-        // the view's columns: the view's own read the period through
-        // functions, which no key serves, so without these a month's print
-        // reads every loan transaction of the bank.
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT %2 FROM {DbName}.vzent_kredit_realisasi kr "
-                              "WHERE kr.tgl_trans BETWEEN :tgl1 AND :tgl2 AND kr.kode_trans LIKE '1%' "
-                              "AND kr.kode_produk <> '50' {office}{ranges} "
+                              "WHERE kr.kode_produk <> '50' {office}{ranges} "
                               "AND (TRIM(:no_bukti) = '' OR kr.kuitansi = :no_bukti){partner}")
                    .arg(t, kDisbursementColumns)),
         // The collateral texts of the loans listed, as get_jaminan_rekening gives them.
