@@ -19,8 +19,7 @@
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans,
 // BENCH_ROUNDS the rounds (three unless set), ZENTARA_BENCH_STEPS prints the
-// time of each statement of the first round; ZENTARA_BENCH_KEEP keeps the
-// generated schema.
+// time of each statement of the first round.
 #include "bench/LoanBookFixture.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/sheet/DataTable.h"
@@ -476,15 +475,4 @@ BENCHMARK(BM_LandTitleDisbursementsOneMonth)->Unit(benchmark::kMillisecond)->Ite
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    g_ready = prepare();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // ZENTARA_BENCH_KEEP keeps the generated schema (to look at a plan).
-    if (qEnvironmentVariableIsEmpty("ZENTARA_BENCH_KEEP"))
-        DropBenchSchema(kSchema);
-    return 0;
-}
+int main(int argc, char** argv) { return RunDbBenchmarks(argc, argv, kSchema, g_ready, prepare); }
