@@ -18,14 +18,17 @@ const QString kDigits = QStringLiteral(
     "REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(src.no_rekening, ' ', ''), '.', ''), "
     "',', ''), '-', ''), '/', ''), CHAR(13), ''), CHAR(10), ''), 'A', '1'), 'B', '2'), 'P', '3'), 'X', '99')");
 
-// The day's new accounts: the loans disbursed (the view reads the day from
-// the session's variables, set in the same round trip) and the savings
+// The day's new accounts: the loans disbursed (the view lists the
+// disbursement transactions of the days the session's variables name, set
+// in the same round trip; a loan counts once, by its first disbursement's
+// row, so a later top-up is no new account) and the savings
 // accounts registered, each with its digits.
 QString sourceRows()
 {
     return QStringLiteral(
                "SELECT src.*, %1 AS digits FROM ("
-               "SELECT 1 AS urut, no_rekening, tgl_realisasi, nama_nasabah FROM {DbName}.vzent_kredit_realisasi WHERE :chk_kre = '1' "
+               "SELECT DISTINCT 1 AS urut, no_rekening, tgl_realisasi, nama_nasabah FROM {DbName}.vzent_kredit_realisasi "
+               "WHERE :chk_kre = '1' AND tgl_trans = tgl_realisasi "
                "UNION ALL "
                "SELECT 2, no_rekening, tgl_register, nama_nasabah FROM {DbName}.vzent_daftar_tabungan "
                "WHERE :chk_tab = '1' AND tgl_register BETWEEN :tgl1 AND :tgl1) src")

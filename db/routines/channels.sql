@@ -245,26 +245,6 @@ END$$
 
 DELIMITER ;
 
--- The day range of the bill file's loans, handed over by the session that
--- reads the view (@pv_tgl_awal, @pv_tgl_akhir, set in the same round trip):
--- a view may not name a user variable itself.
-DELIMITER $$
-CREATE OR REPLACE FUNCTION ${DbName}.pv_tgl_awal() RETURNS DATE
-DETERMINISTIC NO SQL
-RETURN CAST(@pv_tgl_awal AS DATE)$$
-CREATE OR REPLACE FUNCTION ${DbName}.pv_tgl_akhir() RETURNS DATE
-DETERMINISTIC NO SQL
-RETURN CAST(@pv_tgl_akhir AS DATE)$$
-DELIMITER ;
-
--- The loans disbursed between @pv_tgl_awal and @pv_tgl_akhir, with their
--- borrowers.
-CREATE OR REPLACE VIEW ${DbName}.vzent_kredit_realisasi AS
-SELECT k.no_rekening, k.tgl_realisasi, k.tgl_jatuh_tempo, IFNULL(n.nama_nasabah, '') AS nama_nasabah, IFNULL(n.alamat, '') AS alamat
-FROM ${DbName}.kredit k
-LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
-WHERE k.tgl_realisasi BETWEEN ${DbName}.pv_tgl_awal() AND ${DbName}.pv_tgl_akhir();
-
 DELIMITER $$
 
 -- The journal of a done payment request of kind "RFF" (rfp_master.id p_id):

@@ -104,7 +104,9 @@ SELECT kt.kretrans_id,
        kr.no_rekening_old,
        kr.application_id,
        CAST(NULL AS DECIMAL(18,2)) AS jml_realisasi_ro,
-       CAST(NULL AS TIME) AS jam
+       CAST(NULL AS TIME) AS jam,
+       kr.tgl_realisasi,
+       kr.tgl_jatuh_tempo
   FROM ${DbName}.kretrans kt
   JOIN ${DbName}.kredit kr ON kr.no_rekening = kt.no_rekening
   LEFT JOIN ${DbName}.nasabah ns ON ns.nasabah_id = kr.nasabah_id

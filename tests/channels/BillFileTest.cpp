@@ -42,10 +42,17 @@ protected:
                             "verifikasi, tgl_register) VALUES (%2, %3, '001', '01', '01', 1, 1, %4)")
                  .arg(DbName, QuotedStr(QString::fromLatin1(account)), QuotedStr(QString::fromLatin1(nasabah)), SqlDate(day)));
     }
+    // The loan's disbursement on `day`: its date and its disbursement
+    // transaction, the row the disbursements view lists (the file reads
+    // only its date, so it carries no principal and the books stay as the
+    // fixture booked them).
     static void disbursed(const char* loan, const QDate& day)
     {
-        exec(QStringLiteral("UPDATE %1.kredit SET tgl_realisasi = %2 WHERE no_rekening = %3")
-                 .arg(DbName, SqlDate(day), QuotedStr(QString::fromLatin1(loan))));
+        const QString account = QuotedStr(QString::fromLatin1(loan));
+        exec(QStringLiteral("UPDATE %1.kredit SET tgl_realisasi = %2 WHERE no_rekening = %3").arg(DbName, SqlDate(day), account));
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, kode_kantor) "
+                            "SELECT IFNULL(MAX(kretrans_id), 0) + 1, %3, 100, %2, 0, '001' FROM %1.kretrans")
+                 .arg(DbName, SqlDate(day), account));
     }
 
     // Opens the screen from its menu, lists `day` with the boxes as given
