@@ -512,6 +512,7 @@ void Tfr_ReportFrame::FormCreate()
     user_.office = LoginKodeKantor;
     user_.areaRule = config_.areaRule && (!user_.entitled || config_.areaRuleForEntitled);
     user_.area = user_.areaRule ? GetUserArea(LoginUser) : QString();
+    user_.areaOnStarOnly = config_.areaRuleStarOnly;
 
     const bool designer = admin || IsUserInGroup(LoginUser, config_.designerGroups);
     bt_design->setVisible(has(config_.outputs, Output::Designer) && designer);
@@ -634,7 +635,7 @@ void Tfr_ReportFrame::cb_cabangClick()
     if (key != kAll) {
         QString where = zreport::areaListWhere(key, [](const QString& v) { return QuotedStr(v); });
         // A user held to his area chooses among his area's offices only.
-        if (user_.hasArea())
+        if (user_.areaNarrowsBranch())
             where += QStringLiteral(" AND kode_area=") + QuotedStr(user_.area.trimmed());
         MyQKodeAreaKerja.setMacro(QStringLiteral("WHERE"), where);
     }
@@ -701,7 +702,7 @@ void Tfr_ReportFrame::bt_SearchKodeAreaClick()
     auto picker = officeTablePicker(this, QStringLiteral("Area"), QStringLiteral("nama_area_kerja"));
     if (kodecabang->text() != kAll) {
         QString where = QStringLiteral("WHERE kode_cabang=") + QuotedStr(kodecabang->text());
-        if (user_.hasArea())
+        if (user_.areaNarrowsBranch())
             where += QStringLiteral(" AND kode_area=") + QuotedStr(user_.area.trimmed());
         picker->MyQMasterData.setMacro(QStringLiteral("WHERE"), where);
     }

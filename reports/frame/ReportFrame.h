@@ -126,6 +126,7 @@ struct ReportConfig {
     zreport::BranchListRule branchList = zreport::BranchListRule::BranchRow;
     bool areaRule = false;             // a user with an area sees only his area's offices
     bool areaRuleForEntitled = true;   // ... also when he is entitled
+    bool areaRuleStarOnly = false;     // ... only where he chooses "*" (UserScope::areaOnStarOnly)
     bool consolidationBox = true;      // shapes C and D
     // The all-offices row's name in the office lists ("Konsolidasi" or "Semua").
     QString allName = QStringLiteral("Konsolidasi");

@@ -81,7 +81,7 @@ Fragment officeFragment(const OfficeChoice& c, const UserScope& user, const Offi
             // A user held to his area takes, of the branch's offices, only
             // those of his area: his work-area list offers no other.
             QString where = QStringLiteral("kode_cabang = ") + quote(c.office.trimmed());
-            if (user.hasArea())
+            if (user.areaNarrowsBranch())
                 where += QStringLiteral(" AND kode_area = ") + quote(user.area.trimmed());
             f.condition = inOfficesWhere(col, o.dbName, where);
             f.description += QStringLiteral(", Konsolidasi Area Kerja");
@@ -189,7 +189,7 @@ std::optional<QString> bindStatement(const QString& text,
 
 QString branchListWhere(BranchListRule rule, const UserScope& user, const QString& dbName, const Quote& quote)
 {
-    if (user.hasArea())
+    if (user.areaNarrowsBranch())
         return QStringLiteral("WHERE kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_area=%2)")
             .arg(dbName, quote(user.area.trimmed()));
     if (user.entitled)
@@ -209,7 +209,7 @@ QString areaListWhere(const QString& branch, const Quote& quote)
 QString officeListWhere(const UserScope& user, const QString& dbName, const Quote& quote)
 {
     Q_UNUSED(dbName);
-    if (user.hasArea())
+    if (user.areaNarrowsBranch())
         return QStringLiteral("WHERE kode_area=") + quote(user.area.trimmed());
     if (user.entitled)
         return QString();

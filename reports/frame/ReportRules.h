@@ -36,7 +36,11 @@ struct UserScope {
     QString office;         // LoginKodeKantor
     QString area;           // the user's kode_area, blank for none
     bool areaRule = false;  // the screen limits this user to the offices of his area
+    // ... only where he chooses "*": a branch he names stands for all its
+    // offices, and the work-area lists offer them all.
+    bool areaOnStarOnly = false;
     bool hasArea() const { return areaRule && !area.trimmed().isEmpty(); }
+    bool areaNarrowsBranch() const { return hasArea() && !areaOnStarOnly; }
 };
 
 // What the office filter shows, and so what it applies.
