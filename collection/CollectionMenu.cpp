@@ -1,9 +1,12 @@
 #include "collection/CollectionMenu.h"
 
 #include "collection/BucketZeroNEW.h"
+#include "collection/LapNPLBisnis.h"
 #include "core/MenuCommands.h"
 
 void RegisterCollectionMenuCommands()
 {
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BucketZeroNEW>("Mfr_BucketZeroNEW"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnis>("Mfr_LapNPLBisnis"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnisSHM>("Mfr_LapNPLBisnisSHM"));
 }

@@ -1,0 +1,240 @@
+// Goal: "Laporan NPL Bisnis" and its SHM twin list the loans with an
+// outstanding at a month end for the offices, FID group and layout chosen:
+// the FID choices (an empty FID date counts as the earliest), the office
+// scope of every user kind (any office; "*" held to a user's area, a named
+// branch never), the group-lending product left out of the twin, the
+// layout of each choice in both prints, the cash-close lock, Esc, and the
+// PDF read back.
+// Method: the reports' test bank (tests/reports/ReportsFixture.h) at the end
+// date 31 May 2024 with three loans of seven paid weekly instalments: P04
+// (FID date on the end date), P05 (FID date after it) and P06 (no FID
+// date, product 50, disbursed 1 Sep 2023). At 31 May 2024 the loans with
+// an outstanding are (tests/reports/NplReportTest.cpp):
+//   001: R001 1,500,000, R006 400,000, R009 500,000, P04, P05, P06 300,000 each
+//   010: R004 2,000,000, R007 600,000
+#include "collection/LapNPLBisnis.h"
+#include "core/ParamTable.h"
+#include "tests/reports/DuringRead.h"
+#include "tests/reports/ReportsFixture.h"
+
+using namespace reptest;
+
+namespace {
+
+const QDate kEnd(2024, 5, 31);
+
+void pressEsc(QWidget& w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &press);
+}
+
+void loadFidLoans()
+{
+    exec(QStringLiteral(
+        "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, tgl_jatuh_tempo, "
+        "jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas, tgl_fid) VALUES "
+        "('P04', 'N1', '001', '01', 100, '2023-10-01', '2024-09-01', 1000000, 10, 12, 1, NULL, '2024-05-31'), "
+        "('P05', 'N2', '001', '01', 100, '2024-03-31', '2024-09-01', 1000000, 10, 12, 1, NULL, '2024-06-01'), "
+        "('P06', 'N3', '001', '50', 100, '2023-09-01', '2024-09-01', 1000000, 10, 12, 1, NULL, NULL)"));
+    QStringList rows;
+    int id = 71000;
+    const QPair<const char*, QDate> loans[] = {{"P04", QDate(2023, 10, 1)}, {"P05", QDate(2024, 3, 31)}, {"P06", QDate(2023, 9, 1)}};
+    for (const auto& [account, start] : loans) {
+        const QString a = QString::fromLatin1(account);
+        rows << QStringLiteral("(%1, '%2', '100', '%3', 0, 1000000, 0)").arg(++id).arg(a, start.toString(Qt::ISODate));
+        for (int k = 1; k <= 7; ++k) {
+            const QString due = start.addDays(7 * k).toString(Qt::ISODate);
+            rows << QStringLiteral("(%1, '%2', '200', '%3', %4, 100000, 5000)").arg(++id).arg(a, due).arg(k)
+                 << QStringLiteral("(%1, '%2', '300', '%3', %4, 100000, 5000)").arg(++id).arg(a, due).arg(k);
+        }
+    }
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                        "VALUES ") + rows.join(u','));
+}
+
+class NplBisnis : public ReportsDb {
+protected:
+    static void SetUpTestSuite()
+    {
+        ReportsDb::SetUpTestSuite();
+        static bool loaded = false;
+        if (!loaded) {
+            addScopeUsers();
+            loaded = true;
+        }
+        loadFidLoans();
+    }
+    static void TearDownTestSuite()
+    {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('P04', 'P05', 'P06')"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening IN ('P04', 'P05', 'P06')"));
+    }
+    void SetUp() override
+    {
+        ReportsDb::SetUp();
+        loginAs("admin", "1", "001", "001");
+        SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-06-30"));
+    }
+    template <class Screen = Tfr_LapNPLBisnis>
+    std::unique_ptr<Screen> open(int fid = 0, const char* branch = "*", const char* office = nullptr)
+    {
+        auto f = std::make_unique<Screen>();
+        f->tgl2->setDate(kEnd);
+        f->cb_fid->setCurrentIndex(fid);
+        EXPECT_TRUE(chooseBranchOffice(*f, branch, office)) << branch;
+        return f;
+    }
+    static QStringList accounts(const zsheet::DataTable& d) { return sortedColumn(d, "no_rekening"); }
+    QString messages() const { return answers.messageTexts().join(u'\n'); }
+};
+
+TEST_F(NplBisnis, FidChoices)
+{
+    const struct {
+        int fid;
+        QStringList accounts;
+    } cases[] = {
+        {0, {"P04", "P05", "P06", "R001", "R004", "R006", "R007", "R009"}},
+        // Six or fewer elapsed, or P05 before its FID date.
+        {1, {"P05", "R001", "R004", "R006", "R007", "R009"}},
+        // Seven elapsed: P04 on its FID date, P06 without one (the earliest).
+        {2, {"P04", "P06"}},
+        // Disbursed 1 Oct 2023 to 31 Mar 2024 (P06 on 1 Sep, R007 on 1 May: out).
+        {3, {"P04", "P05", "R001", "R004", "R006", "R009"}},
+    };
+    for (const auto& c : cases) {
+        auto f = open(c.fid);
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << c.fid << messages().toStdString();
+        EXPECT_EQ(accounts(f->MyQLapNPLDetail()), c.accounts) << c.fid;
+        // The placements' total only for "All".
+        EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("nJmlABA")).toString(),
+                  c.fid == 0 ? f->placementTotal().toSql(2) : QStringLiteral("0.00"))
+            << c.fid;
+    }
+}
+
+TEST_F(NplBisnis, OfficeScopeByUserKind)
+{
+    struct Case {
+        const char* user;
+        const char* office;  // the user's own
+        const char* branch;
+        const char* area;  // nullptr: as the branch leaves it
+        QStringList accounts;
+        const char* total;
+        const char* title;
+    };
+    const QStringList all = {"P04", "P05", "P06", "R001", "R004", "R006", "R007", "R009"};
+    const QStringList head = {"P04", "P05", "P06", "R001", "R006", "R009"};
+    const QStringList garut = {"R004", "R007"};
+    const Case cases[] = {
+        {"admin", "001", "*", nullptr, all, "5900000.00", "* - Konsolidasi"},
+        {"admin", "001", "001", "*", head, "3300000.00", "001 - KANTOR PUSAT, Konsolidasi Area Kerja"},
+        {"admin", "001", "010", "010", garut, "2600000.00", "010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"},
+        // A branch user may choose any office, and "*" is the whole bank.
+        {"ao_garut2", "010", "001", "*", head, "3300000.00", "001 - KANTOR PUSAT, Konsolidasi Area Kerja"},
+        {"ao_garut2", "010", "*", nullptr, all, "5900000.00", "* - Konsolidasi"},
+        // A user with a work area: "*" is his area, a branch he names all of it.
+        {"ao_garut", "010", "*", nullptr, garut, "2600000.00", "* - Konsolidasi, Area : A2"},
+        {"ao_garut", "010", "001", "*", head, "3300000.00", "001 - KANTOR PUSAT, Konsolidasi Area Kerja"},
+    };
+    for (const Case& c : cases) {
+        const std::string at = std::string(c.user) + " " + c.branch + "/" + (c.area ? c.area : "-");
+        loginAs(c.user, "7", c.office, c.office);
+        auto f = open(0, c.branch, c.area);
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << at << messages().toStdString();
+        EXPECT_EQ(accounts(f->MyQLapNPLDetail()), c.accounts) << at;
+        EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cTotalBD")).toString(), QString::fromLatin1(c.total)) << at;
+        EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QString::fromLatin1(c.title)) << at;
+    }
+}
+
+TEST_F(NplBisnis, ShmTwinLeavesOutTheGroupLendingProduct)
+{
+    auto f = open<Tfr_LapNPLBisnisSHM>();
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastRun()) << messages().toStdString();
+    EXPECT_EQ(accounts(f->MyQLapNPLDetail()), (QStringList{"P04", "P05", "R001", "R004", "R006", "R007", "R009"}));
+    EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QStringLiteral("* - Konsolidasi, Kode Produk SHM"));
+    EXPECT_LT(f->MyQLapNPLDetail().columnIndex(QStringLiteral("kota")), 0);
+    EXPECT_LT(f->MyQLapNPLDetail().columnIndex(QStringLiteral("kota_kab")), 0);
+    EXPECT_FALSE(f->findChild<QCheckBox*>(QStringLiteral("flg_filter_produk")));
+    // The base screen keeps both and its product filter: products A and B.
+    auto base = open();
+    auto* produk = base->range(zreport::RangeKind::Produk);
+    ASSERT_TRUE(produk);
+    produk->check->click();
+    base->bt_cetak->click();
+    EXPECT_TRUE(messages().contains(QStringLiteral("produk"), Qt::CaseInsensitive)) << messages().toStdString();
+    produk->state.codes = {QStringLiteral("50"), QStringLiteral("0'1")};
+    produk->state.codesText = QStringLiteral("50,0'1");
+    base->bt_cetak->click();
+    ASSERT_TRUE(base->lastRun()) << messages().toStdString();
+    EXPECT_EQ(accounts(base->MyQLapNPLDetail()), (QStringList{"P06", "R009"}));
+    EXPECT_GE(base->MyQLapNPLDetail().columnIndex(QStringLiteral("kota")), 0);
+}
+
+TEST_F(NplBisnis, LayoutOfEachChoiceInBothPrints)
+{
+    const struct {
+        int report, fid;
+        const char *preview, *layout;
+    } cases[] = {
+        {0, 0, "RptLapNPLTRZLV_RvLapNPL.zrpt", "LapNPLBisnis.zrpt"},
+        {0, 3, "RptLapNPLTRZLV_RvLapNPLFID.zrpt", "LapNPLBisnisFID.zrpt"},
+        {1, 3, "RptLapNPLTRZLV_RvLapNPLAOINT.zrpt", "LapNPLBisnisAOINT.zrpt"},
+        {2, 1, "RptLapNPLTRZLV_RvLapNPLAOEXT.zrpt", "LapNPLBisnisAOEXT.zrpt"},
+    };
+    for (const auto& c : cases) {
+        auto f = open(c.fid);
+        f->cb_report->setCurrentIndex(c.report);
+        EXPECT_EQ(f->designerTemplate(), QString::fromLatin1(c.layout));
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << messages().toStdString();
+        EXPECT_EQ(f->lastRun()->templateFile, QString::fromLatin1(c.preview));
+        EXPECT_EQ(f->lastRun()->dataset, QStringLiteral("RvLapNPLDetail"));
+        const QString text = pdfText(*f->lastPreview());
+        for (const char* part : {"LAPORAN NPL BISNIS", "REKAP NPL BISNIS", "Periode s/d 31 Mei 2024"})
+            EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
+        f->bt_cetak2->click();
+        ASSERT_TRUE(f->lastRun()) << messages().toStdString();
+        EXPECT_EQ(f->lastRun()->templateFile, QString::fromLatin1(c.layout));
+        EXPECT_EQ(f->lastRun()->dataset, QStringLiteral("frxDBLapNPLDetail"));
+        EXPECT_EQ(f->lastRun()->appended.value(0).second, QStringLiteral("frxDBLapNPLRekap"));
+        EXPECT_EQ(f->lastRun()->memos.value(QStringLiteral("MemoCPeriode2")), QStringLiteral("Periode s/d 31 Mei 2024"));
+        EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cKAP_D")).toString(), QStringLiteral("0"));
+        closePreviews();
+    }
+}
+
+TEST_F(NplBisnis, CashCloseLockAndEsc)
+{
+    SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-05-31"));
+    auto f = open();
+    f->tgl2->setDate(QDate(2024, 6, 30));
+    f->bt_cetak->click();
+    EXPECT_FALSE(f->lastRun());
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !"))) << messages().toStdString();
+    f->tgl2->setDate(kEnd);
+    f->bt_cetak->click();
+    EXPECT_TRUE(f->lastRun()) << messages().toStdString();
+
+    // Esc during the build: No goes on, Yes prints nothing.
+    for (bool stop : {false, true}) {
+        answers.clear();
+        auto g = open();
+        g->show();
+        holdAndChange(*g, QStringLiteral("kredit"), [&g] { pressEsc(*g); });
+        answers.nextQuestion(stop);
+        g->bt_cetak2->click();
+        ztest::testDb().other().run(QStringLiteral("UNLOCK TABLES"));
+        EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Batalkan Proses ?"))) << messages().toStdString();
+        EXPECT_EQ(bool(g->lastRun()), !stop) << messages().toStdString();
+        EXPECT_TRUE(g->bt_cetak->isEnabled() && g->bt_cetak2->isEnabled());
+    }
+}
+
+}  // namespace
