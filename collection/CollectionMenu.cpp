@@ -1,6 +1,7 @@
 #include "collection/CollectionMenu.h"
 
 #include "collection/BucketZeroNEW.h"
+#include "collection/LapJadwalTagihanKredit.h"
 #include "collection/LapNPLBisnis.h"
 #include "core/MenuCommands.h"
 
@@ -9,4 +10,5 @@ void RegisterCollectionMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BucketZeroNEW>("Mfr_BucketZeroNEW"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnis>("Mfr_LapNPLBisnis"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnisSHM>("Mfr_LapNPLBisnisSHM"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapJadwalTagihanKredit>("Mfr_LapJadwalTagihanKredit"));
 }
