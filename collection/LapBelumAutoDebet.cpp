@@ -1,10 +1,8 @@
 #include "collection/LapBelumAutoDebet.h"
 
 #include "collection/rules/AutoDebitWindow.h"
-#include "core/DateUtils.h"
 #include "core/Guards.h"
 #include "core/Messages.h"
-#include "core/WuxosoftVAR.h"
 #include "platform/db/SqlConnection.h"
 
 using namespace zreport;
@@ -104,11 +102,7 @@ const ReportDeclaration& Tfr_LapBelumAutoDebet::Declaration()
         c.formName = QStringLiteral("fr_LapBelumAutoDebet");
         c.caption = QStringLiteral("Laporan Kredit Yang Belum di Auto Debet");
         c.office = OfficeShape::C;
-        // Any user may choose any office or "*"; on "*" a user with a work
-        // area gets the offices of that area.
-        c.narrowOffices = false;
-        c.areaRule = true;
-        c.areaRuleStarOnly = true;
+        zcollection::SetCollectionOfficeScope(c);
         c.consolidationBox = false;
         c.ranges = {{RangeKind::Produk, true}, {RangeKind::Wilayah}, {RangeKind::Marketing}, {RangeKind::Kolektor}};
         c.dates = DateMode::Single;
@@ -116,15 +110,10 @@ const ReportDeclaration& Tfr_LapBelumAutoDebet::Declaration()
         c.outputs = Output::SharedPreview;
         d.tgl1MonthStart = true;
         d.multiWindowTicked = true;
-        ReportInput jenis;
-        jenis.kind = ReportInput::Kind::Choice;
-        jenis.name = QStringLiteral("cb_jenis");
-        jenis.caption = QStringLiteral("Filter Jenis");
-        jenis.choices = {QStringLiteral("Semua"), QStringLiteral("Rek. Tabungan Bisa Di Debet"),
-                         QStringLiteral("Rek. Tabungan Tidak Bisa Di Debet"), QStringLiteral("Nasabah Yang Tidak Memiliki Rek. Tabungan")};
-        jenis.values = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-        jenis.defaultValue = jenis.choices.front();
-        d.inputs = {jenis};
+        d.inputs = {ChoiceInput("cb_jenis", "Filter Jenis",
+                                {QStringLiteral("Semua"), QStringLiteral("Rek. Tabungan Bisa Di Debet"),
+                                 QStringLiteral("Rek. Tabungan Tidak Bisa Di Debet"),
+                                 QStringLiteral("Nasabah Yang Tidak Memiliki Rek. Tabungan")})};
         d.title = QStringLiteral("{officeScope}, {shown:cb_jenis}{ranges}{given:tgl_tagih_words}");
         d.period = QStringLiteral("Per Tanggal : {tgl1}");
         d.officeColumn = QStringLiteral("kr.kode_kantor");
@@ -137,19 +126,9 @@ const ReportDeclaration& Tfr_LapBelumAutoDebet::Declaration()
     return d;
 }
 
-Tfr_LapBelumAutoDebet::Tfr_LapBelumAutoDebet(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
+Tfr_LapBelumAutoDebet::Tfr_LapBelumAutoDebet(QWidget* parent) : Tfr_CollectionReport(Declaration(), parent)
 {
     cb_jenis = findChild<QComboBox*>(QStringLiteral("cb_jenis"));
-    const int row = nextFilterRow();
-    flg_tgl_tagih = new QCheckBox(QStringLiteral("Filter Tgl Tagihan"), this);
-    flg_tgl_tagih->setObjectName(QStringLiteral("flg_tgl_tagih"));
-    tgl_tagihan = new QDateEdit(SystemDate, this);
-    tgl_tagihan->setObjectName(QStringLiteral("tgl_tagihan"));
-    tgl_tagihan->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    tgl_tagihan->setEnabled(false);
-    filterGrid()->addWidget(flg_tgl_tagih, row, 0);
-    filterGrid()->addWidget(tgl_tagihan, row, 1);
-    connect(flg_tgl_tagih, &QCheckBox::clicked, this, &Tfr_LapBelumAutoDebet::flg_tgl_tagihClick);
     fr_LapBelumAutoDebet = this;
 }
 
@@ -158,8 +137,6 @@ Tfr_LapBelumAutoDebet::~Tfr_LapBelumAutoDebet()
     if (fr_LapBelumAutoDebet == this)
         fr_LapBelumAutoDebet = nullptr;
 }
-
-void Tfr_LapBelumAutoDebet::flg_tgl_tagihClick() { tgl_tagihan->setEnabled(flg_tgl_tagih->isChecked()); }
 
 std::optional<ReportRun> Tfr_LapBelumAutoDebet::gatherRun(Output output)
 {
@@ -170,10 +147,6 @@ std::optional<ReportRun> Tfr_LapBelumAutoDebet::gatherRun(Output output)
         ShowMsg(2, e.what());
         return std::nullopt;
     }
-    const bool byDate = flg_tgl_tagih->isChecked();
     setGivenValue(QStringLiteral("tgl_akhir"), end.toString(Qt::ISODate));
-    setGivenValue(QStringLiteral("tgl_tagih"), byDate ? QStringLiteral("1") : QStringLiteral("0"));
-    setGivenValue(QStringLiteral("tgl_tagihan"), tgl_tagihan->date().toString(Qt::ISODate));
-    setGivenValue(QStringLiteral("tgl_tagih_words"), byDate ? QStringLiteral(", Tgl Tagihan ") + LongDateId(tgl_tagihan->date()) : QString());
-    return Tfr_DeclaredReport::gatherRun(output);
+    return Tfr_CollectionReport::gatherRun(output);
 }

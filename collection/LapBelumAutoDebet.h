@@ -9,25 +9,20 @@
 // statements over the loans into a session TEMPORARY table on the report
 // connection, then the rows of the chosen kind.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "collection/CollectionReport.h"
 
 #include <QComboBox>
 
-class Tfr_LapBelumAutoDebet : public Tfr_DeclaredReport {
+class Tfr_LapBelumAutoDebet : public Tfr_CollectionReport {
     Q_OBJECT
 public:
     explicit Tfr_LapBelumAutoDebet(QWidget* parent = nullptr);
     ~Tfr_LapBelumAutoDebet() override;
 
     QComboBox* cb_jenis = nullptr;
-    // "Filter Tgl Tagihan": only the loans running on the chosen date.
-    QCheckBox* flg_tgl_tagih = nullptr;
-    QDateEdit* tgl_tagihan = nullptr;
 
+    // "Filter Tgl Tagihan" keeps the loans running on the chosen date.
     static const ReportDeclaration& Declaration();
-
-public slots:
-    void flg_tgl_tagihClick();
 
 protected:
     std::optional<ReportRun> gatherRun(Output output) override;

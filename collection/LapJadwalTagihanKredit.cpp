@@ -1,11 +1,7 @@
 #include "collection/LapJadwalTagihanKredit.h"
 
-#include "core/DateUtils.h"
-#include "core/WuxosoftVAR.h"
 #include "loan/rules/ArrearsSql.h"
 #include "reports/loan/CollateralTexts.h"
-
-#include <QLabel>
 
 using namespace zreport;
 
@@ -160,23 +156,14 @@ const ReportDeclaration& Tfr_LapJadwalTagihanKredit::Declaration()
         c.formName = QStringLiteral("fr_LapJadwalTagihanKredit");
         c.caption = QStringLiteral("Laporan Jadwal Tagihan Kredit");
         c.office = OfficeShape::B;
-        // Any user may choose any office or "*"; on "*" a user with a work
-        // area gets the offices of that area.
-        c.narrowOffices = false;
-        c.areaRule = true;
-        c.areaRuleStarOnly = true;
+        zcollection::SetCollectionOfficeScope(c);
         c.ranges = {{RangeKind::Produk, true}, {RangeKind::Wilayah}, {RangeKind::Marketing}, {RangeKind::Kolektor}};
         c.dates = DateMode::Period;
         c.tgl1Companion = true;
         c.outputs = Output::SharedPreview;
         d.tgl1MonthStart = true;
-        ReportInput kolek;
-        kolek.kind = ReportInput::Kind::Choice;
-        kolek.name = QStringLiteral("cb_kolektibilitas");
-        kolek.caption = QStringLiteral("Kolektibilitas");
-        kolek.choices = {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI")};
-        kolek.values = {QStringLiteral("0"), QStringLiteral("1")};
-        kolek.defaultValue = kolek.choices.front();
+        const ReportInput kolek = ChoiceInput("cb_kolektibilitas", "Kolektibilitas",
+                                              {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI")});
         ReportInput tagihan;
         tagihan.kind = ReportInput::Kind::Check;
         tagihan.name = QStringLiteral("flg_ada_tagihan");
@@ -195,20 +182,10 @@ const ReportDeclaration& Tfr_LapJadwalTagihanKredit::Declaration()
     return d;
 }
 
-Tfr_LapJadwalTagihanKredit::Tfr_LapJadwalTagihanKredit(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
+Tfr_LapJadwalTagihanKredit::Tfr_LapJadwalTagihanKredit(QWidget* parent) : Tfr_CollectionReport(Declaration(), parent)
 {
     cb_kolektibilitas = findChild<QComboBox*>(QStringLiteral("cb_kolektibilitas"));
     flg_ada_tagihan = findChild<QCheckBox*>(QStringLiteral("flg_ada_tagihan"));
-    const int row = nextFilterRow();
-    flg_tgl_tagih = new QCheckBox(QStringLiteral("Filter Tgl Tagihan"), this);
-    flg_tgl_tagih->setObjectName(QStringLiteral("flg_tgl_tagih"));
-    tgl_tagihan = new QDateEdit(SystemDate, this);
-    tgl_tagihan->setObjectName(QStringLiteral("tgl_tagihan"));
-    tgl_tagihan->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    tgl_tagihan->setEnabled(false);
-    filterGrid()->addWidget(flg_tgl_tagih, row, 0);
-    filterGrid()->addWidget(tgl_tagihan, row, 1);
-    connect(flg_tgl_tagih, &QCheckBox::clicked, this, &Tfr_LapJadwalTagihanKredit::flg_tgl_tagihClick);
     fr_LapJadwalTagihanKredit = this;
 }
 
@@ -216,15 +193,4 @@ Tfr_LapJadwalTagihanKredit::~Tfr_LapJadwalTagihanKredit()
 {
     if (fr_LapJadwalTagihanKredit == this)
         fr_LapJadwalTagihanKredit = nullptr;
-}
-
-void Tfr_LapJadwalTagihanKredit::flg_tgl_tagihClick() { tgl_tagihan->setEnabled(flg_tgl_tagih->isChecked()); }
-
-std::optional<ReportRun> Tfr_LapJadwalTagihanKredit::gatherRun(Output output)
-{
-    const bool byDay = flg_tgl_tagih->isChecked();
-    setGivenValue(QStringLiteral("tgl_tagih"), byDay ? QStringLiteral("1") : QStringLiteral("0"));
-    setGivenValue(QStringLiteral("tgl_tagih_hari"), QString::number(tgl_tagihan->date().day()));
-    setGivenValue(QStringLiteral("tgl_tagih_words"), byDay ? QStringLiteral(", Tgl Tagihan ") + LongDateId(tgl_tagihan->date()) : QString());
-    return Tfr_DeclaredReport::gatherRun(output);
 }

@@ -10,11 +10,11 @@
 // day before the start and the end), and one without a readable record
 // stops the print naming it.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "collection/CollectionReport.h"
 
 #include <QComboBox>
 
-class Tfr_LapJadwalTagihanKredit : public Tfr_DeclaredReport {
+class Tfr_LapJadwalTagihanKredit : public Tfr_CollectionReport {
     Q_OBJECT
 public:
     explicit Tfr_LapJadwalTagihanKredit(QWidget* parent = nullptr);
@@ -22,18 +22,10 @@ public:
 
     QComboBox* cb_kolektibilitas = nullptr;
     QCheckBox* flg_ada_tagihan = nullptr;
-    // "Filter Tgl Tagihan": only the loans whose billing day is the day of
+
+    // "Filter Tgl Tagihan" keeps the loans whose billing day is the day of
     // the chosen date.
-    QCheckBox* flg_tgl_tagih = nullptr;
-    QDateEdit* tgl_tagihan = nullptr;
-
     static const ReportDeclaration& Declaration();
-
-public slots:
-    void flg_tgl_tagihClick();
-
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
 };
 
 inline Tfr_LapJadwalTagihanKredit* fr_LapJadwalTagihanKredit = nullptr;

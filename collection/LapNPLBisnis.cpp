@@ -1,5 +1,7 @@
 #include "collection/LapNPLBisnis.h"
 
+#include "collection/CollectionReport.h"
+
 #include "reports/loan/LapNPL.h"
 #include "reports/loan/NplStaging.h"
 
@@ -8,20 +10,6 @@ using namespace zreport::npl;
 
 namespace {
 
-ReportInput choice(const char* name, const char* caption, const QStringList& choices, const QStringList& words = {})
-{
-    ReportInput in;
-    in.kind = ReportInput::Kind::Choice;
-    in.name = QString::fromLatin1(name);
-    in.caption = QString::fromLatin1(caption);
-    in.choices = choices;
-    for (int i = 0; i < choices.size(); ++i)
-        in.values << QString::number(i);
-    in.defaultValue = choices.value(0);
-    in.choiceWords = words;
-    return in;
-}
-
 ReportDeclaration nplBisnisDeclaration(bool shm)
 {
     ReportDeclaration d;
@@ -29,12 +17,7 @@ ReportDeclaration nplBisnisDeclaration(bool shm)
     c.formName = shm ? QStringLiteral("fr_LapNPLBisnisSHM") : QStringLiteral("fr_LapNPLBisnis");
     c.caption = shm ? QStringLiteral("Laporan NPL Bisnis SHM") : QStringLiteral("Laporan NPL Bisnis");
     c.office = OfficeShape::A;
-    // Any user may choose any branch or "*"; on "*" a user with a work
-    // area gets the offices of that area.
-    c.narrowOffices = false;
-    c.areaRule = true;
-    c.areaRuleForEntitled = true;
-    c.areaRuleStarOnly = true;
+    zcollection::SetCollectionOfficeScope(c);
     if (!shm)
         c.ranges.push_back({RangeKind::Produk, true});
     c.ranges += {{RangeKind::Wilayah}, {RangeKind::Marketing}, {RangeKind::Kolektor}, {RangeKind::CreditAnalyst}};
@@ -50,17 +33,17 @@ ReportDeclaration nplBisnisDeclaration(bool shm)
     d.tgl2MonthEnd = true;
     d.starOfficesOpenedByTgl2 = true;
 
-    ReportInput kolektibilitas = choice("cb_kolektibilitas", "Kolektibilitas",
+    ReportInput kolektibilitas = ChoiceInput("cb_kolektibilitas", "Kolektibilitas",
                                         {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI")});
     kolektibilitas.defaultValue = QStringLiteral("Kolektibilitas BI");
     d.inputs = {kolektibilitas,
-                choice("cb_fid", "Filter FID",
+                ChoiceInput("cb_fid", "Filter FID",
                        {QStringLiteral("All"), QStringLiteral("FID"), QStringLiteral("Non FID"), QStringLiteral("FID-2014")},
                        {QString(), QStringLiteral(", FID"), QStringLiteral(", Non FID"), QStringLiteral(", FID-2014")}),
-                choice("cb_rekomendasi_ca", "Rekomendasi CA",
+                ChoiceInput("cb_rekomendasi_ca", "Rekomendasi CA",
                        {QStringLiteral("Semua"), QStringLiteral("Direkomendasikan"), QStringLiteral("Tidak Direkomendasikan")},
                        {QString(), QStringLiteral(", Direkomendasikan CA"), QStringLiteral(", Tidak Direkomendasikan CA")}),
-                choice("cb_report", "Template Report",
+                ChoiceInput("cb_report", "Template Report",
                        {QStringLiteral("NPL Umum"), QStringLiteral("NPL Per Acc. Officer Internal"),
                         QStringLiteral("NPL Per Acc. Officer External")})};
     d.title = shm ? QStringLiteral("{officeScope}, Kode Produk SHM{ranges}{words:cb_rekomendasi_ca}{words:cb_fid}")

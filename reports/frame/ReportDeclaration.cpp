@@ -542,3 +542,17 @@ QString Tfr_DeclaredReport::designerTemplate() const
     const QString chosen = declaration_.templateFor ? declaration_.templateFor(request(), printedParameters_, layout) : QString();
     return chosen.isEmpty() ? declared : chosen;
 }
+
+ReportInput ChoiceInput(const char* name, const char* caption, const QStringList& choices, const QStringList& words)
+{
+    ReportInput in;
+    in.kind = ReportInput::Kind::Choice;
+    in.name = QString::fromLatin1(name);
+    in.caption = QString::fromLatin1(caption);
+    in.choices = choices;
+    for (int i = 0; i < choices.size(); ++i)
+        in.values << QString::number(i);
+    in.defaultValue = choices.value(0);
+    in.choiceWords = words;
+    return in;
+}

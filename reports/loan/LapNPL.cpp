@@ -13,24 +13,6 @@
 using namespace zreport;
 using namespace zreport::npl;
 
-namespace {
-
-ReportInput nplChoice(const char* name, const char* caption, const QStringList& choices, const QStringList& words = {})
-{
-    ReportInput in;
-    in.kind = ReportInput::Kind::Choice;
-    in.name = QString::fromLatin1(name);
-    in.caption = QString::fromLatin1(caption);
-    in.choices = choices;
-    for (int i = 0; i < choices.size(); ++i)
-        in.values << QString::number(i);
-    in.defaultValue = choices.value(0);
-    in.choiceWords = words;
-    return in;
-}
-
-}  // namespace
-
 Amount AddNplPrintTexts(ReportRun& run, const QDate& end, bool allLoans)
 {
     const zsheet::DataTable& detail = run.rows;
@@ -113,7 +95,7 @@ const ReportDeclaration& Tfr_LapNPL::Declaration()
         // "*" without an area: the offices opened by the end date.
         d.starOfficesOpenedByTgl2 = true;
         ReportInput kolektibilitas =
-            nplChoice("cb_kolektibilitas", "Kolektibilitas",
+            ChoiceInput("cb_kolektibilitas", "Kolektibilitas",
                       {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI"), QStringLiteral("Kolektibilitas OJK")});
         kolektibilitas.defaultValue = QStringLiteral("Kolektibilitas BI");
         ReportInput dev;
@@ -122,13 +104,13 @@ const ReportDeclaration& Tfr_LapNPL::Declaration()
         dev.caption = QStringLiteral("Dev");
         dev.defaultValue = QStringLiteral("1");
         d.inputs = {kolektibilitas,
-                    nplChoice("cb_fid", "Filter FID",
+                    ChoiceInput("cb_fid", "Filter FID",
                               {QStringLiteral("All"), QStringLiteral("FID"), QStringLiteral("Non FID"), QStringLiteral("FID-2014")},
                               {QString(), QStringLiteral(", FID"), QStringLiteral(", Non FID"), QStringLiteral(", FID-2014")}),
-                    nplChoice("cb_rekomendasi_ca", "Rekomendasi CA",
+                    ChoiceInput("cb_rekomendasi_ca", "Rekomendasi CA",
                               {QStringLiteral("Semua"), QStringLiteral("Direkomendasikan"), QStringLiteral("Tidak Direkomendasikan")},
                               {QString(), QStringLiteral(", Direkomendasikan CA"), QStringLiteral(", Tidak Direkomendasikan CA")}),
-                    nplChoice("cb_report", "Template Report",
+                    ChoiceInput("cb_report", "Template Report",
                               {QStringLiteral("NPL Umum"), QStringLiteral("NPL Per Acc. Officer Internal"),
                                QStringLiteral("NPL Per Acc. Officer External")}),
                     dev};

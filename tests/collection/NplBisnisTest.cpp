@@ -237,4 +237,59 @@ TEST_F(NplBisnis, CashCloseLockAndEsc)
     }
 }
 
+// The recap's labels by class version: the regulator's class before
+// December 2019 on four classes, else five; and arrears paid ahead are 0.
+// L19 (office 001): monthly bills of 100,000 + 10,000 from 1 Jul 2019, paid
+// to October, so the 1 Nov bill is the oldest unpaid: 29 days at 30 Nov, 60
+// at 31 Dec, class 2 either way. L20 paid 700,000 + 50,000 before its first
+// bill: arrears of -200,000 / 0 at 30 Nov, written 0, class 1.
+TEST_F(NplBisnis, RecapLabelsByClassVersion)
+{
+    QStringList rows = {QStringLiteral("(95001, 'L19', '100', '2019-06-01', 0, 1000000, 0)"),
+                        QStringLiteral("(95101, 'L20', '100', '2019-06-01', 0, 1000000, 0)"),
+                        QStringLiteral("(95102, 'L20', '300', '2019-06-15', 0, 700000, 50000)")};
+    for (int k = 1; k <= 6; ++k) {
+        const QString due = QDate(2019, 6 + k, 1).toString(Qt::ISODate);
+        rows << QStringLiteral("(%1, 'L19', '200', '%2', %3, 100000, 10000)").arg(95010 + k).arg(due).arg(k)
+             << QStringLiteral("(%1, 'L20', '200', '%2', %3, 100000, 10000)").arg(95110 + k).arg(due).arg(k);
+        if (k <= 4)
+            rows << QStringLiteral("(%1, 'L19', '300', '%2', %3, 100000, 10000)").arg(95020 + k).arg(due).arg(k);
+    }
+    exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas) VALUES "
+                        "('L19', 'N4', '001', '01', 100, '2019-06-01', '2020-06-01', 1000000, 10, 12, 1, NULL), "
+                        "('L20', 'N5', '001', '01', 100, '2019-06-01', '2020-06-01', 1000000, 10, 12, 1, NULL)"));
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                        "VALUES ") + rows.join(u','));
+    const struct {
+        QDate end;
+        int kolek;  // 0 internal, 1 regulator
+        QStringList recap;
+        const char* versi;
+    } cases[] = {
+        {QDate(2019, 11, 30), 1, {"001|1|Lancar", "001|2|Kurang Lancar"}, "1"},
+        {QDate(2019, 12, 31), 1, {"001|1|Lancar", "001|2|DPK"}, "0"},
+        {QDate(2019, 11, 30), 0, {"001|1|Lancar", "001|2|DPK"}, "0"},
+    };
+    for (const auto& c : cases) {
+        const std::string at = c.end.toString(Qt::ISODate).toStdString() + "/" + std::to_string(c.kolek);
+        auto f = open();
+        f->tgl2->setDate(c.end);
+        f->cb_kolektibilitas->setCurrentIndex(c.kolek);
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << at << messages().toStdString();
+        EXPECT_EQ(rowsOf(f->MyQLapNPLRekap(), {QStringLiteral("kode_kantor"), QStringLiteral("kolek_bi"), QStringLiteral("kolektibilitas")}),
+                  c.recap) << at;
+        EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cVersiKolek")).toString(), QString::fromLatin1(c.versi)) << at;
+        if (c.end == QDate(2019, 11, 30)) {
+            const QStringList l20 = rowsOf(f->MyQLapNPLDetail(), {QStringLiteral("no_rekening"), QStringLiteral("jumlah_pokok"),
+                                                                  QStringLiteral("jumlah_bunga"), QStringLiteral("jumlah_tunggakan")})
+                                        .filter(QStringLiteral("L20"));
+            EXPECT_EQ(l20, QStringList{QStringLiteral("L20|0.00|0.00|0.00")}) << at;
+        }
+    }
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('L19', 'L20')"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening IN ('L19', 'L20')"));
+}
+
 }  // namespace
