@@ -1,9 +1,14 @@
 #include "collection/LapNPLBisnis.h"
 
 #include "collection/CollectionReport.h"
+#include "core/Messages.h"
+#include "platform/sheet/SheetExport.h"
 
 #include "reports/loan/LapNPL.h"
 #include "reports/loan/NplStaging.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
 
 using namespace zreport;
 using namespace zreport::npl;
@@ -197,4 +202,26 @@ std::optional<ReportRun> Tfr_LapNPLBisnis::gatherRun(Output output)
                       layout ? QStringLiteral("frxDBLapNPLRekap") : QStringLiteral("RvLapNPLRekap")}};
     placements_ = AddNplPrintTexts(*run, end, allLoans);
     return run;
+}
+
+void Tfr_LapNPLBisnis::previewShown(Output output, Tfr_FormPreview& preview)
+{
+    if (output != Output::LayoutPrint || !preview.sPanel1 || preview.findChild<QToolButton*>(QStringLiteral("bt_export_csv")))
+        return;
+    auto* csv = new QToolButton(preview.sPanel1);
+    csv->setObjectName(QStringLiteral("bt_export_csv"));
+    csv->setText(QStringLiteral("CSV"));
+    csv->setToolTip(QStringLiteral("Export CSV"));
+    if (auto* row = qobject_cast<QHBoxLayout*>(preview.sPanel1->layout()))
+        row->insertWidget(0, csv);
+    // The preview may outlive this screen: the rows go with the button.
+    const zsheet::DataTable rows = detail_;
+    connect(csv, &QToolButton::clicked, &preview, [rows, &preview] {
+        const QString file = AskSaveFileName(&preview, QStringLiteral("Export CSV"), QString(), QStringLiteral("CSV Files (*.csv)"));
+        if (file.isEmpty())
+            return;
+        QString error;
+        if (!zsheet::writeCsv(file, rows, u',', true, &error))
+            ShowMsg(2, error);
+    });
 }

@@ -36,6 +36,10 @@ public:
 protected:
     Tfr_LapNPLBisnis(const ReportDeclaration& declaration, QWidget* parent);
     std::optional<ReportRun> gatherRun(Output output) override;
+    // The layout print's preview gets a text export beside its spreadsheet
+    // one ("bt_export_csv"): the printed lines, comma-separated, quoted only
+    // where a field needs it.
+    void previewShown(Output output, Tfr_FormPreview& preview) override;
 
 private:
     zsheet::DataTable detail_, recap_;

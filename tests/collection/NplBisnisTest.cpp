@@ -17,6 +17,9 @@
 #include "tests/reports/DuringRead.h"
 #include "tests/reports/ReportsFixture.h"
 
+#include <QRegularExpression>
+#include <QToolButton>
+
 using namespace reptest;
 
 namespace {
@@ -290,6 +293,45 @@ TEST_F(NplBisnis, RecapLabelsByClassVersion)
     }
     exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('L19', 'L20')"));
     exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening IN ('L19', 'L20')"));
+}
+
+// The outputs read back: the shared preview's PDF and spreadsheet export
+// (titled with the filter line), the layout print's spreadsheet and CSV.
+TEST_F(NplBisnis, OutputsReadBack)
+{
+    QTemporaryDir dir;
+    auto f = open();
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastPreview()) << messages().toStdString();
+    const QString pdf = pdfText(*f->lastPreview());
+    for (const char* part : {"LAPORAN NPL BISNIS", "* - Konsolidasi", "R001", "NASABAH 1", "5,900,000.00"})
+        EXPECT_TRUE(pdf.contains(QString::fromLatin1(part))) << part << "\n" << pdf.toStdString();
+    const QString xls = dir.filePath(QStringLiteral("npl.xls"));
+    answers.nextQuestion(true);
+    answers.nextFileName(xls);
+    f->lastPreview()->bt_export_xls2->click();
+    EXPECT_TRUE(workbookHas(xls, QStringLiteral("R001"))) << messages().toStdString();
+    EXPECT_TRUE(workbookHas(xls, QStringLiteral("* - Konsolidasi"))) << messages().toStdString();
+
+    f->bt_cetak2->click();
+    ASSERT_TRUE(f->lastPreview()) << messages().toStdString();
+    const QString sheet = dir.filePath(QStringLiteral("npl2.xlsx"));
+    answers.nextQuestion(true);
+    answers.nextFileName(sheet);
+    ASSERT_TRUE(f->lastPreview()->btnExportExcel);
+    f->lastPreview()->btnExportExcel->click();
+    EXPECT_TRUE(workbookHas(sheet, QStringLiteral("R004"))) << messages().toStdString();
+    auto* csv = f->lastPreview()->findChild<QToolButton*>(QStringLiteral("bt_export_csv"));
+    ASSERT_TRUE(csv);
+    const QString text = dir.filePath(QStringLiteral("npl.csv"));
+    answers.nextFileName(text);
+    csv->click();
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << messages().toStdString();
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 9);  // the heading and eight loans
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("no_rekening,nasabah_id,kode_kantor,"))) << lines.front().toStdString();
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^R001,N1,001,"))).size(), 1) << lines.join(u'\n').toStdString();
 }
 
 }  // namespace
