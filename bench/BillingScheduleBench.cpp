@@ -113,11 +113,17 @@ void BM_BillingSchedule(benchmark::State& state)
             zsheet::DataTable printed;
             for (const ReportStep& s : Tfr_LapJadwalTagihanKredit::Declaration().steps) {
                 const QString sql = bound(s.sql);
+                QElapsedTimer st;
+                st.start();
                 if (s.name.isEmpty()) {
                     if (!dm_qln1->MyCon2.run(sql)) {
-                        state.SkipWithError(qPrintable(zdb::errorMessage(dm_qln1->MyCon2.lastError())));
+                        state.SkipWithError(qPrintable(zdb::errorMessage(dm_qln1->MyCon2.lastError()) + QStringLiteral(" in ")
+                                                       + sql.left(120)));
                         return;
                     }
+                    // ZENTARA_BENCH_STEPS prints the time of each statement of the first pass.
+                    if (i == 0 && qEnvironmentVariableIsSet("ZENTARA_BENCH_STEPS"))
+                        std::printf("  step %5lld ms  %s\n", st.elapsed(), qPrintable(sql.left(90)));
                     continue;
                 }
                 zsheet::DataTable got = zsheet::DataTable::fetch(dm_qln1->MyCon2, sql);

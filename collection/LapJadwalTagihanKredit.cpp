@@ -33,8 +33,9 @@ QVector<ReportStep> billingSteps()
 {
     const QString db = QStringLiteral("{DbName}");
     const QString src = kBillingWork + QStringLiteral("_src"), per = kBillingWork + QStringLiteral("_per"), fig = kBillingWork + QStringLiteral("_fig"),
-                  tg = kBillingWork + QStringLiteral("_tg"), ptab = kBillingWork + QStringLiteral("_ptab"), cj = kBillingWork + QStringLiteral("_cj");
-    const QString helpers = QStringList{src, per, fig, tg, ptab, cj}.join(QStringLiteral(", "));
+                  tg = kBillingWork + QStringLiteral("_tg"), ptab = kBillingWork + QStringLiteral("_ptab"), cj = kBillingWork + QStringLiteral("_cj"),
+                  nx = kBillingWork + QStringLiteral("_nx");
+    const QString helpers = QStringList{src, per, fig, tg, ptab, cj, nx}.join(QStringLiteral(", "));
     // An item of a record (a: the day before the start, b: the end) as a
     // number or a day; records that cannot be read stop the print first.
     auto item = [&db](const char* rec, int n) { return QStringLiteral("%1.ptab_item(pt.%2, %3)").arg(db, QLatin1String(rec)).arg(n); };
@@ -64,10 +65,10 @@ QVector<ReportStep> billingSteps()
             "CONCAT(IFNULL(ns.telpon, ''), IF(IFNULL(ns.hp, '') <> '', CONCAT(', ', ns.hp), '')), "
             "s.kode_produk, IFNULL(pr.deskripsi_produk, ''), s.kode_integrasi, s.tgl_tagihan, "
             "%1, %2, %3, s.type_kredit, %4, %5, p.baki_debet, %6, %7, %8, %9, (%8) + (%9), "
-            "%10, %11.get_total_denda(s.no_rekening, :tgl2), p.last_payment, IFNULL(cj.deskripsi, ''), "
+            "%10, p.jumlah_denda, p.last_payment, IFNULL(cj.deskripsi, ''), "
             "IFNULL((SELECT j.keterangan FROM %11.janji_bayar j WHERE j.no_rekening = s.no_rekening ORDER BY j.tgl DESC LIMIT 1), ''), "
             "IFNULL(tg.ft, 0), IFNULL(tg.ft_pokok, 0), IFNULL(tg.ft_bunga, 0), "
-            "%11.kre_angsuran_berikut(s.no_rekening, IFNULL(f.dibayar, 0)), "
+            "IFNULL(nx.ang_ke, 1), "
             "IF(:cb_kolektibilitas = '0', %12, %13), "
             "s.kode_group1, s.kode_group2, s.kode_group3, s.kode_group4, s.kode_group5, s.kode_group6, "
             "g1.deskripsi_group1, g2.deskripsi_group2, g3.deskripsi_group3, g4.deskripsi_group4, g5.deskripsi_group5, "
@@ -75,7 +76,7 @@ QVector<ReportStep> billingSteps()
             "(SELECT a.kend_no_polisi FROM %11.kre_agunan a WHERE a.kend_no_polisi IS NOT NULL AND a.agunan_id = s.agunan_id1 LIMIT 1) "
             "FROM %14 p JOIN %15 s ON s.no_rekening = p.no_rekening LEFT JOIN %16 pt ON pt.no_rekening = p.no_rekening "
             "LEFT JOIN %17 f ON f.no_rekening = p.no_rekening LEFT JOIN %18 tg ON tg.no_rekening = p.no_rekening "
-            "LEFT JOIN %19 cj ON cj.no_rekening = p.no_rekening "
+            "LEFT JOIN %19 cj ON cj.no_rekening = p.no_rekening LEFT JOIN %20 nx ON nx.no_rekening = p.no_rekening "
             "LEFT JOIN %11.nasabah ns ON ns.nasabah_id = s.nasabah_id LEFT JOIN %11.css_kode_dati dt ON dt.kode_dati = ns.kota_kab "
             "LEFT JOIN %11.kre_produk pr ON pr.kode_produk = s.kode_produk")
             .arg(ptabOr(day("b", 2), QStringLiteral("s.tgl_realisasi")), ptabOr(number("b", 3), QStringLiteral("s.jml_angsuran")),
@@ -85,7 +86,7 @@ QVector<ReportStep> billingSteps()
             .arg(ptabOr(number("b", 12), QStringLiteral("GREATEST(p.tunggakan_pokok + p.tunggakan_bunga, 0)")), db,
                  ::loan::rules::qualityByInstalmentsSql(QStringLiteral("IFNULL(tg.ft, 0)")),
                  ::loan::rules::qualityClassSql(QStringLiteral("tg.tgl_tunggakan"), QStringLiteral(":tgl2")), per, src, ptab, fig, tg)
-            .arg(cj)
+            .arg(cj, nx)
         + groupJoins;
     auto sum = [](const char* code, const char* part, const QString& when) {
         return QStringLiteral("SUM(IF(kt.my_kode_trans = '%1'%3, kt.%2, 0))").arg(QLatin1String(code), QLatin1String(part), when);
@@ -112,7 +113,12 @@ QVector<ReportStep> billingSteps()
         {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
                                    "%3 - %4 AS baki_debet, %5 - %6 AS tunggakan_pokok, %7 - %8 AS tunggakan_bunga, "
                                    "%9 AS tagihan_pokok, %10 AS tagihan_bunga, "
-                                   "MAX(IF(kt.my_kode_trans = '300', kt.tgl_trans, NULL)) AS last_payment "
+                                   "MAX(IF(kt.my_kode_trans = '300', kt.tgl_trans, NULL)) AS last_payment, "
+                                   // get_total_denda's answer: penalties booked (6xx, and
+                                   // the bills' own) less those paid and waived, never below 0.
+                                   "GREATEST(SUM(CASE WHEN kt.my_kode_trans LIKE '6%' THEN kt.pokok WHEN kt.my_kode_trans LIKE '2%' "
+                                   "AND kt.angsuran_ke > 0 THEN kt.denda ELSE 0 END) "
+                                   "- SUM(IF(kt.my_kode_trans LIKE '3%', kt.denda + kt.disc_denda, 0)), 0) AS jumlah_denda "
                                    "FROM %2 s JOIN {DbName}.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= :tgl2 "
                                    "GROUP BY s.no_rekening HAVING baki_debet > 0 AND (:flg_ada_tagihan = '0' OR tunggakan_pokok > 0 "
                                    "OR tunggakan_bunga > 0 OR tagihan_pokok > 0 OR tagihan_bunga > 0)")
@@ -122,6 +128,18 @@ QVector<ReportStep> billingSteps()
         // The bills the payments leave unpaid at the end (how many, since when).
         {QString(), ::loan::rules::paymentsAndLastBillSql(fig, per, db, QStringLiteral(":tgl2"))},
         {QString(), ::loan::rules::billsBehindSql(tg, fig, db, QStringLiteral(":tgl2"))},
+        // get_next_angsuran's answer: the first instalment whose running sum
+        // of bills (all of them, in instalment order) the payments up to the
+        // end do not cover; one past the last when all are covered, 1
+        // without a bill.
+        {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT x.no_rekening, "
+                                   "COALESCE(MIN(IF(x.kumulatif > IFNULL(f.dibayar, 0), x.angsuran_ke, NULL)), MAX(x.angsuran_ke) + 1) "
+                                   "AS ang_ke FROM (SELECT k.no_rekening, k.angsuran_ke, SUM(k.pokok + k.bunga) OVER "
+                                   "(PARTITION BY k.no_rekening ORDER BY k.angsuran_ke) AS kumulatif FROM %2 p STRAIGHT_JOIN "
+                                   "%4.kretrans k FORCE INDEX (ix_rek_angsuran) ON k.no_rekening = p.no_rekening "
+                                   "WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0) x LEFT JOIN %3 f ON f.no_rekening = x.no_rekening "
+                                   "GROUP BY x.no_rekening")
+                        .arg(nx, per, fig, db)},
         // The two schedule records of every type-300 loan listed.
         {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT p.no_rekening, "
                                    "NULLIF(TRIM(%4.get_ptab(p.no_rekening, DATE_SUB(:tgl1, INTERVAL 1 DAY))), '') AS a, "

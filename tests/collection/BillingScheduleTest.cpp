@@ -8,7 +8,8 @@
 //   B01 disbursed 1 Apr 1,000,000, bills 1 May and 1 Jun of 100,000 +
 //       10,000, paid 300,000 + 10,000 on 20 Apr (ahead): outstanding
 //       700,000, arrears at 1 Jun -200,000 / 0 (total 0), June bill
-//       100,000 + 10,000, billing day 31, collector K1
+//       100,000 + 10,000, billing day 31, collector K1; a penalty of
+//       5,000 on the May bill, 2,000 of it paid and 500 waived on 20 May
 //   B02 paid off on 20 May, before the period: never listed
 //   B03 paid off on 10 Jun, within it, one unpaid May bill of 50,000 + 5,000,
 //       outstanding 50,000: listed
@@ -42,9 +43,13 @@ protected:
         exec(QStringLiteral(
             "REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
             "(81001, 'B01', '100', '2024-04-01', 0, 1000000, 0), (81002, 'B01', '300', '2024-04-20', 1, 300000, 10000), "
-            "(81003, 'B01', '200', '2024-05-01', 1, 100000, 10000), (81004, 'B01', '200', '2024-06-01', 2, 100000, 10000), "
+            "(81003, 'B01', '200', '2024-05-01', 1, 100000, 10000), (81005, 'B01', '300', '2024-05-20', 0, 0, 0), (81004, 'B01', '200', '2024-06-01', 2, 100000, 10000), "
             "(82001, 'B02', '100', '2024-04-01', 0, 1000000, 0), (82002, 'B02', '200', '2024-05-01', 1, 100000, 10000), "
             "(83001, 'B03', '100', '2024-04-01', 0, 100000, 0), (83002, 'B03', '200', '2024-05-01', 1, 50000, 5000)"));
+        // B01's May bill carries a penalty of 5,000, of which 2,000 is paid and
+        // 500 waived on 20 May.
+        exec(QStringLiteral("UPDATE $DB.kretrans SET denda = 5000 WHERE kretrans_id = 81003"));
+        exec(QStringLiteral("UPDATE $DB.kretrans SET denda = 2000, disc_denda = 500 WHERE kretrans_id = 81005"));
     }
     static void TearDownTestSuite()
     {
@@ -122,11 +127,22 @@ TEST_F(BillingSchedule, FiguresWorkedByHand)
             got << line;
     got.sort();
     EXPECT_EQ(got, (QStringList{
-                       "B01|700000.00|-200000.00|0.00|100000.00|10000.00|110000.00|0.00|2024-04-20|",
+                       "B01|700000.00|-200000.00|0.00|100000.00|10000.00|110000.00|0.00|2024-05-20|",
                        "B03|100000.00|50000.00|5000.00|0.00|0.00|0.00|55000.00||",
                        "R001|1500000.00|1500000.00|45000.00|0.00|0.00|0.00|1545000.00|2024-03-15|JANJI BAYAR AKHIR BULAN",
                        "R007|200000.00|0.00|0.00|200000.00|6000.00|206000.00|0.00|2024-06-01|",
                    }));
+    // The penalty and the next instalment are what the server's routines
+    // answer for each loan at the end (B01 with a penalty booked on its May
+    // bill and half of it paid).
+    for (const QString& line : rowsOf(*rows, {"no_rekening", "jumlah_denda", "ang_ke"})) {
+        const QString account = line.section(u'|', 0, 0).trimmed();
+        EXPECT_EQ(line.section(u'|', 1),
+                  value(QStringLiteral("SELECT CONCAT($DB.get_total_denda('%1', '2024-06-30'), '|', "
+                                       "CAST($DB.get_next_angsuran('%1', '2024-06-30') AS DECIMAL(10,2)))").arg(account)))
+            << line.toStdString();
+    }
+    EXPECT_EQ(rowsOf(*rows, {"no_rekening", "jumlah_denda"}).filter(QStringLiteral("B01")), QStringList{QStringLiteral("B01|2500.00")});
     // Type 300: dates, instalment and bills from the records of 31 May and
     // 30 June; the outstanding from its own transactions.
     auto item = [](const char* day, int n) {
