@@ -1069,12 +1069,15 @@ bool Tfr_ReportFrame::checkCashCloseLock()
     lock.on = GetParam(QStringLiteral("LOCK_LAP_PASTDUE"), QStringLiteral("Y")) == u"Y";
     if (!lock.on)
         return true;
+    // Read as values, with or without leading zeros: a closing time kept
+    // as "9:00:00" is nine o'clock (as text it would sort after "16:00:00"),
+    // not a setting that cannot be read.
     lock.closingDate = QDate::fromString(GetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2010-01-01")).trimmed(),
-                                         QStringLiteral("yyyy-MM-dd"));
+                                         QStringLiteral("yyyy-M-d"));
     lock.closingTime = QTime::fromString(GetParam(QStringLiteral("JAM_TUTUP_KAS"), QStringLiteral("16:00:00")).trimmed(),
-                                         QStringLiteral("HH:mm:ss"));
+                                         QStringLiteral("H:m:s"));
     const QTime now = QTime::fromString(GetSQLValue(QStringLiteral("select %1.get_jam() as hasil").arg(DbName)).trimmed(),
-                                        QStringLiteral("HH:mm:ss"));
+                                        QStringLiteral("H:m:s"));
     if (const auto refusal = zreport::cashCloseRefusal(lock, cashCloseEndDate(), SystemDate, now)) {
         ShowMsg(2, *refusal);
         return false;

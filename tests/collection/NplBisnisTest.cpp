@@ -240,6 +240,31 @@ TEST_F(NplBisnis, CashCloseLockAndEsc)
     }
 }
 
+// On the business date the print waits for the cash-close time, compared
+// as a time: "9:00:00" (no leading zero) is before 09:30, "10:00:00" after.
+// The session's clock is held at 09:30 so that the test runs at any hour.
+TEST_F(NplBisnis, CashCloseTimeComparedAsATime)
+{
+    const QString before = QStringLiteral("Maaf, Anda tidak dapat mencetak, sebelum tutup kas !");
+    ASSERT_TRUE(RunSQL(QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2024-06-30 09:30:00')")));
+    const struct {
+        const char* closing;
+        bool refused;
+    } cases[] = {{"9:00:00", false}, {"09:30:00", false}, {"10:00:00", true}, {"9:31:00", true}};
+    for (const auto& c : cases) {
+        answers.clear();
+        SetParam(QStringLiteral("JAM_TUTUP_KAS"), QString::fromLatin1(c.closing));
+        auto f = open();
+        f->tgl2->setDate(SystemDate);
+        f->bt_cetak->click();
+        EXPECT_EQ(answers.messageTexts().contains(before), c.refused) << c.closing << " " << messages().toStdString();
+        EXPECT_EQ(bool(f->lastRun()), !c.refused) << c.closing << " " << messages().toStdString();
+        closePreviews();
+    }
+    RunSQL(QStringLiteral("SET timestamp = DEFAULT"));
+    SetParam(QStringLiteral("JAM_TUTUP_KAS"), QStringLiteral("16:00:00"));
+}
+
 // The recap's labels by class version: the regulator's class before
 // December 2019 on four classes, else five; and arrears paid ahead are 0.
 // L19 (office 001): monthly bills of 100,000 + 10,000 from 1 Jul 2019, paid
