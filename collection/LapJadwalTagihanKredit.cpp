@@ -42,12 +42,18 @@ QVector<ReportStep> billingSteps()
     auto number = [&item](const char* rec, int n) { return QStringLiteral("CAST(%1 AS DECIMAL(30,10))").arg(item(rec, n)); };
     auto day = [&item](const char* rec, int n) { return QStringLiteral("CAST(LEFT(%1, 10) AS DATE)").arg(item(rec, n)); };
     auto ptabOr = [](const QString& fromPtab, const QString& own) { return QStringLiteral("IF(pt.b IS NULL, %1, %2)").arg(own, fromPtab); };
+    // Only what is read is checked: of the record before the start its
+    // billed and paid sums (a loan disbursed within the period has no
+    // dates in it yet), of the record at the end every item used.
     QStringList unreadable;
-    for (const char* rec : {"a", "b"}) {
-        for (int n : {3, 6, 7, 8, 9, 10, 12, 14})
-            unreadable << QStringLiteral("IFNULL(%1, '') NOT REGEXP '^-?[0-9]+([.][0-9]+)?$'").arg(item(rec, n));
-        unreadable << QStringLiteral("%1 IS NULL").arg(day(rec, 2)) << QStringLiteral("%1 IS NULL").arg(day(rec, 4));
-    }
+    const auto notNumber = [&item](const char* rec, int n) {
+        return QStringLiteral("IFNULL(%1, '') NOT REGEXP '^-?[0-9]+([.][0-9]+)?$'").arg(item(rec, n));
+    };
+    for (int n : {7, 8, 9, 10})
+        unreadable << notNumber("a", n);
+    for (int n : {3, 6, 7, 9, 12, 14})
+        unreadable << notNumber("b", n);
+    unreadable << QStringLiteral("%1 IS NULL").arg(day("b", 2)) << QStringLiteral("%1 IS NULL").arg(day("b", 4));
     QString groupJoins;
     for (int n = 1; n <= 6; ++n)
         groupJoins += QStringLiteral(" LEFT JOIN %2.kre_kode_group%1 g%1 ON g%1.kode_group%1 = s.kode_group%1").arg(n).arg(db);

@@ -160,6 +160,31 @@ TEST_F(BillingSchedule, FiguresWorkedByHand)
         EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
 }
 
+// A type-300 loan disbursed within the period has no schedule record on
+// the day before the start (nothing disbursed yet: no dates in it). It is
+// listed, its dates from the record at the end, its arrears at the start 0
+// and its bills those of the period; the print does not stop on it.
+// B04: disbursed 10 Jun 500,000 for 3 months, interest bill of 5,000 on 25 Jun.
+TEST_F(BillingSchedule, TypeThreeHundredDisbursedWithinThePeriod)
+{
+    exec(QStringLiteral(
+        "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group3, type_kredit, tgl_realisasi, "
+        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas, tgl_tagihan) VALUES "
+        "('B04', 'N1', '001', '01', 'K1', 300, '2024-06-10', '2024-09-10', 500000, 3, 12, 1, NULL, 25)"));
+    exec(QStringLiteral(
+        "REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
+        "(84001, 'B04', '100', '2024-06-10', 0, 500000, 0), (84002, 'B04', '200', '2024-06-25', 1, 0, 5000)"));
+    auto f = open();
+    const auto rows = print(*f);
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'B04'"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'B04'"));
+    ASSERT_TRUE(rows) << messages().toStdString();
+    EXPECT_EQ(rowsOf(*rows, {"no_rekening", "tgl_realisasi", "tgl_jatuh_tempo", "baki_debet", "tunggakan_pokok", "tunggakan_bunga",
+                             "tagihan_pokok", "tagihan_bunga", "jumlah_tagihan", "jumlah_tunggakan"})
+                  .filter(QStringLiteral("B04")),
+              QStringList{QStringLiteral("B04|2024-06-10|2024-09-10|500000.00|0.00|0.00|0.00|5000.00|5000.00|5000.00")});
+}
+
 TEST_F(BillingSchedule, OfficeScopeByUserKind)
 {
     struct Case {
