@@ -265,6 +265,38 @@ TEST_F(NplBisnis, CashCloseTimeComparedAsATime)
     SetParam(QStringLiteral("JAM_TUTUP_KAS"), QStringLiteral("16:00:00"));
 }
 
+// A type-300 loan takes its term, maturity, rate, amount and arrears from
+// its schedule record at the end date; principal paid ahead of its bills
+// (item 7 below item 8) leaves principal arrears 0, not negative.
+// T3A (001): disbursed 1 Jan 2024, 1,000,000 for 12 months (the loan row
+// says 15 Dec 2024), interest-only bills of 10,000 on 1 Feb to 1 May; on
+// 1 Feb 50,000 principal and the 10,000 interest paid. At 31 May: billed
+// 0 / 40,000, paid 50,000 / 10,000: arrears 0 + 30,000, outstanding 950,000,
+// maturity 1 Jan 2025 (start + 12 months).
+TEST_F(NplBisnis, TypeThreeHundredFromItsRecord)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas) VALUES "
+                        "('T3A', 'N1', '001', '01', 300, '2024-01-01', '2024-12-15', 1000000, 12, 12, 1, NULL)"));
+    QStringList rows = {QStringLiteral("(96001, 'T3A', '100', '2024-01-01', 0, 1000000, 0)"),
+                        QStringLiteral("(96002, 'T3A', '300', '2024-02-01', 1, 50000, 10000)")};
+    for (int k = 1; k <= 4; ++k)
+        rows << QStringLiteral("(%1, 'T3A', '200', '%2', %3, 0, 10000)").arg(96010 + k).arg(QDate(2024, 1 + k, 1).toString(Qt::ISODate)).arg(k);
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                        "VALUES ") + rows.join(u','));
+    auto f = open();
+    f->bt_cetak->click();
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'T3A'"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'T3A'"));
+    ASSERT_TRUE(f->lastRun()) << messages().toStdString();
+    EXPECT_EQ(rowsOf(f->MyQLapNPLDetail(), {QStringLiteral("no_rekening"), QStringLiteral("baki_debet"), QStringLiteral("jml_angsuran"),
+                                            QStringLiteral("tgl_jatuh_tempo"), QStringLiteral("suku_bunga_per_tahun"),
+                                            QStringLiteral("jml_pinjaman"), QStringLiteral("jumlah_pokok"), QStringLiteral("jumlah_bunga"),
+                                            QStringLiteral("jumlah_tunggakan")})
+                  .filter(QStringLiteral("T3A")),
+              QStringList{QStringLiteral("T3A|950000.00|12|2025-01-01|12.0000|1000000.00|0.00|30000.00|30000.00")});
+}
+
 // The recap's labels by class version: the regulator's class before
 // December 2019 on four classes, else five; and arrears paid ahead are 0.
 // L19 (office 001): monthly bills of 100,000 + 10,000 from 1 Jul 2019, paid
