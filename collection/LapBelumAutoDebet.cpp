@@ -71,8 +71,9 @@ QVector<ReportStep> autoDebitSteps()
                         .arg(db)},
         // A loan with a verified account while it has an outstanding and
         // unpaid bills; a loan without an account whenever it has an
-        // outstanding; a loan whose account is unverified never.
-        {QString(), QStringLiteral("INSERT INTO %1 SELECT s.no_rekening, s.nasabah_id, IFNULL(ns.nama_nasabah, ''), k.baki_debet, "
+        // outstanding; a loan whose account is unverified never. A longer
+        // customer name is printed cut at its column's width.
+        {QString(), QStringLiteral("INSERT INTO %1 SELECT s.no_rekening, s.nasabah_id, LEFT(IFNULL(ns.nama_nasabah, ''), 100), k.baki_debet, "
                                    "k.tagihan_pokok, k.tagihan_bunga, k.tagihan_angsuran, IFNULL(k.min_tagih, 0), s.tgl_realisasi, "
                                    "s.tgl_jatuh_tempo, IFNULL(s.norek_tawab, ''), IFNULL(tb.no_rekening, ''), "
                                    "IFNULL(s.norek_tabungan, ''), IFNULL(tb.saldo_akhir, 0), IFNULL(tb.saldo_blokir, 0), "

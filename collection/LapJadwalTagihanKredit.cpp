@@ -61,15 +61,18 @@ QVector<ReportStep> billingSteps()
     const QString tunggakanBunga = ptabOr(QStringLiteral("%1 - %2").arg(number("a", 9), number("a", 10)), QStringLiteral("p.tunggakan_bunga"));
     const QString tagihanPokok = ptabOr(QStringLiteral("%1 - %2").arg(number("b", 7), number("a", 7)), QStringLiteral("p.tagihan_pokok"));
     const QString tagihanBunga = ptabOr(QStringLiteral("%1 - %2").arg(number("b", 9), number("a", 9)), QStringLiteral("p.tagihan_bunga"));
+    // The texts shown (address, district, village, descriptions) are cut at
+    // their columns' widths: a customer's longer text is printed shortened
+    // instead of stopping the whole list.
     const QString lines =
         QStringLiteral(
             "SELECT s.no_rekening, s.nasabah_id, IFNULL(ns.nama_nasabah, ''), "
-            "CONCAT(IFNULL(ns.alamat, ''), IF(IFNULL(ns.kecamatan, '') <> '', ' KEC.', ''), IFNULL(ns.kecamatan, ''), "
+            "LEFT(CONCAT(IFNULL(ns.alamat, ''), IF(IFNULL(ns.kecamatan, '') <> '', ' KEC.', ''), IFNULL(ns.kecamatan, ''), "
             "IF(IFNULL(ns.desa, '') <> '', ' DESA.', ''), IFNULL(ns.desa, ''), ' ', IF(IFNULL(ns.kodepos, '') <> '', ',', ''), "
-            "IFNULL(ns.kodepos, ''), ' ', IFNULL(dt.deskripsi_kode_dati, '')), "
-            "IFNULL(ns.desa, ''), IFNULL(ns.kecamatan, ''), "
+            "IFNULL(ns.kodepos, ''), ' ', IFNULL(dt.deskripsi_kode_dati, '')), 250), "
+            "LEFT(IFNULL(ns.desa, ''), 50), LEFT(IFNULL(ns.kecamatan, ''), 50), "
             "CONCAT(IFNULL(ns.telpon, ''), IF(IFNULL(ns.hp, '') <> '', CONCAT(', ', ns.hp), '')), "
-            "s.kode_produk, IFNULL(pr.deskripsi_produk, ''), s.kode_integrasi, s.tgl_tagihan, "
+            "s.kode_produk, LEFT(IFNULL(pr.deskripsi_produk, ''), 100), s.kode_integrasi, s.tgl_tagihan, "
             "%1, %2, %3, s.type_kredit, %4, %5, p.baki_debet, %6, %7, %8, %9, (%8) + (%9), "
             "%10, p.jumlah_denda, p.last_payment, IFNULL(cj.deskripsi, ''), "
             "IFNULL((SELECT j.keterangan FROM %11.janji_bayar j WHERE j.no_rekening = s.no_rekening ORDER BY j.tgl DESC LIMIT 1), ''), "
@@ -77,8 +80,8 @@ QVector<ReportStep> billingSteps()
             "IFNULL(nx.ang_ke, 1), "
             "IF(:cb_kolektibilitas = '0', %12, %13), "
             "s.kode_group1, s.kode_group2, s.kode_group3, s.kode_group4, s.kode_group5, s.kode_group6, "
-            "g1.deskripsi_group1, g2.deskripsi_group2, g3.deskripsi_group3, g4.deskripsi_group4, g5.deskripsi_group5, "
-            "g6.deskripsi_group6, "
+            "LEFT(g1.deskripsi_group1, 100), LEFT(g2.deskripsi_group2, 100), LEFT(g3.deskripsi_group3, 100), "
+            "LEFT(g4.deskripsi_group4, 100), LEFT(g5.deskripsi_group5, 100), LEFT(g6.deskripsi_group6, 100), "
             "(SELECT a.kend_no_polisi FROM %11.kre_agunan a WHERE a.kend_no_polisi IS NOT NULL AND a.agunan_id = s.agunan_id1 LIMIT 1) "
             "FROM %14 p JOIN %15 s ON s.no_rekening = p.no_rekening LEFT JOIN %16 pt ON pt.no_rekening = p.no_rekening "
             "LEFT JOIN %17 f ON f.no_rekening = p.no_rekening LEFT JOIN %18 tg ON tg.no_rekening = p.no_rekening "

@@ -185,6 +185,31 @@ TEST_F(BillingSchedule, TypeThreeHundredDisbursedWithinThePeriod)
               QStringList{QStringLiteral("B04|2024-06-10|2024-09-10|500000.00|0.00|0.00|0.00|5000.00|5000.00|5000.00")});
 }
 
+// A customer whose address, district and village are longer than the
+// list's columns (composed address 250, district and village 50) is listed
+// with those texts cut at the column's width; the print does not fail.
+TEST_F(BillingSchedule, LongAddressCutToItsColumns)
+{
+    const QString street = QString(240, u'J'), district = QString(60, u'K'), village = QString(60, u'D');
+    exec(QStringLiteral("REPLACE INTO $DB.nasabah (nasabah_id, nama_nasabah, alamat, kecamatan, desa, kota_kab) VALUES "
+                        "('N77', 'NASABAH PANJANG', '%1', '%2', '%3', '')").arg(street, district, village));
+    exec(QStringLiteral(
+        "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group3, type_kredit, tgl_realisasi, "
+        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas, tgl_tagihan) VALUES "
+        "('B77', 'N77', '001', '01', 'K1', 100, '2024-04-01', '2025-04-01', 100000, 2, 12, 1, NULL, 1)"));
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
+                        "(87001, 'B77', '100', '2024-04-01', 0, 100000, 0), (87002, 'B77', '200', '2024-06-01', 1, 50000, 5000)"));
+    auto f = open();
+    const auto rows = print(*f);
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'B77'"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'B77'"));
+    exec(QStringLiteral("DELETE FROM $DB.nasabah WHERE nasabah_id = 'N77'"));
+    ASSERT_TRUE(rows) << messages().toStdString();
+    const QString composed = (street + QStringLiteral(" KEC.") + district).left(250);
+    EXPECT_EQ(rowsOf(*rows, {"no_rekening", "alamat", "kecamatan", "kelurahan", "tagihan_pokok"}).filter(QStringLiteral("B77")),
+              QStringList{QStringLiteral("B77|%1|%2|%3|50000.00").arg(composed, district.left(50), village.left(50))});
+}
+
 TEST_F(BillingSchedule, OfficeScopeByUserKind)
 {
     struct Case {

@@ -123,6 +123,28 @@ TEST_F(NotAutoDebited, ReasonsOfEachLoan)
     EXPECT_FALSE(print(*f).contains(QStringLiteral("D09")));
 }
 
+// A customer name longer than the list's column (100) is cut to it: the
+// loan is listed and the print does not fail. D77 (office 020) has no
+// savings account: listed with that reason.
+TEST_F(NotAutoDebited, LongCustomerNameCutToItsColumn)
+{
+    const QString name = QString(120, u'N');
+    exec(QStringLiteral("REPLACE INTO $DB.nasabah (nasabah_id, nama_nasabah, alamat, kecamatan, kota_kab) VALUES "
+                        "('N77', '%1', '', '', '')").arg(name));
+    exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas, norek_tabungan, saldo_akhir) "
+                        "VALUES ('D77', 'N77', '020', '01', 100, '2024-04-01', '2025-04-01', 1000000, 10, 12, 1, NULL, 'T77', 1000000)"));
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                        "VALUES (97001, 'D77', '100', '2024-04-01', 0, 1000000, 0)"));
+    auto f = open();
+    const QStringList lines = print(*f, {QStringLiteral("no_rekening"), QStringLiteral("nama_nasabah"), QStringLiteral("sebab")});
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'D77'"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'D77'"));
+    exec(QStringLiteral("DELETE FROM $DB.nasabah WHERE nasabah_id = 'N77'"));
+    EXPECT_EQ(lines.filter(QStringLiteral("D77")),
+              QStringList{QStringLiteral("D77|%1|No Rek Tabungan Tidak Ada").arg(name.left(100))}) << lines.join(u'\n').toStdString();
+}
+
 TEST_F(NotAutoDebited, KindsAndOfficeScopes)
 {
     const struct {
