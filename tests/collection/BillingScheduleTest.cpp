@@ -143,6 +143,19 @@ TEST_F(BillingSchedule, FiguresWorkedByHand)
             << line.toStdString();
     }
     EXPECT_EQ(rowsOf(*rows, {"no_rekening", "jumlah_denda"}).filter(QStringLiteral("B01")), QStringList{QStringLiteral("B01|2500.00")});
+    // The class is the server's get_kolek (internal, the default) or
+    // get_kolek_bi ("Kolektibilitas BI") of each loan at the end.
+    for (int choice : {0, 1}) {
+        f->cb_kolektibilitas->setCurrentIndex(choice);
+        const auto classed = print(*f);
+        ASSERT_TRUE(classed) << messages().toStdString();
+        for (const QString& line : rowsOf(*classed, {"no_rekening", "kolek"})) {
+            const QString account = line.section(u'|', 0, 0).trimmed();
+            EXPECT_EQ(line.section(u'|', 1), value(QStringLiteral("SELECT $DB.%1('%2', '2024-06-30')")
+                                                       .arg(choice == 0 ? QStringLiteral("get_kolek") : QStringLiteral("get_kolek_bi"), account)))
+                << choice << " " << line.toStdString();
+        }
+    }
     // Type 300: dates, instalment and bills from the records of 31 May and
     // 30 June; the outstanding from its own transactions.
     auto item = [](const char* day, int n) {
