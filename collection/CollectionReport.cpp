@@ -13,6 +13,23 @@ void SetCollectionOfficeScope(ReportConfig& config)
     config.areaRuleStarOnly = true;
 }
 
+void SetCollectionRanges(ReportConfig& config, bool products, bool creditAnalyst)
+{
+    using zreport::RangeKind;
+    config.ranges.clear();
+    if (products)
+        config.ranges.push_back({RangeKind::Produk, true});
+    QVector<RangeKind> kinds = {RangeKind::Wilayah, RangeKind::Marketing, RangeKind::Kolektor};
+    if (creditAnalyst)
+        kinds << RangeKind::CreditAnalyst;
+    for (RangeKind kind : kinds) {
+        RangeSpec r;
+        r.kind = kind;
+        r.emptyCodes = true;
+        config.ranges.push_back(r);
+    }
+}
+
 }  // namespace zcollection
 
 Tfr_CollectionReport::Tfr_CollectionReport(const ReportDeclaration& declaration, QWidget* parent)

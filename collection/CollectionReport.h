@@ -10,6 +10,11 @@ namespace zcollection {
 // Any user may choose any office or "*"; on "*" a user with a work area
 // gets the offices of that area (a branch he names stands for all of it).
 void SetCollectionOfficeScope(ReportConfig& config);
+// The filter ranges of a collection report: the product list (when it has
+// one), region, marketing officer, collector and (NPL business reports)
+// credit analyst. A range ticked without a code keeps the loans whose code
+// is empty.
+void SetCollectionRanges(ReportConfig& config, bool products, bool creditAnalyst);
 
 }  // namespace zcollection
 

@@ -105,7 +105,7 @@ const ReportDeclaration& Tfr_LapBelumAutoDebet::Declaration()
         c.office = OfficeShape::C;
         zcollection::SetCollectionOfficeScope(c);
         c.consolidationBox = false;
-        c.ranges = {{RangeKind::Produk, true}, {RangeKind::Wilayah}, {RangeKind::Marketing}, {RangeKind::Kolektor}};
+        zcollection::SetCollectionRanges(c, true, false);
         c.dates = DateMode::Single;
         c.dateCaption = QStringLiteral("Per Tanggal");
         c.outputs = Output::SharedPreview;

@@ -184,7 +184,7 @@ const ReportDeclaration& Tfr_LapJadwalTagihanKredit::Declaration()
         c.caption = QStringLiteral("Laporan Jadwal Tagihan Kredit");
         c.office = OfficeShape::B;
         zcollection::SetCollectionOfficeScope(c);
-        c.ranges = {{RangeKind::Produk, true}, {RangeKind::Wilayah}, {RangeKind::Marketing}, {RangeKind::Kolektor}};
+        zcollection::SetCollectionRanges(c, true, false);
         c.dates = DateMode::Period;
         c.tgl1Companion = true;
         c.outputs = Output::SharedPreview;

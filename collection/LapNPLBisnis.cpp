@@ -23,9 +23,7 @@ ReportDeclaration nplBisnisDeclaration(bool shm)
     c.caption = shm ? QStringLiteral("Laporan NPL Bisnis SHM") : QStringLiteral("Laporan NPL Bisnis");
     c.office = OfficeShape::A;
     zcollection::SetCollectionOfficeScope(c);
-    if (!shm)
-        c.ranges.push_back({RangeKind::Produk, true});
-    c.ranges += {{RangeKind::Wilayah}, {RangeKind::Marketing}, {RangeKind::Kolektor}, {RangeKind::CreditAnalyst}};
+    zcollection::SetCollectionRanges(c, !shm, true);
     c.dates = DateMode::Period;
     c.tgl1Companion = true;
     c.tgl1Enabled = false;

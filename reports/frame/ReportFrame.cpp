@@ -832,7 +832,7 @@ zreport::Fragment Tfr_ReportFrame::rangeFragments(const QString& alias) const
     for (const RangeControls& r : ranges_) {
         const zreport::Fragment f = zreport::rangeFragment(zreport::rangeDef(r.spec.kind), r.state, r.spec.multi, alias,
                                                            [](const QString& v) { return QuotedStr(v); },
-                                                           r.spec.describeCodes);
+                                                           r.spec.describeCodes, r.spec.emptyCodes && !r.spec.multi);
         all.condition += f.condition;
         all.description += f.description;
     }
@@ -1023,6 +1023,8 @@ void Tfr_ReportFrame::print(Output output, QPushButton* pressed)
 std::optional<ReportRun> Tfr_ReportFrame::checkedRun(Output output)
 {
     for (const RangeControls& r : ranges_) {
+        if (r.spec.emptyCodes && !r.spec.multi)
+            continue;
         if (const auto refusal = zreport::rangeRefusal(zreport::rangeDef(r.spec.kind), r.state, r.spec.multi)) {
             ShowMsg(2, *refusal);
             return std::nullopt;

@@ -233,7 +233,7 @@ QString codeList(const QStringList& codes, const Quote& quote)
 }
 
 Fragment rangeFragment(const RangeDef& def, const RangeState& s, bool multi, const QString& alias, const Quote& quote,
-                       bool describeCodes)
+                       bool describeCodes, bool emptyCodes)
 {
     Fragment f;
     if (!s.on)
@@ -246,7 +246,7 @@ Fragment rangeFragment(const RangeDef& def, const RangeState& s, bool multi, con
         f.description = QStringLiteral(", Kode Produk ") + s.codesText;
         return f;
     }
-    if (s.from.isEmpty() && s.to.isEmpty())
+    if (s.from.isEmpty() && s.to.isEmpty() && !emptyCodes)
         return f;
     f.condition = QStringLiteral(" and %1>=%2 and %1<=%3").arg(column, quote(s.from), quote(s.to));
     const QString label = QString::fromLatin1(def.descriptionLabel);

@@ -223,6 +223,22 @@ TEST_F(BillingSchedule, LongAddressCutToItsColumns)
               QStringList{QStringLiteral("B77|%1|%2|%3|50000.00").arg(composed, district.left(50), village.left(50))});
 }
 
+// A range ticked with no code chosen compares against the empty code: only
+// the loans without a marketing officer (B01, B03) remain, and the title
+// says so; it is not refused.
+TEST_F(BillingSchedule, TickedRangeWithoutCodeKeepsEmptyCodes)
+{
+    auto f = open();
+    auto* marketing = f->range(zreport::RangeKind::Marketing);
+    ASSERT_TRUE(marketing);
+    marketing->check->click();
+    const auto rows = print(*f);
+    ASSERT_TRUE(rows) << messages().toStdString();
+    EXPECT_EQ(sortedColumn(*rows, "no_rekening"), (QStringList{"B01", "B03"}));
+    EXPECT_TRUE(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString().endsWith(QStringLiteral(", Marketing  s/d ")))
+        << f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString().toStdString();
+}
+
 TEST_F(BillingSchedule, OfficeScopeByUserKind)
 {
     struct Case {
