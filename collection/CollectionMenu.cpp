@@ -1,9 +1,16 @@
 #include "collection/CollectionMenu.h"
 
 #include "collection/BucketZeroNEW.h"
+#include "collection/LapBelumAutoDebet.h"
+#include "collection/LapJadwalTagihanKredit.h"
+#include "collection/LapNPLBisnis.h"
 #include "core/MenuCommands.h"
 
 void RegisterCollectionMenuCommands()
 {
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BucketZeroNEW>("Mfr_BucketZeroNEW"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnis>("Mfr_LapNPLBisnis"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnisSHM>("Mfr_LapNPLBisnisSHM"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapJadwalTagihanKredit>("Mfr_LapJadwalTagihanKredit"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapBelumAutoDebet>("Mfr_LapBelumAutoDebet"));
 }

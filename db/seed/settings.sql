@@ -190,3 +190,9 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`) VALUES
  ('TGL_TUTUP_KAS', '2010-01-01'),
  ('JAM_TUTUP_KAS', '16:00:00'),
  ('MAX_TUNDA_REPLIKA_LAPORAN', '5');
+
+-- The group-lending product: the NPL business report without it (SHM)
+-- leaves it out, and the month-end fee figures give it no amortisation
+-- limit. Seeded so that both readers, which default differently, agree.
+INSERT IGNORE INTO ${DbName}.parameter (id, `value`) VALUES
+ ('KRE_KODE_PRODUK_TOLU', '50');

@@ -624,3 +624,17 @@ void Tfr_DeclaredReport::writeBulkTransferSheet(const BulkTransferSheet& b)
         return;
     WriteSheetExport(file, {{b.sheetName, {CompanyName, windowTitle(), b.title}, *rows, true}}, false);
 }
+
+ReportInput ChoiceInput(const char* name, const char* caption, const QStringList& choices, const QStringList& words)
+{
+    ReportInput in;
+    in.kind = ReportInput::Kind::Choice;
+    in.name = QString::fromLatin1(name);
+    in.caption = QString::fromLatin1(caption);
+    in.choices = choices;
+    for (int i = 0; i < choices.size(); ++i)
+        in.values << QString::number(i);
+    in.defaultValue = choices.value(0);
+    in.choiceWords = words;
+    return in;
+}

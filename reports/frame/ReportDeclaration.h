@@ -138,6 +138,10 @@ struct ReportInput {
     QStringList choiceWords;
 };
 
+// A choice whose values are the items' positions ("0", "1", ...), opening
+// on the first item; `words` as ReportInput::choiceWords.
+ReportInput ChoiceInput(const char* name, const char* caption, const QStringList& choices, const QStringList& words = {});
+
 // A setting of the parameter table (or of the workstation's settings file)
 // a statement reads as :name, bound as a
 // value like an input (an amount setting as a number, blank or unreadable

@@ -512,6 +512,7 @@ void Tfr_ReportFrame::FormCreate()
     user_.office = LoginKodeKantor;
     user_.areaRule = config_.areaRule && (!user_.entitled || config_.areaRuleForEntitled);
     user_.area = user_.areaRule ? GetUserArea(LoginUser) : QString();
+    user_.areaOnStarOnly = config_.areaRuleStarOnly;
 
     const bool designer = admin || IsUserInGroup(LoginUser, config_.designerGroups);
     bt_design->setVisible(has(config_.outputs, Output::Designer) && designer);
@@ -634,7 +635,7 @@ void Tfr_ReportFrame::cb_cabangClick()
     if (key != kAll) {
         QString where = zreport::areaListWhere(key, [](const QString& v) { return QuotedStr(v); });
         // A user held to his area chooses among his area's offices only.
-        if (user_.hasArea())
+        if (user_.areaNarrowsBranch())
             where += QStringLiteral(" AND kode_area=") + QuotedStr(user_.area.trimmed());
         MyQKodeAreaKerja.setMacro(QStringLiteral("WHERE"), where);
     }
@@ -701,7 +702,7 @@ void Tfr_ReportFrame::bt_SearchKodeAreaClick()
     auto picker = officeTablePicker(this, QStringLiteral("Area"), QStringLiteral("nama_area_kerja"));
     if (kodecabang->text() != kAll) {
         QString where = QStringLiteral("WHERE kode_cabang=") + QuotedStr(kodecabang->text());
-        if (user_.hasArea())
+        if (user_.areaNarrowsBranch())
             where += QStringLiteral(" AND kode_area=") + QuotedStr(user_.area.trimmed());
         picker->MyQMasterData.setMacro(QStringLiteral("WHERE"), where);
     }
@@ -831,7 +832,7 @@ zreport::Fragment Tfr_ReportFrame::rangeFragments(const QString& alias) const
     for (const RangeControls& r : ranges_) {
         const zreport::Fragment f = zreport::rangeFragment(zreport::rangeDef(r.spec.kind), r.state, r.spec.multi, alias,
                                                            [](const QString& v) { return QuotedStr(v); },
-                                                           r.spec.describeCodes);
+                                                           r.spec.describeCodes, r.spec.emptyCodes && !r.spec.multi);
         all.condition += f.condition;
         all.description += f.description;
     }
@@ -1022,6 +1023,8 @@ void Tfr_ReportFrame::print(Output output, QPushButton* pressed)
 std::optional<ReportRun> Tfr_ReportFrame::checkedRun(Output output)
 {
     for (const RangeControls& r : ranges_) {
+        if (r.spec.emptyCodes && !r.spec.multi)
+            continue;
         if (const auto refusal = zreport::rangeRefusal(zreport::rangeDef(r.spec.kind), r.state, r.spec.multi)) {
             ShowMsg(2, *refusal);
             return std::nullopt;
@@ -1068,12 +1071,15 @@ bool Tfr_ReportFrame::checkCashCloseLock()
     lock.on = GetParam(QStringLiteral("LOCK_LAP_PASTDUE"), QStringLiteral("Y")) == u"Y";
     if (!lock.on)
         return true;
+    // Read as values, with or without leading zeros: a closing time kept
+    // as "9:00:00" is nine o'clock (as text it would sort after "16:00:00"),
+    // not a setting that cannot be read.
     lock.closingDate = QDate::fromString(GetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2010-01-01")).trimmed(),
-                                         QStringLiteral("yyyy-MM-dd"));
+                                         QStringLiteral("yyyy-M-d"));
     lock.closingTime = QTime::fromString(GetParam(QStringLiteral("JAM_TUTUP_KAS"), QStringLiteral("16:00:00")).trimmed(),
-                                         QStringLiteral("HH:mm:ss"));
+                                         QStringLiteral("H:m:s"));
     const QTime now = QTime::fromString(GetSQLValue(QStringLiteral("select %1.get_jam() as hasil").arg(DbName)).trimmed(),
-                                        QStringLiteral("HH:mm:ss"));
+                                        QStringLiteral("H:m:s"));
     if (const auto refusal = zreport::cashCloseRefusal(lock, cashCloseEndDate(), SystemDate, now)) {
         ShowMsg(2, *refusal);
         return false;

@@ -99,6 +99,9 @@ struct RangeSpec {
     bool multi = false;          // the multi-select product picker
     bool prefill = true;         // the picker's search box shows the current code
     bool describeCodes = true;   // the title names the codes (else only the word)
+    // A ticked range without a code filters on the empty code (the loans
+    // without one) instead of being refused; not for the product list.
+    bool emptyCodes = false;
     // The screen's own picker instead of the search picker over the code
     // table: the code chosen and its name, nullopt when nothing was taken.
     std::optional<std::pair<QString, QString>> (*picker)(QWidget* owner) = nullptr;
@@ -126,6 +129,7 @@ struct ReportConfig {
     zreport::BranchListRule branchList = zreport::BranchListRule::BranchRow;
     bool areaRule = false;             // a user with an area sees only his area's offices
     bool areaRuleForEntitled = true;   // ... also when he is entitled
+    bool areaRuleStarOnly = false;     // ... only where he chooses "*" (UserScope::areaOnStarOnly)
     bool consolidationBox = true;      // shapes C and D
     // The all-offices row's name in the office lists ("Konsolidasi" or "Semua").
     QString allName = QStringLiteral("Konsolidasi");

@@ -81,7 +81,7 @@ Fragment officeFragment(const OfficeChoice& c, const UserScope& user, const Offi
             // A user held to his area takes, of the branch's offices, only
             // those of his area: his work-area list offers no other.
             QString where = QStringLiteral("kode_cabang = ") + quote(c.office.trimmed());
-            if (user.hasArea())
+            if (user.areaNarrowsBranch())
                 where += QStringLiteral(" AND kode_area = ") + quote(user.area.trimmed());
             f.condition = inOfficesWhere(col, o.dbName, where);
             f.description += QStringLiteral(", Konsolidasi Area Kerja");
@@ -189,7 +189,7 @@ std::optional<QString> bindStatement(const QString& text,
 
 QString branchListWhere(BranchListRule rule, const UserScope& user, const QString& dbName, const Quote& quote)
 {
-    if (user.hasArea())
+    if (user.areaNarrowsBranch())
         return QStringLiteral("WHERE kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_area=%2)")
             .arg(dbName, quote(user.area.trimmed()));
     if (user.entitled)
@@ -209,7 +209,7 @@ QString areaListWhere(const QString& branch, const Quote& quote)
 QString officeListWhere(const UserScope& user, const QString& dbName, const Quote& quote)
 {
     Q_UNUSED(dbName);
-    if (user.hasArea())
+    if (user.areaNarrowsBranch())
         return QStringLiteral("WHERE kode_area=") + quote(user.area.trimmed());
     if (user.entitled)
         return QString();
@@ -233,7 +233,7 @@ QString codeList(const QStringList& codes, const Quote& quote)
 }
 
 Fragment rangeFragment(const RangeDef& def, const RangeState& s, bool multi, const QString& alias, const Quote& quote,
-                       bool describeCodes)
+                       bool describeCodes, bool emptyCodes)
 {
     Fragment f;
     if (!s.on)
@@ -246,7 +246,7 @@ Fragment rangeFragment(const RangeDef& def, const RangeState& s, bool multi, con
         f.description = QStringLiteral(", Kode Produk ") + s.codesText;
         return f;
     }
-    if (s.from.isEmpty() && s.to.isEmpty())
+    if (s.from.isEmpty() && s.to.isEmpty() && !emptyCodes)
         return f;
     f.condition = QStringLiteral(" and %1>=%2 and %1<=%3").arg(column, quote(s.from), quote(s.to));
     const QString label = QString::fromLatin1(def.descriptionLabel);

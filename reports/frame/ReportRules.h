@@ -36,7 +36,11 @@ struct UserScope {
     QString office;         // LoginKodeKantor
     QString area;           // the user's kode_area, blank for none
     bool areaRule = false;  // the screen limits this user to the offices of his area
+    // ... only where he chooses "*": a branch he names stands for all its
+    // offices, and the work-area lists offer them all.
+    bool areaOnStarOnly = false;
     bool hasArea() const { return areaRule && !area.trimmed().isEmpty(); }
+    bool areaNarrowsBranch() const { return hasArea() && !areaOnStarOnly; }
 };
 
 // What the office filter shows, and so what it applies.
@@ -141,9 +145,11 @@ struct RangeState {
 // variant " and <alias>kode_produk in ('01','05')"; nothing when the range is
 // off. The description: label, the two edits joined by " s/d " (", Kode
 // Produk " and the codes for the multi-select variant); only the label when
-// `describeCodes` is false.
+// `describeCodes` is false. With `emptyCodes` a ticked range whose codes
+// were not chosen compares against the empty code (keeping the rows whose
+// code is empty) instead of adding nothing.
 Fragment rangeFragment(const RangeDef& def, const RangeState& state, bool multi, const QString& alias,
-                       const Quote& quote, bool describeCodes = true);
+                       const Quote& quote, bool describeCodes = true, bool emptyCodes = false);
 // "('01','05')": the picked codes as an SQL list.
 QString codeList(const QStringList& codes, const Quote& quote);
 // The refusal of a ticked range without a code, nullopt when it may print.

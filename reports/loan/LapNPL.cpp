@@ -13,23 +13,56 @@
 using namespace zreport;
 using namespace zreport::npl;
 
-namespace {
-
-ReportInput nplChoice(const char* name, const char* caption, const QStringList& choices, const QStringList& words = {})
+Amount AddNplPrintTexts(ReportRun& run, const QDate& end, bool allLoans)
 {
-    ReportInput in;
-    in.kind = ReportInput::Kind::Choice;
-    in.name = QString::fromLatin1(name);
-    in.caption = QString::fromLatin1(caption);
-    in.choices = choices;
-    for (int i = 0; i < choices.size(); ++i)
-        in.values << QString::number(i);
-    in.defaultValue = choices.value(0);
-    in.choiceWords = words;
-    return in;
-}
+    const zsheet::DataTable& detail = run.rows;
+    // The interbank placements of the offices in the report (all loans
+    // only): the ledger's balance of the accounts per office, by the
+    // ledger's own rules for account lists and snapshots.
+    Amount interbank;
+    if (allLoans) {
+        const QString accounts = GetParam(QStringLiteral("KODE_PERK_ABA"), QStringLiteral("105"));
+        QStringList offices;
+        const int column = detail.columnIndex(QStringLiteral("kode_kantor"));
+        for (int r = 0; r < detail.rowCount(); ++r)
+            offices << detail.text(r, column).trimmed();
+        offices.removeDuplicates();
+        offices.sort();
+        for (const QString& o : offices)
+            interbank += GLBalanceOfList(accounts, o, end, false);
+    }
+    run.parameters.insert(QStringLiteral("nJmlABA"), interbank.toSql(2));
 
-}  // namespace
+    // The layouts' memos and the Rave parameters as this report words them:
+    // each memo under its own name and a second one ending in "2".
+    const QString user = LoginUser.toUpper();
+    const QString today = LongDateId(SystemDate);
+    const QString address = CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax;
+    const QString footer = user + QStringLiteral(", ") + today + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss"));
+    const QHash<QString, QString> parameters = {{QStringLiteral("cNamaUser"), user},     {QStringLiteral("NamaPT"), CompanyName},
+                                                {QStringLiteral("AlamatPT1"), address}, {QStringLiteral("cKota"), CompanyCity},
+                                                {QStringLiteral("cTglIndo"), today},    {QStringLiteral("cFooter"), footer}};
+    for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
+        run.parameters.insert(it.key(), it.value());
+    const QHash<QString, QString> memos = {
+        {QStringLiteral("MemoCPeriode"), QStringLiteral("Periode s/d ") + LongDateId(end)},
+        {QStringLiteral("MemoCJudul"), run.description},
+        {QStringLiteral("MemoCNamaUser"), user},
+        {QStringLiteral("MemoNamaPT"), CompanyName},
+        {QStringLiteral("MemoAlamatPT"), address},
+        {QStringLiteral("MemoCKota"), CompanyCity + u',' + today},
+        {QStringLiteral("MemoCFooter"), footer},
+        {QStringLiteral("MemoCNamaPT"), QString()},
+    };
+    run.memos.clear();
+    for (auto it = memos.constBegin(); it != memos.constEnd(); ++it) {
+        for (const QString& name : {it.key(), it.key() + u'2'}) {
+            run.memos.insert(name, it.value());
+            run.parameters.insert(name, it.value());
+        }
+    }
+    return interbank;
+}
 
 const ReportDeclaration& Tfr_LapNPL::Declaration()
 {
@@ -62,7 +95,7 @@ const ReportDeclaration& Tfr_LapNPL::Declaration()
         // "*" without an area: the offices opened by the end date.
         d.starOfficesOpenedByTgl2 = true;
         ReportInput kolektibilitas =
-            nplChoice("cb_kolektibilitas", "Kolektibilitas",
+            ChoiceInput("cb_kolektibilitas", "Kolektibilitas",
                       {QStringLiteral("Kolektibilitas Internal"), QStringLiteral("Kolektibilitas BI"), QStringLiteral("Kolektibilitas OJK")});
         kolektibilitas.defaultValue = QStringLiteral("Kolektibilitas BI");
         ReportInput dev;
@@ -71,13 +104,13 @@ const ReportDeclaration& Tfr_LapNPL::Declaration()
         dev.caption = QStringLiteral("Dev");
         dev.defaultValue = QStringLiteral("1");
         d.inputs = {kolektibilitas,
-                    nplChoice("cb_fid", "Filter FID",
+                    ChoiceInput("cb_fid", "Filter FID",
                               {QStringLiteral("All"), QStringLiteral("FID"), QStringLiteral("Non FID"), QStringLiteral("FID-2014")},
                               {QString(), QStringLiteral(", FID"), QStringLiteral(", Non FID"), QStringLiteral(", FID-2014")}),
-                    nplChoice("cb_rekomendasi_ca", "Rekomendasi CA",
+                    ChoiceInput("cb_rekomendasi_ca", "Rekomendasi CA",
                               {QStringLiteral("Semua"), QStringLiteral("Direkomendasikan"), QStringLiteral("Tidak Direkomendasikan")},
                               {QString(), QStringLiteral(", Direkomendasikan CA"), QStringLiteral(", Tidak Direkomendasikan CA")}),
-                    nplChoice("cb_report", "Template Report",
+                    ChoiceInput("cb_report", "Template Report",
                               {QStringLiteral("NPL Umum"), QStringLiteral("NPL Per Acc. Officer Internal"),
                                QStringLiteral("NPL Per Acc. Officer External")}),
                     dev};
@@ -143,51 +176,7 @@ std::optional<ReportRun> Tfr_LapNPL::gatherRun(Output output)
             summary_ = rows;
     title_ = run->description;
 
-    // The interbank placements of the offices in the report (all loans
-    // only): the ledger's balance of the accounts per office, by the
-    // ledger's own rules for account lists and snapshots.
-    interbank_ = Amount();
-    if (allLoans) {
-        const QString accounts = GetParam(QStringLiteral("KODE_PERK_ABA"), QStringLiteral("105"));
-        QStringList offices;
-        const int column = detail_.columnIndex(QStringLiteral("kode_kantor"));
-        for (int r = 0; r < detail_.rowCount(); ++r)
-            offices << detail_.text(r, column).trimmed();
-        offices.removeDuplicates();
-        offices.sort();
-        for (const QString& o : offices)
-            interbank_ += GLBalanceOfList(accounts, o, end, false);
-    }
-    run->parameters.insert(QStringLiteral("nJmlABA"), interbank_.toSql(2));
-
-    // The layouts' memos and the Rave parameters as this report words them:
-    // each memo under its own name and a second one ending in "2".
-    const QString user = LoginUser.toUpper();
-    const QString today = LongDateId(SystemDate);
-    const QString address = CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax;
-    const QString footer = user + QStringLiteral(", ") + today + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss"));
-    const QHash<QString, QString> parameters = {{QStringLiteral("cNamaUser"), user},     {QStringLiteral("NamaPT"), CompanyName},
-                                                {QStringLiteral("AlamatPT1"), address}, {QStringLiteral("cKota"), CompanyCity},
-                                                {QStringLiteral("cTglIndo"), today},    {QStringLiteral("cFooter"), footer}};
-    for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
-        run->parameters.insert(it.key(), it.value());
-    const QHash<QString, QString> memos = {
-        {QStringLiteral("MemoCPeriode"), QStringLiteral("Periode s/d ") + LongDateId(end)},
-        {QStringLiteral("MemoCJudul"), title_},
-        {QStringLiteral("MemoCNamaUser"), user},
-        {QStringLiteral("MemoNamaPT"), CompanyName},
-        {QStringLiteral("MemoAlamatPT"), address},
-        {QStringLiteral("MemoCKota"), CompanyCity + u',' + today},
-        {QStringLiteral("MemoCFooter"), footer},
-        {QStringLiteral("MemoCNamaPT"), QString()},
-    };
-    run->memos.clear();
-    for (auto it = memos.constBegin(); it != memos.constEnd(); ++it) {
-        for (const QString& name : {it.key(), it.key() + u'2'}) {
-            run->memos.insert(name, it.value());
-            run->parameters.insert(name, it.value());
-        }
-    }
+    interbank_ = AddNplPrintTexts(*run, end, allLoans);
     return run;
 }
 

@@ -54,3 +54,10 @@ private:
 };
 
 inline Tfr_LapNPL* fr_LapNPL = nullptr;
+
+// What the NPL prints add to their rows: the interbank placements' total
+// nJmlABA (the ledger's balance of KODE_PERK_ABA per office in the lines,
+// for all loans only, else 0; also returned), the Rave-style parameters of
+// the user, bank and footer, and the layouts' memos, each also under its
+// name ending in "2".
+Amount AddNplPrintTexts(ReportRun& run, const QDate& end, bool allLoans);

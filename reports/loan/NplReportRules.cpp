@@ -120,9 +120,9 @@ bool passesFid(Fid fid, const Amount& bakiDebet, int jmlAngsuran, int sisaBulan,
     return false;
 }
 
-QString detailSql(const QString& table)
+QString detailSql(const QString& table, const QString& columns)
 {
-    return QStringLiteral("SELECT * FROM ") + table
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + table
         + QStringLiteral(" ORDER BY IF(:cb_report IN ('1', '2') OR :cb_fid = '3', kode_group2, kolek_bi), "
                          "IF(:cb_report IN ('1', '2'), kolek_bi, NULL), IF(:cb_report IN ('1', '2'), NULL, ang_ke), no_rekening");
 }

@@ -60,7 +60,8 @@ bool passesFid(Fid fid, const Amount& bakiDebet, int jmlAngsuran, int sisaBulan,
 // The detail lines in the layout's order: by officer, class and account for
 // the officers' layouts; by officer, arrears and account for "FID-2014";
 // else by class, arrears and account.
-QString detailSql(const QString& table);
+// `columns`: the select list ("*": every column of the table).
+QString detailSql(const QString& table, const QString& columns = QStringLiteral("*"));
 // The summary per office and class: count, amounts, the non-performing
 // outstanding (every class but 1) and the share of the whole table's
 // outstanding (persen_rasio, two decimals; NULL when that is 0). The class

@@ -65,7 +65,7 @@ Steps setBasedSteps()
             {QString(), setBasedInsertSql(workTable())}};
 }
 
-Steps loanRowSteps()
+Steps loanRowSteps(const LoanRowOptions& options)
 {
     const QString db = QStringLiteral("{DbName}");
     const QString d = QStringLiteral(":tgl2");
@@ -76,11 +76,13 @@ Steps loanRowSteps()
     // loan's own term, the instalments billed by the date, its FID date and
     // its own disbursement.
     const QString elapsed = QStringLiteral("(IFNULL(s.jml_angsuran, 0) - IFNULL(GREATEST(s.jml_angsuran - f.tagihan, 0), 0))");
+    const QString fidReached = options.emptyFidDateEarliest ? QStringLiteral("(s.tgl_fid IS NULL OR %1 >= s.tgl_fid)").arg(d)
+                                                            : QStringLiteral("(s.tgl_fid IS NOT NULL AND %1 >= s.tgl_fid)").arg(d);
     const QString fid = QStringLiteral(" AND (:cb_fid = '0'"
                                        " OR (:cb_fid = '1' AND (%1 <= 6 OR (s.tgl_fid IS NOT NULL AND %2 < s.tgl_fid)))"
-                                       " OR (:cb_fid = '2' AND %1 >= 7 AND s.tgl_fid IS NOT NULL AND %2 >= s.tgl_fid)"
+                                       " OR (:cb_fid = '2' AND %1 >= 7 AND %5)"
                                        " OR (:cb_fid = '3' AND s.tgl_realisasi >= %3 AND s.tgl_realisasi <= %4))")
-                            .arg(elapsed, d, fid2014FromSql(), fid2014ToSql());
+                            .arg(elapsed, d, fid2014FromSql(), fid2014ToSql(), fidReached);
     auto item = [&db](int n) { return QStringLiteral("%1.ptab_item(p.ptab, %2)").arg(db).arg(n); };
     // A figure of the record as the number it reads (the checks before
     // the lines are made stop a run whose record has one that is not).
@@ -184,8 +186,9 @@ Steps loanRowSteps()
         // The loans running at the date that the filters keep (none when
         // the copy from the view was chosen).
         {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS "
-                                   "SELECT kr.* FROM %2.vzent_kredit kr WHERE :flg_dev = '0'{office}{ranges}%3")
-                        .arg(src, db, recommendationWhere())},
+                                   "SELECT kr.* FROM %2.vzent_kredit kr WHERE %4{office}{ranges}%3%5")
+                        .arg(src, db, recommendationWhere(),
+                             options.behindDevChoice ? QStringLiteral(":flg_dev = '0'") : QStringLiteral("1"), options.where)},
         // Each loan's sums up to the date (vzent_kredit_rekening's), its
         // bills billed, its payments and its last payment, only the loans
         // with an outstanding; the bills the payments leave unpaid, in whole

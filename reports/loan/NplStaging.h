@@ -31,8 +31,20 @@ Steps createSteps();
 // The report date into @pv_per_tgl and @pv_tgl_akhir, and the copy from
 // the view.
 Steps setBasedSteps();
+// How a screen built on these statements differs from "Laporan NPL".
+struct LoanRowOptions {
+    // The gathering runs only while the view copy is not chosen (flg_dev);
+    // false: always (a screen without that choice).
+    bool behindDevChoice = true;
+    // An empty FID date counts as the earliest date (so a loan past its
+    // sixth instalment without one is "Non FID"); else as never reached.
+    bool emptyFidDateEarliest = false;
+    // Further conditions on the loans (alias kr.), after the office, the
+    // ranges and the recommendation (" AND ...").
+    QString where;
+};
 // The gathering from the loans' own rows; ends with the step "check".
-Steps loanRowSteps();
+Steps loanRowSteps(const LoanRowOptions& options = {});
 // The helpers dropped (the work table stays for the reads that follow).
 Steps dropHelperSteps();
 
