@@ -35,16 +35,25 @@ QVector<ReportStep> disbursementSteps()
 {
     const QString t = kDisbursementRows;
     auto effect = [](const QString& sql) { return ReportStep{QString(), sql}; };
-    QString prefixed = kDisbursementColumns;
-    prefixed.replace(QStringLiteral(", "), QStringLiteral(", r."));
+    auto prefixed = [](const QString& alias) {
+        return alias + QString(kDisbursementColumns).replace(QStringLiteral(", "), QStringLiteral(", ") + alias);
+    };
     return {
         // The view reads the period from the two variables of the connection.
         effect(QStringLiteral("SELECT :tgl1, :tgl2 INTO @pv_tgl_awal, @pv_tgl_akhir")),
-        effect(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_ln, %1_cj").arg(t)),
-        effect(QStringLiteral("CREATE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT %2 FROM {DbName}.vzent_kredit_realisasi kr "
+        effect(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_id, %1_ln, %1_cj").arg(t)),
+        // The period's disbursement transactions first, by the (code, date)
+        // key: the view selects its period through functions, which no key
+        // serves, so read alone it walks every loan transaction of the bank.
+        // The view's own conditions still decide which of these are rows.
+        effect(QStringLiteral("CREATE TEMPORARY TABLE %1_id (PRIMARY KEY (kretrans_id)) ENGINE=InnoDB AS SELECT kt.kretrans_id "
+                              "FROM {DbName}.kretrans kt WHERE kt.my_kode_trans LIKE '1%' AND kt.tgl_trans BETWEEN :tgl1 AND :tgl2")
+                   .arg(t)),
+        effect(QStringLiteral("CREATE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT STRAIGHT_JOIN %2 FROM %1_id i "
+                              "JOIN {DbName}.vzent_kredit_realisasi kr ON kr.kretrans_id = i.kretrans_id "
                               "WHERE kr.kode_produk <> '50' {office}{ranges} "
                               "AND (TRIM(:no_bukti) = '' OR kr.kuitansi = :no_bukti){partner}")
-                   .arg(t, kDisbursementColumns)),
+                   .arg(t, prefixed(QStringLiteral("kr.")))),
         // The collateral texts of the loans listed, as get_jaminan_rekening gives them.
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1_ln (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT k.no_rekening, "
                               "k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5 FROM {DbName}.kredit k "
@@ -53,10 +62,10 @@ QVector<ReportStep> disbursementSteps()
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1_cj (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS %2")
                    .arg(t, collateralTextsSql(QStringLiteral("{DbName}"), QString(), t + QStringLiteral("_ln")))),
         {QStringLiteral("main"),
-         QStringLiteral("SELECT r.%2, LEFT(IFNULL(cj.deskripsi, ''), 250) AS jaminan FROM %1 r "
+         QStringLiteral("SELECT %2, LEFT(IFNULL(cj.deskripsi, ''), 250) AS jaminan FROM %1 r "
                         "LEFT JOIN %1_cj cj ON cj.no_rekening = r.no_rekening "
                         "ORDER BY IF(:chk_filter_mediator = '1', r.kode_group5, ''), r.tgl_trans, r.no_rekening, r.kretrans_id")
-             .arg(t, prefixed)},
+             .arg(t, prefixed(QStringLiteral("r.")))},
     };
 }
 
