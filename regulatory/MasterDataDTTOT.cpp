@@ -21,7 +21,9 @@ namespace rules = regulatory::rules;
 
 namespace {
 
-const QString kDttotCaption = QStringLiteral("Data Master APU-PPT && PPSPM");
+// The screen's caption as the user reads it: the doubled ampersand of the
+// stored menu name is a mnemonic escape there, not two characters.
+const QString kDttotCaption = QStringLiteral("Data Master APU-PPT & PPSPM");
 
 // One branch per list table, each giving the same seven columns; the
 // kind's filter and the search apply to the union as a whole.
@@ -66,7 +68,7 @@ Tfr_MasterDataDTTOT::Tfr_MasterDataDTTOT(QWidget* parent) : Tfr_template(parent)
     sb_logo = new QToolButton(this);
     sb_logo->setObjectName(QStringLiteral("sb_logo"));
     sb_logo->setToolTip(QStringLiteral("Search"));
-    auto* about = new QLabel(QStringLiteral("Form Aplikasi ini digunakan untuk mengelola Data  APU-PPT && PPSPM (Daftar Terduga Teroris "
+    auto* about = new QLabel(QStringLiteral("Form Aplikasi ini digunakan untuk mengelola Data  APU-PPT & PPSPM (Daftar Terduga Teroris "
                                             "dan Organisasi Teroris) dan Data PROLIFERASI"),
                              this);
     about->setWordWrap(true);

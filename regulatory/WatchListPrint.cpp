@@ -66,7 +66,7 @@ const ReportDeclaration& WatchListPrint()
         ReportDeclaration d;
         ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_MasterDataDTTOT");
-        c.caption = QStringLiteral("Data Master APU-PPT && PPSPM");
+        c.caption = QStringLiteral("Data Master APU-PPT & PPSPM");
         c.outputs = Output::SharedPreview;
         d.title = QStringLiteral("Filter Jenis : {given:jenis}");
         d.period = QStringLiteral("Per {today}");

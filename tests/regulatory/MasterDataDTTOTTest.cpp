@@ -109,7 +109,7 @@ TEST_F(MasterDataDTTOT, OpensFromTheMenuOnTheTerrorSuspectsAndSearchesAsTheBankT
 {
     someRows();
     sectest::runFromMenu<Tfr_MasterDataDTTOT>(answers, "Mfr_MasterDataDTTOT", [&](Tfr_MasterDataDTTOT& f) {
-        EXPECT_EQ(f.sLabelCaption->text(), QStringLiteral("Data Master APU-PPT && PPSPM"));
+        EXPECT_EQ(f.sLabelCaption->text(), QStringLiteral("Data Master APU-PPT & PPSPM"));
         EXPECT_EQ(f.cb_jenis->currentText(), QStringLiteral("DTTOT INDIVIDU"));
         EXPECT_EQ(names(f), (QStringList{"ABDULLAH SUNATA", "BAHRUN NAIM", "ANAS 100% ASLI"}));
 
