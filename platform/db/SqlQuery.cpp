@@ -3,8 +3,10 @@
 #include "platform/db/SqlText.h"
 #include "platform/money/Amount.h"
 
+#include <QRegularExpression>
 #include <QSqlRecord>
 #include <algorithm>
+#include <stdexcept>
 
 namespace zdb {
 
@@ -240,7 +242,18 @@ QString SqlQuery::text(const QString& field) const
 int SqlQuery::integer(const QString& field) const { return value(field).toInt(); }
 qint64 SqlQuery::int64(const QString& field) const { return value(field).toLongLong(); }
 double SqlQuery::number(const QString& field) const { return value(field).toDouble(); }
-Amount SqlQuery::amount(const QString& field) const { return Amount::fromText(value(field).toString()); }
+Amount SqlQuery::amount(const QString& field) const
+{
+    const QString text = value(field).toString();
+    if (const auto a = Amount::parse(text))
+        return *a;
+    // NULL and empty read zero; a number too large to hold must never read as
+    // zero, or a statement would print a wrong total as if it were right.
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?[0-9][0-9,]*(\.[0-9]*)?\s*$)"));
+    if (number.match(text).hasMatch())
+        throw std::overflow_error("amount out of range");
+    return Amount();
+}
 QDate SqlQuery::date(const QString& field) const
 {
     const QVariant v = value(field);

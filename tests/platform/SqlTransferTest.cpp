@@ -1,7 +1,8 @@
 // Goal: a table written out by the backup object and run back by the script
 // object is the same table, row for row, awkward values included (quotes,
 // backslashes, line breaks, NULL, exact decimals, binary bytes); the bulk
-// loader inserts all rows or none. Method: a connection of its own on the
+// loader inserts all rows or none; an amount column reads exactly, NULL as
+// zero, and one too large to hold is refused, never read as zero. Method: a connection of its own on the
 // test schema.
 #include "platform/db/SqlQuery.h"
 #include "platform/db/SqlTransfer.h"
@@ -96,6 +97,21 @@ TEST_F(SqlTransfer, LoaderInsertsAllRowsOrNone)
     EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA='%1' "
                                        "AND TABLE_NAME='transfer_probe'").arg(db->mainSchema)),
               QStringLiteral("1"));
+}
+
+TEST_F(SqlTransfer, AmountsReadExactlyAndOneTooLargeIsRefusedNotZero)
+{
+    db->exec(QStringLiteral("INSERT INTO %1.transfer_probe (id, jumlah) VALUES (1, 876543210987654.32), (2, NULL), "
+                            "(3, -0.01), (4, 987654321098765.43)").arg(db->mainSchema));
+    zdb::SqlQuery q(&c, QStringLiteral("SELECT id, jumlah FROM %1.transfer_probe ORDER BY id").arg(db->mainSchema));
+    ASSERT_TRUE(q.open()) << q.errorText().toStdString();
+    EXPECT_EQ(q.amount(QStringLiteral("jumlah")).toSql(2), QStringLiteral("876543210987654.32"));
+    q.next();
+    EXPECT_TRUE(q.amount(QStringLiteral("jumlah")).isZero());
+    q.next();
+    EXPECT_EQ(q.amount(QStringLiteral("jumlah")).toSql(2), QStringLiteral("-0.01"));
+    q.next();
+    EXPECT_THROW(q.amount(QStringLiteral("jumlah")), std::overflow_error);
 }
 
 }  // namespace
