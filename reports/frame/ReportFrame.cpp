@@ -514,7 +514,7 @@ void Tfr_ReportFrame::FormCreate()
     user_.area = user_.areaRule ? GetUserArea(LoginUser) : QString();
     user_.areaOnStarOnly = config_.areaRuleStarOnly;
 
-    const bool designer = admin || IsUserInGroup(LoginUser, config_.designerGroups);
+    const bool designer = admin || config_.designerGroups == u"*" || IsUserInGroup(LoginUser, config_.designerGroups);
     bt_design->setVisible(has(config_.outputs, Output::Designer) && designer);
     if (config_.layoutPrintEntitledOnly)
         bt_cetak2->setVisible(has(config_.outputs, Output::LayoutPrint) && designer);

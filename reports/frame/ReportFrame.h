@@ -178,7 +178,8 @@ struct ReportConfig {
     const char* exitName = "bt_keluar";
     QString exitCaption = QStringLiteral("Keluar");
     QString designerCaption = QStringLiteral("Design");
-    // Who sees the designer (and the layout print when layoutPrintEntitledOnly).
+    // Who sees the designer (and the layout print when layoutPrintEntitledOnly);
+    // "*": every user.
     QString designerGroups = QStringLiteral("IT");
     bool layoutPrintEntitledOnly = false;
     // The designer first gathers the rows as the layout print does (after
