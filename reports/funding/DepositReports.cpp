@@ -5,11 +5,15 @@
 #include "core/MenuCommands.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
+#include "core/pickers/GridSettings.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
+#include "reports/funding/LapBreakDeposito.h"
+#include "reports/funding/LapMutasiDeposito.h"
 #include "reports/funding/LapRekapNominatifDeposito.h"
+#include "reports/funding/LapRiwayatDeposito.h"
 #include "reports/funding/LapTransaksiDeposito.h"
 #include "reports/funding/OverbookingReports.h"
 #include "reports/funding/rules/MaturityRules.h"
@@ -20,10 +24,13 @@ using namespace zreport;
 
 namespace {
 
+// The account, customer and integration codes as wide as deposito's own:
+// a narrower column would refuse a valid account under the strict mode and
+// stop the listing.
 const QString kMaturityColumns = QStringLiteral(
-    "no_rekening char(25) NOT NULL, no_alternatif char(25) NOT NULL, nasabah_id char(20) NOT NULL, "
+    "no_rekening char(30) NOT NULL, no_alternatif char(30) NOT NULL, nasabah_id char(30) NOT NULL, "
     "kode_group1 char(5) DEFAULT NULL, kode_group2 char(5) DEFAULT NULL, kode_group3 char(5) DEFAULT NULL, "
-    "kode_integrasi char(5) DEFAULT NULL, alamat varchar(186) DEFAULT NULL, nama_nasabah char(100) DEFAULT NULL, "
+    "kode_integrasi char(10) DEFAULT NULL, alamat varchar(186) DEFAULT NULL, nama_nasabah char(100) DEFAULT NULL, "
     "jenis_kelamin char(2) DEFAULT NULL, tgl_bayar date DEFAULT NULL, tgl_register date DEFAULT NULL, "
     "tgl_mulai date DEFAULT NULL, jkw int(11) DEFAULT NULL, tgl_jt date DEFAULT NULL, "
     "suku_bunga_per_tahun decimal(7,4) DEFAULT NULL, jml_deposito decimal(18,2) DEFAULT NULL, "
@@ -289,4 +296,15 @@ void RegisterDepositReportCommands()
     recap.registeredName = QStringLiteral("Laporan Rekap Nominatif Deposito");
     recap.modal = false;
     RegisterMenuCommand(recap);
+    MenuCommand movements = ScreenMenuCommand<Tfr_LapMutasiDeposito>("Mfr_LapMutasiDeposito");
+    movements.registeredName = QStringLiteral("Laporan Mutasi Transaksi Deposito");
+    RegisterMenuCommand(movements);
+    MenuCommand history = ScreenMenuCommand<Tfr_LapRiwayatDeposito>("Mfr_LapRiwayatDeposito");
+    history.registeredName = QStringLiteral("Laporan Riwayat Deposito");
+    history.modal = false;
+    RegisterMenuCommand(history);
+    MenuCommand broken = ScreenMenuCommand<Tfr_LapBreakDeposito>("Mfr_LapBreakDeposito");
+    broken.registeredName = QStringLiteral("Laporan Transaksi Break Deposito");
+    broken.modal = false;
+    RegisterMenuCommand(broken);
 }

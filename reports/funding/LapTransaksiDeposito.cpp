@@ -1,6 +1,7 @@
 #include "reports/funding/LapTransaksiDeposito.h"
 
 #include "core/ParamTable.h"
+#include "core/pickers/GridSettings.h"
 #include "core/Statements.h"
 
 using namespace zreport;

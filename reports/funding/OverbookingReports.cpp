@@ -2,6 +2,7 @@
 
 #include "core/MenuCommands.h"
 #include "core/ParamTable.h"
+#include "core/pickers/GridSettings.h"
 #include "core/Statements.h"
 
 using namespace zreport;
