@@ -12,6 +12,8 @@
 #include "platform/db/SqlQuery.h"
 #include "reports/funding/LapBreakDeposito.h"
 #include "reports/funding/LapMutasiDeposito.h"
+#include "reports/funding/LapRealisasiDepositoAO.h"
+#include "reports/funding/LapRekapBungaDeposito.h"
 #include "reports/funding/LapRekapNominatifDeposito.h"
 #include "reports/funding/LapRiwayatDeposito.h"
 #include "reports/funding/LapTransaksiDeposito.h"
@@ -307,4 +309,10 @@ void RegisterDepositReportCommands()
     broken.registeredName = QStringLiteral("Laporan Transaksi Break Deposito");
     broken.modal = false;
     RegisterMenuCommand(broken);
+    MenuCommand interest = ScreenMenuCommand<Tfr_LapRekapBungaDeposito>("Mfr_LapRekapBungaDeposito");
+    interest.registeredName = QStringLiteral("Laporan Rekap Bunga Deposito");
+    RegisterMenuCommand(interest);
+    MenuCommand placements = ScreenMenuCommand<Tfr_LapRealisasiDepositoAO>("Mfr_LapRealisasiDepositoAO");
+    placements.registeredName = QStringLiteral("Laporan Transaksi Realisasi Deposito Per AO");
+    RegisterMenuCommand(placements);
 }

@@ -1,20 +1,8 @@
 #include "reports/funding/LapRiwayatDeposito.h"
 
-#include "core/FormTemplate.h"
-#include "core/Messages.h"
-#include "core/Statements.h"
-#include "core/WuxosoftVAR.h"
-#include "core/pickers/DaftarDeposito.h"
-
-#include <QHBoxLayout>
-
-#include <memory>
-
 using namespace zreport;
 
 namespace {
-
-const QString kNotVerified = QStringLiteral("Nomor Rekening tersebut belum di verifikasi...!");
 
 // One part of the history: its number and remark, the codes it reads, its
 // grouping and its four amounts (in: family 1, out: family 2).
@@ -89,13 +77,7 @@ const ReportDeclaration& Tfr_LapRiwayatDeposito::Declaration()
         c.readOnReplica = false;
         c.noDataText = QStringLiteral("Tidak ada data pada periode tersebut !");
         d.multiWindowTicked = true;
-        ReportInput account;
-        account.name = QStringLiteral("no_rekening");
-        account.caption = QStringLiteral("No. Rekening");
-        ReportInput name;
-        name.name = QStringLiteral("nm_nasabah");
-        name.caption = QStringLiteral("Nama Nasabah");
-        d.inputs = {account, name};
+        d.inputs = AccountInputs();
         d.period = QStringLiteral("{tgl1} s/d {tgl2}");
         d.title = QString();
         d.exportTitle = QStringLiteral("No. Rekening : {input:no_rekening}, Nama Nasabah : {input:nm_nasabah}, Periode : {tgl1} s/d {tgl2}");
@@ -118,33 +100,9 @@ const ReportDeclaration& Tfr_LapRiwayatDeposito::Declaration()
     return d;
 }
 
-Tfr_LapRiwayatDeposito::Tfr_LapRiwayatDeposito(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
+Tfr_LapRiwayatDeposito::Tfr_LapRiwayatDeposito(QWidget* parent)
+    : Tfr_DepositAccountReport(Declaration(), QStringLiteral("No Rekening tersebut tidak ada"), parent)
 {
-    no_rekening = findChild<QLineEdit*>(QStringLiteral("no_rekening"));
-    nm_nasabah = findChild<QLineEdit*>(QStringLiteral("nm_nasabah"));
-    no_rekening->setMaxLength(25);
-    connect(no_rekening, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text != text.toUpper()) {
-            const int at = no_rekening->cursorPosition();
-            no_rekening->setText(text.toUpper());
-            no_rekening->setCursorPosition(at);
-        }
-    });
-    nm_nasabah->setEnabled(false);
-    bt_search_rek_tabungan = ScreenButton(this, "bt_search_rek_tabungan", QStringLiteral("..."));
-    QGridLayout* g = filterGrid();
-    int row = 0, column = 0, rows = 0, columns = 0;
-    g->getItemPosition(g->indexOf(no_rekening), &row, &column, &rows, &columns);
-    g->removeWidget(no_rekening);
-    auto* line = new QHBoxLayout;
-    line->addWidget(no_rekening);
-    line->addWidget(bt_search_rek_tabungan);
-    line->addStretch(1);
-    g->addLayout(line, row, column, rows, columns);
-    connect(no_rekening, &QLineEdit::editingFinished, this, &Tfr_LapRiwayatDeposito::no_rekeningExit);
-    connect(bt_search_rek_tabungan, &QPushButton::clicked, this, &Tfr_LapRiwayatDeposito::bt_search_rek_tabunganClick);
-    tgl1->setDate(SystemDate);
-    tgl2->setDate(SystemDate);
     resize(620, 260);
     fr_LapRiwayatDeposito = this;
 }
@@ -153,48 +111,4 @@ Tfr_LapRiwayatDeposito::~Tfr_LapRiwayatDeposito()
 {
     if (fr_LapRiwayatDeposito == this)
         fr_LapRiwayatDeposito = nullptr;
-}
-
-void Tfr_LapRiwayatDeposito::no_rekeningExit()
-{
-    const QString account = no_rekening->text().trimmed();
-    if (account.isEmpty())
-        return;
-    try {
-        const QString where = QStringLiteral(" from %1.deposito where no_rekening=%2").arg(DbName, QuotedStr(account));
-        if (GetSQLValue(QStringLiteral("select count(*) as hasil") + where) == u"0") {
-            ShowMsg(2, QStringLiteral("No Rekening tersebut tidak ada"));
-            no_rekening->setFocus();
-            return;
-        }
-        if (GetSQLValue(QStringLiteral("select verifikasi as hasil") + where).trimmed() != u"1") {
-            ShowMsg(2, kNotVerified);
-            return;
-        }
-        nm_nasabah->setText(GetSQLValue(QStringLiteral("select n.nama_nasabah as hasil from %1.deposito d join %1.nasabah n on "
-                                                       "n.nasabah_id = d.nasabah_id where d.no_rekening=%2")
-                                            .arg(DbName, QuotedStr(account))));
-        tgl1->setDate(QDate(SystemDate.year(), SystemDate.month(), 1));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
-
-void Tfr_LapRiwayatDeposito::bt_search_rek_tabunganClick()
-{
-    auto picker = std::make_unique<Tfr_DaftarDeposito>(this);
-    picker->MyQDeposito.setMacro(QStringLiteral("WHERE2"), QStringLiteral(" and deposito.verifikasi='1' "));
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2 || picker->MyQDeposito.isEmpty())
-        return;
-    if (picker->MyQDeposito.text(QStringLiteral("verifikasi")).trimmed() != u"1") {
-        ShowMsg(2, kNotVerified);
-        return;
-    }
-    no_rekening->setText(picker->MyQDeposito.text(QStringLiteral("no_rekening")).trimmed());
-    nm_nasabah->setText(picker->MyQDeposito.text(QStringLiteral("nama_nasabah")));
-    tgl1->setDate(QDate(SystemDate.year(), SystemDate.month(), 1));
-    tgl2->setDate(SystemDate);
-    bt_cetak->setFocus();
 }

@@ -4,26 +4,21 @@
 // interest added to principal, payouts), each with the rate in force on the
 // date, and the principal and interest balances before the period.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "core/WuxosoftVAR.h"
+#include "reports/funding/DepositAccountReport.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
-class Tfr_LapRiwayatDeposito : public Tfr_DeclaredReport {
+class Tfr_LapRiwayatDeposito : public Tfr_DepositAccountReport {
     Q_OBJECT
 public:
     explicit Tfr_LapRiwayatDeposito(QWidget* parent = nullptr);
     ~Tfr_LapRiwayatDeposito() override;
 
-    QLineEdit* no_rekening = nullptr;
-    QLineEdit* nm_nasabah = nullptr;
-    QPushButton* bt_search_rek_tabungan = nullptr;
-
     static const ReportDeclaration& Declaration();
 
-public slots:
-    void no_rekeningExit();
-    void bt_search_rek_tabunganClick();
+protected:
+    // An account chosen: the period from the first day of the business
+    // month.
+    QDate periodStartFor(const QDate&) const override { return QDate(SystemDate.year(), SystemDate.month(), 1); }
 };
 
 inline Tfr_LapRiwayatDeposito* fr_LapRiwayatDeposito = nullptr;
