@@ -4,6 +4,8 @@
 #include "core/Statements.h"
 #include "core/pickers/GridSettings.h"
 
+#include "reports/funding/FundingReportParts.h"
+
 using namespace zreport;
 
 const ReportDeclaration& Tfr_LapBreakDeposito::Declaration()
@@ -26,9 +28,7 @@ const ReportDeclaration& Tfr_LapBreakDeposito::Declaration()
         d.multiWindowTicked = true;
         d.tgl1MonthStart = true;
         d.tgl2MonthEnd = true;
-        d.inputs << ChoiceInput("cb_jenis_laporan", "Jenis Laporan",
-                                {QStringLiteral("Semua Data"), QStringLiteral("ABP"), QStringLiteral("Non ABP")},
-                                {QString(), QStringLiteral(", Rekening ABA"), QStringLiteral(", Rekening Non ABA")})
+        d.inputs << funding::AccountKindInput()
                  << ChoiceInput("cb_rekap", "Rekap berdasarkan",
                                 {QStringLiteral("No Rekening"), QStringLiteral("Nama Nasabah"), QStringLiteral("Tanggal Break")});
         d.title = QStringLiteral("{office}{consolidatedWords}{words:cb_jenis_laporan}{ranges}");
@@ -87,14 +87,7 @@ const ReportDeclaration& Tfr_LapBreakDeposito::Declaration()
 Tfr_LapBreakDeposito::Tfr_LapBreakDeposito(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
     flg_konsolidasi->setText(QStringLiteral("Konsolidasi Cabang/Kas"));
-    if (MainConnectionUp()) {
-        const std::pair<RangeKind, QString> groups[] = {
-            {RangeKind::DepWilayah, GetParam(QStringLiteral("NAMA_DEP_KODE_GROUP1"), QStringLiteral("Dep Kode Group 1"))},
-            {RangeKind::DepMarketing, GetParam(QStringLiteral("NAMA_DEP_KODE_GROUP2"), QStringLiteral("Dep Kode Group 2"))}};
-        for (const auto& [kind, caption] : groups)
-            if (RangeControls* r = range(kind))
-                r->check->setText(QStringLiteral("Filter ") + caption);
-    }
+    funding::NameDepositGroupRanges(*this);
     resize(720, 560);
     fr_LapBreakDeposito = this;
 }

@@ -4,6 +4,8 @@
 #include "core/pickers/GridSettings.h"
 #include "core/Statements.h"
 
+#include "reports/funding/FundingReportParts.h"
+
 using namespace zreport;
 
 const ReportDeclaration& Tfr_LapMutasiDeposito::Declaration()
@@ -68,14 +70,7 @@ const ReportDeclaration& Tfr_LapMutasiDeposito::Declaration()
 Tfr_LapMutasiDeposito::Tfr_LapMutasiDeposito(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
     flg_konsolidasi->setToolTip(QStringLiteral("Jika Pusat Konsolidasi dengan Cabang, Jika Cabang Konsolidasi dengan Kas"));
-    if (MainConnectionUp()) {
-        const std::pair<RangeKind, QString> groups[] = {
-            {RangeKind::DepWilayah, GetParam(QStringLiteral("NAMA_DEP_KODE_GROUP1"), QStringLiteral("Dep Kode Group 1"))},
-            {RangeKind::DepMarketing, GetParam(QStringLiteral("NAMA_DEP_KODE_GROUP2"), QStringLiteral("Dep Kode Group 2"))}};
-        for (const auto& [kind, caption] : groups)
-            if (RangeControls* r = range(kind))
-                r->check->setText(QStringLiteral("Filter ") + caption);
-    }
+    funding::NameDepositGroupRanges(*this);
     resize(720, 520);
     fr_LapMutasiDeposito = this;
 }

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+#include "reports/funding/FundingReportParts.h"
+
 using namespace zreport;
 
 const ReportDeclaration& Tfr_LapRealisasiDepositoAO::Declaration()
@@ -32,9 +34,7 @@ const ReportDeclaration& Tfr_LapRealisasiDepositoAO::Declaration()
                                          {QStringLiteral("Realisasi Deposito, Group Rekening"),
                                           QStringLiteral("Realisasi Deposito, Group Marketing")});
         layout.defaultValue = QStringLiteral("Realisasi Deposito, Group Marketing");
-        d.inputs << ChoiceInput("cb_jenis_laporan", "Jenis Laporan",
-                                {QStringLiteral("Semua Data"), QStringLiteral("ABP"), QStringLiteral("Non ABP")},
-                                {QString(), QStringLiteral(", Rekening ABA"), QStringLiteral(", Rekening Non ABA")})
+        d.inputs << funding::AccountKindInput()
                  << ChoiceInput("cb_rekap", "Rekap berdasarkan",
                                 {QStringLiteral("No Rekening"), QStringLiteral("Nama Nasabah"), QStringLiteral("Tanggal Mulai")})
                  << layout;
@@ -87,14 +87,7 @@ Tfr_LapRealisasiDepositoAO::Tfr_LapRealisasiDepositoAO(QWidget* parent) : Tfr_De
     // The layout is the marketing one; the box only shows it.
     if (auto* layout = findChild<QComboBox*>(QStringLiteral("cb_report")))
         layout->setEnabled(false);
-    if (MainConnectionUp()) {
-        const std::pair<RangeKind, QString> groups[] = {
-            {RangeKind::DepWilayah, GetParam(QStringLiteral("NAMA_DEP_KODE_GROUP1"), QStringLiteral("Dep Kode Group 1"))},
-            {RangeKind::DepMarketing, GetParam(QStringLiteral("NAMA_DEP_KODE_GROUP2"), QStringLiteral("Dep Kode Group 2"))}};
-        for (const auto& [kind, caption] : groups)
-            if (RangeControls* r = range(kind))
-                r->check->setText(QStringLiteral("Filter ") + caption);
-    }
+    funding::NameDepositGroupRanges(*this);
     resize(720, 560);
     fr_LapRealisasiDepositoAO = this;
 }

@@ -4,6 +4,8 @@
 #include "core/pickers/GridSettings.h"
 #include "core/Statements.h"
 
+#include "reports/funding/FundingReportParts.h"
+
 using namespace zreport;
 
 namespace {
@@ -53,9 +55,7 @@ const ReportDeclaration& Tfr_LapRekapNominatifDeposito::Declaration()
         c.tgl1Enabled = false;
         c.outputs = Output::SharedPreview;
         d.multiWindowTicked = true;
-        d.inputs << ChoiceInput("cb_jenis_laporan", "Jenis Laporan",
-                                {QStringLiteral("Semua Data"), QStringLiteral("ABP"), QStringLiteral("Non ABP")},
-                                {QString(), QStringLiteral(", Rekening ABA"), QStringLiteral(", Rekening Non ABA")})
+        d.inputs << funding::AccountKindInput()
                  << ChoiceInput("cb_rekap", "Rekap berdasarkan", {QStringLiteral("Kode Produk"), QStringLiteral("Kode Kantor")});
         d.title = QStringLiteral("{office}{words:cb_jenis_laporan}{ranges}");
         d.period = QStringLiteral(" s/d {tgl2}");
@@ -86,14 +86,7 @@ const ReportDeclaration& Tfr_LapRekapNominatifDeposito::Declaration()
 
 Tfr_LapRekapNominatifDeposito::Tfr_LapRekapNominatifDeposito(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
-    if (MainConnectionUp()) {
-        const std::pair<RangeKind, QString> groups[] = {
-            {RangeKind::DepWilayah, GetParam(QStringLiteral("NAMA_DEP_KODE_GROUP1"), QStringLiteral("Dep Kode Group 1"))},
-            {RangeKind::DepMarketing, GetParam(QStringLiteral("NAMA_DEP_KODE_GROUP2"), QStringLiteral("Dep Kode Group 2"))}};
-        for (const auto& [kind, caption] : groups)
-            if (RangeControls* r = range(kind))
-                r->check->setText(QStringLiteral("Filter ") + caption);
-    }
+    funding::NameDepositGroupRanges(*this);
     resize(720, 520);
     fr_LapRekapNominatifDeposito = this;
 }

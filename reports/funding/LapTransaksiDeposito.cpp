@@ -3,6 +3,7 @@
 #include "core/ParamTable.h"
 #include "core/pickers/GridSettings.h"
 #include "core/Statements.h"
+#include "reports/funding/FundingReportParts.h"
 
 using namespace zreport;
 
@@ -98,15 +99,9 @@ const ReportDeclaration& Tfr_LapTransaksiDeposito::Declaration()
 Tfr_LapTransaksiDeposito::Tfr_LapTransaksiDeposito(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
 {
     flg_konsolidasi->setText(QStringLiteral("Konsolidasi Cabang/Kas"));
-    if (MainConnectionUp()) {
-        const std::pair<RangeKind, const char*> groups[] = {
-            {RangeKind::DepGroup1, "1"}, {RangeKind::DepGroup2, "2"}, {RangeKind::DepGroup3, "3"}};
-        for (const auto& [kind, n] : groups)
-            if (RangeControls* r = range(kind))
-                r->check->setText(QStringLiteral("Filter ")
-                                  + GetParam(QStringLiteral("NAMA_DEP_KODE_GROUP") + QLatin1String(n),
-                                             QStringLiteral("Dep Kode Group ") + QLatin1String(n)));
-    }
+    funding::NameGroupRanges(*this, {{RangeKind::DepGroup1, "NAMA_DEP_KODE_GROUP1", "Dep Kode Group 1"},
+                                     {RangeKind::DepGroup2, "NAMA_DEP_KODE_GROUP2", "Dep Kode Group 2"},
+                                     {RangeKind::DepGroup3, "NAMA_DEP_KODE_GROUP3", "Dep Kode Group 3"}});
     resize(720, 560);
     fr_LapTransaksiDeposito = this;
 }

@@ -5,6 +5,8 @@
 #include "core/pickers/GridSettings.h"
 #include "core/Statements.h"
 
+#include "reports/funding/FundingReportParts.h"
+
 using namespace zreport;
 
 namespace {
@@ -16,11 +18,6 @@ QString holderName(const QString& account, int width)
                           "IFNULL(ns2.nama_nasabah, '')), %2)")
         .arg(account)
         .arg(width);
-}
-
-QString kindCondition(const QString& alias)
-{
-    return QStringLiteral(" AND (:cb_jenis_laporan = '0' OR %1.abp = IF(:cb_jenis_laporan = '1', 1, 0))").arg(alias);
 }
 
 // The frame's set-up both screens share: the office combo with its
@@ -40,9 +37,7 @@ void setOverbookingConfig(ReportDeclaration& d, RangeKind product, RangeKind gro
     c.designerGroups = QStringLiteral("IT");
     d.tgl1MonthStart = true;
     d.tgl2MonthEnd = true;
-    d.inputs << ChoiceInput("cb_jenis_laporan", "Jenis Laporan",
-                            {QStringLiteral("Semua Data"), QStringLiteral("ABP"), QStringLiteral("Non ABP")},
-                            {QString(), QStringLiteral(", Rekening ABA"), QStringLiteral(", Rekening Non ABA")});
+    d.inputs << funding::AccountKindInput();
     d.title = QStringLiteral("{office}{consolidatedWords}{words:cb_jenis_laporan}{ranges}");
     d.period = QStringLiteral("Periode : {tgl1} s/d {tgl2}");
     d.layoutPeriod = QStringLiteral("Periode {tgl1} s/d {tgl2}");
@@ -52,14 +47,7 @@ void nameGroups(Tfr_DeclaredReport& screen, RangeKind group1, const char* key1, 
                 const char* key2, const char* default2)
 {
     screen.flg_konsolidasi->setToolTip(QStringLiteral("Jika Pusat Konsolidasi dengan Cabang, Jika Cabang Konsolidasi dengan Kas"));
-    if (!MainConnectionUp())
-        return;
-    const std::pair<RangeKind, QString> groups[] = {
-        {group1, GetParam(QString::fromLatin1(key1), QString::fromLatin1(default1))},
-        {group2, GetParam(QString::fromLatin1(key2), QString::fromLatin1(default2))}};
-    for (const auto& [kind, caption] : groups)
-        if (auto* r = screen.range(kind))
-            r->check->setText(QStringLiteral("Filter ") + caption);
+    funding::NameGroupRanges(screen, {{group1, key1, default1}, {group2, key2, default2}});
 }
 
 }  // namespace
@@ -100,7 +88,7 @@ const ReportDeclaration& Tfr_LapBungaPajakTabungan::Declaration()
                         "LEFT JOIN {DbName}.tab_kode_group2 g2 ON g2.kode_group2 = tb.kode_group2 "
                         "WHERE tb.verifikasi = '1' AND tb.tgl_register <= :tgl2%2{office}{ranges} "
                         "AND (s.bunga <> 0 OR s.pajak <> 0 OR s.admin <> 0) ORDER BY tb.no_rekening")
-                        .arg(holderName(QStringLiteral("tb"), 250), kindCondition(QStringLiteral("tb")))}};
+                        .arg(holderName(QStringLiteral("tb"), 250), funding::AccountKindCondition(QStringLiteral("tb")))}};
         d.templateFile = QStringLiteral("RptOBBungaPajakAdmTabunganTRZLV_RvLapOBBungaPajakAdmTabungan.zrpt");
         d.dataset = QStringLiteral("RvOBBungaPajakAdmTabungan");
         d.layoutTemplateFile = QStringLiteral("LapOBBungaPajakAdmTabungan.zrpt");
@@ -163,7 +151,7 @@ const ReportDeclaration& Tfr_LapBungaPajakDeposito::Declaration()
                         "LEFT JOIN {DbName}.dep_kode_group2 g2 ON g2.kode_group2 = dp.kode_group2 "
                         "LEFT JOIN {DbName}.dep_kode_group3 g3 ON g3.kode_group3 = dp.kode_group3 "
                         "WHERE (s.bunga_bln_ini > 0 OR s.pajak_bln_ini > 0)%2{office}{ranges} ORDER BY dp.no_rekening")
-                        .arg(holderName(QStringLiteral("dp"), 100), kindCondition(QStringLiteral("dp")))}};
+                        .arg(holderName(QStringLiteral("dp"), 100), funding::AccountKindCondition(QStringLiteral("dp")))}};
         d.templateFile = QStringLiteral("RptLapBungaPajakDepositoTRZLV_RvLapBungaPajakDeposito.zrpt");
         d.dataset = QStringLiteral("RvLapBungaPajakDeposito");
         d.layoutTemplateFile = QStringLiteral("LapBungaPajakDeposito.zrpt");

@@ -30,6 +30,13 @@ struct MaturitySignatories {
 MaturitySignatories MaturityLeaders(const QString& branchOfUser, bool showLeader1, const QString& appLeader1, bool showLeader2,
                                     const QString& opsHead, const QString& branchLeader);
 
+// The statement that fills the listing's work table ({workTable}) with the
+// deposits of the period, each with its principal at tgl2, for the payment
+// variant :cb_report ('0' maturity, '1' interest, '2' payout), the payment
+// dates :tgl_bayar and :tgl_bayar_adj and, for the interest variant
+// (`interest`), the last paying day :last_day; {office} and {ranges} on dp.
+QString MaturityBuildStatement(bool interest);
+
 // An SQL expression writing a date column as "dd Month yyyy" with the
 // Indonesian month name, as LongDateId writes it.
 QString LongDateIdSql(const QString& column);
