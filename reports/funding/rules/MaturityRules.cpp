@@ -38,7 +38,9 @@ static QString periodCondition(bool interest, const QString& alias)
 {
     if (!interest)
         return QStringLiteral(" AND %1.tgl_jt BETWEEN :tgl1 AND :tgl2").arg(alias);
-    return QStringLiteral(" AND IF({DbName}.get_eom(%1.tgl_registrasi) = %1.tgl_registrasi AND DAY(%1.tgl_registrasi) >= DAY(:tgl1) "
+    // The month's last day by LAST_DAY, the body of the server's get_eom:
+    // the same day without a stored-function call per deposit.
+    return QStringLiteral(" AND IF(LAST_DAY(%1.tgl_registrasi) = %1.tgl_registrasi AND DAY(%1.tgl_registrasi) >= DAY(:tgl1) "
                           "AND %1.tgl_jt > :tgl1, DAY(%1.tgl_registrasi) BETWEEN DAY(:tgl1) AND :last_day, "
                           "DAY(%1.tgl_jt) BETWEEN DAY(:tgl1) AND :last_day) AND %1.tgl_jt >= :tgl1")
         .arg(alias);
