@@ -15,6 +15,15 @@ ReportInput AccountKindInput();
 // The choice's condition on the accounts of `alias` (" AND ...").
 QString AccountKindCondition(const QString& alias);
 
+// The set-up the broken deposits and the placements per officer share:
+// the office combo, the product and group ranges on dp., the month of the
+// business date, both prints and the designer for IT, "Multi Window"
+// ticked.
+void SetDepositPeriodListing(ReportDeclaration& d);
+// cb_rekap's order as {order}: account (0), name (1) or `third` (2), then
+// the account.
+std::function<QHash<QString, QString>(const ReportRequest&)> AccountNameOrThird(const char* third);
+
 // Each range's box reads "Filter " and the setting's group name (or its
 // default).
 struct GroupCaption {

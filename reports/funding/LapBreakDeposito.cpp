@@ -15,33 +15,15 @@ const ReportDeclaration& Tfr_LapBreakDeposito::Declaration()
         ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_LapBreakDeposito");
         c.caption = QStringLiteral("Laporan Break Deposito");
-        c.office = OfficeShape::D;
-        c.narrowOffices = false;
-        c.star = StarMeans::WholeBank;
-        c.ranges = {{RangeKind::DepProduk}, {RangeKind::DepWilayah}, {RangeKind::DepMarketing}};
-        c.dates = DateMode::Period;
-        c.tgl1Companion = true;
-        c.outputs = Output::SharedPreview | Output::LayoutPrint | Output::Designer;
+        funding::SetDepositPeriodListing(d);
         c.designerName = "bt_Desain";
-        c.designerCaption = QStringLiteral("Desain");
-        c.designerGroups = QStringLiteral("IT");
-        d.multiWindowTicked = true;
-        d.tgl1MonthStart = true;
-        d.tgl2MonthEnd = true;
         d.inputs << funding::AccountKindInput()
                  << ChoiceInput("cb_rekap", "Rekap berdasarkan",
                                 {QStringLiteral("No Rekening"), QStringLiteral("Nama Nasabah"), QStringLiteral("Tanggal Break")});
         d.title = QStringLiteral("{office}{consolidatedWords}{words:cb_jenis_laporan}{ranges}");
         d.consolidatedWords = QStringLiteral(", Konsolidasi Kas");
         d.period = QStringLiteral("{tgl1} s/d {tgl2}");
-        d.officeColumn = QStringLiteral("dp.kode_kantor");
-        d.rangeAlias = QStringLiteral("dp.");
-        d.fragments = [](const ReportRequest& r) {
-            const QString order = r.inputs.value(QStringLiteral("cb_rekap"));
-            return QHash<QString, QString>{{QStringLiteral("order"), order == u"1"   ? QStringLiteral("nama_nasabah, no_rekening")
-                                                                     : order == u"2" ? QStringLiteral("tgl_trans, no_rekening")
-                                                                                     : QStringLiteral("no_rekening")}};
-        };
+        d.fragments = funding::AccountNameOrThird("tgl_trans");
         // Per deposit over its rows up to the end date: the principal left,
         // the latest withdrawal of principal (the break date) and the
         // interest and tax settled at every withdrawal of principal.

@@ -17,19 +17,8 @@ const ReportDeclaration& Tfr_LapRealisasiDepositoAO::Declaration()
         ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_LapRealisasiDepositoAO");
         c.caption = QStringLiteral("Laporan Realisasi Deposito Per AO");
-        c.office = OfficeShape::D;
+        funding::SetDepositPeriodListing(d);
         c.consolidationBox = false;
-        c.narrowOffices = false;
-        c.star = StarMeans::WholeBank;
-        c.ranges = {{RangeKind::DepProduk}, {RangeKind::DepWilayah}, {RangeKind::DepMarketing}};
-        c.dates = DateMode::Period;
-        c.tgl1Companion = true;
-        c.outputs = Output::SharedPreview | Output::LayoutPrint | Output::Designer;
-        c.designerCaption = QStringLiteral("Desain");
-        c.designerGroups = QStringLiteral("IT");
-        d.multiWindowTicked = true;
-        d.tgl1MonthStart = true;
-        d.tgl2MonthEnd = true;
         ReportInput layout = ChoiceInput("cb_report", "Template Report",
                                          {QStringLiteral("Realisasi Deposito, Group Rekening"),
                                           QStringLiteral("Realisasi Deposito, Group Marketing")});
@@ -40,14 +29,7 @@ const ReportDeclaration& Tfr_LapRealisasiDepositoAO::Declaration()
                  << layout;
         d.title = QStringLiteral("{office}{words:cb_jenis_laporan}{ranges}");
         d.period = QStringLiteral("Periode : {tgl1} s/d {tgl2}");
-        d.officeColumn = QStringLiteral("dp.kode_kantor");
-        d.rangeAlias = QStringLiteral("dp.");
-        d.fragments = [](const ReportRequest& r) {
-            const QString order = r.inputs.value(QStringLiteral("cb_rekap"));
-            return QHash<QString, QString>{{QStringLiteral("order"), order == u"1"   ? QStringLiteral("nama_nasabah, no_rekening")
-                                                                     : order == u"2" ? QStringLiteral("tgl_mulai, no_rekening")
-                                                                                     : QStringLiteral("no_rekening")}};
-        };
+        d.fragments = funding::AccountNameOrThird("tgl_mulai");
         // The placements (family 100) booked on the registration day of a
         // deposit registered in the period, with a positive principal (a
         // cancellation's mirror never prints); by officer, then the order.
