@@ -71,7 +71,9 @@ const ReportDeclaration& Tfr_LapNominatifDepositoJatuhTempo::Declaration()
                                           QStringLiteral("Pembayaran Pencairan Deposito")});
         layout.defaultValue = QStringLiteral("Pembayaran Bunga Deposito");
         d.inputs << order << layout;
-        d.title = QStringLiteral("{office}{consolidatedWords}{words:cb_jenis_laporan}{ranges}");
+        // The group-2 range filters the deposits without naming itself in
+        // the title: only the product and group-1 ranges do.
+        d.title = QStringLiteral("{office}{consolidatedWords}{words:cb_jenis_laporan}{given:titleRanges}");
         d.consolidatedWords = QStringLiteral(", Konsolidasi");
         d.period = QStringLiteral("Periode : {tgl1} s/d {tgl2}");
         d.officeColumn = QStringLiteral("dp.kode_kantor");
@@ -138,6 +140,13 @@ Tfr_LapNominatifDepositoJatuhTempo::~Tfr_LapNominatifDepositoJatuhTempo()
 
 void Tfr_LapNominatifDepositoJatuhTempo::givePrintValues()
 {
+    QString titleRanges;
+    for (const RangeKind kind : {RangeKind::DepProduk, RangeKind::DepWilayah})
+        if (const RangeControls* r = range(kind))
+            titleRanges += rangeFragment(rangeDef(kind), r->state, r->spec.multi, QStringLiteral("dp."),
+                                         [](const QString& v) { return QuotedStr(v); }, r->spec.describeCodes)
+                               .description;
+    setGivenValue(QStringLiteral("titleRanges"), titleRanges);
     const QDate paid = tgl_bayar->date();
     auto iso = [](const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); };
     setGivenValue(QStringLiteral("tgl_bayar"), iso(paid));

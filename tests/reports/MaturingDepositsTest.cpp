@@ -198,6 +198,30 @@ TEST_F(MaturingDeposits, OfficeScopesAndUserKinds)
     }
 }
 
+// The product and group-1 ranges name themselves in the title; the
+// group-2 range filters the deposits without a word in it.
+TEST_F(MaturingDeposits, TitleNamesProductNotOfficerRange)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.dep_kode_group2 (kode_group2, deskripsi_group2) VALUES ('M1', 'ANDI')"));
+    const QString before = value(QStringLiteral("SELECT kode_group2 FROM $DB.deposito WHERE no_rekening = 'JT1'"));
+    exec(QStringLiteral("UPDATE $DB.deposito SET kode_group2 = 'M1' WHERE no_rekening = 'JT1'"));
+    Filters f;
+    f.variant = 0;
+    auto s = open(f);
+    for (const auto& [kind, code] : {std::pair{zreport::RangeKind::DepProduk, "D1"}, std::pair{zreport::RangeKind::DepMarketing, "M1"}}) {
+        auto* r = s->range(kind);
+        r->check->click();
+        pickSearchRow(answers, QString::fromLatin1(code));
+        r->button1->click();
+    }
+    s->bt_cetak->click();
+    exec(QStringLiteral("UPDATE $DB.deposito SET kode_group2 = %1 WHERE no_rekening = 'JT1'").arg(QuotedStr(before)));
+    ASSERT_TRUE(s->lastRun()) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(listed(*s, {QStringLiteral("no_rekening")}), QStringList{QStringLiteral("JT1")});
+    EXPECT_EQ(s->lastRun()->parameters.value(QStringLiteral("cJudul")).toString().toStdString(),
+              "* - Konsolidasi, Produk D1 - DEPOSITO 12 BULAN s/d D1 - DEPOSITO 12 BULAN");
+}
+
 TEST_F(MaturingDeposits, PayoutListReviewedBeforeItPrints)
 {
     Filters f;
