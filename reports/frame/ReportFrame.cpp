@@ -651,7 +651,8 @@ void Tfr_ReportFrame::cb_kantorClick()
     const QString key = cb_kantor->currentData().toString();
     bool branch = false;
     if (key != kAll) {
-        for (int r = 0; r < MyQLapKodeKantor.rowCount(); ++r)
+        branch = config_.consolidateEveryOffice;
+        for (int r = 0; r < MyQLapKodeKantor.rowCount() && !branch; ++r)
             if (MyQLapKodeKantor.value(r, 0).toString() == key)
                 branch = MyQLapKodeKantor.value(r, 1).toString() == key;
     }

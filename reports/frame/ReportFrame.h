@@ -131,6 +131,10 @@ struct ReportConfig {
     bool areaRuleForEntitled = true;   // ... also when he is entitled
     bool areaRuleStarOnly = false;     // ... only where he chooses "*" (UserScope::areaOnStarOnly)
     bool consolidationBox = true;      // shapes C and D
+    // Shape D: the box offered and ticked for every office but "*" (a cash
+    // office's ticked box takes in its branch), not only for a branch's own
+    // office.
+    bool consolidateEveryOffice = false;
     // The all-offices row's name in the office lists ("Konsolidasi" or "Semua").
     QString allName = QStringLiteral("Konsolidasi");
     // Shape B without its work-area row: the report chooses a branch only

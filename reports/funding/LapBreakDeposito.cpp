@@ -17,6 +17,7 @@ const ReportDeclaration& Tfr_LapBreakDeposito::Declaration()
         c.caption = QStringLiteral("Laporan Break Deposito");
         funding::SetDepositPeriodListing(d);
         c.designerName = "bt_Desain";
+        c.consolidateEveryOffice = true;
         d.inputs << funding::AccountKindInput()
                  << ChoiceInput("cb_rekap", "Rekap berdasarkan",
                                 {QStringLiteral("No Rekening"), QStringLiteral("Nama Nasabah"), QStringLiteral("Tanggal Break")});

@@ -92,4 +92,49 @@ TEST_F(BrokenDeposits, BreaksByHandInEveryOrder)
     }
 }
 
+// The box is offered and ticked for every office but "*", a cash office
+// too: ticked, the office stands for every office of its branch.
+TEST_F(BrokenDeposits, ConsolidationForEveryOfficeButAll)
+{
+    exec(QStringLiteral("INSERT INTO $DB.deposito (no_rekening, nasabah_id, kode_kantor, kode_produk, verifikasi, tgl_registrasi, "
+                        "tgl_mulai, jkw, tgl_jt, suku_bunga, jml_deposito) VALUES "
+                        "('BK7', 'N7', '002', 'D1', '1', '2024-01-10', '2024-01-10', 12, '2025-01-10', 6, 700000)"));
+    exec(QStringLiteral("INSERT INTO $DB.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok_trans, "
+                        "bunga_break, pajak_break) VALUES (99414, '2024-01-10', 'BK7', '100', '100', 700000, 0, 0), "
+                        "(99415, '2024-06-15', 'BK7', '200', '200', 700000, 3500, 700)"));
+    struct Case {
+        const char* office;
+        bool untick;
+        bool offered;
+        QStringList accounts;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"001", false, true, {"BK1", "BK7"}, "001 - KANTOR PUSAT, Konsolidasi Kas"},
+        {"001", true, true, {"BK1"}, "001 - KANTOR PUSAT"},
+        {"002", false, true, {"BK1", "BK7"}, "002 - KAS PASAR, Konsolidasi Kas"},
+        {"002", true, true, {"BK7"}, "002 - KAS PASAR"},
+        {"*", false, false, {"BK1", "BK6", "BK7"}, "* - Konsolidasi"},
+    };
+    for (const Case& c : cases) {
+        auto s = std::make_unique<Tfr_LapBreakDeposito>();
+        s->cb_kantor->setCurrentIndex(s->cb_kantor->findData(QString::fromLatin1(c.office)));
+        s->cb_kantorClick();
+        EXPECT_EQ(s->flg_konsolidasi->isEnabled(), c.offered) << c.office;
+        EXPECT_EQ(s->flg_konsolidasi->isChecked(), c.offered) << c.office;
+        if (c.untick)
+            s->flg_konsolidasi->setChecked(false);
+        s->tgl1->setDate(QDate(2024, 6, 1));
+        s->tgl2->setDate(QDate(2024, 6, 30));
+        s->bt_cetak->click();
+        EXPECT_EQ(s->lastRun() ? rowsOf(s->lastRun()->rows, {QStringLiteral("no_rekening")}) : answers.messageTexts(), c.accounts)
+            << c.office << c.untick;
+        if (s->lastRun())
+            EXPECT_EQ(s->lastRun()->parameters.value(QStringLiteral("cJudul")).toString().toStdString(), c.title) << c.office;
+        closePreviews();
+    }
+    exec(QStringLiteral("DELETE FROM $DB.deptrans WHERE no_rekening = 'BK7'"));
+    exec(QStringLiteral("DELETE FROM $DB.deposito WHERE no_rekening = 'BK7'"));
+}
+
 }  // namespace brokendepositstest
