@@ -209,6 +209,9 @@ TEST_F(OverbookingReports, BothPrintsPdfAndExportReadBack)
         EXPECT_TRUE(text.contains(QStringLiteral("LAPORAN OB BUNGA, PAJAK DAN ADM TABUNGAN"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("123,456,789,012,345.67")));
         EXPECT_TRUE(text.contains(QStringLiteral("Periode")));
+        // The layouts' city line: the city, a comma without a blank, the date.
+        if (layout)
+            EXPECT_TRUE(text.contains(QStringLiteral("Bandung,30 Juni 2024"))) << text.toStdString();
         closePreviews();
         auto d = print<Tfr_LapBungaPajakDeposito>("*", false, 0,
                                                   layout ? &Tfr_LapBungaPajakDeposito::bt_cetak2 : &Tfr_LapBungaPajakDeposito::bt_cetak);
@@ -216,6 +219,8 @@ TEST_F(OverbookingReports, BothPrintsPdfAndExportReadBack)
         text = pdfText(*d->lastPreview());
         EXPECT_TRUE(text.contains(QStringLiteral("LAPORAN OB BUNGA DAN PAJAK DEPOSITO"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("123,456,789,024,345.67")));
+        if (layout)
+            EXPECT_TRUE(text.contains(QStringLiteral("Bandung,30 Juni 2024"))) << text.toStdString();
         if (!layout) {
             QTemporaryDir dir;
             const QString file = dir.filePath(QStringLiteral("ob.xls"));
