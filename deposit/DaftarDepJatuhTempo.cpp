@@ -83,11 +83,13 @@ void Tfr_DaftarDepJatuhTempo::bt_insertClick()
                                                .arg(DbName, QuotedStr(LoginKodeKantor)));
         auto picker = std::make_unique<Tfr_DaftarDeposito>(this);
         // Deposits with a principal, maturing on another day, not yet on
-        // the list, held by an office of the user's branch.
+        // the list, held by an office of the user's branch. The list's
+        // accounts are compared under one named collation: a report's work
+        // table may be created with another than the schema's own.
         picker->MyQDeposito.setMacro(
             QStringLiteral("WHERE2"),
             QStringLiteral(" and (deposito.saldo_akhir_pokok > 0) and (deposito.tgl_jt <> %1) and deposito.no_rekening not in "
-                           "(select no_rekening from %2) and deposito.kode_kantor in (SELECT kode_kantor FROM %3.app_kode_kantor "
+                           "(select no_rekening COLLATE utf8mb4_unicode_ci from %2) and deposito.kode_kantor in (SELECT kode_kantor FROM %3.app_kode_kantor "
                            "WHERE kode_cabang = %4) ")
                 .arg(SqlDate(paid), DueListTable, DbName, QuotedStr(branch)));
         picker->setTag(0);

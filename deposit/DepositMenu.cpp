@@ -2,10 +2,12 @@
 
 #include "core/DateUtils.h"
 #include "core/MenuCommands.h"
+#include "core/Messages.h"
 #include "core/WuxosoftVAR.h"
 #include "deposit/BatalTransaksiDeposito.h"
 #include "deposit/BrowseTransaksiDeposito.h"
 #include "deposit/BungaDeposito.h"
+#include "deposit/DaftarDepJatuhTempo.h"
 #include "deposit/DefinisiProdukDeposito.h"
 #include "deposit/LapBuktiPotongPajak.h"
 #include "deposit/LapPengajuanBreakDeposito.h"
@@ -61,6 +63,27 @@ MenuCommand masterCommand(const char* item, MasterMode mode)
 
 void RegisterDepositMenuCommands()
 {
+    // The payout list of a report's work table, opened by the report (no
+    // menu item): the opening window hands the table's name and the select
+    // of its rows as its properties DueListTable and DueListSql, and reads
+    // the list's Tag back from DueListTag (2: rows were deleted).
+    MenuCommand due = ScreenMenuCommand<Tfr_DaftarDepJatuhTempo>("Mfr_DaftarDepJatuhTempo");
+    due.rightCheck = false;
+    due.prepare = [](QDialog& screen) {
+        auto& list = static_cast<Tfr_DaftarDepJatuhTempo&>(screen);
+        if (const QWidget* opener = list.parentWidget()) {
+            list.DueListTable = opener->property("DueListTable").toString();
+            list.MyQDaftarDepJtTempo.setSql(opener->property("DueListSql").toString());
+        }
+        if (!list.MyQDaftarDepJtTempo.open())
+            ShowMsg(2, list.MyQDaftarDepJtTempo.errorText());
+        list.setTag(0);
+    };
+    due.finished = [](QDialog& screen) {
+        if (QWidget* opener = screen.parentWidget())
+            opener->setProperty("DueListTag", static_cast<Tfr_template&>(screen).Tag());
+    };
+    RegisterMenuCommand(due);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_DefinisiProdukDeposito>("Mfr_DefinisiProdukDeposito"));
     RegisterMenuCommand(masterCommand("Mfr_MasterDataDeposito", MasterMode::Full));
     RegisterMenuCommand(masterCommand("Mfr_MasterDataDepositoPreviewOnly", MasterMode::PreviewOnly));

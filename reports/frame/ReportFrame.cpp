@@ -514,7 +514,7 @@ void Tfr_ReportFrame::FormCreate()
     user_.area = user_.areaRule ? GetUserArea(LoginUser) : QString();
     user_.areaOnStarOnly = config_.areaRuleStarOnly;
 
-    const bool designer = admin || IsUserInGroup(LoginUser, config_.designerGroups);
+    const bool designer = admin || config_.designerGroups == u"*" || IsUserInGroup(LoginUser, config_.designerGroups);
     bt_design->setVisible(has(config_.outputs, Output::Designer) && designer);
     if (config_.layoutPrintEntitledOnly)
         bt_cetak2->setVisible(has(config_.outputs, Output::LayoutPrint) && designer);
@@ -651,7 +651,8 @@ void Tfr_ReportFrame::cb_kantorClick()
     const QString key = cb_kantor->currentData().toString();
     bool branch = false;
     if (key != kAll) {
-        for (int r = 0; r < MyQLapKodeKantor.rowCount(); ++r)
+        branch = config_.consolidateEveryOffice;
+        for (int r = 0; r < MyQLapKodeKantor.rowCount() && !branch; ++r)
             if (MyQLapKodeKantor.value(r, 0).toString() == key)
                 branch = MyQLapKodeKantor.value(r, 1).toString() == key;
     }

@@ -131,6 +131,10 @@ struct ReportConfig {
     bool areaRuleForEntitled = true;   // ... also when he is entitled
     bool areaRuleStarOnly = false;     // ... only where he chooses "*" (UserScope::areaOnStarOnly)
     bool consolidationBox = true;      // shapes C and D
+    // Shape D: the box offered and ticked for every office but "*" (a cash
+    // office's ticked box takes in its branch), not only for a branch's own
+    // office.
+    bool consolidateEveryOffice = false;
     // The all-offices row's name in the office lists ("Konsolidasi" or "Semua").
     QString allName = QStringLiteral("Konsolidasi");
     // Shape B without its work-area row: the report chooses a branch only
@@ -178,7 +182,8 @@ struct ReportConfig {
     const char* exitName = "bt_keluar";
     QString exitCaption = QStringLiteral("Keluar");
     QString designerCaption = QStringLiteral("Design");
-    // Who sees the designer (and the layout print when layoutPrintEntitledOnly).
+    // Who sees the designer (and the layout print when layoutPrintEntitledOnly);
+    // "*": every user.
     QString designerGroups = QStringLiteral("IT");
     bool layoutPrintEntitledOnly = false;
     // The designer first gathers the rows as the layout print does (after

@@ -51,6 +51,12 @@ const RangeDef kRanges[] = {
      "Search Jenis Penempatan", "Nama Jenis Penempatan", ", Jenis ", "jenis penempatan", true, "jenis"},
     {RangeKind::JenisPenempatanABA, "jenisaba", "Filter Jenis Penempatan", "apolo_ref_jenis_penempatan", "sandi",
      "jenis_penempatan", "Search Jenis Penempatan", "Nama Jenis Penempatan", ", Jenis ", "jenis penempatan", true, "jenis"},
+    {RangeKind::DepGroup1, "produk", "Filter Dep Kode Group 1", "dep_kode_group1", "kode_group1", "deskripsi_group1",
+     "Search Dep Kode Group 1", "Nama Dep Kode Group 1", ", Group 1 ", "group 1"},
+    {RangeKind::DepGroup2, "wilayah", "Filter Dep Kode Group 2", "dep_kode_group2", "kode_group2", "deskripsi_group2",
+     "Search Dep Kode Group 2", "Nama Dep Kode Group 2", ", Group 2 ", "group 2"},
+    {RangeKind::DepGroup3, "marketing", "Filter Dep Kode Group 3", "dep_kode_group3", "kode_group3", "deskripsi_group3",
+     "Search Dep Kode Group 3", "Nama Dep Kode Group 3", ", Group 3 ", "group 3"},
 };
 
 }  // namespace

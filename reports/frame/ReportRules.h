@@ -111,6 +111,9 @@ enum class RangeKind {
     // under the control names of the nominative listings ("jenis") and of
     // the transaction report ("jenisaba").
     JenisPenempatan, JenisPenempatanABA,
+    // The deposit transactions report's three group ranges, under the
+    // listings' control names (produk, wilayah, marketing).
+    DepGroup1, DepGroup2, DepGroup3,
 };
 
 struct RangeDef {

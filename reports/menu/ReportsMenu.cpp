@@ -26,6 +26,7 @@
 #include "reports/security/LapRekapSMS.h"
 #include "reports/cash/LapNominatifCashAdvance.h"
 #include "reports/cash/LapTransaksiRFF.h"
+#include "reports/funding/DepositReports.h"
 #include "reports/funding/LapNominatifTabungan.h"
 #include "reports/ledger/LapLabaRugiHarianArsip.h"
 #include "reports/loan/WriteOffReports.h"
@@ -124,6 +125,7 @@ void RegisterReportsMenuCommands()
     RegisterPlacementReportCommands();
     // The funding listings and the daily profit and loss from the archive.
     RegisterFundingListingCommands();
+    RegisterDepositReportCommands();
     RegisterArchiveStatementCommands();
     // Kredit > Laporan Kredit: the accrual and amortisation reports and those
     // of written-off and claim-cancelled loans.
