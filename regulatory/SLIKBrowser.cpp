@@ -1,0 +1,614 @@
+#include "regulatory/SLIKBrowser.h"
+
+#include "core/AmountInput.h"
+#include "core/DataModule.h"
+#include "core/DateUtils.h"
+#include "core/LoanBalances.h"
+#include "core/LoanHistoryLink.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/Rights.h"
+#include "core/Statements.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "core/pickers/GridPager.h"
+#include "core/pickers/GridSettings.h"
+#include "customer/EntryNasabahSID.h"
+#include "customer/CustomerLoad.h"
+#include "customer/EntryWidgets.h"
+#include "customer/rules/RecordRules.h"
+#include "loan/rules/SlikRules.h"
+#include "platform/grid/GridSql.h"
+#include "regulatory/BrowseTable.h"
+#include "regulatory/EntryKreditLapbulSID.h"
+#include "regulatory/RecordLocks.h"
+#include "regulatory/rules/SlikSegments.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+namespace rules = regulatory::rules;
+
+namespace {
+
+const QString kFormName = QStringLiteral("fr_SLIKBrowser");
+
+// The list: the loan, its customer and the address the customer's legal
+// address kind names (the customer's own when there is no address row).
+QString listSql()
+{
+    auto group = [](const char* p, const char* postcode) {
+        const QString g = QString::fromLatin1(p);
+        return QStringLiteral("CONCAT_WS(' ', CONCAT(na.%1alamat, ' RT.', na.%1rt, ' RW.', na.%1rw), na.%1desa, na.%1kecamatan, na.%2)")
+            .arg(g, QString::fromLatin1(postcode));
+    };
+    return QStringLiteral(
+               "SELECT kr.no_rekening, kr.nasabah_id, ns.nama_nasabah, LEFT(CASE WHEN na.nasabah_id IS NULL "
+               "THEN CONCAT_WS(' ', ns.alamat, ns.desa, ns.kecamatan, ns.kodepos) "
+               "WHEN ns.alamat_legal = 'KTP' THEN %2 WHEN ns.alamat_legal = 'SURAT' THEN %3 "
+               "WHEN ns.alamat_legal = 'KANTOR' THEN %4 "
+               "ELSE CONCAT_WS(' ', na.lain_alamat, na.lain_desa, na.lain_kecamatan, na.lain_kode_pos) END, 324) AS alamat, "
+               "kr.tgl_realisasi, kr.jml_angsuran, kr.tgl_jatuh_tempo, kr.jml_pinjaman, kr.saldo_akhir AS pokok_saldo_akhir, kr.tgl_lunas, "
+               "kr.verifikasi, kr.kode_kantor "
+               "FROM %1.kredit kr JOIN %1.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
+               "LEFT JOIN %1.nasabah_alamat na ON na.nasabah_id = kr.nasabah_id "
+               "&WHERE ORDER BY kr.no_rekening &LIMIT")
+        .arg(DbName, group("ktp_", "ktp_kodepos"), group("surat_", "surat_kodepos"), group("kerja_", "kerja_kodepos"));
+}
+
+// The regulator's code of an office.
+QString sandiCabang(const QString& kodeKantor)
+{
+    return LookupText(DbName + QStringLiteral(".app_kode_kantor"), QStringLiteral("kode_kantor"), kodeKantor,
+                      QStringLiteral("sandi_cabang"));
+}
+
+// The statements of one accepted segment, in one transaction: all or none.
+// The server's reason when they did not commit.
+QString inOneTransaction(const QStringList& statements)
+{
+    zdb::SqlConnection& c = *MainConnection();
+    if (!c.startTransaction())
+        return c.lastError().text();
+    for (const QString& sql : statements)
+        if (!c.run(StatementPrefix() + sql)) {
+            const QString reason = c.lastError().text();
+            c.rollback();
+            return reason.isEmpty() ? QStringLiteral("?") : reason;
+        }
+    if (!c.commit())
+        return c.lastError().text();
+    return QString();
+}
+
+// The first row of a query as text by lower-case column.
+QHash<QString, QString> firstRow(const QString& sql)
+{
+    zdb::SqlQuery q(MainConnection(), StatementPrefix() + sql);
+    q.openOrThrow();
+    QHash<QString, QString> row;
+    if (q.isEmpty())
+        return row;
+    for (int c = 0; c < q.fieldCount(); ++c) {
+        const QVariant v = q.value(0, c);
+        QString text = v.isNull() ? QString() : v.toString();
+        if (v.typeId() == QMetaType::QDate)
+            text = v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        row.insert(q.fieldName(c).toLower(), text);
+    }
+    return row;
+}
+
+}  // namespace
+
+Tfr_SLIKBrowser::Tfr_SLIKBrowser(QWidget* parent)
+    : Tfr_template(parent), MyQKreditSLIK(MainConnection()), MyQKodeKantor(MainConnection())
+{
+    setObjectName(kFormName);
+    setWindowTitle(QStringLiteral("SLIK Browser"));
+    setSizeGripEnabled(true);
+    MyQKreditSLIK.setObjectName(QStringLiteral("MyQKreditSLIK"));
+    MyQKreditSLIK.setSql(listSql());
+    MyQKodeKantor.setObjectName(QStringLiteral("MyQKodeKantor"));
+
+    auto* about = new QLabel(
+        QStringLiteral("SLIK Browser -  Form ini digunakan untuk melihat secara keseluruhan kesiapan data berformat SLIK"), this);
+    about->setWordWrap(true);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    cb_kantor = new QComboBox(this);
+    cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
+    bt_search = ScreenButton(this, "bt_search", QStringLiteral("Search"));
+    bt_debitur_perorangan = ScreenButton(this, "bt_debitur_perorangan", QStringLiteral("Perorangan"));
+    bt_debitur_perorangan->setToolTip(QStringLiteral("Debitur Perorangan"));
+    bt_debitur_perorangan->setCheckable(true);
+    bt_debitur_perorangan->setChecked(true);
+
+    DBGrid1 = new zgrid::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQuery(&MyQKreditSLIK);
+    using zgrid::CellFormat;
+    DBGrid1->setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
+                         {QStringLiteral("nasabah_id"), QStringLiteral("Nasabah ID")},
+                         {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")},
+                         {QStringLiteral("alamat"), QStringLiteral("Alamat")},
+                         {QStringLiteral("tgl_realisasi"), QStringLiteral("Tgl Realisasi")},
+                         {QStringLiteral("jml_angsuran"), QStringLiteral("Jkw")},
+                         {QStringLiteral("tgl_jatuh_tempo"), QStringLiteral("Tgl Jt Tempo")},
+                         {QStringLiteral("jml_pinjaman"), QStringLiteral("Jml Pinjaman"), CellFormat::Amount},
+                         {QStringLiteral("pokok_saldo_akhir"), QStringLiteral("Saldo Akhir"), CellFormat::Amount},
+                         {QStringLiteral("tgl_lunas"), QStringLiteral("Tgl Lunas")},
+                         {QStringLiteral("verifikasi"), QStringLiteral("Verifikasi")},
+                         {QStringLiteral("kode_kantor"), QString(), CellFormat::Auto, false}});
+    ApplySessionLook(DBGrid1);
+
+    auto segment = [this](const char* name, const char* caption, const char* hint) {
+        QPushButton* b = ScreenButton(this, name, QString::fromLatin1(caption));
+        b->setToolTip(QString::fromLatin1(hint));
+        return b;
+    };
+    bt_D01 = segment("bt_D01", "D01", "Segment D01 :: Debitur");
+    bt_F01 = segment("bt_F01", "F01", "Segment F01 :: Fasilitas");
+    bt_A01 = segment("bt_A01", "A01", "Segment A01 :: Agunan");
+    bt_P01 = segment("bt_P01", "P01", "Segment P01 :: Penjamin");
+    bt_D02 = segment("bt_D02", "D02", "Segment D02 :: Debitur Badan Usaha");
+    bt_M01 = segment("bt_M01", "M01", "Segment M01 :: Pengurus / Pemilik");
+    bt_K01 = segment("bt_K01", "K01", "Segment K01 :: Laporan Keuangan Debitur");
+    bt_S01 = segment("bt_S01", "S01", "Segment S01 :: Summary Fasilitas");
+    MenuRiwayatKredit = ScreenButton(this, "MenuRiwayatKredit", QStringLiteral("Riwayat Kredit"));
+    bt_cell = ScreenButton(this, "bt_cell", QStringLiteral("Cell Mode"));
+    bt_close = ScreenButton(this, "bt_close", QStringLiteral("Close"));
+
+    auto* search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("Search"), this));
+    search->addWidget(Edit1, 1);
+    search->addWidget(new QLabel(QStringLiteral("Kode Area Kerja"), this));
+    search->addWidget(cb_kantor);
+    search->addWidget(bt_search);
+    search->addWidget(bt_debitur_perorangan);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {bt_D01, bt_F01, bt_A01, bt_P01, bt_D02, bt_M01, bt_K01, bt_S01, MenuRiwayatKredit})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(bt_cell);
+    buttons->addWidget(bt_close);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(about);
+    v->addLayout(search);
+    v->addWidget(DBGrid1, 1);
+    v->addLayout(buttons);
+    resize(1000, 600);
+
+    connect(bt_search, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_searchClick);
+    connect(Edit1, &QLineEdit::textChanged, this, &Tfr_SLIKBrowser::Edit1Change);
+    connect(bt_debitur_perorangan, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_debitur_peroranganClick);
+    connect(bt_cell, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_cellClick);
+    connect(MenuRiwayatKredit, &QPushButton::clicked, this, &Tfr_SLIKBrowser::MenuRiwayatKreditClick);
+    connect(bt_S01, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_S01Click);
+    connect(bt_D01, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_D01Click);
+    connect(bt_F01, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_F01Click);
+    connect(bt_close, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_closeClick);
+
+    pager_ = new GridPager(DBGrid1, MyQKreditSLIK, offset_, [this] { return reopen(); });
+    pager_->pageSize = MaxLimitRows();
+    FormCreate();
+}
+
+Tfr_SLIKBrowser::~Tfr_SLIKBrowser() = default;
+
+void Tfr_SLIKBrowser::FormCreate()
+{
+    Tfr_template::FormCreate();
+    // The base constructor calls this before the controls exist.
+    if (!cb_kantor || formCreated_)
+        return;
+    formCreated_ = true;
+    if (!MainConnectionUp()) {
+        ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
+        return;
+    }
+    // Outside the central groups a user sees the offices of the own branch.
+    const bool central = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT"));
+    MyQKodeKantor.setSql(QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_area_kerja) AS nama FROM %1.app_kode_kantor %2 "
+                                        "ORDER BY kode_kantor")
+                             .arg(DbName, central ? QString() : QStringLiteral("WHERE kode_cabang = :cabang")));
+    if (!central)
+        MyQKodeKantor.bindValue(QStringLiteral("cabang"), LoginKodeCabang);
+    if (!MyQKodeKantor.open()) {
+        ShowMsg(2, MyQKodeKantor.errorText());
+        return;
+    }
+    {
+        const QSignalBlocker block(cb_kantor);
+        for (int r = 0; r < MyQKodeKantor.rowCount(); ++r)
+            cb_kantor->addItem(MyQKodeKantor.value(r, 1).toString(), MyQKodeKantor.value(r, 0).toString());
+        cb_kantor->setCurrentIndex(std::max(0, cb_kantor->findData(LoginKodeKantor)));
+    }
+    connect(cb_kantor, &QComboBox::activated, this, &Tfr_SLIKBrowser::bt_searchClick);
+    const QDate set = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_SLIK"),
+                                 QStringLiteral("tanggal"))
+                          .date();
+    tglSlik_ = set.isValid() ? set : SystemDate;
+    const bool admin = GetParam(QStringLiteral("SLIK_LEVEL_ADMIN"), QStringLiteral("YA")) == u"YA";
+    if (!admin && GetParam(QStringLiteral("SLIK_LAP_INISIALISASI"), QStringLiteral("YA")) != u"YA")
+        bt_S01->hide();
+}
+
+void Tfr_SLIKBrowser::FormActivate()
+{
+    Tfr_template::FormActivate();
+    if (formCreated_ && MainConnectionUp())
+        bt_searchClick();
+}
+
+QString Tfr_SLIKBrowser::office() const { return cb_kantor->currentData().toString(); }
+
+void Tfr_SLIKBrowser::bt_searchClick()
+{
+    const rules::SlikListView view = rules::SlikListViewOf(GetParam(QStringLiteral("SLIK_LEVEL_ADMIN"), QStringLiteral("YA")),
+                                                           GetParam(QStringLiteral("SLIK_LAP_INISIALISASI"), QStringLiteral("YA")));
+    const QString text = Edit1->text().trimmed();
+    MyQKreditSLIK.clearBindings();
+    MyQKreditSLIK.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE ") + rules::SlikListCondition(view, !text.isEmpty()));
+    MyQKreditSLIK.bindValue(QStringLiteral("kantor"), office());
+    MyQKreditSLIK.bindValue(QStringLiteral("jenis"), bt_debitur_perorangan->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+    if (view != rules::SlikListView::Admin)
+        MyQKreditSLIK.bindValue(QStringLiteral("tgl_slik"), tglSlik_);
+    if (view == rules::SlikListView::Initial)
+        MyQKreditSLIK.bindValue(QStringLiteral("batas_realisasi"), QDate(SystemDate.year(), SystemDate.month(), 1).addDays(-1));
+    if (!text.isEmpty()) {
+        MyQKreditSLIK.bindValue(QStringLiteral("pola"), zgrid::likePattern(text, zgrid::LikeMatch::ContainsLiteral));
+        if (view != rules::SlikListView::Admin)
+            MyQKreditSLIK.bindValue(QStringLiteral("pola_rek"), zgrid::likePattern(text, zgrid::LikeMatch::ContainsLiteral));
+    }
+    offset_ = 0;
+    pager_->load(0);
+}
+
+bool Tfr_SLIKBrowser::reopen()
+{
+    MyQKreditSLIK.setMacro(QStringLiteral("LIMIT"), zgrid::limitClause(pager_->pageSize, offset_));
+    if (MyQKreditSLIK.open())
+        return true;
+    ShowMsg(2, MyQKreditSLIK.errorText());
+    return false;
+}
+
+void Tfr_SLIKBrowser::Edit1Change()
+{
+    if (rules::SlikSearchRuns(Edit1->text()))
+        bt_searchClick();
+}
+
+void Tfr_SLIKBrowser::bt_debitur_peroranganClick()
+{
+    // The toggle's click has flipped it already.
+    bt_searchClick();
+}
+
+void Tfr_SLIKBrowser::bt_cellClick() { DBGrid1->toggleCellMode(); }
+
+void Tfr_SLIKBrowser::bt_closeClick() { close(); }
+
+bool Tfr_SLIKBrowser::selectedRow(ListRow& row)
+{
+    const int r = DBGrid1->currentRow();
+    if (!MyQKreditSLIK.isActive() || MyQKreditSLIK.isEmpty() || r < 0) {
+        ShowMsg(2, QStringLiteral("Data Masih Kosong !"));
+        return false;
+    }
+    auto at = [&](const char* field) { return MyQKreditSLIK.value(r, MyQKreditSLIK.fieldIndex(QString::fromLatin1(field))); };
+    row.no_rekening = at("no_rekening").toString();
+    row.nasabah_id = at("nasabah_id").toString();
+    row.nama_nasabah = at("nama_nasabah").toString();
+    row.verifikasi = at("verifikasi").toString();
+    row.kode_kantor = at("kode_kantor").toString();
+    row.tgl_realisasi = at("tgl_realisasi").toDate();
+    row.pokok_saldo_akhir = Amount::fromText(at("pokok_saldo_akhir").toString()).toDisplay(2);
+    return true;
+}
+
+bool Tfr_SLIKBrowser::customerIs(const QString& nasabahId, const QString& kind)
+{
+    const QString stored =
+        GetSQLValue(QStringLiteral("SELECT jenis_debitur FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(nasabahId)));
+    if (stored.trimmed() == kind)
+        return true;
+    ShowMsg(2, kind == u"0" ? QStringLiteral("Maaf, Nasabah tersebut bukan nasabah Individu...!")
+                            : QStringLiteral("Maaf, Nasabah tersebut bukan nasabah Badan Usaha...!"));
+    return false;
+}
+
+void Tfr_SLIKBrowser::underLock(const QString& key, const std::function<void()>& work)
+{
+    try {
+        regulatory::WithRecordLock(key, 3, [&] {
+            try {
+                work();
+            } catch (const zdb::DbError& e) {
+                ShowMsg(2, e.message());
+            }
+        });
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    pager_->load(offset_);
+}
+
+void Tfr_SLIKBrowser::MenuRiwayatKreditClick()
+{
+    ListRow row;
+    if (!selectedRow(row) || !OpenLoanHistory)
+        return;
+    LoanHistoryPreset preset;
+    preset.no_rekening = row.no_rekening;
+    preset.nm_nasabah = row.nama_nasabah;
+    preset.tgl1 = row.tgl_realisasi;
+    preset.tgl2 = SystemDate;
+    // Without the report's own right the history can be read, not taken away.
+    preset.viewOnly = !CheckMenuRight(LoginUser, QStringLiteral("fr_LapRiwayatKredit"), QStringLiteral("Laporan Riwayat Kredit"));
+    OpenLoanHistory(this, preset);
+}
+
+void Tfr_SLIKBrowser::bt_S01Click()
+{
+    Tfr_BrowseTable browser(this);
+    browser.MyQBrowseTable.setSql(QStringLiteral("SELECT * FROM %1.slik_summary_fasilitas ORDER BY no_rekening").arg(DbName));
+    if (!browser.MyQBrowseTable.open()) {
+        ShowMsg(2, browser.MyQBrowseTable.errorText());
+        return;
+    }
+    ExecModal(browser);
+}
+
+// ---------------------------------------------------------------- D01
+
+void Tfr_SLIKBrowser::bt_D01Click()
+{
+    ListRow row;
+    if (!selectedRow(row) || !customerIs(row.nasabah_id, QStringLiteral("0")))
+        return;
+    underLock(QStringLiteral("NAS") + row.nasabah_id, [&] {
+        const QHash<QString, QString> stored =
+            firstRow(QStringLiteral("SELECT * FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(row.nasabah_id)));
+        auto text = [&](const char* column) { return stored.value(QString::fromLatin1(column)); };
+        auto d = std::make_unique<Tfr_EntryNasabahSID>(this);
+        d->setCustomer(QStringLiteral("Koreksi Data Nasabah SLIK"), text("nasabah_id"), text("nama_nasabah"));
+        if (GetSetting(QStringLiteral("CSS"), QStringLiteral("CSS_ENTRY_NASABAH_NASABAH_ID_READ_ONLY"), QString()) == u"YA")
+            d->nasabah_id->setReadOnly(true);
+        d->nasabah_id->setEnabled(false);
+        LimitToColumns({{d->slik_kode_gelar, "nasabah.slik_kode_gelar"},
+                        {d->slik_kode_pekerjaan, "nasabah.slik_kode_pekerjaan"},
+                        {d->slik_kode_hub_ljk, "nasabah.slik_kode_hub_ljk"},
+                        {d->slik_kode_gol_debitur, "nasabah.slik_kode_gol_debitur"},
+                        {d->slik_kode_sektor_ekonomi, "nasabah.slik_kode_bidang_usaha"},
+                        {d->no_id_pasangan, "nasabah.no_identitas_suami_atau_istri"}});
+        // The dialog serves the customer screens too: D01 asks only for what
+        // it writes.
+        for (QWidget* w : std::initializer_list<QWidget*>{d->slik_kode_negara, d->cb_jenis_debitur, d->perusahaan_debitur, d->email,
+                                                          d->kode_pos, d->npwp, d->nama_pasangan, d->tgl_lahir_pasangan,
+                                                          d->cb_melanggar_BMPK, d->cb_melampaui_BMPK})
+            entryui::SetRequired(w, false);
+        for (QWidget* w : std::initializer_list<QWidget*>{d->slik_kode_gelar, d->slik_kode_pekerjaan, d->slik_kode_hub_ljk,
+                                                          d->slik_kode_gol_debitur, d->slik_kode_sektor_ekonomi})
+            entryui::SetRequired(w, true);
+        const bool married = text("status_marital") == u"Menikah";
+        for (QWidget* w : std::initializer_list<QWidget*>{d->no_id_pasangan, d->jml_tanggungan, d->cb_janji_pisah_harta})
+            entryui::SetRequired(w, married);
+        auto orDefault = [](const QString& v, const char* fallback) { return v.trimmed().isEmpty() ? QString::fromLatin1(fallback) : v; };
+        d->slik_kode_gelar->setText(text("slik_kode_gelar"));
+        d->slik_kode_pekerjaan->setText(text("slik_kode_pekerjaan"));
+        d->slik_kode_hub_ljk->setText(orDefault(text("slik_kode_hub_ljk"), "9900"));
+        d->slik_kode_gol_debitur->setText(orDefault(text("slik_kode_gol_debitur"), "9000"));
+        d->slik_kode_sektor_ekonomi->setText(text("slik_kode_bidang_usaha"));
+        for (SlikCodeField* f : {d->gelar, d->pekerjaan, d->hubLjk, d->golDebitur, d->sektor})
+            f->Exit();
+        d->no_id_pasangan->setText(text("no_identitas_suami_atau_istri"));
+        d->jml_tanggungan->setText(QString::number(int(text("jumlah_tanggungan").toDouble())));
+        d->cb_janji_pisah_harta->setCurrentIndex(text("janji_pisah_harta") == u"Y" ? 0 : 1);
+        d->MarkFieldsFilled();
+        d->setTag(0);
+        ExecModal(*d);
+        if (d->Tag() != 2)
+            return;
+
+        // The customer's codes, the debtor's row built from the customer as
+        // changed, and the activity line: one transaction. The row is built
+        // from the new codes, never from the old ones after a failed update.
+        const QString id = row.nasabah_id;
+        const QString update =
+            QStringLiteral("UPDATE %1.nasabah SET slik_kode_gelar=%2, slik_kode_pekerjaan=%3, slik_kode_hub_ljk=%4, "
+                           "slik_kode_gol_debitur=%5, slik_kode_bidang_usaha=%6, no_identitas_suami_atau_istri=%7, ")
+                .arg(DbName, QuotedStr(d->slik_kode_gelar->text()), QuotedStr(d->slik_kode_pekerjaan->text()),
+                     QuotedStr(d->slik_kode_hub_ljk->text()), QuotedStr(d->slik_kode_gol_debitur->text()),
+                     QuotedStr(d->slik_kode_sektor_ekonomi->text()), QuotedStr(d->no_id_pasangan->text()))
+            + QStringLiteral("jumlah_tanggungan=%1, janji_pisah_harta=%2 WHERE nasabah_id=%3")
+                  .arg(QString::number(d->jml_tanggungan->text().trimmed().toInt()),
+                       QuotedStr(custrules::FirstLetter(d->cb_janji_pisah_harta->currentText())), QuotedStr(id));
+        QHash<QString, QString> customer = stored;
+        customer.insert(QStringLiteral("slik_kode_gelar"), d->slik_kode_gelar->text());
+        customer.insert(QStringLiteral("slik_kode_pekerjaan"), d->slik_kode_pekerjaan->text());
+        customer.insert(QStringLiteral("slik_kode_hub_ljk"), d->slik_kode_hub_ljk->text());
+        customer.insert(QStringLiteral("slik_kode_gol_debitur"), d->slik_kode_gol_debitur->text());
+        customer.insert(QStringLiteral("slik_kode_bidang_usaha"), d->slik_kode_sektor_ekonomi->text());
+        customer.insert(QStringLiteral("no_identitas_suami_atau_istri"), d->no_id_pasangan->text());
+        customer.insert(QStringLiteral("jumlah_tanggungan"), QString::number(d->jml_tanggungan->text().trimmed().toInt()));
+        customer.insert(QStringLiteral("janji_pisah_harta"), custrules::FirstLetter(d->cb_janji_pisah_harta->currentText()));
+        const QHash<QString, QString> address =
+            firstRow(QStringLiteral("SELECT * FROM %1.nasabah_alamat WHERE nasabah_id=%2").arg(DbName, QuotedStr(id)));
+        const rules::SlikRow segment =
+            rules::SlikIndividualDebtorRow(id, customer, address, sandiCabang(text("kode_kantor")));
+        const QString log = UserLogStatement(kFormName, QStringLiteral("Edit Master Data SID-SLIK Nasabah : Verifikasi=") + row.verifikasi
+                                                            + QStringLiteral(", Nasabah id=") + id + QStringLiteral(", Nama Nasabah=")
+                                                            + row.nama_nasabah);
+        const QString failure =
+            inOneTransaction({update, rules::SlikIndividualDebtorStatement(DbName, segment, &QuotedStr), log});
+        if (!failure.isEmpty())
+            ShowMsg(2, QStringLiteral("Data SLIK gagal disimpan: ") + failure);
+    });
+}
+
+// ---------------------------------------------------------------- F01
+
+void Tfr_SLIKBrowser::bt_F01Click()
+{
+    ListRow row;
+    if (!selectedRow(row))
+        return;
+    const QString account = row.no_rekening;
+    underLock(QStringLiteral("KRE") + account, [&] {
+        const QString acc = QuotedStr(account);
+        const QHash<QString, QString> loan = firstRow(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 LIMIT 1").arg(DbName, acc));
+        const QHash<QString, QString> slik = firstRow(QStringLiteral("SELECT * FROM %1.slik_kredit WHERE no_rekening=%2").arg(DbName, acc));
+        auto col = [&](const char* c) { return slik.value(QString::fromLatin1(c)); };
+        auto colDate = [&](const char* c) { return QDate::fromString(col(c), QStringLiteral("yyyy-MM-dd")); };
+        auto lo = [&](const char* c) { return loan.value(QString::fromLatin1(c)); };
+
+        auto d = std::make_unique<Tfr_EntryKreditLapbulSID>(this);
+        Tfr_EntryKreditLapbulSID& form = *d;
+        form.setWindowTitle(QStringLiteral("Koreksi Data Kredit SID dan LapBul BI"));
+        const std::pair<const char*, const char*> codes[] = {
+            {"slik_sifat_kredit", "kode_sifat_kredit"},       {"slik_jenis_kredit", "kode_jenis_kredit"},
+            {"slik_kode_skim", "kode_skim"},                  {"slik_kategori_debitur", "kode_kategori_debitur"},
+            {"slik_jenis_penggunaan", "kode_jenis_penggunaan"}, {"slik_orientasi_penggunaan", "kode_orientasi_penggunaan"},
+            {"slik_sektor_ekonomi", "kode_sektor_ekonomi"},   {"slik_dati2", "kode_kab_kota"},
+            {"slik_jenis_suku_bunga", "jenis_suku_bunga"},    {"slik_program_pemerintah", "kredit_program_pemerintah"},
+            {"slik_take_over_dari", "takeover_dari"},
+        };
+        form.nm_nasabah->setText(row.nama_nasabah);
+        form.no_rekening->setText(account);
+        form.cb_sidjenisfasilitas->setCurrentIndex(lo("jenis_fasilitas").toUpper() == u"0605" ? 1 : 0);
+        auto preset = [&](const char* field, const QString& value) {
+            form.codeEdit(QString::fromLatin1(field))->setText(value);
+            form.codeExit(QString::fromLatin1(field));
+        };
+        for (const auto& [field, column] : codes)
+            preset(field, col(column));
+        if (!col("kode_valuta").trimmed().isEmpty())
+            form.slik_kode_valuta->setText(col("kode_valuta"));
+        preset("slik_sumber_dana", col("sumber_dana").trimmed().isEmpty() ? GetParam(QStringLiteral("SLIK_KODE_LJK"), QString())
+                                                                          : col("sumber_dana"));
+        // The class and balance of the month, by the stored condition.
+        const QDate reference = tglSlik_;
+        const QDate monthEnd = QDate(reference.year(), reference.month(), 1).addMonths(1).addDays(-1);
+        auto balanceFor = [&](const QString& kondisi) {
+            switch (rules::SlikBalanceKindOf(kondisi)) {
+            case rules::SlikBalanceKind::WrittenOff: return WrittenOffLoanBalanceAt(account, monthEnd);
+            case rules::SlikBalanceKind::Foreclosed: return ForeclosedAssetBalanceAt(account, monthEnd);
+            default: return LoanBalanceAt(account, monthEnd);
+            }
+        };
+        const QString kolekBi =
+            GetSQLValue(QStringLiteral("SELECT %1.get_kolek_bi(%2, %3)").arg(DbName, acc, SqlDate(reference)));
+        const QString shownClass = rules::SlikBankClassOf(kolekBi, col("kode_kondisi"));
+        form.jml_baki_debet->setAmount(balanceFor(col("kode_kondisi")));
+        form.jml_baki_debet->setEnabled(false);
+        form.cb_slik_kolektiblitas->setCurrentIndex(std::clamp(shownClass.toInt(), 1, 4) - 1);
+        form.cb_slik_kolektiblitas->setEnabled(false);
+        form.cb_slik_kolektiblitasExit();
+        if (shownClass == u"4") {
+            preset("slik_kode_sebab_macet", col("kode_sebab_macet"));
+            form.slik_tgl_macet->setDate(col("kode_sebab_macet").trimmed().isEmpty() ? SystemDate : colDate("tanggal_macet"));
+        } else {
+            preset("slik_kode_sebab_macet", QString());
+            form.slik_tgl_macet->setDate(SystemDate);
+        }
+        const int frequency = col("frekuensi_restrukturisasi").toInt();
+        form.slik_frek_restrukturisasi->setValue(std::max(0, frequency));
+        form.slik_frek_restrukturisasiChange();
+        if (frequency > 0) {
+            form.slik_tgl_restrukturisasi_awal->setDate(colDate("tanggal_restrukturisasi_awal"));
+            form.slik_tgl_restrukturisasi_akhir->setDate(colDate("tanggal_restrukturisasi_akhir"));
+            preset("slik_kode_cara_restrukturisasi", col("kode_cara_restrukturisasi_awal"));
+        } else {
+            form.slik_tgl_restrukturisasi_awal->setDate(SystemDate);
+            form.slik_tgl_restrukturisasi_akhir->setDate(SystemDate);
+            preset("slik_kode_cara_restrukturisasi", QString());
+        }
+        preset("slik_kode_kondisi", col("kode_kondisi"));
+        form.slik_tgl_kondisi->setDate(col("kode_kondisi").trimmed().isEmpty() ? SystemDate : colDate("tanggal_kondisi"));
+        form.slik_keterangan->setText(col("keterangan"));
+        form.tunggakan_pokok->setAmount(Amount::fromText(col("tunggakan_pokok").isEmpty() ? QStringLiteral("0") : col("tunggakan_pokok")));
+        form.tunggakan_bunga->setAmount(Amount::fromText(col("tunggakan_bunga").isEmpty() ? QStringLiteral("0") : col("tunggakan_bunga")));
+        form.jumlah_hari_tunggakan->setAmount(
+            Amount::fromText(col("jumlah_hari_tunggakan").isEmpty() ? QStringLiteral("0") : col("jumlah_hari_tunggakan")));
+        form.MarkFieldsFilled();
+        form.setTag(0);
+        ExecModal(form);
+        if (form.Tag() != 2)
+            return;
+
+        // The month's figures as the user accepts: the class and balance by
+        // the condition chosen now.
+        auto code = [&](const char* field) { return form.codeEdit(QString::fromLatin1(field))->text(); };
+        auto value = [](const QString& sql) { return GetSQLValue(sql); };
+        const QDate monthStart(reference.year(), reference.month(), 1);
+        rules::SlikFacilityRaw raw;
+        raw.kondisi = code("slik_kode_kondisi");
+        raw.kolekBi = kolekBi;
+        raw.balance = balanceFor(raw.kondisi);
+        raw.perpanjangan = value(QStringLiteral("SELECT MAX(perpanjangan_ke) FROM %1.kre_perpanjangan_ptab WHERE no_rekening=%2 "
+                                                "GROUP BY no_rekening")
+                                     .arg(DbName, acc));
+        raw.renewalStart = QDate::fromString(
+            value(QStringLiteral("SELECT CONCAT(MAX(tgl_mulai), '') FROM %1.kre_perpanjangan_ptab WHERE no_rekening=%2 GROUP BY no_rekening")
+                      .arg(DbName, acc))
+                .left(10),
+            QStringLiteral("yyyy-MM-dd"));
+        raw.disbursed = QDate::fromString(lo("tgl_realisasi"), QStringLiteral("yyyy-MM-dd"));
+        raw.pencairan = value(QStringLiteral("SELECT SUM(IFNULL(pokok, 0)) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='100' "
+                                             "AND tgl_trans BETWEEN %3 AND %4 GROUP BY no_rekening")
+                                  .arg(DbName, acc, SqlDate(monthStart), SqlDate(monthEnd)));
+        raw.denda = value(QStringLiteral("SELECT %1.get_total_denda(%2, %3)").arg(DbName, acc, SqlDate(reference)));
+        raw.frekuensi = value(QStringLiteral("SELECT %1.get_ft_tunggakan_bi(%2, %3)").arg(DbName, acc, SqlDate(reference)));
+        raw.tunggakanPokok = form.tunggakan_pokok->amount();
+        raw.tunggakanBunga = form.tunggakan_bunga->amount();
+        raw.hariTunggakan = int(form.jumlah_hari_tunggakan->amount().wholePart());
+        const loan::rules::SlikFigures figures = rules::SlikFacilityFigures(raw);
+
+        loan::rules::SlikRowInput r;
+        r.no_rekening = lo("no_rekening");
+        r.cif = lo("nasabah_id");
+        r.tanggal_akad = raw.disbursed;
+        r.tanggal_awal_kredit = raw.disbursed;
+        r.tanggal_mulai = rules::SlikTermStart(raw.renewalStart, raw.disbursed);
+        r.tanggal_jatuh_tempo = QDate::fromString(lo("tgl_jatuh_tempo"), QStringLiteral("yyyy-MM-dd"));
+        r.plafon = Amount::fromText(lo("jml_pinjaman").isEmpty() ? QStringLiteral("0") : lo("jml_pinjaman"));
+        r.prosentase_suku_bunga = lo("suku_bunga");
+        r.kode_sifat_kredit = code("slik_sifat_kredit");
+        r.kode_jenis_kredit = code("slik_jenis_kredit");
+        r.kode_skim = code("slik_kode_skim");
+        r.kode_kategori_debitur = code("slik_kategori_debitur");
+        r.kode_jenis_penggunaan = code("slik_jenis_penggunaan");
+        r.kode_orientasi_penggunaan = code("slik_orientasi_penggunaan");
+        r.kode_sektor_ekonomi = code("slik_sektor_ekonomi");
+        r.kode_kab_kota = code("slik_dati2");
+        r.nilai_proyek = rules::SlikProjectValue(r.kode_jenis_penggunaan, r.plafon);
+        r.kode_valuta = form.slik_kode_valuta->text();
+        r.jenis_suku_bunga = code("slik_jenis_suku_bunga");
+        r.kredit_program_pemerintah = code("slik_program_pemerintah");
+        r.takeover_dari = code("slik_take_over_dari");
+        r.sumber_dana = code("slik_sumber_dana");
+        r.macetNull = figures.kolek != u"5";
+        r.tanggal_macet = form.slik_tgl_macet->date();
+        r.kode_sebab_macet = code("slik_kode_sebab_macet");
+        r.frekuensi_restrukturisasi = form.slik_frek_restrukturisasi->value();
+        r.tanggal_restrukturisasi_awal = form.slik_tgl_restrukturisasi_awal->date();
+        r.tanggal_restrukturisasi_akhir = form.slik_tgl_restrukturisasi_akhir->date();
+        r.kode_cara_restrukturisasi = code("slik_kode_cara_restrukturisasi");
+        r.kode_kondisi = raw.kondisi;
+        r.tanggal_kondisi = form.slik_tgl_kondisi->date();
+        r.keterangan = form.slik_keterangan->text();
+        r.kode_kantor_cabang = sandiCabang(office());
+        const QString log = UserLogStatement(
+            kFormName, QStringLiteral("Edit Master Data SID, LapBul BI dan SLIK OJK : Verifikasi=") + row.verifikasi
+                           + QStringLiteral(", No Rekening=") + account + QStringLiteral(", Nama Nasabah=") + row.nama_nasabah
+                           + QStringLiteral(", Saldo Akhir=") + row.pokok_saldo_akhir);
+        const QString failure = inOneTransaction({loan::rules::SlikRowStatement(DbName, r, figures, &QuotedStr), log});
+        if (!failure.isEmpty())
+            ShowMsg(2, QStringLiteral("Data SLIK gagal disimpan: ") + failure);
+    });
+}

@@ -1,0 +1,442 @@
+// Goal: reporting staff list an office's reportable loans in the SLIK
+// browser and write a loan's debtor (D01) and facility (F01) rows: the
+// three selections pick the loans the bank must report, a short search
+// does not run, the segment buttons refuse an empty list and the wrong
+// debtor kind, a lock held elsewhere names its holder, an accepted D01
+// writes the customer's codes, the debtor row and the activity line
+// together, and F01 writes the month's row with its own figures.
+// Method: the screen made as the menu makes it on the test schema, the
+// dialogs answered through the scripted modal answers, rows read back and
+// compared column by column with hand-made expectations; the rules'
+// tables run without a server.
+#include "core/Locks.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+#include "customer/EntryNasabahSID.h"
+#include "regulatory/BrowseTable.h"
+#include "regulatory/EntryKreditLapbulSID.h"
+#include "regulatory/SLIKBrowser.h"
+#include "regulatory/rules/SlikSegments.h"
+#include "tests/regulatory/RegulatoryTestSupport.h"
+#include "tests/security/SecurityFixture.h"
+#include "tests/support/Answers.h"
+#include "tests/support/TestDb.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using regtest::exec;
+using regtest::rows;
+using regtest::value;
+namespace rules = regulatory::rules;
+
+// ------------------------------------------------------------ rules
+
+TEST(SlikRules, ViewsSearchAndPeriods)
+{
+    EXPECT_EQ(rules::SlikListViewOf("YA", "YA"), rules::SlikListView::Admin);
+    EXPECT_EQ(rules::SlikListViewOf("TIDAK", "TIDAK"), rules::SlikListView::Monthly);
+    EXPECT_EQ(rules::SlikListViewOf("TIDAK", "YA"), rules::SlikListView::Initial);
+    for (const auto& [typed, runs] : {std::pair{"", true}, {"1", false}, {"12", false}, {" 123 ", false}, {"1234", true}, {"  ", true}})
+        EXPECT_EQ(rules::SlikSearchRuns(QString::fromLatin1(typed)), runs) << typed;
+    EXPECT_EQ(rules::SlikStatementPeriod(2022, 12), QStringLiteral("202212"));
+    EXPECT_EQ(rules::SlikDefaultStatementPeriod(QDate(2026, 1, 15)), std::make_pair(2025, 12));
+    EXPECT_EQ(rules::SlikDefaultStatementPeriod(QDate(2026, 3, 31)), std::make_pair(2026, 2));
+}
+
+TEST(SlikRules, FacilityFiguresFollowTheCondition)
+{
+    struct Case {
+        const char* name;
+        const char* kolek;
+        const char* kondisi;
+        const char* expectedClass;
+        rules::SlikBalanceKind balance;
+    };
+    const Case cases[] = {
+        {"no class answered", "", "00", "1", rules::SlikBalanceKind::Principal},
+        {"class 2 is reported 3", "2", "00", "3", rules::SlikBalanceKind::Principal},
+        {"class 4 is macet", "4", "00", "5", rules::SlikBalanceKind::Principal},
+        {"written off", "1", "03", "5", rules::SlikBalanceKind::WrittenOff},
+        {"foreclosed", "2", "05", "5", rules::SlikBalanceKind::Foreclosed},
+    };
+    for (const Case& c : cases) {
+        rules::SlikFacilityRaw raw;
+        raw.kolekBi = QString::fromLatin1(c.kolek);
+        raw.kondisi = QString::fromLatin1(c.kondisi);
+        raw.balance = Amount::fromText(u"1500000");
+        raw.pencairan = QStringLiteral("2000000.00");
+        raw.tunggakanPokok = Amount::fromText(u"250000");
+        raw.hariTunggakan = 31;
+        const auto f = rules::SlikFacilityFigures(raw);
+        EXPECT_EQ(f.kolek, QString::fromLatin1(c.expectedClass)) << c.name;
+        EXPECT_EQ(rules::SlikBalanceKindOf(raw.kondisi), c.balance) << c.name;
+        EXPECT_EQ(f.baki_debet.toSql(2), QStringLiteral("1500000.00")) << c.name;
+        EXPECT_EQ(f.tunggakan_pokok.toSql(2), QStringLiteral("250000.00")) << c.name;
+        EXPECT_EQ(f.hari, 31) << c.name;
+        EXPECT_EQ(f.perpanjangan, QStringLiteral("0")) << c.name;
+    }
+    EXPECT_EQ(rules::SlikTermStart(QDate(), QDate(2025, 1, 5)), QDate(2025, 1, 5));
+    EXPECT_EQ(rules::SlikTermStart(QDate(2026, 1, 5), QDate(2025, 1, 5)), QDate(2026, 1, 5));
+    EXPECT_EQ(rules::SlikProjectValue("3", Amount::fromText(u"9000000")).toSql(2), QStringLiteral("9000000.00"));
+    EXPECT_TRUE(rules::SlikProjectValue("1", Amount::fromText(u"9000000")).isZero());
+}
+
+TEST(SlikRules, TheCheckFindsWidthsConstantsCodesAndOperation)
+{
+    const auto known = [](const QString& table, const QString& code) {
+        return table != u"slik_ref_hubungan_ljk" || code == u"9900";
+    };
+    QHash<QString, QString> row{{"flag_detail", "D"}, {"cif", "C1"}, {"kode_negara", "ID"}, {"kode_hub_ljk", "9900"},
+                                {"operasi_data", "C"}, {"kode_golongan_debitur", "9000"}, {"jenis_identitas", "1"}};
+    EXPECT_TRUE(rules::SlikRowFaults(row, rules::SlikIndividualDebtorRules(), known).isEmpty());
+    row[QStringLiteral("kode_hub_ljk")] = QStringLiteral("1234");
+    row[QStringLiteral("telepon")] = QString(16, u'1');
+    row[QStringLiteral("kode_negara")] = QStringLiteral("MY");
+    row[QStringLiteral("operasi_data")] = QStringLiteral("X");
+    EXPECT_EQ(rules::SlikRowFaults(row, rules::SlikIndividualDebtorRules(), known).size(), 4);
+}
+
+// ------------------------------------------------------------ the screen
+
+class SlikBrowser : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        sectest::loadBank();
+        exec(QStringLiteral("UPDATE $DB.app_kode_kantor SET sandi_cabang='600', nama_area_kerja='PUSAT' WHERE kode_kantor='001'"));
+        exec(QStringLiteral("UPDATE $DB.app_kode_kantor SET sandi_cabang='610', nama_area_kerja='SEPULUH' WHERE kode_kantor='010'"));
+        for (const char* sql : {"INSERT IGNORE INTO $DB.slik_ref_hubungan_ljk (kode, nama) VALUES ('9900', 'TIDAK TERKAIT'), ('0100', 'TERKAIT')",
+                                "INSERT IGNORE INTO $DB.slik_ref_gol_debitur (kode, nama) VALUES ('9000', 'LAINNYA'), ('S14', 'RT')",
+                                "INSERT IGNORE INTO $DB.slik_ref_gelar (kode, nama) VALUES ('00', 'TANPA GELAR')",
+                                "INSERT IGNORE INTO $DB.slik_ref_pekerjaan (kode, nama) VALUES ('099', 'LAINNYA')",
+                                "INSERT IGNORE INTO $DB.slik_ref_sektor_ekonomi (kode, nama) VALUES ('009900', 'LAINNYA')"})
+            exec(QString::fromLatin1(sql));
+    }
+    void SetUp() override
+    {
+        for (const char* t : {"kredit", "kretrans", "slik_kredit", "slik_debitur_individu", "daftar_dblock", "user_log", "nasabah_alamat",
+                              "kre_perpanjangan_ptab", "slik_summary_fasilitas"})
+            exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
+        exec(QStringLiteral("DELETE FROM $DB.nasabah WHERE nasabah_id LIKE 'SL%'"));
+        exec(QStringLiteral("REPLACE INTO $DB.sistem (jenis, tanggal) VALUES ('TGL_SLIK', '2026-02-28')"));
+        sectest::setParam(QStringLiteral("SLIK_LEVEL_ADMIN"), QStringLiteral("YA"));
+        sectest::setParam(QStringLiteral("SLIK_LAP_INISIALISASI"), QStringLiteral("YA"));
+        sectest::setParam(QStringLiteral("MAX_LIMIT_ROW"), QStringLiteral("100"));
+        sectest::loginAs("spv1", "001", "001");
+        saved_ = SystemDate;
+        SystemDate = QDate(2026, 3, 10);
+        answers = std::make_unique<ztest::ScriptedAnswers>();
+    }
+    void TearDown() override
+    {
+        answers.reset();
+        SystemDate = saved_;
+        sectest::restoreSession();
+    }
+
+    // Customers: SL1 a married individual of office 001, SL2 a business.
+    static void customers()
+    {
+        exec(QStringLiteral(
+            "INSERT INTO $DB.nasabah (nasabah_id, nama_nasabah, kode_kantor, jenis_debitur, jenis_id, no_id, jenis_kelamin, tempatlahir, "
+            "tgllahir, npwp, alamat, desa, kecamatan, kota_kab, kodepos, telpon, hp, email, status_marital, nama_suami_atau_istri, "
+            "no_identitas_suami_atau_istri, tgl_lahir_suami_atau_istri, nama_ibu_kandung, penghasilan_utama, jumlah_tanggungan) VALUES "
+            "('SL1', 'AGUS SETIAWAN', '001', '0', '1', '3277.0112-04850001', 'L', 'CIMAHI', '1985-04-12', '12.345.678.9.123.456', "
+            "'JL. MELONG 17', 'MELONG', 'CIMAHI SELATAN', '0191', '40534', '022-6654321', '0812345678901234567', 'agus@x.id', "
+            "'Menikah', 'SITI', '3277.0150-08870002', '1987-08-10', 'IBU AGUS', '4500000', 2), "
+            "('SL2', 'CV MAJU JAYA', '001', '1', '3', 'AHU-1', 'L', '', NULL, '01.234.567.8-901.000', 'JL. PABRIK 1', '', '', '', '', '', '', "
+            "'', '', '', '', NULL, '', '0', 0)"));
+    }
+    // A loan as its rows stand after the loan screens wrote them.
+    static void loan(const char* account, const char* customer, const char* office, int verified, const char* saldo,
+                     const char* realisasi, const char* lunas = nullptr, const char* extra = "")
+    {
+        exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, verifikasi, saldo_akhir, jml_pinjaman, "
+                            "tgl_realisasi, tgl_jatuh_tempo, tgl_lunas, suku_bunga, kode_integrasi) VALUES "
+                            "('%1', '%2', '%3', %4, %5, 12000000, '%6', '2027-01-05', %7, 18, '01')")
+                 .arg(QString::fromLatin1(account), QString::fromLatin1(customer), QString::fromLatin1(office))
+                 .arg(verified)
+                 .arg(QString::fromLatin1(saldo), QString::fromLatin1(realisasi),
+                      lunas ? QStringLiteral("'") + QString::fromLatin1(lunas) + u'\'' : QStringLiteral("NULL")));
+        if (*extra)
+            exec(QStringLiteral("UPDATE $DB.kredit SET %1 WHERE no_rekening='%2'").arg(QString::fromLatin1(extra), QString::fromLatin1(account)));
+    }
+    static QStringList listed(Tfr_SLIKBrowser& b)
+    {
+        QStringList out;
+        for (int r = 0; r < b.MyQKreditSLIK.rowCount(); ++r)
+            out << b.MyQKreditSLIK.value(r, 0).toString();
+        return out;
+    }
+    static void selectAccount(Tfr_SLIKBrowser& b, const QString& account)
+    {
+        for (int r = 0; r < b.MyQKreditSLIK.rowCount(); ++r)
+            if (b.MyQKreditSLIK.value(r, 0).toString() == account)
+                b.DBGrid1->setCurrentRow(r);
+    }
+    template <class T>
+    void nextDialog(std::function<void(T&)> work)
+    {
+        answers->nextModal([work](QDialog& d) {
+            d.show();
+            auto* f = dynamic_cast<T*>(&d);
+            EXPECT_NE(f, nullptr) << d.objectName().toStdString();
+            if (f)
+                work(*f);
+            if (d.isVisible())
+                d.reject();
+            return d.result();
+        });
+    }
+    static int locks() { return value(QStringLiteral("SELECT COUNT(*) FROM $DB.daftar_dblock WHERE status='Y'")).toInt(); }
+
+    std::unique_ptr<ztest::ScriptedAnswers> answers;
+    QDate saved_;
+};
+
+TEST_F(SlikBrowser, TheThreeSelectionsListTheLoansToReport)
+{
+    customers();
+    loan("001.01.0001", "SL1", "001", 1, "5000000", "2025-01-05");                // open
+    loan("001.01.0002", "SL1", "001", 1, "0", "2015-01-05", "2016-05-01");        // paid off after April 2016
+    loan("001.01.0003", "SL1", "001", 1, "0", "2014-01-05", "2016-03-31");        // paid off before
+    loan("001.01.0004", "SL1", "001", 1, "0", "2026-03-02");                      // disbursed after TGL_SLIK, open? no balance
+    loan("001.01.0005", "SL1", "001", 1, "3000000", "2026-02-20");                // open, disbursed in TGL_SLIK's month
+    loan("001.01.0006", "SL1", "001", 0, "3000000", "2025-01-05");                // unverified
+    loan("010.01.0007", "SL1", "010", 1, "3000000", "2025-01-05");                // other office
+    loan("001.01.0008", "SL2", "001", 1, "3000000", "2025-01-05");                // business debtor
+    loan("001.01.0009", "SL1", "001", 1, "0", "2024-01-05", nullptr, "debius=1, saldo_akhir_debius=0");  // written off, nothing left
+    loan("001.01.0010", "SL1", "001", 1, "0", "2024-01-05", nullptr, "ayda=1, saldo_akhir_ayda_pokok=700000");
+    loan("001.01.0011", "SL1", "001", 1, "4000000", "2026-03-05");                // disbursed after TGL_SLIK
+    struct Case {
+        const char* admin;
+        const char* initial;
+        const char* search;
+        bool individuals;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"YA", "YA", "", true, {"001.01.0001", "001.01.0002", "001.01.0005", "001.01.0010", "001.01.0011"}},
+        {"YA", "YA", "", false, {"001.01.0008"}},
+        {"TIDAK", "TIDAK", "", true, {"001.01.0001", "001.01.0002", "001.01.0005", "001.01.0010"}},
+        // The initial report: foreclosed and written off whatever is left,
+        // disbursed by the end of February (the month before 10 March).
+        {"TIDAK", "YA", "", true, {"001.01.0001", "001.01.0002", "001.01.0005", "001.01.0009", "001.01.0010"}},
+        // A cleaned account number lists a loan of any office, state or kind.
+        {"TIDAK", "TIDAK", "10010007", true, {"010.01.0007"}},
+        {"TIDAK", "TIDAK", "01010006", true, {"001.01.0006"}},
+        {"TIDAK", "TIDAK", "AGUS", true, {"001.01.0001", "001.01.0002", "001.01.0005", "001.01.0010"}},
+        {"YA", "YA", "10010007", true, {}},
+        // A typed wildcard stands for itself.
+        {"YA", "YA", "AG%S", true, {}},
+    };
+    for (const Case& c : cases) {
+        sectest::setParam(QStringLiteral("SLIK_LEVEL_ADMIN"), QString::fromLatin1(c.admin));
+        sectest::setParam(QStringLiteral("SLIK_LAP_INISIALISASI"), QString::fromLatin1(c.initial));
+        Tfr_SLIKBrowser b;
+        b.bt_debitur_perorangan->setChecked(c.individuals);
+        b.Edit1->setText(QString::fromLatin1(c.search));
+        b.bt_searchClick();
+        EXPECT_EQ(listed(b), c.expected) << c.admin << c.initial << c.search;
+    }
+}
+
+TEST_F(SlikBrowser, OfficesByUserKindAndShortSearches)
+{
+    customers();
+    loan("001.01.0001", "SL1", "001", 1, "5000000", "2025-01-05");
+    {
+        Tfr_SLIKBrowser b;  // a branch supervisor: the offices of branch 001
+        EXPECT_EQ(b.cb_kantor->count(), 2);
+        EXPECT_EQ(b.cb_kantor->currentData().toString(), QStringLiteral("001"));
+        EXPECT_EQ(b.cb_kantor->currentText(), QStringLiteral("001 - PUSAT"));
+        b.FormActivate();
+        EXPECT_EQ(listed(b), QStringList{"001.01.0001"});
+        b.Edit1->setText(QStringLiteral("XYZ"));  // three characters: the list stays
+        EXPECT_EQ(listed(b), QStringList{"001.01.0001"});
+        b.Edit1->setText(QStringLiteral("XYZW"));
+        EXPECT_TRUE(listed(b).isEmpty());
+        b.Edit1->clear();
+        EXPECT_EQ(listed(b), QStringList{"001.01.0001"});
+    }
+    sectest::loginAs("itspv", "001", "001");  // IT sees every office
+    Tfr_SLIKBrowser b;
+    EXPECT_EQ(b.cb_kantor->count(), 3);
+}
+
+TEST_F(SlikBrowser, SegmentButtonsRefuseEmptyListsWrongKindsAndHeldLocks)
+{
+    customers();
+    Tfr_SLIKBrowser empty;
+    empty.bt_searchClick();
+    for (QPushButton* b : {empty.bt_D01, empty.bt_F01}) {
+        answers->clear();
+        b->click();
+        EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("Data Masih Kosong !"))) << b->objectName().toStdString();
+    }
+    loan("001.01.0008", "SL2", "001", 1, "3000000", "2025-01-05");
+    Tfr_SLIKBrowser b;
+    b.bt_debitur_perorangan->click();  // businesses
+    ASSERT_EQ(listed(b), QStringList{"001.01.0008"});
+    answers->clear();
+    b.bt_D01Click();
+    EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("Maaf, Nasabah tersebut bukan nasabah Individu...!")));
+    EXPECT_EQ(locks(), 0);
+
+    // The loan's key held at another workstation: its holder named, no
+    // dialog, nothing written.
+    const LockSession other{&ztest::testDb().other(), DbName, QStringLiteral("202"), SystemDate};
+    ASSERT_EQ(TakeRecordLock(other, QStringLiteral("KRE001.01.0008"), QDateTime::currentDateTime()), LockTake::Taken);
+    answers->clear();
+    b.bt_F01Click();
+    EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("User SUPERVISOR KAS sedang mengakses nomor tersebut")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.slik_kredit")), QStringLiteral("0"));
+}
+
+// The debtor's row, dumped in column order as "column=value".
+QStringList debtorRow(const char* cif)
+{
+    const QStringList columns = rows(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA='$DB' "
+                                                    "AND TABLE_NAME='slik_debitur_individu' ORDER BY ORDINAL_POSITION"));
+    QStringList out;
+    for (const QString& c : columns)
+        out << c + u'=' + value(QStringLiteral("SELECT IFNULL(%1, 'NULL') FROM $DB.slik_debitur_individu WHERE cif='%2'")
+                                    .arg(c, QString::fromLatin1(cif)));
+    return out;
+}
+
+QStringList expectedLines(const char* name)
+{
+    QFile f(QStringLiteral(ZENTARA_SOURCE_DIR "/tests/regulatory/expected/") + QString::fromLatin1(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST_F(SlikBrowser, D01WritesTheCustomersCodesAndTheDebtorRowTogether)
+{
+    customers();
+    loan("001.01.0001", "SL1", "001", 1, "5000000", "2025-01-05");
+    Tfr_SLIKBrowser b;
+    b.bt_searchClick();
+    nextDialog<Tfr_EntryNasabahSID>([&](Tfr_EntryNasabahSID& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Koreksi Data Nasabah SLIK"));
+        EXPECT_EQ(d.slik_kode_hub_ljk->text(), QStringLiteral("9900"));  // empty relation
+        EXPECT_EQ(d.slik_kode_gol_debitur->text(), QStringLiteral("9000"));
+        EXPECT_EQ(locks(), 1);
+        d.slik_kode_gelar->setText(QStringLiteral("00"));
+        d.slik_kode_pekerjaan->setText(QStringLiteral("099"));
+        d.slik_kode_sektor_ekonomi->setText(QStringLiteral("009900"));
+        d.no_id_pasangan->setText(QStringLiteral("3277.0150-08870002"));
+        d.jml_tanggungan->setText(QStringLiteral("2"));
+        d.bt_save->click();
+    });
+    b.bt_D01Click();
+    EXPECT_EQ(debtorRow("SL1"), expectedLines("d01_married_no_address.txt")) << answers->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('/', slik_kode_gelar, slik_kode_pekerjaan, slik_kode_hub_ljk) FROM $DB.nasabah "
+                                   "WHERE nasabah_id='SL1'")),
+              QStringLiteral("00/099/9900"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.user_log WHERE ket LIKE 'Edit Master Data SID-SLIK Nasabah : "
+                                   "Verifikasi=1, Nasabah id=SL1%'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(locks(), 0);
+
+    // A rerun keeps the row's operation; an address row now gives the
+    // card's address.
+    exec(QStringLiteral("UPDATE $DB.slik_debitur_individu SET operasi_data='U'"));
+    exec(QStringLiteral("INSERT INTO $DB.nasabah_alamat (nasabah_id, ktp_alamat, ktp_desa, ktp_kecamatan, ktp_kota_kab, ktp_kodepos, "
+                        "kerja_alamat) VALUES ('SL1', 'JL. KTP 1', 'DESA KTP', 'KEC KTP', '0192', '40111', 'JL. KANTOR 9')"));
+    nextDialog<Tfr_EntryNasabahSID>([](Tfr_EntryNasabahSID& d) { d.bt_save->click(); });
+    b.bt_D01Click();
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('/', operasi_data, alamat, kelurahan, kode_kab_kota, alamat_perkerjaan) "
+                                   "FROM $DB.slik_debitur_individu")),
+              QStringLiteral("U/JL. KTP 1/DESA KTP/0192/JL. KANTOR 9"));
+}
+
+TEST_F(SlikBrowser, D01RefusedByTheServerWritesNothingAndSaysSo)
+{
+    customers();
+    loan("001.01.0001", "SL1", "001", 1, "5000000", "2025-01-05");
+    exec(QStringLiteral("CREATE TRIGGER $DB.zt_refuse_d01 BEFORE INSERT ON $DB.slik_debitur_individu FOR EACH ROW "
+                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='ditolak'"));
+    Tfr_SLIKBrowser b;
+    b.bt_searchClick();
+    nextDialog<Tfr_EntryNasabahSID>([](Tfr_EntryNasabahSID& d) {
+        d.slik_kode_gelar->setText(QStringLiteral("00"));
+        d.slik_kode_pekerjaan->setText(QStringLiteral("099"));
+        d.slik_kode_sektor_ekonomi->setText(QStringLiteral("009900"));
+        d.no_id_pasangan->setText(QStringLiteral("1"));
+        d.jml_tanggungan->setText(QStringLiteral("1"));
+        d.bt_save->click();
+    });
+    b.bt_D01Click();
+    exec(QStringLiteral("DROP TRIGGER $DB.zt_refuse_d01"));
+    EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("ditolak")));
+    EXPECT_EQ(value(QStringLiteral("SELECT slik_kode_gelar FROM $DB.nasabah WHERE nasabah_id='SL1'")), QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.user_log")), QStringLiteral("0"));
+    EXPECT_EQ(locks(), 0);
+}
+
+TEST_F(SlikBrowser, F01WritesTheMonthsFacilityRow)
+{
+    customers();
+    loan("001.01.0001", "SL1", "001", 1, "5000000", "2025-01-05");
+    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) VALUES "
+                        "(9001, '001.01.0001', '100', '110', '2026-02-03', 1000000), (9002, '001.01.0001', '100', '110', '2026-02-17', 500000), "
+                        "(9003, '001.01.0001', '100', '110', '2026-01-17', 700000)"));
+    exec(QStringLiteral("INSERT INTO $DB.kre_perpanjangan_ptab (no_rekening, perpanjangan_ke, tgl_mulai) VALUES "
+                        "('001.01.0001', 1, '2025-07-05'), ('001.01.0001', 2, '2026-01-05')"));
+    Tfr_SLIKBrowser b;
+    b.bt_searchClick();
+    nextDialog<Tfr_EntryKreditLapbulSID>([&](Tfr_EntryKreditLapbulSID& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Koreksi Data Kredit SID dan LapBul BI"));
+        EXPECT_EQ(locks(), 1);
+        for (const char* c : {"slik_sifat_kredit", "slik_jenis_kredit", "slik_kode_skim", "slik_kategori_debitur",
+                              "slik_orientasi_penggunaan", "slik_sektor_ekonomi", "slik_dati2", "slik_jenis_suku_bunga",
+                              "slik_program_pemerintah", "slik_sumber_dana"})
+            f.codeEdit(QString::fromLatin1(c))->setText(QStringLiteral("9"));
+        f.codeEdit(QStringLiteral("slik_jenis_penggunaan"))->setText(QStringLiteral("3"));
+        f.codeEdit(QStringLiteral("slik_kode_kondisi"))->setText(QStringLiteral("00"));
+        f.bt_save->click();
+    });
+    b.bt_F01Click();
+    auto col = [](const char* c) {
+        return value(QStringLiteral("SELECT IFNULL(%1, 'NULL') FROM $DB.slik_kredit WHERE no_rekening='001.01.0001'").arg(QString::fromLatin1(c)));
+    };
+    EXPECT_EQ(col("baru_perpanjangan"), QStringLiteral("2"));
+    EXPECT_EQ(col("tanggal_mulai"), QStringLiteral("2026-01-05"));
+    EXPECT_EQ(col("tanggal_awal_kredit"), QStringLiteral("2025-01-05"));
+    EXPECT_EQ(col("realisasi_atau_pencairan_bulan_berjalan"), QStringLiteral("1500000.00"));
+    EXPECT_EQ(col("nilai_proyek"), QStringLiteral("12000000.00"));
+    EXPECT_EQ(col("tanggal_kondisi"), QStringLiteral("NULL"));
+    EXPECT_EQ(col("kode_kantor_cabang"), QStringLiteral("600"));
+    EXPECT_EQ(col("operasi_data"), QStringLiteral("C"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.user_log WHERE ket LIKE 'Edit Master Data SID, LapBul BI dan SLIK OJK : "
+                                   "Verifikasi=1, No Rekening=001.01.0001%'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(locks(), 0);
+}
+
+TEST_F(SlikBrowser, S01OpensTheFacilitySummary)
+{
+    exec(QStringLiteral("INSERT INTO $DB.slik_summary_fasilitas (no_rekening, cif, baki_debet) VALUES ('B', 'C2', 2), ('A', 'C1', 1)"));
+    Tfr_SLIKBrowser b;
+    bool shown = false;
+    answers->nextModal([&](QDialog& d) {
+        auto* t = dynamic_cast<Tfr_BrowseTable*>(&d);
+        EXPECT_NE(t, nullptr);
+        if (t) {
+            shown = true;
+            EXPECT_EQ(t->RowCount(), 2);
+            EXPECT_EQ(t->MyQBrowseTable.value(0, t->MyQBrowseTable.fieldIndex(QStringLiteral("no_rekening"))).toString(), QStringLiteral("A"));
+        }
+        return int(QDialog::Rejected);
+    });
+    b.bt_S01Click();
+    EXPECT_TRUE(shown);
+}
+
+}  // namespace
