@@ -20,6 +20,7 @@
 #include "loan/rules/SlikRules.h"
 #include "platform/grid/GridSql.h"
 #include "regulatory/BrowseTable.h"
+#include "regulatory/EntryAgunanKreditSID.h"
 #include "regulatory/EntryKreditLapbulSID.h"
 #include "regulatory/RecordLocks.h"
 #include "regulatory/rules/SlikSegments.h"
@@ -190,6 +191,8 @@ Tfr_SLIKBrowser::Tfr_SLIKBrowser(QWidget* parent)
     connect(bt_S01, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_S01Click);
     connect(bt_D01, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_D01Click);
     connect(bt_F01, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_F01Click);
+    connect(bt_D02, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_D02Click);
+    connect(bt_A01, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_A01Click);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_closeClick);
 
     pager_ = new GridPager(DBGrid1, MyQKreditSLIK, offset_, [this] { return reopen(); });
@@ -611,4 +614,146 @@ void Tfr_SLIKBrowser::bt_F01Click()
         if (!failure.isEmpty())
             ShowMsg(2, QStringLiteral("Data SLIK gagal disimpan: ") + failure);
     });
+}
+
+// ---------------------------------------------------------------- D02
+
+void Tfr_SLIKBrowser::bt_D02Click()
+{
+    ListRow row;
+    if (!selectedRow(row) || !customerIs(row.nasabah_id, QStringLiteral("1")))
+        return;
+    underLock(QStringLiteral("NAS") + row.nasabah_id, [&] {
+        const QHash<QString, QString> stored =
+            firstRow(QStringLiteral("SELECT * FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(row.nasabah_id)));
+        auto text = [&](const char* column) { return stored.value(QString::fromLatin1(column)); };
+        auto yes = [&](const char* column) { return text(column) == u"Y" ? 0 : 1; };
+        auto d = std::make_unique<Tfr_EntryNasabahBadanUsahaSID>(this);
+        d->setCustomer(QStringLiteral("Koreksi Data Nasabah Badan Usaha SID-SLIK"), text("nasabah_id"), text("nama_nasabah"));
+        if (GetSetting(QStringLiteral("CSS"), QStringLiteral("CSS_ENTRY_NASABAH_NASABAH_ID_READ_ONLY"), QString()) == u"YA")
+            d->nasabah_id->setReadOnly(true);
+        d->nasabah_id->setEnabled(false);
+        d->cb_melanggar_BMPK->setCurrentIndex(yes("langgar_bmpk"));
+        d->cb_melampaui_BMPK->setCurrentIndex(yes("lampaui_bmpk"));
+        LimitToColumns({{d->slik_kode_negara_debitur, "nasabah.slik_kode_negara"},
+                        {d->slik_kode_gol_debitur_badan, "nasabah.slik_kode_gol_debitur"},
+                        {d->slik_kode_sektor_ekonomi_badan, "nasabah.slik_kode_bidang_usaha"},
+                        {d->slik_nama_group_debitur, "nasabah.group_debitur"},
+                        {d->slik_kode_hubungan_ljk, "nasabah.slik_kode_hub_ljk"},
+                        {d->slik_peringkat_rating, "nasabah.rating_debitur"},
+                        {d->slik_kode_lembaga_pemeringkat, "nasabah.lembaga_rating"}});
+        for (QWidget* w : std::initializer_list<QWidget*>{d->slik_kode_negara_debitur, d->slik_kode_gol_debitur_badan,
+                                                          d->slik_kode_sektor_ekonomi_badan, d->slik_kode_hubungan_ljk})
+            entryui::SetRequired(w, true);
+        for (QWidget* w : std::initializer_list<QWidget*>{d->slik_nama_group_debitur, d->slik_peringkat_rating,
+                                                          d->slik_kode_lembaga_pemeringkat})
+            entryui::SetRequired(w, false);
+        d->slik_kode_negara_debitur->setText(text("slik_kode_negara"));
+        d->slik_kode_gol_debitur_badan->setText(text("slik_kode_gol_debitur"));
+        d->slik_kode_sektor_ekonomi_badan->setText(text("slik_kode_bidang_usaha"));
+        d->slik_nama_group_debitur->setText(text("group_debitur"));
+        d->slik_kode_hubungan_ljk->setText(text("slik_kode_hub_ljk"));
+        d->slik_peringkat_rating->setText(text("rating_debitur"));
+        d->slik_kode_lembaga_pemeringkat->setText(text("lembaga_rating"));
+        for (SlikCodeField* f : {d->negara, d->golDebitur, d->sektor, d->hubLjk, d->lembaga})
+            f->Exit();
+        const QDate rated = QDate::fromString(text("tgl_pemeringkat").left(10), QStringLiteral("yyyy-MM-dd"));
+        d->slik_tgl_pemeringkat->setDate(rated.isValid() ? rated : SystemDate);
+        d->cb_slik_go_public->setCurrentIndex(yes("go_public"));
+        d->MarkFieldsFilled();
+        d->setTag(0);
+        ExecModal(*d);
+        if (d->Tag() != 2)
+            return;
+        const QString breach = QuotedStr(custrules::FirstLetter(d->cb_melanggar_BMPK->currentText()));
+        const QString excess = QuotedStr(custrules::FirstLetter(d->cb_melampaui_BMPK->currentText()));
+        const QString update =
+            QStringLiteral("UPDATE %1.nasabah SET langgar_bmpk=%2, lampaui_bmpk=%3, slik_kode_negara=%4, slik_kode_gol_debitur=%5, "
+                           "slik_kode_bidang_usaha=%6, group_debitur=%7, slik_kode_hub_ljk=%8, slik_melanggar_bmpk=%2, "
+                           "slik_melampaui_bmpk=%3, ")
+                .arg(DbName, breach, excess, QuotedStr(d->slik_kode_negara_debitur->text()),
+                     QuotedStr(d->slik_kode_gol_debitur_badan->text()), QuotedStr(d->slik_kode_sektor_ekonomi_badan->text()),
+                     QuotedStr(d->slik_nama_group_debitur->text()), QuotedStr(d->slik_kode_hubungan_ljk->text()))
+            + QStringLiteral("rating_debitur=%1, tgl_pemeringkat=%2, lembaga_rating=%3, go_public=%4 WHERE nasabah_id=%5")
+                  .arg(QuotedStr(d->slik_peringkat_rating->text()), SqlDate(d->slik_tgl_pemeringkat->date()),
+                       QuotedStr(d->slik_kode_lembaga_pemeringkat->text()),
+                       QuotedStr(custrules::FirstLetter(d->cb_slik_go_public->currentText())), QuotedStr(row.nasabah_id));
+        const QString log = UserLogStatement(kFormName, QStringLiteral("Edit Master Data SID-SLIK Nasabah : Verifikasi=") + row.verifikasi
+                                                            + QStringLiteral(", Nasabah id=") + row.nasabah_id
+                                                            + QStringLiteral(", Nama Nasabah=") + row.nama_nasabah);
+        const QString failure = inOneTransaction({update, log});
+        if (!failure.isEmpty())
+            ShowMsg(2, QStringLiteral("Data SLIK gagal disimpan: ") + failure);
+    });
+}
+
+// ---------------------------------------------------------------- A01
+
+void Tfr_SLIKBrowser::bt_A01Click()
+{
+    ListRow row;
+    if (!selectedRow(row))
+        return;
+    const QString account = row.no_rekening;
+    bool accepted = false;
+    underLock(QStringLiteral("KRE") + account, [&] {
+        const QHash<QString, QString> loan =
+            firstRow(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 LIMIT 1").arg(DbName, QuotedStr(account)));
+        auto lo = [&](const char* c) { return loan.value(QString::fromLatin1(c)); };
+        auto amount = [&](const char* c) { return Amount::fromText(lo(c).isEmpty() ? QStringLiteral("0") : lo(c)); };
+        auto form = std::make_unique<Tfr_EntryAgunanKreditSID>(this);
+        // The work table goes with the dialog, whatever way the button ends.
+        struct DropList {
+            ~DropList() { RunSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(SidTempAgunanTable)); }
+        } dropList;
+        form->setWindowTitle(QStringLiteral("Koreksi Data Agunan Kredit SID/SLIK"));
+        form->no_rekening->setText(lo("no_rekening"));
+        form->nm_nasabah->setText(row.nama_nasabah);
+        form->selectKind(lo("jenis_agunan"));
+        form->selectBinding(lo("ikatan_agunan"));
+        form->jml_quantum_agunan->setValue(int(amount("kuantum_agunan").wholePart()));
+        const QDate valued = QDate::fromString(lo("tgl_penilaian_agunan"), QStringLiteral("yyyy-MM-dd"));
+        form->tgl_penilaian->setDate(valued.isValid() ? valued : QDate::fromString(lo("tgl_realisasi"), QStringLiteral("yyyy-MM-dd")));
+        form->nilai_njop->setAmount(amount("nilai_njop_agunan"));
+        form->nilai_taksasi->setAmount(amount("nilai_taksasi_agunan"));
+        form->harga_pasar->setAmount(amount("harga_pasar"));
+        form->nilai_apht->setAmount(amount("nilai_apht_agunan"));
+        form->persen_dijamin->setAmount(amount("persen_dijaminkan"));
+        // The loan's own collateral in its office: the ids on the loan, or
+        // the records registered to its account. The ids are bound.
+        QStringList ids;
+        for (const char* c : {"agunan_id1", "agunan_id2", "agunan_id3", "agunan_id4", "agunan_id5"})
+            if (!lo(c).trimmed().isEmpty())
+                ids << lo(c);
+        QStringList marks;
+        for (int i = 0; i < ids.size(); ++i)
+            marks << QStringLiteral(":id%1").arg(i);
+        if (marks.isEmpty())
+            marks << QStringLiteral("''");
+        zdb::SqlQuery gather(MainConnection(), StatementPrefix()
+                                                   + QStringLiteral("INSERT INTO %1 SELECT * FROM %2.kre_agunan WHERE agunan_id<>'' "
+                                                                    "AND kode_kantor=:kantor AND (agunan_id IN (%3) OR no_rekening_agunan=:rek)")
+                                                         .arg(SidTempAgunanTable, DbName, marks.join(QStringLiteral(", "))));
+        gather.bindValue(QStringLiteral("kantor"), lo("kode_kantor"));
+        gather.bindValue(QStringLiteral("rek"), account);
+        for (int i = 0; i < ids.size(); ++i)
+            gather.bindValue(QStringLiteral("id%1").arg(i), ids[i]);
+        if (!gather.exec()) {
+            ShowMsg(2, gather.errorText());
+            return;
+        }
+        form->refreshList();
+        for (QWidget* w : std::initializer_list<QWidget*>{form->cb_krejenisagunan, form->cb_kreikatanagunan, form->jml_quantum_agunan,
+                                                          form->tgl_penilaian, form->nilai_njop, form->nilai_taksasi, form->harga_pasar,
+                                                          form->nilai_apht, form->persen_dijamin})
+            w->setEnabled(false);
+        form->MarkFieldsFilled();
+        form->setTag(0);
+        ExecModal(*form);
+        accepted = form->Tag() == 2;
+    });
+    if (accepted)
+        for (int r = 0; r < MyQKreditSLIK.rowCount(); ++r)
+            if (MyQKreditSLIK.value(r, 0).toString() == account)
+                DBGrid1->setCurrentRow(r);
 }

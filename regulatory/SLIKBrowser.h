@@ -58,6 +58,8 @@ public slots:
     void bt_S01Click();
     void bt_D01Click();
     void bt_F01Click();
+    void bt_D02Click();
+    void bt_A01Click();
     void bt_closeClick();
 
 protected:

@@ -9,11 +9,13 @@
 // dialogs answered through the scripted modal answers, rows read back and
 // compared column by column with hand-made expectations; the rules'
 // tables run without a server.
+#include "core/AmountInput.h"
 #include "core/Locks.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "customer/EntryNasabahSID.h"
 #include "regulatory/BrowseTable.h"
+#include "regulatory/EntryAgunanKreditSID.h"
 #include "regulatory/EntryKreditLapbulSID.h"
 #include "regulatory/SLIKBrowser.h"
 #include "regulatory/rules/SlikSegments.h"
@@ -417,6 +419,69 @@ TEST_F(SlikBrowser, F01WritesTheMonthsFacilityRow)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.user_log WHERE ket LIKE 'Edit Master Data SID, LapBul BI dan SLIK OJK : "
                                    "Verifikasi=1, No Rekening=001.01.0001%'")),
               QStringLiteral("1"));
+    EXPECT_EQ(locks(), 0);
+}
+
+TEST_F(SlikBrowser, D02CorrectsABusinessDebtorOnly)
+{
+    customers();
+    loan("001.01.0001", "SL1", "001", 1, "5000000", "2025-01-05");
+    loan("001.01.0008", "SL2", "001", 1, "3000000", "2025-01-05");
+    exec(QStringLiteral("INSERT IGNORE INTO $DB.slik_ref_negara (kode, nama) VALUES ('ID', 'INDONESIA')"));
+    Tfr_SLIKBrowser b;
+    b.bt_searchClick();
+    b.bt_D02Click();  // an individual
+    EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("Maaf, Nasabah tersebut bukan nasabah Badan Usaha...!")));
+    b.bt_debitur_perorangan->click();
+    ASSERT_EQ(listed(b), QStringList{"001.01.0008"});
+    nextDialog<Tfr_EntryNasabahBadanUsahaSID>([&](Tfr_EntryNasabahBadanUsahaSID& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Koreksi Data Nasabah Badan Usaha SID-SLIK"));
+        EXPECT_EQ(d.slik_tgl_pemeringkat->date(), SystemDate);  // never rated
+        d.slik_kode_negara_debitur->setText(QStringLiteral("ID"));
+        d.slik_kode_gol_debitur_badan->setText(QStringLiteral("9000"));
+        d.slik_kode_sektor_ekonomi_badan->setText(QStringLiteral("009900"));
+        d.slik_kode_hubungan_ljk->setText(QStringLiteral("9900"));
+        d.cb_melanggar_BMPK->setCurrentIndex(0);
+        d.bt_save->click();
+    });
+    b.bt_D02Click();
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('/', slik_kode_negara, slik_kode_gol_debitur, slik_kode_bidang_usaha, "
+                                   "slik_kode_hub_ljk, langgar_bmpk, slik_melanggar_bmpk, lampaui_bmpk) FROM $DB.nasabah WHERE nasabah_id='SL2'")),
+              QStringLiteral("ID/9000/009900/9900/Y/Y/T"))
+        << answers->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.slik_debitur_badan_usaha")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.user_log WHERE ket LIKE 'Edit Master Data SID-SLIK Nasabah : "
+                                   "Verifikasi=1, Nasabah id=SL2%'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(locks(), 0);
+}
+
+TEST_F(SlikBrowser, A01GathersTheLoansOwnCollateralAndDropsItsTable)
+{
+    customers();
+    loan("001.01.0001", "SL1", "001", 1, "5000000", "2025-01-05", nullptr, "agunan_id1='AG-9', jenis_agunan='1'");
+    exec(QStringLiteral("DELETE FROM $DB.kre_agunan"));
+    exec(QStringLiteral("INSERT INTO $DB.kre_agunan (agunan_id, kode_kantor, no_rekening_agunan, deskripsi_ringkas) VALUES "
+                        "('AG-1', '001', '001.01.0001', 'BPKB'), ('AG-9', '001', '', 'SHM'), ('AG-9X', '010', '001.01.0001', 'KANTOR LAIN'), "
+                        "('AG-2', '001', '001.01.0002', 'BUKAN')"));
+    Tfr_SLIKBrowser b;
+    b.bt_searchClick();
+    QString table;
+    nextDialog<Tfr_EntryAgunanKreditSID>([&](Tfr_EntryAgunanKreditSID& f) {
+        table = SidTempAgunanTable;
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Koreksi Data Agunan Kredit SID/SLIK"));
+        EXPECT_EQ(f.tgl_penilaian->date(), QDate(2025, 1, 5));  // not valued: the disbursement
+        EXPECT_FALSE(f.nilai_taksasi->isEnabled());
+        QStringList shown;
+        for (int r = 0; r < f.MyQDaftarAgunan.rowCount(); ++r)
+            shown << f.MyQDaftarAgunan.value(r, f.MyQDaftarAgunan.fieldIndex(QStringLiteral("deskripsi_ringkas"))).toString();
+        EXPECT_EQ(shown, (QStringList{"BPKB", "SHM"}));
+        EXPECT_EQ(locks(), 1);
+    });  // cancelled
+    b.bt_A01Click();
+    ASSERT_FALSE(table.isEmpty());
+    const QString bare = table.section(u'.', 1).remove(u'`');
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_NAME='%1'").arg(bare)), QStringLiteral("0"));
     EXPECT_EQ(locks(), 0);
 }
 
