@@ -16,6 +16,7 @@
 #include "customer/EntryNasabahSID.h"
 #include "customer/CustomerLoad.h"
 #include "customer/EntryWidgets.h"
+#include "customer/OfficerRows.h"
 #include "customer/rules/RecordRules.h"
 #include "loan/rules/SlikRules.h"
 #include "platform/grid/GridSql.h"
@@ -23,6 +24,7 @@
 #include "regulatory/EntryAgunanKreditSID.h"
 #include "regulatory/EntryKreditLapbulSID.h"
 #include "regulatory/RecordLocks.h"
+#include "regulatory/SlikSegmentDialogs.h"
 #include "regulatory/rules/SlikSegments.h"
 
 #include <QHBoxLayout>
@@ -193,6 +195,9 @@ Tfr_SLIKBrowser::Tfr_SLIKBrowser(QWidget* parent)
     connect(bt_F01, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_F01Click);
     connect(bt_D02, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_D02Click);
     connect(bt_A01, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_A01Click);
+    connect(bt_P01, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_P01Click);
+    connect(bt_M01, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_M01Click);
+    connect(bt_K01, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_K01Click);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_SLIKBrowser::bt_closeClick);
 
     pager_ = new GridPager(DBGrid1, MyQKreditSLIK, offset_, [this] { return reopen(); });
@@ -756,4 +761,206 @@ void Tfr_SLIKBrowser::bt_A01Click()
         for (int r = 0; r < MyQKreditSLIK.rowCount(); ++r)
             if (MyQKreditSLIK.value(r, 0).toString() == account)
                 DBGrid1->setCurrentRow(r);
+}
+
+// ---------------------------------------------------------------- P01
+
+void Tfr_SLIKBrowser::bt_P01Click()
+{
+    ListRow row;
+    if (!selectedRow(row))
+        return;
+    const QString account = row.no_rekening;
+    underLock(QStringLiteral("KRE") + account, [&] {
+        const QHash<QString, QString> loan =
+            firstRow(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 LIMIT 1").arg(DbName, QuotedStr(account)));
+        const QHash<QString, QString> stored = firstRow(
+            QStringLiteral("SELECT flag_detail, no_identitas_penjamin, no_rekening, cif, kode_jenis_segment_fasilitas, jenis_identitas, "
+                           "nama_sesuai_identitas, nama_lengkap, kode_golongan_penjamin, alamat_penjamin, prosentase_penjamin, "
+                           "keterangan, kode_kantor_cabang, operasi_data FROM %1.slik_penjamin WHERE no_rekening=%2 AND cif=%3")
+                .arg(DbName, QuotedStr(account), QuotedStr(row.nasabah_id)));
+        auto lo = [&](const char* c) { return loan.value(QString::fromLatin1(c)); };
+        auto st = [&](const char* c) { return stored.value(QString::fromLatin1(c)); };
+        auto d = std::make_unique<Tfr_EntryKreditPenjaminSLIK>(this);
+        d->setWindowTitle(QStringLiteral("Koreksi Data Kredit Penjamin SLIK"));
+        d->no_rekening->setText(account);
+        d->nm_nasabah->setText(row.nama_nasabah);
+        d->no_cif->setText(row.nasabah_id);
+        d->slik_nasabah_id->setText(row.nasabah_id);
+        LimitToColumns({{d->slik_jenis_id, "slik_penjamin.jenis_identitas"},
+                        {d->slik_no_id, "slik_penjamin.no_identitas_penjamin"},
+                        {d->slik_nama_id, "slik_penjamin.nama_sesuai_identitas"},
+                        {d->slik_nama_lengkap, "slik_penjamin.nama_lengkap"},
+                        {d->slik_gol_penjamin, "slik_penjamin.kode_golongan_penjamin"},
+                        {d->slik_alamat_penjamin, "slik_penjamin.alamat_penjamin"},
+                        {d->slik_keterangan, "slik_penjamin.keterangan"}});
+        auto amountOf = [](const QString& text) { return Amount::fromText(text.trimmed().isEmpty() ? QStringLiteral("0") : text); };
+        if (stored.isEmpty()) {
+            // Proposed from the loan's guarantor fields.
+            d->slik_jenis_id->setText(QStringLiteral("1"));
+            d->slik_no_id->setText(lo("identitas_penjamin"));
+            d->slik_nama_id->setText(lo("penjamin"));
+            d->slik_nama_lengkap->setText(lo("penjamin"));
+            d->slik_gol_penjamin->setText(QStringLiteral("9000"));
+            d->slik_alamat_penjamin->setText(lo("alamat_penjamin"));
+            d->slik_persentase_penjamin->setAmount(amountOf(lo("persen_penjamin")));
+        } else {
+            d->slik_jenis_id->setText(st("jenis_identitas"));
+            d->slik_no_id->setText(st("no_identitas_penjamin"));
+            d->slik_nama_id->setText(st("nama_sesuai_identitas"));
+            d->slik_nama_lengkap->setText(st("nama_lengkap"));
+            d->slik_gol_penjamin->setText(st("kode_golongan_penjamin"));
+            d->slik_alamat_penjamin->setText(st("alamat_penjamin"));
+            d->slik_persentase_penjamin->setAmount(amountOf(st("prosentase_penjamin")));
+            d->slik_keterangan->setText(st("keterangan"));
+        }
+        d->slik_jenis_idExit();
+        d->slik_gol_penjaminExit();
+        d->MarkFieldsFilled();
+        d->setTag(0);
+        ExecModal(*d);
+        const QString tail = QStringLiteral(" : , No Rekening=") + account + QStringLiteral(", Nama Nasabah=") + row.nama_nasabah
+                             + QStringLiteral(", Saldo Akhir=") + row.pokok_saldo_akhir;
+        if (d->Tag() == 2) {
+            const Amount share = d->slik_persentase_penjamin->amount();
+            const QString q = QStringLiteral(
+                "INSERT INTO %1.slik_penjamin (flag_detail, no_identitas_penjamin, no_rekening, cif, kode_jenis_segment_fasilitas, "
+                "jenis_identitas, nama_sesuai_identitas, nama_lengkap, kode_golongan_penjamin, alamat_penjamin, prosentase_penjamin, "
+                "keterangan, kode_kantor_cabang, operasi_data) VALUES ('D', %2, %3, %4, 'F01', %5, %6, %7, %8, %9, %10, %11, %12, 'C') "
+                "ON DUPLICATE KEY UPDATE no_identitas_penjamin=VALUES(no_identitas_penjamin), jenis_identitas=VALUES(jenis_identitas), "
+                "nama_sesuai_identitas=VALUES(nama_sesuai_identitas), nama_lengkap=VALUES(nama_lengkap), "
+                "kode_golongan_penjamin=VALUES(kode_golongan_penjamin), alamat_penjamin=VALUES(alamat_penjamin), "
+                "prosentase_penjamin=VALUES(prosentase_penjamin), keterangan=VALUES(keterangan)")
+                                  .arg(DbName, QuotedStr(d->slik_no_id->text()), QuotedStr(d->no_rekening->text()),
+                                       QuotedStr(d->slik_nasabah_id->text()), QuotedStr(d->slik_jenis_id->text()),
+                                       QuotedStr(d->slik_nama_id->text()), QuotedStr(d->slik_nama_lengkap->text()),
+                                       QuotedStr(d->slik_gol_penjamin->text()), QuotedStr(d->slik_alamat_penjamin->text()))
+                                  .arg(share.isZero() ? QStringLiteral("NULL") : share.toSql(4), QuotedStr(d->slik_keterangan->text()),
+                                       QuotedStr(sandiCabang(row.kode_kantor)));
+            const QString failure =
+                inOneTransaction({q, UserLogStatement(kFormName, QStringLiteral("Edit Master Data Penjamin") + tail)});
+            if (!failure.isEmpty())
+                ShowMsg(2, QStringLiteral("Data penjamin gagal disimpan: ") + failure);
+        } else if (d->Tag() == 3) {
+            const QString del = QStringLiteral("DELETE FROM %1.slik_penjamin WHERE `no_identitas_penjamin`=%2 AND `no_rekening`=%3 "
+                                               "AND `cif`=%4")
+                                    .arg(DbName, QuotedStr(d->slik_no_id->text()), QuotedStr(d->no_rekening->text()),
+                                         QuotedStr(d->slik_nasabah_id->text()));
+            const QString failure =
+                inOneTransaction({del, UserLogStatement(kFormName, QStringLiteral("Hapus Master Data Penjamin") + tail)});
+            if (failure.isEmpty())
+                ShowMsg(1, QStringLiteral("Data penjamin berhasil dihapus..."));
+            else
+                ShowMsg(2, QStringLiteral("Data penjamin gagal dihapus: ") + failure);
+        }
+    });
+}
+
+// ---------------------------------------------------------------- M01
+
+void Tfr_SLIKBrowser::bt_M01Click()
+{
+    ListRow row;
+    if (!selectedRow(row) || !customerIs(row.nasabah_id, QStringLiteral("1")))
+        return;
+    underLock(QStringLiteral("NAS") + row.nasabah_id, [&] {
+        auto d = std::make_unique<Tfr_EntryNasabahPengurusPemilik>(this);
+        d->setWindowTitle(QStringLiteral("Koreksi Data Pengurus dan Pemilik Badan Usaha"));
+        d->nasabah_id->setText(row.nasabah_id);
+        d->nm_nasabah->setText(row.nama_nasabah);
+        d->kode_kantor->setText(row.kode_kantor);
+        const QString columns = officers::Columns().join(QStringLiteral(", "));
+        const QString count = GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.nasabah_pengurus_pemilik WHERE nasabah_id=%2")
+                                              .arg(DbName, QuotedStr(row.nasabah_id)));
+        if (count != u"0") {
+            if (!RunSQL(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.nasabah_pengurus_pemilik WHERE nasabah_id=%4")
+                            .arg(PengurusTempTable, columns, DbName, QuotedStr(row.nasabah_id)))) {
+                ShowMsg(2, QStringLiteral("Data pengurus tidak dapat dibaca"));
+                return;
+            }
+        }
+        d->reopenList();
+        d->setTag(0);
+        ExecModal(*d);
+        if (d->Tag() != 2)
+            return;
+        QStringList statements{UserLogStatement(
+            kFormName, QStringLiteral("Edit Master Data SID-SLIK Nasabah : Verifikasi=") + row.verifikasi + QStringLiteral(", Nasabah id=")
+                           + row.nasabah_id + QStringLiteral(", Nama Nasabah=") + row.nama_nasabah)};
+        if (PengurusChangedFlag) {
+            // The customer's managers replaced by the work table's rows, in
+            // the same transaction: a failed insert keeps the old ones.
+            statements << QStringLiteral("DELETE FROM %1.nasabah_pengurus_pemilik WHERE `nasabah_id`=%2").arg(DbName, QuotedStr(row.nasabah_id));
+            const QString copied = GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE nasabah_id=%2")
+                                                   .arg(PengurusTempTable, QuotedStr(row.nasabah_id)));
+            if (copied != u"0")
+                statements << QStringLiteral("INSERT INTO %1.nasabah_pengurus_pemilik (%2) SELECT %2 FROM %3 WHERE nasabah_id=%4")
+                                  .arg(DbName, columns, PengurusTempTable, QuotedStr(row.nasabah_id));
+        }
+        const QString failure = inOneTransaction(statements);
+        if (!failure.isEmpty())
+            ShowMsg(2, QStringLiteral("Data pengurus gagal disimpan: ") + failure);
+    });
+}
+
+// ---------------------------------------------------------------- K01
+
+void Tfr_SLIKBrowser::bt_K01Click()
+{
+    ListRow row;
+    if (!selectedRow(row) || !customerIs(row.nasabah_id, QStringLiteral("1")))
+        return;
+    underLock(QStringLiteral("NAS") + row.nasabah_id, [&] {
+        const auto& fields = Tfr_EntryNasabahLapKeuanganDebitur::FieldsAndColumns();
+        QStringList columns;
+        for (const auto& [field, column] : fields)
+            columns << column;
+        auto d = std::make_unique<Tfr_EntryNasabahLapKeuanganDebitur>(this);
+        d->setWindowTitle(QStringLiteral("Koreksi Data Laporan Keuangan Debitur Badan Usaha"));
+        d->nasabah_id->setText(row.nasabah_id);
+        d->nm_nasabah->setText(row.nama_nasabah);
+        d->kode_kantor->setText(row.kode_kantor);
+        const QHash<QString, QString> stored =
+            firstRow(QStringLiteral("SELECT nasabah_id, posisi_laporan_keuangan_tahunan, %1, kode_kantor FROM %2.nasabah_laporan_keuangan "
+                                    "WHERE nasabah_id=%3")
+                         .arg(columns.join(QStringLiteral(", ")), DbName, QuotedStr(row.nasabah_id)));
+        const QString period = stored.value(QStringLiteral("posisi_laporan_keuangan_tahunan")).trimmed();
+        if (period.isEmpty()) {
+            const auto [year, month] = rules::SlikDefaultStatementPeriod(SystemDate);
+            d->bulan->setCurrentIndex(month - 1);
+            d->tahun->setValue(year);
+        } else {
+            d->bulan->setCurrentIndex(std::clamp(period.mid(4, 2).toInt(), 1, 12) - 1);
+            d->tahun->setValue(period.left(4).toInt());
+        }
+        for (const auto& [field, column] : fields) {
+            const QString v = stored.value(column);
+            d->amount(field)->setAmount(Amount::fromText(v.isEmpty() ? QStringLiteral("0") : v));
+        }
+        d->MarkFieldsFilled();
+        d->setTag(0);
+        ExecModal(*d);
+        if (d->Tag() != 2)
+            return;
+        QStringList values{QuotedStr(d->nasabah_id->text()),
+                           QuotedStr(rules::SlikStatementPeriod(d->tahun->value(), d->bulan->currentIndex() + 1))};
+        QStringList updates{QStringLiteral("posisi_laporan_keuangan_tahunan=VALUES(posisi_laporan_keuangan_tahunan)")};
+        for (const auto& [field, column] : fields) {
+            values << d->amount(field)->amount().toSql(2);
+            updates << column + QStringLiteral("=VALUES(") + column + u')';
+        }
+        // The statement is kept with the office of the user who saved it.
+        values << QuotedStr(LoginKodeKantor);
+        updates << QStringLiteral("kode_kantor=VALUES(kode_kantor)");
+        const QString write = QStringLiteral("INSERT INTO %1.nasabah_laporan_keuangan (nasabah_id, posisi_laporan_keuangan_tahunan, %2, "
+                                             "kode_kantor) VALUES (%3) ON DUPLICATE KEY UPDATE %4")
+                                  .arg(DbName, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                                       updates.join(QStringLiteral(", ")));
+        const QString log = UserLogStatement(kFormName, QStringLiteral("Edit Master Data SID-SLIK Nasabah : Verifikasi=") + row.verifikasi
+                                                            + QStringLiteral(", Nasabah id=") + row.nasabah_id
+                                                            + QStringLiteral(", Nama Nasabah=") + row.nama_nasabah);
+        const QString failure = inOneTransaction({write, log});
+        if (!failure.isEmpty())
+            ShowMsg(2, QStringLiteral("Data laporan keuangan gagal disimpan: ") + failure);
+    });
 }

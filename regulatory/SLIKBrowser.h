@@ -60,6 +60,9 @@ public slots:
     void bt_F01Click();
     void bt_D02Click();
     void bt_A01Click();
+    void bt_P01Click();
+    void bt_M01Click();
+    void bt_K01Click();
     void bt_closeClick();
 
 protected:

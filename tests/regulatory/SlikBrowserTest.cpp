@@ -18,6 +18,8 @@
 #include "regulatory/EntryAgunanKreditSID.h"
 #include "regulatory/EntryKreditLapbulSID.h"
 #include "regulatory/SLIKBrowser.h"
+#include "regulatory/SlikSegmentDialogs.h"
+#include "customer/EntryDataPengurusBadanUsaha.h"
 #include "regulatory/rules/SlikSegments.h"
 #include "tests/regulatory/RegulatoryTestSupport.h"
 #include "tests/security/SecurityFixture.h"
@@ -482,6 +484,173 @@ TEST_F(SlikBrowser, A01GathersTheLoansOwnCollateralAndDropsItsTable)
     ASSERT_FALSE(table.isEmpty());
     const QString bare = table.section(u'.', 1).remove(u'`');
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_NAME='%1'").arg(bare)), QStringLiteral("0"));
+    EXPECT_EQ(locks(), 0);
+}
+
+TEST_F(SlikBrowser, P01KeepsOrDeletesTheGuarantor)
+{
+    customers();
+    loan("001.01.0001", "SL1", "001", 1, "5000000", "2025-01-05", nullptr,
+         "identitas_penjamin='3277000000000009', penjamin='BUDI PENJAMIN', alamat_penjamin='JL. JAMIN 2'");
+    exec(QStringLiteral("DELETE FROM $DB.slik_penjamin"));
+    exec(QStringLiteral("INSERT IGNORE INTO $DB.slik_ref_jenis_identitas (kode, nama) VALUES ('1', 'KTP')"));
+    Tfr_SLIKBrowser b;
+    b.bt_searchClick();
+    // Proposed from the loan; a share of 0 is stored as none.
+    nextDialog<Tfr_EntryKreditPenjaminSLIK>([&](Tfr_EntryKreditPenjaminSLIK& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Koreksi Data Kredit Penjamin SLIK"));
+        EXPECT_EQ(d.slik_jenis_id->text(), QStringLiteral("1"));
+        EXPECT_EQ(d.slik_gol_penjamin->text(), QStringLiteral("9000"));
+        EXPECT_EQ(d.slik_nama_lengkap->text(), QStringLiteral("BUDI PENJAMIN"));
+        EXPECT_EQ(locks(), 1);
+        d.bt_save->click();
+    });
+    b.bt_P01Click();
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('/', no_identitas_penjamin, cif, kode_jenis_segment_fasilitas, "
+                                   "IFNULL(prosentase_penjamin, 'NULL'), kode_kantor_cabang, operasi_data) FROM $DB.slik_penjamin")),
+              QStringLiteral("3277000000000009/SL1/F01/NULL/600/C"))
+        << answers->messageTexts().join(u'|').toStdString();
+    // F01 of the same loan waits while P01 holds the loan.
+    nextDialog<Tfr_EntryKreditPenjaminSLIK>([&](Tfr_EntryKreditPenjaminSLIK& d) {
+        const LockSession other{&ztest::testDb().other(), DbName, QStringLiteral("202"), SystemDate};
+        EXPECT_EQ(TakeRecordLock(other, QStringLiteral("KRE001.01.0001"), QDateTime::currentDateTime()), LockTake::HeldByOther);
+        d.slik_persentase_penjamin->setAmount(Amount::fromText(u"50"));
+        answers->nextQuestion(true);
+        d.bt_delete->click();  // "Yakin menghapus data ini ?"
+    });
+    b.bt_P01Click();
+    EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("Yakin menghapus data ini ?")));
+    EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("Data penjamin berhasil dihapus...")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.slik_penjamin")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.user_log WHERE ket LIKE 'Hapus Master Data Penjamin : , No Rekening=001.01.0001%'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(locks(), 0);
+}
+
+TEST_F(SlikBrowser, M01ReplacesTheManagersWholeOrNotAtAll)
+{
+    customers();
+    loan("001.01.0008", "SL2", "001", 1, "3000000", "2025-01-05");
+    exec(QStringLiteral("DELETE FROM $DB.nasabah_pengurus_pemilik"));
+    exec(QStringLiteral("INSERT INTO $DB.nasabah_pengurus_pemilik (nomor_identitas, nasabah_id, jenis_identitas, npwp, nama_pengurus, "
+                        "jenis_kelamin, alamat, rt, rw, id_kelurahan, kelurahan, kecamatan, kode_sandi_kab, kode_sandi_prov, "
+                        "kode_sandi_jabatan, pangsa_kepemilikan, status_pengurus, kode_kantor) VALUES "
+                        "('1111', 'SL2', '1', '01.111', 'DIREKTUR SATU', 'L', 'JL. A', '001', '002', 77, 'KEL', 'KEC', '0191', '0200', "
+                        "'01', '60.00', '1', '001'), "
+                        "('2222', 'SL2', '1', '02.222', 'KOMISARIS DUA', 'P', 'JL. B', '003', '004', 78, 'KEL', 'KEC', '0191', '0200', "
+                        "'02', '40.00', '1', '001')"));
+    const QString before = value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('/', nomor_identitas, npwp, rt, rw, id_kelurahan) "
+                                                "ORDER BY nomor_identitas) FROM $DB.nasabah_pengurus_pemilik"));
+    Tfr_SLIKBrowser b;
+    b.bt_debitur_perorangan->click();
+    ASSERT_EQ(listed(b), QStringList{"001.01.0008"});
+
+    // The server refuses the insert: the old managers stay.
+    exec(QStringLiteral("CREATE TRIGGER $DB.zt_refuse_m01 BEFORE INSERT ON $DB.nasabah_pengurus_pemilik FOR EACH ROW "
+                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='pengurus ditolak'"));
+    nextDialog<Tfr_EntryNasabahPengurusPemilik>([&](Tfr_EntryNasabahPengurusPemilik& d) {
+        EXPECT_EQ(d.MyQPengurusPemilik.rowCount(), 2);
+        d.DBGrid1->setCurrentRow(1);
+        answers->nextQuestion(true);
+        d.bt_delete_pengurusClick();  // KOMISARIS DUA
+        EXPECT_EQ(d.MyQPengurusPemilik.rowCount(), 1);
+        d.bt_save->click();
+    });
+    b.bt_M01Click();
+    exec(QStringLiteral("DROP TRIGGER $DB.zt_refuse_m01"));
+    EXPECT_TRUE(answers->anyMessageContains(QStringLiteral("pengurus ditolak")));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('/', nomor_identitas, npwp, rt, rw, id_kelurahan) ORDER BY nomor_identitas) "
+                                   "FROM $DB.nasabah_pengurus_pemilik")),
+              before);
+
+    // Accepted: the other manager's tax number, neighbourhood numbers and
+    // region identifiers survive.
+    nextDialog<Tfr_EntryNasabahPengurusPemilik>([&](Tfr_EntryNasabahPengurusPemilik& d) {
+        d.DBGrid1->setCurrentRow(1);
+        answers->nextQuestion(true);
+        d.bt_delete_pengurusClick();
+        d.bt_save->click();
+    });
+    b.bt_M01Click();
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('/', nomor_identitas, npwp, rt, rw, id_kelurahan)) "
+                                   "FROM $DB.nasabah_pengurus_pemilik")),
+              QStringLiteral("1111/01.111/001/002/77"));
+
+    // Deleting every manager leaves none; the work table is gone after.
+    nextDialog<Tfr_EntryNasabahPengurusPemilik>([&](Tfr_EntryNasabahPengurusPemilik& d) {
+        answers->nextQuestion(true);
+        d.bt_delete_pengurusClick();
+        d.bt_save->click();
+    });
+    b.bt_M01Click();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.nasabah_pengurus_pemilik")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA='%1' AND TABLE_NAME LIKE 'MyT%'")
+                        .arg(DbTemp)),
+              QStringLiteral("0"));
+    EXPECT_EQ(locks(), 0);
+}
+
+TEST_F(SlikBrowser, M01EditWithANewIdentityAddsARow)
+{
+    customers();
+    loan("001.01.0008", "SL2", "001", 1, "3000000", "2025-01-05");
+    exec(QStringLiteral("DELETE FROM $DB.nasabah_pengurus_pemilik"));
+    exec(QStringLiteral("INSERT INTO $DB.nasabah_pengurus_pemilik (nomor_identitas, nasabah_id, jenis_identitas, nama_pengurus, "
+                        "jenis_kelamin, alamat, kelurahan, kecamatan, kode_sandi_kab, kode_sandi_prov, kode_sandi_jabatan, "
+                        "status_pengurus, kode_kantor) VALUES ('1111', 'SL2', '1', 'DIREKTUR SATU', 'L', 'JL. A', 'KEL', 'KEC', '0191', "
+                        "'0200', '01', '1', '001')"));
+    Tfr_SLIKBrowser b;
+    b.bt_debitur_perorangan->click();
+    nextDialog<Tfr_EntryNasabahPengurusPemilik>([&](Tfr_EntryNasabahPengurusPemilik& d) {
+        answers->nextModal([](QDialog& e) {
+            auto& entry = static_cast<Tfr_EntryDataPengurusBadanUsaha&>(e);
+            entry.no_identitas_pengurus->setText(QStringLiteral("3333"));
+            entry.setTag(2);
+            return int(QDialog::Accepted);
+        });
+        d.bt_edit_pengurusClick();
+        EXPECT_EQ(d.MyQPengurusPemilik.rowCount(), 2);
+        d.bt_save->click();
+    });
+    b.bt_M01Click();
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(nomor_identitas ORDER BY nomor_identitas) FROM $DB.nasabah_pengurus_pemilik")),
+              QStringLiteral("1111,3333"));
+}
+
+TEST_F(SlikBrowser, K01KeepsTheStatementWithItsPeriodAndTheSaversOffice)
+{
+    customers();
+    loan("001.01.0008", "SL2", "001", 1, "3000000", "2025-01-05");
+    exec(QStringLiteral("DELETE FROM $DB.nasabah_laporan_keuangan"));
+    sectest::loginAs("spv1", "002", "001");
+    SystemDate = QDate(2026, 1, 15);
+    Tfr_SLIKBrowser b;
+    b.cb_kantor->setCurrentIndex(b.cb_kantor->findData(QStringLiteral("001")));
+    b.bt_debitur_perorangan->click();
+    ASSERT_EQ(listed(b), QStringList{"001.01.0008"});
+    nextDialog<Tfr_EntryNasabahLapKeuanganDebitur>([&](Tfr_EntryNasabahLapKeuanganDebitur& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Koreksi Data Laporan Keuangan Debitur Badan Usaha"));
+        EXPECT_EQ(d.bulan->currentText(), QStringLiteral("Des"));  // the month before a January business date
+        EXPECT_EQ(d.tahun->value(), 2025);
+        EXPECT_TRUE(d.amount(QStringLiteral("jml_aset"))->amount().isZero());
+        d.amount(QStringLiteral("jml_aset"))->setAmount(Amount::fromText(u"900000000000000"));
+        d.amount(QStringLiteral("jml_laba_rugi_berjalan"))->setAmount(Amount::fromText(u"1500000"));
+        d.bt_save->click();
+    });
+    b.bt_K01Click();
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('/', posisi_laporan_keuangan_tahunan, aset, laba_rugi_periode_berjalan, kode_kantor) "
+                                   "FROM $DB.nasabah_laporan_keuangan")),
+              QStringLiteral("202512/900000000000000.00/1500000.00/002"))
+        << answers->messageTexts().join(u'|').toStdString();
+    // A stored December 2022 shows as such and is written again unchanged.
+    exec(QStringLiteral("UPDATE $DB.nasabah_laporan_keuangan SET posisi_laporan_keuangan_tahunan='202212'"));
+    nextDialog<Tfr_EntryNasabahLapKeuanganDebitur>([&](Tfr_EntryNasabahLapKeuanganDebitur& d) {
+        EXPECT_EQ(d.bulan->currentIndex(), 11);
+        EXPECT_EQ(d.tahun->value(), 2022);
+        d.bt_save->click();
+    });
+    b.bt_K01Click();
+    EXPECT_EQ(value(QStringLiteral("SELECT posisi_laporan_keuangan_tahunan FROM $DB.nasabah_laporan_keuangan")), QStringLiteral("202212"));
     EXPECT_EQ(locks(), 0);
 }
 
