@@ -39,29 +39,6 @@ namespace {
 
 const QString kFormName = QStringLiteral("fr_SLIKBrowser");
 
-// The list: the loan, its customer and the address the customer's legal
-// address kind names (the customer's own when there is no address row).
-QString listSql()
-{
-    auto group = [](const char* p, const char* postcode) {
-        const QString g = QString::fromLatin1(p);
-        return QStringLiteral("CONCAT_WS(' ', CONCAT(na.%1alamat, ' RT.', na.%1rt, ' RW.', na.%1rw), na.%1desa, na.%1kecamatan, na.%2)")
-            .arg(g, QString::fromLatin1(postcode));
-    };
-    return QStringLiteral(
-               "SELECT kr.no_rekening, kr.nasabah_id, ns.nama_nasabah, LEFT(CASE WHEN na.nasabah_id IS NULL "
-               "THEN CONCAT_WS(' ', ns.alamat, ns.desa, ns.kecamatan, ns.kodepos) "
-               "WHEN ns.alamat_legal = 'KTP' THEN %2 WHEN ns.alamat_legal = 'SURAT' THEN %3 "
-               "WHEN ns.alamat_legal = 'KANTOR' THEN %4 "
-               "ELSE CONCAT_WS(' ', na.lain_alamat, na.lain_desa, na.lain_kecamatan, na.lain_kode_pos) END, 324) AS alamat, "
-               "kr.tgl_realisasi, kr.jml_angsuran, kr.tgl_jatuh_tempo, kr.jml_pinjaman, kr.saldo_akhir AS pokok_saldo_akhir, kr.tgl_lunas, "
-               "kr.verifikasi, kr.kode_kantor "
-               "FROM %1.kredit kr JOIN %1.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
-               "LEFT JOIN %1.nasabah_alamat na ON na.nasabah_id = kr.nasabah_id "
-               "&WHERE ORDER BY kr.no_rekening &LIMIT")
-        .arg(DbName, group("ktp_", "ktp_kodepos"), group("surat_", "surat_kodepos"), group("kerja_", "kerja_kodepos"));
-}
-
 // The regulator's code of an office.
 QString sandiCabang(const QString& kodeKantor)
 {
@@ -114,7 +91,7 @@ Tfr_SLIKBrowser::Tfr_SLIKBrowser(QWidget* parent)
     setWindowTitle(QStringLiteral("SLIK Browser"));
     setSizeGripEnabled(true);
     MyQKreditSLIK.setObjectName(QStringLiteral("MyQKreditSLIK"));
-    MyQKreditSLIK.setSql(listSql());
+    MyQKreditSLIK.setSql(rules::SlikListSql(DbName));
     MyQKodeKantor.setObjectName(QStringLiteral("MyQKodeKantor"));
 
     auto* about = new QLabel(
@@ -472,33 +449,15 @@ void Tfr_SLIKBrowser::bt_F01Click()
         const QHash<QString, QString> loan = firstRow(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 LIMIT 1").arg(DbName, acc));
         const QHash<QString, QString> slik = firstRow(QStringLiteral("SELECT * FROM %1.slik_kredit WHERE no_rekening=%2").arg(DbName, acc));
         auto col = [&](const char* c) { return slik.value(QString::fromLatin1(c)); };
-        auto colDate = [&](const char* c) { return QDate::fromString(col(c), QStringLiteral("yyyy-MM-dd")); };
         auto lo = [&](const char* c) { return loan.value(QString::fromLatin1(c)); };
 
         auto d = std::make_unique<Tfr_EntryKreditLapbulSID>(this);
         Tfr_EntryKreditLapbulSID& form = *d;
         form.setWindowTitle(QStringLiteral("Koreksi Data Kredit SID dan LapBul BI"));
-        const std::pair<const char*, const char*> codes[] = {
-            {"slik_sifat_kredit", "kode_sifat_kredit"},       {"slik_jenis_kredit", "kode_jenis_kredit"},
-            {"slik_kode_skim", "kode_skim"},                  {"slik_kategori_debitur", "kode_kategori_debitur"},
-            {"slik_jenis_penggunaan", "kode_jenis_penggunaan"}, {"slik_orientasi_penggunaan", "kode_orientasi_penggunaan"},
-            {"slik_sektor_ekonomi", "kode_sektor_ekonomi"},   {"slik_dati2", "kode_kab_kota"},
-            {"slik_jenis_suku_bunga", "jenis_suku_bunga"},    {"slik_program_pemerintah", "kredit_program_pemerintah"},
-            {"slik_take_over_dari", "takeover_dari"},
-        };
+        form.limitToStoredWidths();
         form.nm_nasabah->setText(row.nama_nasabah);
         form.no_rekening->setText(account);
         form.cb_sidjenisfasilitas->setCurrentIndex(lo("jenis_fasilitas").toUpper() == u"0605" ? 1 : 0);
-        auto preset = [&](const char* field, const QString& value) {
-            form.codeEdit(QString::fromLatin1(field))->setText(value);
-            form.codeExit(QString::fromLatin1(field));
-        };
-        for (const auto& [field, column] : codes)
-            preset(field, col(column));
-        if (!col("kode_valuta").trimmed().isEmpty())
-            form.slik_kode_valuta->setText(col("kode_valuta"));
-        preset("slik_sumber_dana", col("sumber_dana").trimmed().isEmpty() ? GetParam(QStringLiteral("SLIK_KODE_LJK"), QString())
-                                                                          : col("sumber_dana"));
         // The class and balance of the month, by the stored condition.
         const QDate reference = tglSlik_;
         const QDate monthEnd = QDate(reference.year(), reference.month(), 1).addMonths(1).addDays(-1);
@@ -517,28 +476,7 @@ void Tfr_SLIKBrowser::bt_F01Click()
         form.cb_slik_kolektiblitas->setCurrentIndex(std::clamp(shownClass.toInt(), 1, 4) - 1);
         form.cb_slik_kolektiblitas->setEnabled(false);
         form.cb_slik_kolektiblitasExit();
-        if (shownClass == u"4") {
-            preset("slik_kode_sebab_macet", col("kode_sebab_macet"));
-            form.slik_tgl_macet->setDate(col("kode_sebab_macet").trimmed().isEmpty() ? SystemDate : colDate("tanggal_macet"));
-        } else {
-            preset("slik_kode_sebab_macet", QString());
-            form.slik_tgl_macet->setDate(SystemDate);
-        }
-        const int frequency = col("frekuensi_restrukturisasi").toInt();
-        form.slik_frek_restrukturisasi->setValue(std::max(0, frequency));
-        form.slik_frek_restrukturisasiChange();
-        if (frequency > 0) {
-            form.slik_tgl_restrukturisasi_awal->setDate(colDate("tanggal_restrukturisasi_awal"));
-            form.slik_tgl_restrukturisasi_akhir->setDate(colDate("tanggal_restrukturisasi_akhir"));
-            preset("slik_kode_cara_restrukturisasi", col("kode_cara_restrukturisasi_awal"));
-        } else {
-            form.slik_tgl_restrukturisasi_awal->setDate(SystemDate);
-            form.slik_tgl_restrukturisasi_akhir->setDate(SystemDate);
-            preset("slik_kode_cara_restrukturisasi", QString());
-        }
-        preset("slik_kode_kondisi", col("kode_kondisi"));
-        form.slik_tgl_kondisi->setDate(col("kode_kondisi").trimmed().isEmpty() ? SystemDate : colDate("tanggal_kondisi"));
-        form.slik_keterangan->setText(col("keterangan"));
+        form.fillStored(col, shownClass == u"4", SystemDate);
         form.tunggakan_pokok->setAmount(Amount::fromText(col("tunggakan_pokok").isEmpty() ? QStringLiteral("0") : col("tunggakan_pokok")));
         form.tunggakan_bunga->setAmount(Amount::fromText(col("tunggakan_bunga").isEmpty() ? QStringLiteral("0") : col("tunggakan_bunga")));
         form.jumlah_hari_tunggakan->setAmount(

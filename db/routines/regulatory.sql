@@ -19,7 +19,7 @@ DELIMITER ;
 -- it. The debtor's identity and name come from its debtor row (individual
 -- or business), the collateral count and proofs of ownership from its
 -- collateral rows; kode_kantor is the loan's office, for the report's
--- office scope.
+-- office scope. The date is read once, in the one-row table p.
 CREATE OR REPLACE VIEW ${DbName}.vzent_slik_pelaporan AS
 SELECT sk.no_rekening, sk.cif,
        COALESCE(di.nik_passport, bu.no_identitas_badan_usaha, '') AS nik_passport,
@@ -31,7 +31,8 @@ SELECT sk.no_rekening, sk.cif,
        IFNULL(rk.nama, '') AS nama_kondisi, sk.tanggal_kondisi,
        IFNULL(ag.jml_jaminan, 0) AS jml_jaminan, ag.bukti_kepemilikan,
        sk.kode_kantor_cabang, sk.operasi_data, 0 AS koreksi_ke, kr.kode_kantor
-FROM ${DbName}.slik_kredit sk
+FROM (SELECT ${DbName}.slik_tgl_pelaporan() AS tgl) p
+JOIN ${DbName}.slik_kredit sk ON sk.tanggal_akad_awal <= p.tgl
 JOIN ${DbName}.kredit kr ON kr.no_rekening = sk.no_rekening
 LEFT JOIN ${DbName}.slik_debitur_individu di ON di.cif = sk.cif
 LEFT JOIN ${DbName}.slik_debitur_badan_usaha bu ON bu.cif = sk.cif AND di.cif IS NULL
@@ -39,6 +40,5 @@ LEFT JOIN ${DbName}.slik_ref_kode_kondisi rk ON rk.kode = sk.kode_kondisi
 LEFT JOIN (SELECT no_rekening, COUNT(*) AS jml_jaminan,
                   LEFT(GROUP_CONCAT(NULLIF(bukti_kepemilikan, '') ORDER BY kode_register_agunan SEPARATOR ', '), 255) AS bukti_kepemilikan
            FROM ${DbName}.slik_agunan GROUP BY no_rekening) ag ON ag.no_rekening = sk.no_rekening
-WHERE sk.tanggal_akad_awal <= ${DbName}.slik_tgl_pelaporan()
-  AND (sk.kode_kondisi = '00' OR sk.tanggal_kondisi IS NULL
-       OR sk.tanggal_kondisi >= DATE_FORMAT(${DbName}.slik_tgl_pelaporan(), '%Y-%m-01'));
+WHERE sk.kode_kondisi = '00' OR sk.tanggal_kondisi IS NULL
+   OR sk.tanggal_kondisi >= DATE_FORMAT(p.tgl, '%Y-%m-01');

@@ -50,6 +50,27 @@ QString SlikListCondition(SlikListView view, bool searching)
            + QStringLiteral(") AND ") + matches + QStringLiteral(" AND ") + kind + QStringLiteral("))");
 }
 
+QString SlikListSql(const QString& schema)
+{
+    auto group = [](const char* p, const char* postcode) {
+        const QString g = QString::fromLatin1(p);
+        return QStringLiteral("CONCAT_WS(' ', CONCAT(na.%1alamat, ' RT.', na.%1rt, ' RW.', na.%1rw), na.%1desa, na.%1kecamatan, na.%2)")
+            .arg(g, QString::fromLatin1(postcode));
+    };
+    return QStringLiteral(
+               "SELECT kr.no_rekening, kr.nasabah_id, ns.nama_nasabah, LEFT(CASE WHEN na.nasabah_id IS NULL "
+               "THEN CONCAT_WS(' ', ns.alamat, ns.desa, ns.kecamatan, ns.kodepos) "
+               "WHEN ns.alamat_legal = 'KTP' THEN %2 WHEN ns.alamat_legal = 'SURAT' THEN %3 "
+               "WHEN ns.alamat_legal = 'KANTOR' THEN %4 "
+               "ELSE CONCAT_WS(' ', na.lain_alamat, na.lain_desa, na.lain_kecamatan, na.lain_kode_pos) END, 324) AS alamat, "
+               "kr.tgl_realisasi, kr.jml_angsuran, kr.tgl_jatuh_tempo, kr.jml_pinjaman, kr.saldo_akhir AS pokok_saldo_akhir, kr.tgl_lunas, "
+               "kr.verifikasi, kr.kode_kantor "
+               "FROM %1.kredit kr JOIN %1.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
+               "LEFT JOIN %1.nasabah_alamat na ON na.nasabah_id = kr.nasabah_id "
+               "&WHERE ORDER BY kr.no_rekening &LIMIT")
+        .arg(schema, group("ktp_", "ktp_kodepos"), group("surat_", "surat_kodepos"), group("kerja_", "kerja_kodepos"));
+}
+
 bool SlikSearchRuns(const QString& typed)
 {
     const QString t = typed.trimmed();

@@ -36,6 +36,12 @@ SlikListView SlikListViewOf(const QString& levelAdmin, const QString& initialRep
 // kind, as the bank's reporting staff expect when they look a loan up.
 QString SlikListCondition(SlikListView view, bool searching);
 
+// The list's statement over `schema`: the loan, its customer and the
+// address the customer's legal address kind names (the customer's own when
+// there is no address row), with the macros &WHERE (a condition above) and
+// &LIMIT.
+QString SlikListSql(const QString& schema);
+
 // Typed text searches when it is empty or at least four characters long.
 bool SlikSearchRuns(const QString& typed);
 
