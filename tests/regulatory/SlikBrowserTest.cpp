@@ -10,13 +10,17 @@
 // compared column by column with hand-made expectations; the rules'
 // tables run without a server.
 #include "core/AmountInput.h"
+#include "core/LoanHistoryLink.h"
 #include "core/Locks.h"
+#include "core/MenuCommands.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "customer/EntryNasabahSID.h"
 #include "regulatory/BrowseTable.h"
 #include "regulatory/EntryAgunanKreditSID.h"
 #include "regulatory/EntryKreditLapbulSID.h"
+#include "regulatory/LapSLIKPelapor.h"
+#include "regulatory/RegulatoryMenu.h"
 #include "regulatory/SLIKBrowser.h"
 #include "regulatory/SlikSegmentDialogs.h"
 #include "customer/EntryDataPengurusBadanUsaha.h"
@@ -104,6 +108,62 @@ TEST(SlikRules, TheCheckFindsWidthsConstantsCodesAndOperation)
     EXPECT_EQ(rules::SlikRowFaults(row, rules::SlikIndividualDebtorRules(), known).size(), 4);
 }
 
+TEST(SlikRules, IndividualDebtorRowFromTheCustomer)
+{
+    struct Case {
+        const char* name;
+        QHash<QString, QString> customer;
+        const char* column;
+        const char* expected;
+    };
+    const QHash<QString, QString> base{{"jenis_id", "1"}, {"no_id", "3277.01-1"}, {"status_marital", "Menikah"},
+                                       {"nama_suami_atau_istri", "SITI"}, {"tgl_lahir_suami_atau_istri", "1987-08-10"},
+                                       {"npwp", "01.234.567.8-901.000"}, {"jenis_kelamin", "L"}};
+    auto with = [&](std::initializer_list<std::pair<QString, QString>> changes) {
+        QHash<QString, QString> c = base;
+        for (const auto& [k, v] : changes)
+            c.insert(k, v);
+        return c;
+    };
+    const Case cases[] = {
+        {"card number without separators", base, "nik_passport", "3277011"},
+        {"a passport has no card number", with({{"jenis_id", "3"}}), "nik_passport", ""},
+        {"no identity kind is a card", with({{"jenis_id", ""}}), "jenis_identitas", "1"},
+        {"NPWP without separators", base, "npwp", "012345678901000"},
+        {"the NPWP placeholder is none", with({{"npwp", "12.345.678.9.123.456"}}), "npwp", ""},
+        {"married", base, "status_perkawinan", "1"},
+        {"single", with({{"status_marital", "Single"}}), "status_perkawinan", "2"},
+        {"widowed", with({{"status_marital", "Cerai"}}), "status_perkawinan", "3"},
+        {"no relation", base, "kode_hub_ljk", "9900"},
+        {"no group", base, "kode_golongan_debitur", "9000"},
+        {"a woman", with({{"jenis_kelamin", "P"}}), "jenis_kelamin", "P"},
+        {"no sex is a woman", with({{"jenis_kelamin", ""}}), "jenis_kelamin", "P"},
+        {"no workplace", base, "tempat_bekerja", "NA"},
+        {"no separation of property", base, "perjanjian_pisah_harta", "T"},
+    };
+    for (const Case& c : cases) {
+        const rules::SlikRow row = rules::SlikIndividualDebtorRow(QStringLiteral("C1"), c.customer, {}, QStringLiteral("600"));
+        QString got = QStringLiteral("<missing>");
+        for (const rules::SlikValue& v : row)
+            if (v.column == QString::fromLatin1(c.column))
+                got = v.text;
+        EXPECT_EQ(got, QString::fromLatin1(c.expected)) << c.name;
+    }
+    // A spouse's birth date only with a spouse.
+    for (const auto& [spouse, isNull] : {std::pair{"SITI", false}, std::pair{"", true}}) {
+        const rules::SlikRow row =
+            rules::SlikIndividualDebtorRow(QStringLiteral("C1"), with({{"nama_suami_atau_istri", spouse}}), {}, QStringLiteral("600"));
+        for (const rules::SlikValue& v : row)
+            if (v.column == u"tanggal_lahir_pasangan")
+                EXPECT_EQ(v.isNull, isNull) << spouse;
+    }
+    // The statement keeps the row's operation on a rerun.
+    const QString sql = rules::SlikIndividualDebtorStatement(QStringLiteral("db"), rules::SlikIndividualDebtorRow("C1", base, {}, "600"),
+                                                              [](const QString& t) { return u'\'' + t + u'\''; });
+    EXPECT_FALSE(sql.section(QStringLiteral("ON DUPLICATE KEY UPDATE"), 1).contains(QStringLiteral("operasi_data")));
+    EXPECT_FALSE(sql.section(QStringLiteral("ON DUPLICATE KEY UPDATE"), 1).contains(QStringLiteral(" cif=")));
+}
+
 // ------------------------------------------------------------ the screen
 
 class SlikBrowser : public ::testing::Test {
@@ -117,8 +177,11 @@ protected:
                                 "INSERT IGNORE INTO $DB.slik_ref_gol_debitur (kode, nama) VALUES ('9000', 'LAINNYA'), ('S14', 'RT')",
                                 "INSERT IGNORE INTO $DB.slik_ref_gelar (kode, nama) VALUES ('00', 'TANPA GELAR')",
                                 "INSERT IGNORE INTO $DB.slik_ref_pekerjaan (kode, nama) VALUES ('099', 'LAINNYA')",
-                                "INSERT IGNORE INTO $DB.slik_ref_sektor_ekonomi (kode, nama) VALUES ('009900', 'LAINNYA')"})
+                                "INSERT IGNORE INTO $DB.slik_ref_sektor_ekonomi (kode, nama) VALUES ('009900', 'LAINNYA')",
+                                "REPLACE INTO $DB.trust (`user`, kd_menu) VALUES ('spv1', 'fr_SLIKBrowser'), ('spv1', 'fr_LapRiwayatKredit'), "
+                                "('spv1', 'fr_LapSLIKPelapor')"})
             exec(QString::fromLatin1(sql));
+        RegisterRegulatoryMenuCommands();
     }
     void SetUp() override
     {
@@ -652,6 +715,92 @@ TEST_F(SlikBrowser, K01KeepsTheStatementWithItsPeriodAndTheSaversOffice)
     b.bt_K01Click();
     EXPECT_EQ(value(QStringLiteral("SELECT posisi_laporan_keuangan_tahunan FROM $DB.nasabah_laporan_keuangan")), QStringLiteral("202212"));
     EXPECT_EQ(locks(), 0);
+}
+
+TEST_F(SlikBrowser, F01FollowsTheConditionChosen)
+{
+    customers();
+    loan("001.01.0002", "SL1", "001", 1, "9000000", "2025-01-05");
+    // Disbursed 10,000,000, 1,000,000 paid back, 6,000,000 written off,
+    // 4,000,000 of foreclosed collateral.
+    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) VALUES "
+                        "(9101, '001.01.0002', '100', '110', '2025-01-05', 10000000), (9102, '001.01.0002', '300', '310', '2025-06-05', 1000000), "
+                        "(9103, '001.01.0002', '800', '800', '2025-09-05', 6000000), (9104, '001.01.0002', '700', '385', '2025-10-05', 4000000)"));
+    sectest::setParam(QStringLiteral("SLIK_KODE_LJK"), QStringLiteral("600001"));
+    struct Case {
+        const char* kondisi;
+        const char* kolek;
+        const char* baki;
+        const char* tanggalKondisi;
+    };
+    const Case cases[] = {
+        {"00", "1", "9000000.00", "NULL"},
+        {"03", "5", "6000000.00", "2026-02-27"},
+        {"05", "5", "4000000.00", "2026-02-27"},
+    };
+    Tfr_SLIKBrowser b;
+    b.bt_searchClick();
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kondisi);
+        nextDialog<Tfr_EntryKreditLapbulSID>([&](Tfr_EntryKreditLapbulSID& f) {
+            if (first) {
+                // No facility row yet: empty codes, the bank's own source of
+                // funds, the business date everywhere.
+                EXPECT_TRUE(f.codeEdit(QStringLiteral("slik_sifat_kredit"))->text().isEmpty());
+                EXPECT_EQ(f.codeEdit(QStringLiteral("slik_sumber_dana"))->text(), QStringLiteral("600001"));
+                for (QDateEdit* d : {f.slik_tgl_macet, f.slik_tgl_restrukturisasi_awal, f.slik_tgl_restrukturisasi_akhir, f.slik_tgl_kondisi})
+                    EXPECT_EQ(d->date(), SystemDate) << d->objectName().toStdString();
+                first = false;
+            }
+            for (const char* code : {"slik_sifat_kredit", "slik_jenis_kredit", "slik_kode_skim", "slik_kategori_debitur",
+                                     "slik_jenis_penggunaan", "slik_orientasi_penggunaan", "slik_sektor_ekonomi", "slik_dati2",
+                                     "slik_jenis_suku_bunga", "slik_program_pemerintah"})
+                f.codeEdit(QString::fromLatin1(code))->setText(QStringLiteral("1"));
+            f.codeEdit(QStringLiteral("slik_kode_kondisi"))->setText(QString::fromLatin1(c.kondisi));
+            f.slik_tgl_kondisi->setDate(QDate(2026, 2, 27));
+            // A loan stored as written off shows the loss class: its cause is asked.
+            if (f.slik_tgl_macet->isVisible())
+                f.codeEdit(QStringLiteral("slik_kode_sebab_macet"))->setText(QStringLiteral("01"));
+            f.bt_save->click();
+        });
+        b.bt_F01Click();
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('/', kode_kolektibilitas, baki_debet, IFNULL(tanggal_kondisi, 'NULL'), "
+                                       "baru_perpanjangan, tanggal_mulai, nilai_proyek) FROM $DB.slik_kredit WHERE no_rekening='001.01.0002'")),
+                  QStringLiteral("%1/%2/%3/0/2025-01-05/0.00").arg(QString::fromLatin1(c.kolek), QString::fromLatin1(c.baki),
+                                                                 QString::fromLatin1(c.tanggalKondisi)))
+            << answers->messageTexts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(locks(), 0);
+}
+
+TEST_F(SlikBrowser, OpenedFromTheMenuWithTheHistoryViewOnlyWithoutItsRight)
+{
+    customers();
+    loan("001.01.0001", "SL1", "001", 1, "5000000", "2025-01-05");
+    std::vector<LoanHistoryPreset> opened;
+    const auto saved = OpenLoanHistory;
+    OpenLoanHistory = [&](QWidget*, const LoanHistoryPreset& p) { opened.push_back(p); };
+    sectest::runFromMenu<Tfr_SLIKBrowser>(*answers, "Mfr_SLIKBrowser", [&](Tfr_SLIKBrowser& b) {
+        EXPECT_EQ(b.windowTitle(), QStringLiteral("SLIK Browser"));
+        b.FormActivate();
+        ASSERT_EQ(listed(b), QStringList{"001.01.0001"});
+        b.MenuRiwayatKredit->click();
+        exec(QStringLiteral("DELETE FROM $DB.trust WHERE `user`='spv1' AND kd_menu='fr_LapRiwayatKredit'"));
+        b.MenuRiwayatKredit->click();
+    }, QStringLiteral("Browse Data SLIK"));
+    exec(QStringLiteral("REPLACE INTO $DB.trust (`user`, kd_menu) VALUES ('spv1', 'fr_LapRiwayatKredit')"));
+    OpenLoanHistory = saved;
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].no_rekening, QStringLiteral("001.01.0001"));
+    EXPECT_EQ(opened[0].tgl1, QDate(2025, 1, 5));
+    EXPECT_EQ(opened[0].tgl2, SystemDate);
+    EXPECT_FALSE(opened[0].viewOnly);
+    EXPECT_TRUE(opened[1].viewOnly);
+    sectest::runFromMenu<Tfr_LapSLIKPelapor>(*answers, "Mfr_LapSLIKPelapor", [](Tfr_LapSLIKPelapor& r) {
+        EXPECT_EQ(r.windowTitle(), QStringLiteral("Laporan Status SLIK Pelapor"));
+        EXPECT_EQ(r.tgl2->date(), QDate(2026, 2, 28));  // the month before the business date
+    }, QStringLiteral("Laporan Status SLIK Pelapor"));
 }
 
 TEST_F(SlikBrowser, S01OpensTheFacilitySummary)
