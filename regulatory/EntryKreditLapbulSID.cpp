@@ -362,3 +362,30 @@ void Tfr_EntryKreditLapbulSID::fillStored(const std::function<QString(const char
     slik_tgl_kondisi->setDate(col("kode_kondisi").trimmed().isEmpty() ? today : date("tanggal_kondisi"));
     slik_keterangan->setText(col("keterangan"));
 }
+
+void Tfr_EntryKreditLapbulSID::readInto(loan::rules::SlikRowInput& r) const
+{
+    auto code = [&](const char* field) { return codeEdit(QString::fromLatin1(field))->text(); };
+    r.kode_sifat_kredit = code("slik_sifat_kredit");
+    r.kode_jenis_kredit = code("slik_jenis_kredit");
+    r.kode_skim = code("slik_kode_skim");
+    r.kode_kategori_debitur = code("slik_kategori_debitur");
+    r.kode_jenis_penggunaan = code("slik_jenis_penggunaan");
+    r.kode_orientasi_penggunaan = code("slik_orientasi_penggunaan");
+    r.kode_sektor_ekonomi = code("slik_sektor_ekonomi");
+    r.kode_kab_kota = code("slik_dati2");
+    r.kode_valuta = slik_kode_valuta->text();
+    r.jenis_suku_bunga = code("slik_jenis_suku_bunga");
+    r.kredit_program_pemerintah = code("slik_program_pemerintah");
+    r.takeover_dari = code("slik_take_over_dari");
+    r.sumber_dana = code("slik_sumber_dana");
+    r.tanggal_macet = slik_tgl_macet->date();
+    r.kode_sebab_macet = code("slik_kode_sebab_macet");
+    r.frekuensi_restrukturisasi = slik_frek_restrukturisasi->value();
+    r.tanggal_restrukturisasi_awal = slik_tgl_restrukturisasi_awal->date();
+    r.tanggal_restrukturisasi_akhir = slik_tgl_restrukturisasi_akhir->date();
+    r.kode_cara_restrukturisasi = code("slik_kode_cara_restrukturisasi");
+    r.kode_kondisi = code("slik_kode_kondisi");
+    r.tanggal_kondisi = slik_tgl_kondisi->date();
+    r.keterangan = slik_keterangan->text();
+}

@@ -9,6 +9,7 @@
 
 #include "core/FormTemplate.h"
 #include "core/pickers/SlikCodePicker.h"
+#include "loan/rules/SlikRules.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -68,6 +69,11 @@ public:
     // quality class and the figures are the caller's.
     void limitToStoredWidths();
     void fillStored(const std::function<QString(const char*)>& col, bool macet, const QDate& today);
+    // The codes, currency, dates, cause of loss, restructuring, condition
+    // and remark as the user left them, into the row to write; the figures,
+    // the project value and whether the loss fields are written are the
+    // caller's.
+    void readInto(loan::rules::SlikRowInput& r) const;
 
 public slots:
     // The fourth class ("4") opens the macet date and requires its cause;

@@ -524,30 +524,9 @@ void Tfr_SLIKBrowser::bt_F01Click()
         r.tanggal_jatuh_tempo = QDate::fromString(lo("tgl_jatuh_tempo"), QStringLiteral("yyyy-MM-dd"));
         r.plafon = Amount::fromText(lo("jml_pinjaman").isEmpty() ? QStringLiteral("0") : lo("jml_pinjaman"));
         r.prosentase_suku_bunga = lo("suku_bunga");
-        r.kode_sifat_kredit = code("slik_sifat_kredit");
-        r.kode_jenis_kredit = code("slik_jenis_kredit");
-        r.kode_skim = code("slik_kode_skim");
-        r.kode_kategori_debitur = code("slik_kategori_debitur");
-        r.kode_jenis_penggunaan = code("slik_jenis_penggunaan");
-        r.kode_orientasi_penggunaan = code("slik_orientasi_penggunaan");
-        r.kode_sektor_ekonomi = code("slik_sektor_ekonomi");
-        r.kode_kab_kota = code("slik_dati2");
+        form.readInto(r);
         r.nilai_proyek = rules::SlikProjectValue(r.kode_jenis_penggunaan, r.plafon);
-        r.kode_valuta = form.slik_kode_valuta->text();
-        r.jenis_suku_bunga = code("slik_jenis_suku_bunga");
-        r.kredit_program_pemerintah = code("slik_program_pemerintah");
-        r.takeover_dari = code("slik_take_over_dari");
-        r.sumber_dana = code("slik_sumber_dana");
         r.macetNull = figures.kolek != u"5";
-        r.tanggal_macet = form.slik_tgl_macet->date();
-        r.kode_sebab_macet = code("slik_kode_sebab_macet");
-        r.frekuensi_restrukturisasi = form.slik_frek_restrukturisasi->value();
-        r.tanggal_restrukturisasi_awal = form.slik_tgl_restrukturisasi_awal->date();
-        r.tanggal_restrukturisasi_akhir = form.slik_tgl_restrukturisasi_akhir->date();
-        r.kode_cara_restrukturisasi = code("slik_kode_cara_restrukturisasi");
-        r.kode_kondisi = raw.kondisi;
-        r.tanggal_kondisi = form.slik_tgl_kondisi->date();
-        r.keterangan = form.slik_keterangan->text();
         r.kode_kantor_cabang = sandiCabang(office());
         const QString log = UserLogStatement(
             kFormName, QStringLiteral("Edit Master Data SID, LapBul BI dan SLIK OJK : Verifikasi=") + row.verifikasi
