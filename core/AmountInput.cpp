@@ -79,7 +79,15 @@ void AmountInput::setAmount(Amount value) { setText(value.toDisplay(decimals_));
 
 bool AmountInput::confirm()
 {
-    const AmountReading r = ReadAmountAsTyped(caption(), text(), decimals_);
+    AmountReading r = ReadAmountAsTyped(caption(), text(), decimals_);
+    // A figure that may fall below zero (a loss, a negative equity) is a
+    // field whose screen sets the property "allowNegative": there a leading
+    // "-" reads; any other fault of the text is still refused as above.
+    if (!r.ok() && property("allowNegative").toBool()) {
+        const TypedAmount signedReading = ReadTypedAmount(text(), decimals_, true);
+        if (signedReading.ok())
+            r = AmountReading{signedReading.amount, QString()};
+    }
     if (!r.ok()) {
         // The message box takes the focus, and leaving the field would ask
         // again: one question per attempt.

@@ -717,6 +717,56 @@ TEST_F(SlikBrowser, K01KeepsTheStatementWithItsPeriodAndTheSaversOffice)
     EXPECT_EQ(locks(), 0);
 }
 
+// Goal: a debtor that made a loss keeps it. The profit lines and the equity
+// of a statement may be below zero: a stored loss saved unchanged stays, a
+// loss typed with its sign is stored, while an asset typed negative is
+// still refused with the field's name.
+TEST_F(SlikBrowser, K01KeepsALossAndRefusesANegativeAsset)
+{
+    customers();
+    loan("001.01.0008", "SL2", "001", 1, "3000000", "2025-01-05");
+    exec(QStringLiteral("DELETE FROM $DB.nasabah_laporan_keuangan"));
+    exec(QStringLiteral("INSERT INTO $DB.nasabah_laporan_keuangan (nasabah_id, posisi_laporan_keuangan_tahunan, aset, ekuitas, "
+                        "laba_rugi_bruto, laba_rugi_periode_berjalan, kode_kantor) VALUES ('SL2', '202512', 50000000, -2000000, "
+                        "-1000000, -2500000, '001')"));
+    Tfr_SLIKBrowser b;
+    b.cb_kantor->setCurrentIndex(b.cb_kantor->findData(QStringLiteral("001")));
+    b.bt_debitur_perorangan->click();
+    ASSERT_EQ(listed(b), QStringList{"001.01.0008"});
+    auto figures = [] {
+        return value(QStringLiteral("SELECT CONCAT_WS('/', aset, ekuitas, laba_rugi_bruto, laba_rugi_sebelum_pajak, "
+                                    "laba_rugi_periode_berjalan) FROM $DB.nasabah_laporan_keuangan WHERE nasabah_id='SL2'"));
+    };
+    // Saved unchanged: the loss and the negative equity stay.
+    nextDialog<Tfr_EntryNasabahLapKeuanganDebitur>([&](Tfr_EntryNasabahLapKeuanganDebitur& d) { d.bt_save->click(); });
+    b.bt_K01Click();
+    EXPECT_EQ(figures(), QStringLiteral("50000000.00/-2000000.00/-1000000.00/0.00/-2500000.00"))
+        << answers->messageTexts().join(u'|').toStdString();
+    // A loss before tax typed as the user types it.
+    answers->clear();
+    nextDialog<Tfr_EntryNasabahLapKeuanganDebitur>([&](Tfr_EntryNasabahLapKeuanganDebitur& d) {
+        d.amount(QStringLiteral("jml_laba_rugi_sebelum_pajak"))->setText(QStringLiteral("-1,750,000"));
+        d.bt_save->click();
+    });
+    b.bt_K01Click();
+    EXPECT_EQ(figures(), QStringLiteral("50000000.00/-2000000.00/-1000000.00/-1750000.00/-2500000.00"))
+        << answers->messageTexts().join(u'|').toStdString();
+    // An asset is never below zero: refused, nothing written (the edit is
+    // then given up).
+    answers->clear();
+    answers->nextQuestion(true);
+    nextDialog<Tfr_EntryNasabahLapKeuanganDebitur>([&](Tfr_EntryNasabahLapKeuanganDebitur& d) {
+        d.amount(QStringLiteral("jml_aset"))->setText(QStringLiteral("-5"));
+        d.bt_save->click();
+        EXPECT_TRUE(d.isVisible());
+    });
+    b.bt_K01Click();
+    EXPECT_TRUE(answers->messageTexts().join(u'|').contains(QStringLiteral("Aset tidak boleh negatif")))
+        << answers->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(figures(), QStringLiteral("50000000.00/-2000000.00/-1000000.00/-1750000.00/-2500000.00"));
+    EXPECT_EQ(locks(), 0);
+}
+
 TEST_F(SlikBrowser, F01FollowsTheConditionChosen)
 {
     customers();
