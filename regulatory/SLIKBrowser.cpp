@@ -213,10 +213,7 @@ void Tfr_SLIKBrowser::FormCreate()
         cb_kantor->setCurrentIndex(std::max(0, cb_kantor->findData(LoginKodeKantor)));
     }
     connect(cb_kantor, &QComboBox::activated, this, &Tfr_SLIKBrowser::bt_searchClick);
-    const QDate set = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_SLIK"),
-                                 QStringLiteral("tanggal"))
-                          .date();
-    tglSlik_ = set.isValid() ? set : SystemDate;
+    tglSlik_ = storedTglSlik();
     const bool admin = GetParam(QStringLiteral("SLIK_LEVEL_ADMIN"), QStringLiteral("YA")) == u"YA";
     if (!admin && GetParam(QStringLiteral("SLIK_LAP_INISIALISASI"), QStringLiteral("YA")) != u"YA")
         bt_S01->hide();
@@ -230,6 +227,14 @@ void Tfr_SLIKBrowser::FormActivate()
 }
 
 QString Tfr_SLIKBrowser::office() const { return cb_kantor->currentData().toString(); }
+
+QDate Tfr_SLIKBrowser::storedTglSlik()
+{
+    const QDate set = LookupDate(DbName + QStringLiteral(".sistem"), QStringLiteral("jenis"), QStringLiteral("TGL_SLIK"),
+                                 QStringLiteral("tanggal"))
+                          .date();
+    return set.isValid() ? set : SystemDate;
+}
 
 void Tfr_SLIKBrowser::bt_searchClick()
 {
@@ -458,9 +463,11 @@ void Tfr_SLIKBrowser::bt_F01Click()
         form.nm_nasabah->setText(row.nama_nasabah);
         form.no_rekening->setText(account);
         form.cb_sidjenisfasilitas->setCurrentIndex(lo("jenis_fasilitas").toUpper() == u"0605" ? 1 : 0);
-        // The class and balance of the month, by the stored condition.
-        const QDate reference = tglSlik_;
-        const QDate monthEnd = QDate(reference.year(), reference.month(), 1).addMonths(1).addDays(-1);
+        // The class and balance of the month, by the stored condition. The
+        // reporting date is read afresh: the month-end moves it while the
+        // browser stays open, and the row belongs to the month it names now.
+        QDate reference = storedTglSlik();
+        QDate monthEnd = QDate(reference.year(), reference.month(), 1).addMonths(1).addDays(-1);
         auto balanceFor = [&](const QString& kondisi) {
             switch (rules::SlikBalanceKindOf(kondisi)) {
             case rules::SlikBalanceKind::WrittenOff: return WrittenOffLoanBalanceAt(account, monthEnd);
@@ -468,8 +475,10 @@ void Tfr_SLIKBrowser::bt_F01Click()
             default: return LoanBalanceAt(account, monthEnd);
             }
         };
-        const QString kolekBi =
-            GetSQLValue(QStringLiteral("SELECT %1.get_kolek_bi(%2, %3)").arg(DbName, acc, SqlDate(reference)));
+        auto kolekAt = [&](const QDate& date) {
+            return GetSQLValue(QStringLiteral("SELECT %1.get_kolek_bi(%2, %3)").arg(DbName, acc, SqlDate(date)));
+        };
+        const QString kolekBi = kolekAt(reference);
         const QString shownClass = rules::SlikBankClassOf(kolekBi, col("kode_kondisi"));
         form.jml_baki_debet->setAmount(balanceFor(col("kode_kondisi")));
         form.jml_baki_debet->setEnabled(false);
@@ -487,14 +496,16 @@ void Tfr_SLIKBrowser::bt_F01Click()
         if (form.Tag() != 2)
             return;
 
-        // The month's figures as the user accepts: the class and balance by
-        // the condition chosen now.
+        // The month's figures as the user accepts: the reporting date read
+        // again, the class and balance by the condition chosen now.
         auto code = [&](const char* field) { return form.codeEdit(QString::fromLatin1(field))->text(); };
         auto value = [](const QString& sql) { return GetSQLValue(sql); };
+        reference = storedTglSlik();
+        monthEnd = QDate(reference.year(), reference.month(), 1).addMonths(1).addDays(-1);
         const QDate monthStart(reference.year(), reference.month(), 1);
         rules::SlikFacilityRaw raw;
         raw.kondisi = code("slik_kode_kondisi");
-        raw.kolekBi = kolekBi;
+        raw.kolekBi = kolekAt(reference);
         raw.balance = balanceFor(raw.kondisi);
         raw.perpanjangan = value(QStringLiteral("SELECT MAX(perpanjangan_ke) FROM %1.kre_perpanjangan_ptab WHERE no_rekening=%2 "
                                                 "GROUP BY no_rekening")

@@ -85,6 +85,8 @@ private:
     void underLock(const QString& key, const std::function<void()>& work);
     bool reopen();
     QString office() const;
+    // TGL_SLIK as stored now (the business date when it is not set).
+    static QDate storedTglSlik();
 
     QDate tglSlik_;
     GridPager* pager_ = nullptr;

@@ -487,6 +487,32 @@ TEST_F(SlikBrowser, F01WritesTheMonthsFacilityRow)
     EXPECT_EQ(locks(), 0);
 }
 
+// Goal: the facility row is the month that TGL_SLIK names when F01 runs,
+// also when the month-end moved it after the browser was opened.
+TEST_F(SlikBrowser, F01TakesTheReportingMonthAsItStandsNow)
+{
+    customers();
+    loan("001.01.0001", "SL1", "001", 1, "5000000", "2025-01-05");
+    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) VALUES "
+                        "(9201, '001.01.0001', '100', '110', '2026-02-03', 1000000), (9202, '001.01.0001', '100', '110', '2026-03-04', 400000)"));
+    Tfr_SLIKBrowser b;
+    b.bt_searchClick();
+    exec(QStringLiteral("REPLACE INTO $DB.sistem (jenis, tanggal) VALUES ('TGL_SLIK', '2026-03-31')"));
+    nextDialog<Tfr_EntryKreditLapbulSID>([&](Tfr_EntryKreditLapbulSID& f) {
+        for (const char* c : {"slik_sifat_kredit", "slik_jenis_kredit", "slik_kode_skim", "slik_kategori_debitur", "slik_jenis_penggunaan",
+                              "slik_orientasi_penggunaan", "slik_sektor_ekonomi", "slik_dati2", "slik_jenis_suku_bunga",
+                              "slik_program_pemerintah", "slik_sumber_dana"})
+            f.codeEdit(QString::fromLatin1(c))->setText(QStringLiteral("1"));
+        f.codeEdit(QStringLiteral("slik_kode_kondisi"))->setText(QStringLiteral("00"));
+        f.bt_save->click();
+    });
+    b.bt_F01Click();
+    EXPECT_EQ(value(QStringLiteral("SELECT realisasi_atau_pencairan_bulan_berjalan FROM $DB.slik_kredit WHERE no_rekening='001.01.0001'")),
+              QStringLiteral("400000.00"))
+        << answers->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(locks(), 0);
+}
+
 TEST_F(SlikBrowser, D02CorrectsABusinessDebtorOnly)
 {
     customers();
