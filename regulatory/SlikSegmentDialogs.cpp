@@ -370,7 +370,7 @@ Tfr_EntryNasabahLapKeuanganDebitur::Tfr_EntryNasabahLapKeuanganDebitur(QWidget* 
         amounts_.insert(fields[i].first, input);
         // A debtor's equity and its profit lines may be below zero (a loss).
         if (fields[i].first == u"jml_ekuitas" || fields[i].first.startsWith(QStringLiteral("jml_laba_rugi_")))
-            input->setProperty("allowNegative", true);
+            input->setAllowNegative(true);
         (i < 14 ? left : right).add(labels[i], input);
     }
     bt_save = Button(this, "bt_save", QStringLiteral("Simpan"));
