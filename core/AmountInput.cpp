@@ -4,9 +4,9 @@
 
 #include <limits>
 
-AmountReading ReadAmountAsTyped(const QString& field, const QString& text, int decimals)
+AmountReading ReadAmountAsTyped(const QString& field, const QString& text, int decimals, bool allowNegative)
 {
-    const TypedAmount t = ReadTypedAmount(text, decimals);
+    const TypedAmount t = ReadTypedAmount(text, decimals, allowNegative);
     AmountReading out;
     out.amount = t.amount;
     const QString shown = text.trimmed();
@@ -79,7 +79,7 @@ void AmountInput::setAmount(Amount value) { setText(value.toDisplay(decimals_));
 
 bool AmountInput::confirm()
 {
-    const AmountReading r = ReadAmountAsTyped(caption(), text(), decimals_);
+    const AmountReading r = ReadAmountAsTyped(caption(), text(), decimals_, allowNegative_);
     if (!r.ok()) {
         // The message box takes the focus, and leaving the field would ask
         // again: one question per attempt.

@@ -4,8 +4,8 @@
 // "#,#0.00" (or "#,#0" for a field without decimals), a negative one with
 // its sign. What the user types is read in that display format only: a
 // text that cannot be read unambiguously ("250,00", "1,5", "12abc", "1e6",
-// two decimal points, more decimals than shown, a negative amount, more
-// digits than money holds) is refused with a message that names the field
+// two decimal points, more decimals than shown, a negative amount in a
+// field that does not allow one, more digits than money holds) is refused with a message that names the field
 // and says what is wrong, never read by dropping characters. A readable
 // text is shown back in the display format as soon as the field is left,
 // so the teller sees the amount before any question about saving it.
@@ -22,7 +22,9 @@ struct AmountReading {
     QString refusal;
     bool ok() const { return refusal.isEmpty(); }
 };
-AmountReading ReadAmountAsTyped(const QString& field, const QString& text, int decimals = 2);
+// `allowNegative` reads a leading "-" (a field whose figure may be below
+// zero); otherwise a negative amount is refused.
+AmountReading ReadAmountAsTyped(const QString& field, const QString& text, int decimals = 2, bool allowNegative = false);
 
 class AmountInput : public QLineEdit {
     Q_OBJECT
@@ -35,6 +37,10 @@ public:
     // How messages name the field: its caption, else its hint, else its name.
     QString caption() const;
     void setCaption(const QString& caption) { caption_ = caption; }
+    // A figure that may fall below zero (a loss, a negative equity) reads a
+    // typed leading "-"; every other field refuses it (the default).
+    void setAllowNegative(bool allow) { allowNegative_ = allow; }
+    bool allowNegative() const { return allowNegative_; }
 
     // The amount the field shows; 0 while it is blank or its text cannot be
     // read (a save refuses such a field before it reads any amount).
@@ -54,6 +60,7 @@ private:
     void left();
 
     int decimals_ = 2;
+    bool allowNegative_ = false;
     QString caption_;
     Amount shown_;
     bool confirming_ = false;

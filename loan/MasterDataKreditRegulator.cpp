@@ -98,47 +98,12 @@ void Tfr_MasterDataKredit::MenuEditDataSIDdanLapbulClick()
                            StatementPrefix() + QStringLiteral("SELECT * FROM %1.slik_kredit WHERE no_rekening=%2").arg(DbName, acc));
         slik.openOrThrow();
         auto col = [&](const char* c) { return slik.isEmpty() ? QString() : slik.text(QString::fromLatin1(c)); };
-        auto colDate = [&](const char* c) { return slik.isEmpty() ? QDate() : slik.date(QString::fromLatin1(c)); };
 
         Tfr_EntryKreditLapbulSID form(this);
         form.setWindowTitle(QStringLiteral("Koreksi Data Kredit LapBul dan SLIK"));
-        const QHash<QString, int> widths = columnWidths(DbName, QStringLiteral("slik_kredit"));
-        const std::pair<const char*, const char*> codes[] = {
-            {"slik_sifat_kredit", "kode_sifat_kredit"},
-            {"slik_jenis_kredit", "kode_jenis_kredit"},
-            {"slik_kode_skim", "kode_skim"},
-            {"slik_kategori_debitur", "kode_kategori_debitur"},
-            {"slik_jenis_penggunaan", "kode_jenis_penggunaan"},
-            {"slik_orientasi_penggunaan", "kode_orientasi_penggunaan"},
-            {"slik_sektor_ekonomi", "kode_sektor_ekonomi"},
-            {"slik_dati2", "kode_kab_kota"},
-            {"slik_jenis_suku_bunga", "jenis_suku_bunga"},
-            {"slik_program_pemerintah", "kredit_program_pemerintah"},
-            {"slik_take_over_dari", "takeover_dari"},
-            {"slik_sumber_dana", "sumber_dana"},
-            {"slik_kode_sebab_macet", "kode_sebab_macet"},
-            {"slik_kode_cara_restrukturisasi", "kode_cara_restrukturisasi_awal"},
-            {"slik_kode_kondisi", "kode_kondisi"},
-        };
-        for (const auto& [field, column] : codes)
-            limitTo(form.codeEdit(QString::fromLatin1(field)), widths, QString::fromLatin1(column));
-        limitTo(form.slik_kode_valuta, widths, QStringLiteral("kode_valuta"));
-        limitTo(form.slik_keterangan, widths, QStringLiteral("keterangan"));
-
+        form.limitToStoredWidths();
         form.nm_nasabah->setText(row.nama_nasabah);
         form.no_rekening->setText(row.no_rekening);
-        auto preset = [&](const char* field, const QString& value) {
-            form.codeEdit(QString::fromLatin1(field))->setText(value);
-            form.codeExit(QString::fromLatin1(field));
-        };
-        for (int i = 0; i < 8; ++i)
-            preset(codes[i].first, col(codes[i].second));
-        if (!IsBlank(col("kode_valuta")))
-            form.slik_kode_valuta->setText(col("kode_valuta"));
-        for (int i = 8; i < 11; ++i)
-            preset(codes[i].first, col(codes[i].second));
-        preset("slik_sumber_dana",
-               IsBlank(col("sumber_dana")) ? GetParam(QStringLiteral("SLIK_KODE_LJK"), QString()) : col("sumber_dana"));
 
         // The list shows the bank's class; the row takes it on the SLIK
         // scale when it is written.
@@ -148,23 +113,7 @@ void Tfr_MasterDataKredit::MenuEditDataSIDdanLapbulClick()
         form.cb_slik_kolektiblitas->setEnabled(false);
         form.cb_slik_kolektiblitasExit();
 
-        preset("slik_kode_sebab_macet", col("kode_sebab_macet"));
-        form.slik_tgl_macet->setDate(IsBlank(col("kode_sebab_macet")) ? SystemDate : colDate("tanggal_macet"));
-        const int frequency = col("frekuensi_restrukturisasi").toInt();
-        form.slik_frek_restrukturisasi->setValue(std::max(0, frequency));
-        form.slik_frek_restrukturisasiChange();
-        if (frequency > 0) {
-            form.slik_tgl_restrukturisasi_awal->setDate(colDate("tanggal_restrukturisasi_awal"));
-            form.slik_tgl_restrukturisasi_akhir->setDate(colDate("tanggal_restrukturisasi_akhir"));
-            preset("slik_kode_cara_restrukturisasi", col("kode_cara_restrukturisasi_awal"));
-        } else {
-            form.slik_tgl_restrukturisasi_awal->setDate(SystemDate);
-            form.slik_tgl_restrukturisasi_akhir->setDate(SystemDate);
-            preset("slik_kode_cara_restrukturisasi", QString());
-        }
-        preset("slik_kode_kondisi", col("kode_kondisi"));
-        form.slik_tgl_kondisi->setDate(IsBlank(col("kode_kondisi")) ? SystemDate : colDate("tanggal_kondisi"));
-        form.slik_keterangan->setText(col("keterangan"));
+        form.fillStored(col, true, SystemDate);
         form.MarkFieldsFilled();
         form.setTag(0);
         ExecModal(form);
@@ -179,31 +128,9 @@ void Tfr_MasterDataKredit::MenuEditDataSIDdanLapbulClick()
         loan::rules::SlikRowInput r;
         r.no_rekening = account;
         loan::SlikStoredLoanInto(r, account);
-        auto code = [&](const char* field) { return form.codeEdit(QString::fromLatin1(field))->text(); };
-        r.kode_sifat_kredit = code("slik_sifat_kredit");
-        r.kode_jenis_kredit = code("slik_jenis_kredit");
-        r.kode_skim = code("slik_kode_skim");
-        r.kode_kategori_debitur = code("slik_kategori_debitur");
-        r.kode_jenis_penggunaan = code("slik_jenis_penggunaan");
-        r.kode_orientasi_penggunaan = code("slik_orientasi_penggunaan");
-        r.kode_sektor_ekonomi = code("slik_sektor_ekonomi");
-        r.kode_kab_kota = code("slik_dati2");
+        form.readInto(r);
         r.nilai_proyek = r.kode_jenis_penggunaan.trimmed() == u"3" ? Amount() : r.plafon;
-        r.kode_valuta = form.slik_kode_valuta->text();
-        r.jenis_suku_bunga = code("slik_jenis_suku_bunga");
-        r.kredit_program_pemerintah = code("slik_program_pemerintah");
-        r.takeover_dari = code("slik_take_over_dari");
-        r.sumber_dana = code("slik_sumber_dana");
         r.macetNull = figures.kolek != u"5";
-        r.tanggal_macet = form.slik_tgl_macet->date();
-        r.kode_sebab_macet = code("slik_kode_sebab_macet");
-        r.frekuensi_restrukturisasi = form.slik_frek_restrukturisasi->value();
-        r.tanggal_restrukturisasi_awal = form.slik_tgl_restrukturisasi_awal->date();
-        r.tanggal_restrukturisasi_akhir = form.slik_tgl_restrukturisasi_akhir->date();
-        r.kode_cara_restrukturisasi = code("slik_kode_cara_restrukturisasi");
-        r.kode_kondisi = code("slik_kode_kondisi");
-        r.tanggal_kondisi = form.slik_tgl_kondisi->date();
-        r.keterangan = form.slik_keterangan->text();
         r.kode_kantor_cabang = sandiCabang(kd_kantor->text());
         const QString statement = loan::rules::SlikRowStatement(DbName, r, figures, &QuotedStr);
         const QString log = UserLogStatement(

@@ -2,7 +2,11 @@
 
 #include "core/AmountInput.h"
 #include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
+#include "platform/db/SqlQuery.h"
 #include "customer/EntryWidgets.h"
 
 #include <QFormLayout>
@@ -285,4 +289,103 @@ void Tfr_EntryKreditLapbulSID::done(int result)
     if (!ConfirmDiscardChanges())
         return;
     Tfr_template::done(result);
+}
+
+namespace {
+
+// The code fields and the slik_kredit columns they show, in the form's order.
+const std::pair<const char*, const char*> kStoredCodes[] = {
+    {"slik_sifat_kredit", "kode_sifat_kredit"},
+    {"slik_jenis_kredit", "kode_jenis_kredit"},
+    {"slik_kode_skim", "kode_skim"},
+    {"slik_kategori_debitur", "kode_kategori_debitur"},
+    {"slik_jenis_penggunaan", "kode_jenis_penggunaan"},
+    {"slik_orientasi_penggunaan", "kode_orientasi_penggunaan"},
+    {"slik_sektor_ekonomi", "kode_sektor_ekonomi"},
+    {"slik_dati2", "kode_kab_kota"},
+    {"slik_jenis_suku_bunga", "jenis_suku_bunga"},
+    {"slik_program_pemerintah", "kredit_program_pemerintah"},
+    {"slik_take_over_dari", "takeover_dari"},
+    {"slik_sumber_dana", "sumber_dana"},
+    {"slik_kode_sebab_macet", "kode_sebab_macet"},
+    {"slik_kode_cara_restrukturisasi", "kode_cara_restrukturisasi_awal"},
+    {"slik_kode_kondisi", "kode_kondisi"},
+};
+
+}  // namespace
+
+void Tfr_EntryKreditLapbulSID::limitToStoredWidths()
+{
+    zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                          + QStringLiteral("SELECT LOWER(COLUMN_NAME), CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+                                                           "WHERE TABLE_SCHEMA=:s AND TABLE_NAME='slik_kredit'"));
+    q.bindValue(QStringLiteral("s"), DbName);
+    if (!q.open())
+        return;
+    QHash<QString, int> widths;
+    for (int r = 0; r < q.rowCount(); ++r)
+        if (!q.value(r, 1).isNull())
+            widths.insert(q.value(r, 0).toString(), q.value(r, 1).toInt());
+    auto limit = [&](QLineEdit* e, const QString& column) {
+        if (e && widths.value(column) > 0)
+            e->setMaxLength(std::min(e->maxLength(), widths.value(column)));
+    };
+    for (const auto& [field, column] : kStoredCodes)
+        limit(codeEdit(QString::fromLatin1(field)), QString::fromLatin1(column));
+    limit(slik_kode_valuta, QStringLiteral("kode_valuta"));
+    limit(slik_keterangan, QStringLiteral("keterangan"));
+}
+
+void Tfr_EntryKreditLapbulSID::fillStored(const std::function<QString(const char*)>& col, bool macet, const QDate& today)
+{
+    auto preset = [&](const char* field, const QString& value) {
+        codeEdit(QString::fromLatin1(field))->setText(value);
+        codeExit(QString::fromLatin1(field));
+    };
+    auto date = [&](const char* column) { return QDate::fromString(col(column).left(10), QStringLiteral("yyyy-MM-dd")); };
+    for (int i = 0; i < 11; ++i)
+        preset(kStoredCodes[i].first, col(kStoredCodes[i].second));
+    if (!col("kode_valuta").trimmed().isEmpty())
+        slik_kode_valuta->setText(col("kode_valuta"));
+    preset("slik_sumber_dana",
+           col("sumber_dana").trimmed().isEmpty() ? GetParam(QStringLiteral("SLIK_KODE_LJK"), QString()) : col("sumber_dana"));
+    const bool cause = macet && !col("kode_sebab_macet").trimmed().isEmpty();
+    preset("slik_kode_sebab_macet", macet ? col("kode_sebab_macet") : QString());
+    slik_tgl_macet->setDate(cause ? date("tanggal_macet") : today);
+    const int frequency = col("frekuensi_restrukturisasi").toInt();
+    slik_frek_restrukturisasi->setValue(std::max(0, frequency));
+    slik_frek_restrukturisasiChange();
+    slik_tgl_restrukturisasi_awal->setDate(frequency > 0 ? date("tanggal_restrukturisasi_awal") : today);
+    slik_tgl_restrukturisasi_akhir->setDate(frequency > 0 ? date("tanggal_restrukturisasi_akhir") : today);
+    preset("slik_kode_cara_restrukturisasi", frequency > 0 ? col("kode_cara_restrukturisasi_awal") : QString());
+    preset("slik_kode_kondisi", col("kode_kondisi"));
+    slik_tgl_kondisi->setDate(col("kode_kondisi").trimmed().isEmpty() ? today : date("tanggal_kondisi"));
+    slik_keterangan->setText(col("keterangan"));
+}
+
+void Tfr_EntryKreditLapbulSID::readInto(loan::rules::SlikRowInput& r) const
+{
+    auto code = [&](const char* field) { return codeEdit(QString::fromLatin1(field))->text(); };
+    r.kode_sifat_kredit = code("slik_sifat_kredit");
+    r.kode_jenis_kredit = code("slik_jenis_kredit");
+    r.kode_skim = code("slik_kode_skim");
+    r.kode_kategori_debitur = code("slik_kategori_debitur");
+    r.kode_jenis_penggunaan = code("slik_jenis_penggunaan");
+    r.kode_orientasi_penggunaan = code("slik_orientasi_penggunaan");
+    r.kode_sektor_ekonomi = code("slik_sektor_ekonomi");
+    r.kode_kab_kota = code("slik_dati2");
+    r.kode_valuta = slik_kode_valuta->text();
+    r.jenis_suku_bunga = code("slik_jenis_suku_bunga");
+    r.kredit_program_pemerintah = code("slik_program_pemerintah");
+    r.takeover_dari = code("slik_take_over_dari");
+    r.sumber_dana = code("slik_sumber_dana");
+    r.tanggal_macet = slik_tgl_macet->date();
+    r.kode_sebab_macet = code("slik_kode_sebab_macet");
+    r.frekuensi_restrukturisasi = slik_frek_restrukturisasi->value();
+    r.tanggal_restrukturisasi_awal = slik_tgl_restrukturisasi_awal->date();
+    r.tanggal_restrukturisasi_akhir = slik_tgl_restrukturisasi_akhir->date();
+    r.kode_cara_restrukturisasi = code("slik_kode_cara_restrukturisasi");
+    r.kode_kondisi = code("slik_kode_kondisi");
+    r.tanggal_kondisi = slik_tgl_kondisi->date();
+    r.keterangan = slik_keterangan->text();
 }

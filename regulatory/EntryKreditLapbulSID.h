@@ -9,6 +9,7 @@
 
 #include "core/FormTemplate.h"
 #include "core/pickers/SlikCodePicker.h"
+#include "loan/rules/SlikRules.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 
 class AmountInput;
 
@@ -55,6 +57,23 @@ public:
     // The Exit handler of a code field: "Kode tersebut tidak ada" for a code
     // its table lacks; sets Tag 1.
     bool codeExit(const QString& name);
+
+    // The fields as a stored facility row (slik_kredit) gives them, for a
+    // caller that corrects it: every code field and text limited to its
+    // column's width; each code from the row followed by its Exit handler,
+    // the currency when the row has one, the source of funds the bank's own
+    // code (SLIK_KODE_LJK) when the row has none; the cause of loss and its
+    // date from the row when `macet`, cleared otherwise; the restructuring,
+    // the condition with its date and the remark. `col` answers a column of
+    // the row (empty without one); dates the row lacks are `today`. The
+    // quality class and the figures are the caller's.
+    void limitToStoredWidths();
+    void fillStored(const std::function<QString(const char*)>& col, bool macet, const QDate& today);
+    // The codes, currency, dates, cause of loss, restructuring, condition
+    // and remark as the user left them, into the row to write; the figures,
+    // the project value and whether the loss fields are written are the
+    // caller's.
+    void readInto(loan::rules::SlikRowInput& r) const;
 
 public slots:
     // The fourth class ("4") opens the macet date and requires its cause;

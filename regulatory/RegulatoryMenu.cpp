@@ -5,6 +5,8 @@
 #include "regulatory/DataMasterPEP.h"
 #include "regulatory/LaporanAMLNewsletter.h"
 #include "regulatory/MasterDataDTTOT.h"
+#include "regulatory/LapSLIKPelapor.h"
+#include "regulatory/SLIKBrowser.h"
 
 void RegisterRegulatoryMenuCommands()
 {
@@ -14,6 +16,8 @@ void RegisterRegulatoryMenuCommands()
     MenuCommand pep = ScreenMenuCommand<Tfr_DataMasterPEP>("Mfr_DataMasterPEP");
     pep.registeredName = QStringLiteral("Data Nasabah PEP");
     RegisterMenuCommand(pep);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_SLIKBrowser>("Mfr_SLIKBrowser"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapSLIKPelapor>("Mfr_LapSLIKPelapor"));
     // The master screen's hand-overs: the PEP list and the newsletter print.
     Tfr_MasterDataDTTOT::OpenPepList = [](QWidget* owner) {
         Tfr_DataMasterPEP screen(owner);

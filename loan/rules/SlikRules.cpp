@@ -83,7 +83,8 @@ QString SlikRowStatement(const QString& schema, const SlikRowInput& r, const Sli
     const QStringList values{
         quote(QStringLiteral("D")), quote(r.no_rekening), quote(r.cif), quote(r.kode_sifat_kredit), quote(r.kode_jenis_kredit),
         quote(r.kode_skim), quote(r.no_rekening), date(r.tanggal_akad), quote(r.no_rekening), date(r.tanggal_akad),
-        quote(f.perpanjangan), date(r.tanggal_awal_kredit), date(r.tanggal_awal_kredit), date(r.tanggal_jatuh_tempo),
+        quote(f.perpanjangan), date(r.tanggal_awal_kredit),
+        date(r.tanggal_mulai.isValid() ? r.tanggal_mulai : r.tanggal_awal_kredit), date(r.tanggal_jatuh_tempo),
         quote(r.kode_kategori_debitur), quote(r.kode_jenis_penggunaan), quote(r.kode_orientasi_penggunaan),
         quote(r.kode_sektor_ekonomi), quote(r.kode_kab_kota), r.nilai_proyek.toSql(2), quote(r.kode_valuta), quote(rate),
         quote(r.jenis_suku_bunga), quote(r.kredit_program_pemerintah), quote(r.takeover_dari), quote(r.sumber_dana),

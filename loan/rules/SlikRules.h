@@ -50,6 +50,9 @@ struct SlikRowInput {
     QString no_rekening, cif;
     QString kode_sifat_kredit, kode_jenis_kredit, kode_skim;
     QDate tanggal_akad, tanggal_awal_kredit, tanggal_jatuh_tempo;
+    // The start of the current term: the browser's F01 takes the latest
+    // renewal's; invalid (the other writers) is the first disbursement.
+    QDate tanggal_mulai;
     QString kode_kategori_debitur, kode_jenis_penggunaan, kode_orientasi_penggunaan, kode_sektor_ekonomi, kode_kab_kota;
     Amount nilai_proyek, plafon;
     QString kode_valuta, prosentase_suku_bunga;  // the rate as plain decimal text

@@ -165,6 +165,28 @@ TEST_F(AmountField, ATypedAmountIsShownBackOrRefusedWhenLeftAndAtTheSave)
     EXPECT_EQ(f.setoran->text(), QStringLiteral("250,000.00"));
 }
 
+// Goal: a field its screen lets fall below zero (a loss) reads a typed
+// sign; every other fault of the text is refused there as anywhere, and an
+// unmarked field still refuses the sign.
+TEST_F(AmountField, AFieldThatMayBeBelowZeroReadsTheSignOnly)
+{
+    Form f;
+    f.show();
+    f.setoran->setAllowNegative(true);
+    typeAndLeave(f.setoran, QStringLiteral("-1,250"));
+    EXPECT_EQ(f.setoran->text(), QStringLiteral("-1,250.00"));
+    EXPECT_EQ(f.setoran->amount(), Am("-1250"));
+    EXPECT_TRUE(answers.messages().empty());
+    typeAndLeave(f.setoran, QStringLiteral("-1,5"));
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_TRUE(answers.messages()[0].text.startsWith(QStringLiteral("Jumlah Setoran tidak dapat dibaca: \"-1,5\"")));
+    f.setoran->setAllowNegative(false);
+    answers.clear();
+    typeAndLeave(f.setoran, QStringLiteral("-1,250"));
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_TRUE(answers.messages()[0].text.startsWith(QStringLiteral("Jumlah Setoran tidak boleh negatif")));
+}
+
 TEST_F(AmountField, ARequiredAmountOfZeroIsReportedWithTheOtherRequiredFields)
 {
     Form f;
