@@ -1,6 +1,7 @@
 #include "channels/ChannelsMenu.h"
 
 #include "channels/BrowseTransaksiMVA.h"
+#include "channels/BrowseTransaksiPPT.h"
 #include "channels/BrowseTransaksiPVA.h"
 #include "channels/BrowseTransaksiRFP.h"
 #include "channels/BuatRekeningMVA.h"
@@ -27,6 +28,7 @@ void RegisterChannelsMenuCommands()
         f.sLabelCaption->setText(QStringLiteral("Pembentukan Rekening MVA"));
     };
     RegisterMenuCommand(bill);
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPPT>("Mfr_BrowseTransaksiPPT"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPVA>("Mfr_BrowseTransaksiPVA"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiRFP>("Mfr_BrowseTransaksiRFP"));
     // Akuntansi > Laporan Request For Funding > Transaksi RFP.

@@ -185,9 +185,9 @@ void Tfr_TransactionBrowser::bt_preview_jurnalClick()
     ExecModal(preview);
 }
 
-std::optional<Tfr_TransactionBrowser::Approval> Tfr_TransactionBrowser::requestApproval(const Request& r)
+std::optional<Tfr_TransactionBrowser::Approval> Tfr_TransactionBrowser::RequestApproval(QWidget* parent, const Request& r)
 {
-    auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(this);
+    auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(parent);
     request->setWindowTitle(r.caption);
     request->Label2->setText(r.reasonLabel);
     BatalNominal = Amount();
