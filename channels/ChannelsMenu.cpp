@@ -5,6 +5,7 @@
 #include "channels/BrowseTransaksiPVA.h"
 #include "channels/BrowseTransaksiRFP.h"
 #include "channels/BuatRekeningMVA.h"
+#include "channels/EntryRekonselPPT.h"
 #include "channels/EntryTransaksiMVA.h"
 #include "channels/LapTransaksiRFP.h"
 #include "channels/KirimDataAbsensiATT2008.h"
@@ -29,6 +30,13 @@ void RegisterChannelsMenuCommands()
     };
     RegisterMenuCommand(bill);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPPT>("Mfr_BrowseTransaksiPPT"));
+    MenuCommand rekonsel = ScreenMenuCommand<Tfr_EntryRekonselPPT>("Mfr_EntryRekonselPPT");
+    rekonsel.prepare = [](QDialog& screen) {
+        auto& f = static_cast<Tfr_EntryRekonselPPT&>(screen);
+        f.setWindowTitle(QStringLiteral("Entry Rekonsel Payment Point"));
+        f.sLabelCaption->setText(QStringLiteral("Entry Rekonsel Payment Point"));
+    };
+    RegisterMenuCommand(rekonsel);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPVA>("Mfr_BrowseTransaksiPVA"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiRFP>("Mfr_BrowseTransaksiRFP"));
     // Akuntansi > Laporan Request For Funding > Transaksi RFP.

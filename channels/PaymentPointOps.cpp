@@ -9,6 +9,7 @@
 #include "core/Statements.h"
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 
 namespace channels {
 

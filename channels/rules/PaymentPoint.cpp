@@ -88,6 +88,16 @@ bool PartnerDateIs(const PartnerRow& row, const QDate& day)
     return row.tgl_transaksi.left(8) == day.toString(QStringLiteral("yyyyMMdd"));
 }
 
+PaymentState PaymentStateOf(const QString& ReceiptCode, const QString& id_pembayaran, const Amount& nominal_dibayar,
+                            const Amount& TotalAmount, const QString& trans_id_source)
+{
+    if (id_pembayaran != ReceiptCode || nominal_dibayar != TotalAmount)
+        return PaymentState::Unmatched;
+    if (trans_id_source.trimmed().isEmpty() || trans_id_source.trimmed() == u"0")
+        return PaymentState::Unprocessed;
+    return PaymentState::Processed;
+}
+
 HandOverTotals HandOverSums(const std::vector<HandOverLine>& lines, const QSet<QString>& headOffices)
 {
     HandOverTotals t;

@@ -50,6 +50,12 @@ std::vector<PartnerRow> PartnerRows(const QVector<QVector<QVariant>>& cells, Par
 // The row's transaction date is `day`: its first 8 characters "yyyyMMdd".
 bool PartnerDateIs(const PartnerRow& row, const QDate& day);
 
+// A partner's payment beside its reconciliation row: unmatched (no row,
+// or another amount), reconciled but not booked yet, or booked.
+enum class PaymentState { Unmatched, Unprocessed, Processed };
+PaymentState PaymentStateOf(const QString& ReceiptCode, const QString& id_pembayaran, const Amount& nominal_dibayar,
+                            const Amount& TotalAmount, const QString& trans_id_source);
+
 // A hand-over line: a payment's office and amounts.
 struct HandOverLine {
     QString kode_kantor;

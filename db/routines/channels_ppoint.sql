@@ -318,4 +318,22 @@ BEGIN
   END IF;
 END$$
 
+-- The first statement of processing a payment: its reconciliation row
+-- locked and, under that lock, the payment found not booked yet (neither
+-- marked nor with a payment-point savings row), else refused by name.
+-- Without a reconciliation row the locking read of the savings rows the
+-- payment would have holds its place in their index instead.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_rekonsel_kunci(p_kode VARCHAR(20), p_id BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_tandai BIGINT DEFAULT 0;
+  DECLARE v_ada INT DEFAULT 0;
+  SELECT IFNULL(MAX(trans_id_source), 0) INTO v_tandai FROM ${DbName}.rekonsel_boq WHERE id_pembayaran = p_kode FOR UPDATE;
+  SELECT COUNT(*) INTO v_ada FROM ${DbName}.tabtrans
+   WHERE modul_id_source IN ('PPT', 'PPM', 'PPR') AND trans_id_source = p_id FOR UPDATE;
+  IF v_tandai <> 0 OR v_ada > 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data sudah ada payment...!';
+  END IF;
+END$$
+
 DELIMITER ;
