@@ -7,6 +7,7 @@
 #include "channels/BuatRekeningMVA.h"
 #include "channels/EntryRekonselPPT.h"
 #include "channels/EntryTransaksiMVA.h"
+#include "channels/EntryTransaksiPPT.h"
 #include "channels/LapTransaksiRFP.h"
 #include "channels/KirimDataAbsensiATT2008.h"
 #include "channels/LapAbsensiKaryawan.h"
@@ -37,6 +38,13 @@ void RegisterChannelsMenuCommands()
         f.sLabelCaption->setText(QStringLiteral("Entry Rekonsel Payment Point"));
     };
     RegisterMenuCommand(rekonsel);
+    MenuCommand pelimpahan = ScreenMenuCommand<Tfr_EntryTransaksiPPT>("Mfr_EntryTransaksiPPT");
+    pelimpahan.prepare = [](QDialog& screen) {
+        auto& f = static_cast<Tfr_EntryTransaksiPPT&>(screen);
+        f.setWindowTitle(QStringLiteral("Pelimpahan Jurnal Payment Point"));
+        f.sLabelCaption->setText(QStringLiteral("Pelimpahan Jurnal Payment Point"));
+    };
+    RegisterMenuCommand(pelimpahan);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPVA>("Mfr_BrowseTransaksiPVA"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiRFP>("Mfr_BrowseTransaksiRFP"));
     // Akuntansi > Laporan Request For Funding > Transaksi RFP.

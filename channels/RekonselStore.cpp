@@ -34,6 +34,8 @@ RekonselImport ImportPartnerRows(zdb::SqlConnection& c, const std::vector<rules:
                           "tgl_transaksi VARCHAR(15) NOT NULL, total_tagihan DECIMAL(20,2) NOT NULL, id_pembayaran VARCHAR(20) NOT NULL, "
                           "nominal_dibayar DECIMAL(20,2) NOT NULL, KEY ix_kode (id_pembayaran), KEY ix_kontrak (nomor_kontrak)) "
                           "ENGINE=InnoDB"));
+    // A blank cell is an empty text, never NULL.
+    auto text = [&c](const QString& t, int width) { return c.quote(t.isNull() ? QStringLiteral("") : t.left(width)); };
     for (size_t i = 0; i < rows.size(); i += kBatch) {
         QStringList values;
         for (size_t j = i; j < std::min(rows.size(), i + kBatch); ++j) {
@@ -41,9 +43,9 @@ RekonselImport ImportPartnerRows(zdb::SqlConnection& c, const std::vector<rules:
             values << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8, %9)")
                           .arg(j)
                           .arg(r.sheetRow)
-                          .arg(c.quote(r.nomor_kontrak.left(25)), c.quote(r.nama_nasabah.left(250)))
+                          .arg(text(r.nomor_kontrak, 25), text(r.nama_nasabah, 250))
                           .arg(qBound(-32768, r.ang_ke, 32767))
-                          .arg(c.quote(r.tgl_transaksi.left(15)), r.total_tagihan.toSql(2), c.quote(r.id_pembayaran.left(20)),
+                          .arg(text(r.tgl_transaksi, 15), r.total_tagihan.toSql(2), text(r.id_pembayaran, 20),
                                r.nominal_dibayar.toSql(2));
         }
         run(c, QStringLiteral("INSERT INTO tmp_rekonsel_file VALUES ") + values.join(u','));

@@ -212,7 +212,8 @@ END$$
 --   K RAB Antar Kantor (_RABAK)       fee_base, any other office
 -- The batch's inter-branch amount stands on every row of the batch: the
 -- first row of the batch (id = id_batch) also books its remainder over the
--- batch's rows, "Biaya Lain-Lain" (_BIAYA) against RAB ABA, once.
+-- batch's rows, "Biaya Lain-Lain" (_BIAYA) against RAB ABA, once (RAB ABA
+-- then one line of the net: a batch amount short of the rows turns it).
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_ppoint(p_id BIGINT)
 MODIFIES SQL DATA
 BEGIN
@@ -263,8 +264,8 @@ BEGIN
   CALL ${DbName}.sp_posting_jurnal_mulai();
   INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
   SELECT * FROM (
-    SELECT v_aba AS kode_perk, v_nominal + v_pajak + v_fee + GREATEST(v_sisa, 0) AS debet, -LEAST(v_sisa, 0) AS kredit,
-           v_ket AS keterangan, v_kantor AS kantor
+    SELECT v_aba AS kode_perk, GREATEST(v_nominal + v_pajak + v_fee + v_sisa, 0) AS debet,
+           GREATEST(-(v_nominal + v_pajak + v_fee + v_sisa), 0) AS kredit, v_ket AS keterangan, v_kantor AS kantor
     UNION ALL SELECT v_um, 0, v_nominal, v_ket, v_kantor
     UNION ALL SELECT v_pph, 0, v_pajak, v_ket, v_kantor
     UNION ALL SELECT IF(v_pusat > 0, v_rablain, v_rabak), 0, v_fee, v_ket, v_kantor
@@ -333,6 +334,20 @@ BEGIN
    WHERE modul_id_source IN ('PPT', 'PPM', 'PPR') AND trans_id_source = p_id FOR UPDATE;
   IF v_tandai <> 0 OR v_ada > 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data sudah ada payment...!';
+  END IF;
+END$$
+
+-- A payment handed over: its reconciliation row turns from 0 to 1, exactly
+-- one row, else the save is refused (handed over meanwhile by another
+-- user, or twice in one batch).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_pelimpahan_tandai(p_kode VARCHAR(20))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_alasan VARCHAR(250);
+  UPDATE ${DbName}.rekonsel_boq SET flg_pelimpahan = 1 WHERE id_pembayaran = p_kode AND flg_pelimpahan = 0;
+  IF ROW_COUNT() <> 1 THEN
+    SET v_alasan = CONCAT('Maaf, pembayaran ', p_kode, ' sudah dilimpahkan...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
 END$$
 

@@ -15,6 +15,16 @@ namespace ppttest {
 
 using namespace mvatest;
 
+// The server's job runner passes; every job ran (a failed one is named).
+inline void runAllJobs()
+{
+    ztest::runJobs();
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(job_todo, ' ', IFNULL(last_error, '')) FROM %1.sys_jobtodo WHERE is_done <> 1").arg(DbName))
+                  .join(u'\n')
+                  .toStdString(),
+              "");
+}
+
 inline QString countOf(const QString& from) { return value(QStringLiteral("SELECT COUNT(*) FROM %1.").arg(DbName) + from); }
 
 // Loans: contract (as the partner writes it) -> loan, savings account.
@@ -74,6 +84,11 @@ protected:
     {
         MvaTest::SetUpTestSuite();
         createPartnerStub();
+        // The head office's operations office, of branch "00": a payment
+        // whose loan the bank does not know is handed over there.
+        exec(QStringLiteral("REPLACE INTO %1.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang) VALUES "
+                            "('00', '00', 'KANTOR PUSAT OPERASIONAL', '000')")
+                 .arg(DbName));
         exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvtab', 'BATAL_TRANSAKSI_TAB'), "
                             "('spvtab', 'HAPUS_TRANSAKSI_PPT'), ('spvtab', 'REPOSTING_JURNAL_PPT'), ('spvtab', 'REPOSTING_JURNAL_KRE')")
                  .arg(DbName));
