@@ -1,6 +1,7 @@
 #include "channels/ChannelsMenu.h"
 
 #include "channels/BrowseTransaksiMVA.h"
+#include "channels/BrowseTransaksiPPP.h"
 #include "channels/BrowseTransaksiPPT.h"
 #include "channels/BrowseTransaksiPVA.h"
 #include "channels/BrowseTransaksiRFP.h"
@@ -31,6 +32,7 @@ void RegisterChannelsMenuCommands()
     };
     RegisterMenuCommand(bill);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPPT>("Mfr_BrowseTransaksiPPT"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_BrowseTransaksiPPP>("Mfr_BrowseTransaksiPPP"));
     MenuCommand rekonsel = ScreenMenuCommand<Tfr_EntryRekonselPPT>("Mfr_EntryRekonselPPT");
     rekonsel.prepare = [](QDialog& screen) {
         auto& f = static_cast<Tfr_EntryRekonselPPT&>(screen);

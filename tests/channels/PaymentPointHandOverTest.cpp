@@ -10,6 +10,7 @@
 // the screen opened from its menu item (a second user's screen beside it),
 // buttons pressed with scripted answers; rows, jobs and journals read back
 // after the server's job runner passed.
+#include "channels/BrowseTransaksiPPP.h"
 #include "channels/EntryTransaksiPPT.h"
 #include "channels/RekonselStore.h"
 #include "core/pickers/GridSettings.h"
@@ -194,6 +195,78 @@ TEST_F(PptHandOver, UploadedRowsSaveWithoutMarkingAndADeclinedRowIsSkipped)
     EXPECT_EQ(countOf(QStringLiteral("pelimpahan_payment_point WHERE no_rekening = '001-300-001'")), QStringLiteral("1"));
     EXPECT_EQ(marked(), QStringLiteral("RC201,RC202,RC203"));
     runAllJobs();
+}
+
+// The hand-over browser posts a row's journal again (replacing it), and
+// refuses a row of last month and a row with a cancellation mark before
+// anything is asked.
+TEST_F(PptHandOver, TheBrowserRepostsAndRefusesLastMonthAndMarkedRows)
+{
+    // A hand-over of February, uploaded then.
+    QTemporaryDir dir;
+    zsheet::SheetExport sheet;
+    sheet.name = QStringLiteral("Sheet1");
+    for (char c = 'A'; c <= 'F'; ++c)
+        sheet.table.addColumn(QString(QChar(c)), zsheet::ColumnKind::Text, 60, QStringLiteral("Kolom ") + QChar(c));
+    sheet.table.addRow({QStringLiteral("001-300-002"), QStringLiteral("BUDI"), QStringLiteral("40.000"), QStringLiteral("800"),
+                        QStringLiteral("100"), QStringLiteral("POS")});
+    const QString path = dir.filePath(QStringLiteral("februari.xlsx"));
+    QString error;
+    ASSERT_TRUE(zsheet::writeXlsx(path, {sheet}, zsheet::ExportStyle(), &error)) << error.toStdString();
+    SystemDate = QDate(2024, 2, 29);
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        f.cbProsesData->setCurrentIndex(1);
+        answers.nextFileName(path);
+        answers.nextQuestion(true);
+        f.bt_openClick();
+        answers.nextQuestion(true);
+        f.bt_saveClick();
+    });
+    SystemDate = kBusinessDate;
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        take(f);
+        answers.nextQuestion(true);
+        f.bt_saveClick();
+    });
+    runAllJobs();
+    QStringList before = journals("PPP");
+    before.sort();
+    ASSERT_EQ(before.size(), 4);
+    const QString feb = value(QStringLiteral("SELECT id FROM %1.pelimpahan_payment_point WHERE tgl = '2024-02-29'").arg(DbName));
+    const QString mar = value(QStringLiteral("SELECT id FROM %1.pelimpahan_payment_point WHERE tgl = '2024-03-18' AND kode_kantor = '001'")
+                                  .arg(DbName));
+    auto post = [&](const QString& id, const std::function<void()>& script) {
+        answers.clear();
+        ledgertest::runFromMenu<Tfr_BrowseTransaksiPPP>(answers, "Mfr_BrowseTransaksiPPP", "", [&](Tfr_BrowseTransaksiPPP& f) {
+            f.tgl1->setDate(QDate(2024, 2, 1));
+            f.bt_refreshClick();
+            EXPECT_EQ(f.jml_nominal->text(), QStringLiteral("140,000.00"));
+            for (int r = 0; r < f.MyQBrowseTabungan.rowCount(); ++r)
+                if (f.MyQBrowseTabungan.value(r, f.MyQBrowseTabungan.fieldIndex(QStringLiteral("id"))).toString() == id)
+                    f.DBGrid1->setCurrentRow(r);
+            if (script)
+                script();
+            f.bt_posting_jurnalClick();
+        });
+    };
+    post(feb, {});
+    EXPECT_EQ(answers.messageTexts(),
+              QStringList{QStringLiteral("Anda tidak diperbolehkan Posting data yang tanggal transaksinya dibawah periode bulan berjalan...!")});
+    post(mar, [this] {
+        answers.nextQuestion(true);
+        ledgertest::approveHere(answers, "spvtab", QStringLiteral("jurnal ulang"));
+    });
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil memposting (1 record) ?"));
+    QStringList after = journals("PPP");
+    after.sort();
+    EXPECT_EQ(after, before);
+    // No screen here cancels a hand-over; its mark is written as the
+    // cancellation elsewhere would write it.
+    exec(QStringLiteral("INSERT INTO %1.audit_trans (trans_id, modul_id_source, tgl_batal, keterangan) VALUES (%2, 'PPP', '2024-03-18', "
+                        "'Pembatalan pelimpahan')")
+             .arg(DbName, QuotedStr(mar)));
+    post(mar, {});
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Transaksi Pembatalan tidak dapat posting lagi..!")});
 }
 
 }  // namespace ppthandovertest
