@@ -39,10 +39,7 @@ Tfr_BrowseTransaksiPPT::Tfr_BrowseTransaksiPPT(QWidget* parent)
 
 QString Tfr_BrowseTransaksiPPT::listCondition() const
 {
-    return QStringLiteral(
-        "WHERE tabtrans.kode_kantor=:kantor and tabtrans.modul_id_source IN ('PPT','PPM','PPR') and (tgl_trans>=:tgl1 and "
-        "tgl_trans<=:tgl2) and (my_kode_trans<>'300' and my_kode_trans<>'400')  and (upper(tabung.no_rekening) like :pola OR "
-        "upper(tabung.no_alternatif) like :pola OR upper(nasabah.nama_nasabah) like :pola OR upper(ns2.nama_nasabah) like :pola) ");
+    return savingsListCondition(QStringLiteral("tabtrans.modul_id_source IN ('PPT','PPM','PPR')"));
 }
 
 void Tfr_BrowseTransaksiPPT::showSums(const QString& where) { showSavingsSums(where, jml_pokok, jml_bunga); }

@@ -219,17 +219,7 @@ QStringList PptCancellationScript(const PptRow& row, const Tfr_TransactionBrowse
     return s;
 }
 
-QString PptListSql()
-{
-    return QStringLiteral(
-               "SELECT tabtrans.tabtrans_id, tabtrans.tgl_trans, tabtrans.no_rekening, tabtrans.kode_trans, tabtrans.my_kode_trans, "
-               "tabtrans.pokok, tabtrans.adm, tabtrans.kuitansi, tabtrans.userid, tabtrans.keterangan, tabtrans.verifikasi, "
-               "tabtrans.modul_id_source, tabtrans.trans_id_source, tabtrans.tob, tabtrans.sandi_trans, tabtrans.kode_perk_ob, "
-               "tabtrans.kode_perk_rak, tabtrans.no_rekening_vs, tabtrans.posted_to_gl, tabtrans.kode_kantor AS tabtranskode_kantor, "
-               "tabtrans.jam, tabtrans.ip_add, tabung.kode_integrasi, tabung.kode_produk, tabung.kode_kantor, tabung.no_alternatif, "
-               "tabung.kode_group1, tabung.kode_group2, tabung.kode_group3, nasabah.nasabah_id, %1 %2&WHERE &ORDER &LIMIT")
-        .arg(Tfr_TransactionBrowser::savingsRowName(), Tfr_TransactionBrowser::savingsRowsFrom());
-}
+QString PptListSql() { return Tfr_TransactionBrowser::savingsListSql(); }
 
 PptRow PptRowAt(const zdb::SqlQuery& q, int r)
 {

@@ -60,6 +60,12 @@ public:
     // tabung, nasabah, ns2), and the name column nama_nasabah built from them.
     static QString savingsRowsFrom();
     static QString savingsRowName();
+    // The savings browsers' list: the rows and their account, holder and
+    // name columns (macros &WHERE, &ORDER, &LIMIT), and its WHERE text for
+    // the rows that `moduleTest` (a condition on tabtrans.modul_id_source)
+    // chooses.
+    static QString savingsListSql();
+    static QString savingsListCondition(const QString& moduleTest);
 
 public slots:
     void bt_refreshClick();

@@ -191,17 +191,7 @@ TEST_F(PptBrowser, TwoWorkstationsCancellingOneRowBookOneMirror)
     std::atomic<bool> bCommitted{false};
     QString bError;
     std::thread holder = holdRows(QStringLiteral("SELECT * FROM %1.tabung WHERE no_rekening = '001.000101' FOR UPDATE").arg(DbName), 1500);
-    std::thread workstationB([&] {
-        zdb::SqlConnection c(QStringLiteral("workstationB"));
-        ztest::testDb().configure(c);
-        if (!c.connect())
-            return;
-        const zdb::ScriptResult res = zdb::runScript(c, scriptB);
-        bCommitted = res.ok;
-        if (!res.ok)
-            bError = res.error;
-        c.disconnect();
-    });
+    std::thread workstationB = otherWorkstation(scriptB, bCommitted, bError);
     act({row}, "bt_batalClick", [this] {
         approved()();
         answers.nextQuestion(false);  // when this workstation is refused: no retry

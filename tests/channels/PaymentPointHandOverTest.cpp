@@ -23,6 +23,21 @@ namespace ppthandovertest {
 
 using namespace ppttest;
 
+// A hand-over spreadsheet of `lines` (columns A to F) in `dir`.
+QString handOverSheet(const QTemporaryDir& dir, const char* name, const std::vector<QVector<QVariant>>& lines)
+{
+    zsheet::SheetExport sheet;
+    sheet.name = QStringLiteral("Sheet1");
+    for (char c = 'A'; c <= 'F'; ++c)
+        sheet.table.addColumn(QString(QChar(c)), zsheet::ColumnKind::Text, 60, QStringLiteral("Kolom ") + QChar(c));
+    for (const QVector<QVariant>& l : lines)
+        sheet.table.addRow(l);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QString error;
+    EXPECT_TRUE(zsheet::writeXlsx(path, {sheet}, zsheet::ExportStyle(), &error)) << error.toStdString();
+    return path;
+}
+
 class PptHandOver : public PptTest {
 protected:
     void SetUp() override
@@ -159,18 +174,12 @@ TEST_F(PptHandOver, TwoUsersSavingOneDayHandEachPaymentOverOnce)
 TEST_F(PptHandOver, UploadedRowsSaveWithoutMarkingAndADeclinedRowIsSkipped)
 {
     QTemporaryDir dir;
-    zsheet::SheetExport sheet;
-    sheet.name = QStringLiteral("Sheet1");
-    for (char c = 'A'; c <= 'F'; ++c)
-        sheet.table.addColumn(QString(QChar(c)), zsheet::ColumnKind::Text, 60, QStringLiteral("Kolom ") + QChar(c));
-    sheet.table.addRow({QStringLiteral("001-300-002"), QStringLiteral("BUDI, H"), QStringLiteral("70.000"), QStringLiteral("1.500"),
-                        QStringLiteral("300"), QStringLiteral("INDOMARET")});
-    sheet.table.addRow({QString(), QStringLiteral("KOSONG"), QStringLiteral("1"), QString(), QString(), QString()});
-    sheet.table.addRow({QStringLiteral("001-300-001"), QStringLiteral("ANI"), QStringLiteral("20.000"), QStringLiteral("500"),
-                        QStringLiteral("100"), QStringLiteral("INDOMARET")});
-    const QString path = dir.filePath(QStringLiteral("pelimpahan.xlsx"));
-    QString error;
-    ASSERT_TRUE(zsheet::writeXlsx(path, {sheet}, zsheet::ExportStyle(), &error)) << error.toStdString();
+    const QString path = handOverSheet(dir, "pelimpahan.xlsx",
+                                       {{QStringLiteral("001-300-002"), QStringLiteral("BUDI, H"), QStringLiteral("70.000"), QStringLiteral("1.500"),
+                                         QStringLiteral("300"), QStringLiteral("INDOMARET")},
+                                        {QString(), QStringLiteral("KOSONG"), QStringLiteral("1"), QString(), QString(), QString()},
+                                        {QStringLiteral("001-300-001"), QStringLiteral("ANI"), QStringLiteral("20.000"), QStringLiteral("500"),
+                                         QStringLiteral("100"), QStringLiteral("INDOMARET")}});
     // The day's reconciled payments (001-300-001 among them) handed over first.
     open([&](Tfr_EntryTransaksiPPT& f) {
         take(f);
@@ -204,15 +213,9 @@ TEST_F(PptHandOver, TheBrowserRepostsAndRefusesLastMonthAndMarkedRows)
 {
     // A hand-over of February, uploaded then.
     QTemporaryDir dir;
-    zsheet::SheetExport sheet;
-    sheet.name = QStringLiteral("Sheet1");
-    for (char c = 'A'; c <= 'F'; ++c)
-        sheet.table.addColumn(QString(QChar(c)), zsheet::ColumnKind::Text, 60, QStringLiteral("Kolom ") + QChar(c));
-    sheet.table.addRow({QStringLiteral("001-300-002"), QStringLiteral("BUDI"), QStringLiteral("40.000"), QStringLiteral("800"),
-                        QStringLiteral("100"), QStringLiteral("POS")});
-    const QString path = dir.filePath(QStringLiteral("februari.xlsx"));
-    QString error;
-    ASSERT_TRUE(zsheet::writeXlsx(path, {sheet}, zsheet::ExportStyle(), &error)) << error.toStdString();
+    const QString path = handOverSheet(dir, "februari.xlsx",
+                                       {{QStringLiteral("001-300-002"), QStringLiteral("BUDI"), QStringLiteral("40.000"), QStringLiteral("800"),
+                                         QStringLiteral("100"), QStringLiteral("POS")}});
     SystemDate = QDate(2024, 2, 29);
     open([&](Tfr_EntryTransaksiPPT& f) {
         f.cbProsesData->setCurrentIndex(1);

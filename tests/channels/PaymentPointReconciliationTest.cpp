@@ -176,17 +176,7 @@ TEST_P(PptRekonselRace, TwoUsersOnePaymentBookOneSavingsRow)
     std::atomic<bool> bCommitted{false};
     QString bError;
     std::thread holder = holdRows(QStringLiteral("SELECT * FROM %1.rekonsel_boq WHERE id_pembayaran = 'RC121' FOR UPDATE").arg(DbName), 1500);
-    std::thread userB([&] {
-        zdb::SqlConnection c(QStringLiteral("userB"));
-        ztest::testDb().configure(c);
-        if (!c.connect())
-            return;
-        const zdb::ScriptResult r = zdb::runScript(c, scriptB);
-        bCommitted = r.ok;
-        if (!r.ok)
-            bError = r.error;
-        c.disconnect();
-    });
+    std::thread userB = otherWorkstation(scriptB, bCommitted, bError);
     answers.clear();
     open([&](Tfr_EntryRekonselPPT& f) {
         current(f, "RC121");
