@@ -77,14 +77,18 @@ RekonselImport ImportPartnerRows(zdb::SqlConnection& c, const std::vector<rules:
                           "GROUP BY REPLACE(k.no_rekening, '-', '')")
                  .arg(DbName));
     // INSERT IGNORE: a code that another workstation stored meanwhile stays
-    // the one row it is.
+    // the one row it is. The payment joined and its savings row looked up one
+    // module at a time, so that each look-up is a point of the source index
+    // (a list of modules against an outer value scans the modules' rows).
     run(c, QStringLiteral("INSERT IGNORE INTO %1.rekonsel_boq (tgl, no_rekening, nasabah_id, nomor_kontrak, nama_nasabah, ang_ke, "
                           "tgl_transaksi, total_tagihan, id_pembayaran, nominal_dibayar, user_id, trans_id_source) "
                           "SELECT %3, IFNULL(k.no_rekening, ''), IFNULL(k.nasabah_id, ''), f.nomor_kontrak, f.nama_nasabah, f.ang_ke, "
                           "f.tgl_transaksi, f.total_tagihan, f.id_pembayaran, f.nominal_dibayar, %4, "
-                          "IFNULL((SELECT MAX(t.trans_id_source) FROM %1.tabtrans t WHERE t.modul_id_source IN ('PPT', 'PPM', 'PPR') "
-                          "AND t.trans_id_source = (SELECT MAX(v.id) FROM %2.view_rekonsel_payment v WHERE v.ReceiptCode = "
-                          "f.id_pembayaran)), 0) FROM tmp_rekonsel_file f LEFT JOIN tmp_rekonsel_kredit k ON k.polos = f.nomor_kontrak "
+                          "COALESCE((SELECT MAX(t.trans_id_source) FROM %1.tabtrans t WHERE t.modul_id_source = 'PPT' AND "
+                          "t.trans_id_source = v.id), (SELECT MAX(t.trans_id_source) FROM %1.tabtrans t WHERE t.modul_id_source = 'PPM' "
+                          "AND t.trans_id_source = v.id), (SELECT MAX(t.trans_id_source) FROM %1.tabtrans t WHERE t.modul_id_source = "
+                          "'PPR' AND t.trans_id_source = v.id), 0) FROM tmp_rekonsel_file f LEFT JOIN tmp_rekonsel_kredit k ON "
+                          "k.polos = f.nomor_kontrak LEFT JOIN %2.view_rekonsel_payment v ON v.ReceiptCode = f.id_pembayaran "
                           "WHERE f.nomor_kontrak <> '' AND LEFT(f.tgl_transaksi, 8) = %5 ORDER BY f.urut")
                  .arg(DbName, DbPaymentPoint, c.quote(day.toString(Qt::ISODate)), c.quote(userId), ymd));
     run(c, QStringLiteral("SELECT ROW_COUNT()"), [&](QSqlQuery& q) {
