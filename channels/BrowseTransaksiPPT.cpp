@@ -59,10 +59,14 @@ void Tfr_BrowseTransaksiPPT::run(channels::PptOp op, QPushButton* button)
         c.parent = this;
         c.formName = objectName();
         c.gauge = sGauge1;
-        c.selected = int(DBGrid1->selectedRows().size());
+        // The one marked row is the row taken back, wherever the cursor
+        // stands; without a mark, the current row.
+        const QList<int> marked = DBGrid1->selectedRows();
+        c.selected = int(marked.size());
+        const int row = marked.size() == 1 ? marked.front() : DBGrid1->currentRow();
         button->setEnabled(false);
         DBGrid1->setEnabled(false);
-        const bool ran = channels::RunPptOperation(op, channels::PptRowAt(MyQBrowseTabungan, DBGrid1->currentRow()), c);
+        const bool ran = channels::RunPptOperation(op, channels::PptRowAt(MyQBrowseTabungan, row), c);
         button->setEnabled(true);
         DBGrid1->setEnabled(true);
         if (ran)

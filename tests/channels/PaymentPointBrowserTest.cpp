@@ -177,6 +177,37 @@ TEST_F(PptBrowser, CancelBooksOneMirrorOnTheBusinessDate)
     EXPECT_EQ(journals("PPT").size(), 4);
 }
 
+// One row marked while the cursor stands on another: the marked row is
+// the one taken back, the other stays as it is.
+TEST_F(PptBrowser, TheMarkedRowIsTakenBackNotTheCurrentOne)
+{
+    payment(36, "001-300-001", "11000", kBusinessDate);
+    payment(37, "001-300-002", "22000", kBusinessDate);
+    const qint64 marked = booked(36);
+    const qint64 current = booked(37);
+    ledgertest::runFromMenu<Tfr_BrowseTransaksiPPT>(answers, "Mfr_BrowseTransaksiPPT", "", [&](Tfr_BrowseTransaksiPPT& f) {
+        f.bt_refreshClick();
+        auto rowOf = [&](qint64 id) {
+            for (int r = 0; r < f.MyQBrowseTabungan.rowCount(); ++r)
+                if (f.MyQBrowseTabungan.value(r, f.MyQBrowseTabungan.fieldIndex(QStringLiteral("tabtrans_id"))).toLongLong() == id)
+                    return r;
+            return -1;
+        };
+        ASSERT_GE(rowOf(marked), 0);
+        ASSERT_GE(rowOf(current), 0);
+        f.DBGrid1->selectionModel()->select(f.DBGrid1->model()->index(rowOf(marked), 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        f.DBGrid1->setCurrentRow(rowOf(current));
+        approved()();
+        f.bt_batalClick();
+    });
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Proses berhasil membatalkan (1 record) ?")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE trans_id_source = %1 AND pokok < 0").arg(marked)), QStringLiteral("1"));
+    EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE trans_id_source = %1 AND pokok < 0").arg(current)), QStringLiteral("0"));
+    EXPECT_EQ(countOf(QStringLiteral("audit_trans WHERE modul_id_source = 'PPT' AND trans_id = '%1'").arg(marked)), QStringLiteral("1"));
+}
+
 // Two workstations cancel one row at the same moment: one mirror.
 TEST_F(PptBrowser, TwoWorkstationsCancellingOneRowBookOneMirror)
 {
