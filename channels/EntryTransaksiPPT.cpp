@@ -9,13 +9,13 @@
 #include "core/QueueRows.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
+#include "core/WorkTables.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/sheet/XlsReader.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QSqlQuery>
@@ -129,8 +129,10 @@ Tfr_EntryTransaksiPPT::Tfr_EntryTransaksiPPT(QWidget* parent) : Tfr_template(par
     DBGrid1->setLook(SessionGridLook());
     cbProsesDataChange();
     try {
-        workTable_ = QStringLiteral("%1.MyTPPT%2%3")
-                         .arg(DbTemp, LoginUser.trimmed(), QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyHHmmss")).trimmed());
+        // A plain identifier whatever the login name holds, and private to
+        // this connection: the same user on two workstations in the same
+        // second never drops the other's table.
+        workTable_ = UserWorkTableName(QStringLiteral("MyTPPT"));
         RunSQLNoLog(QStringLiteral("DROP TABLE IF EXISTS %1").arg(workTable_));
         RunSQLNoLog(QStringLiteral(
                         "CREATE TABLE %1 (`id` int(11) NOT NULL AUTO_INCREMENT, `no_rekening` varchar(25) DEFAULT NULL, "

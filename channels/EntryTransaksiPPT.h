@@ -46,7 +46,7 @@ public:
     zgrid::DataGrid* DBGrid1 = nullptr;
     zdb::SqlQuery MyQTPPT;
 
-    // The work table "<DbTemp>.MyTPPT<user><ddMMyyHHmmss>".
+    // The work table "<DbTemp>.MyTPPT<user><ddMMyyHHmmss>_<connection>".
     const QString& WorkTable() const { return workTable_; }
     // Imports a spreadsheet at `path` (the question asked first).
     void importFile(const QString& path);

@@ -169,6 +169,21 @@ TEST_F(PptHandOver, TwoUsersSavingOneDayHandEachPaymentOverOnce)
     EXPECT_EQ(journals("PPP").size(), 3);
 }
 
+// A login name that is no plain identifier ("ani.s") still gets a work
+// table of its own and takes the day.
+TEST_F(PptHandOver, ALoginNameWithADotTakesTheDay)
+{
+    LoginUser = QStringLiteral("ani.s");
+    {
+        Tfr_EntryTransaksiPPT f;
+        EXPECT_EQ(answers.messageTexts(), QStringList());
+        answers.nextQuestion(true);  // "Lanjutkan Proses data ?"
+        f.bt_prosesClick();
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Import Selesai..."));
+        EXPECT_EQ(work(f).size(), 3);
+    }
+}
+
 // Uploaded rows carry no payment code: saved without marking anything; a
 // row the user declines ("already saved") is skipped, the others saved.
 TEST_F(PptHandOver, UploadedRowsSaveWithoutMarkingAndADeclinedRowIsSkipped)
