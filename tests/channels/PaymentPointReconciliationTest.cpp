@@ -193,6 +193,39 @@ TEST_P(PptRekonselRace, TwoUsersOnePaymentBookOneSavingsRow)
     EXPECT_EQ(stored(), QStringList{QStringLiteral("RC121|2024-03-18|001-300-001|001.N01|45000.00|121")});
 }
 
+// A payment the file did not list (no reconciliation row, red): the
+// locking read of its savings rows keeps the place; two users still book
+// one savings row (the loser's attempt ends in a deadlock or the re-check).
+TEST_P(PptRekonselRace, TwoUsersOneUnreconciledPaymentBookOneSavingsRow)
+{
+    const bool commitsOnItsOwn = GetParam();
+    payment(122, "001-300-001", "35000", kBusinessDate);
+    const QString scriptB = (QStringList{QStringLiteral("SET @stub_commit = %1;").arg(commitsOnItsOwn ? 1 : 0),
+                                         QStringLiteral("CALL %1.sp_rekonsel_kunci('RC122', 122);").arg(DbName),
+                                         QStringLiteral("DO SLEEP(1);"),
+                                         QStringLiteral("CALL %1.update_payment_boq(122);").arg(DbPaymentPoint),
+                                         QStringLiteral("update %1.rekonsel_boq SET trans_id_source=122 where id_pembayaran='RC122';").arg(DbName)})
+                                .join(u'\n');
+    if (commitsOnItsOwn)
+        exec(QStringLiteral("SET @stub_commit = 1"));
+    std::atomic<bool> bCommitted{false};
+    QString bError;
+    std::thread userB = otherWorkstation(scriptB, bCommitted, bError);
+    QThread::msleep(300);  // B holds its place first
+    open([&](Tfr_EntryRekonselPPT& f) {
+        current(f, "RC122");
+        answers.nextQuestion(true);
+        answers.nextQuestion(false);  // refused: no retry
+        f.bt_prosesClick();
+    });
+    userB.join();
+    exec(QStringLiteral("SET @stub_commit = 0"));
+    const bool aDone = answers.messageTexts().contains(QStringLiteral("Proses Payment Berhasil...!"));
+    EXPECT_NE(aDone, bool(bCommitted)) << answers.messageTexts().join(u'|').toStdString() << bError.toStdString();
+    EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE modul_id_source = 'PPT' AND trans_id_source = 122")), QStringLiteral("1"));
+    EXPECT_EQ(stored(), QStringList());
+}
+
 INSTANTIATE_TEST_SUITE_P(Partner, PptRekonselRace, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? std::string("CommitsOnItsOwn") : std::string("InTheTransaction"); });
 
