@@ -157,39 +157,54 @@ TEST_F(PptRekonsel, ProcessingBooksThePaymentOnce)
 
 // Two users process one payment at the same moment: one savings row, also
 // when the partner's procedure commits on its own.
-class PptRekonselRace : public PptRekonsel, public ::testing::WithParamInterface<bool> {};
+class PptRekonselRace : public PptRekonsel, public ::testing::WithParamInterface<bool> {
+protected:
+    // User B processes payment `id` (receipt "RC<id>") on a connection of
+    // its own while this screen processes it too (`pause`: B waits a second
+    // between its check and the partner's call, and starts first); `holder`
+    // is joined at the end. Exactly one of them books it, once.
+    void processTwice(int id, bool pause, std::thread holder = {})
+    {
+        const bool commitsOnItsOwn = GetParam();
+        const QString rc = QStringLiteral("RC%1").arg(id);
+        QStringList scriptB{QStringLiteral("SET @stub_commit = %1;").arg(commitsOnItsOwn ? 1 : 0),
+                            QStringLiteral("CALL %1.sp_rekonsel_kunci('%2', %3);").arg(DbName, rc).arg(id)};
+        if (pause)
+            scriptB << QStringLiteral("DO SLEEP(1);");
+        scriptB << QStringLiteral("CALL %1.update_payment_boq(%2);").arg(DbPaymentPoint).arg(id)
+                << QStringLiteral("update %1.rekonsel_boq SET trans_id_source=%2 where id_pembayaran='%3';").arg(DbName).arg(id).arg(rc);
+        std::atomic<bool> bCommitted{false};
+        QString bError;
+        std::thread userB = otherWorkstation(scriptB.join(u'\n'), bCommitted, bError);
+        if (pause)
+            QThread::msleep(300);
+        answers.clear();
+        open([&](Tfr_EntryRekonselPPT& f) {
+            current(f, rc.toLatin1().constData());
+            answers.nextQuestion(true);
+            answers.nextQuestion(false);  // refused: no retry
+            f.bt_prosesClick();
+        });
+        if (holder.joinable())
+            holder.join();
+        userB.join();
+        exec(QStringLiteral("SET @stub_commit = 0"));
+        const bool aDone = answers.messageTexts().contains(QStringLiteral("Proses Payment Berhasil...!"));
+        EXPECT_NE(aDone, bool(bCommitted)) << answers.messageTexts().join(u'|').toStdString() << bError.toStdString();
+        EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE modul_id_source = 'PPT' AND trans_id_source = %1").arg(id)), QStringLiteral("1"));
+    }
+};
 
 TEST_P(PptRekonselRace, TwoUsersOnePaymentBookOneSavingsRow)
 {
-    const bool commitsOnItsOwn = GetParam();
     payment(121, "001-300-001", "45000", kBusinessDate);
     open([&](Tfr_EntryRekonselPPT& f) {
         import(f, writeFile({FileRow{"001300001", "ANI", "1", "20240318", "45000", "RC121", "45000"}}));
     });
-    if (commitsOnItsOwn)
+    if (GetParam())
         exec(QStringLiteral("SET @stub_commit = 1"));
-    const QString scriptB = (QStringList{QStringLiteral("SET @stub_commit = %1;").arg(commitsOnItsOwn ? 1 : 0),
-                                         QStringLiteral("CALL %1.sp_rekonsel_kunci('RC121', 121);").arg(DbName),
-                                         QStringLiteral("CALL %1.update_payment_boq(121);").arg(DbPaymentPoint),
-                                         QStringLiteral("update %1.rekonsel_boq SET trans_id_source=121 where id_pembayaran='RC121';").arg(DbName)})
-                                .join(u'\n');
-    std::atomic<bool> bCommitted{false};
-    QString bError;
-    std::thread holder = holdRows(QStringLiteral("SELECT * FROM %1.rekonsel_boq WHERE id_pembayaran = 'RC121' FOR UPDATE").arg(DbName), 1500);
-    std::thread userB = otherWorkstation(scriptB, bCommitted, bError);
-    answers.clear();
-    open([&](Tfr_EntryRekonselPPT& f) {
-        current(f, "RC121");
-        answers.nextQuestion(true);
-        answers.nextQuestion(false);  // refused: no retry
-        f.bt_prosesClick();
-    });
-    holder.join();
-    userB.join();
-    exec(QStringLiteral("SET @stub_commit = 0"));
-    const bool aDone = answers.messageTexts().contains(QStringLiteral("Proses Payment Berhasil...!"));
-    EXPECT_NE(aDone, bool(bCommitted)) << answers.messageTexts().join(u'|').toStdString() << bError.toStdString();
-    EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE modul_id_source = 'PPT' AND trans_id_source = 121")), QStringLiteral("1"));
+    processTwice(121, false,
+                 holdRows(QStringLiteral("SELECT * FROM %1.rekonsel_boq WHERE id_pembayaran = 'RC121' FOR UPDATE").arg(DbName), 1500));
     EXPECT_EQ(stored(), QStringList{QStringLiteral("RC121|2024-03-18|001-300-001|001.N01|45000.00|121")});
 }
 
@@ -198,31 +213,10 @@ TEST_P(PptRekonselRace, TwoUsersOnePaymentBookOneSavingsRow)
 // one savings row (the loser's attempt ends in a deadlock or the re-check).
 TEST_P(PptRekonselRace, TwoUsersOneUnreconciledPaymentBookOneSavingsRow)
 {
-    const bool commitsOnItsOwn = GetParam();
     payment(122, "001-300-001", "35000", kBusinessDate);
-    const QString scriptB = (QStringList{QStringLiteral("SET @stub_commit = %1;").arg(commitsOnItsOwn ? 1 : 0),
-                                         QStringLiteral("CALL %1.sp_rekonsel_kunci('RC122', 122);").arg(DbName),
-                                         QStringLiteral("DO SLEEP(1);"),
-                                         QStringLiteral("CALL %1.update_payment_boq(122);").arg(DbPaymentPoint),
-                                         QStringLiteral("update %1.rekonsel_boq SET trans_id_source=122 where id_pembayaran='RC122';").arg(DbName)})
-                                .join(u'\n');
-    if (commitsOnItsOwn)
+    if (GetParam())
         exec(QStringLiteral("SET @stub_commit = 1"));
-    std::atomic<bool> bCommitted{false};
-    QString bError;
-    std::thread userB = otherWorkstation(scriptB, bCommitted, bError);
-    QThread::msleep(300);  // B holds its place first
-    open([&](Tfr_EntryRekonselPPT& f) {
-        current(f, "RC122");
-        answers.nextQuestion(true);
-        answers.nextQuestion(false);  // refused: no retry
-        f.bt_prosesClick();
-    });
-    userB.join();
-    exec(QStringLiteral("SET @stub_commit = 0"));
-    const bool aDone = answers.messageTexts().contains(QStringLiteral("Proses Payment Berhasil...!"));
-    EXPECT_NE(aDone, bool(bCommitted)) << answers.messageTexts().join(u'|').toStdString() << bError.toStdString();
-    EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE modul_id_source = 'PPT' AND trans_id_source = 122")), QStringLiteral("1"));
+    processTwice(122, true);
     EXPECT_EQ(stored(), QStringList());
 }
 
