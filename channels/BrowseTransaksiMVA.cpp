@@ -39,14 +39,7 @@ Tfr_BrowseTransaksiMVA::Tfr_BrowseTransaksiMVA(QWidget* parent)
                                            QStringLiteral("<No Rekening> atau <Nama>"), QStringLiteral("IT;ACCOUNTING;PUSAT"),
                                            false})
 {
-    MyQBrowseTabungan.setSql(QStringLiteral(
-        "SELECT tabtrans.tabtrans_id, tabtrans.tgl_trans, tabtrans.no_rekening, tabtrans.kode_trans, tabtrans.my_kode_trans, "
-        "tabtrans.pokok, tabtrans.adm, tabtrans.kuitansi, tabtrans.userid, tabtrans.keterangan, tabtrans.verifikasi, "
-        "tabtrans.modul_id_source, tabtrans.trans_id_source, tabtrans.tob, tabtrans.sandi_trans, tabtrans.kode_perk_ob, "
-        "tabtrans.kode_perk_rak, tabtrans.no_rekening_vs, tabtrans.posted_to_gl, tabtrans.kode_kantor AS tabtranskode_kantor, "
-        "tabtrans.jam, tabtrans.ip_add, tabung.kode_integrasi, tabung.kode_produk, tabung.kode_kantor, tabung.no_alternatif, "
-        "tabung.kode_group1, tabung.kode_group2, tabung.kode_group3, nasabah.nasabah_id, %1 %2&WHERE &ORDER &LIMIT")
-                                .arg(savingsRowName(), savingsRowsFrom()));
+    MyQBrowseTabungan.setSql(savingsListSql());
     bt_delete = ScreenButton(this, "bt_delete", QStringLiteral("Hapus Transaksi"));
     bt_pembatalan = ScreenButton(this, "bt_pembatalan", QStringLiteral("Pembatalan"));
     bt_posting_jurnal = ScreenButton(this, "bt_posting_jurnal", QStringLiteral("Posting Jurnal"));
@@ -60,10 +53,7 @@ Tfr_BrowseTransaksiMVA::Tfr_BrowseTransaksiMVA(QWidget* parent)
 
 QString Tfr_BrowseTransaksiMVA::listCondition() const
 {
-    return QStringLiteral(
-        "WHERE tabtrans.kode_kantor=:kantor AND tabtrans.modul_id_source='MVA'  and (tgl_trans>=:tgl1 and tgl_trans<=:tgl2) "
-        "and (my_kode_trans<>'300' and my_kode_trans<>'400')  and (upper(tabung.no_rekening) like :pola OR "
-        "upper(tabung.no_alternatif) like :pola OR upper(nasabah.nama_nasabah) like :pola OR upper(ns2.nama_nasabah) like :pola) ");
+    return savingsListCondition(QStringLiteral("tabtrans.modul_id_source='MVA'"));
 }
 
 void Tfr_BrowseTransaksiMVA::showSums(const QString& where)

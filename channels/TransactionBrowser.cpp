@@ -185,9 +185,9 @@ void Tfr_TransactionBrowser::bt_preview_jurnalClick()
     ExecModal(preview);
 }
 
-std::optional<Tfr_TransactionBrowser::Approval> Tfr_TransactionBrowser::requestApproval(const Request& r)
+std::optional<Tfr_TransactionBrowser::Approval> Tfr_TransactionBrowser::RequestApproval(QWidget* parent, const Request& r)
 {
-    auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(this);
+    auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(parent);
     request->setWindowTitle(r.caption);
     request->Label2->setText(r.reasonLabel);
     BatalNominal = Amount();
@@ -243,4 +243,24 @@ QString Tfr_TransactionBrowser::savingsRowName()
     // joint holder when the account has one.
     return QStringLiteral("CONCAT(IFNULL(nasabah.nama_nasabah, ''), IF(IFNULL(tabung.type_join, '') <> '', CONCAT(' JOIN ', "
                           "tabung.type_join, ' '), ''), IFNULL(ns2.nama_nasabah, '')) AS nama_nasabah");
+}
+
+QString Tfr_TransactionBrowser::savingsListSql()
+{
+    return QStringLiteral(
+               "SELECT tabtrans.tabtrans_id, tabtrans.tgl_trans, tabtrans.no_rekening, tabtrans.kode_trans, tabtrans.my_kode_trans, "
+               "tabtrans.pokok, tabtrans.adm, tabtrans.kuitansi, tabtrans.userid, tabtrans.keterangan, tabtrans.verifikasi, "
+               "tabtrans.modul_id_source, tabtrans.trans_id_source, tabtrans.tob, tabtrans.sandi_trans, tabtrans.kode_perk_ob, "
+               "tabtrans.kode_perk_rak, tabtrans.no_rekening_vs, tabtrans.posted_to_gl, tabtrans.kode_kantor AS tabtranskode_kantor, "
+               "tabtrans.jam, tabtrans.ip_add, tabung.kode_integrasi, tabung.kode_produk, tabung.kode_kantor, tabung.no_alternatif, "
+               "tabung.kode_group1, tabung.kode_group2, tabung.kode_group3, nasabah.nasabah_id, %1 %2&WHERE &ORDER &LIMIT")
+        .arg(savingsRowName(), savingsRowsFrom());
+}
+
+QString Tfr_TransactionBrowser::savingsListCondition(const QString& moduleTest)
+{
+    return QStringLiteral("WHERE tabtrans.kode_kantor=:kantor AND %1  and (tgl_trans>=:tgl1 and tgl_trans<=:tgl2) "
+                          "and (my_kode_trans<>'300' and my_kode_trans<>'400')  and (upper(tabung.no_rekening) like :pola OR "
+                          "upper(tabung.no_alternatif) like :pola OR upper(nasabah.nama_nasabah) like :pola OR upper(ns2.nama_nasabah) like :pola) ")
+        .arg(moduleTest);
 }

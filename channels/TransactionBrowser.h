@@ -42,6 +42,31 @@ public:
     // The office chosen in the box.
     QString Office() const;
 
+    // An authoriser's approval through the cancellation request form.
+    struct Request {
+        QString caption;
+        QString reasonLabel;
+        QString key;      // BatalModul
+        QString subject;  // BatalSubject
+        QStringList lines;  // BatalPesan before "Nama User="
+    };
+    struct Approval {
+        QString otorisasi;  // the approving authoriser
+        QString alasan;     // the reason typed
+    };
+    static std::optional<Approval> RequestApproval(QWidget* parent, const Request& r);
+
+    // The savings rows with their account, holder and joint holder (tabtrans,
+    // tabung, nasabah, ns2), and the name column nama_nasabah built from them.
+    static QString savingsRowsFrom();
+    static QString savingsRowName();
+    // The savings browsers' list: the rows and their account, holder and
+    // name columns (macros &WHERE, &ORDER, &LIMIT), and its WHERE text for
+    // the rows that `moduleTest` (a condition on tabtrans.modul_id_source)
+    // chooses.
+    static QString savingsListSql();
+    static QString savingsListCondition(const QString& moduleTest);
+
 public slots:
     void bt_refreshClick();
     void bt_preview_jurnalClick();
@@ -83,27 +108,11 @@ protected:
     // The marks cleared and the list read again.
     void clearMarksAndRefresh();
 
-    // An authoriser's approval through the cancellation request form.
-    struct Request {
-        QString caption;
-        QString reasonLabel;
-        QString key;      // BatalModul
-        QString subject;  // BatalSubject
-        QStringList lines;  // BatalPesan before "Nama User="
-    };
-    struct Approval {
-        QString otorisasi;  // the approving authoriser
-        QString alasan;     // the reason typed
-    };
-    std::optional<Approval> requestApproval(const Request& r);
+    std::optional<Approval> requestApproval(const Request& r) { return RequestApproval(this, r); }
 
     // The savings browsers' sums "Jumlah Pokok" and "Jumlah Adm" (jml_pokok,
     // jml_bunga) in a row, and their values over the rows `where` chooses.
     QHBoxLayout* savingsSums(QLineEdit*& jml_pokok, QLineEdit*& jml_bunga);
-    // The savings rows with their account, holder and joint holder (tabtrans,
-    // tabung, nasabah, ns2), and the name column nama_nasabah built from them.
-    static QString savingsRowsFrom();
-    static QString savingsRowName();
     void showSavingsSums(const QString& where, QLineEdit* jml_pokok, QLineEdit* jml_bunga);
 
     QHBoxLayout* filter_ = nullptr;

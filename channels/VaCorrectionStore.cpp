@@ -1,6 +1,7 @@
 #include "channels/VaCorrectionStore.h"
 
 #include "channels/rules/VaStatement.h"
+#include "core/DateUtils.h"
 #include "core/QueueRows.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"

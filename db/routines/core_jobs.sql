@@ -28,7 +28,7 @@ RETURN ELT(FIELD(LOWER(p_nama),
     'sp_posting_aba_kolektif', 'sp_posting_jurnal_mva', 'sp_posting_aka_tab',
     'sp_posting_jurnal_bak', 'sp_posting_jurnal_ptp', 'sp_update_saldo_neraca',
     'sp_posting_jurnal_inv', 'sp_proses_transaksi_tabvupe', 'sp_posting_jurnal_notaris',
-    'sp_posting_jurnal_ass', 'sp_posting_jurnal_biaya_penanganan'),
+    'sp_posting_jurnal_ass', 'sp_posting_jurnal_biaya_penanganan', 'sp_posting_jurnal_ppoint'),
   'sp_posting_jurnal_aka_kre', 'sp_posting_jurnal_aka_kre2', 'sp_posting_jurnal_aka_kre_pelunasan',
   'sp_amortisasi_kredit_rekening', 'sp_accru_back_kredit_rekening', 'sp_accru_kredit_rekening',
   'sp_ppapwd_kredit_rekening', 'sp_amortisasi_pbyd_rekening', 'sp_posting_pyad_restruktur',
@@ -36,7 +36,7 @@ RETURN ELT(FIELD(LOWER(p_nama),
   'sp_posting_aba_kolektif', 'sp_posting_jurnal_mva', 'sp_posting_aka_tab',
   'sp_posting_jurnal_BAK', 'sp_posting_jurnal_PTP', 'sp_update_saldo_neraca',
   'sp_posting_jurnal_inv', 'sp_proses_transaksi_TABVUPE', 'sp_posting_jurnal_notaris',
-  'sp_posting_jurnal_ass', 'sp_posting_jurnal_biaya_penanganan')$$
+  'sp_posting_jurnal_ass', 'sp_posting_jurnal_biaya_penanganan', 'sp_posting_jurnal_ppoint')$$
 
 -- Why a stored job text is refused, or NULL when it is a call that the
 -- runner runs. Accepted: blanks, "CALL", the procedure's name (plain or in

@@ -9,6 +9,7 @@
 
 #include "channels/ChannelsMenu.h"
 #include "channels/EntryTransaksiMVA.h"
+#include "platform/db/SqlScript.h"
 #include "platform/sheet/SheetExport.h"
 #include "tests/savings/SavingsFixture.h"
 
@@ -187,6 +188,24 @@ inline std::thread holdRows(const QString& lockSql, int ms)
     while (!*held)
         QThread::msleep(10);
     return holder;
+}
+
+// Another workstation's save: `script` run in one transaction on a
+// connection of its own; whether it committed, and the server's refusal,
+// are in `committed` and `error` once the thread is joined.
+inline std::thread otherWorkstation(const QString& script, std::atomic<bool>& committed, QString& error)
+{
+    return std::thread([script, &committed, &error] {
+        zdb::SqlConnection c(QStringLiteral("workstationB"));
+        ztest::testDb().configure(c);
+        if (!c.connect())
+            return;
+        const zdb::ScriptResult r = zdb::runScript(c, script);
+        committed = r.ok;
+        if (!r.ok)
+            error = r.error;
+        c.disconnect();
+    });
 }
 
 class MvaTest : public ::testing::Test {

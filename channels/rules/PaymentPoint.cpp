@@ -1,0 +1,115 @@
+#include "channels/rules/PaymentPoint.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace channels::rules {
+
+namespace {
+
+bool IsNumberCell(const QVariant& cell)
+{
+    const int t = cell.typeId();
+    return t == QMetaType::Double || t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Float;
+}
+
+bool Empty(const QVariant& cell) { return !cell.isValid() || cell.isNull() || PartnerText(cell).trimmed().isEmpty(); }
+
+}  // namespace
+
+QString PartnerText(const QVariant& cell)
+{
+    if (!cell.isValid() || cell.isNull())
+        return QString();
+    if (IsNumberCell(cell)) {
+        const double v = cell.toDouble();
+        if (std::floor(v) == v && std::fabs(v) < 1e15)
+            return QString::number(qint64(v));
+        return QString::number(v, 'f', 4).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    }
+    if (cell.typeId() == QMetaType::QDate)
+        return cell.toDate().toString(QStringLiteral("yyyyMMdd"));
+    if (cell.typeId() == QMetaType::QDateTime)
+        return cell.toDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    QString s = cell.toString();
+    const int comma = s.indexOf(u',');
+    if (comma >= 0)
+        s.remove(comma, 1);
+    return s;
+}
+
+Amount PartnerAmount(const QVariant& cell)
+{
+    if (IsNumberCell(cell))
+        return Amount::fromDouble(cell.toDouble());
+    QString s = cell.toString().trimmed();
+    s.remove(u'.');
+    s.replace(u',', u'.');
+    // Amount::parse also takes "," as thousands: none is left here.
+    return Amount::parse(s).value_or(Amount());
+}
+
+PartnerLayout PartnerLayoutOf(const QString& fileName)
+{
+    return fileName.endsWith(QStringLiteral("xls"), Qt::CaseInsensitive) ? PartnerLayout::Xls : PartnerLayout::Workbook;
+}
+
+QString PartnerSheetName(PartnerLayout layout) { return layout == PartnerLayout::Xls ? QStringLiteral("Data Rekon") : QString(); }
+
+std::vector<PartnerRow> PartnerRows(const QVector<QVector<QVariant>>& cells, PartnerLayout layout)
+{
+    std::vector<PartnerRow> out;
+    const int gate = layout == PartnerLayout::Xls ? 0 : 1;
+    for (int r = 1; r < cells.size(); ++r) {
+        const QVector<QVariant>& row = cells[r];
+        auto at = [&](int c) { return c < row.size() ? row[c] : QVariant(); };
+        if (Empty(at(gate)))
+            continue;
+        PartnerRow p;
+        p.sheetRow = r + 1;
+        p.nomor_kontrak = PartnerText(at(1)).trimmed();
+        p.nama_nasabah = PartnerText(at(2)).trimmed();
+        bool whole = false;
+        const QString ang = PartnerText(at(3)).trimmed();
+        p.ang_ke = ang.toInt(&whole);
+        if (!whole)
+            p.ang_ke = 0;
+        p.tgl_transaksi = PartnerText(at(4)).trimmed();
+        p.total_tagihan = PartnerAmount(at(5));
+        p.id_pembayaran = PartnerText(at(6)).trimmed();
+        p.nominal_dibayar = PartnerAmount(at(7));
+        out.push_back(p);
+    }
+    return out;
+}
+
+bool PartnerDateIs(const PartnerRow& row, const QDate& day)
+{
+    return row.tgl_transaksi.left(8) == day.toString(QStringLiteral("yyyyMMdd"));
+}
+
+PaymentState PaymentStateOf(const QString& ReceiptCode, const QString& id_pembayaran, const Amount& nominal_dibayar,
+                            const Amount& TotalAmount, const QString& trans_id_source)
+{
+    if (id_pembayaran != ReceiptCode || nominal_dibayar != TotalAmount)
+        return PaymentState::Unmatched;
+    if (trans_id_source.trimmed().isEmpty() || trans_id_source.trimmed() == u"0")
+        return PaymentState::Unprocessed;
+    return PaymentState::Processed;
+}
+
+HandOverTotals HandOverSums(const std::vector<HandOverLine>& lines, const QSet<QString>& headOffices)
+{
+    HandOverTotals t;
+    for (const HandOverLine& l : lines) {
+        t.umPoint += l.nominal;
+        t.pph += l.pph;
+        if (headOffices.contains(l.kode_kantor))
+            t.rabLainnya += l.fee_base;
+        else
+            t.rabAntarKantor += l.fee_base;
+    }
+    return t;
+}
+
+}  // namespace channels::rules

@@ -1,0 +1,290 @@
+// Goal: a day's reconciled payments are handed over once: "AMBIL DATA"
+// takes the payments not handed over yet, with each loan's office (office
+// "00" for a loan the bank does not know); the totals split the fees by
+// the head office's branch and leave "Biaya Lain-Lain" over the
+// inter-branch amount; saving stores each payment with the batch's amount,
+// marks it and queues its journal, which posts a balanced "PPP" voucher
+// (the remainder booked once, with the batch's first row); a second user
+// saving the same day hands nothing over twice; uploaded rows mark nothing.
+// Method: payments of the stub partner reconciled by the import's store;
+// the screen opened from its menu item (a second user's screen beside it),
+// buttons pressed with scripted answers; rows, jobs and journals read back
+// after the server's job runner passed.
+#include "channels/BrowseTransaksiPPP.h"
+#include "channels/EntryTransaksiPPT.h"
+#include "channels/RekonselStore.h"
+#include "core/pickers/GridSettings.h"
+#include "platform/sheet/SheetExport.h"
+#include "tests/channels/PaymentPointFixture.h"
+
+#include <QTemporaryDir>
+
+namespace ppthandovertest {
+
+using namespace ppttest;
+
+// A hand-over spreadsheet of `lines` (columns A to F) in `dir`.
+QString handOverSheet(const QTemporaryDir& dir, const char* name, const std::vector<QVector<QVariant>>& lines)
+{
+    zsheet::SheetExport sheet;
+    sheet.name = QStringLiteral("Sheet1");
+    for (char c = 'A'; c <= 'F'; ++c)
+        sheet.table.addColumn(QString(QChar(c)), zsheet::ColumnKind::Text, 60, QStringLiteral("Kolom ") + QChar(c));
+    for (const QVector<QVariant>& l : lines)
+        sheet.table.addRow(l);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QString error;
+    EXPECT_TRUE(zsheet::writeXlsx(path, {sheet}, zsheet::ExportStyle(), &error)) << error.toStdString();
+    return path;
+}
+
+class PptHandOver : public PptTest {
+protected:
+    void SetUp() override
+    {
+        PptTest::SetUp();
+        exec(QStringLiteral("DELETE FROM %1.transaksi_master WHERE modul_id_source = 'PPP'").arg(DbName));
+        payment(201, "001-300-001", "100000", kBusinessDate, "100", "2500", "500");
+        payment(202, "010-300-003", "200000", kBusinessDate, "100", "3000", "600");
+        payment(203, "009-999-999", "50000", kBusinessDate, "100", "1000", "200");
+        payment(204, "001-300-002", "70000", kBusinessDate, "100", "1500", "300");  // never reconciled
+        std::vector<channels::rules::PartnerRow> file;
+        for (const auto& [kontrak, kode, jumlah] : {std::tuple{"001300001", "RC201", 100000}, std::tuple{"010300003", "RC202", 200000},
+                                                    std::tuple{"009999999", "RC203", 50000}}) {
+            channels::rules::PartnerRow r;
+            r.nomor_kontrak = QString::fromLatin1(kontrak);
+            r.tgl_transaksi = QStringLiteral("20240318");
+            r.id_pembayaran = QString::fromLatin1(kode);
+            r.nominal_dibayar = r.total_tagihan = Amount::fromInt(jumlah);
+            file.push_back(r);
+        }
+        EXPECT_EQ(channels::ImportPartnerRows(*MainConnection(), file, kBusinessDate, LoginUserId).stored, 3);
+    }
+    void open(const std::function<void(Tfr_EntryTransaksiPPT&)>& body)
+    {
+        ledgertest::runFromMenu<Tfr_EntryTransaksiPPT>(answers, "Mfr_EntryTransaksiPPT", "Pelimpahan Jurnal Payment Point", body);
+    }
+    void take(Tfr_EntryTransaksiPPT& f)
+    {
+        answers.nextQuestion(true);  // "Lanjutkan Proses data ?"
+        f.bt_prosesClick();
+    }
+    static QStringList work(Tfr_EntryTransaksiPPT& f)
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, norek_tabungan, kode_kantor, nama_kantor, nominal, id_pembayaran) "
+                                   "FROM %1 ORDER BY id")
+                        .arg(f.WorkTable()));
+    }
+    static QStringList saved()
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, kode_kantor, nominal, fee_base, pph, jml_rab_aba, no_bukti, "
+                                   "IF(id = id_batch, 'batch', '')) FROM %1.pelimpahan_payment_point ORDER BY id")
+                        .arg(DbName));
+    }
+    static QString marked()
+    {
+        return value(QStringLiteral("SELECT GROUP_CONCAT(id_pembayaran ORDER BY id_pembayaran) FROM %1.rekonsel_boq WHERE flg_pelimpahan = 1")
+                         .arg(DbName));
+    }
+};
+
+TEST_F(PptHandOver, TheDaysReconciledPaymentsAreHandedOverOnceWithABalancedJournal)
+{
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        take(f);
+        EXPECT_EQ(work(f), (QStringList{QStringLiteral("001-300-001|001.000101|001|KANTOR PUSAT|100000.00|RC201"),
+                                        QStringLiteral("010-300-003|010.000201|010|CABANG SEPULUH|200000.00|RC202"),
+                                        QStringLiteral("009-999-999||00|KANTOR PUSAT OPERASIONAL|50000.00|RC203")}));
+        EXPECT_EQ(f.jml_umppoint->amount(), Amount::fromInt(350000));
+        EXPECT_EQ(f.jml_pph->amount(), Amount::fromInt(1300));
+        EXPECT_EQ(f.jml_rablainnya->amount(), Amount::fromInt(1000));
+        EXPECT_EQ(f.jml_rabantarkantor->amount(), Amount::fromInt(5500));
+        EXPECT_EQ(f.jml_rab_aba->toolTip(), QStringLiteral("Kode Perk 2130504"));
+        // The inter-branch amount typed: the remainder follows at once.
+        f.jml_rab_aba->setAmount(Amount::fromInt(360000));
+        EXPECT_EQ(f.jml_biaya->amount(), Amount::fromInt(2200));
+        f.no_bukti->setText(QStringLiteral("PPT/0318"));
+        answers.clear();
+        answers.nextQuestion(true);  // "Lanjutkan Proses Simpan data ?"
+        f.bt_saveClick();
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Penyimpanan Selesai..."));
+        EXPECT_EQ(f.bt_cancel->text(), QStringLiteral("Keluar"));
+        EXPECT_FALSE(f.bt_save->isEnabled());
+    });
+    EXPECT_EQ(saved(), (QStringList{QStringLiteral("001-300-001|001|100000.00|2500.00|500.00|360000.00|PPT/0318|batch"),
+                                    QStringLiteral("010-300-003|010|200000.00|3000.00|600.00|360000.00|PPT/0318|"),
+                                    QStringLiteral("009-999-999|00|50000.00|1000.00|200.00|360000.00|PPT/0318|")}));
+    EXPECT_EQ(marked(), QStringLiteral("RC201,RC202,RC203"));
+    EXPECT_EQ(countOf(QStringLiteral("sys_jobtodo WHERE modul = 'OPJ' AND is_done = 0")), QStringLiteral("5"));
+    runAllJobs();
+    const QString first = value(QStringLiteral("SELECT MIN(id) FROM %1.pelimpahan_payment_point").arg(DbName));
+    QStringList j = journals("PPP");
+    j.sort();  // by the rows' ids (the first one was posted again last)
+    ASSERT_EQ(j.size(), 3);
+    // The batch's first row: its own lines and the remainder of 2,200 over
+    // the three rows (360,000 - 357,800), once.
+    EXPECT_EQ(j[0], QStringLiteral("%1 001: 113990408 K 100000.00, 20105 K 500.00, 2130504 D 105200.00, 2130505 K 2500.00, 5019908 K 2200.00")
+                        .arg(first));
+    EXPECT_TRUE(j[1].endsWith(QStringLiteral("010: 113990408 K 200000.00, 20105 K 600.00, 2130504 D 203600.00, 2130505 K 3000.00")))
+        << j[1].toStdString();
+    EXPECT_TRUE(j[2].endsWith(QStringLiteral("00: 113990408 K 50000.00, 20105 K 200.00, 2130504 D 51200.00, 2130599 K 1000.00")))
+        << j[2].toStdString();
+
+    // Everything handed over: a second "AMBIL DATA" finds nothing and clears.
+    answers.clear();
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        take(f);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, tidak ada data...!"));
+        EXPECT_EQ(work(f), QStringList());
+    });
+}
+
+// Two users take one day; the second one's save finds each payment handed
+// over and stores nothing (its retry declined); the other rows of a batch
+// still save when one is declined.
+TEST_F(PptHandOver, TwoUsersSavingOneDayHandEachPaymentOverOnce)
+{
+    Tfr_EntryTransaksiPPT b;
+    answers.nextQuestion(true);
+    b.bt_prosesClick();
+    ASSERT_EQ(work(b).size(), 3);
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        take(f);
+        answers.nextQuestion(true);  // save
+        f.bt_saveClick();
+    });
+    EXPECT_EQ(saved().size(), 3);
+    answers.clear();
+    answers.nextQuestion(true);  // "Lanjutkan Proses Simpan data ?"
+    for (int i = 0; i < 3; ++i) {
+        answers.nextQuestion(true);   // "Maaf Data No.Rek ... Sudah Terinput Sebanyak 1x, lanjutkan proses simpan ?"
+        answers.nextQuestion(false);  // the refusal's retry declined
+    }
+    b.bt_saveClick();
+    EXPECT_TRUE(answers.messageTexts().join(u'|').contains(QStringLiteral("Maaf, pembayaran RC201 sudah dilimpahkan...!")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(saved().size(), 3);
+    EXPECT_EQ(countOf(QStringLiteral("sys_jobtodo WHERE modul = 'OPJ'")), QStringLiteral("5"));
+    runAllJobs();
+    EXPECT_EQ(journals("PPP").size(), 3);
+}
+
+// A login name that is no plain identifier ("ani.s") still gets a work
+// table of its own and takes the day.
+TEST_F(PptHandOver, ALoginNameWithADotTakesTheDay)
+{
+    LoginUser = QStringLiteral("ani.s");
+    {
+        Tfr_EntryTransaksiPPT f;
+        EXPECT_EQ(answers.messageTexts(), QStringList());
+        answers.nextQuestion(true);  // "Lanjutkan Proses data ?"
+        f.bt_prosesClick();
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Import Selesai..."));
+        EXPECT_EQ(work(f).size(), 3);
+    }
+}
+
+// Uploaded rows carry no payment code: saved without marking anything; a
+// row the user declines ("already saved") is skipped, the others saved.
+TEST_F(PptHandOver, UploadedRowsSaveWithoutMarkingAndADeclinedRowIsSkipped)
+{
+    QTemporaryDir dir;
+    const QString path = handOverSheet(dir, "pelimpahan.xlsx",
+                                       {{QStringLiteral("001-300-002"), QStringLiteral("BUDI, H"), QStringLiteral("70.000"), QStringLiteral("1.500"),
+                                         QStringLiteral("300"), QStringLiteral("INDOMARET")},
+                                        {QString(), QStringLiteral("KOSONG"), QStringLiteral("1"), QString(), QString(), QString()},
+                                        {QStringLiteral("001-300-001"), QStringLiteral("ANI"), QStringLiteral("20.000"), QStringLiteral("500"),
+                                         QStringLiteral("100"), QStringLiteral("INDOMARET")}});
+    // The day's reconciled payments (001-300-001 among them) handed over first.
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        take(f);
+        answers.nextQuestion(true);
+        f.bt_saveClick();
+    });
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        f.cbProsesData->setCurrentIndex(1);
+        EXPECT_FALSE(f.bt_proses->isVisibleTo(&f));
+        answers.nextFileName(path);
+        answers.nextQuestion(true);  // "Jalankan Proses Import ?"
+        f.bt_openClick();
+        EXPECT_EQ(work(f), (QStringList{QStringLiteral("001-300-002|001.000103|001|KANTOR PUSAT|70000.00"),
+                                        QStringLiteral("001-300-001|001.000101|001|KANTOR PUSAT|20000.00")}));
+        answers.nextQuestion(true);   // save
+        answers.nextQuestion(false);  // 001-300-001 "Sudah Terinput Sebanyak 1x": skip it
+        f.bt_saveClick();
+        EXPECT_TRUE(answers.messageTexts().contains(
+            QStringLiteral("Maaf Data No.Rek 001-300-001 Sudah Terinput Sebanyak 1x, lanjutkan proses simpan ?")));
+    });
+    EXPECT_EQ(countOf(QStringLiteral("pelimpahan_payment_point WHERE no_rekening = '001-300-002'")), QStringLiteral("1"));
+    EXPECT_EQ(countOf(QStringLiteral("pelimpahan_payment_point WHERE no_rekening = '001-300-001'")), QStringLiteral("1"));
+    EXPECT_EQ(marked(), QStringLiteral("RC201,RC202,RC203"));
+    runAllJobs();
+}
+
+// The hand-over browser posts a row's journal again (replacing it), and
+// refuses a row of last month and a row with a cancellation mark before
+// anything is asked.
+TEST_F(PptHandOver, TheBrowserRepostsAndRefusesLastMonthAndMarkedRows)
+{
+    // A hand-over of February, uploaded then.
+    QTemporaryDir dir;
+    const QString path = handOverSheet(dir, "februari.xlsx",
+                                       {{QStringLiteral("001-300-002"), QStringLiteral("BUDI"), QStringLiteral("40.000"), QStringLiteral("800"),
+                                         QStringLiteral("100"), QStringLiteral("POS")}});
+    SystemDate = QDate(2024, 2, 29);
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        f.cbProsesData->setCurrentIndex(1);
+        answers.nextFileName(path);
+        answers.nextQuestion(true);
+        f.bt_openClick();
+        answers.nextQuestion(true);
+        f.bt_saveClick();
+    });
+    SystemDate = kBusinessDate;
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        take(f);
+        answers.nextQuestion(true);
+        f.bt_saveClick();
+    });
+    runAllJobs();
+    QStringList before = journals("PPP");
+    before.sort();
+    ASSERT_EQ(before.size(), 4);
+    const QString feb = value(QStringLiteral("SELECT id FROM %1.pelimpahan_payment_point WHERE tgl = '2024-02-29'").arg(DbName));
+    const QString mar = value(QStringLiteral("SELECT id FROM %1.pelimpahan_payment_point WHERE tgl = '2024-03-18' AND kode_kantor = '001'")
+                                  .arg(DbName));
+    auto post = [&](const QString& id, const std::function<void()>& script) {
+        answers.clear();
+        ledgertest::runFromMenu<Tfr_BrowseTransaksiPPP>(answers, "Mfr_BrowseTransaksiPPP", "", [&](Tfr_BrowseTransaksiPPP& f) {
+            f.tgl1->setDate(QDate(2024, 2, 1));
+            f.bt_refreshClick();
+            EXPECT_EQ(f.jml_nominal->text(), QStringLiteral("140,000.00"));
+            for (int r = 0; r < f.MyQBrowseTabungan.rowCount(); ++r)
+                if (f.MyQBrowseTabungan.value(r, f.MyQBrowseTabungan.fieldIndex(QStringLiteral("id"))).toString() == id)
+                    f.DBGrid1->setCurrentRow(r);
+            if (script)
+                script();
+            f.bt_posting_jurnalClick();
+        });
+    };
+    post(feb, {});
+    EXPECT_EQ(answers.messageTexts(),
+              QStringList{QStringLiteral("Anda tidak diperbolehkan Posting data yang tanggal transaksinya dibawah periode bulan berjalan...!")});
+    post(mar, [this] {
+        answers.nextQuestion(true);
+        ledgertest::approveHere(answers, "spvtab", QStringLiteral("jurnal ulang"));
+    });
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil memposting (1 record) ?"));
+    QStringList after = journals("PPP");
+    after.sort();
+    EXPECT_EQ(after, before);
+    // No screen here cancels a hand-over; its mark is written as the
+    // cancellation elsewhere would write it.
+    exec(QStringLiteral("INSERT INTO %1.audit_trans (trans_id, modul_id_source, tgl_batal, keterangan) VALUES (%2, 'PPP', '2024-03-18', "
+                        "'Pembatalan pelimpahan')")
+             .arg(DbName, QuotedStr(mar)));
+    post(mar, {});
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Transaksi Pembatalan tidak dapat posting lagi..!")});
+}
+
+}  // namespace ppthandovertest
