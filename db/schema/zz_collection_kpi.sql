@@ -1,0 +1,40 @@
+-- Collector and officer KPIs: the month's rows per loan and collector (or
+-- officer) and the month's scores per collector (or officer) and office.
+-- Produced on the server (routines/collection_kpi.sql); the program reads
+-- them and moves rows between collectors.
+
+-- One row per loan, collector and month. A loan reassigned after a payment
+-- in the month keeps the old collector's row (with that payment) beside
+-- the new collector's.
+CREATE TABLE IF NOT EXISTS ${DbReport}.kpi_kode_group3 (
+  no_rekening VARCHAR(25) NOT NULL,
+  kode_group3 VARCHAR(5) NOT NULL DEFAULT '',
+  bulan INT NOT NULL,
+  tahun INT NOT NULL,
+  kode_kantor VARCHAR(4) NOT NULL DEFAULT '',
+  nasabah_id VARCHAR(30) NOT NULL DEFAULT '',
+  baki_debet DECIMAL(20,2) NOT NULL DEFAULT 0,
+  tunggakan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  tagihan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  tgl_tagihan SMALLINT NOT NULL DEFAULT 0,
+  tunggakan_hari SMALLINT NOT NULL DEFAULT 0,
+  pembayaran DECIMAL(20,2) NOT NULL DEFAULT 0,
+  tgl_bayar DATE NULL,
+  kolek_bi CHAR(1) NOT NULL DEFAULT '1',
+  ft_angsuran INT NOT NULL DEFAULT 0,
+  last_update DATETIME NULL,
+  PRIMARY KEY (no_rekening, kode_group3, bulan, tahun),
+  KEY ix_periode_kantor (tahun, bulan, kode_kantor, kode_group3)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS ${DbReport}.kpi_kolektor (
+  kode_kolektor VARCHAR(5) NOT NULL,
+  kode_kantor VARCHAR(4) NOT NULL,
+  bulan SMALLINT NOT NULL,
+  tahun SMALLINT NOT NULL,
+  kpi_kolektibilitas DECIMAL(10,2) NOT NULL DEFAULT 0,
+  kpi_npl DECIMAL(10,2) NOT NULL DEFAULT 0,
+  kpi_sp_return DECIMAL(10,2) NOT NULL DEFAULT 0,
+  kpi_grade VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (tahun, bulan, kode_kantor, kode_kolektor)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,0 +1,343 @@
+// Goal: the collector KPI screen lists a month's rows as the server's month
+// producer writes them from the loans' bills and payments, totals what was
+// due and paid with the collection ratio, narrows by due days, collector
+// and office (each user seeing the offices his kind may), leaves out loans
+// paid off before the month, keeps promise notes one per loan and day with
+// their log line, and shows the collectors' scores. Method: a hand-worked
+// March 2024 of seven loans in offices 001 and 010; the arrears snapshot
+// and KPI producers run as the month-end job would; the screen opened as
+// the menu does.
+
+#include "collection/CollectionMenu.h"
+#include "collection/KPIKolektor.h"
+#include "collection/rules/KpiRules.h"
+#include "loan/EntryKeteranganJB.h"
+#include "tests/ledger/LedgerFixture.h"
+#include "tests/loan/LoanScreenSupport.h"
+
+namespace kpikolektortest {
+
+using ledgertest::exec;
+using ledgertest::rows;
+using ledgertest::value;
+
+QString q(const QString& text) { return QuotedStr(text); }
+
+struct Bill { const char* tgl; int ke; };
+struct Payment { const char* tgl; const char* jumlah; };
+struct Loan {
+    const char* rek;
+    const char* kantor;
+    const char* kolektor;
+    const char* realisasi;
+    std::vector<Bill> bills;        // 100,000 principal + 10,000 interest each
+    std::vector<Payment> payments;  // split 10/11 principal, 1/11 interest
+    const char* lunas = nullptr;
+};
+
+// March 2024 by hand (due = arrears carried in + March's bill):
+//   001.K.01 K01  Feb paid, Mar bill paid on 7 Mar      due 110,000 paid 110,000   0 days
+//   001.K.02 K01  first bill 28 Mar unpaid              due 110,000 paid       0   3 days
+//   001.K.03 K02  Feb paid, 27 Mar unpaid               due 110,000 paid       0   4 days
+//   001.K.04 K02  Jan paid, Feb unpaid, 55,000 in Mar   due 220,000 paid  55,000  50 days
+//   001.K.05 K01  paid off on 20 Feb                    not in March (in February)
+//   001.K.07 K03  first bill in April                   due       0 paid       0   0 days
+//   010.K.01 K03  Mar bill paid on 5 Mar                due 110,000 paid 110,000   0 days
+// Office 001: due 550,000, paid 165,000, CR 30.00; the bank: 660,000,
+// 275,000, CR 41.67.
+const std::vector<Loan> kLoans = {
+    {"001.K.01", "001", "K01", "2024-01-05", {{"2024-02-05", 1}, {"2024-03-05", 2}, {"2024-04-05", 3}},
+     {{"2024-02-05", "110000"}, {"2024-03-07", "110000"}}},
+    {"001.K.02", "001", "K01", "2024-02-28", {{"2024-03-28", 1}, {"2024-04-28", 2}}, {}},
+    {"001.K.03", "001", "K02", "2024-01-27", {{"2024-02-27", 1}, {"2024-03-27", 2}}, {{"2024-02-27", "110000"}}},
+    {"001.K.04", "001", "K02", "2023-12-10", {{"2024-01-10", 1}, {"2024-02-10", 2}, {"2024-03-10", 3}},
+     {{"2024-01-10", "110000"}, {"2024-03-15", "55000"}}},
+    {"001.K.05", "001", "K01", "2023-12-20", {{"2024-01-20", 1}}, {{"2024-01-20", "110000"}, {"2024-02-20", "110000"}},
+     "2024-02-20"},
+    {"001.K.07", "001", "K03", "2024-03-01", {{"2024-04-01", 1}}, {}},
+    {"010.K.01", "010", "K03", "2024-02-05", {{"2024-03-05", 1}}, {{"2024-03-05", "110000"}}},
+};
+
+void loadMonth()
+{
+    for (const char* table : {"kre_nominatif", "kredit", "kretrans", "nasabah", "kre_kode_group3", "janji_bayar"})
+        exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+    for (const char* table : {"bucket_nol", "kpi_kode_group3", "kpi_kolektor"})
+        exec(QStringLiteral("DELETE FROM %1.%2").arg(DbReport, QString::fromLatin1(table)));
+    exec(QStringLiteral("INSERT INTO %1.kre_kode_group3 (kode_group3, deskripsi_group3) VALUES ('K01', 'KOLEKTOR SATU'), "
+                        "('K02', 'KOLEKTOR DUA'), ('K03', 'KOLEKTOR TIGA')")
+             .arg(DbName));
+    int id = 7000;
+    for (const Loan& l : kLoans) {
+        const QString rek = QString::fromLatin1(l.rek);
+        const int pokok = 100000 * int(l.bills.size() + (l.lunas ? 1 : 0));
+        exec(QStringLiteral("INSERT INTO %1.nasabah (nasabah_id, nama_nasabah, alamat) VALUES (%2, %3, 'JL. PASAR 1')")
+                 .arg(DbName, q(QStringLiteral("N") + rek), q(QStringLiteral("NASABAH ") + rek)));
+        exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, "
+                            "verifikasi, kode_group3, tgl_lunas) VALUES (%2, %3, %4, %5, '2025-12-31', %6, 1, %7, %8)")
+                 .arg(DbName, q(rek), q(QStringLiteral("N") + rek), q(QString::fromLatin1(l.kantor)), q(QString::fromLatin1(l.realisasi)))
+                 .arg(pokok)
+                 .arg(q(QString::fromLatin1(l.kolektor)), l.lunas ? q(QString::fromLatin1(l.lunas)) : QStringLiteral("NULL")));
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok) VALUES (%2, %3, '100', %4, %5)")
+                 .arg(DbName)
+                 .arg(++id)
+                 .arg(q(rek), q(QString::fromLatin1(l.realisasi)))
+                 .arg(pokok));
+        for (const Bill& b : l.bills)
+            exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                                "VALUES (%2, %3, '200', %4, %5, 100000, 10000)")
+                     .arg(DbName)
+                     .arg(++id)
+                     .arg(q(rek), q(QString::fromLatin1(b.tgl)))
+                     .arg(b.ke));
+        for (const Payment& p : l.payments)
+            exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, bunga) "
+                                "VALUES (%2, %3, '300', %4, %5 * 10 / 11, %5 / 11)")
+                     .arg(DbName)
+                     .arg(++id)
+                     .arg(q(rek), q(QString::fromLatin1(p.tgl)), QString::fromLatin1(p.jumlah)));
+    }
+    for (int m : {2, 3}) {
+        exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, %2)").arg(DbReport).arg(m));
+        exec(QStringLiteral("CALL %1.sp_kpi_kolektor_bulan(2024, %2)").arg(DbReport).arg(m));
+    }
+}
+
+class KpiKolektor : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ledgertest::loadLedgerBank();
+        for (const char* user : {"akt1", "kas2", "cab10"})
+            ledgertest::grant(user, "fr_KPIKolektor");
+        RegisterCollectionMenuCommands();
+    }
+    void SetUp() override
+    {
+        loadMonth();
+        exec(QStringLiteral("UPDATE %1.app_kode_kantor SET kode_area = IF(kode_kantor = '010', 'A2', 'A1'), nama_area_kerja = nama_kantor").arg(DbName));
+        exec(QStringLiteral("UPDATE %1.`user` SET kode_area = ''").arg(DbName));
+        sectest::loginAs("akt1", "001", "001");
+        SystemDate = QDate(2024, 4, 10);
+    }
+    void TearDown() override { sectest::restoreSession(); }
+
+    void openScreen(const std::function<void(Tfr_KPIKolektor&)>& body)
+    {
+        bool shown = false;
+        answers.nextModal([&](QDialog& d) {
+            shown = true;
+            d.show();
+            auto& f = static_cast<Tfr_KPIKolektor&>(d);
+            f.cb_bulan->setCurrentIndex(2);  // Mar 2024
+            body(f);
+            return int(QDialog::Rejected);
+        });
+        RunMenuCommand(QStringLiteral("Mfr_KPIKolektor"));
+        EXPECT_TRUE(shown);
+    }
+
+    ztest::ScriptedAnswers answers;
+};
+
+QStringList accounts(Tfr_KPIKolektor& f)
+{
+    QStringList out;
+    for (int r = 0; r < f.MyQKPIKolektor.rowCount(); ++r)
+        out << f.MyQKPIKolektor.value(r, f.MyQKPIKolektor.fieldIndex(QStringLiteral("no_rekening"))).toString();
+    out.sort();
+    return out;
+}
+
+QString totals(Tfr_KPIKolektor& f)
+{
+    return f.jml_rec->text() + u' ' + f.jml_tagihan->text() + u' ' + f.jml_pembayaran->text() + u' ' + f.cr_rasio->text();
+}
+
+TEST(KpiRules, CollectionRatioRoundsOnceAndIsZeroWithoutDue)
+{
+    using collection::rules::CollectionRatio;
+    struct Case { const char* paid; const char* due; const char* ratio; };
+    const Case cases[] = {{"165000", "550000", "30.0000"}, {"275000", "660000", "41.6700"}, {"1", "3", "33.3300"},
+                          {"2", "3", "66.6700"}, {"0", "0", "0.0000"}, {"50", "0", "0.0000"}, {"330000", "220000", "150.0000"},
+                          // 0.625 exactly: the half goes up.
+                          {"1", "160", "0.6300"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CollectionRatio(Amount::fromText(QString::fromLatin1(c.paid)), Amount::fromText(QString::fromLatin1(c.due))).toSql(),
+                  QString::fromLatin1(c.ratio))
+            << c.paid << " / " << c.due;
+}
+
+TEST_F(KpiKolektor, ProducerWritesTheHandWorkedMonth)
+{
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, kode_group3, kode_kantor, tunggakan, tagihan, tgl_tagihan, "
+                                  "tunggakan_hari, pembayaran, IFNULL(tgl_bayar, '-')) FROM %1.kpi_kode_group3 WHERE bulan = 3 AND tahun = 2024 "
+                                  "ORDER BY no_rekening")
+                       .arg(DbReport)),
+              (QStringList{"001.K.01 K01 001 0.00 110000.00 5 0 110000.00 2024-03-07",
+                           "001.K.02 K01 001 0.00 110000.00 28 3 0.00 -",
+                           "001.K.03 K02 001 0.00 110000.00 27 4 0.00 -",
+                           "001.K.04 K02 001 110000.00 110000.00 10 50 55000.00 2024-03-15",
+                           "001.K.07 K03 001 0.00 0.00 1 0 0.00 -",
+                           "010.K.01 K03 010 0.00 110000.00 5 0 110000.00 2024-03-05"}));
+    // Paid off in February: in February's rows, with its payoff.
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS(' ', tunggakan, tagihan, pembayaran) FROM %1.kpi_kode_group3 "
+                                   "WHERE no_rekening = '001.K.05' AND bulan = 2 AND tahun = 2024")
+                        .arg(DbReport)),
+              QStringLiteral("0.00 0.00 110000.00"));
+    // Scores by the default weights 40/40/20 and the scale A:90;B:80;C:70;D:0.
+    // K01 in 001: outstanding 100,000 in class 1 (K.01) of 300,000 -> 13.33;
+    // no NPL -> 40; CR 50% -> 10. K02: nothing in class 1 (3 and 4 days are
+    // class 2) -> 0; CR 55,000 / 330,000 -> 3.33. K03 in 010: nothing left
+    // outstanding counts as all current.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', kode_kolektor, kode_kantor, kpi_kolektibilitas, kpi_npl, kpi_sp_return, "
+                                  "kpi_grade) FROM %1.kpi_kolektor WHERE bulan = 3 AND tahun = 2024 ORDER BY kode_kantor, kode_kolektor")
+                       .arg(DbReport)),
+              (QStringList{"K01 001 13.33 40.00 10.00 D", "K02 001 0.00 40.00 3.33 D", "K03 001 40.00 40.00 0.00 B",
+                           "K03 010 40.00 40.00 20.00 A"}));
+}
+
+TEST_F(KpiKolektor, FiltersAndTotalsFollowTheRowsShown)
+{
+    openScreen([&](Tfr_KPIKolektor& f) {
+        EXPECT_EQ(f.cb_kantor->currentData().toString(), QStringLiteral("001"));
+        EXPECT_EQ(accounts(f), (QStringList{"001.K.01", "001.K.02", "001.K.03", "001.K.04", "001.K.07"}));
+        EXPECT_EQ(totals(f), QStringLiteral("5 550,000.00 165,000.00 30.00"));
+        EXPECT_EQ(f.cb_kode_kolektor->count(), 3);
+
+        struct Case { int category; QStringList rows; const char* totals; };
+        const Case cases[] = {{1, {"001.K.02"}, "1 110,000.00 0.00 0.00"},                       // 1 to 3 days
+                              {2, {"001.K.03", "001.K.04"}, "2 330,000.00 55,000.00 16.67"},     // beyond 3 days
+                              {3, {"001.K.01", "001.K.07"}, "2 110,000.00 110,000.00 100.00"}};  // not in arrears
+        for (const Case& c : cases) {
+            f.cb_filter_duedays->setCurrentIndex(c.category);
+            EXPECT_EQ(accounts(f), c.rows) << c.category;
+            EXPECT_EQ(totals(f), QString::fromLatin1(c.totals)) << c.category;
+        }
+        f.cb_filter_duedays->setCurrentIndex(0);
+
+        // A collector: its rows only; one with nothing due shows CR 0.
+        f.cb_kode_kolektor->setCurrentIndex(f.cb_kode_kolektor->findText(QStringLiteral("K01 - KOLEKTOR SATU")));
+        f.chk_filter_kolektor->setChecked(true);
+        EXPECT_EQ(accounts(f), (QStringList{"001.K.01", "001.K.02"}));
+        EXPECT_EQ(totals(f), QStringLiteral("2 220,000.00 110,000.00 50.00"));
+        EXPECT_EQ(f.cb_kode_kolektor->currentText(), QStringLiteral("K01 - KOLEKTOR SATU"));
+        f.cb_kode_kolektor->setCurrentIndex(f.cb_kode_kolektor->findText(QStringLiteral("K03 - KOLEKTOR TIGA")));
+        EXPECT_EQ(totals(f), QStringLiteral("1 0.00 0.00 0.00"));
+        f.chk_filter_kolektor->setChecked(false);
+
+        // The whole bank; its collector list is empty.
+        f.cb_kantor->setCurrentIndex(0);
+        EXPECT_EQ(f.cb_kantor->currentText(), QStringLiteral("* - Konsolidasi"));
+        EXPECT_EQ(accounts(f).size(), 6);
+        EXPECT_EQ(totals(f), QStringLiteral("6 660,000.00 275,000.00 41.67"));
+        EXPECT_EQ(f.cb_kode_kolektor->count(), 0);
+
+        // February still lists the loan paid off in it; March does not.
+        f.cb_bulan->setCurrentIndex(1);
+        EXPECT_TRUE(accounts(f).contains(QStringLiteral("001.K.05")));
+        f.cb_bulan->setCurrentIndex(2);
+        EXPECT_FALSE(accounts(f).contains(QStringLiteral("001.K.05")));
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE kd_menu = 'fr_KPIKolektor' AND ket = "
+                                   "'KPI Kolektor Bulan Mar tahun 2024 Area Kerja 001 - KANTOR PUSAT Kolektor K01 - KOLEKTOR SATU'")
+                        .arg(DbSecurity)),
+              QStringLiteral("1"));
+}
+
+TEST_F(KpiKolektor, OfficeListFollowsTheUsersKind)
+{
+    struct Case { const char* user; const char* office; const char* branch; const char* area; QStringList offices; };
+    const Case cases[] = {
+        {"akt1", "001", "001", "", {"*", "001", "002", "010"}},  // head-office group: every office
+        {"kas2", "001", "001", "", {"*", "001", "002"}},         // no group: the own branch
+        {"kas2", "001", "001", "A2", {"*", "010"}},              // a work area, whatever the branch
+        {"akt1", "001", "001", "A2", {"*", "010"}},              // ... also for the head-office group
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("UPDATE %1.`user` SET kode_area = %2 WHERE `user` = %3")
+                 .arg(DbName, q(QString::fromLatin1(c.area)), q(QString::fromLatin1(c.user))));
+        sectest::loginAs(c.user, c.office, c.branch);
+        openScreen([&](Tfr_KPIKolektor& f) {
+            QStringList offices;
+            for (int i = 0; i < f.cb_kantor->count(); ++i)
+                offices << f.cb_kantor->itemData(i).toString();
+            EXPECT_EQ(offices, c.offices) << c.user << " " << c.area;
+        });
+    }
+}
+
+TEST_F(KpiKolektor, PromiseNoteReplacesTheDaysNoteAndFailsAloud)
+{
+    auto enter = [&](const QString& typed, QString* preset) {
+        answers.nextModal([&, typed, preset](QDialog& d) {
+            auto& note = static_cast<Tfr_EntryKeteranganJB&>(d);
+            if (preset)
+                *preset = note.ket_janji_bayar->toPlainText();
+            if (!typed.isEmpty()) {
+                const QSignalBlocker block(note.tgl_janji_bayar);
+                note.tgl_janji_bayar->setDate(QDate(2024, 4, 25));
+                note.ket_janji_bayar->setPlainText(typed);
+            }
+            loantest::click(note, "bt_save");
+            return int(QDialog::Accepted);
+        });
+    };
+    openScreen([&](Tfr_KPIKolektor& f) {
+        for (int r = 0; r < f.MyQKPIKolektor.rowCount(); ++r)
+            if (f.MyQKPIKolektor.value(r, 0).toString() == u"001.K.04")
+                f.DBGrid1->setCurrentRow(r);
+        ASSERT_EQ(f.MyQKPIKolektor.value(f.DBGrid1->currentRow(), 0).toString(), QStringLiteral("001.K.04"));
+        // No note yet: the dialog offers "JB " and the business date.
+        QString preset;
+        enter(QString(), &preset);
+        loantest::click(f, "bt_keterangan");
+        EXPECT_EQ(preset, QStringLiteral("JB 10-04-2024"));
+        // A second note the same day replaces the first.
+        enter(QStringLiteral("Janji bayar tgl 25"), &preset);
+        loantest::click(f, "bt_keterangan");
+        EXPECT_EQ(preset, QStringLiteral("JB 10-04-2024"));
+        EXPECT_EQ(rows(QStringLiteral("SELECT tgl, no_rekening, keterangan, tgl_janji_bayar FROM %1.janji_bayar").arg(DbName)),
+                  QStringList{"2024-04-10|001.K.04|Janji bayar tgl 25|2024-04-25"});
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket = "
+                                       "'Entry Keterangan Janji Bayar No Rekening 001.K.04 Nama Nasabah NASABAH 001.K.04 Tgl JB 25 April 2024'")
+                            .arg(DbSecurity)),
+                  QStringLiteral("1"));
+
+        // A note the server refuses: said, and its log line is not written.
+        exec(QStringLiteral("CREATE TRIGGER %1.janji_bayar_tolak BEFORE INSERT ON %1.janji_bayar FOR EACH ROW "
+                            "IF NEW.keterangan = 'TOLAK' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'catatan ditolak'; END IF")
+                 .arg(DbName));
+        const auto dropTrigger = qScopeGuard([] { exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.janji_bayar_tolak").arg(DbName)); });
+        const size_t shownBefore = answers.messages().size();
+        enter(QStringLiteral("TOLAK"), nullptr);
+        loantest::click(f, "bt_keterangan");
+        ASSERT_GT(answers.messages().size(), shownBefore);
+        EXPECT_TRUE(answers.messages().back().text.contains(QStringLiteral("catatan ditolak"))) << answers.messages().back().text.toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT keterangan FROM %1.janji_bayar").arg(DbName)), QStringLiteral("Janji bayar tgl 25"));
+        // The two notes saved before it, each with its line; none for it.
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket LIKE 'Entry Keterangan Janji Bayar%'").arg(DbSecurity)),
+                  QStringLiteral("2"));
+    });
+}
+
+TEST_F(KpiKolektor, RecapShowsTheMonthsScoresOfTheOffice)
+{
+    openScreen([&](Tfr_KPIKolektor& f) {
+        QStringList shown;
+        answers.nextModal([&](QDialog& d) {
+            auto& r = static_cast<Tfr_RekapKPIKolektor&>(d);
+            EXPECT_EQ(r.windowTitle(), QStringLiteral("Rekap KPI Kolektor"));
+            for (int i = 0; i < r.MyQKPIKolektorRekap.rowCount(); ++i)
+                shown << r.MyQKPIKolektorRekap.value(i, r.MyQKPIKolektorRekap.fieldIndex(QStringLiteral("kode_kolektor"))).toString()
+                        + u' ' + r.MyQKPIKolektorRekap.value(i, r.MyQKPIKolektorRekap.fieldIndex(QStringLiteral("deskripsi_group3"))).toString()
+                        + u' ' + r.MyQKPIKolektorRekap.value(i, r.MyQKPIKolektorRekap.fieldIndex(QStringLiteral("kpi"))).toString()
+                        + u' ' + r.MyQKPIKolektorRekap.value(i, r.MyQKPIKolektorRekap.fieldIndex(QStringLiteral("kpi_grade"))).toString();
+            return int(QDialog::Rejected);
+        });
+        loantest::click(f, "bt_rekap_kpi");
+        EXPECT_EQ(shown, (QStringList{"K01 KOLEKTOR SATU 63.33 D", "K02 KOLEKTOR DUA 43.33 D", "K03 KOLEKTOR TIGA 80.00 B"}));
+    });
+}
+
+}  // namespace kpikolektortest
