@@ -1,5 +1,6 @@
 #include "collection/KPIKolektor.h"
 
+#include "collection/CollectionRatioPrint.h"
 #include "collection/rules/BucketRules.h"
 #include "collection/rules/KpiRules.h"
 #include "core/LoanHistoryLink.h"
@@ -14,6 +15,9 @@
 #include "reports/frame/ReportRules.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -167,13 +171,18 @@ Tfr_KPIKolektor::Tfr_KPIKolektor(QWidget* parent)
     MenuRiwayatKredit = ScreenButton(this, "MenuRiwayatKredit", QStringLiteral("Riwayat Kredit"));
     bt_keterangan = ScreenButton(this, "bt_keterangan", QStringLiteral("Entry Keterangan"));
     bt_rekap_kpi = ScreenButton(this, "bt_rekap_kpi", QStringLiteral("Rekap KPI"));
+    bt_cetak_CR = ScreenButton(this, "bt_cetak_CR", QStringLiteral("Cetak CR"));
     bt_keluar = ScreenButton(this, "bt_keluar", QStringLiteral("Keluar"));
+    PopupCetakCR = new QMenu(this);
+    PopupCetakCR->setObjectName(QStringLiteral("PopupCetakCR"));
+    CollectionRatioRekapPerKolektor1 = PopupCetakCR->addAction(QStringLiteral("Collection Ratio Rekap Per Kolektor"));
+    CollectionRatioDetailPerKolektor1 = PopupCetakCR->addAction(QStringLiteral("Collection Ratio Detail Per Kolektor"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(totals);
-    auto* bottom = ButtonRow({bt_reset, bt_info, MenuRiwayatKredit, bt_keterangan, bt_rekap_kpi, bt_keluar});
+    auto* bottom = ButtonRow({bt_reset, bt_info, MenuRiwayatKredit, bt_keterangan, bt_rekap_kpi, bt_cetak_CR, bt_keluar});
     bottom->insertWidget(0, Gauge);
     layout->addLayout(bottom);
     resize(1200, 700);
@@ -183,6 +192,9 @@ Tfr_KPIKolektor::Tfr_KPIKolektor(QWidget* parent)
     connect(MenuRiwayatKredit, &QPushButton::clicked, this, &Tfr_KPIKolektor::MenuRiwayatKreditClick);
     connect(bt_keterangan, &QPushButton::clicked, this, &Tfr_KPIKolektor::bt_keteranganClick);
     connect(bt_rekap_kpi, &QPushButton::clicked, this, &Tfr_KPIKolektor::bt_rekap_kpiClick);
+    connect(bt_cetak_CR, &QPushButton::clicked, this, &Tfr_KPIKolektor::bt_cetak_CRClick);
+    connect(CollectionRatioRekapPerKolektor1, &QAction::triggered, this, [this] { cetak_CRClick(1); });
+    connect(CollectionRatioDetailPerKolektor1, &QAction::triggered, this, [this] { cetak_CRClick(2); });
     connect(bt_keluar, &QPushButton::clicked, this, &QDialog::reject);
     connect(Edit1, &QLineEdit::textChanged, this, &Tfr_KPIKolektor::Edit1Change);
     connect(&MyQKPIKolektor, &zdb::SqlQuery::opened, this, &Tfr_KPIKolektor::afterRefresh);
@@ -445,4 +457,27 @@ void Tfr_KPIKolektor::bt_rekap_kpiClick()
     recap.MyQKPIKolektorRekap.setMacro(QStringLiteral("LIMIT"), QString());
     recap.bt_resetClick();
     ExecModal(recap);
+}
+
+void Tfr_KPIKolektor::bt_cetak_CRClick() { PopupCetakCR->popup(QCursor::pos()); }
+
+void Tfr_KPIKolektor::cetak_CRClick(int mode)
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    const QDate first(y, m, 1);
+    bt_cetak_CR->setEnabled(false);
+    const auto done = qScopeGuard([this] { bt_cetak_CR->setEnabled(true); });
+    // The rows the screen's filters select, all of them bound.
+    PrintDeclared(this, CollectionRatioPrint(mode),
+                  {{QStringLiteral("bulan"), QString::number(m)},
+                   {QStringLiteral("tahun"), QString::number(y)},
+                   {QStringLiteral("awal"), first.toString(Qt::ISODate)},
+                   {QStringLiteral("akhir"), first.addMonths(1).addDays(-1).toString(Qt::ISODate)},
+                   {QStringLiteral("kantor"), office()},
+                   {QStringLiteral("kolektor"),
+                    chk_filter_kolektor->isChecked() ? CodeOfItem(cb_kode_kolektor->currentText()) : QString()},
+                   {QStringLiteral("kategori"), QString::number(std::max(0, cb_filter_duedays->currentIndex()))},
+                   {QStringLiteral("judul"), cb_kantor->currentText()},
+                   {QStringLiteral("periode"), cb_bulan->currentText() + u' ' + QString::number(y)}});
 }

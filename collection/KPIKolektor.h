@@ -4,7 +4,8 @@
 // what was due, what was paid and the collection ratio of the rows shown,
 // narrowed by due days and by collector. From it the user opens the
 // collectors' monthly scores ("Rekap KPI"), records a promise-to-pay note,
-// and opens the customer's profile and the loan's history. The KPI rows
+// opens the customer's profile and the loan's history, and prints the
+// collection ratio per collector ("Cetak CR"). The KPI rows
 // are produced on the server; the screen writes only the promise notes.
 
 #include "core/FormTemplate.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+class QAction;
+class QMenu;
 class QProgressBar;
 
 // "Rekap KPI Kolektor": the collectors' scores and grades of the month.
@@ -48,7 +51,10 @@ public:
     zgrid::DataGrid* DBGrid1 = nullptr;
     QProgressBar* Gauge = nullptr;
     QPushButton *bt_reset = nullptr, *bt_info = nullptr, *MenuRiwayatKredit = nullptr, *bt_keterangan = nullptr,
-                *bt_rekap_kpi = nullptr, *bt_keluar = nullptr;
+                *bt_rekap_kpi = nullptr, *bt_cetak_CR = nullptr, *bt_keluar = nullptr;
+    // "Cetak CR"'s pop-up: the recap and the detail print.
+    QMenu* PopupCetakCR = nullptr;
+    QAction *CollectionRatioRekapPerKolektor1 = nullptr, *CollectionRatioDetailPerKolektor1 = nullptr;
     zdb::SqlQuery MyQKPIKolektor;
 
     Amount TotalDue() const { return due_; }
@@ -62,6 +68,9 @@ public slots:
     void MenuRiwayatKreditClick();
     void bt_keteranganClick();
     void bt_rekap_kpiClick();
+    void bt_cetak_CRClick();
+    // mode 1: recap per collector; 2: detail per collector.
+    void cetak_CRClick(int mode);
 
 protected:
     void FormCreate() override;

@@ -11,9 +11,11 @@
 #include "collection/CollectionMenu.h"
 #include "collection/KPIKolektor.h"
 #include "collection/rules/KpiRules.h"
+#include "core/FormPreview.h"
 #include "loan/EntryKeteranganJB.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
+#include "tests/reports/ReportsFixture.h"
 
 namespace kpikolektortest {
 
@@ -108,6 +110,7 @@ protected:
     static void SetUpTestSuite()
     {
         ledgertest::loadLedgerBank();
+        ledgertest::installReportTemplates();
         for (const char* user : {"akt1", "kas2", "cab10"})
             ledgertest::grant(user, "fr_KPIKolektor");
         RegisterCollectionMenuCommands();
@@ -337,6 +340,136 @@ TEST_F(KpiKolektor, RecapShowsTheMonthsScoresOfTheOffice)
         });
         loantest::click(f, "bt_rekap_kpi");
         EXPECT_EQ(shown, (QStringList{"K01 KOLEKTOR SATU 63.33 D", "K02 KOLEKTOR DUA 43.33 D", "K03 KOLEKTOR TIGA 80.00 B"}));
+    });
+}
+
+// Two payoffs in March beside the month: 001.K.08 (K01) pays off on 20 March,
+// before its maturity in April, with 5,000 penalty and 2,000 fees on top of
+// its 210,000; 001.K.09 (K02) pays its last instalment at maturity on 10
+// March. Then the month is produced again.
+void addPayoffs()
+{
+    exec(QStringLiteral("INSERT INTO %1.nasabah (nasabah_id, nama_nasabah, alamat) VALUES ('N8', 'NASABAH LUNAS DINI', 'JL. A'), "
+                        "('N9', 'NASABAH LUNAS', 'JL. B')")
+             .arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, "
+                        "verifikasi, kode_group3, tgl_lunas) VALUES "
+                        "('001.K.08', 'N8', '001', '2024-01-15', '2024-04-15', 300000, 1, 'K01', '2024-03-20'), "
+                        "('001.K.09', 'N9', '001', '2024-01-10', '2024-03-10', 200000, 1, 'K02', '2024-03-10')")
+             .arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, denda, "
+                        "adm_lainnya) VALUES "
+                        "(8001, '001.K.08', '100', '2024-01-15', 0, 300000, 0, 0, 0), "
+                        "(8002, '001.K.08', '200', '2024-02-15', 1, 100000, 10000, 0, 0), "
+                        "(8003, '001.K.08', '200', '2024-03-15', 2, 100000, 10000, 0, 0), "
+                        "(8004, '001.K.08', '200', '2024-04-15', 3, 100000, 10000, 0, 0), "
+                        "(8005, '001.K.08', '300', '2024-02-15', 1, 100000, 10000, 0, 0), "
+                        "(8006, '001.K.08', '300', '2024-03-20', 2, 200000, 10000, 5000, 2000), "
+                        "(8011, '001.K.09', '100', '2024-01-10', 0, 200000, 0, 0, 0), "
+                        "(8012, '001.K.09', '200', '2024-02-10', 1, 100000, 10000, 0, 0), "
+                        "(8013, '001.K.09', '200', '2024-03-10', 2, 100000, 10000, 0, 0), "
+                        "(8014, '001.K.09', '300', '2024-02-10', 1, 100000, 10000, 0, 0), "
+                        "(8015, '001.K.09', '300', '2024-03-10', 2, 100000, 10000, 1000, 0)")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, 3)").arg(DbReport));
+    exec(QStringLiteral("CALL %1.sp_kpi_kolektor_bulan(2024, 3)").arg(DbReport));
+}
+
+// The preview of one of "Cetak CR"'s prints, as its PDF reads; empty when
+// nothing was previewed.
+QString printCR(Tfr_KPIKolektor& f, ztest::ScriptedAnswers& answers, int mode, QString* title = nullptr)
+{
+    QString text;
+    answers.nextModal([&](QDialog& d) {
+        auto& p = static_cast<Tfr_FormPreview&>(d);
+        if (title)
+            *title = p.windowTitle();
+        text = reptest::pdfText(p);
+        return int(QDialog::Rejected);
+    });
+    (mode == 1 ? f.CollectionRatioRekapPerKolektor1 : f.CollectionRatioDetailPerKolektor1)->trigger();
+    EXPECT_TRUE(f.bt_cetak_CR->isEnabled());
+    return text;
+}
+
+// The PDF line that carries `key`, its runs of blanks made one.
+QString lineWith(const QString& text, const QString& key)
+{
+    for (const QString& line : text.split(u'\n'))
+        if (line.contains(key))
+            return line.simplified();
+    return QString();
+}
+
+TEST_F(KpiKolektor, CollectionRatioPrintsTheSelectedRowsWithEarlyPayoffs)
+{
+    addPayoffs();
+    openScreen([&](Tfr_KPIKolektor& f) {
+        QString title;
+        const QString detail = printCR(f, answers, 2, &title);
+        EXPECT_EQ(title, QStringLiteral("Print Preview - Transaksi KPI Kolektor"));
+        EXPECT_TRUE(detail.contains(QStringLiteral("Periode : Mar 2024 001 - KANTOR PUSAT"))) << detail.toStdString();
+        // Early payoff: 217,000 brought in March less the 210,000 collected.
+        // No, Rek, Name, Kol, FT, Days, Outstanding, Arrears, Bill, Due, Paid, Payoff.
+        EXPECT_EQ(lineWith(detail, QStringLiteral("001.K.08")),
+                  QStringLiteral("2 001.K.08 NASABAH LUNAS DINI 1 0 0 0.00 0.00 110,000.00 110,000.00 210,000.00 7,000.00"));
+        // At maturity: no payoff.
+        EXPECT_EQ(lineWith(detail, QStringLiteral("001.K.09")),
+                  QStringLiteral("1 001.K.09 NASABAH LUNAS 1 0 0 0.00 0.00 110,000.00 110,000.00 110,000.00 0.00"));
+        EXPECT_EQ(lineWith(detail, QStringLiteral("001.K.04")),
+                  QStringLiteral("3 001.K.04 NASABAH 001.K.04 2 2 50 150,000.00 110,000.00 110,000.00 220,000.00 55,000.00 0.00"));
+        EXPECT_FALSE(detail.contains(QStringLiteral("010.K.01")));
+        // K01: 001.K.01, 001.K.02, 001.K.08: due 330,000, paid 320,000.
+        EXPECT_TRUE(detail.contains(QStringLiteral("CR K01 : 96.97 %"))) << detail.toStdString();
+
+        const QString recap = printCR(f, answers, 1);
+        EXPECT_EQ(lineWith(recap, QStringLiteral("KOLEKTOR SATU")),
+                  QStringLiteral("K01 KOLEKTOR SATU 3 300,000.00 0.00 330,000.00 330,000.00 320,000.00 7,000.00 96.97"));
+        EXPECT_EQ(lineWith(recap, QStringLiteral("KOLEKTOR DUA")),
+                  QStringLiteral("K02 KOLEKTOR DUA 3 250,000.00 110,000.00 330,000.00 440,000.00 165,000.00 0.00 37.50"));
+        EXPECT_FALSE(recap.contains(QStringLiteral("001.K.01")));
+
+        // The screen's filters select the printed rows: a collector, a
+        // category, the whole bank.
+        f.cb_kode_kolektor->setCurrentIndex(f.cb_kode_kolektor->findText(QStringLiteral("K03 - KOLEKTOR TIGA")));
+        f.chk_filter_kolektor->setChecked(true);
+        EXPECT_EQ(lineWith(printCR(f, answers, 1), QStringLiteral("TOTAL")), QStringLiteral("TOTAL 1 100,000.00 0.00 0.00 0.00 0.00 0.00 0.00"));
+        f.chk_filter_kolektor->setChecked(false);
+        f.cb_filter_duedays->setCurrentIndex(2);
+        const QString late = printCR(f, answers, 2);
+        EXPECT_TRUE(late.contains(QStringLiteral("001.K.03")) && late.contains(QStringLiteral("001.K.04")));
+        EXPECT_FALSE(late.contains(QStringLiteral("001.K.01")));
+        f.cb_filter_duedays->setCurrentIndex(0);
+        f.cb_kantor->setCurrentIndex(0);
+        EXPECT_TRUE(printCR(f, answers, 2).contains(QStringLiteral("010.K.01")));
+
+        // A month without rows prints nothing and says so.
+        f.cb_bulan->setCurrentIndex(5);
+        answers.clear();
+        EXPECT_EQ(printCR(f, answers, 1), QString());
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Maaf, Tidak ada data !"});
+        answers.clear();
+    });
+}
+
+// Fifteen-digit figures print whole in both layouts (the report layer
+// refuses a clipped field).
+TEST_F(KpiKolektor, FifteenDigitAmountsPrintWhole)
+{
+    // 001.K.01 lent 123,456,789,012,345.67; with 200,000 repaid it owes
+    // 123,456,788,812,345.67, and K01's loans 123,456,789,012,345.67.
+    exec(QStringLiteral("UPDATE %1.kretrans SET pokok = 123456789012345.67 WHERE no_rekening = '001.K.01' AND my_kode_trans = '100'")
+             .arg(DbName));
+    exec(QStringLiteral("UPDATE %1.nasabah SET nama_nasabah = 'NASABAH DENGAN NAMA YANG SANGAT PANJANG SEKALI' WHERE nasabah_id = 'N001.K.01'")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, 3)").arg(DbReport));
+    exec(QStringLiteral("CALL %1.sp_kpi_kolektor_bulan(2024, 3)").arg(DbReport));
+    openScreen([&](Tfr_KPIKolektor& f) {
+        answers.clear();
+        const QString detail = printCR(f, answers, 2);
+        EXPECT_TRUE(detail.contains(QStringLiteral("123,456,788,812,345.67"))) << answers.messageTexts().join(u'|').toStdString();
+        const QString recap = printCR(f, answers, 1);
+        EXPECT_TRUE(recap.contains(QStringLiteral("123,456,789,012,345.67"))) << answers.messageTexts().join(u'|').toStdString();
     });
 }
 
