@@ -1,6 +1,7 @@
 #include "collection/CollectionMenu.h"
 
 #include "collection/BucketZeroNEW.h"
+#include "collection/KPIAO.h"
 #include "collection/KPIKolektor.h"
 #include "collection/LapBelumAutoDebet.h"
 #include "collection/LapJadwalTagihanKredit.h"
@@ -15,4 +16,5 @@ void RegisterCollectionMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapJadwalTagihanKredit>("Mfr_LapJadwalTagihanKredit"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapBelumAutoDebet>("Mfr_LapBelumAutoDebet"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_KPIKolektor>("Mfr_KPIKolektor"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_KPIAO>("Mfr_KPIAO"));
 }

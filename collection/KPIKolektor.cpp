@@ -1,18 +1,15 @@
 #include "collection/KPIKolektor.h"
 
 #include "collection/CollectionRatioPrint.h"
+#include "collection/KpiScreenSupport.h"
 #include "collection/rules/BucketRules.h"
 #include "collection/rules/KpiRules.h"
-#include "core/LoanHistoryLink.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
-#include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
-#include "core/pickers/InformasiProfileNasabah.h"
 #include "loan/EntryKeteranganJB.h"
 #include "platform/db/SqlScript.h"
-#include "reports/frame/ReportRules.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -25,20 +22,6 @@
 
 using namespace collection::rules;
 using zgrid::CellFormat;
-
-namespace {
-
-QLineEdit* totalField(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setText(QStringLiteral("0"));
-    return e;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- recap
 
@@ -153,10 +136,10 @@ Tfr_KPIKolektor::Tfr_KPIKolektor(QWidget* parent)
     DBGrid1->setSearchBox(Edit1);
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
 
-    jml_rec = totalField(this, "jml_rec");
-    jml_tagihan = totalField(this, "jml_tagihan");
-    jml_pembayaran = totalField(this, "jml_pembayaran");
-    cr_rasio = totalField(this, "cr_rasio");
+    jml_rec = collection::KpiTotalField(this, "jml_rec");
+    jml_tagihan = collection::KpiTotalField(this, "jml_tagihan");
+    jml_pembayaran = collection::KpiTotalField(this, "jml_pembayaran");
+    cr_rasio = collection::KpiTotalField(this, "cr_rasio");
     auto* totals = new QHBoxLayout;
     for (auto [caption, field] : {std::pair{"Jumlah Record", jml_rec}, std::pair{"Jumlah Tagihan", jml_tagihan},
                                   std::pair{"Jumlah Pembayaran", jml_pembayaran}, std::pair{"CR", cr_rasio}}) {
@@ -219,29 +202,7 @@ void Tfr_KPIKolektor::FormCreate()
     // Offices: every office for administrators and the head-office groups,
     // else the user's branch; a work area, where the user has one, in
     // place of either. "*" is always offered.
-    zreport::UserScope user;
-    try {
-        user.entitled = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT"));
-        user.branch = LoginKodeCabang;
-        user.office = LoginKodeKantor;
-        user.area = GetUserArea(LoginUser).trimmed();
-        user.areaRule = true;
-        zdb::SqlQuery offices(MainConnection());
-        offices.setSql(QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_area_kerja) AS nama FROM %1.app_kode_kantor "
-                                      "&WHERE ORDER BY kode_kantor")
-                           .arg(DbName));
-        offices.setMacro(QStringLiteral("WHERE"), zreport::officeListWhere(user, DbName, &QuotedStr));
-        offices.openOrThrow();
-        const QSignalBlocker block(cb_kantor);
-        cb_kantor->clear();
-        cb_kantor->addItem(QStringLiteral("* - Konsolidasi"), QStringLiteral("*"));
-        for (int r = 0; r < offices.rowCount(); ++r)
-            cb_kantor->addItem(offices.value(r, 1).toString(), offices.value(r, 0).toString());
-        const int own = cb_kantor->findData(LoginKodeKantor);
-        cb_kantor->setCurrentIndex(own >= 0 ? own : 0);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    collection::FillKpiOffices(cb_kantor, QStringLiteral("IT;ACCOUNTING;PUSAT"), QStringLiteral("* - Konsolidasi"), false);
     {
         const QSignalBlocker b1(cb_bulan), b2(tahun);
         cb_bulan->setCurrentIndex(SystemDate.month() - 1);
@@ -339,58 +300,11 @@ void Tfr_KPIKolektor::afterRefresh()
 
 void Tfr_KPIKolektor::bt_resetClick() { bulanChange(); }
 
-void Tfr_KPIKolektor::Edit1Change()
-{
-    const QString text = Edit1->text();
-    if (text.trimmed().isEmpty() || MyQKPIKolektor.isEmpty())
-        return;
-    for (const char* field : {"nama_nasabah", "no_rekening"}) {
-        const int col = MyQKPIKolektor.fieldIndex(QString::fromLatin1(field));
-        for (int r = 0; r < MyQKPIKolektor.rowCount(); ++r)
-            if (MyQKPIKolektor.value(r, col).toString().contains(text, Qt::CaseInsensitive)) {
-                DBGrid1->setCurrentRow(r);
-                return;
-            }
-    }
-}
+void Tfr_KPIKolektor::Edit1Change() { collection::FindKpiRow(MyQKPIKolektor, DBGrid1, Edit1->text()); }
 
-void Tfr_KPIKolektor::bt_infoClick()
-{
-    if (MyQKPIKolektor.isEmpty()) {
-        ShowMsg(2, QStringLiteral("Maaf, Data Masih Kosong !"));
-        return;
-    }
-    const int row = std::max(0, DBGrid1->currentRow());
-    const QString nasabah = rowText(row, "nasabah_id");
-    Tfr_InformasiProfileNasabah info(this);
-    info.nm_nasabah->setText(rowText(row, "nama_nasabah"));
-    info.alamat->setPlainText(rowText(row, "alamat"));
-    try {
-        info.no_telp->setText(LookupText(DbName + QStringLiteral(".nasabah"), QStringLiteral("nasabah_id"), nasabah, QStringLiteral("telpon")));
-        info.no_hp->setText(LookupText(DbName + QStringLiteral(".nasabah"), QStringLiteral("nasabah_id"), nasabah, QStringLiteral("hp")));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
-    }
-    if (!info.OpenCustomer(nasabah))
-        return;
-    ExecModal(info);
-}
+void Tfr_KPIKolektor::bt_infoClick() { collection::ShowKpiCustomer(this, MyQKPIKolektor, DBGrid1); }
 
-void Tfr_KPIKolektor::MenuRiwayatKreditClick()
-{
-    if (MyQKPIKolektor.isEmpty() || !OpenLoanHistory)
-        return;
-    if (!CheckMenuRight(LoginUser, QStringLiteral("fr_LapRiwayatKredit"), QStringLiteral("Laporan Riwayat Kredit"), true))
-        return;
-    const int row = std::max(0, DBGrid1->currentRow());
-    LoanHistoryPreset preset;
-    preset.no_rekening = rowText(row, "no_rekening");
-    preset.nm_nasabah = rowText(row, "nama_nasabah");
-    preset.tgl1 = SystemDate;
-    preset.tgl2 = SystemDate;
-    OpenLoanHistory(this, preset);
-}
+void Tfr_KPIKolektor::MenuRiwayatKreditClick() { collection::ShowKpiLoanHistory(this, MyQKPIKolektor, DBGrid1); }
 
 void Tfr_KPIKolektor::bt_keteranganClick()
 {

@@ -38,3 +38,38 @@ CREATE TABLE IF NOT EXISTS ${DbReport}.kpi_kolektor (
   kpi_grade VARCHAR(30) NOT NULL DEFAULT '',
   PRIMARY KEY (tahun, bulan, kode_kantor, kode_kolektor)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- One row per loan, account officer and month.
+CREATE TABLE IF NOT EXISTS ${DbReport}.kpi_kode_group2 (
+  no_rekening VARCHAR(25) NOT NULL,
+  kode_group2 VARCHAR(5) NOT NULL DEFAULT '',
+  bulan INT NOT NULL,
+  tahun INT NOT NULL,
+  kode_kantor VARCHAR(4) NOT NULL DEFAULT '',
+  nasabah_id VARCHAR(30) NOT NULL DEFAULT '',
+  tgl_realisasi DATE NULL,
+  tgl_jatuh_tempo DATE NULL,
+  baki_debet DECIMAL(20,2) NOT NULL DEFAULT 0,
+  tunggakan DECIMAL(20,2) NOT NULL DEFAULT 0,
+  jml_pinjaman DECIMAL(20,2) NOT NULL DEFAULT 0,
+  jml_fid DECIMAL(20,2) NOT NULL DEFAULT 0,
+  jml_lending DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ft_pokok SMALLINT NOT NULL DEFAULT 0,
+  ft_bunga SMALLINT NOT NULL DEFAULT 0,
+  last_payment DATE NULL,
+  last_update DATETIME NULL,
+  PRIMARY KEY (no_rekening, kode_group2, bulan, tahun),
+  KEY ix_periode_kantor (tahun, bulan, kode_kantor, kode_group2)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS ${DbReport}.kpi_ao (
+  kode_ao VARCHAR(5) NOT NULL,
+  kode_kantor VARCHAR(4) NOT NULL,
+  bulan SMALLINT NOT NULL,
+  tahun SMALLINT NOT NULL,
+  kpi_lending DECIMAL(10,2) NOT NULL DEFAULT 0,
+  kpi_map DECIMAL(10,2) NOT NULL DEFAULT 0,
+  kpi_fid DECIMAL(10,2) NOT NULL DEFAULT 0,
+  kpi_grade VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (tahun, bulan, kode_kantor, kode_ao)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

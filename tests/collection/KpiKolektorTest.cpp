@@ -9,6 +9,7 @@
 // the menu does.
 
 #include "collection/CollectionMenu.h"
+#include "collection/KPIAO.h"
 #include "collection/KPIKolektor.h"
 #include "collection/rules/KpiRules.h"
 #include "core/FormPreview.h"
@@ -112,7 +113,8 @@ protected:
         ledgertest::loadLedgerBank();
         ledgertest::installReportTemplates();
         for (const char* user : {"akt1", "kas2", "cab10"})
-            ledgertest::grant(user, "fr_KPIKolektor");
+            for (const char* key : {"fr_KPIKolektor", "fr_KPIAO"})
+                ledgertest::grant(user, key);
         RegisterCollectionMenuCommands();
     }
     void SetUp() override
@@ -471,6 +473,78 @@ TEST_F(KpiKolektor, FifteenDigitAmountsPrintWhole)
         const QString recap = printCR(f, answers, 1);
         EXPECT_TRUE(recap.contains(QStringLiteral("123,456,789,012,345.67"))) << answers.messageTexts().join(u'|').toStdString();
     });
+}
+
+// The officers of the month: A01 holds 001.K.01 and 001.K.02, A02 001.K.03,
+// 001.K.04 and 001.K.07, A03 010.K.01. By hand for March: 001.K.02's first
+// instalment (28 March) is unpaid, so its 200,000 is FID; 001.K.07 was lent
+// (100,000) in March; loans 001: 300,000 + 200,000 + 200,000 + 300,000 +
+// 100,000 = 1,100,000.
+void produceOfficers()
+{
+    exec(QStringLiteral("DELETE FROM %1.kre_kode_group2").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kre_kode_group2 (kode_group2, deskripsi_group2) VALUES ('A01', 'AO SATU'), ('A02', 'AO DUA'), "
+                        "('A03', 'AO TIGA')")
+             .arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kredit SET kode_group2 = CASE WHEN no_rekening IN ('001.K.01', '001.K.02') THEN 'A01' "
+                        "WHEN kode_kantor = '001' THEN 'A02' ELSE 'A03' END")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_kpi_ao_bulan(2024, 3)").arg(DbReport));
+}
+
+TEST_F(KpiKolektor, OfficerScreenTotalsFidAndLendingPerOfficeOrBranch)
+{
+    produceOfficers();
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, kode_group2, jml_pinjaman, jml_fid, jml_lending, tunggakan) "
+                                  "FROM %1.kpi_kode_group2 WHERE bulan = 3 AND tahun = 2024 ORDER BY no_rekening")
+                       .arg(DbReport)),
+              (QStringList{"001.K.01 A01 300000.00 0.00 0.00 0.00", "001.K.02 A01 200000.00 200000.00 0.00 110000.00",
+                           "001.K.03 A02 200000.00 0.00 0.00 110000.00", "001.K.04 A02 300000.00 0.00 0.00 165000.00",
+                           "001.K.07 A02 100000.00 0.00 100000.00 0.00", "010.K.01 A03 100000.00 0.00 0.00 0.00"}));
+    bool shown = false;
+    answers.nextModal([&](QDialog& d) {
+        shown = true;
+        auto& f = static_cast<Tfr_KPIAO&>(d);
+        auto totals = [&] {
+            return QStringList{f.jml_rec->text(), f.jml_fid->text(), f.jml_pinjaman->text(), f.jml_fid_rasio->text(),
+                               f.jml_lending->text(), f.jml_map->text()}
+                .join(u' ');
+        };
+        QStringList offices;
+        for (int i = 0; i < f.cb_kantor->count(); ++i)
+            offices << f.cb_kantor->itemData(i).toString();
+        EXPECT_EQ(offices, (QStringList{"001", "002", "010"}));  // no "*"
+        f.cb_bulan->setCurrentIndex(2);
+        // The branch's head office: the whole branch, until unticked.
+        EXPECT_TRUE(f.flg_konsolidasi->isEnabled() && f.flg_konsolidasi->isChecked());
+        EXPECT_EQ(totals(), QStringLiteral("5 200,000.00 1,100,000.00 18.18 100,000.00 1"));
+        f.chk_filter_ao->setChecked(true);
+        f.cb_kode_ao->setCurrentIndex(f.cb_kode_ao->findText(QStringLiteral("A01 - AO SATU")));
+        EXPECT_EQ(totals(), QStringLiteral("2 200,000.00 500,000.00 40.00 0.00 0"));
+        f.chk_filter_ao->setChecked(false);
+        // An office heading no branch: itself only, the box disabled; no
+        // loans, FID ratio 0.
+        f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QStringLiteral("002")));
+        EXPECT_FALSE(f.flg_konsolidasi->isEnabled());
+        EXPECT_EQ(totals(), QStringLiteral("0 0.00 0.00 0.00 0.00 0"));
+        f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QStringLiteral("001")));
+        QStringList recap;
+        answers.nextModal([&](QDialog& r) {
+            auto& q = static_cast<Tfr_RekapKPIAO&>(r).MyQKPIAORekap;
+            for (int i = 0; i < q.rowCount(); ++i)
+                recap << q.value(i, q.fieldIndex(QStringLiteral("kode_ao"))).toString() + u' '
+                        + q.value(i, q.fieldIndex(QStringLiteral("kpi"))).toString() + u' '
+                        + q.value(i, q.fieldIndex(QStringLiteral("kpi_grade"))).toString();
+            return int(QDialog::Rejected);
+        });
+        loantest::click(f, "bt_rekap_kpi");
+        // A01: nothing lent, 200,000 of 500,000 FID -> 30 x 0.6 = 18; A02:
+        // 100,000 of 100,000,000 -> 0.04, one loan of ten -> 3, no FID -> 30.
+        EXPECT_EQ(recap, (QStringList{"A01 18.00 D", "A02 33.04 D"}));
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_KPIAO"));
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace kpikolektortest
