@@ -1,6 +1,7 @@
 #include "collection/CollectionMenu.h"
 
 #include "collection/BucketZeroNEW.h"
+#include "collection/InformasiKredit.h"
 #include "collection/KPIAO.h"
 #include "collection/KPIKolektor.h"
 #include "collection/LapBelumAutoDebet.h"
@@ -17,4 +18,5 @@ void RegisterCollectionMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapBelumAutoDebet>("Mfr_LapBelumAutoDebet"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_KPIKolektor>("Mfr_KPIKolektor"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_KPIAO>("Mfr_KPIAO"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_InformasiKredit>("Mfr_InformasiKredit"));
 }

@@ -184,7 +184,9 @@ void Tfr_KPIAO::FormCreate()
     DBGrid1->setOrderText(QStringLiteral("no_rekening DESC"));
     DBGrid1->setSortColumn(0);
     // As the collector screen, without "*".
-    collection::FillKpiOffices(cb_kantor, QStringLiteral("IT;ACCOUNTING;PUSAT"), QString(), true);
+    collection::KpiOfficeList offices;
+    offices.byBranch = true;
+    collection::FillKpiOffices(cb_kantor, offices);
     {
         const QSignalBlocker b1(cb_bulan), b2(tahun);
         cb_bulan->setCurrentIndex(SystemDate.month() - 1);

@@ -202,7 +202,9 @@ void Tfr_KPIKolektor::FormCreate()
     // Offices: every office for administrators and the head-office groups,
     // else the user's branch; a work area, where the user has one, in
     // place of either. "*" is always offered.
-    collection::FillKpiOffices(cb_kantor, QStringLiteral("IT;ACCOUNTING;PUSAT"), QStringLiteral("* - Konsolidasi"), false);
+    collection::KpiOfficeList offices;
+    offices.starText = QStringLiteral("* - Konsolidasi");
+    collection::FillKpiOffices(cb_kantor, offices);
     {
         const QSignalBlocker b1(cb_bulan), b2(tahun);
         cb_bulan->setCurrentIndex(SystemDate.month() - 1);

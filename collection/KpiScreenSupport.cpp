@@ -21,25 +21,26 @@ QString cell(zdb::SqlQuery& q, int row, const char* field)
 
 }  // namespace
 
-bool FillKpiOffices(QComboBox* combo, const QString& entitledGroups, const QString& starText, bool byBranch)
+bool FillKpiOffices(QComboBox* combo, const KpiOfficeList& list)
 {
     zreport::UserScope user;
     try {
-        user.entitled = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, entitledGroups);
+        user.entitled = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, list.entitledGroups);
         user.branch = LoginKodeCabang;
         user.office = LoginKodeKantor;
         user.area = GetUserArea(LoginUser).trimmed();
-        user.areaRule = true;
+        user.areaRule = list.areaRule;
         zdb::SqlQuery offices(MainConnection());
-        offices.setSql(QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_area_kerja) AS nama FROM %1.app_kode_kantor "
+        offices.setSql(QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', %3) AS nama FROM %1.app_kode_kantor "
                                       "&WHERE ORDER BY %2kode_kantor")
-                           .arg(DbName, byBranch ? QStringLiteral("kode_cabang, ") : QString()));
+                           .arg(DbName, list.byBranch ? QStringLiteral("kode_cabang, ") : QString(),
+                                list.areaName ? QStringLiteral("nama_area_kerja") : QStringLiteral("nama_kantor")));
         offices.setMacro(QStringLiteral("WHERE"), zreport::officeListWhere(user, DbName, &QuotedStr));
         offices.openOrThrow();
         const QSignalBlocker block(combo);
         combo->clear();
-        if (!starText.isEmpty())
-            combo->addItem(starText, QStringLiteral("*"));
+        if (!list.starText.isEmpty())
+            combo->addItem(list.starText, QStringLiteral("*"));
         for (int r = 0; r < offices.rowCount(); ++r)
             combo->addItem(offices.value(r, 1).toString(), offices.value(r, 0).toString());
         const int own = combo->findData(LoginKodeKantor);

@@ -12,12 +12,20 @@
 namespace collection {
 
 // The offices a user may choose on a KPI screen: every office for
-// administrators and the groups `entitledGroups`, else the user's branch; a
-// work area, where the user has one, in place of either. `starText`, when
-// not empty, is a first row "*" (every office). Offices ordered by branch
-// first when `byBranch`. The user's own office is chosen. False after a
-// failure (said).
-bool FillKpiOffices(QComboBox* combo, const QString& entitledGroups, const QString& starText, bool byBranch);
+// administrators and the groups `entitledGroups`, else the user's branch;
+// under `areaRule` a work area, where the user has one, in place of either.
+// `starText`, when not empty, is a first row "*" (every office). Offices
+// ordered by branch first when `byBranch`; shown as code and work-area name
+// (else code and office name). The user's own office is chosen. False
+// after a failure (said).
+struct KpiOfficeList {
+    QString entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT");
+    QString starText;
+    bool byBranch = false;
+    bool areaRule = true;
+    bool areaName = true;
+};
+bool FillKpiOffices(QComboBox* combo, const KpiOfficeList& list);
 
 // A read-only, right-aligned total under its given name.
 QLineEdit* KpiTotalField(QWidget* parent, const char* name);
