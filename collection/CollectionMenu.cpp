@@ -7,6 +7,7 @@
 #include "collection/LapBelumAutoDebet.h"
 #include "collection/LapJadwalTagihanKredit.h"
 #include "collection/LapNPLBisnis.h"
+#include "collection/PerubahanKodeAO.h"
 #include "core/MenuCommands.h"
 
 void RegisterCollectionMenuCommands()
@@ -19,4 +20,5 @@ void RegisterCollectionMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_KPIKolektor>("Mfr_KPIKolektor"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_KPIAO>("Mfr_KPIAO"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_InformasiKredit>("Mfr_InformasiKredit"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_PerubahanKodeAO>("Mfr_PerubahanKodeAO"));
 }

@@ -2,6 +2,7 @@
 
 #include "collection/KpiScreenSupport.h"
 #include "core/AddMemo.h"
+#include "core/DateUtils.h"
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -86,6 +87,7 @@ Tfr_InformasiKredit::Tfr_InformasiKredit(QWidget* parent)
     bt_info = ScreenButton(this, "bt_info", QStringLiteral("Informasi Nasabah"));
     MenuRiwayatKredit = ScreenButton(this, "MenuRiwayatKredit", QStringLiteral("Riwayat Kredit"));
     bt_cell = ScreenButton(this, "bt_cell", QStringLiteral("Cell Mode"));
+    bt_edit_kolektor = ScreenButton(this, "bt_edit_kolektor", QStringLiteral("Rubah Kode Chanelling"));
     bt_selection = ScreenButton(this, "bt_selection", QStringLiteral("Filter Selection"));
     bt_select_all = ScreenButton(this, "bt_select_all", QStringLiteral("Select All"));
     bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Reset All"));
@@ -93,7 +95,7 @@ Tfr_InformasiKredit::Tfr_InformasiKredit(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(DBGrid1, 1);
-    layout->addLayout(ButtonRow({bt_refresh, bt_info, MenuRiwayatKredit, bt_cell, bt_selection, bt_select_all, bt_reset, bt_keluar}));
+    layout->addLayout(ButtonRow({bt_refresh, bt_info, MenuRiwayatKredit, bt_cell, bt_edit_kolektor, bt_selection, bt_select_all, bt_reset, bt_keluar}));
     resize(1200, 700);
 
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_InformasiKredit::cb_kantorClick);
@@ -101,6 +103,7 @@ Tfr_InformasiKredit::Tfr_InformasiKredit(QWidget* parent)
     connect(MenuRiwayatKredit, &QPushButton::clicked, this,
             [this] { collection::ShowKpiLoanHistory(this, MyQInfoKredit, DBGrid1); });
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_InformasiKredit::bt_cellClick);
+    connect(bt_edit_kolektor, &QPushButton::clicked, this, &Tfr_InformasiKredit::bt_edit_kolektorClick);
     connect(bt_selection, &QPushButton::clicked, this, &Tfr_InformasiKredit::bt_selectionClick);
     connect(bt_select_all, &QPushButton::clicked, this, &Tfr_InformasiKredit::bt_select_allClick);
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_InformasiKredit::bt_resetClick);
@@ -185,3 +188,30 @@ void Tfr_InformasiKredit::bt_resetClick()
 }
 
 void Tfr_InformasiKredit::bt_cellClick() { DBGrid1->toggleCellMode(); }
+
+void Tfr_InformasiKredit::bt_edit_kolektorClick()
+{
+    auto text = [this](int row, const char* field) {
+        return MyQInfoKredit.value(row, MyQInfoKredit.fieldIndex(QString::fromLatin1(field))).toString().trimmed();
+    };
+    collection::CodeChange change;
+    change.table = QStringLiteral("kre_kode_chanelling");
+    change.codeColumn = QStringLiteral("kode_chanelling");
+    change.nameColumn = QStringLiteral("deskripsi_chanelling");
+    change.rowCodeField = QStringLiteral("kode_chanelling");
+    change.caption = QStringLiteral("Pilih Kode Chanelling");
+    change.codeLabel = QStringLiteral("Kode Chanelling");
+    change.nameLabel = QStringLiteral("Nama Chanelling");
+    change.confirmStart = QStringLiteral("Yakin merubah data chanelling menjadi ");
+    change.statements = [&](int row, const QString& code) {
+        const QString account = text(row, "no_rekening");
+        return QStringList{
+            QStringLiteral("UPDATE %1.kredit SET kode_chanelling = %2 WHERE no_rekening = %3").arg(DbName, QuotedStr(code), QuotedStr(account)),
+            QStringLiteral("UPDATE %1.kre_nominatif SET kode_chanelling = %2 WHERE tgl_laporan = %3 AND no_rekening = %4")
+                .arg(DbName, QuotedStr(code), SqlDate(SystemDate), QuotedStr(account)),
+            UserLogStatement(objectName(), QStringLiteral("Rubah Kode Chanelling=") + code + QStringLiteral(" nomor=") + account
+                                               + QStringLiteral(" nama=") + text(row, "nama_nasabah_kre"))};
+    };
+    if (collection::ChangeCodes(this, MyQInfoKredit, DBGrid1, change) > 0)
+        cb_kantorClick();
+}

@@ -4,7 +4,8 @@
 // savings account debited for the instalments and the compulsory-savings
 // account with their holders, balances and states, and the channelling
 // code; narrowed to a typed list of accounts ("Filter Selection"). From it
-// the customer's profile and the loan's history.
+// the customer's profile, the loan's history and the move of the selected
+// loans to another channelling partner ("Rubah Kode Chanelling").
 
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
@@ -23,7 +24,7 @@ public:
     QLineEdit* Edit1 = nullptr;
     QComboBox* cb_kantor = nullptr;
     zgrid::DataGrid* DBGrid1 = nullptr;
-    QPushButton *bt_refresh = nullptr, *bt_info = nullptr, *MenuRiwayatKredit = nullptr, *bt_cell = nullptr,
+    QPushButton *bt_refresh = nullptr, *bt_info = nullptr, *MenuRiwayatKredit = nullptr, *bt_cell = nullptr, *bt_edit_kolektor = nullptr,
                 *bt_selection = nullptr, *bt_select_all = nullptr, *bt_reset = nullptr, *bt_keluar = nullptr;
     zdb::SqlQuery MyQInfoKredit;
 
@@ -36,6 +37,9 @@ public slots:
     void bt_select_allClick();
     void bt_resetClick();
     void bt_cellClick();
+    // Moves the selected loans to another channelling partner, in the loan
+    // and in the business date's portfolio row.
+    void bt_edit_kolektorClick();
 
 protected:
     void FormCreate() override;

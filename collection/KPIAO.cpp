@@ -144,19 +144,21 @@ Tfr_KPIAO::Tfr_KPIAO(QWidget* parent)
     bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Refresh"));
     bt_info = ScreenButton(this, "bt_info", QStringLiteral("Informasi Nasabah"));
     MenuRiwayatKredit = ScreenButton(this, "MenuRiwayatKredit", QStringLiteral("Riwayat Kredit"));
+    bt_edit_ao = ScreenButton(this, "bt_edit_ao", QStringLiteral("Rubah Kode A/O"));
     bt_rekap_kpi = ScreenButton(this, "bt_rekap_kpi", QStringLiteral("Rekap KPI"));
     bt_keluar = ScreenButton(this, "bt_keluar", QStringLiteral("Keluar"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(totals);
-    layout->addLayout(ButtonRow({bt_reset, bt_info, MenuRiwayatKredit, bt_rekap_kpi, bt_keluar}));
+    layout->addLayout(ButtonRow({bt_reset, bt_info, bt_edit_ao, MenuRiwayatKredit, bt_rekap_kpi, bt_keluar}));
     resize(1200, 700);
 
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_KPIAO::bulanChange);
     connect(bt_info, &QPushButton::clicked, this, [this] { collection::ShowKpiCustomer(this, MyQKPIAO, DBGrid1); });
     connect(MenuRiwayatKredit, &QPushButton::clicked, this, [this] { collection::ShowKpiLoanHistory(this, MyQKPIAO, DBGrid1); });
     connect(bt_rekap_kpi, &QPushButton::clicked, this, &Tfr_KPIAO::bt_rekap_kpiClick);
+    connect(bt_edit_ao, &QPushButton::clicked, this, &Tfr_KPIAO::bt_edit_aoClick);
     connect(bt_keluar, &QPushButton::clicked, this, &QDialog::reject);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { collection::FindKpiRow(MyQKPIAO, DBGrid1, Edit1->text()); });
     connect(&MyQKPIAO, &zdb::SqlQuery::opened, this, &Tfr_KPIAO::afterRefresh);
@@ -296,4 +298,36 @@ void Tfr_KPIAO::bt_rekap_kpiClick()
     recap.MyQKPIAORekap.setMacro(QStringLiteral("LIMIT"), QString());
     recap.bt_resetClick();
     ExecModal(recap);
+}
+
+void Tfr_KPIAO::bt_edit_aoClick()
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    auto text = [this](int row, const char* field) {
+        return MyQKPIAO.value(row, MyQKPIAO.fieldIndex(QString::fromLatin1(field))).toString().trimmed();
+    };
+    collection::CodeChange change;
+    change.table = QStringLiteral("kre_kode_group2");
+    change.codeColumn = QStringLiteral("kode_group2");
+    change.nameColumn = QStringLiteral("deskripsi_group2");
+    change.rowCodeField = QStringLiteral("kode_group2");
+    change.caption = QStringLiteral("Pemilihan Account Officer");
+    change.codeLabel = QStringLiteral("Kode Account Officer");
+    change.nameLabel = QStringLiteral("Nama Account Officer");
+    change.confirmStart = QStringLiteral("Yakin merubah data Acc. Officer menjadi ");
+    change.statements = [&](int row, const QString& code) {
+        const QString account = text(row, "no_rekening");
+        return QStringList{
+            QStringLiteral("UPDATE %1.kredit SET kode_group2 = %2 WHERE no_rekening = %3").arg(DbName, QuotedStr(code), QuotedStr(account)),
+            QStringLiteral("UPDATE %1.kpi_kode_group2 SET kode_group2 = %2, last_update = SYSDATE() "
+                           "WHERE no_rekening = %3 AND kode_group2 = %4 AND bulan = %5 AND tahun = %6")
+                .arg(DbReport, QuotedStr(code), QuotedStr(account), QuotedStr(text(row, "kode_group2")))
+                .arg(m)
+                .arg(y),
+            UserLogStatement(objectName(), QStringLiteral("Rubah Kode Group2=") + code + QStringLiteral(" nomor=") + account
+                                               + QStringLiteral(" nama=") + text(row, "nama_nasabah"))};
+    };
+    if (collection::ChangeCodes(this, MyQKPIAO, DBGrid1, change) > 0)
+        bulanChange();
 }

@@ -43,13 +43,16 @@ public:
     QLineEdit *jml_rec = nullptr, *jml_fid = nullptr, *jml_pinjaman = nullptr, *jml_fid_rasio = nullptr, *jml_lending = nullptr,
               *jml_map = nullptr;
     zgrid::DataGrid* DBGrid1 = nullptr;
-    QPushButton *bt_reset = nullptr, *bt_info = nullptr, *MenuRiwayatKredit = nullptr, *bt_rekap_kpi = nullptr, *bt_keluar = nullptr;
+    QPushButton *bt_reset = nullptr, *bt_info = nullptr, *bt_edit_ao = nullptr, *MenuRiwayatKredit = nullptr, *bt_rekap_kpi = nullptr,
+                *bt_keluar = nullptr;
     zdb::SqlQuery MyQKPIAO;
 
 public slots:
     void cb_kantorClick();
     void bulanChange();
     void bt_rekap_kpiClick();
+    // Moves the selected loans and their rows of the month to another officer.
+    void bt_edit_aoClick();
 
 protected:
     void FormCreate() override;

@@ -155,6 +155,7 @@ Tfr_KPIKolektor::Tfr_KPIKolektor(QWidget* parent)
     bt_keterangan = ScreenButton(this, "bt_keterangan", QStringLiteral("Entry Keterangan"));
     bt_rekap_kpi = ScreenButton(this, "bt_rekap_kpi", QStringLiteral("Rekap KPI"));
     bt_cetak_CR = ScreenButton(this, "bt_cetak_CR", QStringLiteral("Cetak CR"));
+    bt_edit_kolektor = ScreenButton(this, "bt_edit_kolektor", QStringLiteral("Rubah Kode Kolektor"));
     bt_keluar = ScreenButton(this, "bt_keluar", QStringLiteral("Keluar"));
     PopupCetakCR = new QMenu(this);
     PopupCetakCR->setObjectName(QStringLiteral("PopupCetakCR"));
@@ -165,7 +166,7 @@ Tfr_KPIKolektor::Tfr_KPIKolektor(QWidget* parent)
     layout->addLayout(filters);
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(totals);
-    auto* bottom = ButtonRow({bt_reset, bt_info, MenuRiwayatKredit, bt_keterangan, bt_rekap_kpi, bt_cetak_CR, bt_keluar});
+    auto* bottom = ButtonRow({bt_reset, bt_info, bt_edit_kolektor, MenuRiwayatKredit, bt_keterangan, bt_rekap_kpi, bt_cetak_CR, bt_keluar});
     bottom->insertWidget(0, Gauge);
     layout->addLayout(bottom);
     resize(1200, 700);
@@ -176,6 +177,7 @@ Tfr_KPIKolektor::Tfr_KPIKolektor(QWidget* parent)
     connect(bt_keterangan, &QPushButton::clicked, this, &Tfr_KPIKolektor::bt_keteranganClick);
     connect(bt_rekap_kpi, &QPushButton::clicked, this, &Tfr_KPIKolektor::bt_rekap_kpiClick);
     connect(bt_cetak_CR, &QPushButton::clicked, this, &Tfr_KPIKolektor::bt_cetak_CRClick);
+    connect(bt_edit_kolektor, &QPushButton::clicked, this, &Tfr_KPIKolektor::bt_edit_kolektorClick);
     connect(CollectionRatioRekapPerKolektor1, &QAction::triggered, this, [this] { cetak_CRClick(1); });
     connect(CollectionRatioDetailPerKolektor1, &QAction::triggered, this, [this] { cetak_CRClick(2); });
     connect(bt_keluar, &QPushButton::clicked, this, &QDialog::reject);
@@ -396,4 +398,39 @@ void Tfr_KPIKolektor::cetak_CRClick(int mode)
                    {QStringLiteral("kategori"), QString::number(std::max(0, cb_filter_duedays->currentIndex()))},
                    {QStringLiteral("judul"), cb_kantor->currentText()},
                    {QStringLiteral("periode"), cb_bulan->currentText() + u' ' + QString::number(y)}});
+}
+
+void Tfr_KPIKolektor::bt_edit_kolektorClick()
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    collection::CodeChange change;
+    change.table = QStringLiteral("kre_kode_group3");
+    change.codeColumn = QStringLiteral("kode_group3");
+    change.nameColumn = QStringLiteral("deskripsi_group3");
+    change.rowCodeField = QStringLiteral("kode_group3");
+    change.confirmStart = QStringLiteral("Yakin merubah data kolektor menjadi ");
+    change.statements = [&](int row, const QString& code) {
+        const QString account = rowText(row, "no_rekening");
+        const QString old = rowText(row, "kode_group3");
+        const QString key = QStringLiteral(" WHERE no_rekening = %1 AND kode_group3 = %2 AND bulan = %3 AND tahun = %4")
+                                .arg(QuotedStr(account), QuotedStr(old))
+                                .arg(m)
+                                .arg(y);
+        const bool paid = !Amount::fromText(rowText(row, "pembayaran")).isZero();
+        const QString columns = QStringLiteral("no_rekening, %1, bulan, tahun, kode_kantor, nasabah_id, baki_debet, tunggakan, tagihan, "
+                                               "tgl_tagihan, tunggakan_hari, pembayaran, tgl_bayar, kolek_bi, ft_angsuran, last_update");
+        return QStringList{
+            QStringLiteral("UPDATE %1.kredit SET kode_group3 = %2 WHERE no_rekening = %3").arg(DbName, QuotedStr(code), QuotedStr(account)),
+            paid ? QStringLiteral("INSERT INTO %1.kpi_kode_group3 (%2) SELECT %3 FROM %1.kpi_kode_group3%4")
+                       .arg(DbReport, columns.arg(QStringLiteral("kode_group3")),
+                            columns.arg(QuotedStr(code)).replace(QStringLiteral("last_update"), QStringLiteral("NOW()")), key)
+                 : QStringLiteral("UPDATE %1.kpi_kode_group3 SET kode_group3 = %2, last_update = NOW()%3").arg(DbReport, QuotedStr(code), key),
+            UserLogStatement(objectName(), QStringLiteral("Perubahan Kode Kolektor  kode_group3 ") + old + QStringLiteral(">>") + code
+                                               + QStringLiteral(" bulan ") + rowText(row, "bulan") + QStringLiteral(" tahun ")
+                                               + rowText(row, "tahun") + QStringLiteral(" nomor ") + account + QStringLiteral(" nama ")
+                                               + rowText(row, "nama_nasabah"))};
+    };
+    if (collection::ChangeCodes(this, MyQKPIKolektor, DBGrid1, change) > 0)
+        bulanChange();
 }

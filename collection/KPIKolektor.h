@@ -51,7 +51,7 @@ public:
     zgrid::DataGrid* DBGrid1 = nullptr;
     QProgressBar* Gauge = nullptr;
     QPushButton *bt_reset = nullptr, *bt_info = nullptr, *MenuRiwayatKredit = nullptr, *bt_keterangan = nullptr,
-                *bt_rekap_kpi = nullptr, *bt_cetak_CR = nullptr, *bt_keluar = nullptr;
+                *bt_rekap_kpi = nullptr, *bt_cetak_CR = nullptr, *bt_edit_kolektor = nullptr, *bt_keluar = nullptr;
     // "Cetak CR"'s pop-up: the recap and the detail print.
     QMenu* PopupCetakCR = nullptr;
     QAction *CollectionRatioRekapPerKolektor1 = nullptr, *CollectionRatioDetailPerKolektor1 = nullptr;
@@ -69,6 +69,10 @@ public slots:
     void bt_keteranganClick();
     void bt_rekap_kpiClick();
     void bt_cetak_CRClick();
+    // Moves the selected loans to another collector: the loan and the
+    // month's row (copied when the loan has a payment in the month, so
+    // that the payment stays with the collector who collected it).
+    void bt_edit_kolektorClick();
     // mode 1: recap per collector; 2: detail per collector.
     void cetak_CRClick(int mode);
 

@@ -1,12 +1,17 @@
 #include "collection/KpiScreenSupport.h"
 
+#include "collection/GetKolektor.h"
+#include "collection/rules/KpiRules.h"
 #include "core/LoanHistoryLink.h"
 #include "core/Messages.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/InformasiProfileNasabah.h"
+#include "platform/db/SqlScript.h"
 #include "reports/frame/ReportRules.h"
+
+#include <QApplication>
 
 #include <algorithm>
 
@@ -118,6 +123,73 @@ void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid)
     preset.tgl1 = SystemDate;
     preset.tgl2 = SystemDate;
     OpenLoanHistory(owner, preset);
+}
+
+int ChangeCodes(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, const CodeChange& change)
+{
+    if (q.isEmpty()) {
+        ShowMsg(2, QStringLiteral("Maaf, Data Masih Kosong !"));
+        return 0;
+    }
+    Tfr_GetKolektor dialog(owner);
+    if (!change.caption.isEmpty()) {
+        dialog.setWindowTitle(change.caption);
+        dialog.label_kode->setText(change.codeLabel);
+        dialog.label_nama->setText(change.nameLabel);
+    }
+    try {
+        zdb::SqlQuery codes(MainConnection());
+        codes.setSql(QStringLiteral("SELECT %2, %3 FROM %1.%4 WHERE flg_aktif = 1 ORDER BY %2")
+                         .arg(DbName, change.codeColumn, change.nameColumn, change.table));
+        codes.openOrThrow();
+        const QSignalBlocker block(dialog.kd_kolektor);
+        for (int r = 0; r < codes.rowCount(); ++r)
+            dialog.kd_kolektor->addItem(codes.value(r, 0).toString() + QStringLiteral(" - ") + codes.value(r, 1).toString());
+        // The current row's code; none chosen when it is not an active one.
+        const QString current = cell(q, std::max(0, grid->currentRow()), change.rowCodeField.toLatin1().constData());
+        int at = -1;
+        for (int i = 0; i < dialog.kd_kolektor->count(); ++i)
+            if (rules::CodeOfItem(dialog.kd_kolektor->itemText(i)) == current)
+                at = i;
+        dialog.kd_kolektor->setCurrentIndex(at);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return 0;
+    }
+    dialog.kd_kolektorChange();
+    dialog.setTag(0);
+    ExecModal(dialog);
+    if (dialog.Tag() != 2)
+        return 0;
+    const QString code = dialog.Code();
+    if (code.isEmpty()) {
+        // Never write an empty code to the loans.
+        ShowMsg(2, QStringLiteral("Kode belum dipilih, tidak ada perubahan...!"));
+        return 0;
+    }
+    grid->selectCurrentRowIfNone();
+    const QList<int> rows = grid->selectedRows();
+    if (!ShowMsg(3, change.confirmStart + code + QStringLiteral(" - ") + dialog.nm_kolektor->text() + QStringLiteral(" sebanyak ")
+                        + QString::number(rows.size()) + QStringLiteral(" record ?")))
+        return 0;
+    grid->setEnabled(false);
+    int changed = 0;
+    QStringList failed;
+    for (int row : rows) {
+        const zdb::ScriptResult r = zdb::runScript(*MainConnection(), change.statements(row, code).join(QStringLiteral(";\n")));
+        if (r.ok)
+            ++changed;
+        else
+            failed << cell(q, row, "no_rekening") + QStringLiteral(" : ")
+                    + (r.connectionLost ? QStringLiteral("koneksi terputus, hasilnya belum diketahui") : r.error);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    grid->setEnabled(true);
+    ShowMsg(1, QStringLiteral("Proses berhasil memperbaharui (") + QString::number(changed) + QStringLiteral(" record) ?"));
+    if (!failed.isEmpty())
+        ShowMsg(2, QStringLiteral("No Rekening berikut gagal diperbaharui :\r\n") + failed.join(QStringLiteral("\r\n")));
+    grid->clearSelection();
+    return changed;
 }
 
 }  // namespace collection

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <functional>
+
 namespace collection {
 
 // The offices a user may choose on a KPI screen: every office for
@@ -39,5 +41,26 @@ void ShowKpiCustomer(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, bo
 
 // The current row's loan history, under the report's own right.
 void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid);
+
+// A bulk change of the selected loans' collector, officer or channelling
+// code. The code table and its columns come from program code only.
+struct CodeChange {
+    QString table;       // "kre_kode_group3"
+    QString codeColumn;  // "kode_group3"
+    QString nameColumn;  // "deskripsi_group3"
+    QString rowCodeField;  // the list's column holding the row's current code
+    QString caption, codeLabel, nameLabel;  // of the dialog; empty: its own
+    QString confirmStart;  // "Yakin merubah data kolektor menjadi "
+    // The statements of one loan (its master, its monitoring row, its log
+    // line), run as one transaction.
+    std::function<QStringList(int row, const QString& newCode)> statements;
+};
+
+// Asks the new code (an empty choice is refused) and the confirmation, then
+// changes each selected row (the current one when none is) in a
+// transaction of its own: a loan whose statements fail is rolled back and
+// named at the end, the others stay changed. Answers the number of loans
+// changed (0 when nothing was asked or confirmed).
+int ChangeCodes(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, const CodeChange& change);
 
 }  // namespace collection

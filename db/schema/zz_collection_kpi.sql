@@ -73,3 +73,7 @@ CREATE TABLE IF NOT EXISTS ${DbReport}.kpi_ao (
   kpi_grade VARCHAR(30) NOT NULL DEFAULT '',
   PRIMARY KEY (tahun, bulan, kode_kantor, kode_ao)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The channelling partner a loan stood under on the report date (the bulk
+-- channelling change carries a new code into the day's row).
+ALTER TABLE ${DbName}.kre_nominatif ADD COLUMN IF NOT EXISTS kode_chanelling VARCHAR(20) NOT NULL DEFAULT '';

@@ -9,6 +9,8 @@
 // the menu does.
 
 #include "collection/CollectionMenu.h"
+#include "collection/GetKolektor.h"
+#include "collection/PerubahanKodeAO.h"
 #include "collection/KPIAO.h"
 #include "collection/KPIKolektor.h"
 #include "collection/rules/KpiRules.h"
@@ -122,6 +124,7 @@ protected:
         loadMonth();
         exec(QStringLiteral("UPDATE %1.app_kode_kantor SET kode_area = IF(kode_kantor = '010', 'A2', 'A1'), nama_area_kerja = nama_kantor").arg(DbName));
         exec(QStringLiteral("UPDATE %1.`user` SET kode_area = ''").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.user_log").arg(DbSecurity));
         sectest::loginAs("akt1", "001", "001");
         SystemDate = QDate(2024, 4, 10);
     }
@@ -545,6 +548,183 @@ TEST_F(KpiKolektor, OfficerScreenTotalsFidAndLendingPerOfficeOrBranch)
     });
     RunMenuCommand(QStringLiteral("Mfr_KPIAO"));
     EXPECT_TRUE(shown);
+}
+
+// Selects the rows of `accounts` in a list (by its no_rekening column), the
+// first of them the current row.
+void selectAccounts(zgrid::DataGrid* grid, zdb::SqlQuery& q, const QStringList& accounts)
+{
+    for (int r = 0; r < q.rowCount(); ++r)
+        if (q.value(r, q.fieldIndex(QStringLiteral("no_rekening"))).toString() == accounts.first())
+            grid->setCurrentRow(r);
+    grid->clearSelection();
+    for (int r = 0; r < q.rowCount(); ++r)
+        if (accounts.contains(q.value(r, q.fieldIndex(QStringLiteral("no_rekening"))).toString()))
+            grid->selectionModel()->select(grid->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// The code dialog answered with `item` ("" leaves the dialog's own choice)
+// and "Ok"; then "yes" to the confirmation.
+void chooseCode(ztest::ScriptedAnswers& answers, const QString& item, QString* caption = nullptr)
+{
+    answers.nextModal([item, caption](QDialog& d) {
+        auto& g = static_cast<Tfr_GetKolektor&>(d);
+        if (caption)
+            *caption = g.windowTitle() + u'|' + g.label_kode->text() + u'|' + g.kd_kolektor->currentText();
+        if (!item.isEmpty())
+            g.kd_kolektor->setCurrentIndex(g.kd_kolektor->findText(item));
+        loantest::click(g, "bt_ok");
+        return int(QDialog::Accepted);
+    });
+    answers.nextQuestion(true);
+}
+
+QStringList collectorRows()
+{
+    return rows(QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, kode_group3, pembayaran, kolek_bi) FROM %1.kpi_kode_group3 "
+                               "WHERE bulan = 3 AND tahun = 2024 AND no_rekening IN ('001.K.01', '001.K.02', '001.K.03', '001.K.04') "
+                               "ORDER BY no_rekening, kode_group3")
+                    .arg(DbReport));
+}
+
+QString loanCollectors()
+{
+    return rows(QStringLiteral("SELECT CONCAT(no_rekening, '=', kode_group3) FROM %1.kredit WHERE kode_kantor = '001' "
+                               "AND no_rekening < '001.K.05' ORDER BY no_rekening")
+                    .arg(DbName))
+        .join(u' ');
+}
+
+TEST_F(KpiKolektor, CollectorChangeCopiesAPaidRowAndMovesAnUnpaidOne)
+{
+    openScreen([&](Tfr_KPIKolektor& f) {
+        selectAccounts(f.DBGrid1, f.MyQKPIKolektor, {"001.K.01", "001.K.02"});
+        QString dialog;
+        chooseCode(answers, QStringLiteral("K02 - KOLEKTOR DUA"), &dialog);
+        loantest::click(f, "bt_edit_kolektor");
+        EXPECT_TRUE(dialog.startsWith(QStringLiteral("Pilih Kode Kolektor|Kode Kolektor|"))) << dialog.toStdString();
+        const QStringList shown = answers.messageTexts();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Yakin merubah data kolektor menjadi K02 - KOLEKTOR DUA sebanyak 2 record ?")))
+            << shown.join(u'|').toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Proses berhasil memperbaharui (2 record) ?")));
+        // 001.K.01 had a payment: a copy under K02, the old row kept (class
+        // copied); 001.K.02 had none: moved.
+        EXPECT_EQ(collectorRows(), (QStringList{"001.K.01 K01 110000.00 1", "001.K.01 K02 110000.00 1", "001.K.02 K02 0.00 2",
+                                                "001.K.03 K02 0.00 2", "001.K.04 K02 55000.00 2"}));
+        EXPECT_EQ(loanCollectors(), QStringLiteral("001.K.01=K02 001.K.02=K02 001.K.03=K02 001.K.04=K02"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket = 'Perubahan Kode Kolektor  kode_group3 K01>>K02 "
+                                       "bulan 3 tahun 2024 nomor 001.K.01 nama NASABAH 001.K.01'")
+                            .arg(DbSecurity)),
+                  QStringLiteral("1"));
+        // Both rows of the reassigned loan count, each under its collector.
+        EXPECT_EQ(f.MyQKPIKolektor.rowCount(), 6);
+        EXPECT_EQ(f.cr_rasio->text(), QStringLiteral("41.67"));  // 275,000 of 660,000
+        const QString recap = printCR(f, answers, 1);
+        EXPECT_EQ(lineWith(recap, QStringLiteral("KOLEKTOR SATU")),
+                  QStringLiteral("K01 KOLEKTOR SATU 1 100,000.00 0.00 110,000.00 110,000.00 110,000.00 0.00 100.00"));
+        EXPECT_EQ(lineWith(recap, QStringLiteral("KOLEKTOR DUA")),
+                  QStringLiteral("K02 KOLEKTOR DUA 4 550,000.00 110,000.00 440,000.00 550,000.00 165,000.00 0.00 30.00"));
+    });
+}
+
+TEST_F(KpiKolektor, AFailingLoanIsRolledBackAndNamedTheOthersStay)
+{
+    // The server refuses to move 001.K.03's row: its loan must keep its
+    // collector too.
+    exec(QStringLiteral("CREATE TRIGGER %1.kpi_tolak BEFORE UPDATE ON %1.kpi_kode_group3 FOR EACH ROW "
+                        "IF NEW.no_rekening = '001.K.03' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'baris dikunci'; END IF")
+             .arg(DbReport));
+    const auto drop = qScopeGuard([] { exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.kpi_tolak").arg(DbReport)); });
+    openScreen([&](Tfr_KPIKolektor& f) {
+        selectAccounts(f.DBGrid1, f.MyQKPIKolektor, {"001.K.02", "001.K.03", "001.K.04"});
+        chooseCode(answers, QStringLiteral("K03 - KOLEKTOR TIGA"));
+        loantest::click(f, "bt_edit_kolektor");
+        const QStringList shown = answers.messageTexts();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Proses berhasil memperbaharui (2 record) ?"))) << shown.join(u'|').toStdString();
+        EXPECT_TRUE(shown.last().startsWith(QStringLiteral("No Rekening berikut gagal diperbaharui :\r\n001.K.03 : ")));
+        EXPECT_TRUE(shown.last().contains(QStringLiteral("baris dikunci")));
+        EXPECT_EQ(loanCollectors(), QStringLiteral("001.K.01=K01 001.K.02=K03 001.K.03=K02 001.K.04=K03"));
+        // 001.K.04 had a payment: copied; 001.K.02 moved; 001.K.03 untouched.
+        EXPECT_EQ(collectorRows(), (QStringList{"001.K.01 K01 110000.00 1", "001.K.02 K03 0.00 2", "001.K.03 K02 0.00 2",
+                                                "001.K.04 K02 55000.00 2", "001.K.04 K03 55000.00 2"}));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket LIKE 'Perubahan Kode Kolektor%'").arg(DbSecurity)),
+                  QStringLiteral("2"));
+    });
+}
+
+TEST_F(KpiKolektor, AnEmptyNewCodeIsRefused)
+{
+    // K01 is no longer active: its rows open the dialog with no code chosen.
+    exec(QStringLiteral("UPDATE %1.kre_kode_group3 SET flg_aktif = 0 WHERE kode_group3 = 'K01'").arg(DbName));
+    openScreen([&](Tfr_KPIKolektor& f) {
+        selectAccounts(f.DBGrid1, f.MyQKPIKolektor, {"001.K.01"});
+        QString dialog;
+        answers.nextModal([&](QDialog& d) {
+            auto& g = static_cast<Tfr_GetKolektor&>(d);
+            dialog = QString::number(g.kd_kolektor->currentIndex()) + u'|' + QString::number(g.kd_kolektor->count());
+            loantest::click(g, "bt_ok");
+            return int(QDialog::Accepted);
+        });
+        loantest::click(f, "bt_edit_kolektor");
+        EXPECT_EQ(dialog, QStringLiteral("-1|2"));
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Kode belum dipilih, tidak ada perubahan...!"));
+        EXPECT_EQ(loanCollectors(), QStringLiteral("001.K.01=K01 001.K.02=K01 001.K.03=K02 001.K.04=K02"));
+    });
+}
+
+TEST_F(KpiKolektor, OfficerChangeMovesTheLoanAndTheMonthsRow)
+{
+    produceOfficers();
+    bool shown = false;
+    answers.nextModal([&](QDialog& d) {
+        shown = true;
+        auto& f = static_cast<Tfr_KPIAO&>(d);
+        f.cb_bulan->setCurrentIndex(2);
+        selectAccounts(f.DBGrid1, f.MyQKPIAO, {"001.K.02"});
+        QString dialog;
+        chooseCode(answers, QStringLiteral("A02 - AO DUA"), &dialog);
+        loantest::click(f, "bt_edit_ao");
+        EXPECT_EQ(dialog, QStringLiteral("Pemilihan Account Officer|Kode Account Officer|A01 - AO SATU"));
+        EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Yakin merubah data Acc. Officer menjadi A02 - AO DUA sebanyak 1 record ?")));
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_KPIAO"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(value(QStringLiteral("SELECT kode_group2 FROM %1.kredit WHERE no_rekening = '001.K.02'").arg(DbName)), QStringLiteral("A02"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT kode_group2 FROM %1.kpi_kode_group2 WHERE no_rekening = '001.K.02' AND bulan = 3").arg(DbReport)),
+              QStringList{"A02"});
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket = 'Rubah Kode Group2=A02 nomor=001.K.02 nama=NASABAH 001.K.02'")
+                        .arg(DbSecurity)),
+              QStringLiteral("1"));
+}
+
+TEST_F(KpiKolektor, SingleLoanOfficerFormRefusesTheSameCodeAndSavesAnother)
+{
+    produceOfficers();
+    ledgertest::grant("akt1", "fr_PerubahanKodeAO");
+    bool shown = false;
+    answers.nextModal([&](QDialog& d) {
+        shown = true;
+        auto& f = static_cast<Tfr_PerubahanKodeAO&>(d);
+        f.no_rekening->setText(QStringLiteral("001.K.99"));
+        f.no_rekeningExit();
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("No. Rekening tersebut tidak ada atau belum diverifikasi"));
+        f.loanChosen(QStringLiteral("001.K.01"), QStringLiteral("NASABAH 001.K.01"), QStringLiteral("1"));
+        EXPECT_EQ(f.nm_AO->text(), QStringLiteral("A01 - AO SATU"));
+        EXPECT_EQ(f.kode->text(), QStringLiteral("A01"));
+        loantest::click(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Kode AO masih sama, tidak ada perubahan...!"));
+        f.officerChosen(QStringLiteral("A03"), QStringLiteral("AO TIGA"));
+        loantest::click(f, "bt_save");
+        EXPECT_EQ(f.Tag(), 2);
+        return f.result();
+    });
+    RunMenuCommand(QStringLiteral("Mfr_PerubahanKodeAO"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(value(QStringLiteral("SELECT kode_group2 FROM %1.kredit WHERE no_rekening = '001.K.01'").arg(DbName)), QStringLiteral("A03"));
+    // The month's row is not this form's.
+    EXPECT_EQ(value(QStringLiteral("SELECT kode_group2 FROM %1.kpi_kode_group2 WHERE no_rekening = '001.K.01' AND bulan = 3").arg(DbReport)),
+              QStringLiteral("A01"));
 }
 
 }  // namespace kpikolektortest

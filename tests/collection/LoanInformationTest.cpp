@@ -7,6 +7,7 @@
 // does.
 
 #include "collection/CollectionMenu.h"
+#include "collection/GetKolektor.h"
 #include "collection/InformasiKredit.h"
 #include "core/AddMemo.h"
 #include "tests/ledger/LedgerFixture.h"
@@ -169,6 +170,35 @@ TEST_F(LoanInformation, OfficesFollowTheUsersKind)
             EXPECT_EQ(offices, expected) << user;
         });
     }
+}
+
+TEST_F(LoanInformation, ChannellingChangeTouchesTheLoanAndTodaysSnapshotOnly)
+{
+    exec(QStringLiteral("INSERT INTO %1.kre_kode_chanelling (kode_chanelling, deskripsi_chanelling) VALUES ('C2', 'CHANNEL DUA')").arg(DbName));
+    exec(QStringLiteral("DELETE FROM %1.kre_nominatif").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, kode_chanelling) VALUES "
+                        "('2024-04-09', '001.K.02', '001', 'C1'), ('2024-04-10', '001.K.02', '001', 'C1')")
+             .arg(DbName));
+    openBrowser([&](Tfr_InformasiKredit& f) {
+        f.DBGrid1->setCurrentRow(1);  // 001.K.02, nothing selected: the current row
+        QString caption;
+        answers.nextModal([&](QDialog& d) {
+            auto& g = static_cast<Tfr_GetKolektor&>(d);
+            caption = g.windowTitle() + u'|' + g.kd_kolektor->currentText();
+            g.kd_kolektor->setCurrentIndex(g.kd_kolektor->findText(QStringLiteral("C2 - CHANNEL DUA")));
+            loantest::click(g, "bt_ok");
+            return int(QDialog::Accepted);
+        });
+        answers.nextQuestion(true);
+        loantest::click(f, "bt_edit_kolektor");
+        EXPECT_EQ(caption, QStringLiteral("Pilih Kode Chanelling|C1 - CHANNEL SATU"));
+        EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Yakin merubah data chanelling menjadi C2 - CHANNEL DUA sebanyak 1 record ?")));
+        EXPECT_EQ(cell(f, 1, "deskripsi_chanelling"), QStringLiteral("CHANNEL DUA"));
+    });
+    EXPECT_EQ(ledgertest::rows(QStringLiteral("SELECT CONCAT(tgl_laporan, ' ', kode_chanelling) FROM %1.kre_nominatif ORDER BY tgl_laporan")
+                                   .arg(DbName)),
+              (QStringList{"2024-04-09 C1", "2024-04-10 C2"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT kode_chanelling FROM %1.kredit WHERE no_rekening = '001.K.01'").arg(DbName)), QStringLiteral("C1"));
 }
 
 }  // namespace loaninformationtest
