@@ -77,3 +77,9 @@ CREATE TABLE IF NOT EXISTS ${DbReport}.kpi_ao (
 -- The channelling partner a loan stood under on the report date (the bulk
 -- channelling change carries a new code into the day's row).
 ALTER TABLE ${DbName}.kre_nominatif ADD COLUMN IF NOT EXISTS kode_chanelling VARCHAR(20) NOT NULL DEFAULT '';
+
+-- Officer and collector codes are tied to the system user who holds them;
+-- an officer code may carry a referral code.
+ALTER TABLE ${DbName}.kre_kode_group2 ADD COLUMN IF NOT EXISTS user_id INT NULL DEFAULT NULL;
+ALTER TABLE ${DbName}.kre_kode_group2 ADD COLUMN IF NOT EXISTS kode_referal VARCHAR(10) NOT NULL DEFAULT '';
+ALTER TABLE ${DbName}.kre_kode_group3 ADD COLUMN IF NOT EXISTS user_id INT NULL DEFAULT NULL;
