@@ -3,6 +3,7 @@
 #include "collection/BucketZeroNEW.h"
 #include "collection/InformasiKredit.h"
 #include "collection/KPIAO.h"
+#include "collection/KPIARC.h"
 #include "collection/KPIKolektor.h"
 #include "collection/LapBelumAutoDebet.h"
 #include "collection/LapJadwalTagihanKredit.h"
@@ -49,6 +50,7 @@ void RegisterCollectionMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapBelumAutoDebet>("Mfr_LapBelumAutoDebet"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_KPIKolektor>("Mfr_KPIKolektor"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_KPIAO>("Mfr_KPIAO"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_KPIARC>("Mfr_KPIARC"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_InformasiKredit>("Mfr_InformasiKredit"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_PerubahanKodeAO>("Mfr_PerubahanKodeAO"));
     RegisterMenuCommand(codeMasterCommand(2));

@@ -18,44 +18,24 @@ using zgrid::CellFormat;
 // ---------------------------------------------------------------- recap
 
 Tfr_RekapKPIAO::Tfr_RekapKPIAO(QWidget* parent)
-    : Tfr_template(parent), MyQKPIAORekap(MainConnection())
+    : Tfr_RekapKPI(parent, QStringLiteral("fr_RekapKPIAO"), QStringLiteral("Rekap KPI Account Officer"),
+                   QStringLiteral("SELECT kpi.kode_ao, kpi.kode_kantor, kpi.bulan, kpi.tahun, g2.deskripsi_group2, ak.nama_kantor, "
+                                  "kpi.kpi_lending, kpi.kpi_map, kpi.kpi_fid, kpi.kpi_lending + kpi.kpi_map + kpi.kpi_fid AS kpi, "
+                                  "kpi.kpi_grade FROM &TABLE_KPI_AO kpi "
+                                  "LEFT JOIN %1.kre_kode_group2 g2 ON g2.kode_group2 = kpi.kode_ao "
+                                  "LEFT JOIN %1.app_kode_kantor ak ON ak.kode_kantor = kpi.kode_kantor &WHERE &ORDER &LIMIT")
+                       .arg(DbName),
+                   {{QStringLiteral("nama_kantor"), QStringLiteral("Nama Kantor")},
+                    {QStringLiteral("kode_ao"), QStringLiteral("Kode")},
+                    {QStringLiteral("deskripsi_group2"), QStringLiteral("Nama Acc. Officer")},
+                    {QStringLiteral("kpi_lending"), QStringLiteral("KPI Lending"), CellFormat::Amount},
+                    {QStringLiteral("kpi_map"), QStringLiteral("KPI Map"), CellFormat::Amount},
+                    {QStringLiteral("kpi_fid"), QStringLiteral("KPI FID"), CellFormat::Amount},
+                    {QStringLiteral("kpi"), QStringLiteral("Total KPI"), CellFormat::Amount},
+                    {QStringLiteral("kpi_grade"), QStringLiteral("Grade KPI")}},
+                   QStringLiteral("TABLE_KPI_AO"), QStringLiteral("kpi_ao"))
 {
-    setObjectName(QStringLiteral("fr_RekapKPIAO"));
-    setWindowTitle(QStringLiteral("Rekap KPI Account Officer"));
-    setSizeGripEnabled(true);
     MyQKPIAORekap.setObjectName(QStringLiteral("MyQKPIAORekap"));
-    MyQKPIAORekap.setSql(QStringLiteral("SELECT kpi.kode_ao, kpi.kode_kantor, kpi.bulan, kpi.tahun, g2.deskripsi_group2, ak.nama_kantor, "
-                                        "kpi.kpi_lending, kpi.kpi_map, kpi.kpi_fid, kpi.kpi_lending + kpi.kpi_map + kpi.kpi_fid AS kpi, "
-                                        "kpi.kpi_grade FROM &TABLE_KPI_AO kpi "
-                                        "LEFT JOIN %1.kre_kode_group2 g2 ON g2.kode_group2 = kpi.kode_ao "
-                                        "LEFT JOIN %1.app_kode_kantor ak ON ak.kode_kantor = kpi.kode_kantor &WHERE &ORDER &LIMIT")
-                             .arg(DbName));
-    DBGrid1 = new zgrid::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQKPIAORekap);
-    DBGrid1->setColumns({{QStringLiteral("nama_kantor"), QStringLiteral("Nama Kantor")},
-                         {QStringLiteral("kode_ao"), QStringLiteral("Kode")},
-                         {QStringLiteral("deskripsi_group2"), QStringLiteral("Nama Acc. Officer")},
-                         {QStringLiteral("kpi_lending"), QStringLiteral("KPI Lending"), CellFormat::Amount},
-                         {QStringLiteral("kpi_map"), QStringLiteral("KPI Map"), CellFormat::Amount},
-                         {QStringLiteral("kpi_fid"), QStringLiteral("KPI FID"), CellFormat::Amount},
-                         {QStringLiteral("kpi"), QStringLiteral("Total KPI"), CellFormat::Amount},
-                         {QStringLiteral("kpi_grade"), QStringLiteral("Grade KPI")}});
-    bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Refresh"));
-    bt_keluar = ScreenButton(this, "bt_keluar", QStringLiteral("Keluar"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(DBGrid1, 1);
-    layout->addLayout(ButtonRow({bt_reset, bt_keluar}));
-    resize(900, 500);
-    connect(bt_reset, &QPushButton::clicked, this, &Tfr_RekapKPIAO::bt_resetClick);
-    connect(bt_keluar, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void Tfr_RekapKPIAO::bt_resetClick()
-{
-    MyQKPIAORekap.setMacro(QStringLiteral("TABLE_KPI_AO"), DbReport + QStringLiteral(".`kpi_ao`"));
-    if (!MyQKPIAORekap.open())
-        ShowMsg(2, MyQKPIAORekap.errorText());
 }
 
 // ---------------------------------------------------------------- KPI screen
@@ -134,13 +114,8 @@ Tfr_KPIAO::Tfr_KPIAO(QWidget* parent)
     jml_fid_rasio = collection::KpiTotalField(this, "jml_fid_rasio");
     jml_lending = collection::KpiTotalField(this, "jml_lending");
     jml_map = collection::KpiTotalField(this, "jml_map");
-    auto* totals = new QHBoxLayout;
-    for (auto [caption, field] : {std::pair{"Jumlah Record", jml_rec}, std::pair{"Jumlah FID", jml_fid},
-                                  std::pair{"Jumlah Pinjaman", jml_pinjaman}, std::pair{"FID Ratio", jml_fid_rasio},
-                                  std::pair{"Jumlah Lending", jml_lending}, std::pair{"Jml Map", jml_map}}) {
-        totals->addWidget(new QLabel(QString::fromLatin1(caption), this));
-        totals->addWidget(field);
-    }
+    auto* totals = collection::KpiTotalsRow(this, {{"Jumlah Record", jml_rec}, {"Jumlah FID", jml_fid}, {"Jumlah Pinjaman", jml_pinjaman},
+                                                   {"FID Ratio", jml_fid_rasio}, {"Jumlah Lending", jml_lending}, {"Jml Map", jml_map}});
     bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Refresh"));
     bt_info = ScreenButton(this, "bt_info", QStringLiteral("Informasi Nasabah"));
     MenuRiwayatKredit = ScreenButton(this, "MenuRiwayatKredit", QStringLiteral("Riwayat Kredit"));

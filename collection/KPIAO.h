@@ -6,6 +6,7 @@
 // Map"); the officers' scores ("Rekap KPI"), the customer's profile and
 // the loan's history. The rows are produced on the server.
 
+#include "collection/KpiScreenSupport.h"
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
@@ -17,15 +18,11 @@
 #include <QSpinBox>
 
 // "Rekap KPI Account Officer": the officers' scores and grades of the month.
-class Tfr_RekapKPIAO : public Tfr_template {
+class Tfr_RekapKPIAO : public Tfr_RekapKPI {
     Q_OBJECT
 public:
     explicit Tfr_RekapKPIAO(QWidget* parent = nullptr);
-    zdb::SqlQuery MyQKPIAORekap;
-    zgrid::DataGrid* DBGrid1 = nullptr;
-    QPushButton *bt_reset = nullptr, *bt_keluar = nullptr;
-public slots:
-    void bt_resetClick();
+    zdb::SqlQuery& MyQKPIAORekap = Query;
 };
 
 class Tfr_KPIAO : public Tfr_template {

@@ -26,45 +26,24 @@ using zgrid::CellFormat;
 // ---------------------------------------------------------------- recap
 
 Tfr_RekapKPIKolektor::Tfr_RekapKPIKolektor(QWidget* parent)
-    : Tfr_template(parent), MyQKPIKolektorRekap(MainConnection())
+    : Tfr_RekapKPI(parent, QStringLiteral("fr_RekapKPIKolektor"), QStringLiteral("Rekap KPI Kolektor"),
+                   QStringLiteral("SELECT kpi.kode_kolektor, kpi.kode_kantor, kpi.bulan, kpi.tahun, g3.deskripsi_group3, ak.nama_kantor, "
+                                  "kpi.kpi_kolektibilitas, kpi.kpi_npl, kpi.kpi_sp_return, "
+                                  "kpi.kpi_kolektibilitas + kpi.kpi_npl + kpi.kpi_sp_return AS kpi, kpi.kpi_grade "
+                                  "FROM &TABLE_KPI_KOLEKTOR kpi LEFT JOIN %1.kre_kode_group3 g3 ON g3.kode_group3 = kpi.kode_kolektor "
+                                  "LEFT JOIN %1.app_kode_kantor ak ON ak.kode_kantor = kpi.kode_kantor &WHERE &ORDER &LIMIT")
+                       .arg(DbName),
+                   {{QStringLiteral("nama_kantor"), QStringLiteral("Nama Kantor")},
+                    {QStringLiteral("kode_kolektor"), QStringLiteral("Kode")},
+                    {QStringLiteral("deskripsi_group3"), QStringLiteral("Nama Kolektor")},
+                    {QStringLiteral("kpi_kolektibilitas"), QStringLiteral("KPI Kolektibilitas"), CellFormat::Amount},
+                    {QStringLiteral("kpi_npl"), QStringLiteral("KPI NPL"), CellFormat::Amount},
+                    {QStringLiteral("kpi_sp_return"), QStringLiteral("KPI SP Return"), CellFormat::Amount},
+                    {QStringLiteral("kpi"), QStringLiteral("Total KPI"), CellFormat::Amount},
+                    {QStringLiteral("kpi_grade"), QStringLiteral("Grade KPI")}},
+                   QStringLiteral("TABLE_KPI_KOLEKTOR"), QStringLiteral("kpi_kolektor"))
 {
-    setObjectName(QStringLiteral("fr_RekapKPIKolektor"));
-    setWindowTitle(QStringLiteral("Rekap KPI Kolektor"));
-    setSizeGripEnabled(true);
     MyQKPIKolektorRekap.setObjectName(QStringLiteral("MyQKPIKolektorRekap"));
-    MyQKPIKolektorRekap.setSql(
-        QStringLiteral("SELECT kpi.kode_kolektor, kpi.kode_kantor, kpi.bulan, kpi.tahun, g3.deskripsi_group3, ak.nama_kantor, "
-                       "kpi.kpi_kolektibilitas, kpi.kpi_npl, kpi.kpi_sp_return, "
-                       "kpi.kpi_kolektibilitas + kpi.kpi_npl + kpi.kpi_sp_return AS kpi, kpi.kpi_grade "
-                       "FROM &TABLE_KPI_KOLEKTOR kpi LEFT JOIN %1.kre_kode_group3 g3 ON g3.kode_group3 = kpi.kode_kolektor "
-                       "LEFT JOIN %1.app_kode_kantor ak ON ak.kode_kantor = kpi.kode_kantor &WHERE &ORDER &LIMIT")
-            .arg(DbName));
-    DBGrid1 = new zgrid::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQKPIKolektorRekap);
-    DBGrid1->setColumns({{QStringLiteral("nama_kantor"), QStringLiteral("Nama Kantor")},
-                         {QStringLiteral("kode_kolektor"), QStringLiteral("Kode")},
-                         {QStringLiteral("deskripsi_group3"), QStringLiteral("Nama Kolektor")},
-                         {QStringLiteral("kpi_kolektibilitas"), QStringLiteral("KPI Kolektibilitas"), CellFormat::Amount},
-                         {QStringLiteral("kpi_npl"), QStringLiteral("KPI NPL"), CellFormat::Amount},
-                         {QStringLiteral("kpi_sp_return"), QStringLiteral("KPI SP Return"), CellFormat::Amount},
-                         {QStringLiteral("kpi"), QStringLiteral("Total KPI"), CellFormat::Amount},
-                         {QStringLiteral("kpi_grade"), QStringLiteral("Grade KPI")}});
-    bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Refresh"));
-    bt_keluar = ScreenButton(this, "bt_keluar", QStringLiteral("Keluar"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(DBGrid1, 1);
-    layout->addLayout(ButtonRow({bt_reset, bt_keluar}));
-    resize(900, 500);
-    connect(bt_reset, &QPushButton::clicked, this, &Tfr_RekapKPIKolektor::bt_resetClick);
-    connect(bt_keluar, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void Tfr_RekapKPIKolektor::bt_resetClick()
-{
-    MyQKPIKolektorRekap.setMacro(QStringLiteral("TABLE_KPI_KOLEKTOR"), DbReport + QStringLiteral(".`kpi_kolektor`"));
-    if (!MyQKPIKolektorRekap.open())
-        ShowMsg(2, MyQKPIKolektorRekap.errorText());
 }
 
 // ---------------------------------------------------------------- KPI screen
@@ -140,12 +119,8 @@ Tfr_KPIKolektor::Tfr_KPIKolektor(QWidget* parent)
     jml_tagihan = collection::KpiTotalField(this, "jml_tagihan");
     jml_pembayaran = collection::KpiTotalField(this, "jml_pembayaran");
     cr_rasio = collection::KpiTotalField(this, "cr_rasio");
-    auto* totals = new QHBoxLayout;
-    for (auto [caption, field] : {std::pair{"Jumlah Record", jml_rec}, std::pair{"Jumlah Tagihan", jml_tagihan},
-                                  std::pair{"Jumlah Pembayaran", jml_pembayaran}, std::pair{"CR", cr_rasio}}) {
-        totals->addWidget(new QLabel(QString::fromLatin1(caption), this));
-        totals->addWidget(field);
-    }
+    auto* totals = collection::KpiTotalsRow(
+        this, {{"Jumlah Record", jml_rec}, {"Jumlah Tagihan", jml_tagihan}, {"Jumlah Pembayaran", jml_pembayaran}, {"CR", cr_rasio}});
     Gauge = new QProgressBar(this);
     Gauge->setObjectName(QStringLiteral("Gauge"));
     Gauge->hide();
@@ -281,23 +256,7 @@ void Tfr_KPIKolektor::afterRefresh()
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
-    due_ = Amount();
-    paid_ = Amount();
-    const int arrears = MyQKPIKolektor.fieldIndex(QStringLiteral("tunggakan"));
-    const int bill = MyQKPIKolektor.fieldIndex(QStringLiteral("tagihan"));
-    const int paid = MyQKPIKolektor.fieldIndex(QStringLiteral("pembayaran"));
-    for (int r = 0; r < MyQKPIKolektor.rowCount(); ++r) {
-        due_ += Amount::fromText(MyQKPIKolektor.value(r, arrears).toString())
-            + Amount::fromText(MyQKPIKolektor.value(r, bill).toString());
-        paid_ += Amount::fromText(MyQKPIKolektor.value(r, paid).toString());
-        Gauge->setValue(r + 1);
-        if (r % 500 == 0)
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    jml_rec->setText(QLocale(QLocale::English).toString(MyQKPIKolektor.rowCount()));
-    jml_tagihan->setText(due_.toDisplay(2));
-    jml_pembayaran->setText(paid_.toDisplay(2));
-    cr_rasio->setText(CollectionRatio(paid_, due_).toDisplay(2));
+    collection::ShowCollectionTotals(MyQKPIKolektor, jml_rec, jml_tagihan, jml_pembayaran, cr_rasio);
     Gauge->hide();
     DBGrid1->setEnabled(true);
 }

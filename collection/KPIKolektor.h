@@ -8,6 +8,7 @@
 // collection ratio per collector ("Cetak CR"). The KPI rows
 // are produced on the server; the screen writes only the promise notes.
 
+#include "collection/KpiScreenSupport.h"
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
@@ -24,15 +25,11 @@ class QMenu;
 class QProgressBar;
 
 // "Rekap KPI Kolektor": the collectors' scores and grades of the month.
-class Tfr_RekapKPIKolektor : public Tfr_template {
+class Tfr_RekapKPIKolektor : public Tfr_RekapKPI {
     Q_OBJECT
 public:
     explicit Tfr_RekapKPIKolektor(QWidget* parent = nullptr);
-    zdb::SqlQuery MyQKPIKolektorRekap;
-    zgrid::DataGrid* DBGrid1 = nullptr;
-    QPushButton *bt_reset = nullptr, *bt_keluar = nullptr;
-public slots:
-    void bt_resetClick();
+    zdb::SqlQuery& MyQKPIKolektorRekap = Query;
 };
 
 class Tfr_KPIKolektor : public Tfr_template {
@@ -57,9 +54,6 @@ public:
     QAction *CollectionRatioRekapPerKolektor1 = nullptr, *CollectionRatioDetailPerKolektor1 = nullptr;
     zdb::SqlQuery MyQKPIKolektor;
 
-    Amount TotalDue() const { return due_; }
-    Amount TotalPaid() const { return paid_; }
-
 public slots:
     void bulanChange();
     void bt_resetClick();
@@ -83,8 +77,6 @@ private:
     void afterRefresh();
     QString office() const;
     QString rowText(int row, const char* field) const;
-
-    Amount due_, paid_;
 };
 
 inline Tfr_KPIKolektor* fr_KPIKolektor = nullptr;

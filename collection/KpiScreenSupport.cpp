@@ -8,12 +8,44 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/InformasiProfileNasabah.h"
+#include "loan/BackOfficeSupport.h"
 #include "platform/db/SqlScript.h"
 #include "reports/frame/ReportRules.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include <algorithm>
+
+Tfr_RekapKPI::Tfr_RekapKPI(QWidget* parent, const QString& name, const QString& caption, const QString& sql,
+                           const QVector<zgrid::GridColumn>& columns, const QString& tableMacro, const QString& table)
+    : Tfr_template(parent), Query(MainConnection()), tableMacro_(tableMacro), table_(table)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setSizeGripEnabled(true);
+    Query.setSql(sql);
+    DBGrid1 = new zgrid::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQuery(&Query);
+    DBGrid1->setColumns(columns);
+    bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Refresh"));
+    bt_keluar = ScreenButton(this, "bt_keluar", QStringLiteral("Keluar"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(ButtonRow({bt_reset, bt_keluar}));
+    resize(900, 500);
+    connect(bt_reset, &QPushButton::clicked, this, &Tfr_RekapKPI::bt_resetClick);
+    connect(bt_keluar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tfr_RekapKPI::bt_resetClick()
+{
+    Query.setMacro(tableMacro_, DbReport + QStringLiteral(".`") + table_ + u'`');
+    if (!Query.open())
+        ShowMsg(2, Query.errorText());
+}
 
 namespace collection {
 
@@ -59,12 +91,35 @@ bool FillKpiOffices(QComboBox* combo, const KpiOfficeList& list)
 
 QLineEdit* KpiTotalField(QWidget* parent, const char* name)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
+    QLineEdit* e = ::loan::TotalField(parent, name);
     e->setText(QStringLiteral("0"));
     return e;
+}
+
+QHBoxLayout* KpiTotalsRow(QWidget* parent, const std::vector<std::pair<const char*, QLineEdit*>>& totals)
+{
+    auto* row = new QHBoxLayout;
+    for (const auto& [caption, field] : totals) {
+        row->addWidget(new QLabel(QString::fromLatin1(caption), parent));
+        row->addWidget(field);
+    }
+    return row;
+}
+
+void ShowCollectionTotals(const zdb::SqlQuery& q, QLineEdit* count, QLineEdit* due, QLineEdit* paid, QLineEdit* ratio)
+{
+    Amount dueSum, paidSum;
+    const int arrears = q.fieldIndex(QStringLiteral("tunggakan"));
+    const int bill = q.fieldIndex(QStringLiteral("tagihan"));
+    const int paidCol = q.fieldIndex(QStringLiteral("pembayaran"));
+    for (int r = 0; r < q.rowCount(); ++r) {
+        dueSum += Amount::fromText(q.value(r, arrears).toString()) + Amount::fromText(q.value(r, bill).toString());
+        paidSum += Amount::fromText(q.value(r, paidCol).toString());
+    }
+    count->setText(QLocale(QLocale::English).toString(q.rowCount()));
+    due->setText(dueSum.toDisplay(2));
+    paid->setText(paidSum.toDisplay(2));
+    ratio->setText(rules::CollectionRatio(paidSum, dueSum).toDisplay(2));
 }
 
 void FindKpiRow(zdb::SqlQuery& q, zgrid::DataGrid* grid, const QString& text)

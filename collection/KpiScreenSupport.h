@@ -3,13 +3,36 @@
 // the customer profile and the loan history of the current row, and the
 // read-only total fields.
 
+#include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/money/Amount.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 
+#include <QPushButton>
+
 #include <functional>
+#include <utility>
+
+// The monthly scores of a KPI table (collectors' or officers'): its grid,
+// "Refresh" (the table macro set to the report schema's table) and
+// "Keluar". The opener sets WHERE, ORDER and LIMIT and shows it.
+class Tfr_RekapKPI : public Tfr_template {
+    Q_OBJECT
+public:
+    Tfr_RekapKPI(QWidget* parent, const QString& name, const QString& caption, const QString& sql,
+                 const QVector<zgrid::GridColumn>& columns, const QString& tableMacro, const QString& table);
+    zdb::SqlQuery Query;
+    zgrid::DataGrid* DBGrid1 = nullptr;
+    QPushButton *bt_reset = nullptr, *bt_keluar = nullptr;
+public slots:
+    void bt_resetClick();
+private:
+    QString tableMacro_, table_;
+};
 
 namespace collection {
 
@@ -31,6 +54,13 @@ bool FillKpiOffices(QComboBox* combo, const KpiOfficeList& list);
 
 // A read-only, right-aligned total under its given name.
 QLineEdit* KpiTotalField(QWidget* parent, const char* name);
+
+// A row of captioned totals under a list.
+QHBoxLayout* KpiTotalsRow(QWidget* parent, const std::vector<std::pair<const char*, QLineEdit*>>& totals);
+
+// The collector rows' totals: count, due (arrears + bill), paid and the
+// collection ratio, shown in the four fields.
+void ShowCollectionTotals(const zdb::SqlQuery& q, QLineEdit* count, QLineEdit* due, QLineEdit* paid, QLineEdit* ratio);
 
 // Moves to the first row whose name, else whose account, contains `text`.
 void FindKpiRow(zdb::SqlQuery& q, zgrid::DataGrid* grid, const QString& text);

@@ -100,7 +100,7 @@ void Tfr_PerubahanKodeAO::no_rekeningExit()
 
 void Tfr_PerubahanKodeAO::bt_search_rek_kreditClick()
 {
-    if (const auto row = loan::PickLoan(this, QStringLiteral(" and verifikasi=\"1\"  and pokok_saldo_akhir > 0")))
+    if (const auto row = ::loan::PickLoan(this, QStringLiteral(" and verifikasi=\"1\"  and pokok_saldo_akhir > 0")))
         loanChosen(row->no_rekening, row->nama_nasabah, row->verifikasi);
 }
 

@@ -12,6 +12,7 @@
 #include "collection/GetKolektor.h"
 #include "collection/PerubahanKodeAO.h"
 #include "collection/KPIAO.h"
+#include "collection/KPIARC.h"
 #include "collection/KPIKolektor.h"
 #include "collection/rules/KpiRules.h"
 #include "core/FormPreview.h"
@@ -115,7 +116,7 @@ protected:
         ledgertest::loadLedgerBank();
         ledgertest::installReportTemplates();
         for (const char* user : {"akt1", "kas2", "cab10"})
-            for (const char* key : {"fr_KPIKolektor", "fr_KPIAO"})
+            for (const char* key : {"fr_KPIKolektor", "fr_KPIAO", "fr_KPIARC"})
                 ledgertest::grant(user, key);
         RegisterCollectionMenuCommands();
     }
@@ -725,6 +726,39 @@ TEST_F(KpiKolektor, SingleLoanOfficerFormRefusesTheSameCodeAndSavesAnother)
     // The month's row is not this form's.
     EXPECT_EQ(value(QStringLiteral("SELECT kode_group2 FROM %1.kpi_kode_group2 WHERE no_rekening = '001.K.01' AND bulan = 3").arg(DbReport)),
               QStringLiteral("A01"));
+}
+
+// The area recovery screen lists only loans that are not current: in March
+// 001.K.02, 001.K.03 and 001.K.04 (class 2), due 440,000, paid 55,000.
+TEST_F(KpiKolektor, AreaRecoveryListsLoansNotCurrent)
+{
+    struct Case { const char* area; const char* office; QStringList accounts; const char* totals; };
+    const Case cases[] = {
+        {"", "001", {"001.K.02", "001.K.03", "001.K.04"}, "3 440,000.00 55,000.00 12.50"},
+        {"", "*", {"001.K.02", "001.K.03", "001.K.04"}, "3 440,000.00 55,000.00 12.50"},
+        {"A2", "*", {}, "0 0.00 0.00 0.00"},  // "*" with a work area: that area's offices only
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("UPDATE %1.`user` SET kode_area = %2 WHERE `user` = 'akt1'").arg(DbName, q(QString::fromLatin1(c.area))));
+        bool shown = false;
+        answers.nextModal([&](QDialog& d) {
+            shown = true;
+            auto& f = static_cast<Tfr_KPIARC&>(d);
+            EXPECT_EQ(f.cb_kantor->itemText(0), QStringLiteral("* - Semua Area"));
+            f.cb_bulan->setCurrentIndex(2);
+            f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(c.office)));
+            QStringList listed;
+            for (int r = 0; r < f.MyQKPIKolektor.rowCount(); ++r)
+                listed << f.MyQKPIKolektor.value(r, 0).toString();
+            listed.sort();
+            EXPECT_EQ(listed, c.accounts) << c.area << " " << c.office;
+            EXPECT_EQ(QStringList({f.jml_rec->text(), f.jml_tagihan->text(), f.jml_pembayaran->text(), f.cr_rasio->text()}).join(u' '),
+                      QString::fromLatin1(c.totals));
+            return int(QDialog::Rejected);
+        });
+        RunMenuCommand(QStringLiteral("Mfr_KPIARC"));
+        EXPECT_TRUE(shown);
+    }
 }
 
 }  // namespace kpikolektortest
