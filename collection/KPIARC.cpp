@@ -52,27 +52,21 @@ Tfr_KPIARC::Tfr_KPIARC(QWidget* parent)
     DBGrid1 = new zgrid::DataGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQuery(&MyQKPIKolektor);
-    DBGrid1->setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
+    DBGrid1->setColumns(QVector<zgrid::GridColumn>{{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
                          {QStringLiteral("nama_nasabah"), QStringLiteral("Nasabah")},
                          {QStringLiteral("alamat"), QStringLiteral("Alamat")},
                          {QStringLiteral("deskripsi_group3"), QStringLiteral("Nama Kolektor")},
                          {QStringLiteral("kolek_bi"), QStringLiteral("Kolektibilitas")},
-                         {QStringLiteral("ft_angsuran"), QStringLiteral("FT Angsuran")},
-                         {QStringLiteral("tgl_tagihan"), QStringLiteral("Tgl")},
-                         {QStringLiteral("tunggakan_hari"), QStringLiteral("Due Days")},
-                         {QStringLiteral("tunggakan"), QStringLiteral("Tunggakan"), CellFormat::Amount},
-                         {QStringLiteral("tagihan"), QStringLiteral("Tagihan"), CellFormat::Amount},
-                         {QStringLiteral("pembayaran"), QStringLiteral("Pembayaran"), CellFormat::Amount},
-                         {QStringLiteral("baki_debet"), QStringLiteral("Baki Debet"), CellFormat::Amount},
-                         {QStringLiteral("tgl_bayar"), QStringLiteral("Tgl Bayar")}});
+                         {QStringLiteral("ft_angsuran"), QStringLiteral("FT Angsuran")}}
+                         + collection::CollectorRowColumns());
     DBGrid1->setSearchBox(Edit1);
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
-    jml_rec = collection::KpiTotalField(this, "jml_rec");
-    jml_tagihan = collection::KpiTotalField(this, "jml_tagihan");
-    jml_pembayaran = collection::KpiTotalField(this, "jml_pembayaran");
-    cr_rasio = collection::KpiTotalField(this, "cr_rasio");
-    auto* totals = collection::KpiTotalsRow(
-        this, {{"Jumlah Record", jml_rec}, {"Jumlah Tagihan", jml_tagihan}, {"Jumlah Pembayaran", jml_pembayaran}, {"CR", cr_rasio}});
+    const collection::CollectionTotals sums = collection::MakeCollectionTotals(this);
+    jml_rec = sums.jml_rec;
+    jml_tagihan = sums.jml_tagihan;
+    jml_pembayaran = sums.jml_pembayaran;
+    cr_rasio = sums.cr_rasio;
+    auto* totals = sums.row;
     bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Refresh"));
     bt_info = ScreenButton(this, "bt_info", QStringLiteral("Informasi Nasabah"));
     MenuRiwayatKredit = ScreenButton(this, "MenuRiwayatKredit", QStringLiteral("Riwayat Kredit"));

@@ -106,6 +106,30 @@ QHBoxLayout* KpiTotalsRow(QWidget* parent, const std::vector<std::pair<const cha
     return row;
 }
 
+CollectionTotals MakeCollectionTotals(QWidget* parent)
+{
+    CollectionTotals t;
+    t.jml_rec = KpiTotalField(parent, "jml_rec");
+    t.jml_tagihan = KpiTotalField(parent, "jml_tagihan");
+    t.jml_pembayaran = KpiTotalField(parent, "jml_pembayaran");
+    t.cr_rasio = KpiTotalField(parent, "cr_rasio");
+    t.row = KpiTotalsRow(parent, {{"Jumlah Record", t.jml_rec}, {"Jumlah Tagihan", t.jml_tagihan},
+                                  {"Jumlah Pembayaran", t.jml_pembayaran}, {"CR", t.cr_rasio}});
+    return t;
+}
+
+QVector<zgrid::GridColumn> CollectorRowColumns()
+{
+    using zgrid::CellFormat;
+    return {{QStringLiteral("tgl_tagihan"), QStringLiteral("Tgl")},
+            {QStringLiteral("tunggakan_hari"), QStringLiteral("Due Days")},
+            {QStringLiteral("tunggakan"), QStringLiteral("Tunggakan"), CellFormat::Amount},
+            {QStringLiteral("tagihan"), QStringLiteral("Tagihan"), CellFormat::Amount},
+            {QStringLiteral("pembayaran"), QStringLiteral("Pembayaran"), CellFormat::Amount},
+            {QStringLiteral("baki_debet"), QStringLiteral("Baki Debet"), CellFormat::Amount},
+            {QStringLiteral("tgl_bayar"), QStringLiteral("Tgl Bayar")}};
+}
+
 void ShowCollectionTotals(const zdb::SqlQuery& q, QLineEdit* count, QLineEdit* due, QLineEdit* paid, QLineEdit* ratio)
 {
     Amount dueSum, paidSum;

@@ -58,6 +58,17 @@ QLineEdit* KpiTotalField(QWidget* parent, const char* name);
 // A row of captioned totals under a list.
 QHBoxLayout* KpiTotalsRow(QWidget* parent, const std::vector<std::pair<const char*, QLineEdit*>>& totals);
 
+// The collector rows' four totals ("Jumlah Record", "Jumlah Tagihan",
+// "Jumlah Pembayaran", "CR") and their row.
+struct CollectionTotals {
+    QLineEdit *jml_rec = nullptr, *jml_tagihan = nullptr, *jml_pembayaran = nullptr, *cr_rasio = nullptr;
+    QHBoxLayout* row = nullptr;
+};
+CollectionTotals MakeCollectionTotals(QWidget* parent);
+
+// The grid columns of a collector row from "Tgl" to "Tgl Bayar".
+QVector<zgrid::GridColumn> CollectorRowColumns();
+
 // The collector rows' totals: count, due (arrears + bill), paid and the
 // collection ratio, shown in the four fields.
 void ShowCollectionTotals(const zdb::SqlQuery& q, QLineEdit* count, QLineEdit* due, QLineEdit* paid, QLineEdit* ratio);
