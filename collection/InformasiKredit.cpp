@@ -99,16 +99,18 @@ Tfr_InformasiKredit::Tfr_InformasiKredit(QWidget* parent)
     resize(1200, 700);
 
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_InformasiKredit::cb_kantorClick);
-    connect(bt_info, &QPushButton::clicked, this, [this] { collection::ShowKpiCustomer(this, MyQInfoKredit, DBGrid1); });
+    // The borrower's name and legal address are this list's own columns.
+    static const collection::CustomerFields borrower{"nama_nasabah_kre", "alamat_kre"};
+    connect(bt_info, &QPushButton::clicked, this, [this] { collection::ShowKpiCustomer(this, MyQInfoKredit, DBGrid1, false, borrower); });
     connect(MenuRiwayatKredit, &QPushButton::clicked, this,
-            [this] { collection::ShowKpiLoanHistory(this, MyQInfoKredit, DBGrid1); });
+            [this] { collection::ShowKpiLoanHistory(this, MyQInfoKredit, DBGrid1, borrower); });
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_InformasiKredit::bt_cellClick);
     connect(bt_edit_kolektor, &QPushButton::clicked, this, &Tfr_InformasiKredit::bt_edit_kolektorClick);
     connect(bt_selection, &QPushButton::clicked, this, &Tfr_InformasiKredit::bt_selectionClick);
     connect(bt_select_all, &QPushButton::clicked, this, &Tfr_InformasiKredit::bt_select_allClick);
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_InformasiKredit::bt_resetClick);
     connect(bt_keluar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { collection::FindKpiRow(MyQInfoKredit, DBGrid1, Edit1->text()); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { collection::FindKpiRow(MyQInfoKredit, DBGrid1, Edit1->text(), borrower); });
     connect(&MyQInfoKredit, &zdb::SqlQuery::opened, this,
             [this] { DBGrid1->setToolTip(QStringLiteral("Jumlah Record : ") + QString::number(MyQInfoKredit.rowCount())); });
     FormCreate();

@@ -146,11 +146,11 @@ void ShowCollectionTotals(const zdb::SqlQuery& q, QLineEdit* count, QLineEdit* d
     ratio->setText(rules::CollectionRatio(paidSum, dueSum).toDisplay(2));
 }
 
-void FindKpiRow(zdb::SqlQuery& q, zgrid::DataGrid* grid, const QString& text)
+void FindKpiRow(zdb::SqlQuery& q, zgrid::DataGrid* grid, const QString& text, const CustomerFields& fields)
 {
     if (text.trimmed().isEmpty() || q.isEmpty())
         return;
-    for (const char* field : {"nama_nasabah", "no_rekening"}) {
+    for (const char* field : {fields.name, "no_rekening"}) {
         const int col = q.fieldIndex(QString::fromLatin1(field));
         for (int r = 0; r < q.rowCount(); ++r)
             if (q.value(r, col).toString().contains(text, Qt::CaseInsensitive)) {
@@ -160,7 +160,7 @@ void FindKpiRow(zdb::SqlQuery& q, zgrid::DataGrid* grid, const QString& text)
     }
 }
 
-void ShowKpiCustomer(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, bool hideEmptyPanels)
+void ShowKpiCustomer(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, bool hideEmptyPanels, const CustomerFields& fields)
 {
     if (q.isEmpty()) {
         ShowMsg(2, QStringLiteral("Maaf, Data Masih Kosong !"));
@@ -169,8 +169,8 @@ void ShowKpiCustomer(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, bo
     const int row = std::max(0, grid->currentRow());
     const QString nasabah = cell(q, row, "nasabah_id");
     Tfr_InformasiProfileNasabah info(owner);
-    info.nm_nasabah->setText(cell(q, row, "nama_nasabah"));
-    info.alamat->setPlainText(cell(q, row, "alamat"));
+    info.nm_nasabah->setText(cell(q, row, fields.name));
+    info.alamat->setPlainText(cell(q, row, fields.address));
     try {
         const QString table = DbName + QStringLiteral(".nasabah");
         info.no_telp->setText(LookupText(table, QStringLiteral("nasabah_id"), nasabah, QStringLiteral("telpon")));
@@ -189,7 +189,7 @@ void ShowKpiCustomer(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, bo
     ExecModal(info);
 }
 
-void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid)
+void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, const CustomerFields& fields)
 {
     if (q.isEmpty() || !OpenLoanHistory)
         return;
@@ -198,7 +198,7 @@ void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid)
     const int row = std::max(0, grid->currentRow());
     LoanHistoryPreset preset;
     preset.no_rekening = cell(q, row, "no_rekening");
-    preset.nm_nasabah = cell(q, row, "nama_nasabah");
+    preset.nm_nasabah = cell(q, row, fields.name);
     preset.tgl1 = SystemDate;
     preset.tgl2 = SystemDate;
     OpenLoanHistory(owner, preset);

@@ -73,15 +73,23 @@ QVector<zgrid::GridColumn> CollectorRowColumns();
 // collection ratio, shown in the four fields.
 void ShowCollectionTotals(const zdb::SqlQuery& q, QLineEdit* count, QLineEdit* due, QLineEdit* paid, QLineEdit* ratio);
 
+// The list's columns that hold the customer's name and address (the loan
+// information list names them apart from the KPI lists).
+struct CustomerFields {
+    const char* name = "nama_nasabah";
+    const char* address = "alamat";
+};
+
 // Moves to the first row whose name, else whose account, contains `text`.
-void FindKpiRow(zdb::SqlQuery& q, zgrid::DataGrid* grid, const QString& text);
+void FindKpiRow(zdb::SqlQuery& q, zgrid::DataGrid* grid, const QString& text, const CustomerFields& fields = {});
 
 // The current row's customer profile ("Maaf, Data Masih Kosong !" for an
 // empty list); `hideEmptyPanels` hides the profile's empty lists.
-void ShowKpiCustomer(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, bool hideEmptyPanels = false);
+void ShowKpiCustomer(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, bool hideEmptyPanels = false,
+                     const CustomerFields& fields = {});
 
 // The current row's loan history, under the report's own right.
-void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid);
+void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, const CustomerFields& fields = {});
 
 // A bulk change of the selected loans' collector, officer or channelling
 // code. The code table and its columns come from program code only.

@@ -10,6 +10,7 @@
 #include "collection/GetKolektor.h"
 #include "collection/InformasiKredit.h"
 #include "core/AddMemo.h"
+#include "core/pickers/InformasiProfileNasabah.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 
@@ -124,6 +125,24 @@ TEST_F(LoanInformation, ShowsLegalAddressAndLinkedSavings)
         EXPECT_EQ(cell(f, 0, "saldo_akhir_tab"), QStringLiteral("250000.00"));
         EXPECT_EQ(cell(f, 4, "nama_nasabah_tab"), QString());
         EXPECT_EQ(f.DBGrid1->toolTip(), QStringLiteral("Jumlah Record : 5"));
+    });
+}
+
+// The list names the borrower's columns nama_nasabah_kre and alamat_kre:
+// the search and the profile read those, not a KPI list's names.
+TEST_F(LoanInformation, SearchAndProfileUseTheBorrowersNameAndLegalAddress)
+{
+    openBrowser([&](Tfr_InformasiKredit& f) {
+        f.Edit1->setText(QStringLiteral("nasabah 001.k.03"));
+        EXPECT_EQ(cell(f, f.DBGrid1->currentRow(), "no_rekening"), QStringLiteral("001.K.03"));
+        QString shown;
+        answers.nextModal([&](QDialog& d) {
+            auto& info = static_cast<Tfr_InformasiProfileNasabah&>(d);
+            shown = info.nm_nasabah->text() + u'|' + info.alamat->toPlainText();
+            return int(QDialog::Rejected);
+        });
+        loantest::click(f, "bt_info");
+        EXPECT_EQ(shown, QStringLiteral("NASABAH 001.K.03|JL. KANTOR 3 RT.005 RW.006"));
     });
 }
 
