@@ -303,6 +303,13 @@ void Tfr_KPIAO::bt_edit_aoClick()
             UserLogStatement(objectName(), QStringLiteral("Rubah Kode Group2=") + code + QStringLiteral(" nomor=") + account
                                                + QStringLiteral(" nama=") + text(row, "nama_nasabah"))};
     };
+    change.guard = [&](int row) {
+        return QStringLiteral("SELECT no_rekening FROM %1.kpi_kode_group2 WHERE no_rekening = %2 AND kode_group2 = %3 AND bulan = %4 "
+                              "AND tahun = %5 FOR UPDATE")
+            .arg(DbReport, QuotedStr(text(row, "no_rekening")), QuotedStr(text(row, "kode_group2")))
+            .arg(m)
+            .arg(y);
+    };
     if (collection::ChangeCodes(this, MyQKPIAO, DBGrid1, change) > 0)
         bulanChange();
 }

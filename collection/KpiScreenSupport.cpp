@@ -13,6 +13,7 @@
 #include "reports/frame/ReportRules.h"
 
 #include <QApplication>
+#include <QSqlQuery>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -254,12 +255,32 @@ int ChangeCodes(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, const C
     grid->setEnabled(false);
     int changed = 0;
     QStringList failed;
+    zdb::SqlConnection& connection = *MainConnection();
     for (int row : rows) {
-        const zdb::ScriptResult r = zdb::runScript(*MainConnection(), change.statements(row, code).join(QStringLiteral(";\n")));
+        const QString account = cell(q, row, "no_rekening");
+        const zdb::RollbackOpenTransaction undo{connection};
+        if (change.guard) {
+            int found = 0;
+            if (!connection.startTransaction(change.guard(row), [&found](QSqlQuery& r) {
+                    while (r.next())
+                        ++found;
+                    return true;
+                })) {
+                failed << account + QStringLiteral(" : ") + connection.lastError().text();
+                continue;
+            }
+            if (found == 0) {
+                connection.rollback();
+                failed << account + QStringLiteral(" : sudah dirubah oleh user lain, refresh lalu ulangi");
+                continue;
+            }
+        }
+        // Joins the guard's transaction, when there is one, and commits it.
+        const zdb::ScriptResult r = zdb::runScript(connection, change.statements(row, code).join(QStringLiteral(";\n")));
         if (r.ok)
             ++changed;
         else
-            failed << cell(q, row, "no_rekening") + QStringLiteral(" : ")
+            failed << account + QStringLiteral(" : ")
                     + (r.connectionLost ? QStringLiteral("koneksi terputus, hasilnya belum diketahui") : r.error);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

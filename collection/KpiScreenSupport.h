@@ -103,12 +103,18 @@ struct CodeChange {
     // The statements of one loan (its master, its monitoring row, its log
     // line), run as one transaction.
     std::function<QStringList(int row, const QString& newCode)> statements;
+    // When set: a SELECT ... FOR UPDATE of the monitoring row the change
+    // starts from, run first in the loan's transaction. No row means another
+    // user moved it since the list was read; the loan is then left alone
+    // and named, so that its master never leaves its month's row behind.
+    std::function<QString(int row)> guard;
 };
 
 // Asks the new code (an empty choice is refused) and the confirmation, then
 // changes each selected row (the current one when none is) in a
-// transaction of its own: a loan whose statements fail is rolled back and
-// named at the end, the others stay changed. Answers the number of loans
+// transaction of its own: a loan whose statements fail, or whose row another
+// user changed meanwhile, is rolled back and named at the end, the others
+// stay changed. Answers the number of loans
 // changed (0 when nothing was asked or confirmed).
 int ChangeCodes(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, const CodeChange& change);
 

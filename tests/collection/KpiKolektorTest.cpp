@@ -653,6 +653,36 @@ TEST_F(KpiKolektor, AFailingLoanIsRolledBackAndNamedTheOthersStay)
     });
 }
 
+// Two managers on one loan: the second moves it from a list read before the
+// first moved it. The second change is refused and named, so that the loan
+// master and the month's row keep the first manager's collector.
+TEST_F(KpiKolektor, AChangeFromAStaleListIsRefusedAndNamed)
+{
+    openScreen([&](Tfr_KPIKolektor& stale) {
+        {
+            Tfr_KPIKolektor first;
+            first.cb_bulan->setCurrentIndex(2);
+            selectAccounts(first.DBGrid1, first.MyQKPIKolektor, {"001.K.02"});
+            chooseCode(answers, QStringLiteral("K03 - KOLEKTOR TIGA"));
+            loantest::click(first, "bt_edit_kolektor");
+        }
+        EXPECT_EQ(loanCollectors(), QStringLiteral("001.K.01=K01 001.K.02=K03 001.K.03=K02 001.K.04=K02"));
+        answers.clear();
+        selectAccounts(stale.DBGrid1, stale.MyQKPIKolektor, {"001.K.02", "001.K.01"});
+        chooseCode(answers, QStringLiteral("K02 - KOLEKTOR DUA"));
+        loantest::click(stale, "bt_edit_kolektor");
+        const QStringList shown = answers.messageTexts();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Proses berhasil memperbaharui (1 record) ?"))) << shown.join(u'|').toStdString();
+        EXPECT_TRUE(shown.last().startsWith(QStringLiteral("No Rekening berikut gagal diperbaharui :\r\n001.K.02 : sudah dirubah")))
+            << shown.join(u'|').toStdString();
+        // 001.K.02 stays with K03 in the master and the month; 001.K.01
+        // (paid) is copied to K02.
+        EXPECT_EQ(loanCollectors(), QStringLiteral("001.K.01=K02 001.K.02=K03 001.K.03=K02 001.K.04=K02"));
+        EXPECT_EQ(collectorRows(), (QStringList{"001.K.01 K01 110000.00 1", "001.K.01 K02 110000.00 1", "001.K.02 K03 0.00 2",
+                                                "001.K.03 K02 0.00 2", "001.K.04 K02 55000.00 2"}));
+    });
+}
+
 TEST_F(KpiKolektor, AnEmptyNewCodeIsRefused)
 {
     // K01 is no longer active: its rows open the dialog with no code chosen.
