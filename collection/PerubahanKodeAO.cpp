@@ -165,6 +165,21 @@ void Tfr_PerubahanKodeAO::bt_saveClick()
         ShowMsg(2, QStringLiteral("Kode AO masih sama, tidak ada perubahan...!"));
         return;
     }
+    // The number typed may have changed since the loan was looked up (a
+    // refused number keeps the last loan's name and officer on the form):
+    // an update of no loan must not close as a change.
+    try {
+        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE no_rekening = %2 AND verifikasi = 1")
+                            .arg(DbName, QuotedStr(account)))
+            == u"0") {
+            ShowMsg(2, no_rekening->toolTip() + QStringLiteral(" tersebut tidak ada atau belum diverifikasi"));
+            no_rekening->setFocus();
+            return;
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
     // The change and its log line stand or fall together.
     const zdb::ScriptResult r = zdb::runScript(
         *MainConnection(),

@@ -746,6 +746,15 @@ TEST_F(KpiKolektor, SingleLoanOfficerFormRefusesTheSameCodeAndSavesAnother)
         loantest::click(f, "bt_save");
         EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Kode AO masih sama, tidak ada perubahan...!"));
         f.officerChosen(QStringLiteral("A03"), QStringLiteral("AO TIGA"));
+        // A number typed over the chosen loan that names no verified loan:
+        // refused, nothing written, the form stays open.
+        f.no_rekening->setText(QStringLiteral("001.K.99"));
+        loantest::click(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("No. Rekening tersebut tidak ada atau belum diverifikasi"));
+        EXPECT_NE(f.Tag(), 2);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket LIKE 'Rubah Kode Group2=%'").arg(DbSecurity)),
+                  QStringLiteral("0"));
+        f.no_rekening->setText(QStringLiteral("001.K.01"));
         loantest::click(f, "bt_save");
         EXPECT_EQ(f.Tag(), 2);
         return f.result();
