@@ -32,7 +32,11 @@ END$$
 -- day, as "Tgl"); outstanding, days past due, class and the
 -- instalments missed come from the month's snapshot (a loan paid off in
 -- the month has none: 0 outstanding, not in arrears). A month taken again
--- is rebuilt from the loans' current collectors.
+-- refreshes the figures but keeps the collectors its rows already name: a
+-- loan moved after a payment keeps both rows (the payment stays with the
+-- collector who collected it), and a month produced before a later move
+-- keeps the collector of its own time. Only a loan new to the month takes
+-- its current collector.
 CREATE OR REPLACE PROCEDURE ${DbReport}.sp_kpi_kolektor_bulan(p_tahun INT, p_bulan INT)
 MODIFIES SQL DATA
 BEGIN
@@ -43,10 +47,18 @@ BEGIN
   END IF;
   SET v_awal = MAKEDATE(p_tahun, 1) + INTERVAL (p_bulan - 1) MONTH;
   SET v_akhir = LAST_DAY(v_awal);
+  -- On disk, not in memory: a whole book's month outgrows the heap limit.
+  CREATE OR REPLACE TEMPORARY TABLE tmp_kpi3_kolektor (
+    no_rekening VARCHAR(25) NOT NULL,
+    kode_group3 VARCHAR(5) NOT NULL,
+    PRIMARY KEY (no_rekening, kode_group3)
+  );
+  INSERT INTO tmp_kpi3_kolektor (no_rekening, kode_group3)
+  SELECT no_rekening, kode_group3 FROM ${DbReport}.kpi_kode_group3 WHERE bulan = p_bulan AND tahun = p_tahun;
   DELETE FROM ${DbReport}.kpi_kode_group3 WHERE bulan = p_bulan AND tahun = p_tahun;
   INSERT INTO ${DbReport}.kpi_kode_group3 (no_rekening, kode_group3, bulan, tahun, kode_kantor, nasabah_id, baki_debet,
          tunggakan, tagihan, tgl_tagihan, tunggakan_hari, pembayaran, tgl_bayar, kolek_bi, ft_angsuran, last_update)
-  SELECT k.no_rekening, LEFT(k.kode_group3, 5), p_bulan, p_tahun, LEFT(k.kode_kantor, 4), k.nasabah_id,
+  SELECT k.no_rekening, IFNULL(c.kode_group3, LEFT(k.kode_group3, 5)), p_bulan, p_tahun, LEFT(k.kode_kantor, 4), k.nasabah_id,
          IFNULL(b.baki_debet, 0), GREATEST(IFNULL(t.tunggakan, 0), 0), IFNULL(t.tagihan, 0),
          IFNULL(t.tgl_tagihan, IFNULL(DAY(k.tgl_realisasi), 0)), IFNULL(b.tunggakan_hari, 0), IFNULL(t.pembayaran, 0),
          t.tgl_bayar, IFNULL(b.kolek_bi, 1), IFNULL(GREATEST(b.ft_pokok, b.ft_bunga), 0), NOW()
@@ -64,8 +76,10 @@ BEGIN
                          FROM ${DbName}.kretrans r WHERE r.tgl_trans <= v_akhir) x
                 WHERE x.kelas IN (2, 3)
                 GROUP BY x.no_rekening) t ON t.no_rekening = k.no_rekening
+    LEFT JOIN tmp_kpi3_kolektor c ON c.no_rekening = k.no_rekening
    WHERE k.verifikasi = 1 AND k.tgl_realisasi <= v_akhir
      AND (k.tgl_lunas IS NULL OR k.tgl_lunas = '1899-12-30' OR k.tgl_lunas >= v_awal);
+  DROP TEMPORARY TABLE IF EXISTS tmp_kpi3_kolektor;
   CALL ${DbReport}.sp_kpi_kolektor_skor(p_tahun, p_bulan);
 END$$
 

@@ -628,6 +628,40 @@ TEST_F(KpiKolektor, CollectorChangeCopiesAPaidRowAndMovesAnUnpaidOne)
     });
 }
 
+// The month-end job may produce a month again (a late payment, a
+// correction). The collectors of the month's rows are the record of who
+// held each loan in it: taking the month again keeps them, refreshing the
+// figures; a later move of a loan does not rewrite an earlier month.
+TEST_F(KpiKolektor, ProducingTheMonthAgainKeepsItsCollectors)
+{
+    openScreen([&](Tfr_KPIKolektor& f) {
+        selectAccounts(f.DBGrid1, f.MyQKPIKolektor, {"001.K.01", "001.K.02"});
+        chooseCode(answers, QStringLiteral("K02 - KOLEKTOR DUA"));
+        loantest::click(f, "bt_edit_kolektor");
+    });
+    const QStringList moved{"001.K.01 K01 110000.00 1", "001.K.01 K02 110000.00 1", "001.K.02 K02 0.00 2", "001.K.03 K02 0.00 2",
+                            "001.K.04 K02 55000.00 2"};
+    ASSERT_EQ(collectorRows(), moved);
+    // A late March payment of 001.K.03 is booked; March is produced again.
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, bunga) "
+                        "VALUES (7900, '001.K.03', '300', '2024-03-30', 100000, 10000)")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_kpi_kolektor_bulan(2024, 3)").arg(DbReport));
+    EXPECT_EQ(collectorRows(), (QStringList{"001.K.01 K01 110000.00 1", "001.K.01 K02 110000.00 1", "001.K.02 K02 0.00 2",
+                                            "001.K.03 K02 110000.00 2", "001.K.04 K02 55000.00 2"}));
+    // February, produced again after March's move, keeps February's holder.
+    exec(QStringLiteral("CALL %1.sp_kpi_kolektor_bulan(2024, 2)").arg(DbReport));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(kode_group3) FROM %1.kpi_kode_group3 WHERE no_rekening = '001.K.01' AND bulan = 2")
+                        .arg(DbReport)),
+              QStringLiteral("K01"));
+    // A loan new to the month takes its current collector.
+    exec(QStringLiteral("DELETE FROM %1.kpi_kode_group3 WHERE no_rekening = '001.K.07' AND bulan = 3").arg(DbReport));
+    exec(QStringLiteral("UPDATE %1.kredit SET kode_group3 = 'K01' WHERE no_rekening = '001.K.07'").arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_kpi_kolektor_bulan(2024, 3)").arg(DbReport));
+    EXPECT_EQ(value(QStringLiteral("SELECT kode_group3 FROM %1.kpi_kode_group3 WHERE no_rekening = '001.K.07' AND bulan = 3").arg(DbReport)),
+              QStringLiteral("K01"));
+}
+
 TEST_F(KpiKolektor, AFailingLoanIsRolledBackAndNamedTheOthersStay)
 {
     // The server refuses to move 001.K.03's row: its loan must keep its
