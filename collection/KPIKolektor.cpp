@@ -375,9 +375,13 @@ void Tfr_KPIKolektor::bt_edit_kolektorClick()
                                                "tgl_tagihan, tunggakan_hari, pembayaran, tgl_bayar, kolek_bi, ft_angsuran, last_update");
         return QStringList{
             QStringLiteral("UPDATE %1.kredit SET kode_group3 = %2 WHERE no_rekening = %3").arg(DbName, QuotedStr(code), QuotedStr(account)),
-            paid ? QStringLiteral("INSERT INTO %1.kpi_kode_group3 (%2) SELECT %3 FROM %1.kpi_kode_group3%4")
+            // A loan handed back to a collector who still holds its row of
+            // the month (from an earlier move) needs no second copy.
+            paid ? QStringLiteral("INSERT INTO %1.kpi_kode_group3 (%2) SELECT %3 FROM %1.kpi_kode_group3%4 AND NOT EXISTS (SELECT 1 "
+                                  "FROM %1.kpi_kode_group3 t WHERE t.no_rekening = %5 AND t.kode_group3 = %6 AND t.bulan = %7 AND t.tahun = %8)")
                        .arg(DbReport, columns.arg(QStringLiteral("kode_group3")),
-                            columns.arg(QuotedStr(code)).replace(QStringLiteral("last_update"), QStringLiteral("NOW()")), key)
+                            columns.arg(QuotedStr(code)).replace(QStringLiteral("last_update"), QStringLiteral("NOW()")), key,
+                            QuotedStr(account), QuotedStr(code), QString::number(m), QString::number(y))
                  : QStringLiteral("UPDATE %1.kpi_kode_group3 SET kode_group3 = %2, last_update = NOW()%3").arg(DbReport, QuotedStr(code), key),
             UserLogStatement(objectName(), QStringLiteral("Perubahan Kode Kolektor  kode_group3 ") + old + QStringLiteral(">>") + code
                                                + QStringLiteral(" bulan ") + rowText(row, "bulan") + QStringLiteral(" tahun ")

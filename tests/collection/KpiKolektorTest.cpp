@@ -625,6 +625,22 @@ TEST_F(KpiKolektor, CollectorChangeCopiesAPaidRowAndMovesAnUnpaidOne)
                   QStringLiteral("K01 KOLEKTOR SATU 1 100,000.00 0.00 110,000.00 110,000.00 110,000.00 0.00 100.00"));
         EXPECT_EQ(lineWith(recap, QStringLiteral("KOLEKTOR DUA")),
                   QStringLiteral("K02 KOLEKTOR DUA 4 550,000.00 110,000.00 440,000.00 550,000.00 165,000.00 0.00 30.00"));
+
+        // Handed back to K01, who still holds its March row: the loan moves,
+        // the month keeps its two rows.
+        answers.clear();
+        for (int r = 0; r < f.MyQKPIKolektor.rowCount(); ++r)
+            if (f.MyQKPIKolektor.value(r, 0).toString() == u"001.K.01"
+                && f.MyQKPIKolektor.value(r, f.MyQKPIKolektor.fieldIndex(QStringLiteral("kode_group3"))).toString() == u"K02")
+                f.DBGrid1->setCurrentRow(r);
+        f.DBGrid1->clearSelection();
+        chooseCode(answers, QStringLiteral("K01 - KOLEKTOR SATU"));
+        loantest::click(f, "bt_edit_kolektor");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses berhasil memperbaharui (1 record) ?"))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(loanCollectors(), QStringLiteral("001.K.01=K01 001.K.02=K02 001.K.03=K02 001.K.04=K02"));
+        EXPECT_EQ(collectorRows(), (QStringList{"001.K.01 K01 110000.00 1", "001.K.01 K02 110000.00 1", "001.K.02 K02 0.00 2",
+                                                "001.K.03 K02 0.00 2", "001.K.04 K02 55000.00 2"}));
     });
 }
 
