@@ -125,7 +125,10 @@ END$$
 -- month's end, is not paid in full by then. Lending: the loan amount of a
 -- loan disbursed in the month. Outstanding, arrears and the instalments
 -- missed as in the snapshot; arrears the bills due by the month's end less
--- the payments by then (never below 0).
+-- the payments by then (never below 0). As for collectors, a month taken
+-- again keeps the officers its rows name (a loan's officer changed on the
+-- single-loan form later keeps the month's row); a loan new to the month
+-- takes its current officer.
 CREATE OR REPLACE PROCEDURE ${DbReport}.sp_kpi_ao_bulan(p_tahun INT, p_bulan INT)
 MODIFIES SQL DATA
 BEGIN
@@ -136,10 +139,17 @@ BEGIN
   END IF;
   SET v_awal = MAKEDATE(p_tahun, 1) + INTERVAL (p_bulan - 1) MONTH;
   SET v_akhir = LAST_DAY(v_awal);
+  CREATE OR REPLACE TEMPORARY TABLE tmp_kpi2_ao (
+    no_rekening VARCHAR(25) NOT NULL,
+    kode_group2 VARCHAR(5) NOT NULL,
+    PRIMARY KEY (no_rekening, kode_group2)
+  );
+  INSERT INTO tmp_kpi2_ao (no_rekening, kode_group2)
+  SELECT no_rekening, kode_group2 FROM ${DbReport}.kpi_kode_group2 WHERE bulan = p_bulan AND tahun = p_tahun;
   DELETE FROM ${DbReport}.kpi_kode_group2 WHERE bulan = p_bulan AND tahun = p_tahun;
   INSERT INTO ${DbReport}.kpi_kode_group2 (no_rekening, kode_group2, bulan, tahun, kode_kantor, nasabah_id, tgl_realisasi,
          tgl_jatuh_tempo, baki_debet, tunggakan, jml_pinjaman, jml_fid, jml_lending, ft_pokok, ft_bunga, last_payment, last_update)
-  SELECT k.no_rekening, LEFT(k.kode_group2, 5), p_bulan, p_tahun, LEFT(k.kode_kantor, 4), k.nasabah_id, k.tgl_realisasi,
+  SELECT k.no_rekening, IFNULL(c.kode_group2, LEFT(k.kode_group2, 5)), p_bulan, p_tahun, LEFT(k.kode_kantor, 4), k.nasabah_id, k.tgl_realisasi,
          k.tgl_jatuh_tempo, IFNULL(b.baki_debet, 0), GREATEST(IFNULL(t.ditagih, 0) - IFNULL(t.dibayar, 0), 0), k.jml_pinjaman,
          IF(t.angsuran1 IS NOT NULL AND IFNULL(t.dibayar, 0) < t.angsuran1, k.jml_pinjaman, 0),
          IF(k.tgl_realisasi >= v_awal, k.jml_pinjaman, 0), IFNULL(b.ft_pokok, 0), IFNULL(b.ft_bunga, 0), t.last_payment, NOW()
@@ -153,8 +163,10 @@ BEGIN
                          FROM ${DbName}.kretrans r WHERE r.tgl_trans <= v_akhir) x
                 WHERE x.kelas IN (2, 3)
                 GROUP BY x.no_rekening) t ON t.no_rekening = k.no_rekening
+    LEFT JOIN tmp_kpi2_ao c ON c.no_rekening = k.no_rekening
    WHERE k.verifikasi = 1 AND k.tgl_realisasi <= v_akhir
      AND (k.tgl_lunas IS NULL OR k.tgl_lunas = '1899-12-30' OR k.tgl_lunas >= v_awal);
+  DROP TEMPORARY TABLE IF EXISTS tmp_kpi2_ao;
   CALL ${DbReport}.sp_kpi_ao_skor(p_tahun, p_bulan);
 END$$
 

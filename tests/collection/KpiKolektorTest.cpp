@@ -812,7 +812,11 @@ TEST_F(KpiKolektor, SingleLoanOfficerFormRefusesTheSameCodeAndSavesAnother)
     RunMenuCommand(QStringLiteral("Mfr_PerubahanKodeAO"));
     EXPECT_TRUE(shown);
     EXPECT_EQ(value(QStringLiteral("SELECT kode_group2 FROM %1.kredit WHERE no_rekening = '001.K.01'").arg(DbName)), QStringLiteral("A03"));
-    // The month's row is not this form's.
+    // The month's row is not this form's, and producing the month again
+    // keeps it.
+    EXPECT_EQ(value(QStringLiteral("SELECT kode_group2 FROM %1.kpi_kode_group2 WHERE no_rekening = '001.K.01' AND bulan = 3").arg(DbReport)),
+              QStringLiteral("A01"));
+    exec(QStringLiteral("CALL %1.sp_kpi_ao_bulan(2024, 3)").arg(DbReport));
     EXPECT_EQ(value(QStringLiteral("SELECT kode_group2 FROM %1.kpi_kode_group2 WHERE no_rekening = '001.K.01' AND bulan = 3").arg(DbReport)),
               QStringLiteral("A01"));
 }
