@@ -304,11 +304,8 @@ void Tfr_KPIAO::bt_edit_aoClick()
                                                + QStringLiteral(" nama=") + text(row, "nama_nasabah"))};
     };
     change.guard = [&](int row) {
-        return QStringLiteral("SELECT no_rekening FROM %1.kpi_kode_group2 WHERE no_rekening = %2 AND kode_group2 = %3 AND bulan = %4 "
-                              "AND tahun = %5 FOR UPDATE")
-            .arg(DbReport, QuotedStr(text(row, "no_rekening")), QuotedStr(text(row, "kode_group2")))
-            .arg(m)
-            .arg(y);
+        return collection::MonthRowLock(QStringLiteral("kpi_kode_group2"), QStringLiteral("kode_group2"),
+                                        text(row, "no_rekening"), text(row, "kode_group2"), m, y);
     };
     if (collection::ChangeCodes(this, MyQKPIAO, DBGrid1, change) > 0)
         bulanChange();

@@ -389,11 +389,8 @@ void Tfr_KPIKolektor::bt_edit_kolektorClick()
                                                + rowText(row, "nama_nasabah"))};
     };
     change.guard = [&](int row) {
-        return QStringLiteral("SELECT no_rekening FROM %1.kpi_kode_group3 WHERE no_rekening = %2 AND kode_group3 = %3 AND bulan = %4 "
-                              "AND tahun = %5 FOR UPDATE")
-            .arg(DbReport, QuotedStr(rowText(row, "no_rekening")), QuotedStr(rowText(row, "kode_group3")))
-            .arg(m)
-            .arg(y);
+        return collection::MonthRowLock(QStringLiteral("kpi_kode_group3"), QStringLiteral("kode_group3"),
+                                        rowText(row, "no_rekening"), rowText(row, "kode_group3"), m, y);
     };
     if (collection::ChangeCodes(this, MyQKPIKolektor, DBGrid1, change) > 0)
         bulanChange();

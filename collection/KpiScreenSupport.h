@@ -110,6 +110,12 @@ struct CodeChange {
     std::function<QString(int row)> guard;
 };
 
+// The locking read of a loan's month row under a code in a KPI table of the
+// report schema ("kpi_kode_group3" by "kode_group3", ...): a guard of
+// CodeChange.
+QString MonthRowLock(const QString& table, const QString& codeColumn, const QString& account, const QString& code, int month,
+                     int year);
+
 // Asks the new code (an empty choice is refused) and the confirmation, then
 // changes each selected row (the current one when none is) in a
 // transaction of its own: a loan whose statements fail, or whose row another

@@ -76,19 +76,24 @@ void Tfr_PerubahanKodeAO::showOldOfficer(const QString& account)
                                 QStringLiteral("deskripsi_group2")));
 }
 
+bool Tfr_PerubahanKodeAO::verifiedLoan(const QString& account)
+{
+    if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE no_rekening = %2 AND verifikasi = 1").arg(DbName, QuotedStr(account)))
+        != u"0")
+        return true;
+    ShowMsg(2, no_rekening->toolTip() + QStringLiteral(" tersebut tidak ada atau belum diverifikasi"));
+    no_rekening->setFocus();
+    return false;
+}
+
 void Tfr_PerubahanKodeAO::no_rekeningExit()
 {
     const QString account = no_rekening->text().trimmed();
     if (account.isEmpty())
         return;
     try {
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE no_rekening = %2 AND verifikasi = 1")
-                            .arg(DbName, QuotedStr(account)))
-            == u"0") {
-            ShowMsg(2, no_rekening->toolTip() + QStringLiteral(" tersebut tidak ada atau belum diverifikasi"));
-            no_rekening->setFocus();
+        if (!verifiedLoan(account))
             return;
-        }
         nm_nasabah->setText(GetSQLValue(QStringLiteral("SELECT n.nama_nasabah FROM %1.kredit k JOIN %1.nasabah n ON n.nasabah_id = "
                                                        "k.nasabah_id WHERE k.no_rekening = %2")
                                             .arg(DbName, QuotedStr(account))));
@@ -169,13 +174,8 @@ void Tfr_PerubahanKodeAO::bt_saveClick()
     // refused number keeps the last loan's name and officer on the form):
     // an update of no loan must not close as a change.
     try {
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE no_rekening = %2 AND verifikasi = 1")
-                            .arg(DbName, QuotedStr(account)))
-            == u"0") {
-            ShowMsg(2, no_rekening->toolTip() + QStringLiteral(" tersebut tidak ada atau belum diverifikasi"));
-            no_rekening->setFocus();
+        if (!verifiedLoan(account))
             return;
-        }
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         return;

@@ -29,6 +29,9 @@ public slots:
 
 private:
     void showOldOfficer(const QString& account);
+    // False, with the field's warning and the focus back on it, when the
+    // number names no verified loan. Raises zdb::DbError.
+    bool verifiedLoan(const QString& account);
     QString oldCode_;
 };
 
