@@ -405,7 +405,7 @@ void Tfr_TemplateMasterData::bt_saveClick()
     zdb::SqlQuery& cmd = CreateDataModule()->MyCommand1;
     cmd.setSql(sql);
     if (!cmd.exec()) {
-        ShowMsg(2, cmd.errorText());
+        ShowMsg(2, saveRefusal(cmd, adding));
         return;
     }
     reportSavedRows(adding, cmd.numRowsAffected());
@@ -415,6 +415,12 @@ void Tfr_TemplateMasterData::bt_saveClick()
     locateName(txt_search->text());
     setEditing(false);
     setTag(0);
+}
+
+QString Tfr_TemplateMasterData::saveRefusal(const zdb::SqlQuery& cmd, bool adding) const
+{
+    Q_UNUSED(adding);
+    return cmd.errorText();
 }
 
 void Tfr_TemplateMasterData::reportSavedRows(bool adding, int rows)

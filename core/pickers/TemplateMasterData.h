@@ -107,6 +107,9 @@ protected:
     virtual QString saveStatement(bool adding, const CodeTableSource& s, const QString& editedKode) const;
     // What a save tells: the rows it changed, or that it changed none.
     static void reportSavedRows(bool adding, int rows);
+    // What a refused save tells (the server's message unless a member of
+    // the family words a refusal of its own).
+    virtual QString saveRefusal(const zdb::SqlQuery& cmd, bool adding) const;
     // The list's statement before the fixed rows are put in front of it
     // (members of the family with more columns).
     void setDesignedSql(const QString& sql) { designedSql_ = sql; }
