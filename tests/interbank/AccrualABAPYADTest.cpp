@@ -297,32 +297,6 @@ zdb::ScriptResult withdrawal(const QString& account, const QString& office)
     return ztest::saveWaitingBriefly(QStringLiteral("teller") + office, interbank::PlacementScript(p, b.rows, {}).join(QStringLiteral("\r\n")));
 }
 
-// The run's script (built beforehand) in one transaction of its own
-// connection, statement by statement (a script run whole would commit),
-// held before its journals ("Menulis jurnal"): every journal line moves its
-// account's bank-wide totals row, which any branch's journal on that
-// account waits for until the commit.
-WorkFunction scriptHeld(const QString& script)
-{
-    return [script](zdb::SqlConnection& c, WorkProgress& progress) {
-        if (!c.startTransaction())
-            throw zdb::DbError(QStringLiteral("no transaction"));
-        bool held = false;
-        for (const QString& statement : zdb::splitStatements(script)) {
-            if (!held && statement.contains(QStringLiteral("_jurnal("))) {
-                progress.step(QStringLiteral("Menulis jurnal"));
-                held = true;
-            }
-            if (!c.run(statement))
-                throw zdb::DbError(zdb::errorMessage(c.lastError()));
-        }
-        if (!held)
-            progress.step(QStringLiteral("Menulis jurnal"));
-        if (!c.commit())
-            throw zdb::DbError(QStringLiteral("commit"));
-    };
-}
-
 }  // namespace
 
 // Goal: a branch's accrual of its placements holds no other branch's work:
@@ -386,7 +360,7 @@ TEST_F(AccrualABA, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         SystemDate = s.day;
-        ztest::HeldStep step(scriptHeld(s.script), QStringLiteral("Menulis jurnal"));
+        ztest::HeldStep step(ztest::scriptInSteps(s.script), QStringLiteral("Menulis jurnal"));
         ASSERT_TRUE(step.waitHeld()) << step.release().toStdString();
         if (s.held) {
             const zdb::ScriptResult other = withdrawal(QStringLiteral("010.01.000001"), ten);
