@@ -300,15 +300,17 @@ zdb::ScriptResult withdrawal(const QString& account, const QString& office)
 }  // namespace
 
 // Goal: a branch's accrual of its placements holds no other branch's work:
-// while its posting or the next month's reversal of branch 001 stands open
-// (its one transaction not yet committed), a teller of branch 010 withdraws
-// from a 010 placement at once, and branch 010 posts its own month's
-// accrual at once; a second posting of
-// branch 001 waits for the first and is refused on its lock wait. Each step
-// then commits the branch's rows and journals, and the books agree.
+// while its posting, its cancellation or the next month's reversal of
+// branch 001 stands open (its one transaction not yet committed), a teller
+// of branch 010 withdraws from a 010 placement at once, and branch 010
+// posts and cancels its own month's accrual at once; a second posting or
+// cancellation of branch 001 waits for the first and is refused on its lock
+// wait. Each step then commits the branch's rows and journals, and the
+// books agree.
 // Method: each step's save script (the computation's and the posting's
 // together) in one transaction on a connection of its own, held before its
-// journals (the posting's) or its commit (the reversal's);
+// journals are written or deleted (the posting's and the cancellation's)
+// or its commit (the reversal's);
 // the other saves run on connections that wait two seconds at most for a
 // lock.
 TEST_F(AccrualABA, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
@@ -345,10 +347,7 @@ TEST_F(AccrualABA, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
         bool held;
     } steps[] = {
         {"Proses", SystemDate, posting(QStringLiteral("001")), posting(ten), true},
-        // The cancellation still deletes the date's journals by date and
-        // office, and so holds that range of every office's journals of the
-        // day: it is not held here.
-        {"Batal", SystemDate, cancellation(QStringLiteral("001")), QString(), false},
+        {"Batal", SystemDate, cancellation(QStringLiteral("001")), cancellation(ten), true},
         {"Proses lagi", SystemDate, posting(QStringLiteral("001")), QString(), false},
         {"Pengembalian", QDate(2024, 4, 15),
          interbank::PlacementAccrualReversalScript(QStringLiteral("001"), QDate(2024, 4, 15), true, QStringLiteral("PYAD-04"),
@@ -381,10 +380,9 @@ TEST_F(AccrualABA, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
         ztest::expectBooksAgree(QString::fromLatin1(s.step));
     }
     // The branch's rows are those of the month posted again and reversed;
-    // branch 010's month stands as it posted it.
+    // branch 010's posting was cancelled.
     EXPECT_EQ(accruals(), (QStringList{QStringLiteral("001.30.000001 400 2024-03-31 19726.00 19726.00 001"),
                                        QStringLiteral("002.30.000001 400 2024-03-31 18473.00 18473.00 002"),
-                                       QStringLiteral("010.30.000001 400 2024-03-31 19726.00 19726.00 010"),
                                        QStringLiteral("001.30.000001 500 2024-04-01 19726.00 19726.00 001"),
                                        QStringLiteral("002.30.000001 500 2024-04-01 18473.00 18473.00 002")}));
 }
