@@ -4,6 +4,14 @@
 
 namespace ledger::rules {
 
+QString AccountCodeKey(const QString& kode_perk)
+{
+    QString k = kode_perk;
+    while (k.endsWith(u' '))
+        k.chop(1);
+    return k.toCaseFolded();
+}
+
 JournalTotals SumLines(const std::vector<JournalLine>& lines)
 {
     JournalTotals t;

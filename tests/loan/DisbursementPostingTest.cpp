@@ -144,6 +144,31 @@ TEST_F(DisbursementPosting, BooksTheLoanRowJobDeferralJournalAndSavings)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Data sudah Go Live (Cair), dan tidak dapat ditransaksikan kembali...!")));
 }
 
+// An account code typed in the integration in another case than the chart
+// has it is the same account, as the ledger compares codes: the stamp duty
+// and the notary fee both credit HA01 (one spelled "ha01"), and the
+// account's totals move by both lines.
+TEST_F(DisbursementPosting, AnAccountTypedInAnotherCaseMovesItsTotalsByEveryLine)
+{
+    withDeductions();
+    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                        "('HA01', 'HUTANG ASURANSI LAIN', '203', 2, 'D', 'K')")
+             .arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_materai = 'HA01', kode_perk_premi = 'ha01', kode_perk_notariel = 'ha01'")
+             .arg(DbName));
+    ztest::openBooks();
+    openDisbursement(answers, [&](DisbursementScreen& f) {
+        loadLoan(answers, f);
+        process(answers, f);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses penyimpanan berhasil...")))
+            << answers.messageTexts().join(u'\n').toStdString();
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT kode_perk, kredit FROM %1.transaksi_detail WHERE kode_perk = 'HA01' ORDER BY trans_id").arg(DbName)),
+              (QStringList{QStringLiteral("HA01|6000.00"), QStringLiteral("ha01|50000.00")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_kredit FROM %1.perkiraan WHERE kode_perk = 'HA01'").arg(DbName)), QStringLiteral("56000.00"));
+    ztest::expectBooksAgree(QStringLiteral("disbursement"));
+}
+
 TEST_F(DisbursementPosting, TypedPlaceholdersInTheRemarkAreStoredAsTyped)
 {
     // "%1" typed into the remark stays text in every row that carries it.
