@@ -167,7 +167,7 @@ QStringList AccrualCancelScript(const QString& cabang, const QDate& c, const QSt
     script << QStringLiteral("CALL %1.sp_abp_proses_batal('AAC', %2, %3);").arg(DbName, q(cabang), d(c));
     if (!workTable.isEmpty())
         script << refreshWorkTable(workTable, businessDate);
-    script << QStringLiteral("CALL %1.sp_abp_proses_batal_jurnal();").arg(DbName);
+    script << QStringLiteral("CALL %1.sp_batal_per_kunci_jurnal();").arg(DbName);
     return script;
 }
 
@@ -270,7 +270,7 @@ QStringList AmortisationCancelScript(const QString& cabang, const QDate& c)
     QStringList script = NewScript();
     script << QStringLiteral("CALL %1.sp_abp_proses_mulai('AMR', %2, %3, 1);").arg(DbName, q(cabang), d(c));
     script << QStringLiteral("CALL %1.sp_abp_proses_batal('AMR', %2, %3);").arg(DbName, q(cabang), d(c));
-    script << QStringLiteral("CALL %1.sp_abp_proses_batal_jurnal();").arg(DbName);
+    script << QStringLiteral("CALL %1.sp_batal_per_kunci_jurnal();").arg(DbName);
     return script;
 }
 

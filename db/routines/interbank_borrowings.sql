@@ -311,41 +311,29 @@ BEGIN
   DECLARE v_akhir DATE DEFAULT IF(p_batal = 1 AND p_jenis <> 'AAC', LAST_DAY(p_tgl), p_tgl);
   DECLARE v_id BIGINT;
   DECLARE v_akhir_baca TINYINT DEFAULT 0;
-  DECLARE c_accrual CURSOR FOR
+  DECLARE c_baris CURSOR FOR
     SELECT t.abptrans_id FROM ${DbName}.abptrans t JOIN ${DbName}.abp a ON a.no_rekening = t.no_rekening
-     WHERE t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND t.tgl_trans = p_tgl
+     WHERE p_jenis = 'AAC' AND t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND t.tgl_trans = p_tgl
        AND a.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
        AND (p_batal = 1 OR NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.kode_jurnal = 'AAC' AND m.modul_id_source = 'ABP'
-                                        AND m.trans_id_source = CAST(t.abptrans_id AS CHAR)));
-  DECLARE c_amortisasi CURSOR FOR
+                                        AND m.trans_id_source = CAST(t.abptrans_id AS CHAR)))
+    UNION ALL
     SELECT x.id FROM ${DbName}.abp_amortisasi x
-     WHERE x.my_kode_trans = '200' AND x.tgl_trans BETWEEN v_awal AND v_akhir AND (p_batal = 1 OR x.modul_id_source = '')
+     WHERE p_jenis <> 'AAC' AND x.my_kode_trans = '200' AND x.tgl_trans BETWEEN v_awal AND v_akhir AND (p_batal = 1 OR x.modul_id_source = '')
        AND x.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
        AND (p_batal = 1 OR NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.kode_jurnal = 'AMR' AND m.modul_id_source = 'ABP'
                                         AND m.trans_id_source = CAST(x.id AS CHAR)));
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_akhir_baca = 1;
   CREATE OR REPLACE TEMPORARY TABLE tmp_abp_baris (id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
-  IF p_jenis = 'AAC' THEN
-    OPEN c_accrual;
-    baca: LOOP
-      FETCH c_accrual INTO v_id;
-      IF v_akhir_baca = 1 THEN
-        LEAVE baca;
-      END IF;
-      INSERT IGNORE INTO tmp_abp_baris (id) VALUES (v_id);
-    END LOOP;
-    CLOSE c_accrual;
-  ELSE
-    OPEN c_amortisasi;
-    baca: LOOP
-      FETCH c_amortisasi INTO v_id;
-      IF v_akhir_baca = 1 THEN
-        LEAVE baca;
-      END IF;
-      INSERT IGNORE INTO tmp_abp_baris (id) VALUES (v_id);
-    END LOOP;
-    CLOSE c_amortisasi;
-  END IF;
+  OPEN c_baris;
+  baca: LOOP
+    FETCH c_baris INTO v_id;
+    IF v_akhir_baca = 1 THEN
+      LEAVE baca;
+    END IF;
+    INSERT IGNORE INTO tmp_abp_baris (id) VALUES (v_id);
+  END LOOP;
+  CLOSE c_baris;
 END$$
 
 -- The journals of month-end rows ("AAC" accrual rows of abptrans, "AMR"
@@ -536,8 +524,8 @@ CALL ${DbName}.sp_abp_jurnal_bulanan(p_jenis, p_cabang, p_tgl, NULL)$$
 -- the run dated `p_tgl`; amortisation: every class 2 row of the month),
 -- whatever the posting settings were when they were written, each deleted
 -- by its key; their journals are found (a plain read) into
--- tmp_abp_jurnal_batal for sp_abp_proses_batal_jurnal. Call after
--- sp_abp_proses_mulai(..., 1), and sp_abp_proses_batal_jurnal() last.
+-- tmp_jurnal_batal for sp_batal_per_kunci_jurnal. Call after
+-- sp_abp_proses_mulai(..., 1), and sp_batal_per_kunci_jurnal() last.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_proses_batal(p_jenis VARCHAR(3), p_cabang VARCHAR(10), p_tgl DATE)
 MODIFIES SQL DATA
 BEGIN
@@ -549,14 +537,14 @@ BEGIN
      WHERE m.kode_jurnal = IF(p_jenis = 'AAC', 'AAC', 'AMR');
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_akhir = 1;
   CALL ${DbName}.sp_abp_baris_proses(p_jenis, p_cabang, p_tgl, 1);
-  CREATE OR REPLACE TEMPORARY TABLE tmp_abp_jurnal_batal (trans_id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
+  CREATE OR REPLACE TEMPORARY TABLE tmp_jurnal_batal (trans_id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
   OPEN c_jurnal;
   baca: LOOP
     FETCH c_jurnal INTO v_id;
     IF v_akhir = 1 THEN
       LEAVE baca;
     END IF;
-    INSERT IGNORE INTO tmp_abp_jurnal_batal (trans_id) VALUES (v_id);
+    INSERT IGNORE INTO tmp_jurnal_batal (trans_id) VALUES (v_id);
   END LOOP;
   CLOSE c_jurnal;
   IF p_jenis = 'AAC' THEN
@@ -565,18 +553,6 @@ BEGIN
     DELETE x FROM tmp_abp_baris b STRAIGHT_JOIN ${DbName}.abp_amortisasi x FORCE INDEX (PRIMARY) ON x.id = b.id;
   END IF;
   DROP TEMPORARY TABLE IF EXISTS tmp_abp_baris;
-END$$
-
--- The journals that sp_abp_proses_batal found, each by its key (the
--- headers' delete trigger takes their lines with them and keeps both in
--- the recycle bin). Called last, right before the commit: a journal's
--- deletion moves its accounts' bank-wide totals and locks the end of the
--- journal lines' key, where every branch's next journal goes, until then.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_proses_batal_jurnal()
-MODIFIES SQL DATA
-BEGIN
-  DELETE m FROM tmp_abp_jurnal_batal j STRAIGHT_JOIN ${DbName}.transaksi_master m FORCE INDEX (PRIMARY) ON m.trans_id = j.trans_id;
-  DROP TEMPORARY TABLE IF EXISTS tmp_abp_jurnal_batal;
 END$$
 
 -- The open accruals of a branch before a computation for the month of

@@ -159,9 +159,9 @@ END$$
 -- journal settings were when it was posted: the rows' own journals, the
 -- summary journals of the date, the journals of module "AAC" of the date,
 -- and the accrual rows themselves (so the month may be posted again). The
--- rows are deleted here, the journals found (tmp_aba_jurnal_batal) for
--- sp_aba_accrual_batal_jurnal(). Call after sp_aba_accrual_mulai(..., 1),
--- and sp_aba_accrual_batal_jurnal() last.
+-- rows are deleted here, the journals found (tmp_jurnal_batal) for
+-- sp_batal_per_kunci_jurnal(). Call after sp_aba_accrual_mulai(..., 1),
+-- and sp_batal_per_kunci_jurnal() last.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_aba_accrual_batal(p_cabang VARCHAR(10), p_tgl DATE)
 MODIFIES SQL DATA
 BEGIN
@@ -176,11 +176,9 @@ BEGIN
   -- The rows by their key: compared the other way round, every row of the
   -- table would be read and locked until the commit.
   DELETE t FROM tmp_aba_batal b STRAIGHT_JOIN ${DbName}.abatrans t FORCE INDEX (PRIMARY) ON t.abatrans_id = CAST(b.id AS UNSIGNED);
-  -- The journals are read by a cursor (no locks) and deleted later by their
-  -- key: a delete that found them by date and office, or by source, would
-  -- lock those ranges of the key, and another office's first journal of
-  -- the day would wait for the commit.
-  CREATE OR REPLACE TEMPORARY TABLE tmp_aba_jurnal_batal (trans_id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
+  -- The journals are read by a cursor (no locks) and deleted last by their
+  -- key.
+  CREATE OR REPLACE TEMPORARY TABLE tmp_jurnal_batal (trans_id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
   BEGIN
     DECLARE v_id BIGINT;
     DECLARE v_akhir TINYINT DEFAULT 0;
@@ -197,23 +195,11 @@ BEGIN
       IF v_akhir = 1 THEN
         LEAVE baca;
       END IF;
-      INSERT IGNORE INTO tmp_aba_jurnal_batal (trans_id) VALUES (v_id);
+      INSERT IGNORE INTO tmp_jurnal_batal (trans_id) VALUES (v_id);
     END LOOP;
     CLOSE c_jurnal;
   END;
   DROP TEMPORARY TABLE IF EXISTS tmp_aba_batal, tmp_aba_kantor;
-END$$
-
--- The journals that sp_aba_accrual_batal found, each by its key (the
--- headers' delete trigger takes their lines with them): called last, right
--- before the commit, since a journal's deletion moves its accounts'
--- bank-wide totals and locks the end of the journal lines' key, where
--- every branch's next journal goes, until then.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_aba_accrual_batal_jurnal()
-MODIFIES SQL DATA
-BEGIN
-  DELETE m FROM tmp_aba_jurnal_batal j STRAIGHT_JOIN ${DbName}.transaksi_master m FORCE INDEX (PRIMARY) ON m.trans_id = j.trans_id;
-  DROP TEMPORARY TABLE IF EXISTS tmp_aba_jurnal_batal;
 END$$
 
 -- The reversal of the branch's earlier accruals: for every accrual row
