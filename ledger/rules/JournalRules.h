@@ -40,8 +40,8 @@ struct JournalTotals {
 JournalTotals SumLines(const std::vector<JournalLine>& lines);
 
 // An account code as the ledger compares it: the server's collation ignores
-// case and trailing blanks, so "ha01 " names the account HA01. Codes that
-// give one key are one account.
+// case, accents and trailing blanks, so "ha01 " and "HÁ01" name the account
+// HA01. Codes that give one key are one account.
 QString AccountCodeKey(const QString& kode_perk);
 
 inline const QString NoLinesMessage = QStringLiteral("Maaf tidak ada data...!");

@@ -169,6 +169,29 @@ TEST_F(DisbursementPosting, AnAccountTypedInAnotherCaseMovesItsTotalsByEveryLine
     ztest::expectBooksAgree(QStringLiteral("disbursement"));
 }
 
+// The same with the letters' accents: the server's comparison takes "hÁ01"
+// and "HÄ01" for HA01 as well, so the save books them there, neither
+// refused as an unknown account nor left out of the account's totals.
+TEST_F(DisbursementPosting, AnAccountTypedWithAccentsIsTheSameAccount)
+{
+    withDeductions();
+    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                        "('HA01', 'HUTANG ASURANSI LAIN', '203', 2, 'D', 'K')")
+             .arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_materai = 'HA01', kode_perk_premi = 'hÁ01', kode_perk_notariel = 'HÄ01 '")
+             .arg(DbName));
+    ztest::openBooks();
+    openDisbursement(answers, [&](DisbursementScreen& f) {
+        loadLoan(answers, f);
+        process(answers, f);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses penyimpanan berhasil...")))
+            << answers.messageTexts().join(u'\n').toStdString();
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(kredit) FROM %1.transaksi_detail WHERE kode_perk = 'HA01'").arg(DbName)), QStringLiteral("56000.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_kredit FROM %1.perkiraan WHERE kode_perk = 'HA01'").arg(DbName)), QStringLiteral("56000.00"));
+    ztest::expectBooksAgree(QStringLiteral("disbursement"));
+}
+
 TEST_F(DisbursementPosting, TypedPlaceholdersInTheRemarkAreStoredAsTyped)
 {
     // "%1" typed into the remark stays text in every row that carries it.
