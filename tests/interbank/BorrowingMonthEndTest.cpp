@@ -332,40 +332,47 @@ zdb::ScriptResult repayment(const QString& rek, const QString& office)
 // held before its journals are written or deleted, or with them written
 // right before its commit; the other saves on connections that wait two
 // seconds at most for a lock.
+// The month-end saves of a branch for 31 March 2024 as the screens build
+// them, each one script.
+const QDate march(2024, 3, 31);
+// The computation's and the posting's scripts of `branch` as one save, its
+// work table a session table of the save's connection.
+QString accrual(const QString& branch)
+{
+    const QString work = QStringLiteral("tmp_bmhd_abp_uji");
+    QStringList script = interbank::AccrualComputationScript(
+        branch, march, work, interbank::ComputeAccrual(branch, march, QDate(2024, 4, 1), QDate(2024, 4, 30), SystemDate));
+    script.insert(1, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (%2);").arg(work, interbank::AccrualWorkTableColumns()));
+    interbank::AccrualPosting p;
+    p.cabang = branch;
+    p.workTable = work;
+    p.kuitansi = QStringLiteral("BMHD-03");
+    p.verifikasi = QStringLiteral("1");
+    p.userid = LoginUserId;
+    p.order = QStringLiteral("no_rekening");
+    p.tgl = march;
+    p.businessDate = SystemDate;
+    p.integrationCodes = {QStringLiteral("59")};
+    script << interbank::AccrualPostingScript(p).mid(1);
+    return script.join(QStringLiteral("\r\n"));
+}
+QString accrualCancel(const QString& branch)
+{
+    return interbank::AccrualCancelScript(branch, march, QString(), SystemDate).join(QStringLiteral("\r\n"));
+}
+QString amortisation(const QString& branch)
+{
+    return interbank::AmortisationRunScript(branch, march, interbank::ReadAmortisation(branch, march), LoginUserId)
+        .join(QStringLiteral("\r\n"));
+}
+QString amortisationCancel(const QString& branch)
+{
+    return interbank::AmortisationCancelScript(branch, march).join(QStringLiteral("\r\n"));
+}
+
 TEST_F(BorrowingMonthEnd, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
 {
-    const QDate march(2024, 3, 31);
     const QString ten = QStringLiteral("010");
-    // The computation's and the posting's scripts of `branch` as one save,
-    // its work table a session table of the save's connection.
-    const auto accrual = [&](const QString& branch) {
-        const QString work = QStringLiteral("tmp_bmhd_abp_uji");
-        QStringList script = interbank::AccrualComputationScript(
-            branch, march, work, interbank::ComputeAccrual(branch, march, QDate(2024, 4, 1), QDate(2024, 4, 30), SystemDate));
-        script.insert(1, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (%2);").arg(work, interbank::AccrualWorkTableColumns()));
-        interbank::AccrualPosting p;
-        p.cabang = branch;
-        p.workTable = work;
-        p.kuitansi = QStringLiteral("BMHD-03");
-        p.verifikasi = QStringLiteral("1");
-        p.userid = LoginUserId;
-        p.order = QStringLiteral("no_rekening");
-        p.tgl = march;
-        p.businessDate = SystemDate;
-        p.integrationCodes = {QStringLiteral("59")};
-        script << interbank::AccrualPostingScript(p).mid(1);
-        return script.join(QStringLiteral("\r\n"));
-    };
-    const auto accrualCancel = [&](const QString& branch) {
-        return interbank::AccrualCancelScript(branch, march, QString(), SystemDate).join(QStringLiteral("\r\n"));
-    };
-    const auto amortisation = [&](const QString& branch) {
-        return interbank::AmortisationRunScript(branch, march, interbank::ReadAmortisation(branch, march), LoginUserId)
-            .join(QStringLiteral("\r\n"));
-    };
-    const auto amortisationCancel = [&](const QString& branch) {
-        return interbank::AmortisationCancelScript(branch, march).join(QStringLiteral("\r\n"));
-    };
     const QString beforeJournals = QStringLiteral("Menulis jurnal");
     const QString journalsWritten = QStringLiteral("Commit");
     const struct {
@@ -420,6 +427,51 @@ TEST_F(BorrowingMonthEnd, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source = 'ABP' AND kode_jurnal = 'ABP' "
                                    "AND kode_kantor = '010'")),
               6);
+}
+
+// A branch's cancellation takes its own rows and journals of the date or
+// month and nothing of another branch's month; posted again, the branch's
+// month is what it was, and the books agree at every step.
+TEST_F(BorrowingMonthEnd, ACancellationTakesOnlyItsBranchsMonthAndTheRedoBooksItAgain)
+{
+    const struct {
+        const char* kind;
+        QString (*run)(const QString&);
+        QString (*cancel)(const QString&);
+        QString rows;
+    } kinds[] = {
+        {"AAC", accrual, accrualCancel,
+         QStringLiteral("SELECT CONCAT_WS(' ', kode_kantor, no_rekening, tgl_trans, kre_bunga) FROM %1.abptrans WHERE my_kode_trans = '400'")},
+        {"AMR", amortisation, amortisationCancel,
+         QStringLiteral("SELECT CONCAT_WS(' ', kode_kantor, no_rekening, batch_id, tgl_trans, provisi, administrasi, biaya_trans) "
+                        "FROM %1.abp_amortisasi WHERE my_kode_trans = '200'")},
+    };
+    const auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    const auto ofOffice = [](const QStringList& l, const QString& office) {
+        return l.filter(QRegularExpression(QStringLiteral("^") + office + u' '));
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        const auto state = [&] { return sorted(rows(k.rows.arg(DbName))) + sorted(journals(k.kind)); };
+        for (const QString branch : {QStringLiteral("001"), QStringLiteral("010")}) {
+            const zdb::ScriptResult r = ztest::saveWaitingBriefly(QStringLiteral("run") + branch, k.run(branch));
+            ASSERT_TRUE(r.ok) << r.error.toStdString();
+        }
+        const QStringList posted = state();
+        ASSERT_FALSE(ofOffice(posted, QStringLiteral("010")).isEmpty());
+        ASSERT_FALSE(ofOffice(posted, QStringLiteral("001")).isEmpty());
+        zdb::ScriptResult r = ztest::saveWaitingBriefly(QStringLiteral("run001"), k.cancel(QStringLiteral("001")));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(state(), ofOffice(posted, QStringLiteral("010")));
+        ztest::expectBooksAgree(QStringLiteral("cancelled"));
+        r = ztest::saveWaitingBriefly(QStringLiteral("run001"), k.run(QStringLiteral("001")));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(state(), posted);
+        ztest::expectBooksAgree(QStringLiteral("posted again"));
+    }
 }
 
 class BorrowingAmortisation : public BorrowingTest {
