@@ -297,6 +297,36 @@ zdb::ScriptResult withdrawal(const QString& account, const QString& office)
     return ztest::saveWaitingBriefly(QStringLiteral("teller") + office, interbank::PlacementScript(p, b.rows, {}).join(QStringLiteral("\r\n")));
 }
 
+const QDate march(2024, 3, 31);
+
+// The computation's and the posting's scripts of `branch` for 31 March as
+// one save, its work table a session table of the save's connection; one
+// journal per placement, or one per integration code and office.
+QString posting(const QString& branch, bool perPlacement = true)
+{
+    const QString work = QStringLiteral("tmp_pyad_aba_uji");
+    interbank::PlacementAccrualPosting p;
+    p.cabang = branch;
+    p.workTable = work;
+    p.kuitansi = QStringLiteral("PYAD-03");
+    p.verifikasi = QStringLiteral("1");
+    p.userid = LoginUserId;
+    p.tgl = march;
+    p.perPlacement = perPlacement;
+    p.summary = !perPlacement;
+    p.integrationCodes = QStringList{QStringLiteral("30")};
+    QStringList script = interbank::PlacementAccrualComputationScript(
+        branch, work, interbank::ComputePlacementAccrual(branch, march, SystemDate));
+    script.insert(1, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (%2);").arg(work, interbank::PlacementAccrualColumns()));
+    script << interbank::PlacementAccrualPostingScript(p).mid(1);
+    return script.join(QStringLiteral("\r\n"));
+}
+
+QString cancellation(const QString& branch)
+{
+    return interbank::PlacementAccrualCancelScript(branch, march).join(QStringLiteral("\r\n"));
+}
+
 }  // namespace
 
 // Goal: a branch's accrual of its placements holds no other branch's work:
@@ -315,29 +345,6 @@ zdb::ScriptResult withdrawal(const QString& account, const QString& office)
 // lock.
 TEST_F(AccrualABA, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
 {
-    const QDate march(2024, 3, 31);
-    // The computation's and the posting's scripts of `branch` as one save,
-    // its work table a session table of the save's connection.
-    const auto posting = [march](const QString& branch) {
-        const QString work = QStringLiteral("tmp_pyad_aba_uji");
-        interbank::PlacementAccrualPosting p;
-        p.cabang = branch;
-        p.workTable = work;
-        p.kuitansi = QStringLiteral("PYAD-03");
-        p.verifikasi = QStringLiteral("1");
-        p.userid = LoginUserId;
-        p.tgl = march;
-        p.perPlacement = true;
-        p.integrationCodes = QStringList{QStringLiteral("30")};
-        QStringList script = interbank::PlacementAccrualComputationScript(
-            branch, work, interbank::ComputePlacementAccrual(branch, march, SystemDate));
-        script.insert(1, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (%2);").arg(work, interbank::PlacementAccrualColumns()));
-        script << interbank::PlacementAccrualPostingScript(p).mid(1);
-        return script.join(QStringLiteral("\r\n"));
-    };
-    const auto cancellation = [march](const QString& branch) {
-        return interbank::PlacementAccrualCancelScript(branch, march).join(QStringLiteral("\r\n"));
-    };
     const QString ten = QStringLiteral("010");
     const struct {
         const char* step;
@@ -385,6 +392,48 @@ TEST_F(AccrualABA, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
                                        QStringLiteral("002.30.000001 400 2024-03-31 18473.00 18473.00 002"),
                                        QStringLiteral("001.30.000001 500 2024-04-01 19726.00 19726.00 001"),
                                        QStringLiteral("002.30.000001 500 2024-04-01 18473.00 18473.00 002")}));
+}
+
+// In either journal mode a branch's cancellation takes its own rows and
+// journals of the date and nothing of another branch's; posted again, the
+// branch's month is what it was, and the books agree at every step.
+TEST_F(AccrualABA, ACancellationTakesOnlyItsBranchsDateAndTheRedoPostsItAgain)
+{
+    const auto state = [] {
+        QStringList l = accruals() + journals();
+        l.sort();
+        return l;
+    };
+    const auto ofBranch = [](const QStringList& l, bool ten) {
+        QStringList out;
+        for (const QString& r : l)
+            if (r.contains(QStringLiteral(" 010")) == ten)
+                out << r;
+        return out;
+    };
+    for (const bool perPlacement : {true, false}) {
+        SCOPED_TRACE(perPlacement ? "per placement" : "per integration code and office");
+        for (const QString branch : {QStringLiteral("001"), QStringLiteral("010")}) {
+            const zdb::ScriptResult r = ztest::saveWaitingBriefly(QStringLiteral("run") + branch, posting(branch, perPlacement));
+            ASSERT_TRUE(r.ok) << r.error.toStdString();
+        }
+        const QStringList posted = state();
+        ASSERT_EQ(ofBranch(posted, true).size(), 2) << posted.join(u'\n').toStdString();  // its row and its journal
+        ASSERT_FALSE(ofBranch(posted, false).isEmpty());
+        zdb::ScriptResult r = ztest::saveWaitingBriefly(QStringLiteral("run001"), cancellation(QStringLiteral("001")));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(state(), ofBranch(posted, true));
+        ztest::expectBooksAgree(QStringLiteral("cancelled"));
+        r = ztest::saveWaitingBriefly(QStringLiteral("run001"), posting(QStringLiteral("001"), perPlacement));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(state(), posted);
+        ztest::expectBooksAgree(QStringLiteral("posted again"));
+        r = ztest::saveWaitingBriefly(QStringLiteral("run010"), cancellation(QStringLiteral("010")));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        r = ztest::saveWaitingBriefly(QStringLiteral("run001"), cancellation(QStringLiteral("001")));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(state(), QStringList());
+    }
 }
 
 TEST_F(AccrualABA, PrintListsTheDatesAccrualWithTheReversedAmountDeducted)
