@@ -1,5 +1,6 @@
 #include "interbank/BorrowingMonthEndStore.h"
 
+#include "core/BatchPaging.h"
 #include "core/DateUtils.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
@@ -24,15 +25,18 @@ QDate monthStart(const QDate& v) { return QDate(v.year(), v.month(), 1); }
 QDate monthEnd(const QDate& v) { return QDate(v.year(), v.month(), v.daysInMonth()); }
 
 // The grid's OB and reversals of the business month, recomputed from the
-// rows after a posting or a cancellation.
+// rows after a posting or a cancellation: each grid row's borrowing read by
+// its account (the assignments run left to right). A read of the month's
+// rows by date would lock every branch's rows of the month until the save
+// commits.
 QString refreshWorkTable(const QString& workTable, const QDate& businessDate)
 {
-    return QStringLiteral("UPDATE %1 w LEFT JOIN (SELECT no_rekening, SUM(IF(FLOOR(my_kode_trans/100)=4, kre_bunga, 0)) AS ob, "
-                          "SUM(IF(FLOOR(my_kode_trans/100)=5, kre_bunga, 0)) AS r FROM %2.abptrans WHERE my_kode_trans IN ('400','500') "
-                          "AND tgl_trans BETWEEN %3 AND %4 GROUP BY no_rekening) x ON x.no_rekening = w.no_rekening COLLATE utf8mb4_general_ci "
-                          "SET w.ob_bmhd = COALESCE(x.ob, 0), w.pengembalian_bmhd = COALESCE(x.r, 0), "
-                          "w.saldo_bunga_bmhd = COALESCE(x.ob, 0) + COALESCE(x.r, 0);")
-        .arg(workTable, DbName, d(monthStart(businessDate)), d(monthEnd(businessDate)));
+    const QString sum = QStringLiteral("(SELECT COALESCE(SUM(t.kre_bunga), 0) FROM %1.abptrans t FORCE INDEX (ix_rek_tgl) "
+                                       "WHERE t.no_rekening = w.no_rekening COLLATE utf8mb4_general_ci AND t.tgl_trans BETWEEN %2 AND %3 "
+                                       "AND t.my_kode_trans = '%4')")
+                            .arg(DbName, d(monthStart(businessDate)), d(monthEnd(businessDate)));
+    return QStringLiteral("UPDATE %1 w SET w.ob_bmhd = %2, w.pengembalian_bmhd = %3, w.saldo_bunga_bmhd = w.ob_bmhd + w.pengembalian_bmhd;")
+        .arg(workTable, sum.arg(QStringLiteral("400")), sum.arg(QStringLiteral("500")));
 }
 
 }  // namespace
@@ -106,9 +110,12 @@ QStringList AccrualComputationScript(const QString& cabang, const QDate& s, cons
                              "ON DUPLICATE KEY UPDATE bulan = bulan;")
                   .arg(DbName, q(cabang), d(monthStart(s)));
     script << QStringLiteral("CALL %1.sp_abp_cek_accrual_terbuka(%2, %3);").arg(DbName, q(cabang), d(s));
-    script << QStringLiteral("UPDATE %1.abp SET bunga_byad_saldo = 0, bunga_byad_anggaran = 0 WHERE verifikasi = 1 "
-                             "AND kode_integrasi IN ('50','55','59') AND kode_kantor IN %2;")
-                  .arg(DbName, branchOffices(cabang));
+    // The branch's borrowings by the office key (the offices written out),
+    // then each by its key: a write that scanned for them would lock every
+    // branch's borrowings until the save commits.
+    script << QStringLiteral("UPDATE %1.abp a FORCE INDEX (ix_kantor) SET a.bunga_byad_saldo = 0, a.bunga_byad_anggaran = 0 "
+                             "WHERE a.verifikasi = 1 AND a.kode_integrasi IN ('50','55','59') AND %2;")
+                  .arg(DbName, NamedBranchOffices(*MainConnection(), QStringLiteral("a"), cabang));
     script << QStringLiteral("DELETE FROM %1;").arg(workTable);
     // Rows in batches: one statement each, all in this transaction.
     for (int i = 0; i < rows.size(); i += 500) {
@@ -127,8 +134,8 @@ QStringList AccrualComputationScript(const QString& cabang, const QDate& s, cons
                           .arg(workTable)
                 + values.join(QStringLiteral(", ")) + u';';
     }
-    script << QStringLiteral("UPDATE %1.abp a JOIN %2 w ON a.no_rekening = w.no_rekening COLLATE utf8mb4_general_ci SET a.bunga_byad_saldo = w.bunga_byad_anggaran, "
-                             "a.bunga_byad_anggaran = 0;")
+    script << QStringLiteral("UPDATE %2 w STRAIGHT_JOIN %1.abp a FORCE INDEX (PRIMARY) ON a.no_rekening = w.no_rekening COLLATE utf8mb4_general_ci "
+                             "SET a.bunga_byad_saldo = w.bunga_byad_anggaran, a.bunga_byad_anggaran = 0;")
                   .arg(DbName, workTable);
     return script;
 }
@@ -160,6 +167,7 @@ QStringList AccrualCancelScript(const QString& cabang, const QDate& c, const QSt
     script << QStringLiteral("CALL %1.sp_abp_proses_batal('AAC', %2, %3);").arg(DbName, q(cabang), d(c));
     if (!workTable.isEmpty())
         script << refreshWorkTable(workTable, businessDate);
+    script << QStringLiteral("CALL %1.sp_batal_per_kunci_jurnal();").arg(DbName);
     return script;
 }
 
@@ -262,6 +270,7 @@ QStringList AmortisationCancelScript(const QString& cabang, const QDate& c)
     QStringList script = NewScript();
     script << QStringLiteral("CALL %1.sp_abp_proses_mulai('AMR', %2, %3, 1);").arg(DbName, q(cabang), d(c));
     script << QStringLiteral("CALL %1.sp_abp_proses_batal('AMR', %2, %3);").arg(DbName, q(cabang), d(c));
+    script << QStringLiteral("CALL %1.sp_batal_per_kunci_jurnal();").arg(DbName);
     return script;
 }
 

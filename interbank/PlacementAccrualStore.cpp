@@ -157,6 +157,7 @@ QStringList PlacementAccrualCancelScript(const QString& cabang, const QDate& dt)
     QStringList script = NewScript();
     script << QStringLiteral("CALL %1.sp_aba_accrual_mulai(%2, %3, 1);").arg(DbName, q(cabang), d(dt));
     script << QStringLiteral("CALL %1.sp_aba_accrual_batal(%2, %3);").arg(DbName, q(cabang), d(dt));
+    script << QStringLiteral("CALL %1.sp_batal_per_kunci_jurnal();").arg(DbName);
     return script;
 }
 

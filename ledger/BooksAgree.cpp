@@ -1,5 +1,6 @@
 #include "ledger/BooksAgree.h"
 
+#include "ledger/rules/JournalRules.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 
@@ -410,14 +411,23 @@ void checkSubLedgers(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& o
         branches.insert(r[0], r[1]);
     auto branch = [&](const QString& office) { return branches.value(office, office); };
     struct Figure {
+        QString account;  // as first spelt
         Amount ledger, sub;
         QStringList names;
     };
-    std::map<std::pair<QString, QString>, Figure> figures;  // (branch, account)
+    // (branch, account as the ledger compares codes): a sub-ledger row may
+    // spell its account in another case than the journal's lines do.
+    std::map<std::pair<QString, QString>, Figure> figures;
+    auto figure = [&](const QString& office, const QString& account) -> Figure& {
+        Figure& f = figures[{branch(office), ledger::rules::AccountCodeKey(account)}];
+        if (f.account.isNull())
+            f.account = account;
+        return f;
+    };
     auto add = [&](const QString& office, const QString& account, const Amount& amount, const char* name) {
         if (account.isEmpty() && amount.isZero())
             return;
-        Figure& f = figures[{branch(office), account}];
+        Figure& f = figure(office, account);
         f.sub += amount;
         if (!f.names.contains(QString::fromLatin1(name)))
             f.names << QString::fromLatin1(name);
@@ -434,13 +444,13 @@ void checkSubLedgers(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& o
                           "WHERE d.kode_perk IN (%3)%4 GROUP BY 1, 2")
                .arg(s.t("transaksi_master"), s.t("transaksi_detail"), controlAccounts(s), s.upTo(QStringLiteral("m.tgl_trans"))));
     for (const auto& r : ledger)
-        figures[{branch(r[0]), r[1]}].ledger += Amount::fromText(r[2]);
+        figure(r[0], r[1]).ledger += Amount::fromText(r[2]);
     int listed = 0;
     for (const auto& [key, f] : figures) {
         if (f.ledger == f.sub || listed >= kListedPerKind)
             continue;
         ++listed;
-        out << BooksFault{BooksFaultKind::SubLedger, key.first, key.second,
+        out << BooksFault{BooksFaultKind::SubLedger, key.first, f.account,
                           f.names.isEmpty() ? QStringLiteral("no sub-ledger row") : f.names.join(QStringLiteral(", ")), f.ledger, f.sub};
     }
 }

@@ -143,23 +143,7 @@ std::array<DeductionGroup, 12> ReadDeductionGroups(const QString& no_rekening, c
 
 QStringList AccountsNotDetail(const QStringList& accounts)
 {
-    QStringList quoted;
-    for (const QString& a : accounts)
-        quoted << QuotedStr(a);
-    if (quoted.isEmpty())
-        return {};
-    QStringList detail;
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("SELECT kode_perk FROM %1.perkiraan WHERE g_or_d = 'D' AND kode_perk IN (%2)")
-                                                .arg(DbName, quoted.join(u',')));
-    q.openOrThrow();
-    for (q.first(); !q.eof(); q.next())
-        detail << q.text(QStringLiteral("kode_perk"));
-    QStringList bad;
-    for (const QString& a : accounts)
-        if (!detail.contains(a) && !bad.contains(a))
-            bad << a;
-    return bad;
+    return DetailAccounts().notDetail(accounts);
 }
 
 void DetailAccounts::learn(const QStringList& accounts)
@@ -177,7 +161,7 @@ void DetailAccounts::learn(const QStringList& accounts)
                                                 .arg(DbName, quoted.join(u',')));
     q.openOrThrow();
     for (q.first(); !q.eof(); q.next())
-        detail_.insert(q.text(QStringLiteral("kode_perk")));
+        detail_.insert(ledger::rules::AccountCodeKey(q.text(QStringLiteral("kode_perk"))));
 }
 
 QStringList DetailAccounts::notDetail(const QStringList& accounts)
@@ -185,7 +169,7 @@ QStringList DetailAccounts::notDetail(const QStringList& accounts)
     learn(accounts);
     QStringList bad;
     for (const QString& a : accounts)
-        if (!detail_.contains(a) && !bad.contains(a))
+        if (!detail_.contains(ledger::rules::AccountCodeKey(a)) && !bad.contains(a))
             bad << a;
     return bad;
 }
@@ -277,25 +261,30 @@ QString FeeDeferralInsert(const QDate& tgl_trans, int jml_angsuran, const QDate&
 
 QString JournalTotalsUpdate(const std::vector<rules::Voucher>& vouchers)
 {
-    // Per account the sums of its lines; a code compares as the server
-    // compares it (trailing blanks do not count).
-    std::map<QString, std::pair<Amount, Amount>> sums;
+    // Per account the sums of its lines, an account's codes as the server
+    // compares them (one WHEN each: the CASE takes the first that matches,
+    // and would drop the lines of the same code in another case), named
+    // as its first line spells it.
+    struct Sums {
+        QString code;
+        Amount debet, kredit;
+    };
+    std::map<QString, Sums> sums;
     for (const rules::Voucher& voucher : vouchers)
         for (const ledger::rules::JournalLine& l : voucher.legs) {
-            QString k = l.kode_perk;
-            while (k.endsWith(u' '))
-                k.chop(1);
-            auto& [debet, kredit] = sums[k];
-            debet += l.debet;
-            kredit += l.kredit;
+            Sums& s = sums[ledger::rules::AccountCodeKey(l.kode_perk)];
+            if (s.code.isNull())
+                s.code = l.kode_perk;
+            s.debet += l.debet;
+            s.kredit += l.kredit;
         }
     if (sums.empty())
         return QString();
     QStringList keys, debet, kredit;
     for (const auto& [k, s] : sums) {
-        keys << QuotedStr(k);
-        debet << QStringLiteral("WHEN %1 THEN %2").arg(QuotedStr(k), s.first.toSql());
-        kredit << QStringLiteral("WHEN %1 THEN %2").arg(QuotedStr(k), s.second.toSql());
+        keys << QuotedStr(s.code);
+        debet << QStringLiteral("WHEN %1 THEN %2").arg(QuotedStr(s.code), s.debet.toSql());
+        kredit << QStringLiteral("WHEN %1 THEN %2").arg(QuotedStr(s.code), s.kredit.toSql());
     }
     // Through the key, in key order: the rows locked are exactly these.
     // saldo_akhir follows the new totals (a single-table UPDATE assigns

@@ -4,12 +4,17 @@
 
 DELIMITER $$
 
+-- A borrowing's rows are read through the account's key (ix_rek_tgl)
+-- wherever a save reads them: a save's reads lock what they read, and on a
+-- small table the server would rather scan it all and wait for every other
+-- borrowing's uncommitted rows (another branch's month-end run).
+
 -- Outstanding principal on a date: drawdowns (class 1) less repayments
 -- (class 3).
 CREATE OR REPLACE FUNCTION ${DbName}.ABPGetSaldoAkhir(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
 RETURN (SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN kre_pokok WHEN 3 THEN -kre_pokok ELSE 0 END), 0)
-          FROM ${DbName}.abptrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
+          FROM ${DbName}.abptrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
 
 -- The stored balance, status and payoff date recomputed from the rows: a
 -- borrowing with a drawdown whose principal is repaid is settled (status
@@ -22,7 +27,7 @@ BEGIN
   DECLARE v_lunas DATE;
   SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN kre_pokok WHEN 3 THEN -kre_pokok ELSE 0 END), 0),
          SUM(FLOOR(my_kode_trans / 100) = 1), MAX(IF(FLOOR(my_kode_trans / 100) = 3, tgl_trans, NULL))
-    INTO v_saldo, v_cair, v_lunas FROM ${DbName}.abptrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+    INTO v_saldo, v_cair, v_lunas FROM ${DbName}.abptrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek LOCK IN SHARE MODE;
   UPDATE ${DbName}.abp
      SET saldo_akhir_pokok = v_saldo,
          status = IF(status = 3, 3, IF(COALESCE(v_cair, 0) > 0 AND v_saldo <= 0, 2, 1)),
@@ -57,7 +62,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nomor Rekening tersebut sudah tidak aktif/ditutup...!';
   END IF;
   IF p_batch > 0 THEN
-    SELECT COUNT(*) + 1 INTO v_batch FROM ${DbName}.abptrans WHERE no_rekening = p_rek AND my_kode_trans = '100';
+    SELECT COUNT(*) + 1 INTO v_batch FROM ${DbName}.abptrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek AND my_kode_trans = '100';
     IF v_batch <> p_batch THEN
       SET v_alasan = CONCAT('Batch ', p_batch, ' sudah dipakai pencairan lain, batch berikutnya ', v_batch,
                             '. Silahkan import ulang jadwal angsuran !');
@@ -157,7 +162,7 @@ CREATE OR REPLACE FUNCTION ${DbName}.get_next_pinjaman_bagian(p_rek VARCHAR(25),
 NOT DETERMINISTIC READS SQL DATA
 RETURN GREATEST((SELECT COALESCE(SUM(IF(FLOOR(my_kode_trans / 100) = 2 AND tgl_trans <= p_tgl, IF(p_bagian = 'P', kre_pokok, kre_bunga), 0))
                               - SUM(IF(FLOOR(my_kode_trans / 100) = 3, IF(p_bagian = 'P', kre_pokok, kre_bunga), 0)), 0)
-                   FROM ${DbName}.abptrans WHERE no_rekening = p_rek), 0)$$
+                   FROM ${DbName}.abptrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek), 0)$$
 
 CREATE OR REPLACE FUNCTION ${DbName}.get_next_pinjaman_pokok(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
@@ -174,13 +179,13 @@ NOT DETERMINISTIC READS SQL DATA
 BEGIN
   DECLARE v_dibayar DECIMAL(20,2);
   DECLARE v_ke INT;
-  SELECT COALESCE(SUM(kre_pokok + kre_bunga), 0) INTO v_dibayar FROM ${DbName}.abptrans
+  SELECT COALESCE(SUM(kre_pokok + kre_bunga), 0) INTO v_dibayar FROM ${DbName}.abptrans FORCE INDEX (ix_rek_tgl)
    WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 3;
   SELECT MIN(d.angsuran_ke) INTO v_ke FROM (
     SELECT angsuran_ke, SUM(kre_pokok + kre_bunga) OVER (ORDER BY batch_id, angsuran_ke, abptrans_id) AS kumulatif
-      FROM ${DbName}.abptrans WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 2) d
+      FROM ${DbName}.abptrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 2) d
    WHERE d.kumulatif > v_dibayar;
-  RETURN COALESCE(v_ke, (SELECT COALESCE(MAX(angsuran_ke), 0) + 1 FROM ${DbName}.abptrans
+  RETURN COALESCE(v_ke, (SELECT COALESCE(MAX(angsuran_ke), 0) + 1 FROM ${DbName}.abptrans FORCE INDEX (ix_rek_tgl)
                           WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 2));
 END$$
 
@@ -215,7 +220,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
   SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN kre_pokok WHEN 3 THEN -kre_pokok ELSE 0 END), 0)
-    INTO v_saldo FROM ${DbName}.abptrans WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+    INTO v_saldo FROM ${DbName}.abptrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek LOCK IN SHARE MODE;
   IF p_lunas = 1 THEN
     IF p_pokok <> v_saldo THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Jumlah setoran pelunasan pokok/bunga yang dimasukkan tidak sesuai dengan jadwal...!';
@@ -250,7 +255,7 @@ BEGIN
                   - SUM(IF(FLOOR(my_kode_trans / 100) = 5 AND tgl_trans < v_awal, kre_bunga, 0))
                   - SUM(IF(FLOOR(my_kode_trans / 100) = 5 AND tgl_trans >= v_awal AND tgl_trans <= p_tgl
                            AND CAST(trans_id_source AS SIGNED) < p_id, kre_bunga, 0)), 0)
-    INTO v_b FROM ${DbName}.abptrans
+    INTO v_b FROM ${DbName}.abptrans FORCE INDEX (ix_rek_tgl)
    WHERE no_rekening = p_rek AND tgl_trans <= p_sampai AND my_kode_trans IN ('400', '500');
   RETURN LEAST(GREATEST(v_b, 0), GREATEST(p_bunga, 0));
 END$$
@@ -274,15 +279,61 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_cek_perk(p_kode_perk VARCHAR(25), p
 READS SQL DATA
 BEGIN
   DECLARE v_alasan VARCHAR(255);
+  DECLARE v_gd VARCHAR(5);
   IF COALESCE(TRIM(p_kode_perk), '') = '' THEN
     SET v_alasan = CONCAT('Kode Perkiraan ', p_peran, ' integrasi ', p_integrasi, ' belum didefinisikan, Proses tidak dapat dilanjutkan !');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
-  IF COALESCE((SELECT TRIM(g_or_d) FROM ${DbName}.perkiraan WHERE kode_perk = p_kode_perk LIMIT 1), '') <> 'D' THEN
+  -- A plain read: a condition's subquery would read the account's totals
+  -- row with a shared lock held until the run commits, and every branch's
+  -- journal on the account would wait for it.
+  SELECT MAX(TRIM(g_or_d)) INTO v_gd FROM ${DbName}.perkiraan WHERE kode_perk = p_kode_perk;
+  IF COALESCE(v_gd, '') <> 'D' THEN
     SET v_alasan = CONCAT('Kode Perkiraan ', p_peran, ' (', p_kode_perk, ') integrasi ', p_integrasi,
                           ' ada di Level General, Proses tidak dapat dilanjutkan !');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
+END$$
+
+-- The rows of a month-end run of branch `p_cabang` into the session table
+-- tmp_abp_baris, read by a cursor (a plain read, no locks): with `p_batal`
+-- 0 the rows of the date `p_tgl` still without a journal (accrual: class 4
+-- rows of the run; amortisation: class 2 rows), with 1 the rows a
+-- cancellation takes (accrual: of the date; amortisation: of the month).
+-- The run then reaches them by their key: an INSERT ... SELECT or DELETE
+-- that found them by date and office would read with locks every branch's
+-- rows of the date (and the journals' source key), held until the run
+-- commits, and another branch's teller or run would wait for them.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_baris_proses(p_jenis VARCHAR(3), p_cabang VARCHAR(10), p_tgl DATE, p_batal TINYINT)
+READS SQL DATA
+BEGIN
+  DECLARE v_awal DATE DEFAULT IF(p_batal = 1 AND p_jenis <> 'AAC', DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY), p_tgl);
+  DECLARE v_akhir DATE DEFAULT IF(p_batal = 1 AND p_jenis <> 'AAC', LAST_DAY(p_tgl), p_tgl);
+  DECLARE v_id BIGINT;
+  DECLARE v_akhir_baca TINYINT DEFAULT 0;
+  DECLARE c_baris CURSOR FOR
+    SELECT t.abptrans_id FROM ${DbName}.abptrans t JOIN ${DbName}.abp a ON a.no_rekening = t.no_rekening
+     WHERE p_jenis = 'AAC' AND t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND t.tgl_trans = p_tgl
+       AND a.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
+       AND (p_batal = 1 OR NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.kode_jurnal = 'AAC' AND m.modul_id_source = 'ABP'
+                                        AND m.trans_id_source = CAST(t.abptrans_id AS CHAR)))
+    UNION ALL
+    SELECT x.id FROM ${DbName}.abp_amortisasi x
+     WHERE p_jenis <> 'AAC' AND x.my_kode_trans = '200' AND x.tgl_trans BETWEEN v_awal AND v_akhir AND (p_batal = 1 OR x.modul_id_source = '')
+       AND x.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
+       AND (p_batal = 1 OR NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.kode_jurnal = 'AMR' AND m.modul_id_source = 'ABP'
+                                        AND m.trans_id_source = CAST(x.id AS CHAR)));
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_akhir_baca = 1;
+  CREATE OR REPLACE TEMPORARY TABLE tmp_abp_baris (id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
+  OPEN c_baris;
+  baca: LOOP
+    FETCH c_baris INTO v_id;
+    IF v_akhir_baca = 1 THEN
+      LEAVE baca;
+    END IF;
+    INSERT IGNORE INTO tmp_abp_baris (id) VALUES (v_id);
+  END LOOP;
+  CLOSE c_baris;
 END$$
 
 -- The journals of month-end rows ("AAC" accrual rows of abptrans, "AMR"
@@ -324,18 +375,22 @@ BEGIN
     j1 DECIMAL(20,2) NOT NULL DEFAULT 0, j2 DECIMAL(20,2) NOT NULL DEFAULT 0, j3 DECIMAL(20,2) NOT NULL DEFAULT 0,
     k1 VARCHAR(25) NULL, k2 VARCHAR(25) NULL, k3 VARCHAR(25) NULL, k4 VARCHAR(25) NULL, k5 VARCHAR(25) NULL, k6 VARCHAR(25) NULL
   ) ENGINE=InnoDB;  -- a month's rows of a large branch outgrow a MEMORY table
+  -- The rows (the run's, read without locks, or the one row), then each by
+  -- its key.
+  IF p_id IS NULL THEN
+    CALL ${DbName}.sp_abp_baris_proses(p_jenis, p_cabang, p_tgl, 0);
+  ELSE
+    CREATE OR REPLACE TEMPORARY TABLE tmp_abp_baris (id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
+    INSERT INTO tmp_abp_baris (id) VALUES (p_id);
+  END IF;
   IF p_jenis = 'AAC' THEN
     INSERT INTO tmp_abp_jurnal (id, tgl, ket, userid, kantor, integrasi, j1, k1, k2)
     SELECT t.abptrans_id, t.tgl_trans, t.keterangan, t.userid, t.kode_kantor, a.kode_integrasi, t.kre_bunga, i.perk_biaya_bunga,
            i.perk_bunga_yad
-      FROM ${DbName}.abptrans t JOIN ${DbName}.abp a ON a.no_rekening = t.no_rekening
+      FROM tmp_abp_baris b STRAIGHT_JOIN ${DbName}.abptrans t FORCE INDEX (PRIMARY) ON t.abptrans_id = b.id
+      STRAIGHT_JOIN ${DbName}.abp a FORCE INDEX (PRIMARY) ON a.no_rekening = t.no_rekening
       LEFT JOIN ${DbName}.abp_integrasi i ON i.kode_integrasi = a.kode_integrasi
-     WHERE IF(p_id IS NULL,
-              t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND t.tgl_trans = p_tgl
-              AND a.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
-              AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.kode_jurnal = 'AAC' AND m.modul_id_source = 'ABP'
-                               AND m.trans_id_source = CAST(t.abptrans_id AS CHAR)),
-              t.abptrans_id = p_id AND FLOOR(t.my_kode_trans / 100) = 4)
+     WHERE FLOOR(t.my_kode_trans / 100) = 4
      ORDER BY t.abptrans_id;
     IF p_id IS NOT NULL AND ROW_COUNT() = 0 THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Transaksi Accrual ABP tidak ditemukan, jurnal tidak dapat dibuat';
@@ -345,15 +400,10 @@ BEGIN
     SELECT x.id, x.tgl_trans, CONCAT('Amortisasi Provisi, Adm dan Biaya ABP Pinjaman No Rek : ', x.no_rekening, ' Batch ', x.batch_id),
            x.create_by, x.kode_kantor, a.kode_integrasi, a.no_rekening IS NOT NULL, x.provisi, x.administrasi, x.biaya_trans,
            i.perk_provisi, i.perk_administrasi, i.perk_biaya_trans, i.perk_provisi_biaya, i.perk_adm_biaya, i.perk_biaya_trans_biaya
-      FROM ${DbName}.abp_amortisasi x LEFT JOIN ${DbName}.abp a ON a.no_rekening = x.no_rekening
+      FROM tmp_abp_baris b STRAIGHT_JOIN ${DbName}.abp_amortisasi x FORCE INDEX (PRIMARY) ON x.id = b.id
+      LEFT JOIN ${DbName}.abp a FORCE INDEX (PRIMARY) ON a.no_rekening = x.no_rekening
       LEFT JOIN ${DbName}.abp_integrasi i ON i.kode_integrasi = a.kode_integrasi
      WHERE x.my_kode_trans = '200'
-       AND IF(p_id IS NULL,
-              x.modul_id_source = '' AND x.tgl_trans = p_tgl
-              AND x.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang)
-              AND NOT EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m WHERE m.kode_jurnal = 'AMR' AND m.modul_id_source = 'ABP'
-                               AND m.trans_id_source = CAST(x.id AS CHAR)),
-              x.id = p_id)
      ORDER BY x.id;
     IF (p_id IS NOT NULL AND ROW_COUNT() = 0) OR EXISTS (SELECT 1 FROM tmp_abp_jurnal WHERE ada = 0) THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Transaksi Amortisasi ABP tidak ditemukan, jurnal tidak dapat dibuat';
@@ -415,7 +465,7 @@ BEGIN
   END LOOP;
   CLOSE c_saldo;
   SET @zentara_saldo_per_set = NULL;
-  DROP TEMPORARY TABLE IF EXISTS tmp_abp_jurnal;
+  DROP TEMPORARY TABLE IF EXISTS tmp_abp_jurnal, tmp_abp_baris;
 END$$
 
 -- One month-end row's journal (see sp_posting_jurnal_abp).
@@ -472,36 +522,37 @@ CALL ${DbName}.sp_abp_jurnal_bulanan(p_jenis, p_cabang, p_tgl, NULL)$$
 
 -- A cancellation: the run's rows of the date (accrual: class 4 rows of
 -- the run dated `p_tgl`; amortisation: every class 2 row of the month),
--- with their journal headers and lines, whatever the posting settings were
--- when they were written. Call after sp_abp_proses_mulai(..., 1).
+-- whatever the posting settings were when they were written, each deleted
+-- by its key; their journals are found (a plain read) into
+-- tmp_jurnal_batal for sp_batal_per_kunci_jurnal. Call after
+-- sp_abp_proses_mulai(..., 1), and sp_batal_per_kunci_jurnal() last.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_proses_batal(p_jenis VARCHAR(3), p_cabang VARCHAR(10), p_tgl DATE)
 MODIFIES SQL DATA
 BEGIN
-  DECLARE v_awal DATE DEFAULT DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY);
-  DROP TEMPORARY TABLE IF EXISTS tmp_abp_batal;
-  CREATE TEMPORARY TABLE tmp_abp_batal (id VARCHAR(50) NOT NULL PRIMARY KEY) ENGINE=MEMORY;
+  DECLARE v_id BIGINT;
+  DECLARE v_akhir TINYINT DEFAULT 0;
+  DECLARE c_jurnal CURSOR FOR
+    SELECT m.trans_id FROM tmp_abp_baris b JOIN ${DbName}.transaksi_master m
+        ON m.modul_id_source = 'ABP' AND m.trans_id_source = CAST(b.id AS CHAR)
+     WHERE m.kode_jurnal = IF(p_jenis = 'AAC', 'AAC', 'AMR');
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_akhir = 1;
+  CALL ${DbName}.sp_abp_baris_proses(p_jenis, p_cabang, p_tgl, 1);
+  CREATE OR REPLACE TEMPORARY TABLE tmp_jurnal_batal (trans_id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
+  OPEN c_jurnal;
+  baca: LOOP
+    FETCH c_jurnal INTO v_id;
+    IF v_akhir = 1 THEN
+      LEAVE baca;
+    END IF;
+    INSERT IGNORE INTO tmp_jurnal_batal (trans_id) VALUES (v_id);
+  END LOOP;
+  CLOSE c_jurnal;
   IF p_jenis = 'AAC' THEN
-    INSERT INTO tmp_abp_batal (id)
-    SELECT CAST(t.abptrans_id AS CHAR) FROM ${DbName}.abptrans t JOIN ${DbName}.abp a ON a.no_rekening = t.no_rekening
-     WHERE t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND t.tgl_trans = p_tgl
-       AND a.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang);
+    DELETE t FROM tmp_abp_baris b STRAIGHT_JOIN ${DbName}.abptrans t FORCE INDEX (PRIMARY) ON t.abptrans_id = b.id;
   ELSE
-    INSERT INTO tmp_abp_batal (id)
-    SELECT CAST(x.id AS CHAR) FROM ${DbName}.abp_amortisasi x
-     WHERE x.my_kode_trans = '200' AND x.tgl_trans BETWEEN v_awal AND LAST_DAY(p_tgl)
-       AND x.kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang);
+    DELETE x FROM tmp_abp_baris b STRAIGHT_JOIN ${DbName}.abp_amortisasi x FORCE INDEX (PRIMARY) ON x.id = b.id;
   END IF;
-  -- The headers' delete trigger takes their lines with them (and keeps
-  -- both in the recycle bin).
-  DELETE m FROM ${DbName}.transaksi_master m JOIN tmp_abp_batal b ON b.id = m.trans_id_source
-   WHERE m.kode_jurnal = IF(p_jenis = 'AAC', 'AAC', 'AMR') AND m.modul_id_source = 'ABP';
-  IF p_jenis = 'AAC' THEN
-    DELETE t FROM ${DbName}.abptrans t JOIN tmp_abp_batal b ON b.id = CAST(t.abptrans_id AS CHAR)
-     WHERE t.my_kode_trans = '400' AND t.modul_id_source IS NULL;
-  ELSE
-    DELETE x FROM ${DbName}.abp_amortisasi x JOIN tmp_abp_batal b ON b.id = CAST(x.id AS CHAR) WHERE x.my_kode_trans = '200';
-  END IF;
-  DROP TEMPORARY TABLE IF EXISTS tmp_abp_batal;
+  DROP TEMPORARY TABLE IF EXISTS tmp_abp_baris;
 END$$
 
 -- The open accruals of a branch before a computation for the month of
@@ -538,15 +589,19 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_abp_cek_integrasi_accrual(p_integrasi V
 READS SQL DATA
 BEGIN
   DECLARE v_yad, v_bunga VARCHAR(25);
+  DECLARE v_yad_gd, v_bunga_gd VARCHAR(5);
   SELECT MAX(TRIM(perk_bunga_yad)), MAX(TRIM(perk_biaya_bunga)) INTO v_yad, v_bunga
     FROM ${DbName}.abp_integrasi WHERE kode_integrasi = p_integrasi;
-  IF COALESCE((SELECT TRIM(g_or_d) FROM ${DbName}.perkiraan WHERE kode_perk = v_yad LIMIT 1), '') <> 'D' THEN
+  -- Plain reads (see sp_abp_cek_perk).
+  SELECT MAX(TRIM(g_or_d)) INTO v_yad_gd FROM ${DbName}.perkiraan WHERE kode_perk = v_yad;
+  SELECT MAX(TRIM(g_or_d)) INTO v_bunga_gd FROM ${DbName}.perkiraan WHERE kode_perk = v_bunga;
+  IF COALESCE(v_yad_gd, '') <> 'D' THEN
     IF COALESCE(v_yad, '') = '' THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Kode Perkiraan BMHD ABP belum didefinisikan, Proses tidak dapat dilanjutkan !';
     END IF;
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Definisi Kode Perkiraan BMHD ABP ada di Level General, Proses tidak dapat dilanjutkan !';
   END IF;
-  IF COALESCE((SELECT TRIM(g_or_d) FROM ${DbName}.perkiraan WHERE kode_perk = v_bunga LIMIT 1), '') <> 'D' THEN
+  IF COALESCE(v_bunga_gd, '') <> 'D' THEN
     IF COALESCE(v_bunga, '') = '' THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Kode Perkiraan Biaya Bunga belum didefinisikan, Proses tidak dapat dilanjutkan !';
     END IF;

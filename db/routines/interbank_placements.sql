@@ -159,8 +159,9 @@ END$$
 -- journal settings were when it was posted: the rows' own journals, the
 -- summary journals of the date, the journals of module "AAC" of the date,
 -- and the accrual rows themselves (so the month may be posted again). The
--- journals' delete trigger takes their lines with them. Call after
--- sp_aba_accrual_mulai(..., 1).
+-- rows are deleted here, the journals found (tmp_jurnal_batal) for
+-- sp_batal_per_kunci_jurnal(). Call after sp_aba_accrual_mulai(..., 1),
+-- and sp_batal_per_kunci_jurnal() last.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_aba_accrual_batal(p_cabang VARCHAR(10), p_tgl DATE)
 MODIFIES SQL DATA
 BEGIN
@@ -172,16 +173,32 @@ BEGIN
     FROM tmp_aba_kantor o STRAIGHT_JOIN ${DbName}.aba a FORCE INDEX (ix_kantor) ON a.kode_kantor = o.kode_kantor
     STRAIGHT_JOIN ${DbName}.abatrans t FORCE INDEX (ix_rek_eod) ON t.no_rekening = a.no_rekening AND t.tgl_trans = p_tgl
    WHERE FLOOR(t.my_kode_trans / 100) = 4 AND t.modul_id_source = '';
-  DELETE m FROM ${DbName}.transaksi_master m JOIN tmp_aba_batal b ON b.id = m.trans_id_source WHERE m.modul_id_source = 'ABA';
-  DELETE FROM ${DbName}.transaksi_master
-   WHERE tgl_trans = p_tgl AND kode_jurnal = 'ABA' AND modul_id_source = '' AND uraian LIKE 'Anggaran PYAD ABA %'
-     AND kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang);
-  DELETE FROM ${DbName}.transaksi_master
-   WHERE tgl_trans = p_tgl AND kode_jurnal = 'ABA' AND modul_id_source = 'AAC'
-     AND kode_kantor IN (SELECT kode_kantor FROM ${DbName}.app_kode_kantor WHERE kode_cabang = p_cabang);
   -- The rows by their key: compared the other way round, every row of the
   -- table would be read and locked until the commit.
   DELETE t FROM tmp_aba_batal b STRAIGHT_JOIN ${DbName}.abatrans t FORCE INDEX (PRIMARY) ON t.abatrans_id = CAST(b.id AS UNSIGNED);
+  -- The journals are read by a cursor (no locks) and deleted last by their
+  -- key.
+  CREATE OR REPLACE TEMPORARY TABLE tmp_jurnal_batal (trans_id BIGINT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
+  BEGIN
+    DECLARE v_id BIGINT;
+    DECLARE v_akhir TINYINT DEFAULT 0;
+    DECLARE c_jurnal CURSOR FOR
+      SELECT m.trans_id FROM tmp_aba_batal b JOIN ${DbName}.transaksi_master m ON m.modul_id_source = 'ABA' AND m.trans_id_source = b.id
+      UNION
+      SELECT m.trans_id FROM ${DbName}.transaksi_master m JOIN tmp_aba_kantor o ON o.kode_kantor = m.kode_kantor
+       WHERE m.tgl_trans = p_tgl AND m.kode_jurnal = 'ABA'
+         AND ((m.modul_id_source = '' AND m.uraian LIKE 'Anggaran PYAD ABA %') OR m.modul_id_source = 'AAC');
+    DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_akhir = 1;
+    OPEN c_jurnal;
+    baca: LOOP
+      FETCH c_jurnal INTO v_id;
+      IF v_akhir = 1 THEN
+        LEAVE baca;
+      END IF;
+      INSERT IGNORE INTO tmp_jurnal_batal (trans_id) VALUES (v_id);
+    END LOOP;
+    CLOSE c_jurnal;
+  END;
   DROP TEMPORARY TABLE IF EXISTS tmp_aba_batal, tmp_aba_kantor;
 END$$
 

@@ -115,6 +115,21 @@ BEGIN
   END IF;
 END$$
 
+-- The journals a cancellation listed in the session table
+-- tmp_jurnal_batal (trans_id), each deleted by its key (the headers'
+-- delete trigger takes their lines with them and keeps both in the recycle
+-- bin). Called last in the cancellation's transaction, right before its
+-- commit: a journal's deletion moves its accounts' bank-wide totals and
+-- locks the end of the journal lines' key, where every branch's next
+-- journal goes, until then. A delete that found the journals by date,
+-- office or source would lock those ranges of the key instead.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_batal_per_kunci_jurnal()
+MODIFIES SQL DATA
+BEGIN
+  DELETE m FROM tmp_jurnal_batal j STRAIGHT_JOIN ${DbName}.transaksi_master m FORCE INDEX (PRIMARY) ON m.trans_id = j.trans_id;
+  DROP TEMPORARY TABLE IF EXISTS tmp_jurnal_batal;
+END$$
+
 -- Module postings. A module's procedure (sp_posting_jurnal_<modul>) starts a
 -- posting with sp_posting_jurnal_mulai, puts the journal's lines into the
 -- session's work table tmp_posting_jurnal (each with the office it belongs

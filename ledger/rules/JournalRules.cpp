@@ -4,6 +4,34 @@
 
 namespace ledger::rules {
 
+QString AccountCodeKey(const QString& kode_perk)
+{
+    QString k = kode_perk;
+    while (k.endsWith(u' '))
+        k.chop(1);
+    // One character each, as the server weighs them: a letter without its
+    // accents, in upper case ("ß" as "S"), and every character beyond the
+    // basic plane alike. A full case folding would turn "ß" into "ss",
+    // which the server keeps apart.
+    QString key;
+    key.reserve(k.size());
+    for (const char32_t c : k.toUcs4()) {
+        if (c > 0xFFFF) {
+            key += QChar(QChar::ReplacementCharacter);
+            continue;
+        }
+        if (c == 0xDF) {
+            key += u'S';
+            continue;
+        }
+        QChar ch(static_cast<char16_t>(c));
+        while (ch.decompositionTag() == QChar::Canonical)
+            ch = ch.decomposition().at(0);
+        key += ch.toUpper();
+    }
+    return key;
+}
+
 JournalTotals SumLines(const std::vector<JournalLine>& lines)
 {
     JournalTotals t;

@@ -39,6 +39,11 @@ struct JournalTotals {
 };
 JournalTotals SumLines(const std::vector<JournalLine>& lines);
 
+// An account code as the ledger compares it: the server's collation ignores
+// case, accents and trailing blanks, so "ha01 " and "HÁ01" name the account
+// HA01. Codes that give one key are one account.
+QString AccountCodeKey(const QString& kode_perk);
+
 inline const QString NoLinesMessage = QStringLiteral("Maaf tidak ada data...!");
 inline const QString UnbalancedMessage = QStringLiteral("Total Debet dan Kredit belum Balance...!");
 

@@ -297,71 +297,54 @@ zdb::ScriptResult withdrawal(const QString& account, const QString& office)
     return ztest::saveWaitingBriefly(QStringLiteral("teller") + office, interbank::PlacementScript(p, b.rows, {}).join(QStringLiteral("\r\n")));
 }
 
-// The run's script (built beforehand) in one transaction of its own
-// connection, statement by statement (a script run whole would commit),
-// held before its journals ("Menulis jurnal"): every journal line moves its
-// account's bank-wide totals row, which any branch's journal on that
-// account waits for until the commit.
-WorkFunction scriptHeld(const QString& script)
+const QDate march(2024, 3, 31);
+
+// The computation's and the posting's scripts of `branch` for 31 March as
+// one save, its work table a session table of the save's connection; one
+// journal per placement, or one per integration code and office.
+QString posting(const QString& branch, bool perPlacement = true)
 {
-    return [script](zdb::SqlConnection& c, WorkProgress& progress) {
-        if (!c.startTransaction())
-            throw zdb::DbError(QStringLiteral("no transaction"));
-        bool held = false;
-        for (const QString& statement : zdb::splitStatements(script)) {
-            if (!held && statement.contains(QStringLiteral("_jurnal("))) {
-                progress.step(QStringLiteral("Menulis jurnal"));
-                held = true;
-            }
-            if (!c.run(statement))
-                throw zdb::DbError(zdb::errorMessage(c.lastError()));
-        }
-        if (!held)
-            progress.step(QStringLiteral("Menulis jurnal"));
-        if (!c.commit())
-            throw zdb::DbError(QStringLiteral("commit"));
-    };
+    const QString work = QStringLiteral("tmp_pyad_aba_uji");
+    interbank::PlacementAccrualPosting p;
+    p.cabang = branch;
+    p.workTable = work;
+    p.kuitansi = QStringLiteral("PYAD-03");
+    p.verifikasi = QStringLiteral("1");
+    p.userid = LoginUserId;
+    p.tgl = march;
+    p.perPlacement = perPlacement;
+    p.summary = !perPlacement;
+    p.integrationCodes = QStringList{QStringLiteral("30")};
+    QStringList script = interbank::PlacementAccrualComputationScript(
+        branch, work, interbank::ComputePlacementAccrual(branch, march, SystemDate));
+    script.insert(1, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (%2);").arg(work, interbank::PlacementAccrualColumns()));
+    script << interbank::PlacementAccrualPostingScript(p).mid(1);
+    return script.join(QStringLiteral("\r\n"));
+}
+
+QString cancellation(const QString& branch)
+{
+    return interbank::PlacementAccrualCancelScript(branch, march).join(QStringLiteral("\r\n"));
 }
 
 }  // namespace
 
 // Goal: a branch's accrual of its placements holds no other branch's work:
-// while its posting or the next month's reversal of branch 001 stands open
-// (its one transaction not yet committed), a teller of branch 010 withdraws
-// from a 010 placement at once, and branch 010 posts its own month's
-// accrual at once; a second posting of
-// branch 001 waits for the first and is refused on its lock wait. Each step
-// then commits the branch's rows and journals, and the books agree.
+// while its posting, its cancellation or the next month's reversal of
+// branch 001 stands open (its one transaction not yet committed), a teller
+// of branch 010 withdraws from a 010 placement at once, and branch 010
+// posts and cancels its own month's accrual at once; a second posting or
+// cancellation of branch 001 waits for the first and is refused on its lock
+// wait. Each step then commits the branch's rows and journals, and the
+// books agree.
 // Method: each step's save script (the computation's and the posting's
 // together) in one transaction on a connection of its own, held before its
-// journals (the posting's) or its commit (the reversal's);
+// journals are written or deleted (the posting's and the cancellation's)
+// or its commit (the reversal's);
 // the other saves run on connections that wait two seconds at most for a
 // lock.
 TEST_F(AccrualABA, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
 {
-    const QDate march(2024, 3, 31);
-    // The computation's and the posting's scripts of `branch` as one save,
-    // its work table a session table of the save's connection.
-    const auto posting = [march](const QString& branch) {
-        const QString work = QStringLiteral("tmp_pyad_aba_uji");
-        interbank::PlacementAccrualPosting p;
-        p.cabang = branch;
-        p.workTable = work;
-        p.kuitansi = QStringLiteral("PYAD-03");
-        p.verifikasi = QStringLiteral("1");
-        p.userid = LoginUserId;
-        p.tgl = march;
-        p.perPlacement = true;
-        p.integrationCodes = QStringList{QStringLiteral("30")};
-        QStringList script = interbank::PlacementAccrualComputationScript(
-            branch, work, interbank::ComputePlacementAccrual(branch, march, SystemDate));
-        script.insert(1, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (%2);").arg(work, interbank::PlacementAccrualColumns()));
-        script << interbank::PlacementAccrualPostingScript(p).mid(1);
-        return script.join(QStringLiteral("\r\n"));
-    };
-    const auto cancellation = [march](const QString& branch) {
-        return interbank::PlacementAccrualCancelScript(branch, march).join(QStringLiteral("\r\n"));
-    };
     const QString ten = QStringLiteral("010");
     const struct {
         const char* step;
@@ -371,10 +354,7 @@ TEST_F(AccrualABA, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
         bool held;
     } steps[] = {
         {"Proses", SystemDate, posting(QStringLiteral("001")), posting(ten), true},
-        // The cancellation still deletes the date's journals by date and
-        // office, and so holds that range of every office's journals of the
-        // day: it is not held here.
-        {"Batal", SystemDate, cancellation(QStringLiteral("001")), QString(), false},
+        {"Batal", SystemDate, cancellation(QStringLiteral("001")), cancellation(ten), true},
         {"Proses lagi", SystemDate, posting(QStringLiteral("001")), QString(), false},
         {"Pengembalian", QDate(2024, 4, 15),
          interbank::PlacementAccrualReversalScript(QStringLiteral("001"), QDate(2024, 4, 15), true, QStringLiteral("PYAD-04"),
@@ -386,7 +366,7 @@ TEST_F(AccrualABA, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         SystemDate = s.day;
-        ztest::HeldStep step(scriptHeld(s.script), QStringLiteral("Menulis jurnal"));
+        ztest::HeldStep step(ztest::scriptInSteps(s.script), QStringLiteral("Menulis jurnal"));
         ASSERT_TRUE(step.waitHeld()) << step.release().toStdString();
         if (s.held) {
             const zdb::ScriptResult other = withdrawal(QStringLiteral("010.01.000001"), ten);
@@ -407,12 +387,53 @@ TEST_F(AccrualABA, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
         ztest::expectBooksAgree(QString::fromLatin1(s.step));
     }
     // The branch's rows are those of the month posted again and reversed;
-    // branch 010's month stands as it posted it.
+    // branch 010's posting was cancelled.
     EXPECT_EQ(accruals(), (QStringList{QStringLiteral("001.30.000001 400 2024-03-31 19726.00 19726.00 001"),
                                        QStringLiteral("002.30.000001 400 2024-03-31 18473.00 18473.00 002"),
-                                       QStringLiteral("010.30.000001 400 2024-03-31 19726.00 19726.00 010"),
                                        QStringLiteral("001.30.000001 500 2024-04-01 19726.00 19726.00 001"),
                                        QStringLiteral("002.30.000001 500 2024-04-01 18473.00 18473.00 002")}));
+}
+
+// In either journal mode a branch's cancellation takes its own rows and
+// journals of the date and nothing of another branch's; posted again, the
+// branch's month is what it was, and the books agree at every step.
+TEST_F(AccrualABA, ACancellationTakesOnlyItsBranchsDateAndTheRedoPostsItAgain)
+{
+    const auto state = [] {
+        QStringList l = accruals() + journals();
+        l.sort();
+        return l;
+    };
+    const auto ofBranch = [](const QStringList& l, bool ten) {
+        QStringList out;
+        for (const QString& r : l)
+            if (r.contains(QStringLiteral(" 010")) == ten)
+                out << r;
+        return out;
+    };
+    for (const bool perPlacement : {true, false}) {
+        SCOPED_TRACE(perPlacement ? "per placement" : "per integration code and office");
+        for (const QString branch : {QStringLiteral("001"), QStringLiteral("010")}) {
+            const zdb::ScriptResult r = ztest::saveWaitingBriefly(QStringLiteral("run") + branch, posting(branch, perPlacement));
+            ASSERT_TRUE(r.ok) << r.error.toStdString();
+        }
+        const QStringList posted = state();
+        ASSERT_EQ(ofBranch(posted, true).size(), 2) << posted.join(u'\n').toStdString();  // its row and its journal
+        ASSERT_FALSE(ofBranch(posted, false).isEmpty());
+        zdb::ScriptResult r = ztest::saveWaitingBriefly(QStringLiteral("run001"), cancellation(QStringLiteral("001")));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(state(), ofBranch(posted, true));
+        ztest::expectBooksAgree(QStringLiteral("cancelled"));
+        r = ztest::saveWaitingBriefly(QStringLiteral("run001"), posting(QStringLiteral("001"), perPlacement));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(state(), posted);
+        ztest::expectBooksAgree(QStringLiteral("posted again"));
+        r = ztest::saveWaitingBriefly(QStringLiteral("run010"), cancellation(QStringLiteral("010")));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        r = ztest::saveWaitingBriefly(QStringLiteral("run001"), cancellation(QStringLiteral("001")));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(state(), QStringList());
+    }
 }
 
 TEST_F(AccrualABA, PrintListsTheDatesAccrualWithTheReversedAmountDeducted)

@@ -21,6 +21,7 @@
 #include "interbank/TransaksiAmortisasiProvisiPinjamanYgDiterima.h"
 #include "tests/interbank/BorrowingFixture.h"
 #include "tests/support/FaultProxy.h"
+#include "tests/support/HeldStep.h"
 #include "tests/support/ProxiedMainConnection.h"
 
 #include <QThread>
@@ -291,6 +292,186 @@ TEST_F(BorrowingMonthEnd, TwoPostingsOfABranchAtOnceBookTheMonthOnce)
     });
     EXPECT_EQ(accruals().size(), 1);
     EXPECT_EQ(journals("AAC").size(), 1);
+}
+
+namespace {
+
+// A repayment of 100,000 principal of `rek` by a teller of `office`, saved
+// as the repayment screen saves it (verified, so it journals itself) on a
+// workstation that waits two seconds at most for a lock.
+zdb::ScriptResult repayment(const QString& rek, const QString& office)
+{
+    interbank::RepaymentSave s;
+    s.no_rekening = rek;
+    s.kode_trans = QStringLiteral("301");
+    s.tob = QStringLiteral("O");
+    s.kuitansi = QStringLiteral("ANG-") + office;
+    s.keterangan = QStringLiteral("Angsuran");
+    s.verifikasi = QStringLiteral("1");
+    s.userid = LoginUserId;
+    s.kode_kantor = office;
+    s.kode_perk_ob = QStringLiteral("1010101");
+    s.accrual = QStringLiteral("T");
+    s.tgl_transaksi = SystemDate;
+    s.systemDate = SystemDate;
+    s.pokok = Amount::fromInt(100000);
+    return ztest::saveWaitingBriefly(QStringLiteral("teller") + office, interbank::RepaymentScript(s).join(QStringLiteral("\r\n")));
+}
+
+}  // namespace
+
+// Goal: a branch's month-end runs of its borrowings hold no other branch's
+// work: while the accrual (computed and posted as one save), its
+// cancellation, the amortisation or its cancellation of branch 001 stands
+// open, a teller of branch 010 repays a 010 borrowing at once and branch
+// 010 runs the same step of its own at once; a teller of branch 001 paying
+// a borrowing the accrual writes waits for it, and a second run of branch
+// 001 waits for the first and is refused on its lock wait. Each step then
+// commits, and the books agree.
+// Method: each step's script in one transaction on a connection of its own,
+// held before its journals are written or deleted, or with them written
+// right before its commit; the other saves on connections that wait two
+// seconds at most for a lock.
+// The month-end saves of a branch for 31 March 2024 as the screens build
+// them, each one script.
+const QDate march(2024, 3, 31);
+// The computation's and the posting's scripts of `branch` as one save, its
+// work table a session table of the save's connection.
+QString accrual(const QString& branch)
+{
+    const QString work = QStringLiteral("tmp_bmhd_abp_uji");
+    QStringList script = interbank::AccrualComputationScript(
+        branch, march, work, interbank::ComputeAccrual(branch, march, QDate(2024, 4, 1), QDate(2024, 4, 30), SystemDate));
+    script.insert(1, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (%2);").arg(work, interbank::AccrualWorkTableColumns()));
+    interbank::AccrualPosting p;
+    p.cabang = branch;
+    p.workTable = work;
+    p.kuitansi = QStringLiteral("BMHD-03");
+    p.verifikasi = QStringLiteral("1");
+    p.userid = LoginUserId;
+    p.order = QStringLiteral("no_rekening");
+    p.tgl = march;
+    p.businessDate = SystemDate;
+    p.integrationCodes = {QStringLiteral("59")};
+    script << interbank::AccrualPostingScript(p).mid(1);
+    return script.join(QStringLiteral("\r\n"));
+}
+QString accrualCancel(const QString& branch)
+{
+    return interbank::AccrualCancelScript(branch, march, QString(), SystemDate).join(QStringLiteral("\r\n"));
+}
+QString amortisation(const QString& branch)
+{
+    return interbank::AmortisationRunScript(branch, march, interbank::ReadAmortisation(branch, march), LoginUserId)
+        .join(QStringLiteral("\r\n"));
+}
+QString amortisationCancel(const QString& branch)
+{
+    return interbank::AmortisationCancelScript(branch, march).join(QStringLiteral("\r\n"));
+}
+
+TEST_F(BorrowingMonthEnd, AnotherBranchsTellerAndRunGoOnWhileTheRunIsOpen)
+{
+    const QString ten = QStringLiteral("010");
+    const QString beforeJournals = QStringLiteral("Menulis jurnal");
+    const QString journalsWritten = QStringLiteral("Commit");
+    const struct {
+        const char* step;
+        std::function<QString(const QString&)> script;
+        QString at;
+        bool theirRun;  // branch 010 runs the step too
+        bool ownWaits;  // a teller of branch 001 repaying kA waits for it
+    } steps[] = {
+        {"Accrual", accrual, beforeJournals, true, true},
+        {"Batal accrual", accrualCancel, beforeJournals, true, false},
+        {"Accrual lagi", accrual, journalsWritten, false, true},
+        {"Amortisasi", amortisation, beforeJournals, true, false},
+        {"Batal amortisasi", amortisationCancel, beforeJournals, true, false},
+        {"Amortisasi lagi", amortisation, journalsWritten, false, false},
+    };
+    int theirs = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        const QString ours = s.script(QStringLiteral("001"));
+        const QString theirRun = s.theirRun ? s.script(ten) : QString();
+        ztest::HeldStep step(ztest::scriptInSteps(ours), s.at);
+        ASSERT_TRUE(step.waitHeld()) << step.release().toStdString();
+        const zdb::ScriptResult other = repayment(kOther, ten);
+        EXPECT_TRUE(other.ok) << other.error.toStdString();
+        theirs += other.ok;
+        if (s.theirRun) {
+            const zdb::ScriptResult run = ztest::saveWaitingBriefly(QStringLiteral("run010"), theirRun);
+            EXPECT_TRUE(run.ok) << run.error.toStdString();
+        }
+        if (s.ownWaits) {
+            const zdb::ScriptResult own = repayment(kA, QStringLiteral("001"));
+            EXPECT_FALSE(own.ok);
+            EXPECT_TRUE(own.error.contains(QStringLiteral("Lock wait timeout"))) << own.error.toStdString();
+        }
+        const zdb::ScriptResult second = ztest::saveWaitingBriefly(QStringLiteral("run001"), ours);
+        EXPECT_FALSE(second.ok);
+        EXPECT_TRUE(second.error.contains(QStringLiteral("Lock wait timeout"))) << second.error.toStdString();
+        ASSERT_EQ(step.release(), QString());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.abptrans WHERE no_rekening = '") + kOther
+                        + QStringLiteral("' AND my_kode_trans = '300'")),
+                  theirs);
+        ztest::expectBooksAgree(QString::fromLatin1(s.step));
+    }
+    // Branch 001's month stands posted again, branch 010's was cancelled;
+    // each repayment of branch 010 carries its journal.
+    EXPECT_EQ(accruals(), QStringList{kA + QStringLiteral(" 2024-03-31 2200000.00 0.00 BMHD-03 001")});
+    EXPECT_EQ(journals("AAC"), QStringList{QStringLiteral("001 5020101 D 2200000.00, 2200101 K 2200000.00")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT kode_kantor FROM %1.abp_amortisasi WHERE my_kode_trans = '200' ORDER BY 1").arg(DbName)),
+              (QStringList{QStringLiteral("001"), QStringLiteral("002")}));
+    EXPECT_EQ(journals("AMR").size(), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source = 'ABP' AND kode_jurnal = 'ABP' "
+                                   "AND kode_kantor = '010'")),
+              6);
+}
+
+// A branch's cancellation takes its own rows and journals of the date or
+// month and nothing of another branch's month; posted again, the branch's
+// month is what it was, and the books agree at every step.
+TEST_F(BorrowingMonthEnd, ACancellationTakesOnlyItsBranchsMonthAndTheRedoBooksItAgain)
+{
+    const struct {
+        const char* kind;
+        QString (*run)(const QString&);
+        QString (*cancel)(const QString&);
+        QString rows;
+    } kinds[] = {
+        {"AAC", accrual, accrualCancel,
+         QStringLiteral("SELECT CONCAT_WS(' ', kode_kantor, no_rekening, tgl_trans, kre_bunga) FROM %1.abptrans WHERE my_kode_trans = '400'")},
+        {"AMR", amortisation, amortisationCancel,
+         QStringLiteral("SELECT CONCAT_WS(' ', kode_kantor, no_rekening, batch_id, tgl_trans, provisi, administrasi, biaya_trans) "
+                        "FROM %1.abp_amortisasi WHERE my_kode_trans = '200'")},
+    };
+    const auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    const auto ofOffice = [](const QStringList& l, const QString& office) {
+        return l.filter(QRegularExpression(QStringLiteral("^") + office + u' '));
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        const auto state = [&] { return sorted(rows(k.rows.arg(DbName))) + sorted(journals(k.kind)); };
+        for (const QString branch : {QStringLiteral("001"), QStringLiteral("010")}) {
+            const zdb::ScriptResult r = ztest::saveWaitingBriefly(QStringLiteral("run") + branch, k.run(branch));
+            ASSERT_TRUE(r.ok) << r.error.toStdString();
+        }
+        const QStringList posted = state();
+        ASSERT_FALSE(ofOffice(posted, QStringLiteral("010")).isEmpty());
+        ASSERT_FALSE(ofOffice(posted, QStringLiteral("001")).isEmpty());
+        zdb::ScriptResult r = ztest::saveWaitingBriefly(QStringLiteral("run001"), k.cancel(QStringLiteral("001")));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(state(), ofOffice(posted, QStringLiteral("010")));
+        ztest::expectBooksAgree(QStringLiteral("cancelled"));
+        r = ztest::saveWaitingBriefly(QStringLiteral("run001"), k.run(QStringLiteral("001")));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(state(), posted);
+        ztest::expectBooksAgree(QStringLiteral("posted again"));
+    }
 }
 
 class BorrowingAmortisation : public BorrowingTest {

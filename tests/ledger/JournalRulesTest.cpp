@@ -141,6 +141,25 @@ TEST(MirrorJournal, CancelsEveryAccountInReverseLineOrder)
     EXPECT_TRUE(SumLines(mirror).balanced());
 }
 
+// Pairs of codes as the server's comparison of account codes takes them:
+// case, accents and trailing blanks do not count, anything else does.
+TEST(AccountCode, OneKeyExactlyWhereTheServerSeesOneAccount)
+{
+    struct Case {
+        const char16_t* a;
+        const char16_t* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {u"ha01 ", u"HA01", true},   {u"hÁ01", u"HA01", true},   {u"HÄ01  ", u"ha01", true}, {u"ß01", u"S01", true},
+        {u"ø1", u"Ø1", true},        {u"ß01", u"SS01", false},   {u" HA01", u"HA01", false}, {u"HA01\t", u"HA01", false},
+        {u"Ø1", u"O1", false},       {u"HA01", u"HA02", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AccountCodeKey(QString::fromUtf16(c.a)) == AccountCodeKey(QString::fromUtf16(c.b)), c.same)
+            << QString::fromUtf16(c.a).toStdString() << " / " << QString::fromUtf16(c.b).toStdString();
+}
+
 TEST(Cancellation, TenEarlierRecordsAreTheLimit)
 {
     EXPECT_FALSE(CancellationLimitReached(0));

@@ -144,6 +144,37 @@ TEST_F(DisbursementPosting, BooksTheLoanRowJobDeferralJournalAndSavings)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Data sudah Go Live (Cair), dan tidak dapat ditransaksikan kembali...!")));
 }
 
+// An account code typed in the integration in another spelling than the
+// chart has it (case, accents, trailing blanks) is the same account, as the
+// ledger compares codes: the stamp duty, the premium and the notary fee all
+// credit HA01, and the save books them there, neither refusing a spelling
+// as an unknown account nor leaving its lines out of the account's totals.
+class DisbursementAccountSpelling : public LoanMoneyTest, public ::testing::WithParamInterface<std::pair<const char16_t*, const char16_t*>> {};
+
+TEST_P(DisbursementAccountSpelling, MovesTheAccountsTotalsByEveryLine)
+{
+    withDeductions();
+    exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                        "('HA01', 'HUTANG ASURANSI LAIN', '203', 2, 'D', 'K')")
+             .arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_materai = 'HA01', kode_perk_premi = %2, kode_perk_notariel = %3")
+             .arg(DbName, QuotedStr(QString::fromUtf16(GetParam().first)), QuotedStr(QString::fromUtf16(GetParam().second))));
+    ztest::openBooks();
+    openDisbursement(answers, [&](DisbursementScreen& f) {
+        loadLoan(answers, f);
+        process(answers, f);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses penyimpanan berhasil...")))
+            << answers.messageTexts().join(u'\n').toStdString();
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(kredit) FROM %1.transaksi_detail WHERE kode_perk = 'HA01'").arg(DbName)), QStringLiteral("56000.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_kredit FROM %1.perkiraan WHERE kode_perk = 'HA01'").arg(DbName)), QStringLiteral("56000.00"));
+    ztest::expectBooksAgree(QStringLiteral("disbursement"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, DisbursementAccountSpelling,
+                         ::testing::Values(std::make_pair(u"ha01", u"ha01"), std::make_pair(u"hÁ01", u"HÄ01 ")),
+                         [](const auto& info) { return info.index == 0 ? std::string("anotherCase") : std::string("accents"); });
+
 TEST_F(DisbursementPosting, TypedPlaceholdersInTheRemarkAreStoredAsTyped)
 {
     // "%1" typed into the remark stays text in every row that carries it.

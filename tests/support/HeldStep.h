@@ -102,6 +102,34 @@ private:
     std::thread worker_;
 };
 
+// A save script run in one transaction of its own connection, statement by
+// statement (a script run whole would commit): it reports the step "Menulis
+// jurnal" before its first statement that names a journal procedure
+// ("_jurnal(", or before its commit when none does) and "Commit" right
+// before its commit, so that a HeldStep can hold it before its journals or
+// with all of them written.
+inline WorkFunction scriptInSteps(const QString& script)
+{
+    return [script](zdb::SqlConnection& c, WorkProgress& progress) {
+        if (!c.startTransaction())
+            throw zdb::DbError(QStringLiteral("no transaction"));
+        bool journals = false;
+        for (const QString& statement : zdb::splitStatements(script)) {
+            if (!journals && statement.contains(QStringLiteral("_jurnal("))) {
+                progress.step(QStringLiteral("Menulis jurnal"));
+                journals = true;
+            }
+            if (!c.run(statement))
+                throw zdb::DbError(zdb::errorMessage(c.lastError()));
+        }
+        if (!journals)
+            progress.step(QStringLiteral("Menulis jurnal"));
+        progress.step(QStringLiteral("Commit"));
+        if (!c.commit())
+            throw zdb::DbError(QStringLiteral("commit"));
+    };
+}
+
 // A teller's save (`script`) on a workstation of its own that waits at most
 // two seconds for a lock.
 inline zdb::ScriptResult saveWaitingBriefly(const QString& workstation, const QString& script)
