@@ -18,6 +18,8 @@
 #include "reports/loan/LapRealisasiKreditSHM.h"
 #include "reports/loan/LapRealisasiMB.h"
 #include "reports/loan/LapPastdueKredit.h"
+#include "reports/loan/LapPastdueKreditDetailAlamat.h"
+#include "reports/loan/LapCollectionRatio.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
@@ -83,6 +85,17 @@ void RegisterReportsMenuCommands()
     MenuCommand pastdue = ScreenMenuCommand<Tfr_LapPastdueKredit>("Mfr_LapPastdueKredit");
     pastdue.registeredName = QStringLiteral("Laporan Pastdue Kredit");
     RegisterMenuCommand(pastdue);
+    // ... > Pastdue Kredit (Detail Pokok dan Bunga), Pastdue Kredit (Alamat).
+    MenuCommand pastdueDetail = ScreenMenuCommand<Tfr_LapPastdueKreditDetail>("Mfr_LapPastdueKreditDetail");
+    pastdueDetail.registeredName = QStringLiteral("Laporan Pastdue Kredit (Detail Pokok dan Bunga)");
+    RegisterMenuCommand(pastdueDetail);
+    MenuCommand pastdueAlamat = ScreenMenuCommand<Tfr_LapPastdueKreditAlamat>("Mfr_LapPastdueKreditAlamat");
+    pastdueAlamat.registeredName = QStringLiteral("Laporan Pastdue Kredit (Alamat)");
+    RegisterMenuCommand(pastdueAlamat);
+    // ... > Collection Ratio.
+    MenuCommand collectionRatio = ScreenMenuCommand<Tfr_LapCollectionRatio>("Mfr_LapCollectionRatio");
+    collectionRatio.registeredName = QStringLiteral("Laporan Collection Ratio");
+    RegisterMenuCommand(collectionRatio);
     MenuCommand sms = ScreenMenuCommand<Tfr_LapRekapSMS>("Mfr_LapRekapSMS");
     sms.registeredName = QStringLiteral("Laporan Rekap SMS");
     RegisterMenuCommand(sms);
