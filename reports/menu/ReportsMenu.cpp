@@ -20,6 +20,7 @@
 #include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapPastdueKreditDetailAlamat.h"
 #include "reports/loan/LapCollectionRatio.h"
+#include "reports/loan/LapPembayaranKreditDetail.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
@@ -96,6 +97,10 @@ void RegisterReportsMenuCommands()
     MenuCommand collectionRatio = ScreenMenuCommand<Tfr_LapCollectionRatio>("Mfr_LapCollectionRatio");
     collectionRatio.registeredName = QStringLiteral("Laporan Collection Ratio");
     RegisterMenuCommand(collectionRatio);
+    // ... > Tagihan dan Pembayaran.
+    MenuCommand billedAndPaid = ScreenMenuCommand<Tfr_LapPembayaranKreditDetail>("Mfr_LapPembayaranKreditDetail");
+    billedAndPaid.registeredName = QStringLiteral("Laporan Tagihan dan Pembayaran");
+    RegisterMenuCommand(billedAndPaid);
     MenuCommand sms = ScreenMenuCommand<Tfr_LapRekapSMS>("Mfr_LapRekapSMS");
     sms.registeredName = QStringLiteral("Laporan Rekap SMS");
     RegisterMenuCommand(sms);
