@@ -21,6 +21,7 @@
 #include "reports/loan/LapPastdueKreditDetailAlamat.h"
 #include "reports/loan/LapCollectionRatio.h"
 #include "reports/loan/LapPembayaranKreditDetail.h"
+#include "reports/loan/LapPencairanSummaries.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
@@ -101,6 +102,13 @@ void RegisterReportsMenuCommands()
     MenuCommand billedAndPaid = ScreenMenuCommand<Tfr_LapPembayaranKreditDetail>("Mfr_LapPembayaranKreditDetail");
     billedAndPaid.registeredName = QStringLiteral("Laporan Tagihan dan Pembayaran");
     RegisterMenuCommand(billedAndPaid);
+    // Kredit > Laporan Kredit > Pencairan, Tagihan dan Pembayaran; Pencairan dan Pembayaran.
+    MenuCommand sixMonths = ScreenMenuCommand<Tfr_LapPencairanTagihanPembayaran>("Mfr_LapPencairanTagihanPembayaran");
+    sixMonths.registeredName = QStringLiteral("Pencairan, Tagihan dan Pembayaran");
+    RegisterMenuCommand(sixMonths);
+    MenuCommand journals = ScreenMenuCommand<Tfr_LapPencairanPembayaran>("Mfr_LapPencairanPembayaran");
+    journals.registeredName = QStringLiteral("Laporan Pencairan dan Pembayaran");
+    RegisterMenuCommand(journals);
     MenuCommand sms = ScreenMenuCommand<Tfr_LapRekapSMS>("Mfr_LapRekapSMS");
     sms.registeredName = QStringLiteral("Laporan Rekap SMS");
     RegisterMenuCommand(sms);
