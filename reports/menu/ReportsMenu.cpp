@@ -22,6 +22,7 @@
 #include "reports/loan/LapCollectionRatio.h"
 #include "reports/loan/LapPembayaranKreditDetail.h"
 #include "reports/loan/LapPencairanSummaries.h"
+#include "reports/loan/LapTagihanPelunasanFollowUp.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
@@ -109,6 +110,13 @@ void RegisterReportsMenuCommands()
     MenuCommand journals = ScreenMenuCommand<Tfr_LapPencairanPembayaran>("Mfr_LapPencairanPembayaran");
     journals.registeredName = QStringLiteral("Laporan Pencairan dan Pembayaran");
     RegisterMenuCommand(journals);
+    // ... > Tagihan dan Pelunasan; Nasabah FollowUp dan Lunas.
+    MenuCommand officerBills = ScreenMenuCommand<Tfr_lap_tagihan_pelunasan>("Mfr_lap_tagihan_pelunasan");
+    officerBills.registeredName = QStringLiteral("Laporan Tagihan dan Pelunasan");
+    RegisterMenuCommand(officerBills);
+    MenuCommand followUp = ScreenMenuCommand<Tfr_LapNasabahFollowup_Lunas>("Mfr_LapNasabahFollowup_Lunas");
+    followUp.registeredName = QStringLiteral("Laporan Nasabah FollowUp dan Lunas");
+    RegisterMenuCommand(followUp);
     MenuCommand sms = ScreenMenuCommand<Tfr_LapRekapSMS>("Mfr_LapRekapSMS");
     sms.registeredName = QStringLiteral("Laporan Rekap SMS");
     RegisterMenuCommand(sms);
