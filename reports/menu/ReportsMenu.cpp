@@ -23,6 +23,7 @@
 #include "reports/loan/LapPembayaranKreditDetail.h"
 #include "reports/loan/LapPencairanSummaries.h"
 #include "reports/loan/LapTagihanPelunasanFollowUp.h"
+#include "reports/loan/LapNasabahTerbesarAktif.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
@@ -117,6 +118,15 @@ void RegisterReportsMenuCommands()
     MenuCommand followUp = ScreenMenuCommand<Tfr_LapNasabahFollowup_Lunas>("Mfr_LapNasabahFollowup_Lunas");
     followUp.registeredName = QStringLiteral("Laporan Nasabah FollowUp dan Lunas");
     RegisterMenuCommand(followUp);
+    // ... > Nasabah Kredit Terbesar; Nasabah Kredit Aktif.
+    MenuCommand largest = ScreenMenuCommand<Tfr_lap_nasabah_terbesar>("Mfr_lap_nasabah_terbesar");
+    largest.registeredName = QStringLiteral("Laporan Nasabah Kredit Terbesar");
+    largest.modal = false;
+    RegisterMenuCommand(largest);
+    MenuCommand active = ScreenMenuCommand<Tfr_lap_nasabah_aktif>("Mfr_lap_nasabah_aktif");
+    active.registeredName = QStringLiteral("Laporan Nasabah Kredit Aktif");
+    active.modal = false;
+    RegisterMenuCommand(active);
     MenuCommand sms = ScreenMenuCommand<Tfr_LapRekapSMS>("Mfr_LapRekapSMS");
     sms.registeredName = QStringLiteral("Laporan Rekap SMS");
     RegisterMenuCommand(sms);
