@@ -24,6 +24,7 @@
 #include "reports/loan/LapPencairanSummaries.h"
 #include "reports/loan/LapTagihanPelunasanFollowUp.h"
 #include "reports/loan/LapNasabahTerbesarAktif.h"
+#include "reports/loan/LapPendapatanBunga.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
@@ -127,6 +128,10 @@ void RegisterReportsMenuCommands()
     active.registeredName = QStringLiteral("Laporan Nasabah Kredit Aktif");
     active.modal = false;
     RegisterMenuCommand(active);
+    // ... > Pendapatan Bunga.
+    MenuCommand income = ScreenMenuCommand<Tfr_LapPendapatanBunga>("Mfr_LapPendapatanBunga");
+    income.registeredName = QStringLiteral("Pendapatan Bunga");
+    RegisterMenuCommand(income);
     MenuCommand sms = ScreenMenuCommand<Tfr_LapRekapSMS>("Mfr_LapRekapSMS");
     sms.registeredName = QStringLiteral("Laporan Rekap SMS");
     RegisterMenuCommand(sms);
