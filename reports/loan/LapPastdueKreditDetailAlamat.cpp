@@ -131,25 +131,11 @@ QVector<ReportStep> twinSteps(Twin twin)
     if (!detail)
         values << cut("ikatan_agunan", 1) << QStringLiteral("IFNULL(LEFT(h.deskripsi_ikatan_hukum, 20), '')");
 
-    // A record whose figures are not numbers, or whose dates are not dates.
-    QStringList unreadable;
-    const QList<const char*> records = detail ? QList<const char*>{"c", "p"} : QList<const char*>{"c"};
-    for (const char* rec : records)
-        for (int n : {3, 6, 7, 8, 9, 10, 12, 13, 14}) {
-            if (QLatin1String(rec) == u"p" && (n < 7 || n > 10)) continue;
-            unreadable << QStringLiteral("WHEN p.%3 IS NOT NULL AND IFNULL(%1, '') NOT REGEXP '^-?[0-9]+([.][0-9]+)?$' "
-                                         "THEN CONCAT('Data PTAB ke-%2 \"', IFNULL(%1, ''), '\" tidak dapat dibaca...!')")
-                              .arg(item(rec, n))
-                              .arg(n)
-                              .arg(QLatin1String(rec));
-        }
     ReportStep ptab;
     ptab.name = QStringLiteral("ptab");
     ptab.failure = true;
-    ptab.sql = QStringLiteral("SELECT CONCAT('Proses gagal : No. Rekening ', p.no_rekening, ' : ', "
-                              "CASE WHEN p.c IS NOT NULL AND (%2 IS NULL OR %3 IS NULL) THEN 'Tanggal PTAB tidak dapat dibaca...!' "
-                              "%4 END) AS alasan FROM %1_ptab p HAVING alasan IS NOT NULL ORDER BY p.no_rekening LIMIT 1")
-                   .arg(t, itemDate(2), itemDate(4), unreadable.join(u' '));
+    ptab.sql = zreport::pastdue::unreadablePtabSql(t + QStringLiteral("_ptab"), db, QStringLiteral("c"), {3, 6, 7, 8, 9, 10, 12, 13, 14},
+                                                   detail ? QStringLiteral("p") : QString());
 
     const QString where2 = QStringLiteral("{office}{ranges} AND (:flg_filter_tarikan = '1' OR kr.no_rekening NOT IN "
                                           "(SELECT no_kontrak FROM {DbName}.tarikan))");

@@ -2,6 +2,7 @@
 
 #include "loan/rules/ArrearsSql.h"
 #include "reports/loan/CollateralTexts.h"
+#include "reports/loan/PastdueReportRules.h"
 
 namespace {
 
@@ -118,23 +119,11 @@ QVector<ReportStep> steps()
         joins += QStringLiteral("LEFT JOIN %2.kre_kode_group%1 g%1 ON g%1.kode_group%1 = s.kode_group%1 ").arg(n).arg(db);
     joins += QStringLiteral("LEFT JOIN %1.kre_produk pr ON pr.kode_produk = s.kode_produk ").arg(db);
 
-    QStringList unreadable;
-    for (const char* rec : {"s1", "s0"})
-        for (int n : {3, 6, 7, 8, 9, 10, 12, 14}) {
-            if (QLatin1String(rec) == u"s0" && (n < 7 || n > 10)) continue;
-            unreadable << QStringLiteral("WHEN p.%3 IS NOT NULL AND IFNULL(%1, '') NOT REGEXP '^-?[0-9]+([.][0-9]+)?$' "
-                                         "THEN CONCAT('Data PTAB ke-%2 \"', IFNULL(%1, ''), '\" tidak dapat dibaca...!')")
-                              .arg(item(rec, n))
-                              .arg(n)
-                              .arg(QLatin1String(rec));
-        }
     ReportStep ptab;
     ptab.name = QStringLiteral("ptab");
     ptab.failure = true;
-    ptab.sql = QStringLiteral("SELECT CONCAT('Proses gagal : No. Rekening ', p.no_rekening, ' : ', "
-                              "CASE WHEN p.s1 IS NOT NULL AND (%2 IS NULL OR %3 IS NULL) THEN 'Tanggal PTAB tidak dapat dibaca...!' "
-                              "%4 END) AS alasan FROM %1_ptab p HAVING alasan IS NOT NULL ORDER BY p.no_rekening LIMIT 1")
-                   .arg(t, itemDate(2), itemDate(4), unreadable.join(u' '));
+    ptab.sql = zreport::pastdue::unreadablePtabSql(t + QStringLiteral("_ptab"), db, QStringLiteral("s1"), {3, 6, 7, 8, 9, 10, 12, 14},
+                                                   QStringLiteral("s0"));
     return {
         effect(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %1_src, %1_sum, %1_pay, %1_tg, %1_ptab, %1_cj").arg(t)),
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")

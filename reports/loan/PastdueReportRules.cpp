@@ -92,6 +92,29 @@ QString selectionSql(const QString& dbName, const QString& endDay, const QString
         .arg(dbName, endDay, where2, chosen, regencies);
 }
 
+QString unreadablePtabSql(const QString& ptabTable, const QString& dbName, const QString& current, const QList<int>& items,
+                          const QString& earlier)
+{
+    auto item = [&dbName](const QString& record, int n) { return QStringLiteral("%1.ptab_item(p.%2, %3)").arg(dbName, record).arg(n); };
+    auto date = [&](int n) { return QStringLiteral("CAST(LEFT(%1, 10) AS DATE)").arg(item(current, n)); };
+    QStringList unreadable;
+    auto figures = [&](const QString& record, const QList<int>& numbers) {
+        for (int n : numbers)
+            unreadable << QStringLiteral("WHEN p.%3 IS NOT NULL AND IFNULL(%1, '') NOT REGEXP '^-?[0-9]+([.][0-9]+)?$' "
+                                         "THEN CONCAT('Data PTAB ke-%2 \"', IFNULL(%1, ''), '\" tidak dapat dibaca...!')")
+                              .arg(item(record, n))
+                              .arg(n)
+                              .arg(record);
+    };
+    figures(current, items);
+    if (!earlier.isEmpty())
+        figures(earlier, {7, 8, 9, 10});
+    return QStringLiteral("SELECT CONCAT('Proses gagal : No. Rekening ', p.no_rekening, ' : ', "
+                          "CASE WHEN p.%5 IS NOT NULL AND (%2 IS NULL OR %3 IS NULL) THEN 'Tanggal PTAB tidak dapat dibaca...!' "
+                          "%4 END) AS alasan FROM %1 p HAVING alasan IS NOT NULL ORDER BY p.no_rekening LIMIT 1")
+        .arg(ptabTable, date(2), date(4), unreadable.join(u' '), current);
+}
+
 QString exportInsertSql(const QString& exportTable, const QString& resultTable, const QString& condition, const QString& order)
 {
     return QStringLiteral(

@@ -25,6 +25,15 @@ QString selectionSql(const QString& dbName, const QString& endDay, const QString
 // when the customer has no such address.
 QString chosenAddressSql(const QString& choice);
 
+// The check that stops a print at the first type 300 loan of `ptabTable`
+// (keyed no_rekening) whose PTAB record cannot be read, naming the loan:
+// the record `current` (a column, NULL when the loan has none: it then keeps
+// its own columns) with its dates (items 2 and 4) and the figures `items`,
+// and the record `earlier` (a column, empty for none) with the figures 7 to
+// 10, when it is there. One row with the message, none when all are read.
+QString unreadablePtabSql(const QString& ptabTable, const QString& dbName, const QString& current, const QList<int>& items,
+                          const QString& earlier = QString());
+
 // The export rows copied from the result rows in their order, the class as
 // its letter ("L", "KL", "D", "M") and empty dates as 1899-12-30.
 QString exportInsertSql(const QString& exportTable, const QString& resultTable, const QString& condition,

@@ -66,17 +66,6 @@ protected:
         else if (auto* list = qobject_cast<QComboBox*>(w))
             list->setCurrentIndex(value);
     }
-    static QStringList lines(const zsheet::DataTable& t, std::initializer_list<const char*> names)
-    {
-        QStringList out;
-        for (int r = 0; r < t.rowCount(); ++r) {
-            QStringList cells;
-            for (const char* n : names)
-                cells << t.text(r, t.columnIndex(QString::fromLatin1(n)));
-            out << cells.join(u'|');
-        }
-        return out;
-    }
 };
 
 TEST_F(BillingPayment, PeriodFiguresWorkedByHand)
@@ -89,7 +78,7 @@ TEST_F(BillingPayment, PeriodFiguresWorkedByHand)
     f.bt_cetak->click();
     ASSERT_TRUE(f.lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(f.lastRun()->templateFile, QStringLiteral("RptLapPembayaranKreditDetailKolektor.zrpt"));
-    EXPECT_LINES(lines(f.MyQLapPastdueKredit(),
+    EXPECT_LINES(rowsOf(f.MyQLapPastdueKredit(),
                        {"no_rekening", "baki_debet", "tunggakan_pokok", "tunggakan_bunga", "tagihan_pokok", "tagihan_bunga", "pembayaran_pokok",
                         "pembayaran_bunga", "jumlah_pokok", "jumlah_bunga", "jumlah_tunggakan", "jml_ft", "jml_ft_hari", "kolek_bi",
                         "tgl_lunas", "nm_produk"}),
@@ -110,7 +99,7 @@ TEST_F(BillingPayment, PeriodFiguresWorkedByHand)
     f.bt_cetak->click();
     ASSERT_TRUE(f.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(f.lastRun()->templateFile, QStringLiteral("RptLapPembayaranKreditBunga.zrpt"));
-    EXPECT_LINES(lines(f.MyQLapPastdueKredit(), {"kode_produk", "nm_produk", "baki_debet", "tunggakan", "tagihan", "pembayaran"}),
+    EXPECT_LINES(rowsOf(f.MyQLapPastdueKredit(), {"kode_produk", "nm_produk", "baki_debet", "tunggakan", "tagihan", "pembayaran"}),
                  (QStringList{"01|KREDIT UMUM|4100000.00|77000.00|26000.00|6000.00"}));
 }
 

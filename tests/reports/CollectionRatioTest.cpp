@@ -93,17 +93,6 @@ protected:
         else if (auto* list = qobject_cast<QComboBox*>(w))
             list->setCurrentIndex(value);
     }
-    static QStringList lines(const zsheet::DataTable& t, std::initializer_list<const char*> names)
-    {
-        QStringList out;
-        for (int r = 0; r < t.rowCount(); ++r) {
-            QStringList cells;
-            for (const char* n : names)
-                cells << t.text(r, t.columnIndex(QString::fromLatin1(n)));
-            out << cells.join(u'|');
-        }
-        return out;
-    }
 };
 
 TEST_F(CollectionRatio, DueCollectedAndEarlyPayoffsWorkedByHand)
@@ -114,7 +103,7 @@ TEST_F(CollectionRatio, DueCollectedAndEarlyPayoffsWorkedByHand)
     ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(f->lastRun()->templateFile, QStringLiteral("RptLapCollectionRatio_RvLapCRKolektor.zrpt"));
     EXPECT_EQ(f->lastRun()->dataset, QStringLiteral("RvLapCR"));
-    EXPECT_LINES(lines(f->MyQLapCR(), {"no_rekening", "baki_debet", "tunggakan_pokok", "angsuran_pokok", "jumlah_tagihan", "realisasi_pokok",
+    EXPECT_LINES(rowsOf(f->MyQLapCR(), {"no_rekening", "baki_debet", "tunggakan_pokok", "angsuran_pokok", "jumlah_tagihan", "realisasi_pokok",
                                     "pelunasan_bulan_ini_pokok", "total_pelunasan", "tgl_lunas", "ang_ke", "kolek_bi", "last_payment"}),
               (QStringList{
                   // No collector: class 1 before 2, then by behind and account.
@@ -181,7 +170,7 @@ TEST_F(CollectionRatio, BilledOnlyAndOfficeScopesGiveRowsAndTotals)
         EXPECT_EQ(f->lastRun()->description, QString::fromLatin1(c.title));
         EXPECT_EQ(f->lastRun()->templateFile, QString::fromLatin1(c.layout));
         if (!c.billedOnly)
-            EXPECT_LINES(lines(t, {"no_rekening", "tgl_lunas"}).filter(QStringLiteral("C4|")), QStringList{"C4|"});
+            EXPECT_LINES(rowsOf(t, {"no_rekening", "tgl_lunas"}).filter(QStringLiteral("C4|")), QStringList{"C4|"});
         f.reset();
         closePreviews();
     }

@@ -37,17 +37,6 @@ protected:
         f.kodearea->setText(QString::fromLatin1(area));
         f.RefreshKodeArea();
     }
-    static QStringList lines(const zsheet::DataTable& t, std::initializer_list<const char*> names)
-    {
-        QStringList out;
-        for (int r = 0; r < t.rowCount(); ++r) {
-            QStringList cells;
-            for (const char* n : names)
-                cells << t.text(r, t.columnIndex(QString::fromLatin1(n)));
-            out << cells.join(u'|');
-        }
-        return out;
-    }
 };
 
 TEST_F(LargestActive, LargestFirstNByOutstandingOrLoanAmount)
@@ -76,7 +65,7 @@ TEST_F(LargestActive, LargestFirstNByOutstandingOrLoanAmount)
         f.bt_cetak->click();
         // An empty list still prints (its empty report).
         ASSERT_TRUE(f.lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
-        EXPECT_LINES(lines(f.MyQKreditTerbesar(), {"no_rekening", "baki_debet"}), c.rows);
+        EXPECT_LINES(rowsOf(f.MyQKreditTerbesar(), {"no_rekening", "baki_debet"}), c.rows);
         EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cJudul")).toString(),
                   QStringLiteral("LAPORAN NASABAH %1 TERBESAR").arg(c.most));
         EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("Tgl")).toString(), QStringLiteral("Per Tanggal 30 Juni 2024"));
@@ -115,7 +104,7 @@ TEST_F(LargestActive, ActiveCustomersAndTheThirdPrintApprovedElsewhere)
             continue;
         }
         ASSERT_TRUE(f.lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
-        EXPECT_LINES(lines(f.MyQKreditAktif(), {"no_rekening", "pokok_saldo_akhir"}), c.rows);
+        EXPECT_LINES(rowsOf(f.MyQKreditAktif(), {"no_rekening", "pokok_saldo_akhir"}), c.rows);
         closePreviews();
     }
     // The first case printed once; the second print of it passes, the third

@@ -37,17 +37,6 @@ protected:
         ReportsDb::SetUp();
         loginAs("admin", "1", "001", "001");
     }
-    static QStringList lines(const zsheet::DataTable& t, const QStringList& names)
-    {
-        QStringList out;
-        for (int r = 0; r < t.rowCount(); ++r) {
-            QStringList cells;
-            for (const QString& n : names)
-                cells << t.text(r, t.columnIndex(n));
-            out << cells.join(u'|');
-        }
-        return out;
-    }
     static QStringList bucket(const char* suffix)
     {
         QStringList names = {QStringLiteral("kode_kantor"), QStringLiteral("kode_group2"), QStringLiteral("kode_produk")};
@@ -69,17 +58,17 @@ TEST_F(LoanMovementSummaries, SixMonthBucketsAndRatiosWorkedByHand)
     f.bt_cetak->click();
     ASSERT_TRUE(f.lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
     const zsheet::DataTable& t = f.MyQLapPTP();
-    EXPECT_LINES(lines(t, bucket("1")), (QStringList{"001|M1|01|2|4000000.00|0|0.00|0|0.00|0.00|0.00", "001|M2|0'1|0|0.00|0|0.00|0|0.00|0.00|0.00",
+    EXPECT_LINES(rowsOf(t, bucket("1")), (QStringList{"001|M1|01|2|4000000.00|0|0.00|0|0.00|0.00|0.00", "001|M2|0'1|0|0.00|0|0.00|0|0.00|0.00|0.00",
                                                       "002|M2|01|0|0.00|0|0.00|0|0.00|0.00|0.00", "010|M1|01|0|0.00|0|0.00|0|0.00|0.00|0.00",
                                                       "010|M2|01|1|2000000.00|0|0.00|0|0.00|0.00|0.00"}));
-    EXPECT_EQ(lines(t, bucket("2")).value(0), QStringLiteral("001|M1|01|1|1200000.00|2|2000000.00|2|2000000.00|100.00|60.00"));
-    EXPECT_EQ(lines(t, bucket("3")).value(0), QStringLiteral("001|M1|01|0|0.00|2|1400000.00|2|900000.00|64.29|0.00"));
-    EXPECT_EQ(lines(t, bucket("3")).value(1), QStringLiteral("001|M2|0'1|1|500000.00|0|0.00|0|0.00|0.00|0.00"));
-    EXPECT_EQ(lines(t, bucket("3")).value(2), QStringLiteral("002|M2|01|0|0.00|0|0.00|1|500000.00|0.00|0.00"));
-    EXPECT_EQ(lines(t, bucket("4")).value(0), QStringLiteral("001|M1|01|0|0.00|2|1400000.00|1|400000.00|28.57|0.00"));
-    EXPECT_EQ(lines(t, bucket("5")).value(0), QStringLiteral("001|M1|01|0|0.00|1|400000.00|0|0.00|0.00|0.00"));
+    EXPECT_EQ(rowsOf(t, bucket("2")).value(0), QStringLiteral("001|M1|01|1|1200000.00|2|2000000.00|2|2000000.00|100.00|60.00"));
+    EXPECT_EQ(rowsOf(t, bucket("3")).value(0), QStringLiteral("001|M1|01|0|0.00|2|1400000.00|2|900000.00|64.29|0.00"));
+    EXPECT_EQ(rowsOf(t, bucket("3")).value(1), QStringLiteral("001|M2|0'1|1|500000.00|0|0.00|0|0.00|0.00|0.00"));
+    EXPECT_EQ(rowsOf(t, bucket("3")).value(2), QStringLiteral("002|M2|01|0|0.00|0|0.00|1|500000.00|0.00|0.00"));
+    EXPECT_EQ(rowsOf(t, bucket("4")).value(0), QStringLiteral("001|M1|01|0|0.00|2|1400000.00|1|400000.00|28.57|0.00"));
+    EXPECT_EQ(rowsOf(t, bucket("5")).value(0), QStringLiteral("001|M1|01|0|0.00|1|400000.00|0|0.00|0.00|0.00"));
     // The end date's whole month, days after it included.
-    EXPECT_EQ(lines(t, bucket("_akhir")).value(3), QStringLiteral("010|M1|01|0|0.00|1|200000.00|1|400000.00|200.00|0.00"));
+    EXPECT_EQ(rowsOf(t, bucket("_akhir")).value(3), QStringLiteral("010|M1|01|0|0.00|1|200000.00|1|400000.00|200.00|0.00"));
     EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cKolom1")).toString(), QStringLiteral("Bulan April 2024"));
     EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cKolom3")).toString(), QStringLiteral("Bulan Juni 2024"));
     EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral(" s/d 20 Juni 2024"));
@@ -94,9 +83,9 @@ TEST_F(LoanMovementSummaries, SixMonthBucketsAndRatiosWorkedByHand)
     f.tgl2->setDate(QDate(2024, 12, 31));
     f.bt_cetak->click();
     ASSERT_TRUE(f.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
-    EXPECT_LINES(lines(f.MyQLapPTP(), bucket("_awal")), (QStringList{"001|M1|01|3|5200000.00|3|5200000.00|3|3300000.00|63.46|157.58",
+    EXPECT_LINES(rowsOf(f.MyQLapPTP(), bucket("_awal")), (QStringList{"001|M1|01|3|5200000.00|3|5200000.00|3|3300000.00|63.46|157.58",
                                                                      "001|M2|0'1|1|500000.00|0|0.00|0|0.00|0.00|0.00"}));
-    EXPECT_EQ(lines(f.MyQLapPTP(), bucket("1")).value(0), QStringLiteral("001|M1|01|0|0.00|0|0.00|1|400000.00|0.00|0.00"));
+    EXPECT_EQ(rowsOf(f.MyQLapPTP(), bucket("1")).value(0), QStringLiteral("001|M1|01|0|0.00|0|0.00|1|400000.00|0.00|0.00"));
     EXPECT_EQ(f.lastRun()->description, QStringLiteral("001 - KANTOR PUSAT"));
 }
 
@@ -162,7 +151,7 @@ TEST_F(LoanMovementSummaries, JournalSummaryPerOfficerOrProduct)
         }
         f.bt_cetak->click();
         ASSERT_TRUE(f.lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
-        EXPECT_LINES(lines(f.MyQLapPencairanPembayaran(), {QStringLiteral("kode_group2"), QStringLiteral("deskripsi_group2"),
+        EXPECT_LINES(rowsOf(f.MyQLapPencairanPembayaran(), {QStringLiteral("kode_group2"), QStringLiteral("deskripsi_group2"),
                                                            QStringLiteral("map_pencairan"), QStringLiteral("jml_pencairan"),
                                                            QStringLiteral("map_pelunasan"), QStringLiteral("jml_pembayaran")}),
                      c.rows);

@@ -58,17 +58,6 @@ protected:
         ReportsDb::SetUp();
         loginAs("admin", "1", "001", "001");
     }
-    static QStringList lines(const zsheet::DataTable& t, std::initializer_list<const char*> names)
-    {
-        QStringList out;
-        for (int r = 0; r < t.rowCount(); ++r) {
-            QStringList cells;
-            for (const char* n : names)
-                cells << t.text(r, t.columnIndex(QString::fromLatin1(n)));
-            out << cells.join(u'|');
-        }
-        return out;
-    }
 };
 
 TEST_F(OfficerReports, BilledAndPaidOffPerOfficer)
@@ -99,7 +88,7 @@ TEST_F(OfficerReports, BilledAndPaidOffPerOfficer)
         }
         f.bt_cetak->click();
         ASSERT_TRUE(f.lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
-        EXPECT_LINES(lines(f.MyQLapTagihanDanPelunasan(),
+        EXPECT_LINES(rowsOf(f.MyQLapTagihanDanPelunasan(),
                            {"kode_group2", "deskripsi_group2", "map_tagihan", "jml_tagihan", "map_pelunasan", "jml_pelunasan"}),
                      c.rows);
         EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("Kantor")).toString(), QString::fromLatin1(c.kantor));
@@ -134,7 +123,7 @@ TEST_F(OfficerReports, FollowUpAndPaidOffBorrowers)
         qobject_cast<QComboBox*>(f.input(QStringLiteral("cb_denda")))->setCurrentIndex(c.penalty);
         f.bt_cetak->click();
         ASSERT_TRUE(f.lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
-        EXPECT_LINES(lines(f.MyQLapFollowUpLunas(), {"no_rekening", "nama_nasabah", "telefon", "denda", "tgl_jatuh_tempo"}), c.rows);
+        EXPECT_LINES(rowsOf(f.MyQLapFollowUpLunas(), {"no_rekening", "nama_nasabah", "telefon", "denda", "tgl_jatuh_tempo"}), c.rows);
         EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("Header")).toString(), QString::fromLatin1(c.header));
         EXPECT_TRUE(pdfText(*f.lastPreview()).contains(QString::fromLatin1(c.header)));
         closePreviews();

@@ -35,19 +35,6 @@ using namespace reptest;
 
 namespace {
 
-QStringList lines(const zsheet::DataTable& t, std::initializer_list<const char*> names, const QString& prefix = QString())
-{
-    QStringList out;
-    for (int r = 0; r < t.rowCount(); ++r) {
-        QStringList cells;
-        for (const char* n : names)
-            cells << t.text(r, t.columnIndex(QString::fromLatin1(n)));
-        if (cells.front().startsWith(prefix))
-            out << cells.join(u'|');
-    }
-    return out;
-}
-
 class PastdueTwins : public ReportsDb {
 protected:
     void SetUp() override
@@ -105,7 +92,7 @@ TEST_F(PastdueTwins, DetailSplitsTheArrearsOverThePeriod)
     f->bt_cetak->click();
     ASSERT_TRUE(f->lastPreview()) << said().toStdString();
     EXPECT_EQ(f->lastRun()->templateFile, QStringLiteral("RptLapPastdueKreditDetailTRZLV.zrpt"));
-    EXPECT_LINES(lines(f->MyQLapPastdueKredit(),
+    EXPECT_LINES(rowsOf(f->MyQLapPastdueKredit(),
                     {"no_rekening", "baki_debet", "tunggakan_pokok", "tunggakan_bunga", "tagihan_pokok", "tagihan_bunga", "pembayaran_pokok",
                      "pembayaran_bunga", "jumlah_pokok", "jumlah_bunga", "jumlah_tunggakan", "jml_ft", "jml_ft_hari", "kolek_bi"}),
               (QStringList{
@@ -115,8 +102,8 @@ TEST_F(PastdueTwins, DetailSplitsTheArrearsOverThePeriod)
                   "R004|2000000.00|0.00|20000.00|0.00|20000.00|0.00|0.00|0.00|40000.00|40000.00|2.00|46.00|2",
                   "R001|1500000.00|1500000.00|45000.00|0.00|0.00|0.00|0.00|1500000.00|45000.00|1545000.00|2.00|112.00|2",
               }));
-    EXPECT_LINES(lines(f->MyQLapPastdueKredit(), {"no_rekening", "tgl_realisasi", "tgl_jatuh_tempo", "jml_angsuran", "jml_pinjaman",
-                                               "last_payment", "janji_bayar", "jml_hari"}, QStringLiteral("R00")),
+    EXPECT_LINES(rowsOf(f->MyQLapPastdueKredit(), {"no_rekening", "tgl_realisasi", "tgl_jatuh_tempo", "jml_angsuran", "jml_pinjaman",
+                                               "last_payment", "janji_bayar", "jml_hari"}).filter(QStringLiteral("R00")),
               (QStringList{"R007|2024-05-01|2024-08-01|3|600000.00|2024-06-01||", "R009|2024-03-01|2025-03-01|12|500000.00|||",
                            "R006|2024-02-01|2024-05-01|3|1200000.00|2024-04-01||", "R004|2024-04-15|2024-07-15|3|2000000.00|2024-04-15||",
                            "R001|2024-01-10|2024-04-10|3|3000000.00|2024-03-15|JANJI BAYAR AKHIR BULAN|"}));
@@ -130,8 +117,8 @@ TEST_F(PastdueTwins, DetailSplitsTheArrearsOverThePeriod)
     setInput(*f, "cb_rekap", 1);
     f->bt_cetak->click();
     ASSERT_TRUE(f->lastRun()) << said().toStdString();
-    EXPECT_LINES(lines(f->MyQLapPastdueKredit(), {"no_rekening", "tunggakan_pokok", "tagihan_pokok", "pembayaran_pokok", "jumlah_pokok"},
-                    QStringLiteral("R001")),
+    EXPECT_LINES(rowsOf(f->MyQLapPastdueKredit(), {"no_rekening", "tunggakan_pokok", "tagihan_pokok", "pembayaran_pokok", "jumlah_pokok"})
+                     .filter(QStringLiteral("R001")),
               (QStringList{"R001|0.00|2000000.00|500000.00|1500000.00"}));
     EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("01 Maret 2024 s/d 30 Juni 2024"));
 }
@@ -166,7 +153,7 @@ TEST_F(PastdueTwins, AlamatPrintsTheChosenAddressAndTheRepossession)
         setInput(*f, "cb_alamat", c.address);
         f->bt_cetak->click();
         ASSERT_TRUE(f->lastRun()) << said().toStdString();
-        EXPECT_LINES(lines(f->MyQLapPastdueKredit(), {"no_rekening", "alamat", "ikatan_agunan", "deskripsi_ikatan_hukum"}),
+        EXPECT_LINES(rowsOf(f->MyQLapPastdueKredit(), {"no_rekening", "alamat", "ikatan_agunan", "deskripsi_ikatan_hukum"}),
                   (QStringList{"R006|JL. MELATI 6 KEC.CIMAHI SELATAN KOTA CIMAHI||",
                                QStringLiteral("R001|%1|F|FIDUSIA").arg(QString::fromLatin1(c.r001))}));
     }
@@ -179,8 +166,8 @@ TEST_F(PastdueTwins, AlamatPrintsTheChosenAddressAndTheRepossession)
     setInput(*f, "flg_tunggakan", 0);
     f->bt_cetak->click();
     ASSERT_TRUE(f->lastRun()) << said().toStdString();
-    EXPECT_LINES(lines(f->MyQLapPastdueKredit(), {"no_rekening", "jumlah_pokok", "jumlah_bunga", "jumlah_tunggakan", "ang_ke", "perpanjangan",
-                                               "tgl_tertarik", "janji_bayar"}, QStringLiteral("R00")),
+    EXPECT_LINES(rowsOf(f->MyQLapPastdueKredit(), {"no_rekening", "jumlah_pokok", "jumlah_bunga", "jumlah_tunggakan", "ang_ke", "perpanjangan",
+                                               "tgl_tertarik", "janji_bayar"}).filter(QStringLiteral("R00")),
               (QStringList{"R007|0.00|0.00|0.00|0.00|0||", "R009|0.00|0.00|0.00|0.00|0||", "R006|400000.00|12000.00|412000.00|1.00|0||",
                            "R001|1500000.00|45000.00|1545000.00|2.00|0||",
                            "R004|0.00|40000.00|40000.00|2.00|1|2020-03-05|Perpanjangan ke 1, Tgl Tarik :05-03-2020"}));
@@ -275,7 +262,7 @@ TEST_F(PastdueTwins, FidChoiceAtSixAndSevenInstalmentsAndAtItsDate)
         setInput(*f, "cb_rekap", 0);
         f->bt_cetak->click();
         ASSERT_TRUE(f->lastRun()) << said().toStdString();
-        QStringList rows = lines(f->MyQLapPastdueKredit(), {"no_rekening"}, QStringLiteral("F"));
+        QStringList rows = rowsOf(f->MyQLapPastdueKredit(), {"no_rekening"}).filter(QStringLiteral("F"));
         rows.sort();
         EXPECT_LINES(rows, c.rows);
         EXPECT_EQ(f->lastRun()->description, QStringLiteral("* - Konsolidasi") + QString::fromLatin1(c.words));
