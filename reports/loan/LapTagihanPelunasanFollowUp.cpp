@@ -4,6 +4,9 @@
 
 namespace {
 
+// The officer reports' warning for a period without rows.
+const QString kNoData = QStringLiteral("Tidak terdapat data !");
+
 // The common parameters of the two officer reports' layouts.
 QVector<QPair<QString, QString>> officerParameters()
 {
@@ -38,6 +41,7 @@ const ReportDeclaration& Tfr_lap_tagihan_pelunasan::Declaration()
         c.ranges = {{zreport::RangeKind::Produk}, {zreport::RangeKind::Marketing}};
         c.dates = DateMode::Period;
         c.outputs = Output::SharedPreview | Output::SimpleExport;
+        c.noDataText = kNoData;
         d.tgl1MonthStart = true;
         d.title = QStringLiteral("{officeScope}{ranges}");
         d.period = QStringLiteral("Per {tgl1} s/d {tgl2}");
@@ -106,6 +110,7 @@ const ReportDeclaration& Tfr_LapNasabahFollowup_Lunas::Declaration()
         c.ranges = {{zreport::RangeKind::Produk, true}, {zreport::RangeKind::Marketing}, {zreport::RangeKind::Kolektor}};
         c.dates = DateMode::Period;
         c.outputs = Output::SharedPreview;
+        c.noDataText = kNoData;
         d.tgl1MonthStart = true;
         d.multiWindowTicked = true;
         d.inputs = {

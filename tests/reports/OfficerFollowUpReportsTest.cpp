@@ -139,4 +139,30 @@ TEST_F(OfficerReports, FollowUpAndPaidOffBorrowers)
         << answers.messageTexts().join(u'\n').toStdString();
 }
 
+// A period without a bill, a payoff or a maturity prints nothing and says so
+// with the officer reports' own warning.
+TEST_F(OfficerReports, AnEmptyPeriodIsWarnedAndNothingPrinted)
+{
+    const auto warnedEmpty = [this](Tfr_DeclaredReport& f) {
+        f.tgl1->setDate(QDate(2022, 3, 1));
+        f.tgl2->setDate(QDate(2022, 3, 31));
+        answers.clear();
+        f.bt_cetak->click();
+        EXPECT_FALSE(f.lastPreview());
+        ASSERT_EQ(answers.messages().size(), 1u) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(answers.messages().front().kind, 2);
+        EXPECT_EQ(answers.messages().front().text, QStringLiteral("Tidak terdapat data !"));
+    };
+    {
+        Tfr_lap_tagihan_pelunasan f;
+        warnedEmpty(f);
+    }
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        Tfr_LapNasabahFollowup_Lunas f;
+        qobject_cast<QComboBox*>(f.input(QStringLiteral("cb_jenis")))->setCurrentIndex(kind);
+        warnedEmpty(f);
+    }
+}
+
 }  // namespace
