@@ -143,8 +143,11 @@ const ReportDeclaration& Tfr_LapPencairanPembayaran::Declaration()
         c.office = zreport::OfficeShape::D;
         c.star = zreport::StarMeans::WholeBank;
         c.narrowOffices = false;
+        // The heading words the area and marketing ranges with a colon.
         c.ranges = {{zreport::RangeKind::Produk, true}, {zreport::RangeKind::Wilayah}, {zreport::RangeKind::Marketing},
                     {zreport::RangeKind::Kolektor}};
+        c.ranges[1].descriptionLabel = ", Wilayah : ";
+        c.ranges[2].descriptionLabel = ", Marketing : ";
         c.dates = DateMode::Period;
         c.outputs = Output::SharedPreview;
         ReportInput fromOn;

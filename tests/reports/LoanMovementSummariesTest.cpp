@@ -159,6 +159,24 @@ TEST_F(LoanMovementSummaries, JournalSummaryPerOfficerOrProduct)
         EXPECT_TRUE(pdfText(*f.lastPreview()).contains(QStringLiteral("LAPORAN PENCAIRAN DAN PEMBAYARAN KREDIT")));
         closePreviews();
     }
+    // The title words the marketing range with its colon, as the journal
+    // summary's heading reads.
+    {
+        Tfr_LapPencairanPembayaran f;
+        f.tgl1->setDate(QDate(2024, 6, 1));
+        f.tgl2->setDate(QDate(2024, 6, 30));
+        auto* m = f.range(zreport::RangeKind::Marketing);
+        m->check->setChecked(true);
+        m->state.on = true;
+        m->state.from = m->state.to = QStringLiteral("M1");
+        m->state.fromText = m->state.toText = QStringLiteral("M1 - ANDI");
+        f.bt_cetak->click();
+        ASSERT_TRUE(f.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(f.lastRun()->parameters.value(QStringLiteral("cJudul")).toString().endsWith(
+            QStringLiteral(", Marketing : M1 - ANDI s/d M1 - ANDI")))
+            << f.lastRun()->parameters.value(QStringLiteral("cJudul")).toString().toStdString();
+        closePreviews();
+    }
     exec(QStringLiteral("DELETE FROM $DB.transaksi_detail WHERE master_id BETWEEN 880001 AND 880006"));
     exec(QStringLiteral("DELETE FROM $DB.transaksi_master WHERE trans_id BETWEEN 880001 AND 880006"));
 }
