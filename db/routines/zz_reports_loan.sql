@@ -11,6 +11,13 @@ RETURN (SELECT ji.nama FROM ${DbName}.jaminan_history ji
          WHERE ji.no_reff = p_no_reff AND ji.`status` = 'MASUK'
          ORDER BY ji.tgl DESC, ji.id DESC LIMIT 1)$$
 
+-- The date of a loan's latest payment (transaction 300) on or before the
+-- date; NULL when it has none.
+CREATE OR REPLACE FUNCTION ${DbName}.get_last_payment(p_rek VARCHAR(25), p_tgl DATE) RETURNS DATE
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT MAX(kt.tgl_trans) FROM ${DbName}.kretrans kt
+         WHERE kt.no_rekening = p_rek AND kt.my_kode_trans = '300' AND kt.tgl_trans <= p_tgl)$$
+
 -- A loan's instalment: principal and interest of its first billed
 -- instalment (0 before the schedule is billed).
 CREATE OR REPLACE FUNCTION ${DbName}.get_ang_1(p_rek VARCHAR(25)) RETURNS DECIMAL(20,2)

@@ -32,3 +32,27 @@ CREATE TABLE IF NOT EXISTS ${DbName}.tarikan (
 -- server's cache (several times the cost of the sums themselves).
 CREATE INDEX IF NOT EXISTS ix_rek_angsuran ON ${DbName}.kretrans (no_rekening, my_kode_trans, angsuran_ke, tgl_trans, pokok,
   bunga);
+
+-- The loans' interest income at each month end, one row per loan and
+-- month-end date, in the report schema. Filled at month end outside the
+-- program; the interest income report only reads it.
+CREATE TABLE IF NOT EXISTS ${DbReport}.kre_pendapatan (
+  tgl_laporan DATE NOT NULL,
+  no_rekening VARCHAR(25) NOT NULL,
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  kode_unit VARCHAR(10) NOT NULL DEFAULT '',
+  nasabah_id VARCHAR(30) NOT NULL DEFAULT '',
+  kode_group2 VARCHAR(5) NOT NULL DEFAULT '',
+  tgl_realisasi DATE NULL,
+  bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
+  pbyd DECIMAL(20,2) NOT NULL DEFAULT 0,
+  accrual DECIMAL(20,2) NOT NULL DEFAULT 0,
+  pengembalian DECIMAL(20,2) NOT NULL DEFAULT 0,
+  provisi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  admin DECIMAL(20,2) NOT NULL DEFAULT 0,
+  biaya_transaksi DECIMAL(20,2) NOT NULL DEFAULT 0,
+  jumlah DECIMAL(20,2) NOT NULL DEFAULT 0,
+  last_update DATETIME NULL,
+  PRIMARY KEY (tgl_laporan, no_rekening),
+  KEY ix_tgl_kantor (tgl_laporan, kode_kantor)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,17 @@ Tfr_DeclaredReport::Tfr_DeclaredReport(const ReportDeclaration& declaration, QWi
             n->setRange(in.minimum, in.maximum);
             n->setValue(in.defaultValue.toInt());
             w = n;
+            break;
+        }
+        case ReportInput::Kind::Date: {
+            auto* d = new QDateEdit(SystemDate.isValid() ? SystemDate : QDate::currentDate(), this);
+            d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            d->setCalendarPopup(true);
+            if (auto* on = qobject_cast<QCheckBox*>(inputs_.value(in.enabledBy))) {
+                d->setEnabled(on->isChecked());
+                connect(on, &QCheckBox::toggled, d, &QWidget::setEnabled);
+            }
+            w = d;
             break;
         }
         }
@@ -152,6 +164,8 @@ QString Tfr_DeclaredReport::inputValue(const QString& name) const
     }
     if (auto* n = qobject_cast<QSpinBox*>(w))
         return QString::number(n->value());
+    if (auto* d = qobject_cast<QDateEdit*>(w))
+        return d->isEnabled() ? d->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
     return QString();
 }
 
@@ -177,6 +191,8 @@ QString Tfr_DeclaredReport::shownText(const QString& name) const
     QWidget* w = inputs_.value(name);
     if (auto* c = qobject_cast<QComboBox*>(w))
         return c->currentText();
+    if (auto* d = qobject_cast<QDateEdit*>(w))
+        return d->isEnabled() ? LongDateId(d->date()) : QString();
     return inputValue(name);
 }
 

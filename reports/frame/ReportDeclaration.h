@@ -109,7 +109,7 @@ struct ReportStep {
 
 // An input of the filter panel besides the frame's own.
 struct ReportInput {
-    enum class Kind { Text, Check, Choice, Number };
+    enum class Kind { Text, Check, Choice, Number, Date };
     Kind kind = Kind::Text;
     QString name;      // the control's object name and the statement's :name
     QString caption;
@@ -129,6 +129,11 @@ struct ReportInput {
     // A value that stands for every row ("*"): like a blank one it adds no
     // words.
     QString allValue;
+    // Date: the check input (its name) that switches the date on; while it
+    // is unticked the date is disabled and its value is empty. The value is
+    // yyyy-MM-dd, the text shown the long date; the box opens on the
+    // business date.
+    QString enabledBy;
     // Number: the whole numbers the box takes.
     int minimum = 0;
     int maximum = 99;

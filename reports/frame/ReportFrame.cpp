@@ -831,7 +831,10 @@ zreport::Fragment Tfr_ReportFrame::rangeFragments(const QString& alias) const
 {
     zreport::Fragment all;
     for (const RangeControls& r : ranges_) {
-        const zreport::Fragment f = zreport::rangeFragment(zreport::rangeDef(r.spec.kind), r.state, r.spec.multi, alias,
+        zreport::RangeDef def = zreport::rangeDef(r.spec.kind);
+        if (r.spec.descriptionLabel)
+            def.descriptionLabel = r.spec.descriptionLabel;
+        const zreport::Fragment f = zreport::rangeFragment(def, r.state, r.spec.multi, alias,
                                                            [](const QString& v) { return QuotedStr(v); },
                                                            r.spec.describeCodes, r.spec.emptyCodes && !r.spec.multi);
         all.condition += f.condition;

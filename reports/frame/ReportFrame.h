@@ -105,6 +105,9 @@ struct RangeSpec {
     // The screen's own picker instead of the search picker over the code
     // table: the code chosen and its name, nullopt when nothing was taken.
     std::optional<std::pair<QString, QString>> (*picker)(QWidget* owner) = nullptr;
+    // The words before the codes in the title when the report words them
+    // otherwise than the range's own (", Wilayah : " for ", Wilayah ").
+    const char* descriptionLabel = nullptr;
 };
 
 struct WorkTableSpec {

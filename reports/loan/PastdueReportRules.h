@@ -11,9 +11,28 @@ QString resultTableColumns();
 QString exportTableColumns();
 
 // The loans running at the end date `endDay` (an SQL date expression) with
-// `where2` (alias kr.), one row each, with the address the customer's
-// legal-address choice names.
-QString selectionSql(const QString& dbName, const QString& endDay, const QString& where2);
+// `where2` (alias kr.), one row each, with the address `address` (an
+// expression over ns, na and the regency tables dt, d1, d2, d3 of the
+// customer's, identity-card, mailing and work regencies); by default the one
+// the customer's legal-address choice names.
+QString selectionSql(const QString& dbName, const QString& endDay, const QString& where2,
+                     const QString& address = QString());
+
+// The address the collection lists print, upper-cased: the identity-card
+// ("LEGAL"), mailing ("SURAT") or work ("KERJA") address that `choice` (an
+// SQL text expression) names, with its neighbourhood, district, village,
+// postal code, regency and telephone numbers; the customer's own address
+// when the customer has no such address.
+QString chosenAddressSql(const QString& choice);
+
+// The check that stops a print at the first type 300 loan of `ptabTable`
+// (keyed no_rekening) whose PTAB record cannot be read, naming the loan:
+// the record `current` (a column, NULL when the loan has none: it then keeps
+// its own columns) with its dates (items 2 and 4) and the figures `items`,
+// and the record `earlier` (a column, empty for none) with the figures 7 to
+// 10, when it is there. One row with the message, none when all are read.
+QString unreadablePtabSql(const QString& ptabTable, const QString& dbName, const QString& current, const QList<int>& items,
+                          const QString& earlier = QString());
 
 // The export rows copied from the result rows in their order, the class as
 // its letter ("L", "KL", "D", "M") and empty dates as 1899-12-30.

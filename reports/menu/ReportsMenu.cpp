@@ -18,6 +18,13 @@
 #include "reports/loan/LapRealisasiKreditSHM.h"
 #include "reports/loan/LapRealisasiMB.h"
 #include "reports/loan/LapPastdueKredit.h"
+#include "reports/loan/LapPastdueKreditDetailAlamat.h"
+#include "reports/loan/LapCollectionRatio.h"
+#include "reports/loan/LapPembayaranKreditDetail.h"
+#include "reports/loan/LapPencairanSummaries.h"
+#include "reports/loan/LapTagihanPelunasanFollowUp.h"
+#include "reports/loan/LapNasabahTerbesarAktif.h"
+#include "reports/loan/LapPendapatanBunga.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
@@ -84,6 +91,48 @@ void RegisterReportsMenuCommands()
     MenuCommand pastdue = ScreenMenuCommand<Tfr_LapPastdueKredit>("Mfr_LapPastdueKredit");
     pastdue.registeredName = QStringLiteral("Laporan Pastdue Kredit");
     RegisterMenuCommand(pastdue);
+    // ... > Pastdue Kredit (Detail Pokok dan Bunga), Pastdue Kredit (Alamat).
+    MenuCommand pastdueDetail = ScreenMenuCommand<Tfr_LapPastdueKreditDetail>("Mfr_LapPastdueKreditDetail");
+    pastdueDetail.registeredName = QStringLiteral("Laporan Pastdue Kredit (Detail Pokok dan Bunga)");
+    RegisterMenuCommand(pastdueDetail);
+    MenuCommand pastdueAlamat = ScreenMenuCommand<Tfr_LapPastdueKreditAlamat>("Mfr_LapPastdueKreditAlamat");
+    pastdueAlamat.registeredName = QStringLiteral("Laporan Pastdue Kredit (Alamat)");
+    RegisterMenuCommand(pastdueAlamat);
+    // ... > Collection Ratio.
+    MenuCommand collectionRatio = ScreenMenuCommand<Tfr_LapCollectionRatio>("Mfr_LapCollectionRatio");
+    collectionRatio.registeredName = QStringLiteral("Laporan Collection Ratio");
+    RegisterMenuCommand(collectionRatio);
+    // ... > Tagihan dan Pembayaran.
+    MenuCommand billedAndPaid = ScreenMenuCommand<Tfr_LapPembayaranKreditDetail>("Mfr_LapPembayaranKreditDetail");
+    billedAndPaid.registeredName = QStringLiteral("Laporan Tagihan dan Pembayaran");
+    RegisterMenuCommand(billedAndPaid);
+    // Kredit > Laporan Kredit > Pencairan, Tagihan dan Pembayaran; Pencairan dan Pembayaran.
+    MenuCommand sixMonths = ScreenMenuCommand<Tfr_LapPencairanTagihanPembayaran>("Mfr_LapPencairanTagihanPembayaran");
+    sixMonths.registeredName = QStringLiteral("Pencairan, Tagihan dan Pembayaran");
+    RegisterMenuCommand(sixMonths);
+    MenuCommand journals = ScreenMenuCommand<Tfr_LapPencairanPembayaran>("Mfr_LapPencairanPembayaran");
+    journals.registeredName = QStringLiteral("Laporan Pencairan dan Pembayaran");
+    RegisterMenuCommand(journals);
+    // ... > Tagihan dan Pelunasan; Nasabah FollowUp dan Lunas.
+    MenuCommand officerBills = ScreenMenuCommand<Tfr_lap_tagihan_pelunasan>("Mfr_lap_tagihan_pelunasan");
+    officerBills.registeredName = QStringLiteral("Laporan Tagihan dan Pelunasan");
+    RegisterMenuCommand(officerBills);
+    MenuCommand followUp = ScreenMenuCommand<Tfr_LapNasabahFollowup_Lunas>("Mfr_LapNasabahFollowup_Lunas");
+    followUp.registeredName = QStringLiteral("Laporan Nasabah FollowUp dan Lunas");
+    RegisterMenuCommand(followUp);
+    // ... > Nasabah Kredit Terbesar; Nasabah Kredit Aktif.
+    MenuCommand largest = ScreenMenuCommand<Tfr_lap_nasabah_terbesar>("Mfr_lap_nasabah_terbesar");
+    largest.registeredName = QStringLiteral("Laporan Nasabah Kredit Terbesar");
+    largest.modal = false;
+    RegisterMenuCommand(largest);
+    MenuCommand active = ScreenMenuCommand<Tfr_lap_nasabah_aktif>("Mfr_lap_nasabah_aktif");
+    active.registeredName = QStringLiteral("Laporan Nasabah Kredit Aktif");
+    active.modal = false;
+    RegisterMenuCommand(active);
+    // ... > Pendapatan Bunga.
+    MenuCommand income = ScreenMenuCommand<Tfr_LapPendapatanBunga>("Mfr_LapPendapatanBunga");
+    income.registeredName = QStringLiteral("Pendapatan Bunga");
+    RegisterMenuCommand(income);
     MenuCommand sms = ScreenMenuCommand<Tfr_LapRekapSMS>("Mfr_LapRekapSMS");
     sms.registeredName = QStringLiteral("Laporan Rekap SMS");
     RegisterMenuCommand(sms);
