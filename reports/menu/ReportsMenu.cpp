@@ -27,6 +27,7 @@
 #include "reports/cash/LapNominatifCashAdvance.h"
 #include "reports/cash/LapTransaksiRFF.h"
 #include "reports/funding/LapNominatifTabungan.h"
+#include "reports/funding/SavingsReports.h"
 #include "reports/ledger/LapLabaRugiHarianArsip.h"
 #include "reports/loan/WriteOffReports.h"
 #include "reports/interbank/PlacementReports.h"
@@ -124,6 +125,8 @@ void RegisterReportsMenuCommands()
     RegisterPlacementReportCommands();
     // The funding listings and the daily profit and loss from the archive.
     RegisterFundingListingCommands();
+    // The savings and customer reports, and the statement's opener.
+    RegisterSavingsReportCommands();
     RegisterArchiveStatementCommands();
     // Kredit > Laporan Kredit: the accrual and amortisation reports and those
     // of written-off and claim-cancelled loans.

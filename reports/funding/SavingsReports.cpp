@@ -1,0 +1,29 @@
+#include "reports/funding/SavingsReports.h"
+
+#include "core/MenuCommands.h"
+#include "reports/funding/LapRekapTransaksiTabungan.h"
+#include "reports/funding/LapRekeningKoranTabungan.h"
+#include "reports/funding/LapTransaksiTabungan.h"
+
+namespace {
+
+template <class Screen>
+void registerScreen(const char* key, const char* rightName, bool modal)
+{
+    MenuCommand command = ScreenMenuCommand<Screen>(key);
+    command.registeredName = QString::fromLatin1(rightName);
+    command.modal = modal;
+    RegisterMenuCommand(command);
+}
+
+}  // namespace
+
+void RegisterSavingsReportCommands()
+{
+    // Tabungan > Rekening Koran Tabungan.
+    registerScreen<Tfr_LapRekeningKoranTabungan>("Mfr_LapRekeningKoranTabungan", "Laporan Rekening Koran Tabungan", false);
+    RegisterSavingsStatementOpener();
+    // Tabungan > Laporan Tabungan.
+    registerScreen<Tfr_LapTransaksiTabungan>("Mfr_LapTransaksiTabungan", "Laporan Transaksi Tabungan", true);
+    registerScreen<Tfr_LapRekapTransaksiTabungan>("Mfr_LapRekapTransaksiTabungan", "Laporan Transaksi Tabungan - Rekap", true);
+}
