@@ -1,6 +1,7 @@
 #include "reports/funding/SavingsReports.h"
 
 #include "core/MenuCommands.h"
+#include "reports/funding/LapNominatifSimpananLPS.h"
 #include "reports/funding/LapRekapTransaksiTabungan.h"
 #include "reports/funding/LapRekeningKoranTabungan.h"
 #include "reports/funding/LapTransaksiTabungan.h"
@@ -26,4 +27,6 @@ void RegisterSavingsReportCommands()
     // Tabungan > Laporan Tabungan.
     registerScreen<Tfr_LapTransaksiTabungan>("Mfr_LapTransaksiTabungan", "Laporan Transaksi Tabungan", true);
     registerScreen<Tfr_LapRekapTransaksiTabungan>("Mfr_LapRekapTransaksiTabungan", "Laporan Transaksi Tabungan - Rekap", true);
+    // The accounting reports' "Simpanan LPS".
+    registerScreen<Tfr_LapNominatifSimpananLPS>("Mfr_LapNominatifSimpananLPS", "Laporan Nominatif Simpanan LPS", true);
 }
