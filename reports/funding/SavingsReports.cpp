@@ -2,6 +2,7 @@
 
 #include "core/MenuCommands.h"
 #include "reports/funding/LapNominatifSimpananLPS.h"
+#include "reports/funding/LaporanDaftarNasabah.h"
 #include "reports/funding/LapRekapTransaksiTabungan.h"
 #include "reports/funding/LapRekeningKoranTabungan.h"
 #include "reports/funding/LapTransaksiTabungan.h"
@@ -28,5 +29,7 @@ void RegisterSavingsReportCommands()
     registerScreen<Tfr_LapTransaksiTabungan>("Mfr_LapTransaksiTabungan", "Laporan Transaksi Tabungan", true);
     registerScreen<Tfr_LapRekapTransaksiTabungan>("Mfr_LapRekapTransaksiTabungan", "Laporan Transaksi Tabungan - Rekap", true);
     // The accounting reports' "Simpanan LPS".
+    // Laporan CS > Daftar Nasabah Aktif.
+    registerScreen<Tfr_LaporanDaftarNasabah>("Mfr_LaporanDaftarNasabah", "Laporan Daftar Nasabah Aktif", true);
     registerScreen<Tfr_LapNominatifSimpananLPS>("Mfr_LapNominatifSimpananLPS", "Laporan Nominatif Simpanan LPS", true);
 }
