@@ -5,6 +5,7 @@
 #include "reports/funding/LaporanDaftarNasabah.h"
 #include "reports/funding/LapRekapTransaksiTabungan.h"
 #include "reports/funding/LapRekeningKoranTabungan.h"
+#include "reports/funding/LapTransaksiBSS.h"
 #include "reports/funding/LapTransaksiTabungan.h"
 
 namespace {
@@ -28,6 +29,7 @@ void RegisterSavingsReportCommands()
     // Tabungan > Laporan Tabungan.
     registerScreen<Tfr_LapTransaksiTabungan>("Mfr_LapTransaksiTabungan", "Laporan Transaksi Tabungan", true);
     registerScreen<Tfr_LapRekapTransaksiTabungan>("Mfr_LapRekapTransaksiTabungan", "Laporan Transaksi Tabungan - Rekap", true);
+    registerScreen<Tfr_LapTransaksiBSS>("Mfr_LapTransaksiBSS", "Laporan Transaksi Tabungan BSS", true);
     // The accounting reports' "Simpanan LPS".
     // Laporan CS > Daftar Nasabah Aktif.
     registerScreen<Tfr_LaporanDaftarNasabah>("Mfr_LaporanDaftarNasabah", "Laporan Daftar Nasabah Aktif", true);

@@ -19,6 +19,7 @@
 #include "core/FormPreview.h"
 #include "platform/sheet/XlsxReader.h"
 #include "reports/funding/LapRekapTransaksiTabungan.h"
+#include "reports/funding/LapTransaksiBSS.h"
 #include "reports/funding/LapTransaksiTabungan.h"
 #include "tests/reports/ReportsFixture.h"
 
@@ -269,6 +270,68 @@ TEST_F(SavingsTransactions, WideAmountsPrintWholeAndTheSheetReadsBack)
     r->bt_cetak->click();
     ASSERT_TRUE(r->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_TRUE(pdfText(*r->lastPreview()).contains(QStringLiteral("123,456,789,012,345.67")));
+}
+
+// Receipt-card transactions: only those with a card number, by the
+// account's office (alone, with its branch, all) and the card number as
+// text; the holder's address by its kind; a collector without a name row.
+TEST_F(SavingsTransactions, ReceiptCardTransactionsByOfficeAndCard)
+{
+    exec(QStringLiteral("DELETE FROM $DB.tabtrans WHERE no_rekening LIKE 'TB_'"));
+    exec(QStringLiteral("DELETE FROM $DB.tabung WHERE no_rekening LIKE 'TB_'"));
+    exec(QStringLiteral("REPLACE INTO $DB.nasabah (nasabah_id, nama_nasabah, alamat, desa, kecamatan, kodepos, alamat_legal) VALUES "
+                        "('BN1', 'BSS SATU', 'JL. A', 'DESA A', 'KEC A', '40000', ''), "
+                        "('BN2', 'BSS DUA', 'JL. B', 'DESA B', 'KEC B', '40001', 'KTP'), "
+                        "('BN3', 'BSS TIGA', 'JL. C', 'DESA C', 'KEC C', '40002', 'LAIN')"));
+    exec(QStringLiteral("DELETE FROM $DB.nasabah_alamat WHERE nasabah_id LIKE 'BN_'"));
+    exec(QStringLiteral("INSERT INTO $DB.nasabah_alamat (nasabah_id, ktp_alamat, ktp_rt, ktp_rw, lain_alamat, lain_desa, lain_kecamatan, "
+                        "lain_kode_pos) VALUES ('BN2', 'JL. KTP', '001', '002', '', '', '', ''), "
+                        "('BN3', '', '', '', 'JL. LAIN', 'DESA L', 'KEC L', '41111')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kre_kode_group3 (kode_group3, deskripsi_group3) VALUES ('K1', 'KOLEKTOR SATU')"));
+    exec(QStringLiteral("INSERT INTO $DB.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, verifikasi, tgl_register) VALUES "
+                        "('TB1', 'BN1', '001', '01', 1, '2024-01-02'), ('TB2', 'BN2', '002', '01', 1, '2024-01-02'), "
+                        "('TB3', 'BN3', '010', '01', 1, '2024-01-02')"));
+    exec(QStringLiteral(
+        "INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, no_bss, kode_kolektor, kode_kantor) "
+        "VALUES (96101, '2024-06-05', 'TB1', '01', '100', 10000, '9', 'K1', '010'), "
+        "(96102, '2024-06-06', 'TB1', '01', '100', 20000, '10', 'K1', '001'), "
+        "(96103, '2024-06-07', 'TB1', '01', '100', 40000, '', 'K1', '001'), "
+        "(96104, '2024-06-08', 'TB2', '01', '100', 80000, '5', 'K1', '002'), "
+        "(96105, '2024-06-09', 'TB3', '01', '100', 160000, '7', 'ZZ', '010'), "
+        "(96106, '2024-07-01', 'TB3', '01', '100', 320000, '8', 'ZZ', '010')"));
+    struct Case {
+        const char* office;
+        bool consolidated;
+        QStringList rows;  // office|card
+    };
+    const Case cases[] = {
+        {"*", false, {"001|10", "001|9", "002|5", "010|7"}},
+        {"001", false, {"001|10", "001|9"}},
+        {"001", true, {"001|10", "001|9", "002|5"}},
+        {"010", false, {"010|7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.office) + (c.consolidated ? " consolidated" : ""));
+        auto f = std::make_unique<Tfr_LapTransaksiBSS>();
+        f->kodekantor->setText(QString::fromLatin1(c.office));
+        f->RefreshKodeKantor();
+        if (f->flg_konsolidasi->isEnabled())
+            f->flg_konsolidasi->setChecked(c.consolidated);
+        f->tgl1->setDate(QDate(2024, 6, 1));
+        f->tgl2->setDate(QDate(2024, 6, 30));
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(rows(f->lastRun()->rows, {QStringLiteral("kode_kantor"), QStringLiteral("no_bss")}), c.rows);
+        if (QByteArray(c.office) == "*") {
+            EXPECT_EQ(rows(f->lastRun()->rows, {QStringLiteral("alamat"), QStringLiteral("deskripsi_group3")}),
+                      (QStringList{"JL. A DESA A KEC A 40000|KOLEKTOR SATU", "JL. A DESA A KEC A 40000|KOLEKTOR SATU",
+                                   "JL. KTP RT.001 RW.002|KOLEKTOR SATU", "JL. LAIN DESA L KEC L 41111|"}));
+            ASSERT_TRUE(f->lastPreview());
+            EXPECT_TRUE(pdfText(*f->lastPreview()).contains(QStringLiteral("270,000.00")));
+        }
+        f.reset();
+        closePreviews();
+    }
 }
 
 }  // namespace savingstransactionstest
