@@ -1,6 +1,7 @@
 #include "reports/funding/SavingsReports.h"
 
 #include "core/MenuCommands.h"
+#include "reports/funding/LapBlokirTabungan.h"
 #include "reports/funding/LapNominatifSimpananLPS.h"
 #include "reports/funding/LaporanDaftarNasabah.h"
 #include "reports/funding/LapRekapTransaksiTabungan.h"
@@ -29,6 +30,7 @@ void RegisterSavingsReportCommands()
     // Tabungan > Laporan Tabungan.
     registerScreen<Tfr_LapTransaksiTabungan>("Mfr_LapTransaksiTabungan", "Laporan Transaksi Tabungan", true);
     registerScreen<Tfr_LapRekapTransaksiTabungan>("Mfr_LapRekapTransaksiTabungan", "Laporan Transaksi Tabungan - Rekap", true);
+    registerScreen<Tfr_LapBlokirTabungan>("Mfr_LapBlokirTabungan", "Laporan Transaksi Blokir Tabungan", true);
     registerScreen<Tfr_LapTransaksiBSS>("Mfr_LapTransaksiBSS", "Laporan Transaksi Tabungan BSS", true);
     // The accounting reports' "Simpanan LPS".
     // Laporan CS > Daftar Nasabah Aktif.
