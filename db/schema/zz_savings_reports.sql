@@ -17,3 +17,10 @@ CREATE TABLE IF NOT EXISTS ${DbName}.lps_kategori (
   jumlah_rekening INT NOT NULL DEFAULT 0,
   jumlah_value DECIMAL(20,2) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The account's relationship to the bank (tabung.kode_keterkaitan) as the
+-- savings listings by regency word it.
+CREATE TABLE IF NOT EXISTS ${DbName}.tab_kode_hubungan_bank (
+  kode_hubungan VARCHAR(1) NOT NULL PRIMARY KEY,
+  deskripsi_hubungan VARCHAR(50) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -2,6 +2,7 @@
 
 #include "core/MenuCommands.h"
 #include "reports/funding/LapBlokirTabungan.h"
+#include "reports/funding/LapNominatifKodya.h"
 #include "reports/funding/LapNominatifSimpananLPS.h"
 #include "reports/funding/LaporanDaftarNasabah.h"
 #include "reports/funding/LapRekapTransaksiTabungan.h"
@@ -31,6 +32,9 @@ void RegisterSavingsReportCommands()
     registerScreen<Tfr_LapTransaksiTabungan>("Mfr_LapTransaksiTabungan", "Laporan Transaksi Tabungan", true);
     registerScreen<Tfr_LapRekapTransaksiTabungan>("Mfr_LapRekapTransaksiTabungan", "Laporan Transaksi Tabungan - Rekap", true);
     registerScreen<Tfr_LapBlokirTabungan>("Mfr_LapBlokirTabungan", "Laporan Transaksi Blokir Tabungan", true);
+    registerScreen<Tfr_LapNominatifTabunganKodya>("Mfr_LapNominatifTabunganKodya", "Laporan Nominatif Tabungan Kodya", false);
+    // Deposito > Laporan Deposito.
+    registerScreen<Tfr_LapNominatifDepositoKodya>("Mfr_LapNominatifDepositoKodya", "Laporan Nominatif Deposito Kodya", false);
     registerScreen<Tfr_LapTransaksiBSS>("Mfr_LapTransaksiBSS", "Laporan Transaksi Tabungan BSS", true);
     // The accounting reports' "Simpanan LPS".
     // Laporan CS > Daftar Nasabah Aktif.
