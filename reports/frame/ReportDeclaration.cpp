@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -290,6 +291,32 @@ std::optional<QString> Tfr_DeclaredReport::bindText(const QString& text, QString
         return std::nullopt;
     };
     return zreport::bindStatement(text, value, fragment, fault);
+}
+
+QPushButton* Tfr_DeclaredReport::accountWithPicker(const QString& name, const char* pickerName)
+{
+    auto* account = qobject_cast<QLineEdit*>(inputs_.value(name));
+    account->setMaxLength(25);
+    account->setMaximumWidth(180);
+    connect(account, &QLineEdit::textEdited, this, [account](const QString& text) {
+        if (text != text.toUpper()) {
+            const int at = account->cursorPosition();
+            account->setText(text.toUpper());
+            account->setCursorPosition(at);
+        }
+    });
+    QPushButton* picker = ScreenButton(this, pickerName, QStringLiteral("..."));
+    QGridLayout* g = filterGrid();
+    int row = 0, column = 0, rows = 0, columns = 0;
+    g->getItemPosition(g->indexOf(account), &row, &column, &rows, &columns);
+    g->removeWidget(account);
+    auto* line = new QHBoxLayout;
+    line->addWidget(account);
+    line->addWidget(picker);
+    line->addStretch(1);
+    g->addLayout(line, row, column, rows, columns);
+    setTabOrder(account, tgl1);
+    return picker;
 }
 
 QString Tfr_DeclaredReport::wording(const QString& pattern) const

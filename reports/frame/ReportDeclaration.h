@@ -307,6 +307,11 @@ public:
     // A pattern worded as the title is.
     QString wording(const QString& pattern) const;
 
+    // The account-number input `name` as the one-account reports have it:
+    // at most 25 characters, typed in upper case, with a picker button of
+    // that object name ("...") beside it, which is returned.
+    QPushButton* accountWithPicker(const QString& name, const char* pickerName);
+
     // The figures of the last print's compute (null before one, or after
     // one that failed).
     const ReportFigures* lastFigures() const { return figures_.get(); }

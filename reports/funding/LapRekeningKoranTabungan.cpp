@@ -10,8 +10,6 @@
 #include "platform/money/Amount.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QTime>
 #include <memory>
 
@@ -162,27 +160,8 @@ Tfr_LapRekeningKoranTabungan::Tfr_LapRekeningKoranTabungan(QWidget* parent) : Tf
     no_rekening = findChild<QLineEdit*>(QStringLiteral("no_rekening"));
     nm_nasabah = findChild<QLineEdit*>(QStringLiteral("nm_nasabah"));
     cb_order_by = findChild<QComboBox*>(QStringLiteral("cb_order_by"));
-    no_rekening->setMaxLength(25);
-    no_rekening->setMaximumWidth(180);
-    connect(no_rekening, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text != text.toUpper()) {
-            const int at = no_rekening->cursorPosition();
-            no_rekening->setText(text.toUpper());
-            no_rekening->setCursorPosition(at);
-        }
-    });
     nm_nasabah->setEnabled(false);
-    bt_search_rek_tabungan = ScreenButton(this, "bt_search_rek_tabungan", QStringLiteral("..."));
-    QGridLayout* g = filterGrid();
-    int row = 0, column = 0, rows = 0, columns = 0;
-    g->getItemPosition(g->indexOf(no_rekening), &row, &column, &rows, &columns);
-    g->removeWidget(no_rekening);
-    auto* line = new QHBoxLayout;
-    line->addWidget(no_rekening);
-    line->addWidget(bt_search_rek_tabungan);
-    line->addStretch(1);
-    g->addLayout(line, row, column, rows, columns);
-    setTabOrder(no_rekening, tgl1);
+    bt_search_rek_tabungan = accountWithPicker(QStringLiteral("no_rekening"), "bt_search_rek_tabungan");
     connect(no_rekening, &QLineEdit::editingFinished, this, &Tfr_LapRekeningKoranTabungan::no_rekeningExit);
     connect(bt_search_rek_tabungan, &QPushButton::clicked, this, &Tfr_LapRekeningKoranTabungan::bt_search_rek_tabunganClick);
     resize(620, 280);
