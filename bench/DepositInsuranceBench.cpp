@@ -9,16 +9,14 @@
 // whether the two agree row for row. Needs ZENTARA_TEST_HOST/PORT/USER/
 // PASSWORD (scripts/lib.sh start_db gives them); skipped without. Argument:
 // the number of savings accounts.
-#include "bench/BenchDb.h"
+#include "bench/DeclaredSteps.h"
 #include "core/DateUtils.h"
-#include "reports/frame/ReportRules.h"
 #include "reports/funding/LapNominatifSimpananLPS.h"
 #include "reports/funding/rules/LpsRules.h"
 
 #include "platform/sheet/DataTable.h"
 
 #include <cstdio>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -68,7 +66,7 @@ bool prepare()
 QVector<QDate> monthEnds() { return zreport::funding::LpsMonthEnds(0, 2024); }
 
 // The screen's steps bound as it binds them: every office, all kinds.
-QVector<QPair<QString, QString>> declaredSteps()
+BoundSteps declaredSteps()
 {
     const QVector<QDate> ends = monthEnds();
     auto value = [&ends](const QString& name) -> std::optional<QString> {
@@ -83,10 +81,7 @@ QVector<QPair<QString, QString>> declaredSteps()
         if (token.startsWith(QStringLiteral("office"))) return QString();
         return std::nullopt;
     };
-    QVector<QPair<QString, QString>> out;
-    for (const ReportStep& s : Tfr_LapNominatifSimpananLPS::Declaration().steps)
-        out.push_back({s.name, zreport::bindStatement(s.sql, value, fragment).value_or(QString())});
-    return out;
+    return BindDeclaredSteps(Tfr_LapNominatifSimpananLPS::Declaration().steps, value, fragment);
 }
 
 QStringList rowsOf(const zsheet::DataTable& t)
@@ -101,30 +96,14 @@ QStringList rowsOf(const zsheet::DataTable& t)
     return out;
 }
 
-long peakKb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
 void BM_Declared(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     const auto steps = declaredSteps();
     for (auto _ : state)
         for (int i = 0; i < 3; ++i)
-            g_declared.push_back(SecondsOf([&] {
-                for (const auto& [name, sql] : steps) {
-                    if (name.isEmpty())
-                        RunBenchSql(sql);
-                    else if (name == u"main")
-                        g_declaredRows = rowsOf(zsheet::DataTable::fetch(dm_qln1->MyCon2, sql));
-                    else
-                        zsheet::DataTable::fetch(dm_qln1->MyCon2, sql);
-                }
-            }));
-    std::printf("peak memory of the process after the declared steps %ld KB\n", peakKb());
+            g_declared.push_back(SecondsOf([&] { g_declaredRows = rowsOf(RunDeclaredSteps(steps)); }));
+    std::printf("peak memory of the process after the declared steps %ld KB\n", PeakMemoryKb());
 }
 BENCHMARK(BM_Declared)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -171,7 +150,7 @@ void BM_Floor(benchmark::State& state)
                     g_floorRows << cells.join(u'|');
                 }
             }));
-    std::printf("\n%d savings accounts, %d deposits; peak memory of the process %ld KB\n", g_accounts, g_accounts / 5, peakKb());
+    std::printf("\n%d savings accounts, %d deposits; peak memory of the process %ld KB\n", g_accounts, g_accounts / 5, PeakMemoryKb());
     PrintAgainstFloor("declared steps (balances, bands) and read", "s", g_declared, g_floor);
     std::printf("band rows: declared %lld, floor %lld, equal row for row: %s\n", static_cast<long long>(g_declaredRows.size()),
                 static_cast<long long>(g_floorRows.size()), g_declaredRows == g_floorRows ? "yes" : "NO");

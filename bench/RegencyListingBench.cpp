@@ -7,14 +7,12 @@
 // and whether the two agree row for row. Needs ZENTARA_TEST_HOST/PORT/USER/
 // PASSWORD (scripts/lib.sh start_db gives them); skipped without. Argument:
 // the number of accounts.
-#include "bench/BenchDb.h"
-#include "reports/frame/ReportRules.h"
+#include "bench/DeclaredSteps.h"
 #include "reports/funding/LapNominatifKodya.h"
 
 #include "platform/sheet/DataTable.h"
 
 #include <cstdio>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -58,7 +56,7 @@ bool prepare()
 
 // The screen's steps bound as it binds them: every office, all kinds, the
 // first order, the balance range from 1.
-QVector<QPair<QString, QString>> declaredSteps()
+BoundSteps declaredSteps()
 {
     auto value = [](const QString& name) -> std::optional<QString> {
         if (name == u"tgl2") return QStringLiteral("'2024-06-30'");
@@ -72,10 +70,7 @@ QVector<QPair<QString, QString>> declaredSteps()
         if (token == u"order") return QStringLiteral("no_rekening");
         return std::nullopt;
     };
-    QVector<QPair<QString, QString>> out;
-    for (const ReportStep& s : Tfr_LapNominatifTabunganKodya::Declaration().steps)
-        out.push_back({s.name, zreport::bindStatement(s.sql, value, fragment).value_or(QString())});
-    return out;
+    return BindDeclaredSteps(Tfr_LapNominatifTabunganKodya::Declaration().steps, value, fragment);
 }
 
 QStringList rowsOf(const zsheet::DataTable& t, const QStringList& columns)
@@ -94,30 +89,14 @@ const QStringList kCompared{QStringLiteral("no_rekening"), QStringLiteral("nama_
                             QStringLiteral("saldo_akhir"), QStringLiteral("kode_saldo"), QStringLiteral("kota_kab"),
                             QStringLiteral("kode_keterkaitan")};
 
-long peakKb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
 void BM_Declared(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     const auto steps = declaredSteps();
     for (auto _ : state)
         for (int i = 0; i < 3; ++i)
-            g_declared.push_back(SecondsOf([&] {
-                for (const auto& [name, sql] : steps) {
-                    if (name.isEmpty())
-                        RunBenchSql(sql);
-                    else if (name == u"main")
-                        g_declaredRows = rowsOf(zsheet::DataTable::fetch(dm_qln1->MyCon2, sql), kCompared);
-                    else
-                        zsheet::DataTable::fetch(dm_qln1->MyCon2, sql);
-                }
-            }));
-    std::printf("peak memory of the process after the declared steps %ld KB\n", peakKb());
+            g_declared.push_back(SecondsOf([&] { g_declaredRows = rowsOf(RunDeclaredSteps(steps), kCompared); }));
+    std::printf("peak memory of the process after the declared steps %ld KB\n", PeakMemoryKb());
 }
 BENCHMARK(BM_Declared)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -139,7 +118,7 @@ void BM_Floor(benchmark::State& state)
     for (auto _ : state)
         for (int i = 0; i < 3; ++i)
             g_floor.push_back(SecondsOf([&] { g_floorRows = rowsOf(zsheet::DataTable::fetch(dm_qln1->MyCon2, floorSql), kCompared); }));
-    std::printf("\n%d accounts; peak memory of the process %ld KB\n", g_accounts, peakKb());
+    std::printf("\n%d accounts; peak memory of the process %ld KB\n", g_accounts, PeakMemoryKb());
     PrintAgainstFloor("declared steps (listing, recap) and read", "s", g_declared, g_floor);
     std::printf("rows: declared %lld, floor %lld, equal row for row: %s\n", static_cast<long long>(g_declaredRows.size()),
                 static_cast<long long>(g_floorRows.size()), g_declaredRows == g_floorRows ? "yes" : "NO");
