@@ -130,14 +130,17 @@ void Tfr_DeclaredReport::readChoices()
     }
 }
 
-void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given)
+void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given, Output output)
 {
     // The frame's window, never shown: its print path is the one every
     // report takes; the preview belongs to the owner.
     Tfr_DeclaredReport printer(declaration, owner);
     for (auto it = given.constBegin(); it != given.constEnd(); ++it)
         printer.setGivenValue(it.key(), it.value());
-    printer.bt_cetakClick();
+    if (output == Output::LayoutPrint)
+        printer.bt_cetak2Click();
+    else
+        printer.bt_cetakClick();
 }
 
 QString Tfr_DeclaredReport::inputValue(const QString& name) const
@@ -183,6 +186,8 @@ QString Tfr_DeclaredReport::shownText(const QString& name) const
 
 PrintKey Tfr_DeclaredReport::printKey() const
 {
+    if (declaration_.printKeyFor)
+        return declaration_.printKeyFor(request());
     PrintKey k = Tfr_ReportFrame::printKey();
     if (!declaration_.printKeyInput.isEmpty())
         k.keyNo = shownText(declaration_.printKeyInput);

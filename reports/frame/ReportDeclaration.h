@@ -248,6 +248,9 @@ struct ReportDeclaration {
     // shown text). Empty: the frame's key.
     QString printKeyInput;
     QStringList printKeyLines;
+    // The print-count key by the screen's own values (a list that counts
+    // every print of an office whatever the day), in place of the above.
+    std::function<PrintKey(const ReportRequest&)> printKeyFor;
     // tgl2 may not pass the business date.
     bool endByBusinessDate = false;
     // Layout memos the layout print sets otherwise than the standard ones
@@ -277,7 +280,8 @@ struct ReportDeclaration {
 // button): the declaration's print path (rows, template, preview and its
 // messages) run for `owner`, with the values the screen gives as :name and
 // {given:name}.
-void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given);
+void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given,
+                   Output output = Output::SharedPreview);
 
 // The requesting-user choice of the request reports ("cb_user_id"): "*"
 // for every user, then each user of the user table as "NAME - id".

@@ -1,6 +1,7 @@
 #include "reports/funding/SavingsReports.h"
 
 #include "core/MenuCommands.h"
+#include "reports/funding/DaftarNasabahExpiredKTP.h"
 #include "reports/funding/LapBlokirTabungan.h"
 #include "reports/funding/LapNominatifKodya.h"
 #include "reports/funding/LapNominatifSimpananLPS.h"
@@ -39,5 +40,7 @@ void RegisterSavingsReportCommands()
     // The accounting reports' "Simpanan LPS".
     // Laporan CS > Daftar Nasabah Aktif.
     registerScreen<Tfr_LaporanDaftarNasabah>("Mfr_LaporanDaftarNasabah", "Laporan Daftar Nasabah Aktif", true);
+    // Open beside the other screens; chosen again, the open list comes back.
+    registerScreen<Tfr_DaftarNasabahExpiredKTP>("Mfr_DaftarNasabahExpiredKTP", "Daftar Nasabah Expired KTP", false);
     registerScreen<Tfr_LapNominatifSimpananLPS>("Mfr_LapNominatifSimpananLPS", "Laporan Nominatif Simpanan LPS", true);
 }
