@@ -4,6 +4,7 @@
 #include "reports/funding/DaftarNasabahExpiredKTP.h"
 #include "reports/funding/LapBlokirTabungan.h"
 #include "reports/funding/LapNominatifKodya.h"
+#include "reports/funding/LapProfileFasilitasNasabah.h"
 #include "reports/funding/LapNominatifSimpananLPS.h"
 #include "reports/funding/LaporanDaftarNasabah.h"
 #include "reports/funding/LapRekapTransaksiTabungan.h"
@@ -41,6 +42,8 @@ void RegisterSavingsReportCommands()
     // Laporan CS > Daftar Nasabah Aktif.
     registerScreen<Tfr_LaporanDaftarNasabah>("Mfr_LaporanDaftarNasabah", "Laporan Daftar Nasabah Aktif", true);
     // Open beside the other screens; chosen again, the open list comes back.
+    // CS > Profile Fasilitas Nasabah.
+    registerScreen<Tfr_LapProfileFasilitasNasabah>("Mfr_LapProfileFasilitasNasabah", "Profile Fasilitas Nasabah", true);
     registerScreen<Tfr_DaftarNasabahExpiredKTP>("Mfr_DaftarNasabahExpiredKTP", "Daftar Nasabah Expired KTP", false);
     registerScreen<Tfr_LapNominatifSimpananLPS>("Mfr_LapNominatifSimpananLPS", "Laporan Nominatif Simpanan LPS", true);
 }
