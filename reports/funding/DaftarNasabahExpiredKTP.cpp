@@ -173,14 +173,19 @@ void Tfr_DaftarNasabahExpiredKTP::FormActivate()
     bt_searchClick();
 }
 
-void Tfr_DaftarNasabahExpiredKTP::openList()
+void Tfr_DaftarNasabahExpiredKTP::bindList(zdb::SqlQuery& q) const
 {
-    zdb::SqlQuery& q = MyQLapNasabahExpiredKTP2;
     q.clearBindings();
     q.bindValue(QStringLiteral("kantor"), office());
     q.bindValue(QStringLiteral("today"), SystemDate);
     if (!search_.isEmpty())
-        q.bindValue(QStringLiteral("cari"), QStringLiteral("%") + search_ + u'%');
+        q.bindValue(QStringLiteral("cari"), u'%' + search_ + u'%');
+}
+
+void Tfr_DaftarNasabahExpiredKTP::openList()
+{
+    zdb::SqlQuery& q = MyQLapNasabahExpiredKTP2;
+    bindList(q);
     zgrid::setMacroIfChanged(q, QStringLiteral("WHERE"), searchCondition(search_));
     if (!q.open()) {
         // A list that failed to read says so, never an empty list.
@@ -191,10 +196,7 @@ void Tfr_DaftarNasabahExpiredKTP::openList()
     if (q.rowCount() >= kMaxRows) {
         zdb::SqlQuery count(MainConnection());
         count.setSql(QStringLiteral("SELECT COUNT(*) AS n FROM (%1) x %2").arg(ExpiredIdListSql(DbName), searchCondition(search_)));
-        count.bindValue(QStringLiteral("kantor"), office());
-        count.bindValue(QStringLiteral("today"), SystemDate);
-        if (!search_.isEmpty())
-            count.bindValue(QStringLiteral("cari"), QStringLiteral("%") + search_ + u'%');
+        bindList(count);
         if (count.open() && count.integer(QStringLiteral("n")) > kMaxRows)
             lb_lebih->setText(QStringLiteral("Ditampilkan %1 dari %2 nasabah: persempit dengan Search.")
                                   .arg(kMaxRows)

@@ -50,6 +50,8 @@ public slots:
 
 private:
     void openList();
+    // The list's values (office, business date, search) bound on `q`.
+    void bindList(zdb::SqlQuery& q) const;
     void print(Output output);
     QString search_;  // the search text of the list shown
 };

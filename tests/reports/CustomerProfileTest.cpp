@@ -55,13 +55,6 @@ protected:
         loginAs("admin", "1", "001", "001");
     }
 
-    static Tfr_FormPreview* openPreview()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<Tfr_FormPreview*>(w); p && p->isVisible())
-                return p;
-        return nullptr;
-    }
     // The picker's answer: the listed ids, then a pick of `id`.
     void pickInPicker(const QString& id, QStringList* listed)
     {
@@ -167,7 +160,7 @@ TEST_F(CustomerProfile, PrintWithPlaceholdersAndAge)
         ASSERT_EQ(f.nasabah_id->text(), QStringLiteral("P01")) << answers.messageTexts().join(u'\n').toStdString();
         (c.layout ? f.bt_print2 : f.bt_print)->click();
         EXPECT_FALSE(f.bt_print->isEnabled());
-        Tfr_FormPreview* preview = openPreview();
+        Tfr_FormPreview* preview = shownPreview();
         ASSERT_TRUE(preview) << answers.messageTexts().join(u'\n').toStdString();
         const QString text = pdfText(*preview);
         for (const char* part : {"PROFILE FASILITAS NASABAH", "PUTRI SALSABILA", c.age, "PT1", "123,456,789,012,345.67", "PT2",
@@ -202,7 +195,7 @@ TEST_F(CustomerProfile, UnverifiedSincePrintsNothing)
     answers.clear();
     f.bt_print->click();
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Tidak ada data !"))) << answers.messageTexts().join(u'\n').toStdString();
-    EXPECT_FALSE(openPreview());
+    EXPECT_FALSE(shownPreview());
     exec(QStringLiteral("UPDATE $DB.nasabah SET verifikasi = '1' WHERE nasabah_id = 'P02'"));
 }
 

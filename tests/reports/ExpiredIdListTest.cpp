@@ -82,13 +82,6 @@ protected:
         f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(office)));
         f.cb_kantorClick();
     }
-    static Tfr_FormPreview* openPreview()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<Tfr_FormPreview*>(w); p && p->isVisible())
-                return p;
-        return nullptr;
-    }
 };
 
 // Offices x user kinds: who is listed where, and which offices each sees.
@@ -172,7 +165,7 @@ TEST_F(ExpiredIdList, PrintAndItsLimit)
     Tfr_DaftarNasabahExpiredKTP f;
     f.DBGrid1->clickTitle(0);  // X06 first
     f.bt_print->click();
-    Tfr_FormPreview* preview = openPreview();
+    Tfr_FormPreview* preview = shownPreview();
     ASSERT_TRUE(preview) << answers.messageTexts().join(u'\n').toStdString();
     const QString text = pdfText(*preview);
     for (const char* part : {"DAFTAR NASABAH YANG KTP SUDAH EXPIRED", "Per Tanggal : 30 Juni 2024", "ANDI", "30/06/2024",
@@ -183,7 +176,7 @@ TEST_F(ExpiredIdList, PrintAndItsLimit)
 
     f.Edit1->setText(QStringLiteral("ANDI"));
     f.bt_print2->click();
-    preview = openPreview();
+    preview = shownPreview();
     ASSERT_TRUE(preview) << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_FALSE(pdfText(*preview).contains(QStringLiteral("FANI")));
     closePreviews();
@@ -196,13 +189,13 @@ TEST_F(ExpiredIdList, PrintAndItsLimit)
     answers.nextQuestion(false);
     f.bt_print->click();
     EXPECT_EQ(answers.questionsAsked(), 1);
-    EXPECT_FALSE(openPreview());
+    EXPECT_FALSE(shownPreview());
     // Another office has its own count.
     choose(f, "002");
     f.Edit1->clear();
     f.bt_print->click();
     EXPECT_EQ(answers.questionsAsked(), 1);
-    EXPECT_TRUE(openPreview());
+    EXPECT_TRUE(shownPreview());
     closePreviews();
 
     answers.clear();
@@ -211,6 +204,27 @@ TEST_F(ExpiredIdList, PrintAndItsLimit)
     f.bt_searchClick();
     f.bt_print->click();
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Data Masih Kosong !")));
+}
+
+// An office with 1,001 such customers shows 1,000 and says how many there are.
+TEST_F(ExpiredIdList, AThousandRowsAtMost)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('099', '010', 'KAS UJUNG')"));
+    exec(QStringLiteral("DELETE FROM $DB.nasabah WHERE nasabah_id LIKE 'Y%'"));
+    exec(QStringLiteral("DELETE FROM $DB.deposito WHERE no_rekening LIKE 'YD%'"));
+    const QString numbers = QStringLiteral("WITH RECURSIVE d(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM d WHERE x < 31), "
+                                           "n AS (SELECT a.x * 32 + b.x + 1 AS i FROM d a, d b) ");
+    exec(QStringLiteral("INSERT INTO $DB.nasabah (nasabah_id, nama_nasabah, masa_berlaku_ktp, flag_masa_berlaku, verifikasi) ") + numbers
+         + QStringLiteral("SELECT CONCAT('Y', LPAD(i, 4, '0')), CONCAT('NASABAH ', i), '2024-01-01', 0, '1' FROM n WHERE i <= 1001"));
+    exec(QStringLiteral("INSERT INTO $DB.deposito (no_rekening, nasabah_id, kode_kantor, verifikasi, saldo_akhir_pokok) ") + numbers
+         + QStringLiteral("SELECT CONCAT('YD', LPAD(i, 4, '0')), CONCAT('Y', LPAD(i, 4, '0')), '099', 1, 1000 FROM n WHERE i <= 1001"));
+    Tfr_DaftarNasabahExpiredKTP f;
+    choose(f, "099");
+    EXPECT_EQ(f.MyQLapNasabahExpiredKTP2.rowCount(), 1000);
+    EXPECT_EQ(f.lb_lebih->text(), QStringLiteral("Ditampilkan 1000 dari 1001 nasabah: persempit dengan Search."));
+    f.Edit1->setText(QStringLiteral("Y100"));
+    EXPECT_EQ(ids(f), (QStringList{"Y1000", "Y1001"}));
+    EXPECT_TRUE(f.lb_lebih->text().isEmpty());
 }
 
 // Opened from the menu it stays open beside the others; chosen again, the
