@@ -92,6 +92,14 @@ QString lpsBands()
               .arg(lpsMonths());
 }
 
+// What a print took when it started: the amounts it saved and the half
+// year it counted. The window stays live while the rows are read, so the
+// period texts must come from here, not from the fields as they are now.
+struct LpsTaken {
+    Amount advance, carried;
+    int half = 0, year = 0;
+};
+
 int halfYearOf(const ReportRequest& r) { return r.inputs.value(QStringLiteral("cb_semester")) == u"1" ? 1 : 0; }
 
 // The amount fields as typed ("#,#0.00"); nullopt after the message.
@@ -126,7 +134,7 @@ WorkFunction lpsPrepare(const ReportRequest& r, std::shared_ptr<ReportFigures> f
         figures->values.insert(QStringLiteral("d%1").arg(k + 1), ends[k].toString(Qt::ISODate));
         figures->values.insert(QStringLiteral("p%1").arg(k + 1), LongDateId(ends[k]));
     }
-    figures->detail = std::make_pair(*advance, *carried);
+    figures->detail = LpsTaken{*advance, *carried, half, year};
     return [](zdb::SqlConnection&, WorkProgress&) {};
 }
 
@@ -224,15 +232,14 @@ std::optional<ReportRun> Tfr_LapNominatifSimpananLPS::gatherRun(Output output)
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
     if (!run || !lastFigures())
         return run;
-    const auto [advance, carried] = std::any_cast<std::pair<Amount, Amount>>(lastFigures()->detail);
+    const auto [advance, carried, half, year] = std::any_cast<LpsTaken>(lastFigures()->detail);
     // The premium base: the six month-end totals of the counted bands.
     Amount total;
     const int column = run->rows.columnIndex(QStringLiteral("jumlah_value"));
     for (int r = 0; r < run->rows.rowCount(); ++r)
         total += Amount::fromText(run->rows.text(r, column));
     const LpsPremium p = LpsPremiumOf(total, advance, carried);
-    const int half = cb_semester->currentIndex() == 1 ? 1 : 0;
-    const LpsPeriods periods = LpsPeriodTexts(half, cb_tahun->value());
+    const LpsPeriods periods = LpsPeriodTexts(half, year);
     auto whole = [](Amount a) { return a.roundToDecimals(0, RoundMode::HalfUp).toDisplay(0); };
     QHash<QString, QVariant>& out = run->parameters;
     out.insert(QStringLiteral("cPeriode"), periods.periode);

@@ -21,6 +21,7 @@
 #include "core/ParamTable.h"
 #include "reports/funding/LapNominatifSimpananLPS.h"
 #include "reports/funding/rules/LpsRules.h"
+#include "tests/reports/DuringRead.h"
 #include "tests/reports/ReportsFixture.h"
 
 using namespace reptest;
@@ -115,6 +116,11 @@ protected:
         ReportsDb::SetUp();
         exec(QStringLiteral("DELETE FROM $DB.parameter WHERE id LIKE 'LPS_%'"));
         loginAs("admin", "1", "001", "001");
+    }
+    void TearDown() override
+    {
+        ztest::testDb().other().run(QStringLiteral("UNLOCK TABLES"));
+        ReportsDb::TearDown();
     }
 
     static std::unique_ptr<Tfr_LapNominatifSimpananLPS> open(int half = 0, int year = 2014)
@@ -280,6 +286,31 @@ TEST_F(DepositInsurance, AdvancePremiumAndCarriedBalancePerHalfYear)
     a->cb_tahun->setValue(2014);
     EXPECT_EQ(a->jml_premi_awal->text(), QStringLiteral("25,000.00"));
     EXPECT_EQ(a->jml_saldo_kurang_lebih->text(), QStringLiteral("-1,500.50"));
+    EXPECT_EQ(GetParam(QStringLiteral("LPS_PREMI_AWAL12014"), QStringLiteral("0")), QStringLiteral("0"));
+}
+
+// The first half of 2014 is being counted when the user turns the screen to
+// the second half (which reloads the amount fields with that half's
+// values): the print still names the half year it counted and works the
+// premium from the amounts it saved; the second half's settings stay unsaved.
+TEST_F(DepositInsurance, PeriodAndPremiumAreThoseOfTheHalfYearCounted)
+{
+    auto f = open(0, 2014);
+    f->jml_premi_awal->setText(QStringLiteral("20,000.00"));
+    f->jml_saldo_kurang_lebih->setText(QStringLiteral("1,000.00"));
+    holdAndChange(*f, QStringLiteral("tabtrans"), [&f] { f->cb_semester->setCurrentIndex(1); });
+    answerRange(true);
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(f->cb_semester->currentIndex(), 1) << "the change reached the screen";
+    EXPECT_EQ(band(f->lastRun()->rows, 0).section(u'|', 0, 0), QStringLiteral("31 Januari 2014"));
+    const QHash<QString, QVariant>& p = f->lastRun()->parameters;
+    EXPECT_EQ(p.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("Periode 01 Januari 2014 s/d 30 Juni 2014"));
+    EXPECT_EQ(p.value(QStringLiteral("cPeriodeAwal")).toString(), QStringLiteral("Periode 01 Juli 2013 s/d 31 Desember 2013"));
+    EXPECT_EQ(p.value(QStringLiteral("cPeriodeLaporan")).toString(), QStringLiteral("Periode 01 Juli 2013 s/d 31 Desember 2014"));
+    EXPECT_EQ(p.value(QStringLiteral("cRealisasiAwalPremi")).toString(), QStringLiteral("20,000"));
+    EXPECT_EQ(p.value(QStringLiteral("cPremiPembulatan")).toString(), QStringLiteral("44,200"));
+    EXPECT_EQ(GetParam(QStringLiteral("LPS_PREMI_AWAL02014"), QStringLiteral("0")), QStringLiteral("20,000.00"));
     EXPECT_EQ(GetParam(QStringLiteral("LPS_PREMI_AWAL12014"), QStringLiteral("0")), QStringLiteral("0"));
 }
 
