@@ -154,6 +154,41 @@ TEST_F(SavingsTransactions, FiltersAndOfficeScopesListTheirTransactions)
     }
 }
 
+// Opened and printed at once (only the start date turned back to the 1st):
+// the user's own office as the accounts' office, its whole branch when it
+// heads one, and the user's own office as the booking office.
+TEST_F(SavingsTransactions, OpenedAndPrintedAtOnceByTheUsersOffice)
+{
+    struct Case {
+        const char* name;
+        const char* office;
+        const char* branch;
+        bool consolidated;
+        QStringList ids;
+    };
+    const Case cases[] = {
+        {"branch_head", "001", "001", true, {"96001", "96004", "96005", "96006"}},
+        {"cash_office", "002", "001", false, {"96008", "96009"}},
+        {"other_branch", "010", "010", true, {"96010"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.clear();
+        loginAs("teller", "7", c.office, c.branch);
+        auto f = std::make_unique<Tfr_LapTransaksiTabungan>();
+        EXPECT_EQ(f->cb_kantor->currentData().toString(), QString::fromLatin1(c.office));
+        EXPECT_EQ(f->flg_konsolidasi->isChecked(), c.consolidated);
+        EXPECT_EQ(f->cb_kantor_user->currentData().toString(), QString::fromLatin1(c.office));
+        f->tgl1->setDate(QDate(2024, 6, 1));
+        EXPECT_EQ(f->tgl2->date(), QDate(2024, 6, 30));
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        QStringList ids = rows(f->lastRun()->rows, {QStringLiteral("tabtrans_id")});
+        ids.sort();
+        EXPECT_EQ(ids, c.ids);
+    }
+}
+
 // The title names the booking office, the code and the kind also when they
 // are "*"; each grouping sorts by its key and prints on its own layout.
 TEST_F(SavingsTransactions, TitleAndGroupings)
