@@ -211,6 +211,16 @@ Tfr_LaporanDaftarNasabah::Tfr_LaporanDaftarNasabah(QWidget* parent) : Tfr_Declar
     resize(720, 620);
 }
 
+std::optional<ReportRun> Tfr_LaporanDaftarNasabah::gatherRun(Output output)
+{
+    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
+    // The internal list's export asks without a blank before the "?"; which
+    // list it is, is the one the rows were read for.
+    if (run && run->templateFile == u"RvLapNasabahAktif.zrpt")
+        run->sheetExportQuestion = QStringLiteral("Yakin ingin mengexport data dalam bentuk file excel?");
+    return run;
+}
+
 PrintKey Tfr_LaporanDaftarNasabah::printKey() const
 {
     // Counted per work area, branch and report date.

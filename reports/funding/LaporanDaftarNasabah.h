@@ -33,4 +33,5 @@ public:
 
 protected:
     PrintKey printKey() const override;
+    std::optional<ReportRun> gatherRun(Output output) override;
 };

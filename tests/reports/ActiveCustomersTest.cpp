@@ -194,6 +194,34 @@ TEST_F(ActiveCustomers, RegulatorListAndItsSheet)
     EXPECT_EQ(cif, 1);
 }
 
+// The layout print's "Export Data ke File Excel" asks its question as each
+// list words it: the regulator's list with a blank before the "?", the
+// internal list without.
+TEST_F(ActiveCustomers, LayoutExportQuestionOfEachList)
+{
+    struct Case {
+        const char* name;
+        int report;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"internal", 0, "Yakin ingin mengexport data dalam bentuk file excel?"},
+        {"sipesat", 1, "Yakin ingin mengexport data dalam bentuk file excel ?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = open("*", nullptr);
+        f->cb_report->setCurrentIndex(c.report);
+        f->bt_cetak2->click();
+        ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+        ASSERT_TRUE(f->lastPreview()->btnExportExcel);
+        answers.clear();
+        answers.nextQuestion(false);
+        f->lastPreview()->btnExportExcel->click();
+        EXPECT_EQ(answers.messageTexts(), QStringList{QString::fromLatin1(c.question)});
+    }
+}
+
 // 2,500 customers of one date give 2,500 distinct rows; the third print
 // of the same branch, area and date asks for an authoriser.
 TEST_F(ActiveCustomers, ManyCustomersAndThePrintLimit)
