@@ -673,7 +673,7 @@ QToolButton* Tfr_FormPreview::AddSheetExportButton(SheetExportJob job)
 void Tfr_FormPreview::runSheetExport(const SheetExportJob& job)
 {
     StayOnTopPause pause(*this);
-    if (!ShowMsg(3, QStringLiteral("Yakin ingin mengexport data dalam bentuk file excel ?")))
+    if (!ShowMsg(3, job.question))
         return;
     if (job.rows.columnCount() == 0) {
         ShowMsg(2, QStringLiteral("Maaf, Script Query masih kosong !, Export tidak dapat diproses...!"));

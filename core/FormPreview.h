@@ -153,6 +153,7 @@ public:
         QString sheetTitle;
         QStringList headerLines;
         QString fileName;
+        QString question = QStringLiteral("Yakin ingin mengexport data dalam bentuk file excel ?");
     };
     QToolButton* AddSheetExportButton(SheetExportJob job);
     QToolButton* btnExportExcel = nullptr;

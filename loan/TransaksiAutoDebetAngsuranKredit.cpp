@@ -6,6 +6,7 @@
 #include "core/Guards.h"
 #include "core/JobCalls.h"
 #include "core/LoanHistoryLink.h"
+#include "core/SavingsStatementLink.h"
 #include "core/Locks.h"
 #include "core/Messages.h"
 #include "core/QueueRows.h"
@@ -427,6 +428,13 @@ void Tfr_TransaksiAutoDebetAngsuranKredit::bt_riwayat_kreditClick()
 
 void Tfr_TransaksiAutoDebetAngsuranKredit::bt_rekening_koranClick()
 {
-    // The savings statement is not in the program yet: the button is there
-    // and does nothing until it is.
+    if (!MyQAutoDebetTabungan.isActive() || MyQAutoDebetTabungan.isEmpty() || DBGrid1->currentRow() < 0 || !OpenSavingsStatement)
+        return;
+    MyQAutoDebetTabungan.setRecNo(DBGrid1->currentRow());
+    SavingsStatementPreset preset;
+    preset.no_rekening = MyQAutoDebetTabungan.text(QStringLiteral("norek_tabungan")).trimmed();
+    preset.nm_nasabah = MyQAutoDebetTabungan.text(QStringLiteral("nama_nasabah"));
+    preset.tgl1 = tgl_transaksi->date();
+    preset.tgl2 = SystemDate;
+    OpenSavingsStatement(this, preset);
 }

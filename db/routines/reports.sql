@@ -115,9 +115,9 @@ SELECT a.no_rekening, LEFT(GROUP_CONCAT(a.deskripsi ORDER BY a.urut, a.agunan_id
 -- The loan listing at the report date @pv_per_tgl: one row per loan that has
 -- a transaction on or before the date (a loan without one has no figures and
 -- is not listed, as in the listing computed loan by loan), with the 141
--- columns of the listing in the order of its export, plus verifikasi. Which
--- loans are disbursed, verified and not paid off by the date, and every
--- other filter, is the reader's WHERE.
+-- columns of the listing in the order of its export, plus verifikasi, debius
+-- and ayda. Which loans are disbursed, verified and not paid off by the
+-- date, and every other filter, is the reader's WHERE.
 --
 -- The figures follow the loan-by-loan computation of the listing and the
 -- stored functions it calls, computed here for all loans at once:
@@ -293,7 +293,10 @@ SELECT
   CAST(NULL AS DECIMAL(18,2)) AS ckpn,
   CAST(NULL AS CHAR(5)) AS jenis_kredit,
   CAST(NULL AS CHAR(250)) AS nm_jenis_kredit,
-  kr.verifikasi AS verifikasi
+  kr.verifikasi AS verifikasi,
+  -- Written off and foreclosed: the active-customer list leaves such loans out.
+  kr.debius AS debius,
+  kr.ayda AS ayda
 FROM (SELECT ${DbName}.pv_per_tgl() AS tgl,
              ${DbName}.pv_per_tgl() - INTERVAL (DAYOFMONTH(${DbName}.pv_per_tgl()) - 1) DAY AS awal_bulan) p
 JOIN ${DbName}.kredit kr

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -141,14 +142,17 @@ void Tfr_DeclaredReport::readChoices()
     }
 }
 
-void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given)
+void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given, Output output)
 {
     // The frame's window, never shown: its print path is the one every
     // report takes; the preview belongs to the owner.
     Tfr_DeclaredReport printer(declaration, owner);
     for (auto it = given.constBegin(); it != given.constEnd(); ++it)
         printer.setGivenValue(it.key(), it.value());
-    printer.bt_cetakClick();
+    if (output == Output::LayoutPrint)
+        printer.bt_cetak2Click();
+    else
+        printer.bt_cetakClick();
 }
 
 QString Tfr_DeclaredReport::inputValue(const QString& name) const
@@ -198,6 +202,8 @@ QString Tfr_DeclaredReport::shownText(const QString& name) const
 
 PrintKey Tfr_DeclaredReport::printKey() const
 {
+    if (declaration_.printKeyFor)
+        return declaration_.printKeyFor(request());
     PrintKey k = Tfr_ReportFrame::printKey();
     if (!declaration_.printKeyInput.isEmpty())
         k.keyNo = shownText(declaration_.printKeyInput);
@@ -306,6 +312,32 @@ std::optional<QString> Tfr_DeclaredReport::bindText(const QString& text, QString
         return std::nullopt;
     };
     return zreport::bindStatement(text, value, fragment, fault);
+}
+
+QPushButton* Tfr_DeclaredReport::accountWithPicker(const QString& name, const char* pickerName)
+{
+    auto* account = qobject_cast<QLineEdit*>(inputs_.value(name));
+    account->setMaxLength(25);
+    account->setMaximumWidth(180);
+    connect(account, &QLineEdit::textEdited, this, [account](const QString& text) {
+        if (text != text.toUpper()) {
+            const int at = account->cursorPosition();
+            account->setText(text.toUpper());
+            account->setCursorPosition(at);
+        }
+    });
+    QPushButton* picker = ScreenButton(this, pickerName, QStringLiteral("..."));
+    QGridLayout* g = filterGrid();
+    int row = 0, column = 0, rows = 0, columns = 0;
+    g->getItemPosition(g->indexOf(account), &row, &column, &rows, &columns);
+    g->removeWidget(account);
+    auto* line = new QHBoxLayout;
+    line->addWidget(account);
+    line->addWidget(picker);
+    line->addStretch(1);
+    g->addLayout(line, row, column, rows, columns);
+    setTabOrder(account, tgl1);
+    return picker;
 }
 
 QString Tfr_DeclaredReport::wording(const QString& pattern) const

@@ -253,6 +253,9 @@ struct ReportDeclaration {
     // shown text). Empty: the frame's key.
     QString printKeyInput;
     QStringList printKeyLines;
+    // The print-count key by the screen's own values (a list that counts
+    // every print of an office whatever the day), in place of the above.
+    std::function<PrintKey(const ReportRequest&)> printKeyFor;
     // tgl2 may not pass the business date.
     bool endByBusinessDate = false;
     // Layout memos the layout print sets otherwise than the standard ones
@@ -282,7 +285,8 @@ struct ReportDeclaration {
 // button): the declaration's print path (rows, template, preview and its
 // messages) run for `owner`, with the values the screen gives as :name and
 // {given:name}.
-void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given);
+void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given,
+                   Output output = Output::SharedPreview);
 
 // The requesting-user choice of the request reports ("cb_user_id"): "*"
 // for every user, then each user of the user table as "NAME - id".
@@ -311,6 +315,11 @@ public:
     std::optional<QString> boundStatement(const QString& sql, QString* fault = nullptr) const;
     // A pattern worded as the title is.
     QString wording(const QString& pattern) const;
+
+    // The account-number input `name` as the one-account reports have it:
+    // at most 25 characters, typed in upper case, with a picker button of
+    // that object name ("...") beside it, which is returned.
+    QPushButton* accountWithPicker(const QString& name, const char* pickerName);
 
     // The figures of the last print's compute (null before one, or after
     // one that failed).

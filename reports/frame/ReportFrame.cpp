@@ -1202,6 +1202,8 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
         job.rows = exported;
         job.sheetTitle = captionPart(windowTitle());
         job.headerLines = {CompanyName, job.sheetTitle, run.description};
+        if (!run.sheetExportQuestion.isEmpty())
+            job.question = run.sheetExportQuestion;
         const QDateTime stamp = config_.exportStampNow ? QDateTime::currentDateTime() : SystemDate.startOfDay();
         job.fileName = ProposedReportFileName((config_.exportPrefix.isEmpty() ? windowTitle() : config_.exportPrefix)
                                                   + stamp.toString(QStringLiteral("ddMMyyyyhhmmss")),

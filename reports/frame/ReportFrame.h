@@ -269,6 +269,8 @@ struct ReportRun {
     QString description;                    // the filter description (export header)
     // Second and third export sheets: rows and header line.
     QVector<QPair<zsheet::DataTable, QString>> moreSheets;
+    // The layout preview's export question when a report words it its own way.
+    QString sheetExportQuestion;
 };
 
 // The key of the print-count limit.

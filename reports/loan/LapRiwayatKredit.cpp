@@ -220,29 +220,8 @@ Tfr_LapRiwayatKredit::Tfr_LapRiwayatKredit(QWidget* parent) : Tfr_DeclaredReport
 {
     no_rekening = findChild<QLineEdit*>(QStringLiteral("no_rekening"));
     nm_nasabah = findChild<QLineEdit*>(QStringLiteral("nm_nasabah"));
-    no_rekening->setMaxLength(25);
-    no_rekening->setMaximumWidth(180);
-    connect(no_rekening, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text != text.toUpper()) {
-            const int at = no_rekening->cursorPosition();
-            no_rekening->setText(text.toUpper());
-            no_rekening->setCursorPosition(at);
-        }
-    });
     nm_nasabah->setReadOnly(true);
-    // The picker beside the account number.
-    bt_search_rek_kredit = ScreenButton(this, "bt_search_rek_kredit", QStringLiteral("..."));
-    QGridLayout* g = filterGrid();
-    const int at = g->indexOf(no_rekening);
-    int row = 0, column = 0, rows = 0, columns = 0;
-    g->getItemPosition(at, &row, &column, &rows, &columns);
-    g->removeWidget(no_rekening);
-    auto* line = new QHBoxLayout;
-    line->addWidget(no_rekening);
-    line->addWidget(bt_search_rek_kredit);
-    line->addStretch(1);
-    g->addLayout(line, row, column, rows, columns);
-    setTabOrder(no_rekening, tgl1);
+    bt_search_rek_kredit = accountWithPicker(QStringLiteral("no_rekening"), "bt_search_rek_kredit");
     connect(no_rekening, &QLineEdit::editingFinished, this, &Tfr_LapRiwayatKredit::no_rekeningExit);
     connect(bt_search_rek_kredit, &QPushButton::clicked, this, &Tfr_LapRiwayatKredit::bt_search_rek_kreditClick);
     resize(620, 280);

@@ -35,6 +35,7 @@
 #include "reports/cash/LapTransaksiRFF.h"
 #include "reports/funding/DepositReports.h"
 #include "reports/funding/LapNominatifTabungan.h"
+#include "reports/funding/SavingsReports.h"
 #include "reports/ledger/LapLabaRugiHarianArsip.h"
 #include "reports/loan/WriteOffReports.h"
 #include "reports/interbank/PlacementReports.h"
@@ -175,6 +176,8 @@ void RegisterReportsMenuCommands()
     // The funding listings and the daily profit and loss from the archive.
     RegisterFundingListingCommands();
     RegisterDepositReportCommands();
+    // The savings and customer reports, and the statement's opener.
+    RegisterSavingsReportCommands();
     RegisterArchiveStatementCommands();
     // Kredit > Laporan Kredit: the accrual and amortisation reports and those
     // of written-off and claim-cancelled loans.

@@ -12,6 +12,7 @@
 
 #include "core/JobCalls.h"
 #include "core/Locks.h"
+#include "core/SavingsStatementLink.h"
 #include "core/pickers/GridSettings.h"
 #include "security/Otorisasi.h"
 #include "loan/TransaksiAutoDebetAngsuranKredit.h"
@@ -340,6 +341,34 @@ TEST_F(AutoDebet, ALoanBeingQueuedElsewhereIsRefusedWithTheHolder)
     EXPECT_EQ(answers.messageTexts(),
               QStringList{QStringLiteral("User SUPERVISOR KREDIT sedang melakukan Proses Auto Debet, harap menunggu sampai terminal lain selesai...")});
     EXPECT_EQ(jobs(), 0);
+}
+
+// "Rekening Koran" opens the savings statement of the chosen loan's savings
+// account, with the customer and the period from the screen's date to the
+// business date; with no opener installed it does nothing.
+TEST_F(AutoDebet, TheStatementButtonOpensTheSavingsStatementPreset)
+{
+    const auto saved = OpenSavingsStatement;
+    std::vector<SavingsStatementPreset> opened;
+    OpenSavingsStatement = [&opened](QWidget*, const SavingsStatementPreset& p) { opened.push_back(p); };
+    {
+        Tfr_TransaksiAutoDebetAngsuranKredit f;
+        f.tgl_transaksi->setDate(savtest::kBusinessDate.addDays(-3));
+        f.DBGrid1->setCurrentRow(0);
+        click(f, "bt_rekening_koran");
+    }
+    OpenSavingsStatement = nullptr;
+    {
+        Tfr_TransaksiAutoDebetAngsuranKredit f;
+        f.DBGrid1->setCurrentRow(0);
+        click(f, "bt_rekening_koran");
+    }
+    OpenSavingsStatement = saved;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].no_rekening, kSavings);
+    EXPECT_FALSE(opened[0].nm_nasabah.isEmpty());
+    EXPECT_EQ(opened[0].tgl1, savtest::kBusinessDate.addDays(-3));
+    EXPECT_EQ(opened[0].tgl2, savtest::kBusinessDate);
 }
 
 // The print lists the chosen day's debits under that day's heading, in the

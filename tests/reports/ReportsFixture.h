@@ -280,6 +280,16 @@ inline void closePreviews()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The print preview on show (a print of a screen that keeps none, say a
+// declared print of a list), or null.
+inline Tfr_FormPreview* shownPreview()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<Tfr_FormPreview*>(w); p && p->isVisible())
+            return p;
+    return nullptr;
+}
+
 class ReportsDb : public ::testing::Test {
 protected:
     static void SetUpTestSuite()

@@ -1,0 +1,3 @@
+#pragma once
+// The menu commands of the savings and customer reports.
+void RegisterSavingsReportCommands();
