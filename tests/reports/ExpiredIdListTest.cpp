@@ -16,6 +16,7 @@
 //   X05 EKO       expired; deposit at 002 (branch 001): only at 002
 //   X06 FANI O'NEIL expired, savings at 001, long name and address
 #include "core/MenuCommands.h"
+#include "core/ParamTable.h"
 #include "reports/funding/DaftarNasabahExpiredKTP.h"
 #include "reports/menu/ReportsMenu.h"
 #include "tests/reports/ReportsFixture.h"

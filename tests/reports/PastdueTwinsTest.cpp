@@ -289,6 +289,9 @@ TEST_F(PastdueTwins, RefusalsBeforeAnythingIsRead)
         {"Y", "2024-06-30", "23:59:59", QDate(2024, 6, 29), ""},
         {"T", "2024-06-01", "23:59:59", QDate(2024, 6, 30), ""},
     };
+    // The session's clock is held at noon so that the test runs at any hour
+    // (at 23:59:59 the last closing time would already have passed).
+    ASSERT_TRUE(RunSQL(QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2024-06-30 12:00:00')")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.end.toString(Qt::ISODate).toStdString() + " closed " + c.closedOn + " " + c.closingTime + " lock " + c.lock);
         SetParam(QStringLiteral("LOCK_LAP_PASTDUE"), QString::fromLatin1(c.lock));
@@ -313,6 +316,7 @@ TEST_F(PastdueTwins, RefusalsBeforeAnythingIsRead)
             closePreviews();
         }
     }
+    RunSQL(QStringLiteral("SET timestamp = DEFAULT"));
     SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-06-30"));
     SetParam(QStringLiteral("JAM_TUTUP_KAS"), QStringLiteral("00:00:00"));
     auto f = detail();
