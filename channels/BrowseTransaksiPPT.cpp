@@ -13,7 +13,7 @@ const QVector<zgrid::GridColumn> kPptColumns = {
     {"tabtranskode_kantor", "Kode Kantor"}, {"userid", "User ID"},
     {"nama_nasabah", "Nama"},           {"verifikasi", "Verifikasi"},
     {"modul_id_source", "Modul ID Source"}, {"trans_id_source", "Trans ID Source"},
-    {"tob", ""},                        {"kode_perk_ob", "Kode Perk OB"},
+    {"tob", "tob"},                     {"kode_perk_ob", "Kode Perk OB"},
     {"no_rekening_vs", "No Rekening VS"}, {"kode_integrasi", "Kode Integrasi"},
     {"kode_produk", "Kode Produk"},     {"sandi_trans", "Sandi Trans"},
     {"jam", "Jam"},                     {"ip_add", "IP Address"},
