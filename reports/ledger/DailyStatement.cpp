@@ -124,16 +124,20 @@ namespace {
 // The accounts a statement lists: its classes, the levels chosen, the
 // zero lines only when "Cetak Saldo Nol" is ticked, and not the accounts
 // (nor their children) that the whole bank's elimination took out.
-QString statementWhere(st::Kind kind)
+QString statementWhere(st::Kind kind, const QStringList& nonZeroColumns)
 {
+    QStringList nonZero;
+    for (const QString& column : nonZeroColumns)
+        nonZero << QStringLiteral("tmp.%1 <> 0").arg(column);
     return QStringLiteral(
                "WHERE perkiraan.kode_perk = tmp.kode_perk COLLATE utf8mb4_unicode_ci AND perkiraan.type_perk IN (%1) "
                "AND perkiraan.LEVEL_PERK >= :level1 AND perkiraan.LEVEL_PERK <= :level2 "
-               "AND (:flg_cetak_saldo_nol = '1' OR tmp.saldo_akhir1 <> 0 OR tmp.saldo_akhir4 <> 0) "
+               "AND (:flg_cetak_saldo_nol = '1' OR %2) "
                "AND (:eliminated = '' OR (NOT FIND_IN_SET(perkiraan.kode_perk, :eliminated) "
                "AND NOT FIND_IN_SET(perkiraan.kode_induk, :eliminated))) ")
         .arg(kind == st::Kind::BalanceSheet ? QStringLiteral("'HARTA', 'KEWAJIBAN', 'MODAL', 'LABA RUGI'")
-                                            : QStringLiteral("'PENDAPATAN', 'BIAYA'"));
+                                            : QStringLiteral("'PENDAPATAN', 'BIAYA'"),
+             nonZero.join(QStringLiteral(" OR ")));
 }
 
 // The chart the listing joins ({chart}: the main schema, or the first
@@ -158,7 +162,8 @@ const char* const kExport =
 }  // namespace
 
 ReportDeclaration DailyStatementDeclaration(const QString& formName, const QString& caption, st::Kind kind,
-                                           StatementRunner runner, const QString& officeWords, bool archiveSwitch)
+                                           StatementRunner runner, const QString& officeWords, bool archiveSwitch,
+                                           const QStringList& nonZeroColumns)
 {
     ReportDeclaration d;
     ReportConfig& c = d.config;
@@ -223,7 +228,7 @@ ReportDeclaration DailyStatementDeclaration(const QString& formName, const QStri
     for (const char* total : {"cTotalSaldoAwal", "cTotalSaldoDebet", "cTotalSaldoKredit", "cTotalSaldoMutasi", "cTotalSaldoAkhir"})
         d.parameters.push_back({QString::fromLatin1(total), QStringLiteral("0")});
 
-    const QString where = statementWhere(kind);
+    const QString where = statementWhere(kind, nonZeroColumns);
     QString exportSql = QString::fromLatin1(kExport) + where;
     if (kind == st::Kind::ProfitLoss)
         // After the accounts, the summary rows the print takes as parameters.
@@ -250,6 +255,7 @@ ReportDeclaration DailyStatementDeclaration(const QString& formName, const QStri
         request.tgl1 = r.tgl1;
         request.tgl2 = r.tgl2;
         request.snapshotsAllowed = SaldoAwalNeraca || r.inputs.value(QStringLiteral("flg_test")) == u"1";
+        request.consolidated = r.given.value(QStringLiteral("konsolidasi")) == u"1";
         st::Settings& s = request.settings;
         s.akaParent = GetParam(QStringLiteral("KODE_PERK_AKA_INDUK"), QStringLiteral("112"));
         s.akpParent = GetParam(QStringLiteral("KODE_PERK_AKP_INDUK"), QStringLiteral("212"));

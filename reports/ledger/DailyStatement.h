@@ -30,6 +30,9 @@ struct StatementRequest {
     QString code;          // branch code, "*" for the whole bank
     QDate tgl1, tgl2;
     bool snapshotsAllowed = false;  // SaldoAwalNeraca or "Gunakan Data Arsip"
+    // "Konsolidasi Cabang/Kas" ticked, on the screens that show it (the
+    // screen's given value "konsolidasi"): the office stands for its branch.
+    bool consolidated = false;
     ledger::statement::Settings settings;
 };
 
@@ -78,8 +81,13 @@ using StatementRunner = StatementOutcome (*)(zdb::SqlConnection&, const Statemen
 // compute by `runner`, the listing and export of the statement's accounts
 // (the profit and loss's export with its three summary rows), and the
 // template's parameters. `officeWords` follow a single office in the title.
+// A line is listed, unless "Cetak Saldo Nol" is ticked, when one of
+// `nonZeroColumns` of the work table is not 0 (by default the opening and
+// the closing).
 ReportDeclaration DailyStatementDeclaration(const QString& formName, const QString& caption, ledger::statement::Kind kind,
-                                           StatementRunner runner, const QString& officeWords, bool archiveSwitch = true);
+                                           StatementRunner runner, const QString& officeWords, bool archiveSwitch = true,
+                                           const QStringList& nonZeroColumns = {QStringLiteral("saldo_akhir1"),
+                                                                                QStringLiteral("saldo_akhir4")});
 
 // The menu commands of the two statements.
 void RegisterDailyStatementCommands();

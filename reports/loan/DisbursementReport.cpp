@@ -1,5 +1,6 @@
 #include "reports/loan/DisbursementReport.h"
 
+#include "core/Messages.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/TemplateCari.h"
 #include "reports/loan/rules/DisbursementRules.h"

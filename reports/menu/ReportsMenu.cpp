@@ -27,6 +27,7 @@
 #include "reports/cash/LapNominatifCashAdvance.h"
 #include "reports/cash/LapTransaksiRFF.h"
 #include "reports/funding/LapNominatifTabungan.h"
+#include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/ledger/LapLabaRugiHarianArsip.h"
 #include "reports/loan/WriteOffReports.h"
 #include "reports/interbank/PlacementReports.h"
@@ -125,6 +126,8 @@ void RegisterReportsMenuCommands()
     // The funding listings and the daily profit and loss from the archive.
     RegisterFundingListingCommands();
     RegisterArchiveStatementCommands();
+    // Akuntansi > Laporan Akuntansi: the accounting statements and reports.
+    RegisterAccountingReportCommands();
     // Kredit > Laporan Kredit: the accrual and amortisation reports and those
     // of written-off and claim-cancelled loans.
     RegisterLoanReportCommands();

@@ -1,0 +1,16 @@
+// The menu commands of the accounting reports (Akuntansi > Laporan Akuntansi).
+#include "core/MenuCommands.h"
+#include "reports/accounting/LapNeracaHarianArsip.h"
+#include "reports/accounting/LapNeracaHarianComparatif.h"
+
+void RegisterAccountingReportCommands()
+{
+    MenuCommand archive = ScreenMenuCommand<Tfr_LapNeracaHarianArsip>("Mfr_LapNeracaHarianArsip");
+    archive.registeredName = QStringLiteral("Laporan Neraca Harian Arsip");
+    archive.modal = false;
+    RegisterMenuCommand(archive);
+    MenuCommand comparative = ScreenMenuCommand<Tfr_LapNeracaHarianComparatif>("Mfr_LapNeracaHarianComparatif");
+    comparative.registeredName = QStringLiteral("Laporan Neraca Harian Comparatif");
+    comparative.modal = false;
+    RegisterMenuCommand(comparative);
+}
