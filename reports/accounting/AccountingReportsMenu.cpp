@@ -1,5 +1,6 @@
 // The menu commands of the accounting reports (Akuntansi > Laporan Akuntansi).
 #include "core/MenuCommands.h"
+#include "reports/accounting/LapLabaRugiHarianComparatif.h"
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
 
@@ -13,4 +14,8 @@ void RegisterAccountingReportCommands()
     comparative.registeredName = QStringLiteral("Laporan Neraca Harian Comparatif");
     comparative.modal = false;
     RegisterMenuCommand(comparative);
+    MenuCommand profitLoss = ScreenMenuCommand<Tfr_LapLabaRugiHarianComparatif>("Mfr_LapLabaRugiHarianComparatif");
+    profitLoss.registeredName = QStringLiteral("Laporan Laba Rugi Harian Comparatif");
+    profitLoss.modal = false;
+    RegisterMenuCommand(profitLoss);
 }

@@ -17,13 +17,12 @@ void comparativeRunOrThrow(zdb::SqlConnection& c, const QString& sql)
         throw zdb::DbError(QStringLiteral("Pengisian table temp gagal ! : ") + zdb::errorMessage(c.lastError()), 0, sql);
 }
 
-// "Saldo Mar 2024": the month's name cut to three letters and the year.
-QString monthHeading(const QDate& d)
-{
-    return QStringLiteral("Saldo ") + MonthNameId(d).left(3) + d.toString(QStringLiteral(" yyyy"));
-}
-
 }  // namespace
+
+QString MonthYearId(const QDate& d)
+{
+    return MonthNameId(d).left(3) + d.toString(QStringLiteral(" yyyy"));
+}
 
 StatementOutcome RunComparativeBalanceSheet(zdb::SqlConnection& c, const StatementRequest& r, WorkProgress& progress)
 {
@@ -97,8 +96,8 @@ const ReportDeclaration& Tfr_LapNeracaHarianComparatif::Declaration()
             WorkFunction work = statement(r, figures);
             // The first column is the balance at the end of the month before
             // the first date's, the second the second date's month.
-            const QString first = monthHeading(QDate(r.tgl1.year(), r.tgl1.month(), 1).addDays(-1));
-            const QString second = monthHeading(r.tgl2);
+            const QString first = QStringLiteral("Saldo ") + MonthYearId(QDate(r.tgl1.year(), r.tgl1.month(), 1).addDays(-1));
+            const QString second = QStringLiteral("Saldo ") + MonthYearId(r.tgl2);
             return [work, figures, first, second](zdb::SqlConnection& c, WorkProgress& p) {
                 work(c, p);
                 figures->parameters.insert(QStringLiteral("cBulan01"), first);
@@ -112,11 +111,4 @@ const ReportDeclaration& Tfr_LapNeracaHarianComparatif::Declaration()
 
 Tfr_LapNeracaHarianComparatif::Tfr_LapNeracaHarianComparatif(QWidget* parent) : Tfr_DailyStatement(Declaration(), parent)
 {
-}
-
-bool Tfr_LapNeracaHarianComparatif::beforePrint(Output output)
-{
-    setGivenValue(QStringLiteral("konsolidasi"),
-                  flg_konsolidasi && flg_konsolidasi->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    return Tfr_DailyStatement::beforePrint(output);
 }

@@ -10,6 +10,10 @@
 
 #include "reports/ledger/DailyStatement.h"
 
+// "Mar 2024": the month's name cut to three letters and the year, as the
+// comparative statements head their columns.
+QString MonthYearId(const QDate& date);
+
 StatementOutcome RunComparativeBalanceSheet(zdb::SqlConnection& connection, const StatementRequest& request,
                                             WorkProgress& progress);
 
@@ -18,7 +22,4 @@ class Tfr_LapNeracaHarianComparatif : public Tfr_DailyStatement {
 public:
     explicit Tfr_LapNeracaHarianComparatif(QWidget* parent = nullptr);
     static const ReportDeclaration& Declaration();
-
-protected:
-    bool beforePrint(Output output) override;
 };

@@ -105,7 +105,7 @@ StatementOutcome RunStatement(zdb::SqlConnection& c, const StatementRequest& r, 
         for (stored.first(); !stored.eof(); stored.next())
             in.stored.insert(stored.text(QStringLiteral("kode_perk")),
                              st::Figures{stored.amount(QStringLiteral("saldo_awal")), stored.amount(QStringLiteral("debet")),
-                                         stored.amount(QStringLiteral("kredit")), stored.amount(QStringLiteral("saldo_akhir"))});
+                                         stored.amount(QStringLiteral("kredit")), stored.amount(QStringLiteral("saldo_akhir")), {}, {}});
     } else {
         in.sums = readSums(c, r, out.path, r.kind == st::Kind::BalanceSheet && out.closingJournalsAreMovements, quote);
     }
@@ -256,6 +256,7 @@ ReportDeclaration DailyStatementDeclaration(const QString& formName, const QStri
         request.tgl2 = r.tgl2;
         request.snapshotsAllowed = SaldoAwalNeraca || r.inputs.value(QStringLiteral("flg_test")) == u"1";
         request.consolidated = r.given.value(QStringLiteral("konsolidasi")) == u"1";
+        request.inputs = r.inputs;
         st::Settings& s = request.settings;
         s.akaParent = GetParam(QStringLiteral("KODE_PERK_AKA_INDUK"), QStringLiteral("112"));
         s.akpParent = GetParam(QStringLiteral("KODE_PERK_AKP_INDUK"), QStringLiteral("212"));
@@ -292,6 +293,13 @@ Tfr_DailyStatement::Tfr_DailyStatement(const ReportDeclaration& declaration, QWi
     flg_test = findChild<QCheckBox*>(QStringLiteral("flg_test"));
     level1 = findChild<QSpinBox*>(QStringLiteral("level1"));
     level2 = findChild<QSpinBox*>(QStringLiteral("level2"));
+}
+
+bool Tfr_DailyStatement::beforePrint(Output output)
+{
+    setGivenValue(QStringLiteral("konsolidasi"),
+                  flg_konsolidasi && flg_konsolidasi->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    return Tfr_DeclaredReport::beforePrint(output);
 }
 
 void Tfr_DailyStatement::figuresComputed(const ReportRequest&, const ReportFigures& figures)

@@ -33,6 +33,7 @@ struct StatementRequest {
     // "Konsolidasi Cabang/Kas" ticked, on the screens that show it (the
     // screen's given value "konsolidasi"): the office stands for its branch.
     bool consolidated = false;
+    QHash<QString, QString> inputs;  // the screen's extra inputs by name
     ledger::statement::Settings settings;
 };
 
@@ -46,6 +47,9 @@ struct StatementOutcome {
     // itself (before the inter-office elimination).
     QString chartSchema;
     std::optional<ledger::statement::Summary> summary;
+    // The comparative profit and loss: a closing journal in the previous
+    // period (the closing then holds the current movement alone).
+    bool closingFlag = false;
 };
 
 // Reads the journal and the stored trial balance, computes and writes the
@@ -68,6 +72,9 @@ public:
 protected:
     Tfr_DailyStatement(const ReportDeclaration& declaration, QWidget* parent);
     void figuresComputed(const ReportRequest& request, const ReportFigures& figures) override;
+    // Hands "Konsolidasi Cabang/Kas" (where the screen shows it) to the
+    // compute as the given value "konsolidasi".
+    bool beforePrint(Output output) override;
 
 private:
     std::optional<StatementOutcome> lastOutcome_;

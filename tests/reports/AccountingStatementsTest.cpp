@@ -29,6 +29,8 @@
 #include "core/pickers/TemplateMasterData3.h"
 #include "ledger/rules/ArchiveStatementRules.h"
 #include "ledger/rules/ComparativeStatementRules.h"
+#include "platform/sheet/XlsxReader.h"
+#include "reports/accounting/LapLabaRugiHarianComparatif.h"
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
 
@@ -294,6 +296,126 @@ TEST_F(AccountingStatements, FifteenDigitBalancesPrintWhole)
     EXPECT_TRUE(pdfText(*f->lastPreview()).contains(QStringLiteral("123,456,789,013,835.67")));
 }
 
+// ---- Comparative profit and loss ----------------------------------------
+
+class ComparativeProfitLoss : public AccountingStatements {
+protected:
+    std::unique_ptr<Tfr_LapLabaRugiHarianComparatif> open(const char* office, QDate tgl1, QDate tgl2)
+    {
+        loginAs("akuntan", "53", "001", "001");
+        auto f = std::make_unique<Tfr_LapLabaRugiHarianComparatif>();
+        if (office)
+            pick(f->bt_Searchkantor, QString::fromLatin1(office));
+        f->tgl1->setDate(tgl1);
+        f->tgl2->setDate(tgl2);
+        return f;
+    }
+    // "kode|opening|previous months' movement|movement|closing".
+    static QStringList plLines(const Tfr_LapLabaRugiHarianComparatif& f)
+    {
+        return rowsOf(f.lastRun()->rows, {QStringLiteral("kode_perk"), QStringLiteral("saldo_awal"), QStringLiteral("mut_debet"),
+                                          QStringLiteral("mutasi_bulan_ini"), QStringLiteral("saldo_akhir")});
+    }
+    static QString parameter(const Tfr_LapLabaRugiHarianComparatif& f, const char* name)
+    {
+        return f.lastRun()->parameters.value(QString::fromLatin1(name)).toString();
+    }
+};
+
+// 15 to 20 March against the whole of February: income 850 stays, expense
+// 480 takes J13's 60; February's movements are 150 income and 400 expense.
+TEST_F(ComparativeProfitLoss, MidMonthPeriodAgainstThePreviousWholeMonth)
+{
+    auto f = open("*", QDate(2024, 3, 15), QDate(2024, 3, 20));
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastRun() && f->lastPreview()) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(plLines(*f), (QStringList{"4|850.00|150.00|0.00|850.00", "401|850.00|150.00|0.00|850.00",
+                                        "5|480.00|400.00|60.00|540.00", "501|480.00|400.00|60.00|540.00"}));
+    const QStringList expected[] = {
+        {"cSaldoAwalSebelumPajak", "370.00"}, {"cSaldoAkhirSebelumPajak", "310.00"}, {"cMutasiSebelumPajak", "-60.00"},
+        {"cSaldoDebetSebelumPajak", "0.00"},  {"cSaldoKreditSebelumPajak", "60.00"},  {"cJudulMutasiAwal", "Peb 2024"},
+        {"cJudulSaldoAwal", "Saldo Peb 2024"}, {"cJudulSaldoAkhir", "Saldo Mar 2024"}, {"cJudulMutasi", "20 Mar 2024"},
+        {"cTotalSaldoNaikTurun", "0"},
+    };
+    for (const QStringList& e : expected)
+        EXPECT_EQ(parameter(*f, e[0].toLatin1().constData()), e[1]) << e[0].toStdString();
+    const QString text = pdfText(*f->lastPreview());
+    for (const char* part : {"LAPORAN LABA RUGI HARIAN COMPARATIF", "Saldo Peb 2024", "540.00", "310.00"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
+}
+
+// January after the December closing: the opening keeps last year's
+// figures without the closing, the closing holds January alone, the
+// before-tax closing parameter is 0; the export's result rows read back.
+TEST_F(ComparativeProfitLoss, JanuaryAfterTheDecemberClosing)
+{
+    auto f = open("*", QDate(2024, 1, 1), QDate(2024, 1, 31));
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastRun() && f->lastPreview()) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(plLines(*f), (QStringList{"4|300.00|300.00|200.00|200.00", "401|300.00|300.00|200.00|200.00",
+                                        "5|100.00|100.00|80.00|80.00", "501|100.00|100.00|80.00|80.00"}));
+    const QStringList expected[] = {
+        {"cSaldoAwalSebelumPajak", "200.00"}, {"cSaldoAkhirSebelumPajak", "0.00"},   {"cMutasiSebelumPajak", "-200.00"},
+        {"cTotalPajakSaldoAwal", "-20.00"},   {"cTotalPajakSaldoDebet", "-20.00"},   {"cTotalPajakSaldoMutasi", "0.00"},
+        {"cTotalPajakSaldoAkhir", "0.00"},    {"cTotalPajakSaldoNaikTurun", "-20.00"}, {"cTotalPajakSaldoKredit", "0"},
+    };
+    for (const QStringList& e : expected)
+        EXPECT_EQ(parameter(*f, e[0].toLatin1().constData()), e[1]) << e[0].toStdString();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("laba-rugi-comparatif.xls"));
+    answers.nextQuestion(true);
+    answers.nextFileName(file);
+    f->lastPreview()->bt_export_xls2->click();
+    const QString written = QFile::exists(file + u'x') ? file + u'x' : file;
+    const auto book = zsheet::readXlsx(written);
+    ASSERT_TRUE(book) << answers.messageTexts().join(u'|').toStdString();
+    QStringList codes;
+    const auto& sheet = book->sheets.front();
+    for (int r = 0; r < 20; ++r) {
+        const QString code = sheet.cell(r, 0).toString();
+        if (code.startsWith(QStringLiteral("999")))
+            codes << code + u'|' + sheet.cell(r, 2).toString() + u'|' + sheet.cell(r, 6).toString();
+    }
+    // Before tax 200 -> 120 (the closing computed whatever the flag),
+    // tax 20 -> 0.
+    EXPECT_EQ(codes, (QStringList{"9991|200|120", "9992|-20|0", "9993|180|120"}));
+}
+
+// The four office conditions on March, with a journal of office 001 charged
+// to cost centre 010 (expense 70): 501's March movement by each.
+TEST_F(ComparativeProfitLoss, CostCentreAndConsolidationConditions)
+{
+    exec(QStringLiteral("INSERT INTO $DB.transaksi_master (trans_id, kode_jurnal, tgl_trans, kode_kantor, no_bukti, cost_center) "
+                        "VALUES (9094091, '', '2024-03-10', '001', 'CC', '010')"));
+    exec(QStringLiteral("INSERT INTO $DB.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES "
+                        "(9094192, 9094091, '501', 70, 0), (9094193, 9094091, '101', 0, 70)"));
+    struct Case { const char* office; bool costCentre; bool consolidated; const char* movement; };
+    // Charged to 001/002: none; charged to 010: J13 60 + 70; booked by
+    // 001/002: 70; booked by 010: 60.
+    for (const Case& c : {Case{"001", true, true, "0.00"}, Case{"010", true, false, "130.00"}, Case{"001", false, true, "70.00"},
+                          Case{"010", false, false, "60.00"}}) {
+        SCOPED_TRACE(std::string(c.office) + (c.costCentre ? " cost centre" : "") + (c.consolidated ? " consolidated" : ""));
+        auto f = open(c.office, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        ASSERT_TRUE(f->flg_konsolidasi->isChecked());  // both are branches
+        if (c.costCentre) {
+            f->flg_cost_center->click();
+            EXPECT_FALSE(f->flg_konsolidasi->isChecked());
+        }
+        f->flg_konsolidasi->setChecked(c.consolidated);
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'|').toStdString();
+        QString line;
+        for (const QString& l : plLines(*f))
+            if (l.startsWith(QStringLiteral("501|")))
+                line = l;
+        EXPECT_EQ(line.section(u'|', 3, 3), QString::fromLatin1(c.movement)) << line.toStdString();
+        EXPECT_EQ(f->lastRun()->templateFile.endsWith(QStringLiteral("CostCenter.zrpt")), c.costCentre);
+    }
+    exec(QStringLiteral("DELETE FROM $DB.transaksi_detail WHERE master_id = 9094091"));
+    exec(QStringLiteral("DELETE FROM $DB.transaksi_master WHERE trans_id = 9094091"));
+}
+
 // ---- The rules alone --------------------------------------------------
 
 st::ChartAccount account(const char* code, const char* parent, const char* type, int level, qint64 id, qint64 parentId,
@@ -316,9 +438,9 @@ QVector<st::ChartAccount> smallChart()
 
 Amount amt(const char* text) { return Amount::fromText(QString::fromLatin1(text)); }
 
-st::Figures figuresOf(const st::Result& r, const char* code)
+st::Figures figuresOf(const QVector<st::WorkRow>& rows, const char* code)
 {
-    for (const st::WorkRow& w : r.rows)
+    for (const st::WorkRow& w : rows)
         if (w.account.kode_perk == QString::fromLatin1(code))
             return w.figures;
     return {};
@@ -336,8 +458,8 @@ TEST(AccountingStatementRules, ComparativeInterOfficeBalancesOnlyWhenEqualAtBoth
         const st::Result r = st::comparativeBalanceSheet(smallChart(), sums, true, true, st::Settings());
         SCOPED_TRACE(std::string(c.aka1) + "/" + c.aka2);
         EXPECT_EQ(r.eliminated, c.eliminated);
-        EXPECT_EQ(figuresOf(r, "1").debit.toSql(2), QString::fromLatin1(c.root1));
-        EXPECT_EQ(figuresOf(r, "2").debit.toSql(2), c.eliminated ? QStringLiteral("0.00") : QStringLiteral("50.00"));
+        EXPECT_EQ(figuresOf(r.rows, "1").debit.toSql(2), QString::fromLatin1(c.root1));
+        EXPECT_EQ(figuresOf(r.rows, "2").debit.toSql(2), c.eliminated ? QStringLiteral("0.00") : QStringLiteral("50.00"));
     }
     // One office: nothing is removed whatever the groups hold.
     QHash<QString, st::TwoDateSums> equal;
@@ -364,10 +486,41 @@ TEST(AccountingStatementRules, ArchiveResultOfZeroLeavesBothAccountsAndACentKeep
     office[QStringLiteral("11201")] = {Amount(), Amount(), amt("50"), Amount()};
     office[QStringLiteral("21201")] = {Amount(), Amount(), Amount(), amt("50.01")};
     const st::Result r = st::archiveBalanceSheet(smallChart(), {office}, true, false, st::Settings());
-    EXPECT_EQ(figuresOf(r, "310422").closing.toSql(2), QStringLiteral("-5.00"));
-    EXPECT_EQ(figuresOf(r, "310421").closing.toSql(2), QStringLiteral("0.00"));
+    EXPECT_EQ(figuresOf(r.rows, "310422").closing.toSql(2), QStringLiteral("-5.00"));
+    EXPECT_EQ(figuresOf(r.rows, "310421").closing.toSql(2), QStringLiteral("0.00"));
     EXPECT_FALSE(r.eliminated);
-    EXPECT_EQ(figuresOf(r, "1").closing.toSql(2), QStringLiteral("50.00"));
+    EXPECT_EQ(figuresOf(r.rows, "1").closing.toSql(2), QStringLiteral("50.00"));
+}
+
+TEST(AccountingStatementRules, ComparativeProfitLossEliminationTakesTheRowsOwnFigures)
+{
+    // 40202 and 50204 both 30 before the period and 10 in it, with the
+    // closing flag: their rows close at 10 (the movement), and 402, 4, 502
+    // and 5 lose exactly their rows in all six columns.
+    QVector<st::ChartAccount> chart{account("4", "", "PENDAPATAN", 0, 1, 0, false, "K"),
+                                    account("401", "4", "PENDAPATAN", 1, 2, 1, true, "K"),
+                                    account("402", "4", "PENDAPATAN", 1, 3, 1, false, "K"),
+                                    account("40202", "402", "PENDAPATAN", 2, 4, 3, true, "K"),
+                                    account("5", "", "BIAYA", 0, 5, 0, false, "D"),
+                                    account("502", "5", "BIAYA", 1, 6, 5, false, "D"),
+                                    account("50204", "502", "BIAYA", 2, 7, 6, true, "D")};
+    QHash<QString, st::PeriodSums> sums;
+    sums[QStringLiteral("401")] = {Amount(), amt("7"), Amount(), amt("100"), Amount(), amt("40")};
+    sums[QStringLiteral("40202")] = {Amount(), amt("5"), Amount(), amt("30"), Amount(), amt("10")};
+    sums[QStringLiteral("50204")] = {amt("5"), Amount(), amt("30"), Amount(), amt("10"), Amount()};
+    for (bool all : {true, false}) {
+        const st::ComparativeProfitLoss r = st::comparativeProfitLoss(chart, sums, all, true, st::Settings());
+        SCOPED_TRACE(all ? "all offices" : "one office");
+        EXPECT_EQ(r.eliminated, all);
+        const st::Figures four = figuresOf(r.rows, "4");
+        EXPECT_EQ(four.opening.toSql(2), all ? QStringLiteral("100.00") : QStringLiteral("130.00"));
+        EXPECT_EQ(four.closing.toSql(2), all ? QStringLiteral("40.00") : QStringLiteral("50.00"));
+        EXPECT_EQ(four.previousCredit.toSql(2), all ? QStringLiteral("7.00") : QStringLiteral("12.00"));
+        const st::Figures five = figuresOf(r.rows, "5");
+        EXPECT_EQ(five.closing.toSql(2), all ? QStringLiteral("0.00") : QStringLiteral("10.00"));
+        // The summary is taken before the elimination.
+        EXPECT_EQ(r.summary.income.closing.toSql(2), QStringLiteral("50.00"));
+    }
 }
 
 }  // namespace accountingstatementstest
