@@ -3,6 +3,7 @@
 #include "reports/accounting/LapLabaRugiHarianComparatif.h"
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
+#include "reports/accounting/LapPembatalanTransaksi.h"
 
 void RegisterAccountingReportCommands()
 {
@@ -18,4 +19,8 @@ void RegisterAccountingReportCommands()
     profitLoss.registeredName = QStringLiteral("Laporan Laba Rugi Harian Comparatif");
     profitLoss.modal = false;
     RegisterMenuCommand(profitLoss);
+    // Akuntansi > Audit Trail.
+    MenuCommand cancellations = ScreenMenuCommand<Tfr_LapPembatalanTransaksi>("Mfr_LapPembatalanTransaksi");
+    cancellations.registeredName = QStringLiteral("Laporan Pembatalan Transaksi");
+    RegisterMenuCommand(cancellations);
 }
