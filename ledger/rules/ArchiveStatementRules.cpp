@@ -20,6 +20,23 @@ int archiveIndexOf(const QVector<WorkRow>& rows, const QString& code)
     return -1;
 }
 
+// A detail account's figures in every office, each signed by the account's
+// side, then added.
+Figures figuresOver(const ChartAccount& a, const QVector<OfficeSums>& offices)
+{
+    Figures sum;
+    for (const OfficeSums& office : offices) {
+        const ArchiveSums s = office.value(a.kode_perk);
+        Figures f;
+        f.opening = signedMovement(a.d_or_k, s.openingDebit, s.openingCredit);
+        f.debit = s.periodDebit;
+        f.credit = s.periodCredit;
+        f.closing = f.opening + signedMovement(a.d_or_k, s.periodDebit, s.periodCredit);
+        sum += f;
+    }
+    return sum;
+}
+
 }  // namespace
 
 ArchiveResult archiveProfitLoss(const QVector<ChartAccount>& chart, const QVector<OfficeSums>& offices, bool allOffices)
@@ -29,16 +46,7 @@ ArchiveResult archiveProfitLoss(const QVector<ChartAccount>& chart, const QVecto
     for (const ChartAccount& a : chart) {
         WorkRow r{a, QString(a.level_perk * 2, u' ') + a.nama_perk, {}, {}};
         if (a.isDetail() && isProfitLossType(a.type_perk)) {
-            // Each office's figures signed by the account's side, then added.
-            for (const OfficeSums& office : offices) {
-                const ArchiveSums s = office.value(a.kode_perk);
-                Figures f;
-                f.opening = signedMovement(a.d_or_k, s.openingDebit, s.openingCredit);
-                f.debit = s.periodDebit;
-                f.credit = s.periodCredit;
-                f.closing = f.opening + signedMovement(a.d_or_k, s.periodDebit, s.periodCredit);
-                r.figures += f;
-            }
+            r.figures = figuresOver(a, offices);
             if (a.kode_perk == kIncomeInterOffice)
                 out.interIncome += r.figures;
             else if (a.kode_perk == kExpenseInterOffice)
@@ -74,15 +82,7 @@ Result archiveBalanceSheet(const QVector<ChartAccount>& chart, const QVector<Off
     for (const ChartAccount& a : chart) {
         WorkRow r{a, QString(a.level_perk * 2, u' ') + a.nama_perk, {}, {}};
         if (a.isDetail()) {
-            for (const OfficeSums& office : offices) {
-                const ArchiveSums s = office.value(a.kode_perk);
-                Figures f;
-                f.opening = signedMovement(a.d_or_k, s.openingDebit, s.openingCredit);
-                f.debit = s.periodDebit;
-                f.credit = s.periodCredit;
-                f.closing = f.opening + signedMovement(a.d_or_k, s.periodDebit, s.periodCredit);
-                r.figures += f;
-            }
+            r.figures = figuresOver(a, offices);
             if (a.kode_induk == settings.akaParent)
                 out.interOffice.first += r.figures;
             else if (a.kode_induk == settings.akpParent)

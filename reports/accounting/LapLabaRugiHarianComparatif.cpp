@@ -24,12 +24,6 @@ const char* const kComparativeListing =
     "IF(perkiraan.type_perk = 'HARTA', 'AKTIVA', 'PASIVA') AS group_neraca "
     "FROM {chart}.perkiraan perkiraan, {workTable} tmp ";
 
-void comparativePlRunOrThrow(zdb::SqlConnection& c, const QString& sql)
-{
-    if (!c.run(sql))
-        throw zdb::DbError(QStringLiteral("Pengisian table temp gagal ! : ") + zdb::errorMessage(c.lastError()), 0, sql);
-}
-
 }  // namespace
 
 StatementOutcome RunComparativeProfitLoss(zdb::SqlConnection& c, const StatementRequest& r, WorkProgress& progress)
@@ -46,22 +40,7 @@ StatementOutcome RunComparativeProfitLoss(zdb::SqlConnection& c, const Statement
     closing.openOrThrow();
     const bool closingFlag = closing.integer(QStringLiteral("n")) > 0;
 
-    QVector<st::ChartAccount> chart;
-    zdb::SqlQuery rows(&c, st::chartSql(r.dbName));
-    rows.openOrThrow();
-    for (rows.first(); !rows.eof(); rows.next()) {
-        st::ChartAccount a;
-        a.kode_perk = rows.text(QStringLiteral("kode_perk"));
-        a.nama_perk = rows.text(QStringLiteral("nama_perk"));
-        a.kode_induk = rows.text(QStringLiteral("kode_induk"));
-        a.type_perk = rows.text(QStringLiteral("type_perk"));
-        a.level_perk = rows.integer(QStringLiteral("level_perk"));
-        a.id_perk = rows.int64(QStringLiteral("id_perk"));
-        a.id_induk = rows.int64(QStringLiteral("id_induk"));
-        a.g_or_d = rows.text(QStringLiteral("g_or_d"));
-        a.d_or_k = rows.text(QStringLiteral("d_or_k"));
-        chart << a;
-    }
+    const QVector<st::ChartAccount> chart = ReadChart(c, r.dbName);
     progress.advance(1);
 
     QHash<QString, st::PeriodSums> sums;
@@ -91,9 +70,7 @@ StatementOutcome RunComparativeProfitLoss(zdb::SqlConnection& c, const Statement
     out.result.eliminatedCodes = result.eliminatedCodes;
     out.summary = result.summary;
     out.closingFlag = closingFlag;
-    comparativePlRunOrThrow(c, QStringLiteral("TRUNCATE TABLE ") + r.table);
-    for (const QString& insert : st::workTableInserts(r.table, st::Kind::ProfitLoss, out.result.rows, quote, 500, true))
-        comparativePlRunOrThrow(c, insert);
+    WriteWorkRows(c, r.table, st::Kind::ProfitLoss, out.result.rows, true);
     progress.advance(3);
     return out;
 }

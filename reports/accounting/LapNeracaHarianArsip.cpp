@@ -16,7 +16,7 @@ StatementOutcome RunArchiveBalanceSheet(zdb::SqlConnection& c, const StatementRe
     out.closingJournalsAreMovements = read.closingJournals > 0;
     out.chartSchema = read.schemas.first();
     progress.step(QStringLiteral("Menulis data"));
-    WriteArchiveRows(c, r, st::Kind::BalanceSheet, out.result.rows);
+    WriteWorkRows(c, r.table, st::Kind::BalanceSheet, out.result.rows);
     return out;
 }
 

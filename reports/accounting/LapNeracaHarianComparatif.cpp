@@ -9,16 +9,6 @@
 
 namespace st = ledger::statement;
 
-namespace {
-
-void comparativeRunOrThrow(zdb::SqlConnection& c, const QString& sql)
-{
-    if (!c.run(sql))
-        throw zdb::DbError(QStringLiteral("Pengisian table temp gagal ! : ") + zdb::errorMessage(c.lastError()), 0, sql);
-}
-
-}  // namespace
-
 QString MonthYearId(const QDate& d)
 {
     return MonthNameId(d).left(3) + d.toString(QStringLiteral(" yyyy"));
@@ -34,22 +24,7 @@ StatementOutcome RunComparativeBalanceSheet(zdb::SqlConnection& c, const Stateme
     closing.openOrThrow();
     const bool skipResult = st::comparativeSkipsResult(closing.integer(QStringLiteral("n")), r.tgl2);
 
-    QVector<st::ChartAccount> chart;
-    zdb::SqlQuery rows(&c, st::chartSql(r.dbName));
-    rows.openOrThrow();
-    for (rows.first(); !rows.eof(); rows.next()) {
-        st::ChartAccount a;
-        a.kode_perk = rows.text(QStringLiteral("kode_perk"));
-        a.nama_perk = rows.text(QStringLiteral("nama_perk"));
-        a.kode_induk = rows.text(QStringLiteral("kode_induk"));
-        a.type_perk = rows.text(QStringLiteral("type_perk"));
-        a.level_perk = rows.integer(QStringLiteral("level_perk"));
-        a.id_perk = rows.int64(QStringLiteral("id_perk"));
-        a.id_induk = rows.int64(QStringLiteral("id_induk"));
-        a.g_or_d = rows.text(QStringLiteral("g_or_d"));
-        a.d_or_k = rows.text(QStringLiteral("d_or_k"));
-        chart << a;
-    }
+    const QVector<st::ChartAccount> chart = ReadChart(c, r.dbName);
     progress.advance(1);
 
     QHash<QString, st::TwoDateSums> sums;
@@ -70,9 +45,7 @@ StatementOutcome RunComparativeBalanceSheet(zdb::SqlConnection& c, const Stateme
     StatementOutcome out;
     out.result = st::comparativeBalanceSheet(chart, sums, r.code.trimmed() == u"*", skipResult, r.settings);
     out.closingJournalsAreMovements = skipResult;
-    comparativeRunOrThrow(c, QStringLiteral("TRUNCATE TABLE ") + r.table);
-    for (const QString& insert : st::workTableInserts(r.table, st::Kind::BalanceSheet, out.result.rows, quote))
-        comparativeRunOrThrow(c, insert);
+    WriteWorkRows(c, r.table, st::Kind::BalanceSheet, out.result.rows);
     progress.advance(3);
     return out;
 }

@@ -57,6 +57,36 @@ void runOrThrow(zdb::SqlConnection& c, const QString& sql, const QString& what)
 
 }  // namespace
 
+QVector<st::ChartAccount> ReadChart(zdb::SqlConnection& c, const QString& schema)
+{
+    QVector<st::ChartAccount> chart;
+    zdb::SqlQuery q(&c, st::chartSql(schema));
+    q.openOrThrow();
+    for (q.first(); !q.eof(); q.next()) {
+        st::ChartAccount a;
+        a.kode_perk = q.text(QStringLiteral("kode_perk"));
+        a.nama_perk = q.text(QStringLiteral("nama_perk"));
+        a.kode_induk = q.text(QStringLiteral("kode_induk"));
+        a.type_perk = q.text(QStringLiteral("type_perk"));
+        a.level_perk = q.integer(QStringLiteral("level_perk"));
+        a.id_perk = q.int64(QStringLiteral("id_perk"));
+        a.id_induk = q.int64(QStringLiteral("id_induk"));
+        a.g_or_d = q.text(QStringLiteral("g_or_d"));
+        a.d_or_k = q.text(QStringLiteral("d_or_k"));
+        chart << a;
+    }
+    return chart;
+}
+
+void WriteWorkRows(zdb::SqlConnection& c, const QString& table, st::Kind kind, const QVector<st::WorkRow>& rows,
+                   bool previousPeriod)
+{
+    const st::Quote quote = [&c](const QString& v) { return c.quote(v); };
+    runOrThrow(c, QStringLiteral("TRUNCATE TABLE ") + table, QStringLiteral("Pengisian table temp gagal !"));
+    for (const QString& insert : st::workTableInserts(table, kind, rows, quote, 500, previousPeriod))
+        runOrThrow(c, insert, QStringLiteral("Pengisian table temp gagal !"));
+}
+
 StatementOutcome RunStatement(zdb::SqlConnection& c, const StatementRequest& r, WorkProgress& progress)
 {
     const st::Quote quote = [&c](const QString& v) { return c.quote(v); };
@@ -81,21 +111,7 @@ StatementOutcome RunStatement(zdb::SqlConnection& c, const StatementRequest& r, 
     in.consolidated = r.code == kWholeBankCode;
     in.closingJournalsAreMovements = out.closingJournalsAreMovements;
     in.settings = r.settings;
-    zdb::SqlQuery chart(&c, st::chartSql(r.dbName));
-    chart.openOrThrow();
-    for (chart.first(); !chart.eof(); chart.next()) {
-        st::ChartAccount a;
-        a.kode_perk = chart.text(QStringLiteral("kode_perk"));
-        a.nama_perk = chart.text(QStringLiteral("nama_perk"));
-        a.kode_induk = chart.text(QStringLiteral("kode_induk"));
-        a.type_perk = chart.text(QStringLiteral("type_perk"));
-        a.level_perk = chart.integer(QStringLiteral("level_perk"));
-        a.id_perk = chart.int64(QStringLiteral("id_perk"));
-        a.id_induk = chart.int64(QStringLiteral("id_induk"));
-        a.g_or_d = chart.text(QStringLiteral("g_or_d"));
-        a.d_or_k = chart.text(QStringLiteral("d_or_k"));
-        in.chart << a;
-    }
+    in.chart = ReadChart(c, r.dbName);
     progress.advance(2);
     if (r.kind == st::Kind::BalanceSheet && out.path.path == st::Path::DateSnapshot) {
         // At a stored report date the stored figures print as stored.
@@ -112,9 +128,7 @@ StatementOutcome RunStatement(zdb::SqlConnection& c, const StatementRequest& r, 
     progress.advance(3);
 
     out.result = st::compute(in);
-    runOrThrow(c, QStringLiteral("TRUNCATE TABLE ") + r.table, QStringLiteral("Pengisian table temp gagal !"));
-    for (const QString& insert : st::workTableInserts(r.table, r.kind, out.result.rows, quote))
-        runOrThrow(c, insert, QStringLiteral("Pengisian table temp gagal !"));
+    WriteWorkRows(c, r.table, r.kind, out.result.rows);
     progress.advance(4);
     return out;
 }

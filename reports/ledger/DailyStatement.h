@@ -52,6 +52,15 @@ struct StatementOutcome {
     bool closingFlag = false;
 };
 
+// The chart of `schema` (quoted when it is an archive's) in kode_perk order.
+// Raises zdb::DbError.
+QVector<ledger::statement::ChartAccount> ReadChart(zdb::SqlConnection& connection, const QString& schema);
+// Empties the work table and writes the rows (`previousPeriod`: see
+// ledger::statement::workTableInserts); a failure raises zdb::DbError with
+// "Pengisian table temp gagal !" and the server's reason.
+void WriteWorkRows(zdb::SqlConnection& connection, const QString& table, ledger::statement::Kind kind,
+                   const QVector<ledger::statement::WorkRow>& rows, bool previousPeriod = false);
+
 // Reads the journal and the stored trial balance, computes and writes the
 // work table (emptied first) on `connection`. Raises zdb::DbError.
 StatementOutcome RunStatement(zdb::SqlConnection& connection, const StatementRequest& request, WorkProgress& progress);

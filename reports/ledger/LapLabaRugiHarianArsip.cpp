@@ -12,12 +12,6 @@ namespace {
 
 const QString kArchiveAllOffices = QStringLiteral("*");
 
-void archiveRunOrThrow(zdb::SqlConnection& c, const QString& sql, const QString& what)
-{
-    if (!c.run(sql))
-        throw zdb::DbError(what + QStringLiteral(" : ") + zdb::errorMessage(c.lastError()), 0, sql);
-}
-
 }  // namespace
 
 ArchiveRead ReadArchives(zdb::SqlConnection& c, const StatementRequest& r, WorkProgress& progress, bool closingAsMovement)
@@ -45,21 +39,7 @@ ArchiveRead ReadArchives(zdb::SqlConnection& c, const StatementRequest& r, WorkP
     }
 
     progress.step(QStringLiteral("Membaca arsip"), int(out.schemas.size()) + 1);
-    zdb::SqlQuery chartRows(&c, st::chartSql(out.schemas.first()));
-    chartRows.openOrThrow();
-    for (chartRows.first(); !chartRows.eof(); chartRows.next()) {
-        st::ChartAccount a;
-        a.kode_perk = chartRows.text(QStringLiteral("kode_perk"));
-        a.nama_perk = chartRows.text(QStringLiteral("nama_perk"));
-        a.kode_induk = chartRows.text(QStringLiteral("kode_induk"));
-        a.type_perk = chartRows.text(QStringLiteral("type_perk"));
-        a.level_perk = chartRows.integer(QStringLiteral("level_perk"));
-        a.id_perk = chartRows.int64(QStringLiteral("id_perk"));
-        a.id_induk = chartRows.int64(QStringLiteral("id_induk"));
-        a.g_or_d = chartRows.text(QStringLiteral("g_or_d"));
-        a.d_or_k = chartRows.text(QStringLiteral("d_or_k"));
-        out.chart << a;
-    }
+    out.chart = ReadChart(c, out.schemas.first());
     progress.advance(1);
     for (const QString& schema : out.schemas) {
         zdb::SqlQuery q(&c, st::archiveSumsSql(schema, closingAsMovement));
@@ -85,14 +65,6 @@ ArchiveRead ReadArchives(zdb::SqlConnection& c, const StatementRequest& r, WorkP
     return out;
 }
 
-void WriteArchiveRows(zdb::SqlConnection& c, const StatementRequest& r, st::Kind kind, const QVector<st::WorkRow>& rows)
-{
-    const st::Quote quote = [&c](const QString& v) { return c.quote(v); };
-    archiveRunOrThrow(c, QStringLiteral("TRUNCATE TABLE ") + r.table, QStringLiteral("Pengisian table temp gagal !"));
-    for (const QString& insert : st::workTableInserts(r.table, kind, rows, quote))
-        archiveRunOrThrow(c, insert, QStringLiteral("Pengisian table temp gagal !"));
-}
-
 StatementOutcome RunArchiveProfitLoss(zdb::SqlConnection& c, const StatementRequest& r, WorkProgress& progress)
 {
     const bool all = r.code.trimmed() == kArchiveAllOffices;
@@ -106,7 +78,7 @@ StatementOutcome RunArchiveProfitLoss(zdb::SqlConnection& c, const StatementRequ
     out.summary = result.summary;
     out.chartSchema = read.schemas.first();
     progress.step(QStringLiteral("Menulis data"));
-    WriteArchiveRows(c, r, st::Kind::ProfitLoss, out.result.rows);
+    WriteWorkRows(c, r.table, st::Kind::ProfitLoss, out.result.rows);
     return out;
 }
 

@@ -24,9 +24,6 @@ struct ArchiveRead {
 };
 ArchiveRead ReadArchives(zdb::SqlConnection& connection, const StatementRequest& request, WorkProgress& progress,
                          bool closingAsMovement);
-// Empties the work table and writes the rows (raises zdb::DbError).
-void WriteArchiveRows(zdb::SqlConnection& connection, const StatementRequest& request, ledger::statement::Kind kind,
-                      const QVector<ledger::statement::WorkRow>& rows);
 
 // The computation on a connection (raises zdb::DbError).
 StatementOutcome RunArchiveProfitLoss(zdb::SqlConnection& connection, const StatementRequest& request,
