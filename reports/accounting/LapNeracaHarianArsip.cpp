@@ -22,10 +22,15 @@ StatementOutcome RunArchiveBalanceSheet(zdb::SqlConnection& c, const StatementRe
 
 const ReportDeclaration& Tfr_LapNeracaHarianArsip::Declaration()
 {
-    // Every archive counts whole: an office's archive holds its own journal.
-    static const ReportDeclaration d = DailyStatementDeclaration(
-        QStringLiteral("fr_LapNeracaHarianArsip"), QStringLiteral("Laporan Neraca Harian Arsip"), st::Kind::BalanceSheet,
-        RunArchiveBalanceSheet, QStringLiteral(", Konsolidasi Kas"), false);
+    static const ReportDeclaration d = [] {
+        // Every archive counts whole: an office's archive holds its own
+        // journal. The picker offers the branches (and "*").
+        ReportDeclaration d = DailyStatementDeclaration(
+            QStringLiteral("fr_LapNeracaHarianArsip"), QStringLiteral("Laporan Neraca Harian Arsip"), st::Kind::BalanceSheet,
+            RunArchiveBalanceSheet, QStringLiteral(", Konsolidasi Kas"), false);
+        d.config.officeBranchesOnly = true;
+        return d;
+    }();
     return d;
 }
 
