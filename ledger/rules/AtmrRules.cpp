@@ -128,7 +128,18 @@ Amount classifiedAssets(const QHash<QString, Amount>& balanceByClass)
 
 Amount percent(Amount a, Amount b)
 {
-    return b.isZero() ? Amount() : a.dividedBy(b, RoundMode::HalfUp).times(kHundred, RoundMode::HalfUp);
+    return b.isZero() ? Amount() : a.mulDiv(100, 1, RoundMode::HalfUp).dividedBy(b, RoundMode::HalfUp);
+}
+
+QString rating(Ratio ratio, Amount a, Amount b)
+{
+    if (b.isZero())
+        return rating(ratio, Amount());
+    // Every band edge has at most four decimals: the quotient cut toward the
+    // side the edge guards keeps "at least" and "at most" exact.
+    const bool higherIsBetter = ratio == Ratio::Car || ratio == Ratio::Ppap || ratio == Ratio::Roa || ratio == Ratio::Cash;
+    const Amount v = a.mulDiv(100, 1, RoundMode::HalfUp).dividedBy(b, higherIsBetter ? RoundMode::Floor : RoundMode::Ceiling);
+    return rating(ratio, v);
 }
 
 QString rating(Ratio ratio, Amount v)

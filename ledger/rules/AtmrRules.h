@@ -66,6 +66,10 @@ Amount percent(Amount a, Amount b);
 // "Sehat", "Cukup Sehat", "Kurang Sehat" or "Tidak Sehat" by the ratio's
 // bands.
 QString rating(Ratio ratio, Amount percentValue);
+// The rating of the pair a / b x 100 (b 0: as a ratio of 0), judged on the
+// exact quotient: 7.996 % of capital is short of the 8 % edge even though
+// it shows as 8.00.
+QString rating(Ratio ratio, Amount a, Amount b);
 
 // The month-ends from January of the report date's year up to the report
 // date's month, each the last day of its month.

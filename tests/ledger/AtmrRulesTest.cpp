@@ -151,6 +151,24 @@ TEST(AtmrRules, RatingBandEdges)
     EXPECT_EQ(percent(amt("1"), Amount()), Amount());
 }
 
+// A pair is rated on its exact quotient, not on the percentage as shown:
+// just under a "Sehat" edge stays under it, just over a ceiling stays over.
+TEST(AtmrRules, PairsAreRatedOnTheExactQuotient)
+{
+    struct Case { Ratio ratio; const char* a; const char* b; const char* rating; };
+    const Case cases[] = {
+        {Ratio::Car, "7996", "100000", "Kurang Sehat"},      {Ratio::Car, "8000", "100000", "Sehat"},
+        {Ratio::Car, "7999999", "100000000", "Kurang Sehat"}, {Ratio::Roa, "996", "100000", "Kurang Sehat"},
+        {Ratio::Roa, "999", "100000", "Cukup Sehat"},         {Ratio::Bopo, "93524", "100000", "Cukup Sehat"},
+        {Ratio::Bopo, "93520", "100000", "Sehat"},            {Ratio::Kap, "1035001", "10000000", "Cukup Sehat"},
+        {Ratio::Ldr, "10225001", "10000000", "Tidak Sehat"},  {Ratio::Cash, "-1", "3", "Tidak Sehat"},
+        {Ratio::Car, "5", "0", "Tidak Sehat"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rating(c.ratio, amt(c.a), amt(c.b)), QString::fromLatin1(c.rating)) << int(c.ratio) << " " << c.a << "/" << c.b;
+    EXPECT_EQ(percent(amt("7996"), amt("100000")), amt("7.996"));
+}
+
 TEST(AtmrRules, MonthEndsFromJanuaryToTheReportMonth)
 {
     EXPECT_EQ(monthEnds(QDate(2024, 1, 15)), QVector<QDate>{QDate(2024, 1, 31)});
