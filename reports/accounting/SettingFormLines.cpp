@@ -308,7 +308,5 @@ void Tfr_SettingFormLapArusKas::bt_insertClick()
 bool Tfr_SettingFormLapArusKas::deleteCurrent()
 {
     return runLineScript(accounting::cashFlowDeleteScript(DbName, MyQLines.text(QStringLiteral("id")),
-                                                          MyQLines.integer(QStringLiteral("hal")),
-                                                          MyQLines.integer(QStringLiteral("no_urut")),
                                                           [](const QString& v) { return QuotedStr(v); }));
 }

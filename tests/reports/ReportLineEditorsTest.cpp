@@ -141,6 +141,41 @@ TEST_F(ReportLineEditors, CashFlowInsertRenumbersOnlyItsPageAndDeleteClosesTheGa
     EXPECT_EQ(pages("AK"), QStringList{"0/0/"});
 }
 
+// Two editors open on the same page: the second deletes from a list the
+// first has already changed. The gap is closed where the line stood when
+// it was deleted, and a line already gone renumbers nothing.
+TEST_F(ReportLineEditors, CashFlowDeleteFromAStaleListKeepsThePageInOrder)
+{
+    exec(QStringLiteral("DELETE FROM $DB.acc_laporanbi_2010 WHERE jenis_form = 'AK'"));
+    exec(QStringLiteral("INSERT INTO $DB.acc_laporanbi_2010 (no_urut, hal, deskripsi, `type`, jenis_form) VALUES "
+                        "(1, 1, 'a', 'D', 'AK'), (2, 1, 'b', 'D', 'AK'), (3, 1, 'c', 'D', 'AK'), (4, 1, 'd', 'D', 'AK'), "
+                        "(5, 1, 'e', 'D', 'AK')"));
+    Tfr_SettingFormLapArusKas first;
+    Tfr_SettingFormLapArusKas second;
+    first.DBGrid1->setCurrentRow(1);  // "b"
+    answers.nextQuestion(true);
+    first.bt_delete->click();
+    ASSERT_EQ(pages("AK"), (QStringList{"1/1/a", "1/2/c", "1/3/d", "1/4/e"}));
+
+    // The second still shows "b" at 2: deleting it again changes nothing.
+    second.DBGrid1->setCurrentRow(1);
+    ASSERT_EQ(second.MyQLines.text(QStringLiteral("deskripsi")), QStringLiteral("b"));
+    answers.nextQuestion(true);
+    second.bt_delete->click();
+    EXPECT_EQ(pages("AK"), (QStringList{"1/1/a", "1/2/c", "1/3/d", "1/4/e"}));
+
+    // A stale list shows "d" at 4, where it no longer stands: the lines
+    // after where it stood close up.
+    Tfr_SettingFormLapArusKas third;
+    exec(QStringLiteral("DELETE FROM $DB.acc_laporanbi_2010 WHERE jenis_form = 'AK' AND deskripsi = 'a'"));
+    exec(QStringLiteral("UPDATE $DB.acc_laporanbi_2010 SET no_urut = no_urut - 1 WHERE jenis_form = 'AK' AND hal = 1"));
+    third.DBGrid1->setCurrentRow(2);
+    ASSERT_EQ(third.MyQLines.text(QStringLiteral("deskripsi")), QStringLiteral("d"));
+    answers.nextQuestion(true);
+    third.bt_delete->click();
+    EXPECT_EQ(pages("AK"), (QStringList{"1/1/c", "1/2/e"}));
+}
+
 TEST(ReportLineRules, CodesAppendAndStatementsStayOnTheirPage)
 {
     EXPECT_EQ(accounting::appendCode(QString(), QStringLiteral("101")), QStringLiteral("101"));

@@ -33,14 +33,18 @@ QString cashFlowFirstLineScript(const QString& dbName)
     return QStringLiteral("INSERT INTO %1.acc_laporanbi_2010 (`type`, jenis_form) VALUES ('D', 'AK');").arg(dbName);
 }
 
-QString cashFlowDeleteScript(const QString& dbName, const QString& id, int hal, int noUrut, const Quote& quote)
+QString cashFlowDeleteScript(const QString& dbName, const QString& id, const Quote& quote)
 {
-    return QStringLiteral("DELETE FROM %1.acc_laporanbi_2010 WHERE id = %2 AND jenis_form = 'AK';\n"
-                          "UPDATE %1.acc_laporanbi_2010 SET no_urut = no_urut - 1 WHERE jenis_form = 'AK' AND hal = %3 "
-                          "AND no_urut > %4;")
-        .arg(dbName, quote(id))
-        .arg(hal)
-        .arg(noUrut);
+    // The gap is closed where the line stands when it is deleted (read under
+    // lock), not where an older list showed it; a line already deleted by
+    // another user leaves the page as it is.
+    return QStringLiteral("SET @zk_hal = NULL, @zk_no_urut = NULL;\n"
+                          "SELECT hal, no_urut INTO @zk_hal, @zk_no_urut FROM %1.acc_laporanbi_2010 "
+                          "WHERE id = %2 AND jenis_form = 'AK' FOR UPDATE;\n"
+                          "DELETE FROM %1.acc_laporanbi_2010 WHERE id = %2 AND jenis_form = 'AK';\n"
+                          "UPDATE %1.acc_laporanbi_2010 SET no_urut = no_urut - 1 WHERE jenis_form = 'AK' AND hal = @zk_hal "
+                          "AND no_urut > @zk_no_urut;")
+        .arg(dbName, quote(id));
 }
 
 std::optional<QString> cellRefusal(const QString& field, const QString& text)

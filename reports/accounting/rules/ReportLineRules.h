@@ -31,10 +31,11 @@ QString appendCode(const QString& list, const QString& code);
 // The cash-flow form's line statements, each one script run in one
 // transaction: a new line takes the place of (hal, noUrut) and the lines
 // from there down on that page move one down; a deleted line's page closes
-// the gap. `id` is the deleted line's key.
+// the gap where the line stood (`id` is its key; nothing moves when it is
+// already gone).
 QString cashFlowInsertScript(const QString& dbName, int hal, int noUrut);
 QString cashFlowFirstLineScript(const QString& dbName);
-QString cashFlowDeleteScript(const QString& dbName, const QString& id, int hal, int noUrut, const Quote& quote);
+QString cashFlowDeleteScript(const QString& dbName, const QString& id, const Quote& quote);
 
 // A typed cell of a line editor: nullopt when it may be written, else the
 // message refusing it. Numbers: bobot_resiko a decimal of at most two
