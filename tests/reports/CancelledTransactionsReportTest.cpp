@@ -73,6 +73,7 @@ TEST_F(CancelledTransactionsReport, ListsByTheFiltersAndOrder)
         {"a quote, a backslash and a percent as typed", "*", 0, "", "", "O'Brien \\ 50%", 4, {"BT3"}},
         {"an underscore is no wildcard", "*", 0, "", "", "O_B", 4, {"BT5"}},
         {"anywhere in the text", "*", 0, "", "", "oreksi", 4, {"BT1", "BT4", "BT3"}},
+        {"in any case", "*", 0, "", "", "KOREKSI SETORAN", 4, {"BT1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
