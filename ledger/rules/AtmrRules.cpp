@@ -113,17 +113,19 @@ Capital placeCapital(QVector<Line>& lines, bool trz)
 
 Amount classifiedAssets(const QHash<QString, Amount>& balanceByClass)
 {
+    // Weighed in rupiah (exact for balances in cents), then the thousands
+    // rounded once: cut to four places toward zero first, so that a sum
+    // just under a half thousand is not pushed onto it.
     Amount sum;
     for (auto it = balanceByClass.constBegin(); it != balanceByClass.constEnd(); ++it) {
-        const Amount thousands = it.value().mulDiv(1, 1000, RoundMode::HalfUp);
         if (it.key() == u"2")
-            sum += thousands.mulDiv(50, 100, RoundMode::HalfUp);
+            sum += it.value().mulDiv(50, 100, RoundMode::HalfUp);
         else if (it.key() == u"3")
-            sum += thousands.mulDiv(75, 100, RoundMode::HalfUp);
+            sum += it.value().mulDiv(75, 100, RoundMode::HalfUp);
         else if (it.key() == u"4")
-            sum += thousands;
+            sum += it.value();
     }
-    return serverRound(sum);
+    return serverRound(sum.mulDiv(1, 1000, RoundMode::Down));
 }
 
 Amount percent(Amount a, Amount b)

@@ -130,6 +130,10 @@ TEST(AtmrRules, ClassifiedAssetsWeighTheClasses)
                                          {QStringLiteral("3"), amt("4000000")}, {QStringLiteral("4"), amt("1000500")},
                                          {QStringLiteral("5"), amt("9000000")}};
     EXPECT_EQ(classifiedAssets(byClass), amt("5001"));
+    // 999.99 of class "2" is 0.499995 thousand: 0, not a rounded-up half.
+    EXPECT_EQ(classifiedAssets({{QStringLiteral("2"), amt("999.99")}}), Amount());
+    EXPECT_EQ(classifiedAssets({{QStringLiteral("2"), amt("1000")}}), amt("1"));
+    EXPECT_EQ(classifiedAssets({{QStringLiteral("3"), amt("1999.99")}}), amt("1"));
 }
 
 TEST(AtmrRules, RatingBandEdges)
