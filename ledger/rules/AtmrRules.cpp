@@ -21,10 +21,12 @@ Amount sumOf(const QVector<Line>& lines, const char* jenis, Amount Line::*column
     return sum;
 }
 
-// value x weight / 100, rounded on the server.
+// value x weight / 100, rounded on the server. The steps cut toward zero,
+// so the one rounding to whole rupiah sees the exact product's side of the
+// half (0.875 x 57.14 % is 0.499975, not 0.5).
 Amount weighted(Amount value, Amount weight)
 {
-    return serverRound(value.times(weight, RoundMode::HalfUp).mulDiv(1, 100, RoundMode::HalfUp));
+    return serverRound(value.times(weight, RoundMode::Down).mulDiv(1, 100, RoundMode::Down));
 }
 
 const Amount kHundred = Amount::fromInt(100);

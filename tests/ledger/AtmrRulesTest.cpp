@@ -110,6 +110,18 @@ TEST(AtmrRules, CapitalStepsAsWorkedByHand)
     }
 }
 
+// A profit of 1,000: L 1, N 0.875; at a weight of 57.14 % the line counts
+// 0.499975, which rounds to 0.
+TEST(AtmrRules, TheProfitLineRoundsItsExactWeightedAmountOnce)
+{
+    QVector<Line> lines{line(60, "MODAL1", "57.14", "1000"), line(61, "MODAL1", "100", "0")};
+    weigh(lines);
+    const Capital c = placeCapital(lines, false);
+    EXPECT_EQ(c.N, amt("0.875"));
+    EXPECT_EQ(at(lines, 60).nominal, amt("1"));
+    EXPECT_EQ(at(lines, 60).atmr, Amount());
+}
+
 TEST(AtmrRules, CapitalEqualToTheMinimumLeavesNoDifference)
 {
     QVector<Line> lines{line(2, "ATMR", "100", "1000000000"), line(50, "MODAL1", "100", "80000000"), line(60, "MODAL1", "50", "0"),
