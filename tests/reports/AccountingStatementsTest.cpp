@@ -416,6 +416,29 @@ TEST_F(ComparativeProfitLoss, CostCentreAndConsolidationConditions)
     exec(QStringLiteral("DELETE FROM $DB.transaksi_master WHERE trans_id = 9094091"));
 }
 
+// 15-digit amounts print whole in both comparative profit and loss
+// layouts (by office and by cost centre).
+TEST_F(ComparativeProfitLoss, FifteenDigitAmountsPrintWholeInBothLayouts)
+{
+    exec(QStringLiteral("INSERT INTO $DB.transaksi_master (trans_id, kode_jurnal, tgl_trans, kode_kantor, no_bukti) "
+                        "VALUES (9094092, '', '2024-06-10', '001', 'BIGPL')"));
+    exec(QStringLiteral("INSERT INTO $DB.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES "
+                        "(9094194, 9094092, '101', 812345678901234.56, 0), (9094195, 9094092, '401', 0, 812345678901234.56)"));
+    for (bool costCentre : {false, true}) {
+        SCOPED_TRACE(costCentre ? "cost centre" : "office");
+        auto f = open(costCentre ? "001" : "*", QDate(2024, 6, 1), QDate(2024, 6, 30));
+        if (costCentre)
+            f->flg_cost_center->click();
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun() && f->lastPreview()) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(f->lastRun()->templateFile.endsWith(QStringLiteral("CostCenter.zrpt")), costCentre);
+        const QString text = pdfText(*f->lastPreview());
+        EXPECT_TRUE(text.contains(QStringLiteral("812,345,678,901,234.56"))) << text.toStdString();
+    }
+    exec(QStringLiteral("DELETE FROM $DB.transaksi_detail WHERE master_id = 9094092"));
+    exec(QStringLiteral("DELETE FROM $DB.transaksi_master WHERE trans_id = 9094092"));
+}
+
 // ---- The rules alone --------------------------------------------------
 
 st::ChartAccount account(const char* code, const char* parent, const char* type, int level, qint64 id, qint64 parentId,
