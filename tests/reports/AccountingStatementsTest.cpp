@@ -416,6 +416,24 @@ TEST_F(ComparativeProfitLoss, CostCentreAndConsolidationConditions)
     exec(QStringLiteral("DELETE FROM $DB.transaksi_master WHERE trans_id = 9094091"));
 }
 
+// A teller of the cash office 002 may not pick: his office prints alone
+// (the box unticked and disabled), from its own journals: income 300 in
+// December and 150 in February, nothing in March; no expense.
+TEST_F(ComparativeProfitLoss, ACashOfficeTellerPrintsHisOwnOffice)
+{
+    loginAs("teller", "54", "002", "001");
+    Tfr_LapLabaRugiHarianComparatif f;
+    EXPECT_FALSE(f.bt_Searchkantor->isEnabled());
+    EXPECT_FALSE(f.flg_konsolidasi->isChecked());
+    EXPECT_FALSE(f.flg_konsolidasi->isEnabled());
+    f.tgl1->setDate(QDate(2024, 3, 1));
+    f.tgl2->setDate(QDate(2024, 3, 31));
+    f.bt_cetak->click();
+    ASSERT_TRUE(f.lastRun()) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(plLines(f), (QStringList{"4|450.00|150.00|0.00|450.00", "401|450.00|150.00|0.00|450.00"}));
+    EXPECT_EQ(parameter(f, "cSaldoAkhirSebelumPajak"), QStringLiteral("450.00"));
+}
+
 // 15-digit amounts print whole in both comparative profit and loss
 // layouts (by office and by cost centre).
 TEST_F(ComparativeProfitLoss, FifteenDigitAmountsPrintWholeInBothLayouts)
