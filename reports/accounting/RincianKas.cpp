@@ -14,6 +14,9 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <stdexcept>
+
 namespace cr = cash::rules;
 
 QString RincianKasTable;
@@ -92,12 +95,27 @@ QLineEdit* Tfr_RincianKas::field(const QString& name) const
     return nullptr;
 }
 
+namespace {
+
+// The total of the counts, nullopt when it is beyond what an amount holds.
+std::optional<Amount> totalOf(const cr::Counts& n)
+{
+    try {
+        return cr::CountTotal(n);
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void Tfr_RincianKas::countChange()
 {
     cr::Counts n{};
     for (int i = 0; i < cr::DenominationCount; ++i)
         n[size_t(i)] = cr::ParseCount(counts[size_t(i)]->text()).value_or(0);
-    cTotal->setText(cr::CountTotal(n).toDisplay(0));
+    const std::optional<Amount> total = totalOf(n);
+    cTotal->setText(total ? total->toDisplay(0) : QString());
 }
 
 void Tfr_RincianKas::bt_okeClick()
@@ -119,8 +137,15 @@ void Tfr_RincianKas::bt_okeClick()
             return;
         }
         n[size_t(i)] = *count;
+    }
+    if (!totalOf(n)) {
+        ShowMsg(2, QStringLiteral("Total rincian kas terlalu besar !"));
+        return;
+    }
+    for (int i = 0; i < cr::DenominationCount; ++i) {
+        const cr::Denomination& d = cr::Denominations[size_t(i)];
         statements << QStringLiteral("UPDATE %1 SET jumlah=%2, total=%3 WHERE type=%4 AND pecahan=%5;")
-                          .arg(RincianKasTable, QString::number(*count), cr::LineTotal(i, *count).toSql(2),
+                          .arg(RincianKasTable, QString::number(n[size_t(i)]), cr::LineTotal(i, n[size_t(i)]).toSql(2),
                                QuotedStr(QString::fromLatin1(d.type)), QuotedStr(QString::fromLatin1(d.pecahan)));
     }
     // The thirteen rows together or none; the settings file only after.

@@ -105,6 +105,18 @@ TEST_F(RincianKas, EscAndRefusedCountsWriteNothing)
     EXPECT_TRUE(counted().isEmpty());
     EXPECT_EQ(ini("50000"), QStringLiteral("4"));
 
+    // Counts whose total no amount can hold: no total shown, refused.
+    {
+        Tfr_RincianKas f;
+        f.field(QStringLiteral("c100000"))->setText(QStringLiteral("999,999,999,999"));
+        EXPECT_EQ(f.cTotal->text(), QString());
+        f.bt_oke->click();
+        EXPECT_NE(f.Tag(), 2);
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Total rincian kas terlalu besar !")));
+    }
+    EXPECT_TRUE(counted().isEmpty());
+    EXPECT_EQ(ini("100000"), QStringLiteral("(none)"));
+
     // A name that is no table never reaches the server.
     RincianKasTable = table_ + QStringLiteral(" SET jumlah=1; --");
     Tfr_RincianKas h;
