@@ -171,6 +171,29 @@ QString rating(Ratio ratio, Amount v)
     return sehat;
 }
 
+Pairs reportPairs(const QVector<Line>& lines, const Capital& c, const LoanTotals& loans, Amount averageAssets)
+{
+    auto nominal = [&lines](int id) {
+        for (const Line& l : lines)
+            if (l.id == id)
+                return l.nominal;
+        return Amount();
+    };
+    auto thousands = [](Amount a) { return clientRound(a.mulDiv(1, 1000, RoundMode::HalfEven)); };
+    Pairs p;
+    p.capital = {c.C, c.T};
+    p.kap = {loans.classified, nominal(405)};
+    p.ppap = {nominal(410), loans.requiredAllowance};
+    p.roa = {c.L, thousands(averageAssets)};
+    p.bopo = {nominal(415), nominal(420)};
+    p.cash = {nominal(425), nominal(430)};
+    p.ldr = {nominal(435), nominal(440) + c.K};
+    p.roe = {c.N, nominal(465) + nominal(470)};
+    p.nplOwn = {thousands(loans.nonPerformingOwn), nominal(435)};
+    p.nplBi = {thousands(loans.nonPerformingBi), nominal(435)};
+    return p;
+}
+
 QVector<QDate> monthEnds(const QDate& reportDate)
 {
     QVector<QDate> out;

@@ -71,6 +71,28 @@ QString rating(Ratio ratio, Amount percentValue);
 // it shows as 8.00.
 QString rating(Ratio ratio, Amount a, Amount b);
 
+// What the loan pass gives besides the lines, in rupiah.
+struct LoanTotals {
+    Amount classified;         // classified productive assets, thousands (classifiedAssets)
+    Amount requiredAllowance;  // the loans' required allowance, rupiah
+    Amount nonPerformingOwn;   // balances whose own class is not "1"
+    Amount nonPerformingBi;    // balances whose regulator class is not "1"
+};
+
+// One ratio: numerator a over denominator b, as the report prints them.
+struct Pair {
+    Amount a, b;
+};
+
+// The report's numerator and denominator of each ratio, from the placed
+// lines, the capital figures, the loan totals and the average assets (A12,
+// rupiah). The allowance pair keeps its two units (formed in thousands,
+// required in rupiah) as the report layout expects them.
+struct Pairs {
+    Pair capital, kap, ppap, roa, bopo, cash, ldr, roe, nplOwn, nplBi;
+};
+Pairs reportPairs(const QVector<Line>& lines, const Capital& capital, const LoanTotals& loans, Amount averageAssets);
+
 // The month-ends from January of the report date's year up to the report
 // date's month, each the last day of its month.
 QVector<QDate> monthEnds(const QDate& reportDate);

@@ -197,4 +197,46 @@ TEST(AtmrRules, MonthEndsFromJanuaryToTheReportMonth)
     EXPECT_EQ(averageAssets({}), Amount());
 }
 
+// The pairs the report prints, from placed lines: the allowance pair keeps
+// its thousands over rupiah, loans to deposits add core capital to the
+// funds, the non-performing loans and the average assets go to thousands
+// rounded on the screen (halves to even: 4,500.5 down, 4,501.5 up).
+TEST(AtmrRules, ReportPairsFromTheLinesAndTheLoans)
+{
+    QVector<Line> lines;
+    const std::pair<int, const char*> nominals[] = {{405, "200000"}, {410, "1500"}, {415, "900"},   {420, "1000"},
+                                                    {425, "50"},     {430, "1000"}, {435, "90000"}, {440, "60000"},
+                                                    {465, "30000"},  {470, "10000"}};
+    for (const auto& [id, nominal] : nominals) {
+        Line l = line(id, "LAINNYA", "0", "0");
+        l.nominal = amt(nominal);
+        lines << l;
+    }
+    Capital c;
+    c.C = amt("26000");
+    c.T = amt("300000");
+    c.K = amt("20000");
+    c.L = amt("1000");
+    c.N = amt("875");
+    LoanTotals loans{amt("3000"), amt("1800000"), amt("4500500"), amt("4501500")};
+    const Pairs p = reportPairs(lines, c, loans, amt("250000500"));
+    struct Case {
+        const char* name;
+        Pair pair;
+        const char *a, *b;
+    } cases[] = {
+        {"capital", p.capital, "26000", "300000"}, {"kap", p.kap, "3000", "200000"},  {"ppap", p.ppap, "1500", "1800000"},
+        {"roa", p.roa, "1000", "250000"},          {"bopo", p.bopo, "900", "1000"},   {"cash", p.cash, "50", "1000"},
+        {"ldr", p.ldr, "90000", "80000"},          {"roe", p.roe, "875", "40000"},    {"nplOwn", p.nplOwn, "4500", "90000"},
+        {"nplBi", p.nplBi, "4502", "90000"},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(k.pair.a, amt(k.a)) << k.name;
+        EXPECT_EQ(k.pair.b, amt(k.b)) << k.name;
+    }
+    // A missing line counts as 0: no equity lines, no return-on-equity base.
+    EXPECT_EQ(reportPairs({}, c, loans, Amount()).roe.b, Amount());
+    EXPECT_EQ(rating(Ratio::Ldr, p.ldr.a, p.ldr.b), QStringLiteral("Tidak Sehat"));
+}
+
 }  // namespace atmrrulestest
