@@ -1,0 +1,92 @@
+// Goal: the risk-weighted-assets report's code-driven lines take the loans
+// a bank's accountant would add up by hand: a loan counts where its code
+// occurs anywhere in the line's list (87 in "874;875"), an empty code in no
+// line, debtor-group lines only non-performing loans, guarantor lines only
+// on "ATMR" lines, use and collateral lines without allowance, the last
+// source of a line with several wins, a list matching nothing gives 0; the
+// copy keeps acc_camel's stored figures and the build zeroes the "ATMR"
+// lines first; the class balances and loan totals leave zero-balance loans
+// out.
+// Method: acc_camel lines and a loan work table of five loans worked by
+// hand (the loan pass's output), the statements run on one session.
+#include "tests/reports/ReportsFixture.h"
+
+#include "ledger/rules/AtmrRules.h"
+#include "reports/accounting/rules/AtmrSql.h"
+
+namespace atmrsqltest {
+
+using namespace reptest;
+namespace sqlr = accounting::atmr;
+
+class AtmrSql : public ReportsDb {};
+
+TEST_F(AtmrSql, CodeDrivenLinesClassesAndTotals)
+{
+    exec(QStringLiteral("DELETE FROM $DB.acc_camel"));
+    exec(QStringLiteral(
+        "INSERT INTO $DB.acc_camel (id, no_id, jenis, deskripsi, bobot_resiko, gol_debitur, gol_penjamin, jenis_agunan, "
+        "jenis_penggunaan, saldo_nominatif, saldo_ppapwd, saldo_nominal, saldo_atmr) VALUES "
+        "(1, '1', 'ATMR', 'Debitur', 100, '874;875', '', '', '', 9, 9, 9, 9), "
+        "(2, '2', 'ATMR', 'Penjamin', 20, '', '10', '', '', 9, 9, 9, 9), "
+        "(3, '3', 'MODAL2', 'Penjamin modal', 100, '', '10', '', '', 777, 77, 7, 7), "
+        "(4, '4', 'ATMR', 'Penggunaan', 50, '', '', '', '20', 9, 9, 9, 9), "
+        "(5, '5', 'ATMR', 'Debitur lalu agunan', 100, '999', '', 'T1', '', 9, 9, 9, 9), "
+        "(6, '6', 'LAINNYA', 'Tanpa kredit', 100, '', '', 'ZZ', '', 555, 55, 5, 5), "
+        "(7, '7', 'LAINNYA', 'Tanpa daftar', 100, '', '', '', '', 321, 0, 3, 3)"));
+    const QString lines = DbName + QStringLiteral(".atmr_lines"), loans = DbName + QStringLiteral(".atmr_loans"),
+                  sums = DbName + QStringLiteral(".atmr_sums");
+    exec(sqlr::createLinesSql(lines));
+    exec(sqlr::createLoansSql(loans));
+    exec(sqlr::copyLinesSql(lines, DbName));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(saldo_nominatif, '/', saldo_ppapwd) FROM %1 WHERE id = 3").arg(lines)).value(0),
+              QStringLiteral("777/77"));
+    exec(sqlr::zeroAtmrLinesSql(lines));
+    // Balance, regulator class, own class, allowance, debtor group, guarantor
+    // group, use, collateral. D has no balance at the date (no class); E's
+    // debtor code is empty.
+    exec(QStringLiteral("INSERT INTO %1 VALUES "
+                        "('A', 1000000.40, '3', '2', 100000, '874', '10', '20', 'T1'), "
+                        "('B', 2000000.00, '1', '1', 10000, '875', '1', '20', 'T2'), "
+                        "('C', 500000.50, '2', '1', 25000, '87', '', '30', 'T1'), "
+                        "('D', 0, NULL, NULL, 0, '874', '10', '20', 'T1'), "
+                        "('E', 300000, '5', '5', 300000, '', '10', '', '')")
+             .arg(loans));
+    for (const QString& statement : sqlr::codeLineSql(lines, loans, sums))
+        exec(statement);
+
+    struct Case {
+        int id;
+        const char* figures;  // saldo_nominatif/saldo_ppapwd
+    } cases[] = {
+        {1, "1500001/125000"},  // A (874) and C (87, a substring); B performs, E has no code
+        {2, "3300000/410000"},  // A, B ("1" inside "10"), D, E
+        {3, "777/77"},          // guarantor codes fill "ATMR" lines only
+        {4, "3000000/0"},       // A, B, D; no allowance
+        {5, "1500001/0"},       // the collateral (A, C, D) after the debtor group
+        {6, "0/0"},             // a list that matches no loan
+        {7, "321/0"},           // no list: as stored
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(saldo_nominatif, '/', saldo_ppapwd) FROM %1 WHERE id = %2").arg(lines).arg(c.id))
+                      .value(0),
+                  QString::fromLatin1(c.figures))
+            << c.id;
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(kolektibilitas, '=', saldo) FROM (%1) x ORDER BY kolektibilitas")
+                       .arg(sqlr::balanceByClassSql(loans))),
+              (QStringList{QStringLiteral("1=2000000.00"), QStringLiteral("2=500000.50"), QStringLiteral("3=1000000.40"),
+                           QStringLiteral("5=300000.00")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(ppapwd, '/', npl_qln, '/', npl_bi) FROM (%1) x").arg(sqlr::loanTotalsSql(loans)))
+                  .value(0),
+              QStringLiteral("435000.00/1300000.40/1800000.90"));
+    // 50 % of 500,000.50 and 75 % of 1,000,000.40 in thousands: 1,000.00055.
+    EXPECT_EQ(ledger::atmr::classifiedAssets({{QStringLiteral("2"), Amount::fromText(u"500000.50")},
+                                              {QStringLiteral("3"), Amount::fromText(u"1000000.40")},
+                                              {QStringLiteral("5"), Amount::fromText(u"300000")}}),
+              Amount::fromInt(1000));
+    for (const QString& table : {lines, loans})
+        exec(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + table);
+}
+
+}  // namespace atmrsqltest
