@@ -12,6 +12,9 @@
 #include "tests/reports/ReportsFixture.h"
 
 #include "ledger/rules/AtmrRules.h"
+#include "core/pickers/GridSettings.h"
+#include "core/LoanProvision.h"
+#include "reports/accounting/AtmrBuild.h"
 #include "reports/accounting/rules/AtmrSql.h"
 
 namespace atmrsqltest {
@@ -87,6 +90,88 @@ TEST_F(AtmrSql, CodeDrivenLinesClassesAndTotals)
               Amount::fromInt(1000));
     for (const QString& table : {lines, loans})
         exec(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + table);
+}
+
+// The build's loan pass gives each loan what the per-loan functions give at
+// the date (balance, regulator and own class, required allowance), leaves
+// out the written-off and foreclosed loans and the ones paid off or not
+// verified, and its lines take the loans by code; the "No" answer prints
+// acc_camel's figures with the capital steps alone.
+TEST_F(AtmrSql, BuildTakesTheLoansAsThePerLoanFunctionsDo)
+{
+    loadLoans();
+    // R003 written off, R009 foreclosed: in no line.
+    exec(QStringLiteral("UPDATE $DB.kredit SET debius = IF(no_rekening = 'R003', 1, 0), ayda = IF(no_rekening = 'R009', 1, 0), "
+                        "bi_gol_penjamin = '10', bi_gol_debitur = IF(no_rekening IN ('R001', 'R004'), '874', '9')"));
+    exec(QStringLiteral("DELETE FROM $DB.acc_camel"));
+    exec(QStringLiteral("INSERT INTO $DB.acc_camel (id, no_id, jenis, deskripsi, bobot_resiko, gol_penjamin, gol_debitur, "
+                        "saldo_nominatif, saldo_nominal, saldo_atmr) VALUES "
+                        "(1, '1', 'ATMR', 'Kredit dijamin', 100, '10', '', 5, 5, 5), (2, '2', 'ATMR', 'Debitur 874', 50, '', '874', 0, 0, 0), "
+                        "(50, '50', 'MODAL1', 'Modal disetor', 100, '', '', 0, 1000, 1000)"));
+    const QDate date = kReportDate;
+    accounting::atmr::BuildInput in;
+    in.dbName = DbName;
+    in.dbApolo = DbApolo;
+    in.schema = DbName;
+    in.tablePrefix = QStringLiteral("atmr_test");
+    in.date = date;
+    WorkProgress progress([](const WorkStep&) {});
+    const accounting::atmr::BuildResult r = accounting::atmr::BuildAtmr(*MainConnection(), in, progress, [] { return false; });
+
+    // Every verified loan outstanding at the date but R003 and R009; the
+    // per-loan functions as the reference.
+    const QStringList loans = rows(QStringLiteral("SELECT no_rekening FROM %1 ORDER BY no_rekening").arg(r.loansTable));
+    EXPECT_EQ(loans, (QStringList{"R001", "R002", "R004", "R005", "R006", "R007"}));
+    Amount guaranteed, debtor874;
+    for (const QString& account : loans) {
+        SCOPED_TRACE(account.toStdString());
+        const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
+        const Amount balance = Amount::fromText(
+            value(QStringLiteral("SELECT $DB.KreGetSaldoAkhir('%1', '%2')").arg(account, day)));
+        const QString row = rows(QStringLiteral("SELECT CONCAT(saldo_nominatif, '|', IFNULL(kolektibilitas, '-'), '|', "
+                                                "IFNULL(kolektibilitas_qln, '-'), '|', saldo_ppapwd) FROM %1 WHERE no_rekening = '%2'")
+                                     .arg(r.loansTable, account))
+                                .value(0);
+        const QStringList got = row.split(u'|');
+        ASSERT_EQ(got.size(), 4);
+        if (balance > Amount()) {
+            EXPECT_EQ(Amount::fromText(got[0]), balance);
+            EXPECT_EQ(got[1], value(QStringLiteral("SELECT $DB.get_kolek_bi('%1', '%2')").arg(account, day)));
+            EXPECT_EQ(got[2], value(QStringLiteral("SELECT $DB.get_kolek('%1', '%2')").arg(account, day)));
+            EXPECT_EQ(Amount::fromText(got[3]), LoanProvisionAmount(account, false, date).roundToDecimals(2, RoundMode::HalfUp));
+            guaranteed += balance;
+            if (account == u"R001" || account == u"R004")
+                if (got[1] != u"1")
+                    debtor874 += balance;
+        } else {
+            EXPECT_EQ(Amount::fromText(got[0]), Amount());
+            EXPECT_EQ(got[1], QStringLiteral("-"));
+        }
+    }
+    // Line 1: every outstanding loan, in thousands at 100 %; the stored 5
+    // of an "ATMR" line is gone.
+    const auto line = [&r](int id) {
+        for (const ledger::atmr::Line& l : r.lines)
+            if (l.id == id)
+                return l;
+        return ledger::atmr::Line{};
+    };
+    EXPECT_EQ(line(1).nominatif, ledger::atmr::serverRound(guaranteed));
+    EXPECT_EQ(line(1).nominal,
+              ledger::atmr::serverRound((line(1).nominatif - line(1).ppapwd).mulDiv(1, 1000, RoundMode::HalfUp)));
+    EXPECT_EQ(line(2).nominatif, ledger::atmr::serverRound(debtor874));
+    EXPECT_EQ(r.capital.T, line(1).atmr + line(2).atmr);
+    // The table holds what the figures say.
+    EXPECT_EQ(rows(QStringLiteral("SELECT saldo_atmr FROM %1 WHERE id = 1").arg(r.linesTable)).value(0), line(1).atmr.toSql(0));
+
+    // "No": acc_camel's figures, no loan balance.
+    in.build = false;
+    const accounting::atmr::BuildResult stored = accounting::atmr::BuildAtmr(*MainConnection(), in, progress, [] { return false; });
+    EXPECT_EQ(stored.capital.T, Amount::fromInt(5));
+    EXPECT_EQ(stored.capital.K, Amount::fromInt(1000));
+    EXPECT_EQ(stored.loans.requiredAllowance, Amount());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE saldo_nominatif <> 0").arg(stored.loansTable)),
+              QStringLiteral("0"));
 }
 
 }  // namespace atmrsqltest

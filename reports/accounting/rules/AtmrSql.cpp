@@ -24,6 +24,14 @@ const Source kSources[] = {
     {"jenis_agunan", "jenis_agunan", false, "", ""},
 };
 
+// A text's leading "yyyy-MM-dd" as a date, NULL when it holds none (a
+// function's blank answer).
+QString dateOf(const QString& text)
+{
+    return QStringLiteral("IF(LEFT(TRIM(%1), 10) REGEXP '^[0-9]{4}-[0-9]{2}-[0-9]{2}$', CAST(LEFT(TRIM(%1), 10) AS DATE), NULL)")
+        .arg(text);
+}
+
 }  // namespace
 
 QString createLinesSql(const QString& table)
@@ -33,7 +41,7 @@ QString createLinesSql(const QString& table)
                "deskripsi CHAR(225) NOT NULL, bobot_resiko DECIMAL(6,2) NOT NULL DEFAULT '0.00', kode_perk CHAR(225), "
                "gol_debitur CHAR(225), gol_penjamin CHAR(225), jenis_agunan CHAR(20), jenis_penggunaan CHAR(2), "
                "saldo_nominatif DECIMAL(18,0), saldo_ppapwd DECIMAL(18,0), saldo_nominal DECIMAL(18,0), "
-               "saldo_atmr DECIMAL(18,0), PRIMARY KEY (id)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+               "saldo_atmr DECIMAL(18,0), PRIMARY KEY (id)) ENGINE=InnoDB")
         .arg(table);
 }
 
@@ -43,7 +51,7 @@ QString createLoansSql(const QString& table)
                "CREATE OR REPLACE TEMPORARY TABLE %1 (no_rekening CHAR(25), saldo_nominatif DECIMAL(18,2) DEFAULT '0.00', "
                "kolektibilitas CHAR(3), kolektibilitas_qln CHAR(3), saldo_ppapwd DECIMAL(18,2) DEFAULT '0.00', "
                "bi_gol_debitur CHAR(3), bi_gol_penjamin CHAR(3), bi_jenis_penggunaan CHAR(3), jenis_agunan CHAR(3)) "
-               "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+               "ENGINE=InnoDB")
         .arg(table);
 }
 
@@ -58,6 +66,47 @@ QString zeroAtmrLinesSql(const QString& table)
     return QStringLiteral("UPDATE %1 SET saldo_nominatif = 0, saldo_ppapwd = 0, saldo_nominal = 0, saldo_atmr = 0 "
                           "WHERE jenis = 'ATMR'")
         .arg(table);
+}
+
+QStringList allowanceSql(const QString& loans, const QString& work, const QString& db, const QString& date,
+                         const QString& monthEnd)
+{
+    QStringList out;
+    // The facts of each loan; the server's functions only where a rule needs
+    // them (an old account, an interest-only loan, a loss class).
+    out << QStringLiteral(
+               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS "
+               "SELECT f.no_rekening, f.baki, f.kolek, f.kolek_lama, f.collateral, "
+               "IF(TRIM(f.no_rekening_old) <> '' AND f.status_kredit = 'RESCHEDULE' AND IFNULL(IF(f.type_kredit = '300', "
+               "%6, f.tgl_realisasi) >= '2015-03-31', 0) AND %3.get_next_angsuran(f.no_rekening, %4) <= 3, "
+               "f.kolek_lama, f.kolek) AS kelas, "
+               "IF(f.kolek > 3 OR f.kolek_lama > 3, IFNULL(%7, %4), NULL) AS tgl_macet "
+               "FROM (SELECT k.no_rekening, k.no_rekening_old, TRIM(k.status_kredit) AS status_kredit, TRIM(k.type_kredit) AS type_kredit, "
+               "k.tgl_realisasi, SUM(IF(t.my_kode_trans = 100, t.pokok, -t.pokok)) AS baki, %3.get_kolek_bi(k.no_rekening, %5) AS kolek, "
+               "IF(TRIM(IFNULL(k.no_rekening_old_kolek, '')) REGEXP '^[+-]?[0-9]+$', CAST(TRIM(k.no_rekening_old_kolek) AS SIGNED), 0) "
+               "AS kolek_lama, ROUND(CASE LOWER(TRIM(IFNULL(ih.nilai_acuan, ''))) WHEN 'harga_pasar' THEN k.harga_pasar "
+               "WHEN 'nilai_njop_agunan' THEN k.nilai_njop_agunan WHEN 'nilai_apht_agunan' THEN k.nilai_apht_agunan "
+               "ELSE k.nilai_taksasi_agunan END * IFNULL(ih.persen_default, 0) / 100, 4) AS collateral "
+               "FROM %2 l JOIN %3.kredit k ON k.no_rekening = l.no_rekening "
+               "JOIN %3.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans IN (100, 300) AND t.tgl_trans <= %5 "
+               "LEFT JOIN %3.kre_kode_ikatan_hukum_agunan ih ON ih.kode_ikatan_hukum = k.ikatan_agunan "
+               "WHERE l.saldo_nominatif > 0 GROUP BY k.no_rekening) f")
+               .arg(work, loans, db, date, monthEnd,
+                    dateOf(QStringLiteral("SUBSTRING_INDEX(SUBSTRING_INDEX(%1.get_ptab(f.no_rekening, %2), ';', 2), ';', -1)").arg(db, date)),
+                    dateOf(QStringLiteral("%1.get_tgl_macet(f.no_rekening, %2)").arg(db, date)));
+    // The collateral counts whole up to two years after the loss, half up to
+    // three, nothing after.
+    const QString collateral = QStringLiteral(
+        "IF(w.kolek <= 3 AND w.kolek_lama <= 3, w.collateral, IF(%1 > DATE_ADD(w.tgl_macet, INTERVAL 3 YEAR), 0, "
+        "IF(%1 > DATE_ADD(w.tgl_macet, INTERVAL 2 YEAR), ROUND(w.collateral / 2, 4), w.collateral)))")
+                                   .arg(date);
+    out << QStringLiteral("UPDATE %1 l LEFT JOIN %2 w ON w.no_rekening = l.no_rekening SET l.saldo_ppapwd = IF(w.no_rekening IS NULL, 0, "
+                          "CASE WHEN w.kelas <= 1 THEN ROUND(w.baki * 5 / 1000, 4) "
+                          "WHEN w.kelas <= 3 THEN IF(w.baki - %3 <= 0, 0, ROUND((w.baki - %3) * IF(w.kelas = 2, 10, 50) / 100, 4)) "
+                          "ELSE GREATEST(w.baki - %3, 0) END) WHERE l.saldo_nominatif > 0")
+               .arg(loans, work, collateral);
+    out << QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1").arg(work);
+    return out;
 }
 
 QStringList codeLineSql(const QString& lines, const QString& loans, const QString& sums)

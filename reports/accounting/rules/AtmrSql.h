@@ -7,7 +7,8 @@
 // anywhere in the line's ";"-list text (so "87" counts in "874;875"), as
 // the bank's line settings have always been read.
 //
-// Table names are the program's own (schema-qualified work tables), never
+// The work tables take the schema's character set, so that their codes
+// compare with the loan rows'. Table names are the program's own (schema-qualified work tables), never
 // input.
 
 #include <QString>
@@ -23,6 +24,15 @@ QString createLoansSql(const QString& table);
 QString copyLinesSql(const QString& table, const QString& dbName);
 // The ATMR lines' four amounts zeroed before a build.
 QString zeroAtmrLinesSql(const QString& table);
+
+// The required allowance of every loan with a balance, as the provision
+// engine reckons one loan (balance and regulator class at the end of the
+// date's month, the binding's share of the collateral, aged after a loss,
+// the old account's class for a young restructuring): its figures per loan
+// into `work`, then the loan work table's saldo_ppapwd from them. `date`
+// and `monthEnd` are SQL date literals.
+QStringList allowanceSql(const QString& loans, const QString& work, const QString& dbName, const QString& date,
+                         const QString& monthEnd);
 
 // The code-driven sources in the order they apply (debtor group, guarantor
 // group, loan use, collateral kind): a line with several sources keeps the
