@@ -1,5 +1,6 @@
 // The menu commands of the accounting reports (Akuntansi > Laporan Akuntansi).
 #include "core/MenuCommands.h"
+#include "reports/accounting/LapATMR.h"
 #include "reports/accounting/LapLabaRugiHarianComparatif.h"
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
@@ -19,6 +20,10 @@ void RegisterAccountingReportCommands()
     profitLoss.registeredName = QStringLiteral("Laporan Laba Rugi Harian Comparatif");
     profitLoss.modal = false;
     RegisterMenuCommand(profitLoss);
+    // "CAMEL": shown modally.
+    MenuCommand atmr = ScreenMenuCommand<Tfr_LapATMR>("Mfr_LapATMR");
+    atmr.registeredName = QStringLiteral("Laporan ATMR");
+    RegisterMenuCommand(atmr);
     // Akuntansi > Audit Trail.
     MenuCommand cancellations = ScreenMenuCommand<Tfr_LapPembatalanTransaksi>("Mfr_LapPembatalanTransaksi");
     cancellations.registeredName = QStringLiteral("Laporan Pembatalan Transaksi");

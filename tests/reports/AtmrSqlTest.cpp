@@ -15,6 +15,10 @@
 #include "core/pickers/GridSettings.h"
 #include "core/LoanProvision.h"
 #include "reports/accounting/AtmrBuild.h"
+#include "reports/accounting/LapATMR.h"
+#include "reports/accounting/SettingFormLines.h"
+
+#include <QFile>
 #include "reports/accounting/rules/AtmrSql.h"
 
 namespace atmrsqltest {
@@ -172,6 +176,58 @@ TEST_F(AtmrSql, BuildTakesTheLoansAsThePerLoanFunctionsDo)
     EXPECT_EQ(stored.loans.requiredAllowance, Amount());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE saldo_nominatif <> 0").arg(stored.loansTable)),
               QStringLiteral("0"));
+}
+
+// The screen as accounting uses it: "Setting" opens the line editor, "Cetak"
+// answered Yes builds and prints; a 15-digit loan prints whole in the
+// layout (a clipped field fails the print), the capital against it rates
+// "Tidak Sehat", and ATMR.log holds one line per month-end from January.
+TEST_F(AtmrSql, ScreenPrintsTheBuildWithFifteenDigitAmounts)
+{
+    installTemplates();
+    loginAs("admin", "01", "001", "001");
+    loadLoans();
+    exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi) VALUES "
+                        "('B1', 'N1', '001', '01', 100, '2024-06-01', '2025-06-01', 123456789012345.67, 12, 12, 1)"));
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                        "VALUES (9901, 'B1', '100', '2024-06-01', 0, 123456789012345.67, 0)"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET bi_gol_penjamin = '10'"));
+    exec(QStringLiteral("DELETE FROM $DB.acc_camel"));
+    exec(QStringLiteral("INSERT INTO $DB.acc_camel (id, no_id, jenis, deskripsi, bobot_resiko, gol_penjamin, saldo_nominatif) "
+                        "VALUES (1, '1', 'ATMR', 'Kredit yang diberikan', 100, '10', 0), "
+                        "(50, '50', 'MODAL1', 'Modal disetor', 100, '', 1000000)"));
+
+    Tfr_LapATMR f;
+    EXPECT_FALSE(f.input(QStringLiteral("cb_pembagi"))->isEnabled());
+    QString opened;
+    answers.nextModal([&opened](QDialog& d) {
+        opened = d.objectName();
+        return int(QDialog::Rejected);
+    });
+    f.bt_setting->click();
+    EXPECT_EQ(opened, QStringLiteral("fr_SettingFormLapATMR"));
+
+    f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QStringLiteral("*")));
+    f.tgl2->setDate(kReportDate);
+    answers.nextQuestion(true);
+    f.bt_cetak->click();
+    ASSERT_TRUE(f.lastRun() && f.lastPreview()) << answers.messageTexts().join(u'|').toStdString();
+    const QHash<QString, QVariant>& p = f.lastRun()->parameters;
+    EXPECT_EQ(p.value(QStringLiteral("cJumlahModalInti")).toString().section(u'.', 0, 0), QStringLiteral("1000"));
+    EXPECT_EQ(p.value(QStringLiteral("cNilaiCapital")).toString(), QStringLiteral("Tidak Sehat"));
+    const QString text = pdfText(*f.lastPreview());
+    for (const char* part : {"LAPORAN ATMR DAN CAME", "Kredit yang diberikan", "Modal disetor", "Tidak Sehat"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
+    // B1 and the book's 4,600,000 outstanding: fifteen digits in rupiah.
+    EXPECT_TRUE(text.contains(QStringLiteral("123,456,793,612,346"))) << text.toStdString();
+
+    QFile log(AtmrLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Asset Per 31 Januari 2024="))) << lines.front().toStdString();
+    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Asset Per 30 Juni 2024="))) << lines.back().toStdString();
 }
 
 }  // namespace atmrsqltest
