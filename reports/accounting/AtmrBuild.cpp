@@ -124,9 +124,11 @@ BuildResult BuildAtmr(zdb::SqlConnection& c, const BuildInput& in, WorkProgress&
                          .arg(lines, it.value().toSql())
                          .arg(it.key()));
         stageLoans(c, in, loans, false, progress, cancelled);
+        progress.step(QStringLiteral("Kolektibilitas internal"));
         stageLoans(c, in, loans, true, progress, cancelled);
+        progress.step(QStringLiteral("PPAP wajib dibentuk"));
         const QDate monthEnd(in.date.year(), in.date.month(), in.date.daysInMonth());
-        for (const QString& statement : allowanceSql(loans, loans + QStringLiteral("_ppap"), in.dbName, d, day(c, monthEnd)))
+        for (const QString& statement : allowanceSql(loans, loans + QStringLiteral("_ppap"), in.dbName, d, day(c, monthEnd), monthEnd == in.date))
             runOn(c, statement);
         progress.step(QStringLiteral("Saldo per sandi"));
         for (const QString& statement : codeLineSql(lines, loans, lines + QStringLiteral("_sum")))

@@ -168,6 +168,20 @@ TEST_F(AtmrSql, BuildTakesTheLoansAsThePerLoanFunctionsDo)
     // The table holds what the figures say.
     EXPECT_EQ(rows(QStringLiteral("SELECT saldo_atmr FROM %1 WHERE id = 1").arg(r.linesTable)).value(0), line(1).atmr.toSql(0));
 
+    // A date inside the month: the allowance still the month-end's, its
+    // class by the server's function.
+    in.date = QDate(2024, 6, 20);
+    const accounting::atmr::BuildResult mid = accounting::atmr::BuildAtmr(*MainConnection(), in, progress, [] { return false; });
+    int priced = 0;
+    for (const QString& account : rows(QStringLiteral("SELECT no_rekening FROM %1 WHERE saldo_nominatif > 0").arg(mid.loansTable))) {
+        EXPECT_EQ(Amount::fromText(value(QStringLiteral("SELECT saldo_ppapwd FROM %1 WHERE no_rekening = '%2'").arg(mid.loansTable, account))),
+                  LoanProvisionAmount(account, false, in.date).roundToDecimals(2, RoundMode::HalfUp))
+            << account.toStdString();
+        ++priced;
+    }
+    EXPECT_GT(priced, 3);
+    in.date = date;
+
     // "No": acc_camel's figures, no loan balance.
     in.build = false;
     const accounting::atmr::BuildResult stored = accounting::atmr::BuildAtmr(*MainConnection(), in, progress, [] { return false; });

@@ -69,7 +69,7 @@ QString zeroAtmrLinesSql(const QString& table)
 }
 
 QStringList allowanceSql(const QString& loans, const QString& work, const QString& db, const QString& date,
-                         const QString& monthEnd)
+                         const QString& monthEnd, bool classAtDate)
 {
     QStringList out;
     // The facts of each loan; the server's functions only where a rule needs
@@ -82,7 +82,7 @@ QStringList allowanceSql(const QString& loans, const QString& work, const QStrin
                "f.kolek_lama, f.kolek) AS kelas, "
                "IF(f.kolek > 3 OR f.kolek_lama > 3, IFNULL(%7, %4), NULL) AS tgl_macet "
                "FROM (SELECT k.no_rekening, k.no_rekening_old, TRIM(k.status_kredit) AS status_kredit, TRIM(k.type_kredit) AS type_kredit, "
-               "k.tgl_realisasi, SUM(IF(t.my_kode_trans = 100, t.pokok, -t.pokok)) AS baki, %3.get_kolek_bi(k.no_rekening, %5) AS kolek, "
+               "k.tgl_realisasi, SUM(IF(t.my_kode_trans = 100, t.pokok, -t.pokok)) AS baki, %8 AS kolek, "
                "IF(TRIM(IFNULL(k.no_rekening_old_kolek, '')) REGEXP '^[+-]?[0-9]+$', CAST(TRIM(k.no_rekening_old_kolek) AS SIGNED), 0) "
                "AS kolek_lama, ROUND(CASE LOWER(TRIM(IFNULL(ih.nilai_acuan, ''))) WHEN 'harga_pasar' THEN k.harga_pasar "
                "WHEN 'nilai_njop_agunan' THEN k.nilai_njop_agunan WHEN 'nilai_apht_agunan' THEN k.nilai_apht_agunan "
@@ -93,7 +93,9 @@ QStringList allowanceSql(const QString& loans, const QString& work, const QStrin
                "WHERE l.saldo_nominatif > 0 GROUP BY k.no_rekening) f")
                .arg(work, loans, db, date, monthEnd,
                     dateOf(QStringLiteral("SUBSTRING_INDEX(SUBSTRING_INDEX(%1.get_ptab(f.no_rekening, %2), ';', 2), ';', -1)").arg(db, date)),
-                    dateOf(QStringLiteral("%1.get_tgl_macet(f.no_rekening, %2)").arg(db, date)));
+                    dateOf(QStringLiteral("%1.get_tgl_macet(f.no_rekening, %2)").arg(db, date)),
+                    classAtDate ? QStringLiteral("MIN(CAST(l.kolektibilitas AS SIGNED))")
+                                : QStringLiteral("%1.get_kolek_bi(k.no_rekening, %2)").arg(db, monthEnd));
     // The collateral counts whole up to two years after the loss, half up to
     // three, nothing after.
     const QString collateral = QStringLiteral(

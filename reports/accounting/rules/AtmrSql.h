@@ -30,9 +30,11 @@ QString zeroAtmrLinesSql(const QString& table);
 // date's month, the binding's share of the collateral, aged after a loss,
 // the old account's class for a young restructuring): its figures per loan
 // into `work`, then the loan work table's saldo_ppapwd from them. `date`
-// and `monthEnd` are SQL date literals.
+// and `monthEnd` are SQL date literals. `classAtDate`: the date is its
+// month's end, so the regulator class the loan pass put in the loan work
+// table is the month-end's (else the server's function gives it per loan).
 QStringList allowanceSql(const QString& loans, const QString& work, const QString& dbName, const QString& date,
-                         const QString& monthEnd);
+                         const QString& monthEnd, bool classAtDate);
 
 // The code-driven sources in the order they apply (debtor group, guarantor
 // group, loan use, collateral kind): a line with several sources keeps the
