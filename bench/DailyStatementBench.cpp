@@ -3,11 +3,14 @@
 // The program's run (the sums read, the statement computed with its roll-up
 // and result, the work table written) against one GROUP BY per account over
 // the same lines. Both times and whether the two give the same closings are
-// printed. Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh
+// printed. The comparative balance sheet of the same branch (balances at 30
+// November and 31 December) is measured the same way against its own
+// GROUP BY. Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh
 // start_db gives them); skipped without.
 #include "bench/BenchDb.h"
 #include "core/WorkerRun.h"
 #include "core/WuxosoftVAR.h"
+#include "reports/accounting/LapNeracaHarianComparatif.h"
 #include "reports/ledger/DailyStatement.h"
 
 #include <QElapsedTimer>
@@ -72,6 +75,8 @@ bool prepare()
         QStringLiteral("CREATE TABLE {s}.bench_work (%1) ENGINE=InnoDB").arg(ledger::statement::workTableColumns(ledger::statement::Kind::BalanceSheet)),
         QStringLiteral("CREATE TABLE {s}.bench_floor (kode_perk VARCHAR(30) PRIMARY KEY, saldo_awal DECIMAL(22,2), debet DECIMAL(22,2), "
                        "kredit DECIMAL(22,2), saldo_akhir DECIMAL(22,2))"),
+        QStringLiteral("CREATE TABLE {s}.bench_work2 LIKE {s}.bench_work"),
+        QStringLiteral("CREATE TABLE {s}.bench_floor2 LIKE {s}.bench_floor"),
     };
     for (const QString& q : sql)
         if (!RunBenchSql(s(q)))
@@ -84,13 +89,16 @@ bool prepare()
 double g_programMs = 0;
 double g_floorMs = 0;
 
-void BM_ProgramRun(benchmark::State& state)
+// A statement's run for branch 001 (consolidated) into `table`, its last
+// time in `ms`.
+void timeRun(benchmark::State& state, StatementRunner runner, const QString& table, double& ms)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     StatementRequest r;
     r.dbName = kSchema;
-    r.table = kSchema + QStringLiteral(".bench_work");
+    r.table = kSchema + table;
     r.code = QStringLiteral("001");
+    r.consolidated = true;
     r.tgl1 = kStart;
     r.tgl2 = kEnd;
     WorkProgress progress([](const WorkStep&) {});
@@ -98,13 +106,18 @@ void BM_ProgramRun(benchmark::State& state)
         QElapsedTimer t;
         t.start();
         try {
-            RunStatement(dm_qln1->MyCon2, r, progress);
+            runner(dm_qln1->MyCon2, r, progress);
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;
         }
-        g_programMs = double(t.elapsed());
+        ms = double(t.elapsed());
     }
+}
+
+void BM_ProgramRun(benchmark::State& state)
+{
+    timeRun(state, RunStatement, QStringLiteral(".bench_work"), g_programMs);
 }
 BENCHMARK(BM_ProgramRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -144,6 +157,50 @@ void BM_GroupByFloor(benchmark::State& state)
         state.SkipWithError("closings differ");
 }
 BENCHMARK(BM_GroupByFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double g_comparativeMs = 0;
+double g_comparativeFloorMs = 0;
+
+void BM_ComparativeRun(benchmark::State& state)
+{
+    timeRun(state, RunComparativeBalanceSheet, QStringLiteral(".bench_work2"), g_comparativeMs);
+}
+BENCHMARK(BM_ComparativeRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ComparativeFloor(benchmark::State& state)
+{
+    if (!g_ready) { state.SkipWithError("no test server"); return; }
+    for (auto _ : state) {
+        RunBenchSql(s(QStringLiteral("TRUNCATE TABLE {s}.bench_floor2")));
+        QElapsedTimer t;
+        t.start();
+        RunBenchSql(s(QStringLiteral(
+            "INSERT INTO {s}.bench_floor2 (kode_perk, saldo_awal, saldo_akhir) SELECT d.kode_perk, "
+            "SUM(IF(m.tgl_trans < '2024-12-01', IF(p.d_or_k = 'D', d.debet - d.kredit, d.kredit - d.debet), 0)), "
+            "SUM(IF(p.d_or_k = 'D', d.debet - d.kredit, d.kredit - d.debet)) "
+            "FROM {s}.transaksi_master m JOIN {s}.transaksi_detail d ON d.master_id = m.trans_id "
+            "JOIN {s}.perkiraan p ON p.kode_perk = d.kode_perk "
+            "WHERE m.tgl_trans <= '2024-12-31' AND m.kode_kantor IN (SELECT kode_kantor FROM {s}.app_kode_kantor "
+            "WHERE kode_cabang = '001') GROUP BY d.kode_perk")));
+        g_comparativeFloorMs = double(t.elapsed());
+    }
+    // The detail accounts' two balances, the result accounts apart.
+    const QString differing = single(QStringLiteral(
+        "SELECT COUNT(*) FROM {s}.bench_work2 w LEFT JOIN {s}.bench_floor2 f ON f.kode_perk = w.kode_perk "
+        "WHERE w.g_or_d = 'D' AND w.kode_perk NOT IN ('310421', '310422') AND (COALESCE(f.saldo_awal, 0) <> w.saldo_akhir1 "
+        "OR COALESCE(f.saldo_akhir, 0) <> w.saldo_akhir2)"));
+    const QString accounts = single(QStringLiteral("SELECT COUNT(*) FROM {s}.bench_floor2"));
+    const bool equal = differing == u"0";
+    state.counters["differing"] = differing.toDouble();
+    std::printf("\ncomparative balance sheet of %d accounts, %d offices, %d lines: program %.0f ms, one GROUP BY %.0f ms (%.2fx)\n"
+                "accounts with lines: %s; balances equal: %s (%s accounts differ)\n",
+                kAccounts, kOffices, kLines, g_comparativeMs, g_comparativeFloorMs,
+                g_comparativeFloorMs > 0 ? g_comparativeMs / g_comparativeFloorMs : 0.0, qPrintable(accounts), equal ? "yes" : "NO",
+                qPrintable(differing));
+    if (!equal)
+        state.SkipWithError("balances differ");
+}
+BENCHMARK(BM_ComparativeFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -41,6 +41,17 @@ struct ArchiveResult {
 // `allOffices`: the choice "*". The chart is the first office's.
 ArchiveResult archiveProfitLoss(const QVector<ChartAccount>& chart, const QVector<OfficeSums>& offices, bool allOffices);
 
+// The balance sheet from the archives: every detail account takes each
+// office's opening and period (closing journals of the period counted as
+// movements), the chart rolls them up; without a closing journal in the
+// period (`closingInPeriod` false) the current-year result goes into the
+// profit or the loss account of `settings`; under "*" the inter-office
+// assets (children of settings.akaParent) and liabilities (of akpParent)
+// leave the roots "1" and "2" and the listing when their closings are
+// equal. The rows carry no summary rows.
+Result archiveBalanceSheet(const QVector<ChartAccount>& chart, const QVector<OfficeSums>& offices, bool allOffices,
+                           bool closingInPeriod, const Settings& settings);
+
 // ---- Statements ------------------------------------------------------
 
 // A schema name as an identifier: in backquotes, a backquote doubled.
@@ -53,7 +64,10 @@ QString archiveOfficesSql(const QString& dbName, bool allOffices);
 QString schemaExistsSql();
 // One grouped read of an archive schema's journal (the schema quoted as an
 // identifier): kode_perk, open_debet, open_kredit, period_debet,
-// period_kredit, for :tgl1 and :tgl2.
-QString archiveSumsSql(const QString& quotedSchema);
+// period_kredit, for :tgl1 and :tgl2. The period leaves the closing journals
+// out unless `closingAsMovement`.
+QString archiveSumsSql(const QString& quotedSchema, bool closingAsMovement = false);
+// The closing journals of an archive schema dated :tgl1 to :tgl2: one row "n".
+QString archiveClosingCountSql(const QString& quotedSchema);
 
 }  // namespace ledger::statement

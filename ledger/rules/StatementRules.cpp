@@ -71,6 +71,8 @@ Figures& Figures::operator+=(const Figures& o)
     debit += o.debit;
     credit += o.credit;
     closing += o.closing;
+    previousDebit += o.previousDebit;
+    previousCredit += o.previousCredit;
     return *this;
 }
 
@@ -80,6 +82,8 @@ Figures& Figures::operator-=(const Figures& o)
     debit -= o.debit;
     credit -= o.credit;
     closing -= o.closing;
+    previousDebit -= o.previousDebit;
+    previousCredit -= o.previousCredit;
     return *this;
 }
 
@@ -341,9 +345,9 @@ QVector<WorkRow> summaryRows(const Summary& s)
     const Amount dA = dB - s.tax.debit + s.tax.credit;
     const Amount zero;
     // A fall of the result shows as a negative debit, as the statement always did.
-    const Figures before{s.b0(), dB <= zero ? dB : zero, dB >= zero ? dB : zero, s.b1()};
-    const Figures tax{-s.tax.opening, s.tax.credit, s.tax.debit, -s.tax.closing};
-    const Figures after{s.a0(), dA <= zero ? dA : zero, dA >= zero ? dA : zero, s.a1()};
+    const Figures before{s.b0(), dB <= zero ? dB : zero, dB >= zero ? dB : zero, s.b1(), {}, {}};
+    const Figures tax{-s.tax.opening, s.tax.credit, s.tax.debit, -s.tax.closing, {}, {}};
+    const Figures after{s.a0(), dA <= zero ? dA : zero, dA >= zero ? dA : zero, s.a1(), {}, {}};
     return {row("9991", "LABA SEBELUM PAJAK", before), row("9992", "TAKSIRAN PAJAK PENGHASILAN", tax),
             row("9993", "LABA SETELAH PAJAK", after)};
 }
@@ -475,12 +479,13 @@ QString workTableColumns(Kind kind)
 }
 
 QStringList workTableInserts(const QString& table, Kind kind, const QVector<WorkRow>& rows, const Quote& text,
-                             int batch)
+                             int batch, bool previousPeriod)
 {
     const bool sides = kind == Kind::BalanceSheet;
     const QString head = QStringLiteral("INSERT INTO %1 (kode_perk, nama_perk, kode_induk, type_perk, level_perk, id_perk, "
-                                        "id_induk, g_or_d%2, saldo_akhir1, saldo_akhir2, saldo_akhir3, saldo_akhir4, saldo_akhir5) VALUES ")
-                             .arg(table, sides ? QStringLiteral(", d_or_k") : QString());
+                                        "id_induk, g_or_d%2, saldo_akhir1, saldo_akhir2, saldo_akhir3, saldo_akhir4, saldo_akhir5%3) VALUES ")
+                             .arg(table, sides ? QStringLiteral(", d_or_k") : QString(),
+                                  previousPeriod ? QStringLiteral(", saldo_akhir6") : QString());
     QStringList out;
     QStringList values;
     for (const WorkRow& r : rows) {
@@ -492,7 +497,11 @@ QStringList workTableInserts(const QString& table, Kind kind, const QVector<Work
         if (sides)
             v << text(a.d_or_k);
         v << r.figures.opening.toSql(2) << r.figures.debit.toSql(2) << r.figures.credit.toSql(2)
-          << r.figures.closing.toSql(2) << r.closingLeftOut.toSql(2);
+          << r.figures.closing.toSql(2);
+        if (previousPeriod)
+            v << r.figures.previousDebit.toSql(2) << r.figures.previousCredit.toSql(2);
+        else
+            v << r.closingLeftOut.toSql(2);
         values << u'(' + v.join(u',') + u')';
         if (values.size() >= batch) {
             out << head + values.join(u',');

@@ -46,12 +46,16 @@ struct ChartAccount {
     bool isDetail() const { return g_or_d == QStringLiteral("D"); }
 };
 
-// saldo_akhir1 to saldo_akhir4 of the work table.
+// saldo_akhir1 to saldo_akhir4 of the work table (and, for the comparative
+// profit and loss, saldo_akhir5 and saldo_akhir6: the previous period's
+// debits and credits; 0 in every other statement).
 struct Figures {
     Amount opening;
     Amount debit;
     Amount credit;
     Amount closing;
+    Amount previousDebit;
+    Amount previousCredit;
     Figures& operator+=(const Figures& o);
     Figures& operator-=(const Figures& o);
     friend bool operator==(const Figures&, const Figures&) = default;
@@ -240,8 +244,10 @@ QString storedFiguresSql(const QString& dbName, const QString& code, const QDate
 QString workTableColumns(Kind kind);
 
 // INSERT statements writing the rows into the work table, `batch` rows each.
+// `previousPeriod`: saldo_akhir5 and saldo_akhir6 take the previous period's
+// debits and credits (else saldo_akhir5 the closing journals left out).
 QStringList workTableInserts(const QString& table, Kind kind, const QVector<WorkRow>& rows, const Quote& quote,
-                             int batch = 500);
+                             int batch = 500, bool previousPeriod = false);
 
 // The listing's WHERE macro: the statement's types and the level range,
 // the zero filter unless zero lines are printed, and the eliminated

@@ -1,6 +1,7 @@
 #include "reports/funding/FundingListing.h"
 
 #include "core/ParamTable.h"
+#include "core/pickers/GridSettings.h"
 #include "core/Statements.h"
 
 using namespace zreport;

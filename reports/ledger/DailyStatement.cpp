@@ -57,6 +57,36 @@ void runOrThrow(zdb::SqlConnection& c, const QString& sql, const QString& what)
 
 }  // namespace
 
+QVector<st::ChartAccount> ReadChart(zdb::SqlConnection& c, const QString& schema)
+{
+    QVector<st::ChartAccount> chart;
+    zdb::SqlQuery q(&c, st::chartSql(schema));
+    q.openOrThrow();
+    for (q.first(); !q.eof(); q.next()) {
+        st::ChartAccount a;
+        a.kode_perk = q.text(QStringLiteral("kode_perk"));
+        a.nama_perk = q.text(QStringLiteral("nama_perk"));
+        a.kode_induk = q.text(QStringLiteral("kode_induk"));
+        a.type_perk = q.text(QStringLiteral("type_perk"));
+        a.level_perk = q.integer(QStringLiteral("level_perk"));
+        a.id_perk = q.int64(QStringLiteral("id_perk"));
+        a.id_induk = q.int64(QStringLiteral("id_induk"));
+        a.g_or_d = q.text(QStringLiteral("g_or_d"));
+        a.d_or_k = q.text(QStringLiteral("d_or_k"));
+        chart << a;
+    }
+    return chart;
+}
+
+void WriteWorkRows(zdb::SqlConnection& c, const QString& table, st::Kind kind, const QVector<st::WorkRow>& rows,
+                   bool previousPeriod)
+{
+    const st::Quote quote = [&c](const QString& v) { return c.quote(v); };
+    runOrThrow(c, QStringLiteral("TRUNCATE TABLE ") + table, QStringLiteral("Pengisian table temp gagal !"));
+    for (const QString& insert : st::workTableInserts(table, kind, rows, quote, 500, previousPeriod))
+        runOrThrow(c, insert, QStringLiteral("Pengisian table temp gagal !"));
+}
+
 StatementOutcome RunStatement(zdb::SqlConnection& c, const StatementRequest& r, WorkProgress& progress)
 {
     const st::Quote quote = [&c](const QString& v) { return c.quote(v); };
@@ -81,21 +111,7 @@ StatementOutcome RunStatement(zdb::SqlConnection& c, const StatementRequest& r, 
     in.consolidated = r.code == kWholeBankCode;
     in.closingJournalsAreMovements = out.closingJournalsAreMovements;
     in.settings = r.settings;
-    zdb::SqlQuery chart(&c, st::chartSql(r.dbName));
-    chart.openOrThrow();
-    for (chart.first(); !chart.eof(); chart.next()) {
-        st::ChartAccount a;
-        a.kode_perk = chart.text(QStringLiteral("kode_perk"));
-        a.nama_perk = chart.text(QStringLiteral("nama_perk"));
-        a.kode_induk = chart.text(QStringLiteral("kode_induk"));
-        a.type_perk = chart.text(QStringLiteral("type_perk"));
-        a.level_perk = chart.integer(QStringLiteral("level_perk"));
-        a.id_perk = chart.int64(QStringLiteral("id_perk"));
-        a.id_induk = chart.int64(QStringLiteral("id_induk"));
-        a.g_or_d = chart.text(QStringLiteral("g_or_d"));
-        a.d_or_k = chart.text(QStringLiteral("d_or_k"));
-        in.chart << a;
-    }
+    in.chart = ReadChart(c, r.dbName);
     progress.advance(2);
     if (r.kind == st::Kind::BalanceSheet && out.path.path == st::Path::DateSnapshot) {
         // At a stored report date the stored figures print as stored.
@@ -105,16 +121,14 @@ StatementOutcome RunStatement(zdb::SqlConnection& c, const StatementRequest& r, 
         for (stored.first(); !stored.eof(); stored.next())
             in.stored.insert(stored.text(QStringLiteral("kode_perk")),
                              st::Figures{stored.amount(QStringLiteral("saldo_awal")), stored.amount(QStringLiteral("debet")),
-                                         stored.amount(QStringLiteral("kredit")), stored.amount(QStringLiteral("saldo_akhir"))});
+                                         stored.amount(QStringLiteral("kredit")), stored.amount(QStringLiteral("saldo_akhir")), {}, {}});
     } else {
         in.sums = readSums(c, r, out.path, r.kind == st::Kind::BalanceSheet && out.closingJournalsAreMovements, quote);
     }
     progress.advance(3);
 
     out.result = st::compute(in);
-    runOrThrow(c, QStringLiteral("TRUNCATE TABLE ") + r.table, QStringLiteral("Pengisian table temp gagal !"));
-    for (const QString& insert : st::workTableInserts(r.table, r.kind, out.result.rows, quote))
-        runOrThrow(c, insert, QStringLiteral("Pengisian table temp gagal !"));
+    WriteWorkRows(c, r.table, r.kind, out.result.rows);
     progress.advance(4);
     return out;
 }
@@ -124,16 +138,20 @@ namespace {
 // The accounts a statement lists: its classes, the levels chosen, the
 // zero lines only when "Cetak Saldo Nol" is ticked, and not the accounts
 // (nor their children) that the whole bank's elimination took out.
-QString statementWhere(st::Kind kind)
+QString statementWhere(st::Kind kind, const QStringList& nonZeroColumns)
 {
+    QStringList nonZero;
+    for (const QString& column : nonZeroColumns)
+        nonZero << QStringLiteral("tmp.%1 <> 0").arg(column);
     return QStringLiteral(
                "WHERE perkiraan.kode_perk = tmp.kode_perk COLLATE utf8mb4_unicode_ci AND perkiraan.type_perk IN (%1) "
                "AND perkiraan.LEVEL_PERK >= :level1 AND perkiraan.LEVEL_PERK <= :level2 "
-               "AND (:flg_cetak_saldo_nol = '1' OR tmp.saldo_akhir1 <> 0 OR tmp.saldo_akhir4 <> 0) "
+               "AND (:flg_cetak_saldo_nol = '1' OR %2) "
                "AND (:eliminated = '' OR (NOT FIND_IN_SET(perkiraan.kode_perk, :eliminated) "
                "AND NOT FIND_IN_SET(perkiraan.kode_induk, :eliminated))) ")
         .arg(kind == st::Kind::BalanceSheet ? QStringLiteral("'HARTA', 'KEWAJIBAN', 'MODAL', 'LABA RUGI'")
-                                            : QStringLiteral("'PENDAPATAN', 'BIAYA'"));
+                                            : QStringLiteral("'PENDAPATAN', 'BIAYA'"),
+             nonZero.join(QStringLiteral(" OR ")));
 }
 
 // The chart the listing joins ({chart}: the main schema, or the first
@@ -158,7 +176,8 @@ const char* const kExport =
 }  // namespace
 
 ReportDeclaration DailyStatementDeclaration(const QString& formName, const QString& caption, st::Kind kind,
-                                           StatementRunner runner, const QString& officeWords, bool archiveSwitch)
+                                           StatementRunner runner, const QString& officeWords, bool archiveSwitch,
+                                           const QStringList& nonZeroColumns)
 {
     ReportDeclaration d;
     ReportConfig& c = d.config;
@@ -223,7 +242,7 @@ ReportDeclaration DailyStatementDeclaration(const QString& formName, const QStri
     for (const char* total : {"cTotalSaldoAwal", "cTotalSaldoDebet", "cTotalSaldoKredit", "cTotalSaldoMutasi", "cTotalSaldoAkhir"})
         d.parameters.push_back({QString::fromLatin1(total), QStringLiteral("0")});
 
-    const QString where = statementWhere(kind);
+    const QString where = statementWhere(kind, nonZeroColumns);
     QString exportSql = QString::fromLatin1(kExport) + where;
     if (kind == st::Kind::ProfitLoss)
         // After the accounts, the summary rows the print takes as parameters.
@@ -250,6 +269,8 @@ ReportDeclaration DailyStatementDeclaration(const QString& formName, const QStri
         request.tgl1 = r.tgl1;
         request.tgl2 = r.tgl2;
         request.snapshotsAllowed = SaldoAwalNeraca || r.inputs.value(QStringLiteral("flg_test")) == u"1";
+        request.consolidated = r.given.value(QStringLiteral("konsolidasi")) == u"1";
+        request.inputs = r.inputs;
         st::Settings& s = request.settings;
         s.akaParent = GetParam(QStringLiteral("KODE_PERK_AKA_INDUK"), QStringLiteral("112"));
         s.akpParent = GetParam(QStringLiteral("KODE_PERK_AKP_INDUK"), QStringLiteral("212"));
@@ -286,6 +307,13 @@ Tfr_DailyStatement::Tfr_DailyStatement(const ReportDeclaration& declaration, QWi
     flg_test = findChild<QCheckBox*>(QStringLiteral("flg_test"));
     level1 = findChild<QSpinBox*>(QStringLiteral("level1"));
     level2 = findChild<QSpinBox*>(QStringLiteral("level2"));
+}
+
+bool Tfr_DailyStatement::beforePrint(Output output)
+{
+    setGivenValue(QStringLiteral("konsolidasi"),
+                  flg_konsolidasi && flg_konsolidasi->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    return Tfr_DeclaredReport::beforePrint(output);
 }
 
 void Tfr_DailyStatement::figuresComputed(const ReportRequest&, const ReportFigures& figures)

@@ -30,6 +30,10 @@ struct StatementRequest {
     QString code;          // branch code, "*" for the whole bank
     QDate tgl1, tgl2;
     bool snapshotsAllowed = false;  // SaldoAwalNeraca or "Gunakan Data Arsip"
+    // "Konsolidasi Cabang/Kas" ticked, on the screens that show it (the
+    // screen's given value "konsolidasi"): the office stands for its branch.
+    bool consolidated = false;
+    QHash<QString, QString> inputs;  // the screen's extra inputs by name
     ledger::statement::Settings settings;
 };
 
@@ -43,7 +47,19 @@ struct StatementOutcome {
     // itself (before the inter-office elimination).
     QString chartSchema;
     std::optional<ledger::statement::Summary> summary;
+    // The comparative profit and loss: a closing journal in the previous
+    // period (the closing then holds the current movement alone).
+    bool closingFlag = false;
 };
+
+// The chart of `schema` (quoted when it is an archive's) in kode_perk order.
+// Raises zdb::DbError.
+QVector<ledger::statement::ChartAccount> ReadChart(zdb::SqlConnection& connection, const QString& schema);
+// Empties the work table and writes the rows (`previousPeriod`: see
+// ledger::statement::workTableInserts); a failure raises zdb::DbError with
+// "Pengisian table temp gagal !" and the server's reason.
+void WriteWorkRows(zdb::SqlConnection& connection, const QString& table, ledger::statement::Kind kind,
+                   const QVector<ledger::statement::WorkRow>& rows, bool previousPeriod = false);
 
 // Reads the journal and the stored trial balance, computes and writes the
 // work table (emptied first) on `connection`. Raises zdb::DbError.
@@ -65,6 +81,9 @@ public:
 protected:
     Tfr_DailyStatement(const ReportDeclaration& declaration, QWidget* parent);
     void figuresComputed(const ReportRequest& request, const ReportFigures& figures) override;
+    // Hands "Konsolidasi Cabang/Kas" (where the screen shows it) to the
+    // compute as the given value "konsolidasi".
+    bool beforePrint(Output output) override;
 
 private:
     std::optional<StatementOutcome> lastOutcome_;
@@ -78,8 +97,13 @@ using StatementRunner = StatementOutcome (*)(zdb::SqlConnection&, const Statemen
 // compute by `runner`, the listing and export of the statement's accounts
 // (the profit and loss's export with its three summary rows), and the
 // template's parameters. `officeWords` follow a single office in the title.
+// A line is listed, unless "Cetak Saldo Nol" is ticked, when one of
+// `nonZeroColumns` of the work table is not 0 (by default the opening and
+// the closing).
 ReportDeclaration DailyStatementDeclaration(const QString& formName, const QString& caption, ledger::statement::Kind kind,
-                                           StatementRunner runner, const QString& officeWords, bool archiveSwitch = true);
+                                           StatementRunner runner, const QString& officeWords, bool archiveSwitch = true,
+                                           const QStringList& nonZeroColumns = {QStringLiteral("saldo_akhir1"),
+                                                                                QStringLiteral("saldo_akhir4")});
 
 // The menu commands of the two statements.
 void RegisterDailyStatementCommands();

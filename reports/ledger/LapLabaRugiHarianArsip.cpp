@@ -12,15 +12,9 @@ namespace {
 
 const QString kArchiveAllOffices = QStringLiteral("*");
 
-void archiveRunOrThrow(zdb::SqlConnection& c, const QString& sql, const QString& what)
-{
-    if (!c.run(sql))
-        throw zdb::DbError(what + QStringLiteral(" : ") + zdb::errorMessage(c.lastError()), 0, sql);
-}
-
 }  // namespace
 
-StatementOutcome RunArchiveProfitLoss(zdb::SqlConnection& c, const StatementRequest& r, WorkProgress& progress)
+ArchiveRead ReadArchives(zdb::SqlConnection& c, const StatementRequest& r, WorkProgress& progress, bool closingAsMovement)
 {
     const bool all = r.code.trimmed() == kArchiveAllOffices;
     progress.step(QStringLiteral("Membaca kantor"));
@@ -32,7 +26,7 @@ StatementOutcome RunArchiveProfitLoss(zdb::SqlConnection& c, const StatementRequ
         throw zdb::DbError(QStringLiteral("Pengisian table temp gagal ! Kantor %1 tidak mempunyai data arsip.").arg(r.code));
     // An office's archive is read only when its name is a schema of the
     // server; it goes into the statements as a quoted identifier.
-    QStringList schemas;
+    ArchiveRead out;
     for (offices.first(); !offices.eof(); offices.next()) {
         const QString initial = offices.text(QStringLiteral("initial")).trimmed();
         zdb::SqlQuery exists(&c, st::schemaExistsSql());
@@ -41,30 +35,14 @@ StatementOutcome RunArchiveProfitLoss(zdb::SqlConnection& c, const StatementRequ
         if (initial.isEmpty() || exists.integer(QStringLiteral("n")) == 0)
             throw zdb::DbError(QStringLiteral("Data arsip kantor %1 (%2) tidak ditemukan...!")
                                    .arg(offices.text(QStringLiteral("kode_kantor")), initial));
-        schemas << st::quoteIdentifier(initial);
+        out.schemas << st::quoteIdentifier(initial);
     }
 
-    progress.step(QStringLiteral("Membaca arsip"), int(schemas.size()) + 1);
-    QVector<st::ChartAccount> chart;
-    zdb::SqlQuery chartRows(&c, st::chartSql(schemas.first()));
-    chartRows.openOrThrow();
-    for (chartRows.first(); !chartRows.eof(); chartRows.next()) {
-        st::ChartAccount a;
-        a.kode_perk = chartRows.text(QStringLiteral("kode_perk"));
-        a.nama_perk = chartRows.text(QStringLiteral("nama_perk"));
-        a.kode_induk = chartRows.text(QStringLiteral("kode_induk"));
-        a.type_perk = chartRows.text(QStringLiteral("type_perk"));
-        a.level_perk = chartRows.integer(QStringLiteral("level_perk"));
-        a.id_perk = chartRows.int64(QStringLiteral("id_perk"));
-        a.id_induk = chartRows.int64(QStringLiteral("id_induk"));
-        a.g_or_d = chartRows.text(QStringLiteral("g_or_d"));
-        a.d_or_k = chartRows.text(QStringLiteral("d_or_k"));
-        chart << a;
-    }
+    progress.step(QStringLiteral("Membaca arsip"), int(out.schemas.size()) + 1);
+    out.chart = ReadChart(c, out.schemas.first());
     progress.advance(1);
-    QVector<st::OfficeSums> sums;
-    for (const QString& schema : schemas) {
-        zdb::SqlQuery q(&c, st::archiveSumsSql(schema));
+    for (const QString& schema : out.schemas) {
+        zdb::SqlQuery q(&c, st::archiveSumsSql(schema, closingAsMovement));
         q.bindValue(QStringLiteral("tgl1"), r.tgl1);
         q.bindValue(QStringLiteral("tgl2"), r.tgl2);
         q.openOrThrow();
@@ -76,23 +54,31 @@ StatementOutcome RunArchiveProfitLoss(zdb::SqlConnection& c, const StatementRequ
             s.periodDebit = q.amount(QStringLiteral("period_debet"));
             s.periodCredit = q.amount(QStringLiteral("period_kredit"));
         }
-        sums << office;
-        progress.advance(int(sums.size()) + 1);
+        out.sums << office;
+        zdb::SqlQuery closing(&c, st::archiveClosingCountSql(schema));
+        closing.bindValue(QStringLiteral("tgl1"), r.tgl1);
+        closing.bindValue(QStringLiteral("tgl2"), r.tgl2);
+        closing.openOrThrow();
+        out.closingJournals += closing.integer(QStringLiteral("n"));
+        progress.advance(int(out.sums.size()) + 1);
     }
+    return out;
+}
 
-    const st::ArchiveResult result = st::archiveProfitLoss(chart, sums, all);
+StatementOutcome RunArchiveProfitLoss(zdb::SqlConnection& c, const StatementRequest& r, WorkProgress& progress)
+{
+    const bool all = r.code.trimmed() == kArchiveAllOffices;
+    const ArchiveRead read = ReadArchives(c, r, progress, false);
+    const st::ArchiveResult result = st::archiveProfitLoss(read.chart, read.sums, all);
     StatementOutcome out;
     out.result.rows = result.rows;
     out.result.interOffice = {result.interIncome, result.interExpense};
     out.result.eliminated = result.eliminated;
     out.result.eliminatedCodes = result.eliminatedCodes;
     out.summary = result.summary;
-    out.chartSchema = schemas.first();
+    out.chartSchema = read.schemas.first();
     progress.step(QStringLiteral("Menulis data"));
-    const st::Quote quote = [&c](const QString& v) { return c.quote(v); };
-    archiveRunOrThrow(c, QStringLiteral("TRUNCATE TABLE ") + r.table, QStringLiteral("Pengisian table temp gagal !"));
-    for (const QString& insert : st::workTableInserts(r.table, st::Kind::ProfitLoss, out.result.rows, quote))
-        archiveRunOrThrow(c, insert, QStringLiteral("Pengisian table temp gagal !"));
+    WriteWorkRows(c, r.table, st::Kind::ProfitLoss, out.result.rows);
     return out;
 }
 

@@ -10,6 +10,21 @@
 
 #include "reports/ledger/DailyStatement.h"
 
+#include "ledger/rules/ArchiveStatementRules.h"
+
+// What the archives of the chosen office (every office for "*") hold for a
+// print: their schemas (quoted), the first one's chart, each one's sums of
+// the journal and the number of closing journals dated in the period. A
+// missing archive raises zdb::DbError with its reason.
+struct ArchiveRead {
+    QStringList schemas;
+    QVector<ledger::statement::ChartAccount> chart;
+    QVector<ledger::statement::OfficeSums> sums;
+    int closingJournals = 0;
+};
+ArchiveRead ReadArchives(zdb::SqlConnection& connection, const StatementRequest& request, WorkProgress& progress,
+                         bool closingAsMovement);
+
 // The computation on a connection (raises zdb::DbError).
 StatementOutcome RunArchiveProfitLoss(zdb::SqlConnection& connection, const StatementRequest& request,
                                       WorkProgress& progress);

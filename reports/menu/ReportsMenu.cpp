@@ -36,6 +36,7 @@
 #include "reports/funding/DepositReports.h"
 #include "reports/funding/LapNominatifTabungan.h"
 #include "reports/funding/SavingsReports.h"
+#include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/ledger/LapLabaRugiHarianArsip.h"
 #include "reports/loan/WriteOffReports.h"
 #include "reports/interbank/PlacementReports.h"
@@ -179,6 +180,8 @@ void RegisterReportsMenuCommands()
     // The savings and customer reports, and the statement's opener.
     RegisterSavingsReportCommands();
     RegisterArchiveStatementCommands();
+    // Akuntansi > Laporan Akuntansi: the accounting statements and reports.
+    RegisterAccountingReportCommands();
     // Kredit > Laporan Kredit: the accrual and amortisation reports and those
     // of written-off and claim-cancelled loans.
     RegisterLoanReportCommands();

@@ -1,0 +1,31 @@
+// The menu commands of the accounting reports (Akuntansi > Laporan Akuntansi).
+#include "core/MenuCommands.h"
+#include "reports/accounting/LapATMR.h"
+#include "reports/accounting/LapLabaRugiHarianComparatif.h"
+#include "reports/accounting/LapNeracaHarianArsip.h"
+#include "reports/accounting/LapNeracaHarianComparatif.h"
+#include "reports/accounting/LapPembatalanTransaksi.h"
+
+void RegisterAccountingReportCommands()
+{
+    MenuCommand archive = ScreenMenuCommand<Tfr_LapNeracaHarianArsip>("Mfr_LapNeracaHarianArsip");
+    archive.registeredName = QStringLiteral("Laporan Neraca Harian Arsip");
+    archive.modal = false;
+    RegisterMenuCommand(archive);
+    MenuCommand comparative = ScreenMenuCommand<Tfr_LapNeracaHarianComparatif>("Mfr_LapNeracaHarianComparatif");
+    comparative.registeredName = QStringLiteral("Laporan Neraca Harian Comparatif");
+    comparative.modal = false;
+    RegisterMenuCommand(comparative);
+    MenuCommand profitLoss = ScreenMenuCommand<Tfr_LapLabaRugiHarianComparatif>("Mfr_LapLabaRugiHarianComparatif");
+    profitLoss.registeredName = QStringLiteral("Laporan Laba Rugi Harian Comparatif");
+    profitLoss.modal = false;
+    RegisterMenuCommand(profitLoss);
+    // "CAMEL": shown modally.
+    MenuCommand atmr = ScreenMenuCommand<Tfr_LapATMR>("Mfr_LapATMR");
+    atmr.registeredName = QStringLiteral("Laporan ATMR");
+    RegisterMenuCommand(atmr);
+    // Akuntansi > Audit Trail.
+    MenuCommand cancellations = ScreenMenuCommand<Tfr_LapPembatalanTransaksi>("Mfr_LapPembatalanTransaksi");
+    cancellations.registeredName = QStringLiteral("Laporan Pembatalan Transaksi");
+    RegisterMenuCommand(cancellations);
+}

@@ -1,0 +1,247 @@
+// Goal: the risk-weighted-assets report's code-driven lines take the loans
+// a bank's accountant would add up by hand: a loan counts where its code
+// occurs anywhere in the line's list (87 in "874;875"), an empty code in no
+// line, debtor-group lines only non-performing loans, guarantor lines only
+// on "ATMR" lines, use and collateral lines without allowance, the last
+// source of a line with several wins, a list matching nothing gives 0; the
+// copy keeps acc_camel's stored figures and the build zeroes the "ATMR"
+// lines first; the class balances and loan totals leave zero-balance loans
+// out.
+// Method: acc_camel lines and a loan work table of five loans worked by
+// hand (the loan pass's output), the statements run on one session.
+#include "tests/reports/ReportsFixture.h"
+
+#include "ledger/rules/AtmrRules.h"
+#include "core/pickers/GridSettings.h"
+#include "core/LoanProvision.h"
+#include "reports/accounting/AtmrBuild.h"
+#include "reports/accounting/LapATMR.h"
+#include "reports/accounting/SettingFormLines.h"
+
+#include <QFile>
+#include "reports/accounting/rules/AtmrSql.h"
+
+namespace atmrsqltest {
+
+using namespace reptest;
+namespace sqlr = accounting::atmr;
+
+class AtmrSql : public ReportsDb {};
+
+TEST_F(AtmrSql, CodeDrivenLinesClassesAndTotals)
+{
+    exec(QStringLiteral("DELETE FROM $DB.acc_camel"));
+    exec(QStringLiteral(
+        "INSERT INTO $DB.acc_camel (id, no_id, jenis, deskripsi, bobot_resiko, gol_debitur, gol_penjamin, jenis_agunan, "
+        "jenis_penggunaan, saldo_nominatif, saldo_ppapwd, saldo_nominal, saldo_atmr) VALUES "
+        "(1, '1', 'ATMR', 'Debitur', 100, '874;875', '', '', '', 9, 9, 9, 9), "
+        "(2, '2', 'ATMR', 'Penjamin', 20, '', '10', '', '', 9, 9, 9, 9), "
+        "(3, '3', 'MODAL2', 'Penjamin modal', 100, '', '10', '', '', 777, 77, 7, 7), "
+        "(4, '4', 'ATMR', 'Penggunaan', 50, '', '', '', '20', 9, 9, 9, 9), "
+        "(5, '5', 'ATMR', 'Debitur lalu agunan', 100, '999', '', 'T1', '', 9, 9, 9, 9), "
+        "(6, '6', 'LAINNYA', 'Tanpa kredit', 100, '', '', 'ZZ', '', 555, 55, 5, 5), "
+        "(7, '7', 'LAINNYA', 'Tanpa daftar', 100, '', '', '', '', 321, 0, 3, 3)"));
+    const QString lines = DbName + QStringLiteral(".atmr_lines"), loans = DbName + QStringLiteral(".atmr_loans"),
+                  sums = DbName + QStringLiteral(".atmr_sums");
+    exec(sqlr::createLinesSql(lines));
+    exec(sqlr::createLoansSql(loans));
+    exec(sqlr::copyLinesSql(lines, DbName));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(saldo_nominatif, '/', saldo_ppapwd) FROM %1 WHERE id = 3").arg(lines)).value(0),
+              QStringLiteral("777/77"));
+    exec(sqlr::zeroAtmrLinesSql(lines));
+    // Balance, regulator class, own class, allowance, debtor group, guarantor
+    // group, use, collateral. D has no balance at the date (no class); E's
+    // debtor code is empty.
+    exec(QStringLiteral("INSERT INTO %1 VALUES "
+                        "('A', 1000000.40, '3', '2', 100000, '874', '10', '20', 'T1'), "
+                        "('B', 2000000.00, '1', '1', 10000, '875', '1', '20', 'T2'), "
+                        "('C', 500000.50, '2', '1', 25000, '87', '', '30', 'T1'), "
+                        "('D', 0, NULL, NULL, 0, '874', '10', '20', 'T1'), "
+                        "('E', 300000, '5', '5', 300000, '', '10', '', '')")
+             .arg(loans));
+    for (const QString& statement : sqlr::codeLineSql(lines, loans, sums))
+        exec(statement);
+
+    struct Case {
+        int id;
+        const char* figures;  // saldo_nominatif/saldo_ppapwd
+    } cases[] = {
+        {1, "1500001/125000"},  // A (874) and C (87, a substring); B performs, E has no code
+        {2, "3300000/410000"},  // A, B ("1" inside "10"), D, E
+        {3, "777/77"},          // guarantor codes fill "ATMR" lines only
+        {4, "3000000/0"},       // A, B, D; no allowance
+        {5, "1500001/0"},       // the collateral (A, C, D) after the debtor group
+        {6, "0/0"},             // a list that matches no loan
+        {7, "321/0"},           // no list: as stored
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(saldo_nominatif, '/', saldo_ppapwd) FROM %1 WHERE id = %2").arg(lines).arg(c.id))
+                      .value(0),
+                  QString::fromLatin1(c.figures))
+            << c.id;
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(kolektibilitas, '=', saldo) FROM (%1) x ORDER BY kolektibilitas")
+                       .arg(sqlr::balanceByClassSql(loans))),
+              (QStringList{QStringLiteral("1=2000000.00"), QStringLiteral("2=500000.50"), QStringLiteral("3=1000000.40"),
+                           QStringLiteral("5=300000.00")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(ppapwd, '/', npl_qln, '/', npl_bi) FROM (%1) x").arg(sqlr::loanTotalsSql(loans)))
+                  .value(0),
+              QStringLiteral("435000.00/1300000.40/1800000.90"));
+    // 50 % of 500,000.50 and 75 % of 1,000,000.40 in thousands: 1,000.00055.
+    EXPECT_EQ(ledger::atmr::classifiedAssets({{QStringLiteral("2"), Amount::fromText(u"500000.50")},
+                                              {QStringLiteral("3"), Amount::fromText(u"1000000.40")},
+                                              {QStringLiteral("5"), Amount::fromText(u"300000")}}),
+              Amount::fromInt(1000));
+    for (const QString& table : {lines, loans})
+        exec(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + table);
+}
+
+// The build's loan pass gives each loan what the per-loan functions give at
+// the date (balance, regulator and own class, required allowance), leaves
+// out the written-off and foreclosed loans and the ones paid off or not
+// verified, and its lines take the loans by code; the "No" answer prints
+// acc_camel's figures with the capital steps alone.
+TEST_F(AtmrSql, BuildTakesTheLoansAsThePerLoanFunctionsDo)
+{
+    loadLoans();
+    // R003 written off, R009 foreclosed: in no line.
+    exec(QStringLiteral("UPDATE $DB.kredit SET debius = IF(no_rekening = 'R003', 1, 0), ayda = IF(no_rekening = 'R009', 1, 0), "
+                        "bi_gol_penjamin = '10', bi_gol_debitur = IF(no_rekening IN ('R001', 'R004'), '874', '9')"));
+    exec(QStringLiteral("DELETE FROM $DB.acc_camel"));
+    exec(QStringLiteral("INSERT INTO $DB.acc_camel (id, no_id, jenis, deskripsi, bobot_resiko, gol_penjamin, gol_debitur, "
+                        "saldo_nominatif, saldo_nominal, saldo_atmr) VALUES "
+                        "(1, '1', 'ATMR', 'Kredit dijamin', 100, '10', '', 5, 5, 5), (2, '2', 'ATMR', 'Debitur 874', 50, '', '874', 0, 0, 0), "
+                        "(50, '50', 'MODAL1', 'Modal disetor', 100, '', '', 0, 1000, 1000)"));
+    const QDate date = kReportDate;
+    accounting::atmr::BuildInput in;
+    in.dbName = DbName;
+    in.dbApolo = DbApolo;
+    in.schema = DbName;
+    in.tablePrefix = QStringLiteral("atmr_test");
+    in.date = date;
+    WorkProgress progress([](const WorkStep&) {});
+    const accounting::atmr::BuildResult r = accounting::atmr::BuildAtmr(*MainConnection(), in, progress, [] { return false; });
+
+    // Every verified loan outstanding at the date but R003 and R009; the
+    // per-loan functions as the reference.
+    const QStringList loans = rows(QStringLiteral("SELECT no_rekening FROM %1 ORDER BY no_rekening").arg(r.loansTable));
+    EXPECT_EQ(loans, (QStringList{"R001", "R002", "R004", "R005", "R006", "R007"}));
+    Amount guaranteed, debtor874;
+    for (const QString& account : loans) {
+        SCOPED_TRACE(account.toStdString());
+        const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
+        const Amount balance = Amount::fromText(
+            value(QStringLiteral("SELECT $DB.KreGetSaldoAkhir('%1', '%2')").arg(account, day)));
+        const QString row = rows(QStringLiteral("SELECT CONCAT(saldo_nominatif, '|', IFNULL(kolektibilitas, '-'), '|', "
+                                                "IFNULL(kolektibilitas_qln, '-'), '|', saldo_ppapwd) FROM %1 WHERE no_rekening = '%2'")
+                                     .arg(r.loansTable, account))
+                                .value(0);
+        const QStringList got = row.split(u'|');
+        ASSERT_EQ(got.size(), 4);
+        if (balance > Amount()) {
+            EXPECT_EQ(Amount::fromText(got[0]), balance);
+            EXPECT_EQ(got[1], value(QStringLiteral("SELECT $DB.get_kolek_bi('%1', '%2')").arg(account, day)));
+            EXPECT_EQ(got[2], value(QStringLiteral("SELECT $DB.get_kolek('%1', '%2')").arg(account, day)));
+            EXPECT_EQ(Amount::fromText(got[3]), LoanProvisionAmount(account, false, date).roundToDecimals(2, RoundMode::HalfUp));
+            guaranteed += balance;
+            if (account == u"R001" || account == u"R004")
+                if (got[1] != u"1")
+                    debtor874 += balance;
+        } else {
+            EXPECT_EQ(Amount::fromText(got[0]), Amount());
+            EXPECT_EQ(got[1], QStringLiteral("-"));
+        }
+    }
+    // Line 1: every outstanding loan, in thousands at 100 %; the stored 5
+    // of an "ATMR" line is gone.
+    const auto line = [&r](int id) {
+        for (const ledger::atmr::Line& l : r.lines)
+            if (l.id == id)
+                return l;
+        return ledger::atmr::Line{};
+    };
+    EXPECT_EQ(line(1).nominatif, ledger::atmr::serverRound(guaranteed));
+    EXPECT_EQ(line(1).nominal,
+              ledger::atmr::serverRound((line(1).nominatif - line(1).ppapwd).mulDiv(1, 1000, RoundMode::HalfUp)));
+    EXPECT_EQ(line(2).nominatif, ledger::atmr::serverRound(debtor874));
+    EXPECT_EQ(r.capital.T, line(1).atmr + line(2).atmr);
+    // The table holds what the figures say.
+    EXPECT_EQ(rows(QStringLiteral("SELECT saldo_atmr FROM %1 WHERE id = 1").arg(r.linesTable)).value(0), line(1).atmr.toSql(0));
+
+    // A date inside the month: the allowance still the month-end's, its
+    // class by the server's function.
+    in.date = QDate(2024, 6, 20);
+    const accounting::atmr::BuildResult mid = accounting::atmr::BuildAtmr(*MainConnection(), in, progress, [] { return false; });
+    int priced = 0;
+    for (const QString& account : rows(QStringLiteral("SELECT no_rekening FROM %1 WHERE saldo_nominatif > 0").arg(mid.loansTable))) {
+        EXPECT_EQ(Amount::fromText(value(QStringLiteral("SELECT saldo_ppapwd FROM %1 WHERE no_rekening = '%2'").arg(mid.loansTable, account))),
+                  LoanProvisionAmount(account, false, in.date).roundToDecimals(2, RoundMode::HalfUp))
+            << account.toStdString();
+        ++priced;
+    }
+    EXPECT_GT(priced, 3);
+    in.date = date;
+
+    // "No": acc_camel's figures, no loan balance.
+    in.build = false;
+    const accounting::atmr::BuildResult stored = accounting::atmr::BuildAtmr(*MainConnection(), in, progress, [] { return false; });
+    EXPECT_EQ(stored.capital.T, Amount::fromInt(5));
+    EXPECT_EQ(stored.capital.K, Amount::fromInt(1000));
+    EXPECT_EQ(stored.loans.requiredAllowance, Amount());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE saldo_nominatif <> 0").arg(stored.loansTable)),
+              QStringLiteral("0"));
+}
+
+// The screen as accounting uses it: "Setting" opens the line editor, "Cetak"
+// answered Yes builds and prints; a 15-digit loan prints whole in the
+// layout (a clipped field fails the print), the capital against it rates
+// "Tidak Sehat", and ATMR.log holds one line per month-end from January.
+TEST_F(AtmrSql, ScreenPrintsTheBuildWithFifteenDigitAmounts)
+{
+    installTemplates();
+    loginAs("admin", "01", "001", "001");
+    loadLoans();
+    exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi) VALUES "
+                        "('B1', 'N1', '001', '01', 100, '2024-06-01', '2025-06-01', 123456789012345.67, 12, 12, 1)"));
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                        "VALUES (9901, 'B1', '100', '2024-06-01', 0, 123456789012345.67, 0)"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET bi_gol_penjamin = '10'"));
+    exec(QStringLiteral("DELETE FROM $DB.acc_camel"));
+    exec(QStringLiteral("INSERT INTO $DB.acc_camel (id, no_id, jenis, deskripsi, bobot_resiko, gol_penjamin, saldo_nominatif) "
+                        "VALUES (1, '1', 'ATMR', 'Kredit yang diberikan', 100, '10', 0), "
+                        "(50, '50', 'MODAL1', 'Modal disetor', 100, '', 1000000)"));
+
+    Tfr_LapATMR f;
+    EXPECT_FALSE(f.input(QStringLiteral("cb_pembagi"))->isEnabled());
+    QString opened;
+    answers.nextModal([&opened](QDialog& d) {
+        opened = d.objectName();
+        return int(QDialog::Rejected);
+    });
+    f.bt_setting->click();
+    EXPECT_EQ(opened, QStringLiteral("fr_SettingFormLapATMR"));
+
+    f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QStringLiteral("*")));
+    f.tgl2->setDate(kReportDate);
+    answers.nextQuestion(true);
+    f.bt_cetak->click();
+    ASSERT_TRUE(f.lastRun() && f.lastPreview()) << answers.messageTexts().join(u'|').toStdString();
+    const QHash<QString, QVariant>& p = f.lastRun()->parameters;
+    EXPECT_EQ(p.value(QStringLiteral("cJumlahModalInti")).toString().section(u'.', 0, 0), QStringLiteral("1000"));
+    EXPECT_EQ(p.value(QStringLiteral("cNilaiCapital")).toString(), QStringLiteral("Tidak Sehat"));
+    const QString text = pdfText(*f.lastPreview());
+    for (const char* part : {"LAPORAN ATMR DAN CAME", "Kredit yang diberikan", "Modal disetor", "Tidak Sehat"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
+    // B1 and the book's 4,600,000 outstanding: fifteen digits in rupiah.
+    EXPECT_TRUE(text.contains(QStringLiteral("123,456,793,612,346"))) << text.toStdString();
+
+    QFile log(AtmrLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Asset Per 31 Januari 2024="))) << lines.front().toStdString();
+    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Asset Per 30 Juni 2024="))) << lines.back().toStdString();
+}
+
+}  // namespace atmrsqltest
