@@ -230,6 +230,14 @@ TEST_F(AtmrSql, ScreenPrintsTheBuildWithFifteenDigitAmounts)
     const QHash<QString, QVariant>& p = f.lastRun()->parameters;
     EXPECT_EQ(p.value(QStringLiteral("cJumlahModalInti")).toString().section(u'.', 0, 0), QStringLiteral("1000"));
     EXPECT_EQ(p.value(QStringLiteral("cNilaiCapital")).toString(), QStringLiteral("Tidak Sehat"));
+    // The capital figures under the names the layout prints them by: the
+    // shortfall against the minimum, the capital ratio and the (nil) tax.
+    const auto amount = [&p](const char* name) { return Amount::fromText(p.value(QString::fromLatin1(name)).toString()); };
+    ASSERT_TRUE(p.contains(QStringLiteral("cJumlahLebihKurang")) && p.contains(QStringLiteral("cJumlahPajak"))
+                && p.contains(QStringLiteral("cJumlahRatioModal")));
+    EXPECT_EQ(amount("cJumlahLebihKurang"), amount("cJumlahModalMinimum") - amount("cJumlahModal"));
+    EXPECT_EQ(amount("cJumlahPajak"), Amount());
+    EXPECT_EQ(amount("cJumlahRatioModal"), amount("cRasioCapital"));
     const QString text = pdfText(*f.lastPreview());
     for (const char* part : {"LAPORAN ATMR DAN CAME", "Kredit yang diberikan", "Modal disetor", "Tidak Sehat"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
