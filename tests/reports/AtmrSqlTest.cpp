@@ -18,6 +18,7 @@
 #include "reports/accounting/LapATMR.h"
 #include "reports/accounting/SettingFormLines.h"
 
+#include <QDir>
 #include <QFile>
 #include "reports/accounting/rules/AtmrSql.h"
 
@@ -250,6 +251,26 @@ TEST_F(AtmrSql, ScreenPrintsTheBuildWithFifteenDigitAmounts)
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Asset Per 31 Januari 2024="))) << lines.front().toStdString();
     EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Asset Per 30 Juni 2024="))) << lines.back().toStdString();
+}
+
+// ATMR.log that cannot be written (a folder in its place): the screen says
+// so and prints nothing rather than a report without its average assets.
+TEST_F(AtmrSql, UnwritableLogStopsThePrint)
+{
+    installTemplates();
+    loginAs("admin", "01", "001", "001");
+    const QString path = AtmrLogPath();
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    Tfr_LapATMR f;
+    f.tgl2->setDate(kReportDate);
+    answers.nextQuestion(false);
+    f.bt_cetak->click();
+    QDir(path).removeRecursively();
+    EXPECT_FALSE(f.lastPreview());
+    EXPECT_TRUE(answers.messageTexts().join(u'|').contains(QStringLiteral("ATMR.log tidak dapat ditulis")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(f.bt_cetak->isEnabled());
 }
 
 }  // namespace atmrsqltest
