@@ -134,6 +134,8 @@ const ReportDeclaration& Tfr_LapATMR::Declaration()
         c.star = zreport::StarMeans::WholeBank;
         c.dates = DateMode::Period;
         c.tgl1Enabled = false;
+        c.endDateOnly = true;
+        c.dateCaption = QStringLiteral("Per Tanggal");
         c.outputs = Output::SharedPreview;
         c.readOnReplica = true;
         d.tgl2MonthEnd = true;

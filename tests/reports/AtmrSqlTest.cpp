@@ -19,6 +19,7 @@
 #include "reports/accounting/SettingFormLines.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include "reports/accounting/rules/AtmrSql.h"
 
@@ -215,6 +216,13 @@ TEST_F(AtmrSql, ScreenPrintsTheBuildWithFifteenDigitAmounts)
 
     Tfr_LapATMR f;
     EXPECT_FALSE(f.input(QStringLiteral("cb_pembagi"))->isEnabled());
+    // One date, "Per Tanggal", at the month's end.
+    EXPECT_TRUE(f.tgl1->isHidden());
+    bool perTanggal = false;
+    for (const QLabel* label : f.findChildren<QLabel*>())
+        perTanggal = perTanggal || label->text() == u"Per Tanggal";
+    EXPECT_TRUE(perTanggal);
+    EXPECT_EQ(f.tgl2->date().day(), f.tgl2->date().daysInMonth());
     QString opened;
     answers.nextModal([&opened](QDialog& d) {
         opened = d.objectName();
