@@ -39,14 +39,17 @@ void writeParameters(zdb::SqlConnection& c, const QString& table, const accounti
 {
     const at::Capital& k = r.capital;
     const at::Pairs& p = r.pairs;
+    const Amount tax = k.L.mulDiv(125, 1000, RoundMode::HalfEven);
     QVector<QPair<QString, QString>> values{
         {QStringLiteral("cJumlahATMR"), k.T.toSql()},
         {QStringLiteral("cJumlahModalInti"), k.K.toSql()},
         {QStringLiteral("cJumlahModalPelengkap"), k.S.toSql()},
         {QStringLiteral("cJumlahModal"), k.C.toSql()},
         {QStringLiteral("cJumlahModalMinimum"), k.M.toSql()},
-        {QStringLiteral("cSelisihModal"), k.D.toSql()},
+        {QStringLiteral("cJumlahLebihKurang"), k.D.toSql()},
+        {QStringLiteral("cJumlahRatioModal"), at::percent(k.C, k.T).toSql()},
         {QStringLiteral("cJumlahLabaSebelumPajak"), k.L.toSql()},
+        {QStringLiteral("cJumlahPajak"), tax.toSql()},
         {QStringLiteral("cJumlahLabaSetelahPajak"), k.N.toSql()},
         {QStringLiteral("jml_aktiva_produktif"), r.loans.classified.toSql()},
         {QStringLiteral("jml_ppapwd"), r.loans.requiredAllowance.toSql()},
@@ -70,8 +73,7 @@ void writeParameters(zdb::SqlConnection& c, const QString& table, const accounti
             values << qMakePair(QStringLiteral("cNilai%1").arg(name), c.quote(at::rating(*x.ratio, x.pair.a, x.pair.b)));
     }
     values << qMakePair(QStringLiteral("cKeteranganPajak"),
-                        c.quote(QStringLiteral("12.5% x ") + k.L.toDisplay(0) + QStringLiteral(" = ")
-                                + k.L.mulDiv(125, 1000, RoundMode::HalfEven).toDisplay(0)));
+                        c.quote(QStringLiteral("12.5% x ") + k.L.toDisplay(0) + QStringLiteral(" = ") + tax.toDisplay(0)));
     QStringList select;
     for (const auto& [name, value] : values)
         select << value + QStringLiteral(" AS ") + name;
@@ -132,6 +134,8 @@ const ReportDeclaration& Tfr_LapATMR::Declaration()
         c.star = zreport::StarMeans::WholeBank;
         c.dates = DateMode::Period;
         c.tgl1Enabled = false;
+        c.endDateOnly = true;
+        c.dateCaption = QStringLiteral("Per Tanggal");
         c.outputs = Output::SharedPreview;
         c.readOnReplica = true;
         d.tgl2MonthEnd = true;

@@ -18,6 +18,8 @@
 #include "reports/accounting/LapATMR.h"
 #include "reports/accounting/SettingFormLines.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QFile>
 #include "reports/accounting/rules/AtmrSql.h"
 
@@ -214,6 +216,13 @@ TEST_F(AtmrSql, ScreenPrintsTheBuildWithFifteenDigitAmounts)
 
     Tfr_LapATMR f;
     EXPECT_FALSE(f.input(QStringLiteral("cb_pembagi"))->isEnabled());
+    // One date, "Per Tanggal", at the month's end.
+    EXPECT_TRUE(f.tgl1->isHidden());
+    bool perTanggal = false;
+    for (const QLabel* label : f.findChildren<QLabel*>())
+        perTanggal = perTanggal || label->text() == u"Per Tanggal";
+    EXPECT_TRUE(perTanggal);
+    EXPECT_EQ(f.tgl2->date().day(), f.tgl2->date().daysInMonth());
     QString opened;
     answers.nextModal([&opened](QDialog& d) {
         opened = d.objectName();
@@ -230,6 +239,14 @@ TEST_F(AtmrSql, ScreenPrintsTheBuildWithFifteenDigitAmounts)
     const QHash<QString, QVariant>& p = f.lastRun()->parameters;
     EXPECT_EQ(p.value(QStringLiteral("cJumlahModalInti")).toString().section(u'.', 0, 0), QStringLiteral("1000"));
     EXPECT_EQ(p.value(QStringLiteral("cNilaiCapital")).toString(), QStringLiteral("Tidak Sehat"));
+    // The capital figures under the names the layout prints them by: the
+    // shortfall against the minimum, the capital ratio and the (nil) tax.
+    const auto amount = [&p](const char* name) { return Amount::fromText(p.value(QString::fromLatin1(name)).toString()); };
+    ASSERT_TRUE(p.contains(QStringLiteral("cJumlahLebihKurang")) && p.contains(QStringLiteral("cJumlahPajak"))
+                && p.contains(QStringLiteral("cJumlahRatioModal")));
+    EXPECT_EQ(amount("cJumlahLebihKurang"), amount("cJumlahModalMinimum") - amount("cJumlahModal"));
+    EXPECT_EQ(amount("cJumlahPajak"), Amount());
+    EXPECT_EQ(amount("cJumlahRatioModal"), amount("cRasioCapital"));
     const QString text = pdfText(*f.lastPreview());
     for (const char* part : {"LAPORAN ATMR DAN CAME", "Kredit yang diberikan", "Modal disetor", "Tidak Sehat"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
@@ -242,6 +259,26 @@ TEST_F(AtmrSql, ScreenPrintsTheBuildWithFifteenDigitAmounts)
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Asset Per 31 Januari 2024="))) << lines.front().toStdString();
     EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Asset Per 30 Juni 2024="))) << lines.back().toStdString();
+}
+
+// ATMR.log that cannot be written (a folder in its place): the screen says
+// so and prints nothing rather than a report without its average assets.
+TEST_F(AtmrSql, UnwritableLogStopsThePrint)
+{
+    installTemplates();
+    loginAs("admin", "01", "001", "001");
+    const QString path = AtmrLogPath();
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    Tfr_LapATMR f;
+    f.tgl2->setDate(kReportDate);
+    answers.nextQuestion(false);
+    f.bt_cetak->click();
+    QDir(path).removeRecursively();
+    EXPECT_FALSE(f.lastPreview());
+    EXPECT_TRUE(answers.messageTexts().join(u'|').contains(QStringLiteral("ATMR.log tidak dapat ditulis")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(f.bt_cetak->isEnabled());
 }
 
 }  // namespace atmrsqltest
