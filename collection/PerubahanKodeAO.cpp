@@ -27,13 +27,7 @@ Tfr_PerubahanKodeAO::Tfr_PerubahanKodeAO(QWidget* parent) : Tfr_template(parent)
     no_rekening = edit("no_rekening", true, false);
     no_rekening->setMaxLength(25);
     no_rekening->setToolTip(QStringLiteral("No. Rekening"));
-    connect(no_rekening, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toUpper()) {
-            const int at = no_rekening->cursorPosition();
-            no_rekening->setText(t.toUpper());
-            no_rekening->setCursorPosition(at);
-        }
-    });
+    KeepUpperCase(no_rekening);
     nm_nasabah = edit("nm_nasabah", false, false);
     nm_AO = edit("nm_AO", false, false);
     kode = edit("kode", true, true);

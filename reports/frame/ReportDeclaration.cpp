@@ -319,13 +319,7 @@ QPushButton* Tfr_DeclaredReport::accountWithPicker(const QString& name, const ch
     auto* account = qobject_cast<QLineEdit*>(inputs_.value(name));
     account->setMaxLength(25);
     account->setMaximumWidth(180);
-    connect(account, &QLineEdit::textEdited, this, [account](const QString& text) {
-        if (text != text.toUpper()) {
-            const int at = account->cursorPosition();
-            account->setText(text.toUpper());
-            account->setCursorPosition(at);
-        }
-    });
+    KeepUpperCase(account);
     QPushButton* picker = ScreenButton(this, pickerName, QStringLiteral("..."));
     QGridLayout* g = filterGrid();
     int row = 0, column = 0, rows = 0, columns = 0;

@@ -6,7 +6,6 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/DaftarDeposito.h"
 
-#include <QHBoxLayout>
 
 #include <memory>
 
@@ -30,27 +29,9 @@ Tfr_DepositAccountReport::Tfr_DepositAccountReport(const ReportDeclaration& decl
 {
     no_rekening = findChild<QLineEdit*>(QStringLiteral("no_rekening"));
     nm_nasabah = findChild<QLineEdit*>(QStringLiteral("nm_nasabah"));
-    no_rekening->setMaxLength(25);
     no_rekening->setToolTip(QStringLiteral("No. Rekening"));
-    connect(no_rekening, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text != text.toUpper()) {
-            const int at = no_rekening->cursorPosition();
-            no_rekening->setText(text.toUpper());
-            no_rekening->setCursorPosition(at);
-        }
-    });
     nm_nasabah->setEnabled(false);
-    // The picker beside the account number.
-    bt_search_rek_tabungan = ScreenButton(this, "bt_search_rek_tabungan", QStringLiteral("..."));
-    QGridLayout* g = filterGrid();
-    int row = 0, column = 0, rows = 0, columns = 0;
-    g->getItemPosition(g->indexOf(no_rekening), &row, &column, &rows, &columns);
-    g->removeWidget(no_rekening);
-    auto* line = new QHBoxLayout;
-    line->addWidget(no_rekening);
-    line->addWidget(bt_search_rek_tabungan);
-    line->addStretch(1);
-    g->addLayout(line, row, column, rows, columns);
+    bt_search_rek_tabungan = accountWithPicker(QStringLiteral("no_rekening"), "bt_search_rek_tabungan");
     connect(no_rekening, &QLineEdit::editingFinished, this, &Tfr_DepositAccountReport::no_rekeningExit);
     connect(bt_search_rek_tabungan, &QPushButton::clicked, this, &Tfr_DepositAccountReport::bt_search_rek_tabunganClick);
     tgl1->setDate(SystemDate);
