@@ -16,6 +16,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -104,6 +108,47 @@ Tfr_ReportFrame::StepWork buildWork(const ReportRequest& r, const ReportBinder&)
     };
 }
 
+// The screen's ratio groups: each ratio's printed pair (the parameters
+// cJumlah<param>_a and _b), its ratio cRasio<param> and rating cNilai<param>
+// in the fields named as the bank's screen always named them.
+struct RatioRow {
+    const char* group;
+    const char* name;
+    const char* param;
+    const char* numeratorField;
+    const char* denominatorField;
+    const char* ratioField;
+    const char* ratingLabel;
+    const char* numerator;
+    const char* denominator;
+};
+
+const RatioRow kRatioRows[] = {
+    {"1. Capital", "KPMM / CAR", "Capital", "jml_modal_bank", "jml_atmr", "rasio_car", "nilai_car",
+     "Modal Bank (Modal Inti + Modal Pelengkap)", "Aktiva Tertimbang Menurut Resiko (ATMR)"},
+    {"2. Assets", "KAP", "KAP", "jml_aktiva_produktif", "jml_total_aktiva", "rasio_kap", "nilai_kap",
+     "Aktiva Produktif yang Diklasifikasikan", "Total Aktiva Produktif"},
+    {"2. Assets", "PPAP", "PPAP", "jml_ppap", "jml_ppapwd", "rasio_ppap", "nilai_ppap", "PPAP Yang Dibentuk Bank",
+     "PPAP Yang Wajib Dibentuk Bank"},
+    {"4. Earning / Rentabilitas", "ROA", "ROA", "jml_laba", "jml_rata_aset", "rasio_ROA", "nilai_ROA", "Laba Sebelum Pajak 12 bln",
+     "Rata-Rata Asset 12 bln"},
+    {"4. Earning / Rentabilitas", "BOPO", "BOPO", "jml_biaya", "jml_pendapatan", "rasio_BOPO", "nilai_BOPO",
+     "Biaya Operasional 12 Bulan", "Pendapatan Operasional 12 bulan"},
+    {"5. Likuiditas", "Cash Ratio", "CR", "jml_alat_likuid", "jml_hutang_lancar", "rasio_cash", "nilai_cash_ratio",
+     "Alat Likuid (Kas, Dep < 1 bln,Tab)", "Hutang Lancar (Tab, Dep, Pinj Jk Pendek, Kewajiban YSHD)"},
+    {"5. Likuiditas", "LDR", "LDR", "jml_kredit", "jml_dana", "rasio_ldr", "nilai_ldr", "Kredit yang diberikan",
+     "Dana yang diterima (Tab + Dep + Pinj > 3bln + Modal Inti)"},
+};
+
+QLineEdit* figureField(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
 QString linesOf(const char* kinds)
 {
     return QStringLiteral("SELECT id, no_id, jenis, deskripsi, bobot_resiko, kode_perk, gol_debitur, gol_penjamin, jenis_agunan, "
@@ -144,6 +189,9 @@ const ReportDeclaration& Tfr_LapATMR::Declaration()
         d.inputs[0].defaultValue = QStringLiteral("2 - Ribuan Rupiah");
         d.title = QStringLiteral("{office}");
         d.period = QStringLiteral("Per {tgl2}");
+        // cKota, cTglIndo and cNamaUser are the frame's standard ones; the
+        // signing office is the one the settings name for the bank.
+        d.parameters = {{QStringLiteral("cNamaPT"), QStringLiteral("{given:cNamaPT}")}};
         ReportStep build;
         build.work = buildWork;
         ReportStep parameters{QStringLiteral("figures"), QStringLiteral("SELECT * FROM {DbTemp}.") + kStem + QStringLiteral("_param")};
@@ -172,6 +220,56 @@ Tfr_LapATMR::Tfr_LapATMR(QWidget* parent) : Tfr_DeclaredReport(Declaration(), pa
     bt_setting->setObjectName(QStringLiteral("bt_setting"));
     buttonRow()->insertWidget(buttonRow()->indexOf(bt_cetak) + 1, bt_setting);
     connect(bt_setting, &QPushButton::clicked, this, &Tfr_LapATMR::bt_settingClick);
+    buildRatioGroups();
+}
+
+void Tfr_LapATMR::buildRatioGroups()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("pn_rasio"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    QGroupBox* box = nullptr;
+    QGridLayout* grid = nullptr;
+    for (const RatioRow& r : kRatioRows) {
+        const QString group = QString::fromLatin1(r.group);
+        if (!box || box->title() != group) {
+            box = new QGroupBox(group, panel);
+            grid = new QGridLayout(box);
+            column->addWidget(box);
+        }
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(QString::fromLatin1(r.name), box), row, 0, 2, 1);
+        grid->addWidget(new QLabel(QString::fromLatin1(r.numerator), box), row, 1);
+        grid->addWidget(new QLabel(QString::fromLatin1(r.denominator), box), row + 1, 1);
+        grid->addWidget(figureField(box, r.numeratorField), row, 2);
+        grid->addWidget(figureField(box, r.denominatorField), row + 1, 2);
+        grid->addWidget(new QLabel(QStringLiteral("x 100 %   ="), box), row, 3, 2, 1);
+        grid->addWidget(figureField(box, r.ratioField), row, 4, 2, 1);
+        grid->addWidget(new QLabel(QStringLiteral("%"), box), row, 5, 2, 1);
+        auto* rating = new QLabel(QStringLiteral("Sehat"), box);
+        rating->setObjectName(QString::fromLatin1(r.ratingLabel));
+        grid->addWidget(rating, row, 6, 2, 1);
+    }
+    filterGrid()->addWidget(panel, nextFilterRow(), 0, 1, -1);
+}
+
+void Tfr_LapATMR::previewShown(Output output, Tfr_FormPreview& preview)
+{
+    Tfr_DeclaredReport::previewShown(output, preview);
+    if (!lastRun())
+        return;
+    const QHash<QString, QVariant>& p = lastRun()->parameters;
+    const auto shown = [&p](const QString& name, int decimals) {
+        return Amount::fromText(p.value(name).toString()).toDisplay(decimals);
+    };
+    for (const RatioRow& r : kRatioRows) {
+        const QString param = QString::fromLatin1(r.param);
+        findChild<QLineEdit*>(QString::fromLatin1(r.numeratorField))->setText(shown(QStringLiteral("cJumlah%1_a").arg(param), 0));
+        findChild<QLineEdit*>(QString::fromLatin1(r.denominatorField))->setText(shown(QStringLiteral("cJumlah%1_b").arg(param), 0));
+        findChild<QLineEdit*>(QString::fromLatin1(r.ratioField))->setText(shown(QStringLiteral("cRasio%1").arg(param), 2));
+        findChild<QLabel*>(QString::fromLatin1(r.ratingLabel))->setText(p.value(QStringLiteral("cNilai%1").arg(param)).toString());
+    }
 }
 
 void Tfr_LapATMR::bt_settingClick()
@@ -215,6 +313,7 @@ std::optional<ReportRun> Tfr_LapATMR::gatherRun(Output output)
         ShowMsg(2, e.message());
         return std::nullopt;
     }
+    setGivenValue(QStringLiteral("cNamaPT"), GetOfficeName(GetParam(QStringLiteral("APP_KODE_KANTOR"), QString())));
     setGivenValue(QStringLiteral("build"), build ? QStringLiteral("1") : QStringLiteral("0"));
     setGivenValue(QStringLiteral("gl"), gl.join(u';'));
     setGivenValue(QStringLiteral("trz"), GetParam(QStringLiteral("APP_INITIAL_LEMBAGA"), QString()).trimmed() == u"TRZ"

@@ -7,6 +7,9 @@
 // balances are read on the main server, the loans in the build on the
 // statements' connection (AtmrBuild.h). Nothing is written to acc_camel;
 // the month-end assets of the average go to ATMR.log, one line a month.
+// After a print the screen's ratio groups ("1. Capital", "2. Assets",
+// "4. Earning / Rentabilitas", "5. Likuiditas") show each printed pair, its
+// ratio and its rating.
 
 #include "reports/frame/ReportDeclaration.h"
 
@@ -25,6 +28,11 @@ public slots:
 
 protected:
     std::optional<ReportRun> gatherRun(Output output) override;
+    // The printed pairs, ratios and ratings shown in the screen's groups.
+    void previewShown(Output output, Tfr_FormPreview& preview) override;
+
+private:
+    void buildRatioGroups();
 };
 
 // Where the month-end assets of the last build are logged.

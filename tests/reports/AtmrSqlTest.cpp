@@ -19,7 +19,9 @@
 #include "reports/accounting/SettingFormLines.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QFile>
 #include "reports/accounting/rules/AtmrSql.h"
 
@@ -231,12 +233,64 @@ TEST_F(AtmrSql, ScreenPrintsTheBuildWithFifteenDigitAmounts)
     f.bt_setting->click();
     EXPECT_EQ(opened, QStringLiteral("fr_SettingFormLapATMR"));
 
+    // The ratio groups, each ratio's formula as numerator over denominator,
+    // rated "Sehat" until a print.
+    QStringList groups;
+    for (const QGroupBox* g : f.findChildren<QGroupBox*>())
+        groups << g->title();
+    for (const char* g : {"1. Capital", "2. Assets", "4. Earning / Rentabilitas", "5. Likuiditas"})
+        EXPECT_TRUE(groups.contains(QString::fromLatin1(g))) << g;
+    QStringList captions;
+    for (const QLabel* label : f.findChildren<QLabel*>())
+        captions << label->text();
+    for (const char* caption :
+         {"KPMM / CAR", "Modal Bank (Modal Inti + Modal Pelengkap)", "Aktiva Tertimbang Menurut Resiko (ATMR)", "KAP",
+          "Aktiva Produktif yang Diklasifikasikan", "Total Aktiva Produktif", "PPAP", "PPAP Yang Dibentuk Bank",
+          "PPAP Yang Wajib Dibentuk Bank", "ROA", "Laba Sebelum Pajak 12 bln", "Rata-Rata Asset 12 bln", "BOPO",
+          "Biaya Operasional 12 Bulan", "Pendapatan Operasional 12 bulan", "Cash Ratio", "Alat Likuid (Kas, Dep < 1 bln,Tab)",
+          "Hutang Lancar (Tab, Dep, Pinj Jk Pendek, Kewajiban YSHD)", "LDR", "Kredit yang diberikan",
+          "Dana yang diterima (Tab + Dep + Pinj > 3bln + Modal Inti)"})
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
+    EXPECT_EQ(captions.count(QStringLiteral("x 100 %   =")), 7);
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("nilai_car"))->text(), QStringLiteral("Sehat"));
+
+    const QString bankOffice = GetParam(QStringLiteral("APP_KODE_KANTOR"), QString());
+    SetParam(QStringLiteral("APP_KODE_KANTOR"), QStringLiteral("010"));
     f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QStringLiteral("*")));
     f.tgl2->setDate(kReportDate);
     answers.nextQuestion(true);
     f.bt_cetak->click();
+    SetParam(QStringLiteral("APP_KODE_KANTOR"), bankOffice);
     ASSERT_TRUE(f.lastRun() && f.lastPreview()) << answers.messageTexts().join(u'|').toStdString();
     const QHash<QString, QVariant>& p = f.lastRun()->parameters;
+    // The screen shows what the print says: each pair, its ratio, its rating.
+    const struct {
+        const char* param;
+        const char* a;
+        const char* b;
+        const char* ratio;
+        const char* rating;
+    } shown[] = {
+        {"Capital", "jml_modal_bank", "jml_atmr", "rasio_car", "nilai_car"},
+        {"KAP", "jml_aktiva_produktif", "jml_total_aktiva", "rasio_kap", "nilai_kap"},
+        {"PPAP", "jml_ppap", "jml_ppapwd", "rasio_ppap", "nilai_ppap"},
+        {"ROA", "jml_laba", "jml_rata_aset", "rasio_ROA", "nilai_ROA"},
+        {"BOPO", "jml_biaya", "jml_pendapatan", "rasio_BOPO", "nilai_BOPO"},
+        {"CR", "jml_alat_likuid", "jml_hutang_lancar", "rasio_cash", "nilai_cash_ratio"},
+        {"LDR", "jml_kredit", "jml_dana", "rasio_ldr", "nilai_ldr"},
+    };
+    for (const auto& s : shown) {
+        SCOPED_TRACE(s.param);
+        const auto field = [&f](const char* name) { return f.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+        const auto param = [&p](const QString& name) { return Amount::fromText(p.value(name).toString()); };
+        EXPECT_EQ(field(s.a), param(QStringLiteral("cJumlah%1_a").arg(QString::fromLatin1(s.param))).toDisplay(0));
+        EXPECT_EQ(field(s.b), param(QStringLiteral("cJumlah%1_b").arg(QString::fromLatin1(s.param))).toDisplay(0));
+        EXPECT_EQ(field(s.ratio), param(QStringLiteral("cRasio%1").arg(QString::fromLatin1(s.param))).toDisplay(2));
+        EXPECT_EQ(f.findChild<QLabel*>(QString::fromLatin1(s.rating))->text(),
+                  p.value(QStringLiteral("cNilai%1").arg(QString::fromLatin1(s.param))).toString());
+    }
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("nilai_car"))->text(), QStringLiteral("Tidak Sehat"));
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("jml_modal_bank"))->text(), QStringLiteral("1,000"));
     EXPECT_EQ(p.value(QStringLiteral("cJumlahModalInti")).toString().section(u'.', 0, 0), QStringLiteral("1000"));
     EXPECT_EQ(p.value(QStringLiteral("cNilaiCapital")).toString(), QStringLiteral("Tidak Sehat"));
     // The capital figures under the names the layout prints them by: the
@@ -250,6 +304,12 @@ TEST_F(AtmrSql, ScreenPrintsTheBuildWithFifteenDigitAmounts)
     const QString text = pdfText(*f.lastPreview());
     for (const char* part : {"LAPORAN ATMR DAN CAME", "Kredit yang diberikan", "Modal disetor", "Tidak Sehat"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
+    // The signing block: the bank's city and business date, the office the
+    // settings name for the bank, the user; the chosen office as the title.
+    EXPECT_EQ(p.value(QStringLiteral("cJudul")).toString(), f.cb_kantor->currentText());
+    for (const QString& part : {QStringLiteral("Bandung, 30 Juni 2024"), QStringLiteral("CABANG GARUT"), QStringLiteral("ADMIN"),
+                                f.cb_kantor->currentText()})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
     // B1 and the book's 4,600,000 outstanding: fifteen digits in rupiah.
     EXPECT_TRUE(text.contains(QStringLiteral("123,456,793,612,346"))) << text.toStdString();
 
@@ -259,6 +319,61 @@ TEST_F(AtmrSql, ScreenPrintsTheBuildWithFifteenDigitAmounts)
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Asset Per 31 Januari 2024="))) << lines.front().toStdString();
     EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Asset Per 30 Juni 2024="))) << lines.back().toStdString();
+}
+
+// The screen's ratings at the band edges of the quotient, on lines as
+// acc_camel stores them ("No" to the build): capital 800 of 10,000 weighted
+// assets is 8 % and "Sehat", 799 is short of it; the cost-to-income,
+// cash and loan-to-deposit pairs on and just past each of their edges.
+TEST_F(AtmrSql, ScreenRatesEachRatioAtItsBandEdges)
+{
+    installTemplates();
+    loginAs("admin", "01", "001", "001");
+    struct Case {
+        int capital;  // of 10,000 weighted assets
+        const char* car;
+        int costs;  // of 10,000 income
+        const char* bopo;
+        int liquid;  // of 10,000 current liabilities
+        const char* cash;
+        int loans;  // of 10,000 funds with core capital
+        const char* ldr;
+    } cases[] = {
+        {800, "Sehat", 9352, "Sehat", 405, "Sehat", 9475, "Sehat"},
+        {799, "Kurang Sehat", 9353, "Cukup Sehat", 404, "Cukup Sehat", 9476, "Cukup Sehat"},
+        {650, "Kurang Sehat", 9472, "Cukup Sehat", 330, "Cukup Sehat", 9850, "Cukup Sehat"},
+        {649, "Tidak Sehat", 9473, "Kurang Sehat", 329, "Kurang Sehat", 9851, "Kurang Sehat"},
+        {800, "Sehat", 9592, "Kurang Sehat", 255, "Kurang Sehat", 10225, "Kurang Sehat"},
+        {800, "Sehat", 9593, "Tidak Sehat", 254, "Tidak Sehat", 10226, "Tidak Sehat"},
+    };
+    Tfr_LapATMR f;
+    f.tgl2->setDate(kReportDate);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.costs);
+        exec(QStringLiteral("DELETE FROM $DB.acc_camel"));
+        // Line 440 holds the funds less core capital, which the pair adds back.
+        exec(QStringLiteral("INSERT INTO $DB.acc_camel (id, no_id, jenis, deskripsi, bobot_resiko, saldo_nominal, saldo_atmr) VALUES "
+                            "(1, '1', 'ATMR', 'Aktiva', 100, 10000, 10000), (50, '50', 'MODAL1', 'Modal disetor', 100, %1, %1), "
+                            "(415, '415', 'LAINNYA', 'Biaya', 100, %2, 0), (420, '420', 'LAINNYA', 'Pendapatan', 100, 10000, 0), "
+                            "(425, '425', 'LAINNYA', 'Alat likuid', 100, %3, 0), (430, '430', 'LAINNYA', 'Hutang lancar', 100, 10000, 0), "
+                            "(435, '435', 'LAINNYA', 'Kredit', 100, %4, 0), (440, '440', 'LAINNYA', 'Dana', 100, %5, 0)")
+                 .arg(c.capital)
+                 .arg(c.costs)
+                 .arg(c.liquid)
+                 .arg(c.loans)
+                 .arg(10000 - c.capital));
+        answers.nextQuestion(false);
+        f.bt_cetak->click();
+        ASSERT_TRUE(f.lastRun() && f.lastPreview()) << answers.messageTexts().join(u'|').toStdString();
+        const auto rating = [&f](const char* name) { return f.findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+        EXPECT_EQ(rating("nilai_car"), QString::fromLatin1(c.car));
+        EXPECT_EQ(rating("nilai_BOPO"), QString::fromLatin1(c.bopo));
+        EXPECT_EQ(rating("nilai_cash_ratio"), QString::fromLatin1(c.cash));
+        EXPECT_EQ(rating("nilai_ldr"), QString::fromLatin1(c.ldr));
+        EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("rasio_BOPO"))->text(), QString::number(c.costs / 100.0, 'f', 2));
+        EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("jml_dana"))->text(), QStringLiteral("10,000"));
+        closePreviews();
+    }
 }
 
 // ATMR.log that cannot be written (a folder in its place): the screen says
