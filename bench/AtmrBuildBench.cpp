@@ -1,7 +1,7 @@
 // The risk-weighted-assets report's build over 100,000 generated loans: the
 // build as "Cetak" answered Yes runs it on the statements' connection (the
 // lines copied, the loans selected, their balance and both classes by the
-// set-based provision run, the required allowance, the code lines, the
+// one set-based loan pass, the required allowance, the code lines, the
 // weighting, the capital steps), against a set-based floor on the base
 // tables: every outstanding loan's balance and regulator class (the bills
 // behind against the payments, the days late) in a few statements and a

@@ -3,8 +3,6 @@
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 #include "reports/accounting/rules/AtmrSql.h"
-#include "reports/loan/ProvisionReportRules.h"
-#include "reports/loan/ProvisionStaging.h"
 #include "reports/loan/StagingSql.h"
 
 namespace accounting::atmr {
@@ -60,41 +58,6 @@ void writeLines(zdb::SqlConnection& c, const QString& table, const QVector<at::L
     runOn(c, QStringLiteral("DROP TEMPORARY TABLE %1_new").arg(table));
 }
 
-// Balance and class of every selected loan by one class scale into the
-// loan work table (the balance with the regulator's scale).
-void stageLoans(zdb::SqlConnection& c, const BuildInput& in, const QString& loans, bool internalClass, WorkProgress& progress,
-                const std::function<bool()>& cancelled)
-{
-    zreport::provision::StagingRun run;
-    run.provisionTable = in.schema + QStringLiteral(".") + in.tablePrefix + QStringLiteral("_ppap");
-    run.comparisonTable = in.schema + QStringLiteral(".") + in.tablePrefix + QStringLiteral("_ppap2");
-    run.dbName = in.dbName;
-    run.dbApolo = in.dbApolo;
-    run.filter.reportDate = in.date;
-    run.filter.internalClass = internalClass;
-    run.context = in.provision;
-    run.context.reportDate = in.date;
-    run.context.reportKind = 0;
-    run.produkTolu = in.produkTolu;
-    // Written-off and foreclosed loans count nowhere.
-    run.where2 = QStringLiteral(" AND kr.debius = 0 AND kr.ayda = 0");
-    const QString create = QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (%2) ENGINE=InnoDB");
-    runOn(c, create.arg(run.provisionTable, zreport::provision::provisionTableColumns()));
-    runOn(c, create.arg(run.comparisonTable, zreport::provision::comparisonTableColumns()));
-    zreport::provision::StageProvision(c, run, progress, cancelled);
-    if (cancelled())
-        throw zdb::DbError(QStringLiteral("Proses dibatalkan"));
-    if (internalClass)
-        runOn(c, QStringLiteral("UPDATE %1 l JOIN %2 p ON p.no_rekening = l.no_rekening SET l.kolektibilitas_qln = p.kolek_bi "
-                                "WHERE p.baki_debet > 0")
-                     .arg(loans, run.provisionTable));
-    else
-        runOn(c, QStringLiteral("UPDATE %1 l JOIN %2 p ON p.no_rekening = l.no_rekening SET l.saldo_nominatif = p.baki_debet, "
-                                "l.kolektibilitas = p.kolek_bi WHERE p.baki_debet > 0")
-                     .arg(loans, run.provisionTable));
-    runOn(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %2").arg(run.provisionTable, run.comparisonTable));
-}
-
 }  // namespace
 
 BuildResult BuildAtmr(zdb::SqlConnection& c, const BuildInput& in, WorkProgress& progress, const std::function<bool()>& cancelled)
@@ -123,9 +86,11 @@ BuildResult BuildAtmr(zdb::SqlConnection& c, const BuildInput& in, WorkProgress&
             runOn(c, QStringLiteral("UPDATE %1 SET saldo_nominatif = ROUND(%2), saldo_ppapwd = 0 WHERE id = %3")
                          .arg(lines, it.value().toSql())
                          .arg(it.key()));
-        stageLoans(c, in, loans, false, progress, cancelled);
-        progress.step(QStringLiteral("Kolektibilitas internal"));
-        stageLoans(c, in, loans, true, progress, cancelled);
+        progress.step(QStringLiteral("Saldo dan kolektibilitas kredit"));
+        for (const QString& statement : loanPassSql(loans, loans + QStringLiteral("_pass"), in.dbName, d))
+            runOn(c, statement);
+        if (cancelled())
+            throw zdb::DbError(QStringLiteral("Proses dibatalkan"));
         progress.step(QStringLiteral("PPAP wajib dibentuk"));
         const QDate monthEnd(in.date.year(), in.date.month(), in.date.daysInMonth());
         for (const QString& statement : allowanceSql(loans, loans + QStringLiteral("_ppap"), in.dbName, d, day(c, monthEnd), monthEnd == in.date))

@@ -1,17 +1,16 @@
 #pragma once
 // The risk-weighted-assets report's build on the statements' connection:
 // the line work table copied from acc_camel, the loans outstanding at the
-// date (neither written off nor foreclosed) with their balance, both
-// quality classes and required allowance from the provision run (set-based,
-// a thousand loans per key range, once per class scale), the GL lines'
-// balances read beforehand, the code-driven lines, the weighting, then the
+// date (neither written off nor foreclosed) with their balance and both
+// quality classes from one set-based pass over their transactions and bills
+// (rules/AtmrSql.h), their required allowance, the GL lines' balances read
+// beforehand, the code-driven lines, the weighting, then the
 // capital steps and the ratio pairs of ledger/rules/AtmrRules. A statement
 // that fails stops the build with its reason (zdb::DbError): no ratio is
 // printed from partial figures.
 
 #include "core/WorkerRun.h"
 #include "ledger/rules/AtmrRules.h"
-#include "loan/rules/ProvisionRules.h"
 
 #include <QDate>
 #include <QHash>
@@ -36,8 +35,6 @@ struct BuildInput {
     bool trz = false;  // APP_INITIAL_LEMBAGA is "TRZ"
     QHash<int, Amount> glBalances;  // by line id, every line with accounts
     QVector<Amount> monthEndAssets;  // line 480's accounts at each month-end
-    ::loan::rules::ProvisionContext provision;
-    QString produkTolu = QStringLiteral("50");
 };
 
 struct BuildResult {

@@ -99,9 +99,6 @@ Tfr_ReportFrame::StepWork buildWork(const ReportRequest& r, const ReportBinder&)
         in.glBalances.insert(item.section(u'=', 0, 0).toInt(), Amount::fromText(item.section(u'=', 1)));
     for (const QString& item : r.given.value(QStringLiteral("assets")).split(u';', Qt::SkipEmptyParts))
         in.monthEndAssets << Amount::fromText(item);
-    in.provision.persenIkatanPinjam = r.given.value(QStringLiteral("persenIkatanPinjam"));
-    in.provision.ikatanAgunanPinjam = r.given.value(QStringLiteral("ikatanAgunanPinjam"));
-    in.produkTolu = r.given.value(QStringLiteral("produkTolu"));
     return [in](zdb::SqlConnection& c, WorkProgress& p, const std::function<bool()>& cancelled) {
         const accounting::atmr::BuildResult result = accounting::atmr::BuildAtmr(c, in, p, cancelled);
         writeParameters(c, in.schema + QStringLiteral(".") + kStem + QStringLiteral("_param"), result);
@@ -318,8 +315,5 @@ std::optional<ReportRun> Tfr_LapATMR::gatherRun(Output output)
     setGivenValue(QStringLiteral("gl"), gl.join(u';'));
     setGivenValue(QStringLiteral("trz"), GetParam(QStringLiteral("APP_INITIAL_LEMBAGA"), QString()).trimmed() == u"TRZ"
                                              ? QStringLiteral("1") : QStringLiteral("0"));
-    setGivenValue(QStringLiteral("persenIkatanPinjam"), GetParam(QStringLiteral("PERSEN_IKATAN_PINJAM"), QStringLiteral("60")));
-    setGivenValue(QStringLiteral("ikatanAgunanPinjam"), GetParam(QStringLiteral("IKATAN_AGUNAN_PINJAM"), QStringLiteral("Z")));
-    setGivenValue(QStringLiteral("produkTolu"), GetParam(QStringLiteral("KRE_KODE_PRODUK_TOLU"), QStringLiteral("50")));
     return Tfr_DeclaredReport::gatherRun(output);
 }

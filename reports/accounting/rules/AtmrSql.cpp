@@ -68,6 +68,43 @@ QString zeroAtmrLinesSql(const QString& table)
         .arg(table);
 }
 
+QStringList loanPassSql(const QString& loans, const QString& work, const QString& db, const QString& date)
+{
+    const QString sums = work + QStringLiteral("_f"), bills = work + QStringLiteral("_b");
+    QStringList out;
+    // The sums from the account's index by date, which holds every column
+    // they need.
+    out << QStringLiteral(
+               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS "
+               "SELECT l.no_rekening, SUM(IF(t.my_kode_trans = '100', t.pokok, 0)) - SUM(IF(t.my_kode_trans = '300', t.pokok, 0)) AS baki, "
+               "SUM(IF(t.my_kode_trans LIKE '3%', t.pokok, 0)) + SUM(IF(t.my_kode_trans LIKE '3%', t.bunga, 0)) AS dibayar "
+               "FROM %2 l JOIN %3.kretrans t FORCE INDEX (ix_rek_eod) ON t.no_rekening = l.no_rekening "
+               "WHERE t.tgl_trans <= %4 GROUP BY l.no_rekening")
+               .arg(sums, loans, db, date);
+    // Both classes from one reading of the bills: how many due bills are
+    // behind, and the oldest (least instalment number, then earliest date,
+    // kept as one integer).
+    out << QStringLiteral(
+               "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS "
+               "SELECT x.no_rekening, SUM(x.tgl_trans <= %4 AND x.pokok + x.bunga > 0 AND x.kp + x.kb > x.dibayar) AS ft, "
+               "FROM_DAYS(MOD(MIN(IF(x.tgl_trans <= %4 AND x.kp + x.kb > x.dibayar, "
+               "x.angsuran_ke * 10000000 + TO_DAYS(x.tgl_trans), NULL)), 10000000)) AS tgl_tunggakan "
+               "FROM (SELECT k.no_rekening, k.angsuran_ke, k.tgl_trans, k.pokok, k.bunga, f.dibayar, "
+               "SUM(k.pokok) OVER w AS kp, SUM(k.bunga) OVER w AS kb "
+               "FROM %2 f JOIN %3.kretrans k FORCE INDEX (ix_rek_angsuran) ON k.no_rekening = f.no_rekening "
+               "WHERE f.baki > 0 AND k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
+               "WINDOW w AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke)) x GROUP BY x.no_rekening")
+               .arg(bills, sums, db, date);
+    out << QStringLiteral(
+               "UPDATE %1 l JOIN %2 f ON f.no_rekening = l.no_rekening LEFT JOIN %3 b ON b.no_rekening = l.no_rekening "
+               "SET l.saldo_nominatif = f.baki, "
+               "l.kolektibilitas = %4.kolek_dari_hari(COALESCE(DATEDIFF(%5, b.tgl_tunggakan), 0)), "
+               "l.kolektibilitas_qln = %4.kolek_dari_frekuensi(COALESCE(b.ft, 0)) WHERE f.baki > 0")
+               .arg(loans, sums, bills, db, date);
+    out << QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1, %2").arg(sums, bills);
+    return out;
+}
+
 QStringList allowanceSql(const QString& loans, const QString& work, const QString& db, const QString& date,
                          const QString& monthEnd, bool classAtDate)
 {

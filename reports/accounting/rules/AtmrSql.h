@@ -25,6 +25,17 @@ QString copyLinesSql(const QString& table, const QString& dbName);
 // The ATMR lines' four amounts zeroed before a build.
 QString zeroAtmrLinesSql(const QString& table);
 
+// The loan pass: every loan's balance at `date` (disbursed 100 less paid
+// 300 principal) and both quality classes in one reading of its
+// transactions and one of its bills: the regulator's class by the days
+// behind the oldest bill the payments leave unpaid (get_kolek_bi), the
+// bank's own by how many bills are behind (get_kolek), each bill judged by
+// the running sum of the bills in instalment order against all payments (3xx)
+// up to the date. Loans with a balance get it and both classes; the others
+// keep 0 and no class. `work` names the session tables it uses (dropped at
+// the end); `date` is an SQL date literal.
+QStringList loanPassSql(const QString& loans, const QString& work, const QString& dbName, const QString& date);
+
 // The required allowance of every loan with a balance, as the provision
 // engine reckons one loan (balance and regulator class at the end of the
 // date's month, the binding's share of the collateral, aged after a loss,
