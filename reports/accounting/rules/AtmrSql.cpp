@@ -115,24 +115,30 @@ QStringList allowanceSql(const QString& loans, const QString& work, const QStrin
                "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS "
                "SELECT f.no_rekening, f.baki, f.kolek, f.kolek_lama, f.collateral, "
                "IF(TRIM(f.no_rekening_old) <> '' AND f.status_kredit = 'RESCHEDULE' AND IFNULL(IF(f.type_kredit = '300', "
-               "%6, f.tgl_realisasi) >= '2015-03-31', 0) AND %3.get_next_angsuran(f.no_rekening, %4) <= 3, "
+               "%5, f.tgl_realisasi) >= '2015-03-31', 0) AND %3.get_next_angsuran(f.no_rekening, %4) <= 3, "
                "f.kolek_lama, f.kolek) AS kelas, "
-               "IF(f.kolek > 3 OR f.kolek_lama > 3, IFNULL(%7, %4), NULL) AS tgl_macet "
+               "IF(f.kolek > 3 OR f.kolek_lama > 3, IFNULL(%6, %4), NULL) AS tgl_macet "
                "FROM (SELECT k.no_rekening, k.no_rekening_old, TRIM(k.status_kredit) AS status_kredit, TRIM(k.type_kredit) AS type_kredit, "
-               "k.tgl_realisasi, SUM(IF(t.my_kode_trans = 100, t.pokok, -t.pokok)) AS baki, %8 AS kolek, "
+               "k.tgl_realisasi, %7 AS baki, %8 AS kolek, "
                "IF(TRIM(IFNULL(k.no_rekening_old_kolek, '')) REGEXP '^[+-]?[0-9]+$', CAST(TRIM(k.no_rekening_old_kolek) AS SIGNED), 0) "
                "AS kolek_lama, ROUND(CASE LOWER(TRIM(IFNULL(ih.nilai_acuan, ''))) WHEN 'harga_pasar' THEN k.harga_pasar "
                "WHEN 'nilai_njop_agunan' THEN k.nilai_njop_agunan WHEN 'nilai_apht_agunan' THEN k.nilai_apht_agunan "
                "ELSE k.nilai_taksasi_agunan END * IFNULL(ih.persen_default, 0) / 100, 4) AS collateral "
-               "FROM %2 l JOIN %3.kredit k ON k.no_rekening = l.no_rekening "
-               "JOIN %3.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans IN (100, 300) AND t.tgl_trans <= %5 "
+               "FROM %2 l JOIN %3.kredit k ON k.no_rekening = l.no_rekening %9"
                "LEFT JOIN %3.kre_kode_ikatan_hukum_agunan ih ON ih.kode_ikatan_hukum = k.ikatan_agunan "
-               "WHERE l.saldo_nominatif > 0 GROUP BY k.no_rekening) f")
-               .arg(work, loans, db, date, monthEnd,
+               "WHERE l.saldo_nominatif > 0%10) f")
+               .arg(work, loans, db, date,
                     dateOf(QStringLiteral("SUBSTRING_INDEX(SUBSTRING_INDEX(%1.get_ptab(f.no_rekening, %2), ';', 2), ';', -1)").arg(db, date)),
-                    dateOf(QStringLiteral("%1.get_tgl_macet(f.no_rekening, %2)").arg(db, date)),
-                    classAtDate ? QStringLiteral("MIN(CAST(l.kolektibilitas AS SIGNED))")
-                                : QStringLiteral("%1.get_kolek_bi(k.no_rekening, %2)").arg(db, monthEnd));
+                    dateOf(QStringLiteral("%1.get_tgl_macet(f.no_rekening, %2)").arg(db, date)))
+               // At its month's end the loan pass's balance and class are the
+               // month-end's: the transactions are not read again.
+               .arg(classAtDate ? QStringLiteral("l.saldo_nominatif") : QStringLiteral("SUM(IF(t.my_kode_trans = 100, t.pokok, -t.pokok))"),
+                    classAtDate ? QStringLiteral("CAST(l.kolektibilitas AS SIGNED)")
+                                : QStringLiteral("%1.get_kolek_bi(k.no_rekening, %2)").arg(db, monthEnd),
+                    classAtDate ? QString()
+                                : QStringLiteral("JOIN %1.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans IN (100, 300) "
+                                                 "AND t.tgl_trans <= %2 ").arg(db, monthEnd),
+                    classAtDate ? QString() : QStringLiteral(" GROUP BY k.no_rekening"));
     // The collateral counts whole up to two years after the loss, half up to
     // three, nothing after.
     const QString collateral = QStringLiteral(

@@ -42,8 +42,9 @@ QStringList loanPassSql(const QString& loans, const QString& work, const QString
 // the old account's class for a young restructuring): its figures per loan
 // into `work`, then the loan work table's saldo_ppapwd from them. `date`
 // and `monthEnd` are SQL date literals. `classAtDate`: the date is its
-// month's end, so the regulator class the loan pass put in the loan work
-// table is the month-end's (else the server's function gives it per loan).
+// month's end, so the balance and regulator class the loan pass put in the
+// loan work table are the month-end's (else the balance is summed again to
+// the month's end and the server's function gives the class per loan).
 QStringList allowanceSql(const QString& loans, const QString& work, const QString& dbName, const QString& date,
                          const QString& monthEnd, bool classAtDate);
 
