@@ -183,7 +183,9 @@ Pairs reportPairs(const QVector<Line>& lines, const Capital& c, const LoanTotals
     Pairs p;
     p.capital = {c.C, c.T};
     p.kap = {loans.classified, nominal(405)};
-    p.ppap = {nominal(410), loans.requiredAllowance};
+    // Both sides of the allowance pair in thousands: line 410 is, the loans'
+    // required allowance is summed in rupiah.
+    p.ppap = {nominal(410), thousands(loans.requiredAllowance)};
     p.roa = {c.L, thousands(averageAssets)};
     p.bopo = {nominal(415), nominal(420)};
     p.cash = {nominal(425), nominal(430)};

@@ -86,8 +86,8 @@ struct Pair {
 
 // The report's numerator and denominator of each ratio, from the placed
 // lines, the capital figures, the loan totals and the average assets (A12,
-// rupiah). The allowance pair keeps its two units (formed in thousands,
-// required in rupiah) as the report layout expects them.
+// rupiah). Every pair is in thousands, the allowance pair too (the loans'
+// required allowance, summed in rupiah, is divided).
 struct Pairs {
     Pair capital, kap, ppap, roa, bopo, cash, ldr, roe, nplOwn, nplBi;
 };

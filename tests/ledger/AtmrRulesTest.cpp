@@ -197,8 +197,10 @@ TEST(AtmrRules, MonthEndsFromJanuaryToTheReportMonth)
     EXPECT_EQ(averageAssets({}), Amount());
 }
 
-// The pairs the report prints, from placed lines: the allowance pair keeps
-// its thousands over rupiah, loans to deposits add core capital to the
+// The pairs the report prints, from placed lines: the allowance pair in
+// thousands on both sides (the required allowance is summed in rupiah, so
+// rupiah under it would rate every bank "Tidak Sehat"), loans to deposits
+// add core capital to the
 // funds, the non-performing loans and the average assets go to thousands
 // rounded on the screen (halves to even: 4,500.5 down, 4,501.5 up).
 TEST(AtmrRules, ReportPairsFromTheLinesAndTheLoans)
@@ -225,7 +227,7 @@ TEST(AtmrRules, ReportPairsFromTheLinesAndTheLoans)
         Pair pair;
         const char *a, *b;
     } cases[] = {
-        {"capital", p.capital, "26000", "300000"}, {"kap", p.kap, "3000", "200000"},  {"ppap", p.ppap, "1500", "1800000"},
+        {"capital", p.capital, "26000", "300000"}, {"kap", p.kap, "3000", "200000"},  {"ppap", p.ppap, "1500", "1800"},
         {"roa", p.roa, "1000", "250000"},          {"bopo", p.bopo, "900", "1000"},   {"cash", p.cash, "50", "1000"},
         {"ldr", p.ldr, "90000", "80000"},          {"roe", p.roe, "875", "40000"},    {"nplOwn", p.nplOwn, "4500", "90000"},
         {"nplBi", p.nplBi, "4502", "90000"},
@@ -237,6 +239,12 @@ TEST(AtmrRules, ReportPairsFromTheLinesAndTheLoans)
     // A missing line counts as 0: no equity lines, no return-on-equity base.
     EXPECT_EQ(reportPairs({}, c, loans, Amount()).roe.b, Amount());
     EXPECT_EQ(rating(Ratio::Ldr, p.ldr.a, p.ldr.b), QStringLiteral("Tidak Sehat"));
+    // 1,500 formed against 1,800 required: 83.33 %.
+    EXPECT_EQ(rating(Ratio::Ppap, p.ppap.a, p.ppap.b), QStringLiteral("Sehat"));
+    // The required allowance goes to thousands as the other loan sums do,
+    // halves to even.
+    LoanTotals half{amt("0"), amt("1800500"), amt("0"), amt("0")};
+    EXPECT_EQ(reportPairs(lines, c, half, Amount()).ppap.b, amt("1800"));
 }
 
 }  // namespace atmrrulestest
