@@ -196,6 +196,59 @@ TEST_F(AtmrSql, BuildTakesTheLoansAsThePerLoanFunctionsDo)
               QStringLiteral("0"));
 }
 
+// The loan pass against the per-loan functions on every month-end of the
+// fixture's year and on days a bill falls due or is paid, with the rows that
+// trip a running sum: two bills under one number (the earlier is the
+// oldest), a bill of nothing, a payment ahead of its bill, an overpaid loan
+// (no balance, no class).
+TEST_F(AtmrSql, LoanPassAgreesWithThePerLoanFunctionsAtEveryDate)
+{
+    loadLoans();
+    exec(QStringLiteral(
+        "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, tgl_jatuh_tempo, "
+        "jml_pinjaman, jml_angsuran, suku_bunga, verifikasi) VALUES "
+        "('R010', 'N1', '001', '01', 100, '2024-01-20', '2024-05-20', 900000, 3, 12, 1), "
+        "('R011', 'N2', '010', '01', 100, '2024-02-01', '2024-04-01', 100000, 2, 12, 1)"));
+    exec(QStringLiteral(
+        "REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
+        "(10001, 'R010', '100', '2024-01-20', 0, 900000, 0), (10002, 'R010', '200', '2024-03-20', 1, 300000, 9000), "
+        "(10003, 'R010', '200', '2024-02-20', 1, 0, 0), (10004, 'R010', '200', '2024-04-20', 2, 300000, 9000), "
+        "(10005, 'R010', '200', '2024-04-25', 2, 0, 4000), (10006, 'R010', '200', '2024-05-20', 3, 300000, 9000), "
+        "(10007, 'R010', '300', '2024-03-25', 1, 300000, 9000), (10008, 'R010', '300', '2024-05-02', 2, 150000, 4500), "
+        "(11001, 'R011', '100', '2024-02-01', 0, 100000, 0), (11002, 'R011', '300', '2024-02-15', 1, 120000, 0), "
+        "(11003, 'R011', '200', '2024-03-01', 1, 50000, 1000)"));
+    const QString loans = DbName + QStringLiteral(".atmr_pass_loans");
+    QVector<QDate> dates;
+    for (int m = 1; m <= 12; ++m)
+        dates << QDate(2024, m, 1).addMonths(1).addDays(-1);
+    dates << QDate(2024, 2, 20) << QDate(2024, 3, 20) << QDate(2024, 3, 25) << QDate(2024, 4, 20) << QDate(2024, 4, 25)
+          << QDate(2024, 5, 2) << QDate(2024, 5, 20);
+    int classified = 0;
+    for (const QDate& date : dates) {
+        const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
+        SCOPED_TRACE(day.toStdString());
+        exec(sqlr::createLoansSql(loans));
+        exec(QStringLiteral("INSERT INTO %1 (no_rekening) SELECT no_rekening FROM $DB.kredit ORDER BY no_rekening").arg(loans));
+        for (const QString& statement : sqlr::loanPassSql(loans, loans + QStringLiteral("_w"), DbName, QStringLiteral("'%1'").arg(day)))
+            exec(statement);
+        const QStringList got = rows(QStringLiteral("SELECT CONCAT(no_rekening, '|', saldo_nominatif, '|', IFNULL(kolektibilitas, '-'), "
+                                                    "'|', IFNULL(kolektibilitas_qln, '-')) FROM %1 ORDER BY no_rekening")
+                                         .arg(loans));
+        const QStringList want = rows(QStringLiteral(
+            "SELECT CONCAT(no_rekening, '|', GREATEST($DB.KreGetSaldoAkhir(no_rekening, '%1'), 0), '|', "
+            "IF($DB.KreGetSaldoAkhir(no_rekening, '%1') > 0, $DB.get_kolek_bi(no_rekening, '%1'), '-'), '|', "
+            "IF($DB.KreGetSaldoAkhir(no_rekening, '%1') > 0, $DB.get_kolek(no_rekening, '%1'), '-')) "
+            "FROM $DB.kredit ORDER BY no_rekening").arg(day));
+        EXPECT_EQ(got, want);
+        classified += rows(QStringLiteral("SELECT no_rekening FROM %1 WHERE kolektibilitas > '1'").arg(loans)).size();
+        exec(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + loans);
+    }
+    // The dates reach loans behind their bills, not only current ones.
+    EXPECT_GT(classified, 5);
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('R010', 'R011')"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening IN ('R010', 'R011')"));
+}
+
 // The screen as accounting uses it: "Setting" opens the line editor, "Cetak"
 // answered Yes builds and prints; a 15-digit loan prints whole in the
 // layout (a clipped field fails the print), the capital against it rates
