@@ -429,6 +429,55 @@ TEST_F(AtmrSql, ScreenRatesEachRatioAtItsBandEdges)
     }
 }
 
+// The GL lines take the chosen office's balance: "*" every office, one
+// office its own only (a cash office's user prints his office by default).
+// Account 1901 holds 4,000,000 at the head office, 2,000,000 at the cash
+// office 002 and 6,000,000 at branch 010 on 20 June; the line weighs 50 %.
+TEST_F(AtmrSql, GlLinesTakeTheChosenOffice)
+{
+    installTemplates();
+    loginAs("admin", "01", "002", "001");
+    loadLoans();
+    exec(QStringLiteral("UPDATE $DB.kredit SET verifikasi = 0"));
+    exec(QStringLiteral("REPLACE INTO $DB.perkiraan (kode_perk, nama_perk, kode_induk, type_perk, level_perk, id_perk, id_induk, "
+                        "g_or_d, d_or_k) VALUES ('1901', 'PENEMPATAN UJI', '', 'HARTA', 0, 9901, 0, 'D', 'D'), "
+                        "('2901', 'SETORAN UJI', '', 'KEWAJIBAN', 0, 9902, 0, 'D', 'K')"));
+    exec(QStringLiteral("DELETE FROM $DB.transaksi_detail WHERE master_id BETWEEN 9112000 AND 9112099"));
+    exec(QStringLiteral("DELETE FROM $DB.transaksi_master WHERE trans_id BETWEEN 9112000 AND 9112099"));
+    exec(QStringLiteral("INSERT INTO $DB.transaksi_master (trans_id, kode_jurnal, tgl_trans, kode_kantor, no_bukti) VALUES "
+                        "(9112001, '', '2024-06-03', '001', 'U1'), (9112002, '', '2024-06-10', '002', 'U2'), "
+                        "(9112003, '', '2024-06-18', '010', 'U3'), (9112004, '', '2024-06-25', '010', 'U4')"));
+    exec(QStringLiteral("INSERT INTO $DB.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES "
+                        "(9112011, 9112001, '1901', 4000000, 0), (9112012, 9112001, '2901', 0, 4000000), "
+                        "(9112021, 9112002, '1901', 2000000, 0), (9112022, 9112002, '2901', 0, 2000000), "
+                        "(9112031, 9112003, '1901', 6000000, 0), (9112032, 9112003, '2901', 0, 6000000), "
+                        "(9112041, 9112004, '1901', 9000000, 0), (9112042, 9112004, '2901', 0, 9000000)"));
+    exec(QStringLiteral("DELETE FROM $DB.acc_camel"));
+    exec(QStringLiteral("INSERT INTO $DB.acc_camel (id, no_id, jenis, deskripsi, bobot_resiko, kode_perk) VALUES "
+                        "(1, '1', 'ATMR', 'Penempatan', 50, '1901')"));
+    Tfr_LapATMR f;
+    EXPECT_EQ(f.cb_kantor->currentData().toString(), QStringLiteral("002"));
+    const struct {
+        const char* office;
+        const char* weighted;  // cJumlahATMR, thousands
+    } cases[] = {{"002", "1000"}, {"*", "6000"}, {"010", "3000"}, {"001", "2000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.office);
+        f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(c.office)));
+        f.tgl2->setDate(QDate(2024, 6, 20));
+        answers.nextQuestion(true);
+        f.bt_cetak->click();
+        ASSERT_TRUE(f.lastRun()) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(Amount::fromText(f.lastRun()->parameters.value(QStringLiteral("cJumlahATMR")).toString()),
+                  Amount::fromText(QString::fromLatin1(c.weighted)));
+        closePreviews();
+    }
+    exec(QStringLiteral("DELETE FROM $DB.transaksi_detail WHERE master_id BETWEEN 9112000 AND 9112099"));
+    exec(QStringLiteral("DELETE FROM $DB.transaksi_master WHERE trans_id BETWEEN 9112000 AND 9112099"));
+    exec(QStringLiteral("DELETE FROM $DB.perkiraan WHERE kode_perk IN ('1901', '2901')"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET verifikasi = IF(no_rekening = 'R008', 0, 1)"));
+}
+
 // ATMR.log that cannot be written (a folder in its place): the screen says
 // so and prints nothing rather than a report without its average assets.
 TEST_F(AtmrSql, UnwritableLogStopsThePrint)
