@@ -180,6 +180,9 @@ const ReportDeclaration& Tfr_LapATMR::Declaration()
         c.dateCaption = QStringLiteral("Per Tanggal");
         c.outputs = Output::SharedPreview;
         c.readOnReplica = true;
+        // The capital and the ratios print even when the form holds no
+        // weighted-asset line yet: zeros, never "no data".
+        c.printEmpty = true;
         d.tgl2MonthEnd = true;
         d.inputs = {ChoiceInput("cb_pembagi", "Satuan Pembagi",
                                 {QStringLiteral("1 - Satuan Rupiah"), QStringLiteral("2 - Ribuan Rupiah")})};

@@ -478,6 +478,27 @@ TEST_F(AtmrSql, GlLinesTakeTheChosenOffice)
     exec(QStringLiteral("UPDATE $DB.kredit SET verifikasi = IF(no_rekening = 'R008', 0, 1)"));
 }
 
+// A form without weighted-asset lines (only capital lines kept yet) is no
+// empty report: it prints its zeros and the capital, without "no data".
+TEST_F(AtmrSql, FormWithoutWeightedLinesPrintsItsZeros)
+{
+    installTemplates();
+    loginAs("admin", "01", "001", "001");
+    exec(QStringLiteral("DELETE FROM $DB.acc_camel"));
+    exec(QStringLiteral("INSERT INTO $DB.acc_camel (id, no_id, jenis, deskripsi, bobot_resiko, saldo_nominal, saldo_atmr) VALUES "
+                        "(50, '50', 'MODAL1', 'Modal disetor', 100, 700, 700)"));
+    Tfr_LapATMR f;
+    f.tgl2->setDate(kReportDate);
+    answers.nextQuestion(false);
+    f.bt_cetak->click();
+    ASSERT_TRUE(f.lastRun() && f.lastPreview()) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_FALSE(answers.messageTexts().join(u'|').contains(QStringLiteral("Tidak ada data")));
+    EXPECT_EQ(Amount::fromText(f.lastRun()->parameters.value(QStringLiteral("cJumlahModalInti")).toString()), Amount::fromInt(700));
+    EXPECT_EQ(Amount::fromText(f.lastRun()->parameters.value(QStringLiteral("cJumlahATMR")).toString()), Amount());
+    EXPECT_TRUE(pdfText(*f.lastPreview()).contains(QStringLiteral("Modal disetor")));
+    closePreviews();
+}
+
 // ATMR.log that cannot be written (a folder in its place): the screen says
 // so and prints nothing rather than a report without its average assets.
 TEST_F(AtmrSql, UnwritableLogStopsThePrint)
