@@ -213,21 +213,23 @@ TEST_F(ExpiredIdList, PrintAndItsLimit)
 
 // User kinds x the designer: shown to administrators and IT only; it opens
 // on the print's template drawn over the list as shown (its search), is no
-// print (not counted, no authoriser), and an empty list opens none. A user
-// it is hidden from gets no designer however the click comes.
+// print (not counted, and no authoriser once the user's prints reached the
+// limit), and an empty list opens none. A user it is hidden from gets no
+// designer however the click comes.
 TEST_F(ExpiredIdList, TheDesignerForAdministratorsAndITOnly)
 {
     DesignerWatch designer(answers);
     const auto design = [&](Tfr_DaftarNasabahExpiredKTP& f) { return designer.open([&] { f.bt_designClick(); }); };
     struct Case {
         const char* user;
+        const char* id;
         bool designs;
     };
-    const Case cases[] = {{"admin", true}, {"it_pusat", true}, {"akt_garut", false}, {"ao_garut2", false}};
+    const Case cases[] = {{"admin", "1", true}, {"it_pusat", "74", true}, {"akt_garut", "73", false}, {"ao_garut2", "72", false}};
     SetParam(QStringLiteral("MAX_LIMIT_LAPORAN"), QStringLiteral("1"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
-        loginAs(c.user, "7", "001", "001");
+        loginAs(c.user, c.id, "001", "001");
         answers.clear();
         Tfr_DaftarNasabahExpiredKTP f;
         choose(f, "001");
@@ -244,7 +246,11 @@ TEST_F(ExpiredIdList, TheDesignerForAdministratorsAndITOnly)
         for (const char* part : {"ANDI", "Per Tanggal : 30 Juni 2024"})
             EXPECT_TRUE(first.contains(QString::fromLatin1(part))) << part << "\n" << first.toStdString();
         EXPECT_FALSE(first.contains(QStringLiteral("FANI"))) << first.toStdString();
-        // Opened again past the print limit of one: no print, no authoriser.
+        // The one print the limit allows, then the designer again: no
+        // authoriser asked, nothing counted.
+        f.bt_print->click();
+        EXPECT_TRUE(shownPreview()) << answers.messageTexts().join(u'\n').toStdString();
+        closePreviews();
         EXPECT_FALSE(design(f).isEmpty());
         EXPECT_EQ(answers.questionsAsked(), 0);
         EXPECT_TRUE(f.bt_design->isEnabled());
@@ -253,8 +259,9 @@ TEST_F(ExpiredIdList, TheDesignerForAdministratorsAndITOnly)
         EXPECT_TRUE(design(f).isEmpty());
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Data Masih Kosong !")));
     }
+    // The two prints alone.
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.log_report_cetak WHERE kd_menu = 'fr_DaftarNasabahExpiredKTP'")),
-              QStringLiteral("0"));
+              QStringLiteral("2"));
 }
 
 // An office with 1,001 such customers shows 1,000 and says how many there are.

@@ -284,20 +284,24 @@ inline void closePreviews()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The print preview on show (a print of a screen that keeps none, say a
-// declared print of a list), or null.
 // The designer a click opens: its title, a line break and the texts of its
 // pages; empty when the click opened none. Each call scripts one answer,
-// all alike, so one a click left unused takes the place of the next.
+// all alike, so one a click left unused takes the place of the next; a
+// dialog other than the designer that takes one is turned down and fails
+// the test.
 class DesignerWatch {
 public:
     explicit DesignerWatch(ztest::ScriptedAnswers& answers) : answers_(answers) {}
     QString open(const std::function<void()>& click)
     {
         answers_.nextModal([opened = opened_](QDialog& d) {
-            auto& designer = static_cast<Tfr_ReportDesigner&>(d);
-            QString drawn = designer.windowTitle();
-            if (const auto pages = designer.RvRenderPreview1->pages())
+            auto* designer = qobject_cast<Tfr_ReportDesigner*>(&d);
+            if (!designer) {
+                ADD_FAILURE() << "a designer answer taken by " << d.objectName().toStdString();
+                return int(QDialog::Rejected);
+            }
+            QString drawn = designer->windowTitle();
+            if (const auto pages = designer->RvRenderPreview1->pages())
                 for (int i = 0; i < pages->pageCount(); ++i)
                     drawn += u'\n' + pages->pageTexts(i).join(u'\n');
             *opened << drawn;
@@ -313,6 +317,8 @@ private:
     std::shared_ptr<QStringList> opened_ = std::make_shared<QStringList>();
 };
 
+// The print preview on show (a print of a screen that keeps none, say a
+// declared print of a list), or null.
 inline Tfr_FormPreview* shownPreview()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
