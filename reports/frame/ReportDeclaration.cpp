@@ -149,10 +149,20 @@ void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const Q
     Tfr_DeclaredReport printer(declaration, owner);
     for (auto it = given.constBegin(); it != given.constEnd(); ++it)
         printer.setGivenValue(it.key(), it.value());
-    if (output == Output::LayoutPrint)
+    if (output == Output::Designer)
+        printer.bt_designClick();
+    else if (output == Output::LayoutPrint)
         printer.bt_cetak2Click();
     else
         printer.bt_cetakClick();
+}
+
+QPushButton* DeclaredDesignerButton(QWidget* owner, const ReportDeclaration& declaration)
+{
+    const ReportConfig& c = declaration.config;
+    QPushButton* b = ScreenButton(owner, c.designerName, c.designerCaption);
+    b->setVisible(has(c.outputs, Output::Designer) && DesignerEntitled(c));
+    return b;
 }
 
 QString Tfr_DeclaredReport::inputValue(const QString& name) const

@@ -284,9 +284,19 @@ struct ReportDeclaration {
 // The print of a screen that is not a report (a list whose print is one
 // button): the declaration's print path (rows, template, preview and its
 // messages) run for `owner`, with the values the screen gives as :name and
-// {given:name}.
+// {given:name}. Output::Designer opens the layout designer on the template
+// the layout print uses, as a report's "Design" does (with the rows the
+// print would read when the declaration's designerGathers is set), for the
+// users DesignerEntitled lets in.
 void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given,
                    Output output = Output::SharedPreview);
+
+// The "Design" button of a screen that prints through PrintDeclared, as a
+// report has it: the name and caption of the declaration's designerName and
+// designerCaption, shown only when the declaration has the designer and the
+// login user is entitled to it. The screen connects its click to
+// PrintDeclared(..., Output::Designer) with its print's values.
+QPushButton* DeclaredDesignerButton(QWidget* owner, const ReportDeclaration& declaration);
 
 // The requesting-user choice of the request reports ("cb_user_id"): "*"
 // for every user, then each user of the user table as "NAME - id".

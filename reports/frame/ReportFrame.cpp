@@ -270,6 +270,11 @@ QVector<ExportColumn> templateExportColumns(const zrep::ReportTemplate& layout, 
 
 QString ReportQuote(const QString& value) { return QuotedStr(value); }
 
+bool DesignerEntitled(const ReportConfig& config)
+{
+    return config.designerGroups == u"*" || IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, config.designerGroups);
+}
+
 Tfr_ReportFrame::Tfr_ReportFrame(const ReportConfig& config, QWidget* parent)
     : Tfr_template(parent), MyQKodeCabang(MainConnection()), MyQKodeAreaKerja(MainConnection()),
       MyQLapKodeKantor(MainConnection()), config_(config)
@@ -514,7 +519,7 @@ void Tfr_ReportFrame::FormCreate()
     user_.area = user_.areaRule ? GetUserArea(LoginUser) : QString();
     user_.areaOnStarOnly = config_.areaRuleStarOnly;
 
-    const bool designer = admin || config_.designerGroups == u"*" || IsUserInGroup(LoginUser, config_.designerGroups);
+    const bool designer = DesignerEntitled(config_);
     bt_design->setVisible(has(config_.outputs, Output::Designer) && designer);
     if (config_.layoutPrintEntitledOnly)
         bt_cetak2->setVisible(has(config_.outputs, Output::LayoutPrint) && designer);
@@ -1239,6 +1244,9 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
 
 void Tfr_ReportFrame::bt_designClick()
 {
+    // Only for the users the button is shown to, however the click came.
+    if (!has(config_.outputs, Output::Designer) || !DesignerEntitled(config_))
+        return;
     const QString file = designerTemplate();
     if (file.isEmpty() || running_)
         return;

@@ -509,3 +509,8 @@ private:
 
 // The quoting of values in a report statement (the main connection's).
 QString ReportQuote(const QString& value);
+
+// Whether the login user is one the designer of a screen so configured is
+// for (and its layout print, when layoutPrintEntitledOnly): an
+// administrator or a user of its designer groups.
+bool DesignerEntitled(const ReportConfig& config);

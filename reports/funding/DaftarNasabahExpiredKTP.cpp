@@ -57,7 +57,10 @@ const ReportDeclaration& ExpiredIdPrint()
         ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_DaftarNasabahExpiredKTP");
         c.caption = QStringLiteral("Daftar Nasabah yang KTP sudah Expired");
-        c.outputs = Output::SharedPreview | Output::LayoutPrint;
+        c.outputs = Output::SharedPreview | Output::LayoutPrint | Output::Designer;
+        // The designer draws the list as shown, with its memos; opening it
+        // is no print and not counted.
+        c.designerGathers = true;
         c.printLimit = true;
         c.noDataText = QStringLiteral("Data Masih Kosong !");
         d.period = QStringLiteral("Per Tanggal : {today}");
@@ -116,6 +119,7 @@ Tfr_DaftarNasabahExpiredKTP::Tfr_DaftarNasabahExpiredKTP(QWidget* parent)
     bt_refresh = ScreenButton(this, "bt_refresh", QStringLiteral("Refresh"));
     bt_print = ScreenButton(this, "bt_print", QStringLiteral("&Print"));
     bt_print2 = ScreenButton(this, "bt_print2", QStringLiteral("&Print2"));
+    bt_design = DeclaredDesignerButton(this, ExpiredIdPrint());
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Close"));
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this));
@@ -128,7 +132,7 @@ Tfr_DaftarNasabahExpiredKTP::Tfr_DaftarNasabahExpiredKTP(QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(DBGrid1, 1);
     layout->addWidget(lb_lebih);
-    layout->addLayout(ButtonRow({bt_refresh, bt_print, bt_print2, bt_close}));
+    layout->addLayout(ButtonRow({bt_refresh, bt_print, bt_print2, bt_design, bt_close}));
     resize(1000, 520);
     move(50, 50);
     connect(bt_search, &QPushButton::clicked, this, &Tfr_DaftarNasabahExpiredKTP::bt_searchClick);
@@ -136,6 +140,7 @@ Tfr_DaftarNasabahExpiredKTP::Tfr_DaftarNasabahExpiredKTP(QWidget* parent)
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_DaftarNasabahExpiredKTP::bt_refreshClick);
     connect(bt_print, &QPushButton::clicked, this, &Tfr_DaftarNasabahExpiredKTP::bt_printClick);
     connect(bt_print2, &QPushButton::clicked, this, &Tfr_DaftarNasabahExpiredKTP::bt_print2Click);
+    connect(bt_design, &QPushButton::clicked, this, &Tfr_DaftarNasabahExpiredKTP::bt_designClick);
     connect(flg_show, &QCheckBox::clicked, this, &Tfr_DaftarNasabahExpiredKTP::flg_showClick);
     connect(bt_close, &QPushButton::clicked, this, &QDialog::close);
     if (!MainConnectionUp()) {
@@ -236,7 +241,7 @@ void Tfr_DaftarNasabahExpiredKTP::print(Output output)
         ShowMsg(2, QStringLiteral("Data Masih Kosong !"));
         return;
     }
-    QPushButton* button = output == Output::LayoutPrint ? bt_print2 : bt_print;
+    QPushButton* button = output == Output::LayoutPrint ? bt_print2 : output == Output::Designer ? bt_design : bt_print;
     button->setEnabled(false);
     const QString order = MyQLapNasabahExpiredKTP2.macro(QStringLiteral("ORDER")).mid(QStringLiteral("ORDER BY ").size());
     PrintDeclared(this, ExpiredIdPrint(),
@@ -248,3 +253,4 @@ void Tfr_DaftarNasabahExpiredKTP::print(Output output)
 
 void Tfr_DaftarNasabahExpiredKTP::bt_printClick() { print(Output::SharedPreview); }
 void Tfr_DaftarNasabahExpiredKTP::bt_print2Click() { print(Output::LayoutPrint); }
+void Tfr_DaftarNasabahExpiredKTP::bt_designClick() { print(Output::Designer); }

@@ -5,7 +5,8 @@
 // that customer service can ask them for a renewed card. A searchable,
 // sortable list that stays open beside the other screens; its two prints
 // are a declared print (ExpiredIdPrint) under the print-count limit, which
-// counts every print of an office by the user whatever the day.
+// counts every print of an office by the user whatever the day; its
+// "Design" opens the layout designer on that print for entitled users.
 
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
@@ -34,6 +35,8 @@ public:
     zgrid::DataGrid* DBGrid1 = nullptr;
     QLabel* lb_lebih = nullptr;
     QPushButton *bt_refresh = nullptr, *bt_print = nullptr, *bt_print2 = nullptr, *bt_close = nullptr;
+    // "Design": the layout designer on the list's print, for entitled users only.
+    QPushButton* bt_design = nullptr;
     zdb::SqlQuery MyQLapNasabahExpiredKTP2;
 
     void FormActivate() override;
@@ -46,6 +49,7 @@ public slots:
     void bt_refreshClick();
     void bt_printClick();
     void bt_print2Click();
+    void bt_designClick();
     void flg_showClick();
 
 private:

@@ -68,7 +68,11 @@ const ReportDeclaration& CustomerProfilePrint()
         ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_LapProfileFasilitasNasabah");
         c.caption = QStringLiteral("Laporan Profile Fasilitas Nasabah");
-        c.outputs = Output::SharedPreview | Output::LayoutPrint | Output::SheetExport;
+        c.outputs = Output::SharedPreview | Output::LayoutPrint | Output::SheetExport | Output::Designer;
+        c.designerName = "bt_desain";
+        c.designerCaption = QStringLiteral("&Desain");
+        // The designer draws the customer's profile as the print loads it.
+        c.designerGathers = true;
         c.exportPrefix = QStringLiteral("Laporan Profil Fasilitas Nasabah");
         c.noDataText = QStringLiteral("Maaf, Tidak ada data !");
         d.steps = {
@@ -157,6 +161,7 @@ Tfr_LapProfileFasilitasNasabah::Tfr_LapProfileFasilitasNasabah(QWidget* parent) 
     bt_cari = ScreenButton(this, "bt_cari", QStringLiteral("Cari"));
     bt_print = ScreenButton(this, "bt_print", QStringLiteral("&Print"));
     bt_print2 = ScreenButton(this, "bt_print2", QStringLiteral("&Print2"));
+    bt_desain = DeclaredDesignerButton(this, CustomerProfilePrint());
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Close"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Nama Nasabah"), nm_nasabah);
@@ -176,7 +181,7 @@ Tfr_LapProfileFasilitasNasabah::Tfr_LapProfileFasilitasNasabah(QWidget* parent) 
     form->addRow(QStringLiteral("Nasabah ID"), found);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(ButtonRow({bt_cari, bt_print, bt_print2, bt_close}));
+    layout->addLayout(ButtonRow({bt_cari, bt_print, bt_print2, bt_desain, bt_close}));
     setPrintable(false);
     for (QLineEdit* e : {nm_nasabah, no_identitas, nama_ibu_kandung, tempat_lahir, no_telp, no_hp})
         connect(e, &QLineEdit::textChanged, this, &Tfr_LapProfileFasilitasNasabah::nm_nasabahChange);
@@ -185,6 +190,7 @@ Tfr_LapProfileFasilitasNasabah::Tfr_LapProfileFasilitasNasabah(QWidget* parent) 
     connect(bt_cari, &QPushButton::clicked, this, &Tfr_LapProfileFasilitasNasabah::bt_cariClick);
     connect(bt_print, &QPushButton::clicked, this, &Tfr_LapProfileFasilitasNasabah::bt_printClick);
     connect(bt_print2, &QPushButton::clicked, this, &Tfr_LapProfileFasilitasNasabah::bt_print2Click);
+    connect(bt_desain, &QPushButton::clicked, this, &Tfr_LapProfileFasilitasNasabah::bt_desainClick);
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -303,3 +309,4 @@ void Tfr_LapProfileFasilitasNasabah::print(Output output)
 
 void Tfr_LapProfileFasilitasNasabah::bt_printClick() { print(Output::SharedPreview); }
 void Tfr_LapProfileFasilitasNasabah::bt_print2Click() { print(Output::LayoutPrint); }
+void Tfr_LapProfileFasilitasNasabah::bt_desainClick() { print(Output::Designer); }

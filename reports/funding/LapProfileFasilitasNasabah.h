@@ -5,7 +5,8 @@
 // particulars (all bound values); several matches go through the customer
 // picker. The print is a declared print (CustomerProfilePrint): the
 // customer and the three account lists, each list with one "Tidak Ada Data"
-// line when the customer has none.
+// line when the customer has none. "&Desain" opens the layout designer on
+// that print for entitled users.
 
 #include "core/FormTemplate.h"
 #include "reports/frame/ReportDeclaration.h"
@@ -25,12 +26,16 @@ public:
     QCheckBox* chk_tgl_lahir = nullptr;  // the date's tick box
     QLineEdit *no_telp = nullptr, *no_hp = nullptr, *nasabah_id = nullptr, *nama_nasabah = nullptr;
     QPushButton *bt_search_nasabah = nullptr, *bt_cari = nullptr, *bt_print = nullptr, *bt_print2 = nullptr, *bt_close = nullptr;
+    // "&Desain": the layout designer on the profile's print, for entitled
+    // users only; like a print, it needs a new search afterwards.
+    QPushButton* bt_desain = nullptr;
 
 public slots:
     void nm_nasabahChange();
     void bt_cariClick();
     void bt_printClick();
     void bt_print2Click();
+    void bt_desainClick();
 
 private:
     void fill(const QString& id, const QString& name);

@@ -4,7 +4,9 @@
 // black-listed only match is filled with a warning), and prints the
 // customer with every verified account, a "Tidak Ada Data" line of zero
 // amounts and 31/12/1899 for a list without one; the age counts 365.25-day
-// years; 15-digit amounts read back from the PDF unclipped.
+// years; 15-digit amounts read back from the PDF unclipped. "&Desain" is
+// there for administrators and IT only and opens the designer on the
+// print's template drawn over the customer's profile.
 // Method: customers and accounts written into the tables, the savings
 // balances through their transactions, the deposit as its master keeps it.
 //   P01 PUTRI SALSABILA  verified, born 29 Feb 1980, id 3201999; savings PT1
@@ -34,6 +36,8 @@ protected:
                             "alamat) VALUES ('P01', 'PUTRI SALSABILA', '1', 0, '3201999', '1980-02-29', 'BOGOR', 'JL. MAWAR 1'), "
                             "('P02', 'PUTRI AYU', '1', 1, '3201888', '1985-05-05', 'BOGOR', 'JL. MAWAR 2'), "
                             "('P03', 'PUTRI BELUM', '0', 0, '3201777', '1990-01-01', 'BOGOR', '')"));
+        exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                            "('it_pusat', '74', 'IT PUSAT', '0', 'IT', ''), ('cs_bogor', '75', 'CS BOGOR', '0', 'CS', '')"));
         exec(QStringLiteral("REPLACE INTO $DB.tab_produk (kode_produk, deskripsi_produk) VALUES ('01', 'TABUNGAN UMUM')"));
         exec(QStringLiteral("INSERT INTO $DB.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, verifikasi, tgl_register, suku_bunga) "
                             "VALUES ('PT1', 'P01', '001', '01', 1, '2024-01-02', 2.5), ('PT2', 'P01', '001', '01', 1, '2023-01-02', 2.5)"));
@@ -180,6 +184,48 @@ TEST_F(CustomerProfile, PrintWithPlaceholdersAndAge)
             EXPECT_FALSE(workbookHas(file, QStringLiteral("PT1")));
         }
         closePreviews();
+    }
+}
+
+// User kinds x the designer: shown to administrators and IT only; it opens
+// on the print's template drawn over the found customer's profile and,
+// like a print, asks for a new search; with no customer found it opens
+// none. A user it is hidden from gets no designer however the click comes.
+TEST_F(CustomerProfile, TheDesignerForAdministratorsAndITOnly)
+{
+    DesignerWatch designer(answers);
+    struct Case {
+        const char* user;
+        bool designs;
+    };
+    const Case cases[] = {{"admin", true}, {"it_pusat", true}, {"cs_bogor", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        loginAs(c.user, "7", "001", "001");
+        answers.clear();
+        Tfr_LapProfileFasilitasNasabah f;
+        EXPECT_EQ(f.bt_desain->objectName(), QStringLiteral("bt_desain"));
+        EXPECT_EQ(f.bt_desain->text(), QStringLiteral("&Desain"));
+        EXPECT_EQ(!f.bt_desain->isHidden(), c.designs);
+        if (c.designs) {
+            EXPECT_TRUE(designer.open([&] { f.bt_desainClick(); }).isEmpty());
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Tidak ada data !")));
+        }
+        f.nm_nasabah->setText(QStringLiteral("SALSA"));
+        f.bt_cari->click();
+        ASSERT_EQ(f.nasabah_id->text(), QStringLiteral("P01")) << answers.messageTexts().join(u'\n').toStdString();
+        const QString drawn = designer.open([&] { f.bt_desainClick(); });
+        if (!c.designs) {
+            EXPECT_TRUE(drawn.isEmpty()) << drawn.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(drawn.startsWith(QStringLiteral("Report Designer - RvLapProfileFasilitasNasabah.zrpt\n"))) << drawn.toStdString();
+        for (const char* part : {"PUTRI SALSABILA", "(44 Tahun)", "PT1", "PD1", "Tidak Ada Data"})
+            EXPECT_TRUE(drawn.contains(QString::fromLatin1(part))) << part << "\n" << drawn.toStdString();
+        EXPECT_FALSE(drawn.contains(QStringLiteral("PK1")));  // the unverified loan
+        EXPECT_FALSE(f.bt_print->isEnabled());
+        EXPECT_FALSE(f.bt_print2->isEnabled());
+        EXPECT_FALSE(shownPreview());
     }
 }
 

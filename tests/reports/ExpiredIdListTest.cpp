@@ -5,7 +5,9 @@
 // character (the text a bound value, quote and all) and sorts by name; a
 // title click turns the order; the print follows the list, reads back from
 // its PDF, and its third print of the office by the user asks for an
-// authoriser, also on a later day.
+// authoriser, also on a later day. Its "Design" is there for administrators
+// and IT only and opens the designer on the print's template, drawn over
+// the list as shown, without counting as a print.
 // Method: customers and accounts written into the tables; savings balances
 // through their transactions, deposit and loan balances as the masters keep
 // them. Business date 30 June 2024.
@@ -32,6 +34,8 @@ protected:
         ReportsDb::SetUpTestSuite();
         RegisterReportsMenuCommands();
         addScopeUsers();
+        exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                            "('it_pusat', '74', 'IT PUSAT', '0', 'IT', '')"));
         exec(QStringLiteral("DELETE FROM $DB.tabtrans WHERE no_rekening LIKE 'XT_'"));
         exec(QStringLiteral("DELETE FROM $DB.tabung WHERE no_rekening LIKE 'XT_'"));
         exec(QStringLiteral("DELETE FROM $DB.deposito WHERE no_rekening LIKE 'XD_'"));
@@ -205,6 +209,59 @@ TEST_F(ExpiredIdList, PrintAndItsLimit)
     f.bt_searchClick();
     f.bt_print->click();
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Data Masih Kosong !")));
+}
+
+// User kinds x the designer: shown to administrators and IT only; it opens
+// on the print's template drawn over the list as shown (its search), is no
+// print (not counted, and no authoriser once the user's prints reached the
+// limit), and an empty list opens none. A user it is hidden from gets no
+// designer however the click comes.
+TEST_F(ExpiredIdList, TheDesignerForAdministratorsAndITOnly)
+{
+    DesignerWatch designer(answers);
+    const auto design = [&](Tfr_DaftarNasabahExpiredKTP& f) { return designer.open([&] { f.bt_designClick(); }); };
+    struct Case {
+        const char* user;
+        const char* id;
+        bool designs;
+    };
+    const Case cases[] = {{"admin", "1", true}, {"it_pusat", "74", true}, {"akt_garut", "73", false}, {"ao_garut2", "72", false}};
+    SetParam(QStringLiteral("MAX_LIMIT_LAPORAN"), QStringLiteral("1"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        loginAs(c.user, c.id, "001", "001");
+        answers.clear();
+        Tfr_DaftarNasabahExpiredKTP f;
+        choose(f, "001");
+        EXPECT_EQ(f.bt_design->objectName(), QStringLiteral("bt_design"));
+        EXPECT_EQ(f.bt_design->text(), QStringLiteral("Design"));
+        EXPECT_EQ(!f.bt_design->isHidden(), c.designs);
+        f.Edit1->setText(QStringLiteral("ANDI"));
+        const QString first = design(f);
+        if (!c.designs) {
+            EXPECT_TRUE(first.isEmpty()) << first.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(first.startsWith(QStringLiteral("Report Designer - RvLapNasabahExpiredKTP.zrpt\n"))) << first.toStdString();
+        for (const char* part : {"ANDI", "Per Tanggal : 30 Juni 2024"})
+            EXPECT_TRUE(first.contains(QString::fromLatin1(part))) << part << "\n" << first.toStdString();
+        EXPECT_FALSE(first.contains(QStringLiteral("FANI"))) << first.toStdString();
+        // The one print the limit allows, then the designer again: no
+        // authoriser asked, nothing counted.
+        f.bt_print->click();
+        EXPECT_TRUE(shownPreview()) << answers.messageTexts().join(u'\n').toStdString();
+        closePreviews();
+        EXPECT_FALSE(design(f).isEmpty());
+        EXPECT_EQ(answers.questionsAsked(), 0);
+        EXPECT_TRUE(f.bt_design->isEnabled());
+
+        f.Edit1->setText(QStringLiteral("TIDAK ADA"));
+        EXPECT_TRUE(design(f).isEmpty());
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Data Masih Kosong !")));
+    }
+    // The two prints alone.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.log_report_cetak WHERE kd_menu = 'fr_DaftarNasabahExpiredKTP'")),
+              QStringLiteral("2"));
 }
 
 // An office with 1,001 such customers shows 1,000 and says how many there are.

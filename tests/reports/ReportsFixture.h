@@ -9,6 +9,7 @@
 #include "core/GetTglPeriode.h"
 #include "core/Messages.h"
 #include "core/ReportParams.h"
+#include "core/ReportDesigner.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/TemplateCari.h"
@@ -23,6 +24,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace reptest {
 
@@ -279,6 +283,39 @@ inline void closePreviews()
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// The designer a click opens: its title, a line break and the texts of its
+// pages; empty when the click opened none. Each call scripts one answer,
+// all alike, so one a click left unused takes the place of the next; a
+// dialog other than the designer that takes one is turned down and fails
+// the test.
+class DesignerWatch {
+public:
+    explicit DesignerWatch(ztest::ScriptedAnswers& answers) : answers_(answers) {}
+    QString open(const std::function<void()>& click)
+    {
+        answers_.nextModal([opened = opened_](QDialog& d) {
+            auto* designer = qobject_cast<Tfr_ReportDesigner*>(&d);
+            if (!designer) {
+                ADD_FAILURE() << "a designer answer taken by " << d.objectName().toStdString();
+                return int(QDialog::Rejected);
+            }
+            QString drawn = designer->windowTitle();
+            if (const auto pages = designer->RvRenderPreview1->pages())
+                for (int i = 0; i < pages->pageCount(); ++i)
+                    drawn += u'\n' + pages->pageTexts(i).join(u'\n');
+            *opened << drawn;
+            return int(QDialog::Rejected);
+        });
+        const qsizetype before = opened_->size();
+        click();
+        return opened_->size() > before ? opened_->last() : QString();
+    }
+
+private:
+    ztest::ScriptedAnswers& answers_;
+    std::shared_ptr<QStringList> opened_ = std::make_shared<QStringList>();
+};
 
 // The print preview on show (a print of a screen that keeps none, say a
 // declared print of a list), or null.
