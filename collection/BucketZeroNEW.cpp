@@ -1,6 +1,7 @@
 #include "collection/BucketZeroNEW.h"
 
 #include "collection/GrafikBucket.h"
+#include "collection/KpiScreenSupport.h"
 #include "core/DateUtils.h"
 #include "core/FormPreview.h"
 #include "core/Messages.h"
@@ -52,8 +53,14 @@ const ReportDeclaration& BucketZeroPrint()
                  "k3.kode_group2, g2.deskripsi_group2, k3.kode_group3, g3.deskripsi_group3, kr.kode_group4, g4.deskripsi_group4, "
                  "k3.kode_group6, g6.deskripsi_group6, kr.kode_group7, g7.deskripsi_group7, k3.bulan, k3.tahun, k3.nasabah_id, "
                  "ns.nama_nasabah, ns.alamat, kr.baki_debet, k3.tunggakan_hari, k3.ft_pokok, k3.ft_bunga, "
-                 "IF(:kolek = '1', k3.kolek_bi, k3.kolek_internal) AS kolek_bi, k3.last_update, kr.JML_PINJAMAN, "
-                 "kr.NILAI_TAKSASI_AGUNAN, kr.TGL_JATUH_TEMPO AS tgl_akhir_tenor, %1 AS bucket, ak.kode_area, ak.kode_region "
+                 "IF(:kolek = '1', k3.kolek_bi, k3.kolek_internal) AS kolek_bi, k3.last_update, "
+                 // The last payment is shown to the head office's staff only.
+                 "IF(:inisial = 'HO', {DbName}.get_last_payment(k3.no_rekening, :tgl), NULL) AS last_payment, "
+                 "{DbName}.get_next_angsuran_value(k3.no_rekening, :tgl) AS angsuran, "
+                 "{DbName}.get_tgl_jt_tempo_bln_ini(k3.no_rekening, :tgl) AS tgl_jt_tempo, kr.JML_PINJAMAN, "
+                 "kr.NILAI_TAKSASI_AGUNAN, kr.TGL_JATUH_TEMPO AS tgl_akhir_tenor, %1 AS bucket, "
+                 "{DbName}.get_app_id(k3.no_rekening) AS application_id, ak.kode_area, ak.kode_region, "
+                 "{DbName}.get_bunga_berjalan(k3.no_rekening, :tgl) AS bunga_berjalan "
                  "FROM {DbReport}.`bucket_nol` k3 LEFT JOIN {DbName}.kre_nominatif kr ON kr.no_rekening = k3.no_rekening "
                  "LEFT JOIN {DbName}.nasabah ns ON ns.nasabah_id = k3.nasabah_id "
                  "LEFT JOIN {DbName}.kre_kode_group2 g2 ON g2.kode_group2 = k3.kode_group2 "
@@ -83,6 +90,79 @@ const ReportDeclaration& BucketZeroPrint()
     return d;
 }
 
+const ReportDeclaration& NonStarterPrint()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_BucketZeroNonStarter");
+        c.caption = QStringLiteral("Transaksi Bucket Zero Non Starter");
+        c.outputs = Output::SharedPreview;
+        c.previewModal = true;
+        // The class column the screen shows: the internal class when
+        // "Internal" is ticked, else the regulator's.
+        const QString kelas = QStringLiteral("IF(:internal = '1', k3.kolek_internal, k3.kolek_bi)");
+        const QString bucket = collection::rules::BucketSql(kelas, QStringLiteral("k3.tunggakan_hari"),
+                                                            QStringLiteral("DATEDIFF(kr.TGL_JATUH_TEMPO, CURDATE())"));
+        const QString order = collection::rules::ListingOrderSql(kelas, QStringLiteral("k3.tunggakan_hari"));
+        d.steps = {
+            {QString(), QStringLiteral("SET @pv_per_tgl = :tgl")},
+            {QStringLiteral("main"),
+             QStringLiteral(
+                 "SELECT k3.no_rekening, k3.kode_group2, g2.deskripsi_group2, k3.kode_group3, g3.deskripsi_group3, kr.kode_group4, "
+                 "g4.deskripsi_group4, k3.kode_group6, g6.deskripsi_group6, kr.kode_group7, g7.deskripsi_group7, k3.bulan, k3.tahun, "
+                 "k3.tgl_realisasi, k3.kode_kantor, k3.nasabah_id, ns.nama_nasabah, ns.alamat, k3.baki_debet, k3.tunggakan_hari, "
+                 "k3.ft_pokok, k3.ft_bunga, %1 AS kolek_bi, k3.last_update, "
+                 "{DbName}.get_last_payment(k3.no_rekening, CURDATE()) AS last_payment, "
+                 "{DbName}.get_next_angsuran_value(k3.no_rekening, CURDATE()) AS angsuran, "
+                 "{DbName}.get_tgl_jt_tempo_bln_ini(k3.no_rekening, CURDATE()) AS tgl_jt_tempo, kr.JML_PINJAMAN, "
+                 "kr.NILAI_TAKSASI_AGUNAN, kr.TGL_JATUH_TEMPO AS tgl_akhir_tenor, %2 AS bucket "
+                 "FROM {DbReport}.`bucket_nol` k3 LEFT JOIN {DbName}.kredit kr ON kr.no_rekening = k3.no_rekening "
+                 "LEFT JOIN {DbName}.nasabah ns ON ns.nasabah_id = k3.nasabah_id "
+                 "LEFT JOIN {DbName}.kre_kode_group2 g2 ON g2.kode_group2 = k3.kode_group2 "
+                 "LEFT JOIN {DbName}.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 "
+                 "LEFT JOIN {DbName}.kre_kode_group4 g4 ON g4.kode_group4 = kr.kode_group4 "
+                 "LEFT JOIN {DbName}.kre_kode_group6 g6 ON g6.kode_group6 = k3.kode_group6 "
+                 "LEFT JOIN {DbName}.kre_kode_group7 g7 ON g7.kode_group7 = kr.kode_group7 "
+                 "WHERE k3.bulan = :bulan AND k3.tahun = :tahun AND k3.tgl_realisasi BETWEEN :dari AND :sampai "
+                 "AND (:produk = '' OR kr.kode_produk <> :produk) AND (:kantor = '*' OR k3.kode_kantor = :kantor) "
+                 "ORDER BY %1, %3, k3.`no_rekening`")
+                 .arg(kelas, bucket, order)},
+        };
+        d.title = QStringLiteral("{given:judul}");
+        d.period = QStringLiteral("{given:periode}");
+        d.parameters = {{QStringLiteral("cBDebet"), QStringLiteral("{given:cBDebet}")},
+                        {QStringLiteral("cKolek"), QStringLiteral("{given:cKolek}")},
+                        {QStringLiteral("cTglIndo"), QStringLiteral("{given:cTglIndo}")}};
+        d.templateFile = QStringLiteral("RptLapBucketZero.zrpt");
+        d.dataset = QStringLiteral("RvLapBucketZero");
+        return d;
+    }();
+    return d;
+}
+
+const BucketMonitorConfig& BucketZeroPojkConfig()
+{
+    static const BucketMonitorConfig c{QStringLiteral("fr_BucketZeroNEW"), QStringLiteral("Transaksi Bucket Zero NEW")};
+    return c;
+}
+
+const BucketMonitorConfig& BucketZeroNonStarterConfig()
+{
+    static const BucketMonitorConfig c{QStringLiteral("fr_BucketZeroNonStarter"), QStringLiteral("Transaksi Bucket Zero Non Starter"),
+                                       true};
+    return c;
+}
+
+// The twin leaves out the group-lending product by its fixed code "50" (the
+// setting's default), not by the setting.
+const BucketMonitorConfig& BucketZeroNonStarterShmConfig()
+{
+    static const BucketMonitorConfig c{QStringLiteral("fr_BucketZeroNonStarterSHM"),
+                                       QStringLiteral("Transaksi Bucket Zero Non Starter SHM"), true, QStringLiteral("50"), true};
+    return c;
+}
+
 using namespace collection::rules;
 using zgrid::CellFormat;
 
@@ -104,11 +184,11 @@ QString grouped(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
 }  // namespace
 
-Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent)
-    : Tfr_template(parent), MyQBucketZero(MainConnection())
+Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig& config)
+    : Tfr_template(parent), MyQBucketZero(MainConnection()), MyQKodeAreaKerja(MainConnection()), config_(config)
 {
-    setObjectName(QStringLiteral("fr_BucketZeroNEW"));
-    setWindowTitle(QStringLiteral("Transaksi Bucket Zero NEW"));
+    setObjectName(config.formName);
+    setWindowTitle(config.caption);
     setSizeGripEnabled(true);
     MyQBucketZero.setObjectName(QStringLiteral("MyQBucketZero"));
     // The grid's outstanding is the portfolio's at the report date; the
@@ -121,6 +201,20 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent)
                        "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = k3.nasabah_id "
                        "LEFT JOIN %1.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 &WHERE &ORDER &LIMIT")
             .arg(DbName, BucketSql(QStringLiteral("k3.kolek_internal"), QStringLiteral("k3.tunggakan_hari"), QStringLiteral("&KONDISI"))));
+    if (config.nonStarter) {
+        // Against the loan master: the snapshot's own outstanding, no
+        // live-loan condition; the bucket on the chosen class column.
+        MyQBucketZero.setSql(
+            QStringLiteral("SELECT k3.no_rekening, k3.kode_group3, g3.deskripsi_group3, k3.bulan, k3.tahun, k3.kode_kantor, "
+                           "k3.nasabah_id, ns.nama_nasabah, ns.alamat, k3.baki_debet, k3.tunggakan_hari, k3.ft_pokok, k3.ft_bunga, "
+                           "&kolek AS kolek_bi, k3.kolek_internal, k3.last_update, kr.TGL_JATUH_TEMPO AS tgl_jt_tempo, %2 AS bucket "
+                           "FROM &TABLE_BUCKET_NOL k3 LEFT JOIN %1.kredit kr ON kr.no_rekening = k3.no_rekening "
+                           "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = k3.nasabah_id "
+                           "LEFT JOIN %1.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 &WHERE &ORDER &LIMIT")
+                .arg(DbName, BucketSql(QStringLiteral("&kolek"), QStringLiteral("k3.tunggakan_hari"), QStringLiteral("&KONDISI"))));
+        MyQKodeAreaKerja.setObjectName(QStringLiteral("MyQKodeAreaKerja"));
+        MyQKodeAreaKerja.setSql(OfficeListSql(DbName));
+    }
 
     LabelKodeKantor = new QLabel(QStringLiteral("Kantor"), this);
     LabelKodeKantor->setObjectName(QStringLiteral("LabelKodeKantor"));
@@ -138,6 +232,9 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent)
     bt_kode_region = ScreenButton(this, "bt_kode_region", QStringLiteral("..."));
     bt_kode_area = ScreenButton(this, "bt_kode_area", QStringLiteral("..."));
     bt_kode_kantor = ScreenButton(this, "bt_kode_kantor", QStringLiteral("..."));
+    cb_kantor = new QComboBox(this);
+    cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
+    cb_kantor->setMinimumWidth(260);
     cb_bulan = new QComboBox(this);
     cb_bulan->setObjectName(QStringLiteral("cb_bulan"));
     cb_bulan->addItems(MonthCaptions());
@@ -162,6 +259,18 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent)
     filters->addWidget(kode_kantor, 0, 7);
     filters->addWidget(bt_kode_kantor, 0, 8);
     filters->addWidget(nama_kantor, 0, 9);
+    filters->addWidget(cb_kantor, 0, 7, 1, 3);
+    if (config.nonStarter) {
+        for (QWidget* w : std::initializer_list<QWidget*>{kode_region, kode_area, kode_kantor, nama_kantor, bt_kode_region, bt_kode_area,
+                                                         bt_kode_kantor})
+            w->hide();
+        // The region and area captions of the first row.
+        for (int c : {0, 3})
+            filters->itemAtPosition(0, c)->widget()->hide();
+        LabelKodeKantor->setText(QStringLiteral("Area Kerja"));
+    } else {
+        cb_kantor->hide();
+    }
     filters->addWidget(new QLabel(QStringLiteral("Periode"), this), 1, 0);
     filters->addWidget(cb_bulan, 1, 1);
     filters->addWidget(tahun, 1, 2, 1, 2);
@@ -235,14 +344,16 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent)
     sum->addWidget(summaryFields_.value(QStringLiteral("jml_rasio_npl")), 6, 12);
     sPanelBucketZero->hide();
 
-    chkReport = new QCheckBox(QStringLiteral("Report Internal"), this);
+    chkReport = new QCheckBox(config.nonStarter ? QStringLiteral("Internal") : QStringLiteral("Report Internal"), this);
     chkReport->setObjectName(QStringLiteral("chkReport"));
+    chkReport->setChecked(config.nonStarter);
     Gauge = new QProgressBar(this);
     Gauge->setObjectName(QStringLiteral("Gauge"));
     Gauge->hide();
     bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Refresh"));
     bt_info = ScreenButton(this, "bt_info", QStringLiteral("i"));
     bt_info->setToolTip(QStringLiteral("Informasi Nasabah"));
+    MenuRiwayatKredit = ScreenButton(this, "MenuRiwayatKredit", QStringLiteral("Riwayat Kredit"));
     bt_show = ScreenButton(this, "bt_show", QStringLiteral("Show"));
     bt_cetak_CR = ScreenButton(this, "bt_cetak_CR", QStringLiteral("Cetak"));
     bt_grafik = ScreenButton(this, "bt_grafik", QStringLiteral("Grafik"));
@@ -253,7 +364,7 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent)
     layout->addLayout(filters);
     layout->addWidget(DBGrid1, 1);
     layout->addWidget(sPanelBucketZero);
-    auto* bottom = ButtonRow({bt_reset, bt_info, bt_show, bt_cetak_CR, bt_grafik, bt_reproses, bt_keluar});
+    auto* bottom = ButtonRow({bt_reset, bt_info, MenuRiwayatKredit, bt_show, bt_cetak_CR, bt_grafik, bt_reproses, bt_keluar});
     bottom->insertWidget(0, chkReport);
     bottom->insertWidget(1, Gauge);
     layout->addLayout(bottom);
@@ -264,8 +375,25 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent)
     connect(cb_kolektibilitas, &QComboBox::currentIndexChanged, this, &Tfr_BucketZeroNEW::RefreshGrid);
     connect(cb_fiter_duedays, &QComboBox::currentIndexChanged, this, &Tfr_BucketZeroNEW::RefreshGrid);
     connect(Edit1, &QLineEdit::textChanged, this, &Tfr_BucketZeroNEW::Edit1Change);
+    connect(cb_kantor, &QComboBox::activated, this, &Tfr_BucketZeroNEW::RefreshGrid);
+    connect(chkReport, &QCheckBox::clicked, this, &Tfr_BucketZeroNEW::chkReportClick);
+    if (config.nonStarter) {
+        // No chart and no recompute; the class comes from "Internal", and
+        // the summary has only its bucket lines.
+        bt_grafik->hide();
+        bt_reproses->hide();
+        auto* grid = static_cast<QGridLayout*>(sPanelBucketZero->layout());
+        for (int i = 0; i < grid->count(); ++i) {
+            int r = 0, c = 0, rs = 0, cs = 0;
+            grid->getItemPosition(i, &r, &c, &rs, &cs);
+            if (r == 0 || c >= 7)
+                if (QWidget* w = grid->itemAt(i)->widget())
+                    w->hide();
+        }
+    }
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_resetClick);
     connect(bt_info, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_infoClick);
+    connect(MenuRiwayatKredit, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::MenuRiwayatKreditClick);
     connect(bt_show, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_showClick);
     connect(bt_cetak_CR, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_cetak_CRClick);
     connect(bt_grafik, &QPushButton::clicked, this, &Tfr_BucketZeroNEW::bt_grafikClick);
@@ -299,10 +427,60 @@ bool Tfr_BucketZeroNEW::consolidated() const
 
 QDate Tfr_BucketZeroNEW::ReportDateShown() const { return ReportDate(reference_, cb_bulan->currentIndex() + 1, tahun->value()); }
 
+void Tfr_BucketZeroNEW::openOfficeList()
+{
+    const bool regulator = regulatorStandard();
+    const bool privileged = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT"));
+    QString where;
+    if (regulator) {
+        LabelKodeKantor->setText(QStringLiteral("Kode Cabang"));
+        where = privileged ? QStringLiteral("WHERE kode_kantor=kode_cabang")
+                           : QStringLiteral("WHERE kode_kantor=kode_cabang AND kode_cabang=") + QuotedStr(LoginKodeCabang);
+    } else {
+        if (!privileged)
+            where = QStringLiteral("WHERE kode_cabang=") + QuotedStr(LoginKodeCabang);
+        const QString area = GetUserArea(LoginUser).trimmed();
+        if (!area.isEmpty())
+            where = QStringLiteral("WHERE LOCATE(kode_area, ") + QuotedStr(area) + u')';
+    }
+    MyQKodeAreaKerja.setMacro(QStringLiteral("WHERE"), where);
+    MyQKodeAreaKerja.openOrThrow();
+    cb_kantor->clear();
+    for (MyQKodeAreaKerja.first(); !MyQKodeAreaKerja.eof(); MyQKodeAreaKerja.next())
+        cb_kantor->addItem(MyQKodeAreaKerja.text(QStringLiteral("nama_area_kerja")), MyQKodeAreaKerja.text(QStringLiteral("kode_area_kerja")));
+    // The login office, even when it is not offered: the box then shows
+    // nothing but the screen still filters on that office.
+    cb_kantor->setCurrentIndex(cb_kantor->findData(LoginKodeKantor));
+}
+
+QString Tfr_BucketZeroNEW::chosenOffice() const
+{
+    return cb_kantor->currentIndex() < 0 ? LoginKodeKantor.trimmed() : cb_kantor->currentData().toString().trimmed();
+}
+
+void Tfr_BucketZeroNEW::chkReportClick()
+{
+    if (config_.nonStarter)
+        kolekColumn_ = chkReport->isChecked() ? QStringLiteral("k3.kolek_internal") : QStringLiteral("k3.kolek_bi");
+}
+
 void Tfr_BucketZeroNEW::FormCreate()
 {
     Tfr_template::FormCreate();
     const QSignalBlocker b1(cb_bulan), b2(tahun), b3(cb_kolektibilitas);
+    if (config_.nonStarter) {
+        try {
+            openOfficeList();
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
+        }
+        chkReportClick();
+        reference_ = SystemDate;
+        cb_bulan->setCurrentIndex(reference_.month() - 1);
+        tahun->setValue(reference_.year());
+        RefreshGrid();
+        return;
+    }
     try {
         const bool regulator = regulatorStandard();
         LabelKodeKantor->setText(regulator ? QStringLiteral("Kode Cabang") : QStringLiteral("Kantor"));
@@ -356,8 +534,49 @@ QString Tfr_BucketZeroNEW::officePart(const QString& alias) const
     return QStringLiteral("WHERE %1.kode_kantor IN (SELECT kode_kantor FROM %2.app_kode_kantor WHERE %3) ").arg(alias, DbName, where);
 }
 
+QString Tfr_BucketZeroNEW::nonStarterWhere(const QString& kolek) const
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    const DateWindow w = NonStarterWindow(m, y);
+    const QString office = chosenOffice();
+    const bool one = office != u"*";
+    QString where = one ? QStringLiteral("WHERE k3.kode_kantor=%1 AND (k3.bulan=%2) AND (k3.tahun=%3) ").arg(QuotedStr(office)).arg(m).arg(y)
+                        : QStringLiteral("WHERE (k3.bulan=%1) AND (k3.tahun=%2) ").arg(m).arg(y);
+    where += NonStarterFilterCondition(cb_fiter_duedays->currentIndex(), kolek, one && config_.bucket2FromZeroForOneOffice);
+    where += QStringLiteral(" AND k3.tgl_realisasi BETWEEN %1 AND %2").arg(SqlDate(w.from), SqlDate(w.to));
+    if (!config_.excludedProduct.isEmpty())
+        where += QStringLiteral(" AND kr.kode_produk NOT IN (%1) ").arg(QuotedStr(config_.excludedProduct));
+    if (!one)
+        where += QStringLiteral(" AND  k3.kode_kantor IN ") + officesOpenedBy(LastDayOfMonth(m, y));
+    return where;
+}
+
 void Tfr_BucketZeroNEW::RefreshGrid()
 {
+    if (config_.nonStarter) {
+        const QString d = SqlDate(ReportDate(reference_, cb_bulan->currentIndex() + 1, tahun->value()));
+        MyQBucketZero.setMacro(QStringLiteral("kolek"), kolekColumn_);
+        DBGrid1->setTitle(5, QStringLiteral("Kol BI"));
+        MyQBucketZero.setMacro(QStringLiteral("KONDISI"), QStringLiteral("(DATEDIFF(kr.TGL_JATUH_TEMPO,%1))").arg(d));
+        MyQBucketZero.setMacro(QStringLiteral("TABLE_BUCKET_NOL"), DbReport + QStringLiteral(".`bucket_nol`"));
+        MyQBucketZero.setMacro(QStringLiteral("WHERE"), nonStarterWhere(kolekColumn_));
+        MyQBucketZero.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY kode_kantor, kode_group3, no_rekening"));
+        MyQBucketZero.setMacro(QStringLiteral("LIMIT"), QString());
+        try {
+            RunSQLNoLog(QStringLiteral("SET @pv_per_tgl = %1").arg(d));
+        } catch (const zdb::DbError& err) {
+            ShowMsg(2, err.message());
+            return;
+        }
+        if (!MyQBucketZero.open()) {
+            ShowMsg(2, MyQBucketZero.errorText());
+            return;
+        }
+        if (sPanelBucketZero->isVisible())
+            computeNonStarterSummary();
+        return;
+    }
     const int m = cb_bulan->currentIndex() + 1;
     const int y = tahun->value();
     const QString d = SqlDate(ReportDate(reference_, m, y));
@@ -398,6 +617,10 @@ void Tfr_BucketZeroNEW::RefreshGrid()
 
 void Tfr_BucketZeroNEW::computeSummary()
 {
+    if (config_.nonStarter) {
+        computeNonStarterSummary();
+        return;
+    }
     const int m = cb_bulan->currentIndex() + 1;
     const int y = tahun->value();
     const QString d = SqlDate(ReportDate(reference_, m, y));
@@ -616,6 +839,11 @@ void Tfr_BucketZeroNEW::bt_infoClick()
     ExecModal(info);
 }
 
+void Tfr_BucketZeroNEW::MenuRiwayatKreditClick()
+{
+    collection::ShowKpiLoanHistory(this, MyQBucketZero, DBGrid1, {}, reference_);
+}
+
 void Tfr_BucketZeroNEW::bt_grafikClick()
 {
     Tfr_GrafikBucket chart(this);
@@ -626,6 +854,10 @@ void Tfr_BucketZeroNEW::bt_grafikClick()
 
 void Tfr_BucketZeroNEW::bt_cetak_CRClick()
 {
+    if (config_.nonStarter) {
+        printNonStarter();
+        return;
+    }
     bt_showClick();
     const int m = cb_bulan->currentIndex() + 1;
     const int y = tahun->value();
@@ -640,6 +872,7 @@ void Tfr_BucketZeroNEW::bt_cetak_CRClick()
                    {QStringLiteral("bulan"), QString::number(m)},
                    {QStringLiteral("tahun"), QString::number(y)},
                    {QStringLiteral("kolek"), QString::number(choice)},
+                   {QStringLiteral("inisial"), UserInitial.trimmed()},
                    {QStringLiteral("area_kredit"), chkReport->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("konsolidasi"), consolidated() ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("kantor"), kode_kantor->text().trimmed()},
@@ -650,4 +883,81 @@ void Tfr_BucketZeroNEW::bt_cetak_CRClick()
                    {QStringLiteral("cBDebet"), summary_.jml_bakidebet.toDisplay(2)},
                    {QStringLiteral("cKolek"), choice == 1 ? QStringLiteral("Kol BI") : QStringLiteral("Kol Internal")},
                    {QStringLiteral("cTglIndo"), LongDateId(reference_)}});
+}
+
+// The non-starter summary: the window's total outstanding of the offices
+// shown, and the grid's rows counted per bucket by one grouped query.
+void Tfr_BucketZeroNEW::computeNonStarterSummary()
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    const DateWindow w = NonStarterWindow(m, y);
+    const QString office = chosenOffice();
+    BucketSummary s;
+    try {
+        QString officePart;
+        if (office == u"*")
+            officePart = QStringLiteral("kode_kantor IN ") + officesOpenedBy(LastDayOfMonth(m, y));
+        else if (regulatorStandard())
+            officePart = QStringLiteral("kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang=%2)")
+                             .arg(DbName, QuotedStr(office));
+        else
+            officePart = QStringLiteral("kode_kantor=") + QuotedStr(office);
+        const QString total = GetSQLValue(QStringLiteral("SELECT SUM(baki_debet) AS bd FROM %1.bucket_nol WHERE %2 AND bulan=%3 AND tahun=%4 "
+                                                         "AND tgl_realisasi BETWEEN %5 AND %6")
+                                              .arg(DbReport, officePart)
+                                              .arg(m)
+                                              .arg(y)
+                                              .arg(SqlDate(w.from), SqlDate(w.to)));
+        s.jml_bakidebet = Amount::fromText(total.trimmed().isEmpty() ? QStringLiteral("0") : total);
+        zdb::SqlQuery groups(MainConnection(),
+                             QStringLiteral("SELECT %1 AS b, COUNT(*) AS n, IFNULL(SUM(k3.baki_debet), 0) AS bd FROM %2.`bucket_nol` k3 "
+                                            "LEFT JOIN %3.kredit kr ON kr.no_rekening = k3.no_rekening %4 GROUP BY b")
+                                 .arg(NonStarterSummaryBucketSql(kolekColumn_, QStringLiteral("k3.tunggakan_hari")), DbReport, DbName,
+                                      nonStarterWhere(kolekColumn_)));
+        groups.openOrThrow();
+        for (groups.first(); !groups.eof(); groups.next()) {
+            const int b = groups.text(QStringLiteral("b")).toInt();
+            const int n = groups.text(QStringLiteral("n")).toInt();
+            s.jml_rec += n;
+            if (b >= 0 && b <= kBucketNpl) {
+                s.bucketCount[b] = n;
+                s.bucketAmount[b] = Amount::fromText(groups.text(QStringLiteral("bd")));
+                s.bucketShare[b] = ShareOf(s.bucketAmount[b], s.jml_bakidebet);
+            }
+        }
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    summary_ = s;
+    showSummary();
+}
+
+void Tfr_BucketZeroNEW::printNonStarter()
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    const DateWindow w = NonStarterWindow(m, y);
+    if (!ShowMsg(3, QStringLiteral("Cetak Bucket Zero Non Starter Periode Realisasi ") + LongDateId(w.from) + QStringLiteral(" - ")
+                        + LongDateId(w.to)))
+        return;
+    bt_cetak_CR->setEnabled(false);
+    const auto done = qScopeGuard([this] { bt_cetak_CR->setEnabled(true); });
+    const bool internal = kolekColumn_ == u"k3.kolek_internal";
+    PrintDeclared(this, NonStarterPrint(),
+                  {{QStringLiteral("tgl"), ReportDate(reference_, m, y).toString(QStringLiteral("yyyy-MM-dd"))},
+                   {QStringLiteral("bulan"), QString::number(m)},
+                   {QStringLiteral("tahun"), QString::number(y)},
+                   {QStringLiteral("dari"), w.from.toString(QStringLiteral("yyyy-MM-dd"))},
+                   {QStringLiteral("sampai"), w.to.toString(QStringLiteral("yyyy-MM-dd"))},
+                   {QStringLiteral("internal"), internal ? QStringLiteral("1") : QStringLiteral("0")},
+                   {QStringLiteral("produk"), config_.excludedProduct},
+                   {QStringLiteral("kantor"), chosenOffice()},
+                   {QStringLiteral("judul"), QStringLiteral("Non Starter ") + LabelKodeKantor->text() + QStringLiteral(" : ")
+                                                 + cb_kantor->currentText()},
+                   {QStringLiteral("periode"), cb_bulan->currentText() + u' ' + QString::number(y)},
+                   {QStringLiteral("cBDebet"), summary_.jml_bakidebet.toSql(2)},
+                   {QStringLiteral("cKolek"), internal ? QStringLiteral("Kol Internal") : QStringLiteral("Kol BI")},
+                   {QStringLiteral("cTglIndo"), LongDateId(SystemDate)}});
 }

@@ -5,7 +5,8 @@
 // missed instalments and outstanding, narrowed to one arrears bucket when
 // asked. "Show" totals the outstanding per bucket and class with shares and
 // the NPL ratio; "Cetak" prints the listing; "Grafik" opens the bucket
-// chart; "i" shows the customer's facilities; "Reproses" asks the server to
+// chart; "i" shows the customer's facilities, "Riwayat Kredit" the loan's
+// history; "Reproses" asks the server to
 // recompute the current loan's row. Nothing else is written.
 
 #include "collection/rules/BucketRules.h"
@@ -27,16 +28,40 @@ class QProgressBar;
 // The monitor's print ("Cetak"): the month's listing of the office, area or
 // region the monitor shows, through RptLapBucketZero.
 const ReportDeclaration& BucketZeroPrint();
+// The non-starter monitors' print: the loans of the disbursement window,
+// through the same layout.
+const ReportDeclaration& NonStarterPrint();
+
+// What sets one bucket monitor apart from the others; the screen is one.
+struct BucketMonitorConfig {
+    QString formName;
+    QString caption;
+    // Non-starter monitors: the loans disbursed in the six whole months
+    // before the month, read against the loan master rather than the
+    // portfolio (no live-loan condition); the offices from one list with
+    // "* - Konsolidasi"; the class column chosen by "Internal"; the business
+    // date as reference date; the summary by its own bucket rule over the
+    // window's total; no chart and no recompute.
+    bool nonStarter = false;
+    // A loan product left out of the grid and the print (empty: none).
+    QString excludedProduct;
+    // "Bucket 2" of one office from 0 days on (all offices: 31 to 60).
+    bool bucket2FromZeroForOneOffice = false;
+};
+const BucketMonitorConfig& BucketZeroPojkConfig();
+const BucketMonitorConfig& BucketZeroNonStarterConfig();
+const BucketMonitorConfig& BucketZeroNonStarterShmConfig();
 
 class Tfr_BucketZeroNEW : public Tfr_template {
     Q_OBJECT
 public:
-    explicit Tfr_BucketZeroNEW(QWidget* parent = nullptr);
+    explicit Tfr_BucketZeroNEW(QWidget* parent = nullptr, const BucketMonitorConfig& config = BucketZeroPojkConfig());
     ~Tfr_BucketZeroNEW() override;
 
     QLabel* LabelKodeKantor = nullptr;
     QLineEdit *kode_region = nullptr, *kode_area = nullptr, *kode_kantor = nullptr, *nama_kantor = nullptr;
     QPushButton *bt_kode_region = nullptr, *bt_kode_area = nullptr, *bt_kode_kantor = nullptr;
+    QComboBox* cb_kantor = nullptr;  // the office list of the non-starter monitors
     QComboBox* cb_bulan = nullptr;
     QSpinBox* tahun = nullptr;
     QComboBox* cb_fiter_duedays = nullptr;
@@ -46,9 +71,10 @@ public:
     zgrid::DataGrid* DBGrid1 = nullptr;
     QWidget* sPanelBucketZero = nullptr;
     QProgressBar* Gauge = nullptr;
-    QPushButton *bt_reset = nullptr, *bt_info = nullptr, *bt_cetak_CR = nullptr, *bt_show = nullptr, *bt_grafik = nullptr,
+    QPushButton *bt_reset = nullptr, *bt_info = nullptr, *MenuRiwayatKredit = nullptr, *bt_cetak_CR = nullptr, *bt_show = nullptr, *bt_grafik = nullptr,
                 *bt_reproses = nullptr, *bt_keluar = nullptr;
     zdb::SqlQuery MyQBucketZero;
+    zdb::SqlQuery MyQKodeAreaKerja;
 
     // The summary panel's read-only fields by their names (jml_rec,
     // jml_bakidebet, jml_rasio_npl, ...).
@@ -57,6 +83,7 @@ public:
     QDate ReferenceDate() const { return reference_; }
     QDate ReportDateShown() const;
     bool Privileged() const { return privileged_; }
+    const BucketMonitorConfig& Config() const { return config_; }
 
 public slots:
     void RefreshGrid();       // builds and runs the grid query
@@ -66,7 +93,9 @@ public slots:
     void bt_grafikClick();
     void bt_reprosesClick();
     void bt_infoClick();
+    void MenuRiwayatKreditClick();
     void kode_kantorExit();
+    void chkReportClick();
     void Edit1Change();
     void bt_kode_kantorClick();
     void bt_kode_areaClick();
@@ -83,9 +112,17 @@ private:
     QString officePart(const QString& alias) const;
     QString officesOpenedBy(const QDate& monthEnd) const;
     void computeSummary();
+    void computeNonStarterSummary();
+    QString nonStarterWhere(const QString& kolek) const;
+    void openOfficeList();
+    // The office of the list; the login office while the list offers it not.
+    QString chosenOffice() const;
+    void printNonStarter();
     void showSummary();
     void pickCode(const QString& key, const QString& caption, QLineEdit* field, QLineEdit* name, const QString& where);
 
+    const BucketMonitorConfig& config_;
+    QString kolekColumn_ = QStringLiteral("k3.kolek_internal");
     QDate reference_;
     bool privileged_ = false;
     collection::rules::BucketSummary summary_;

@@ -74,4 +74,22 @@ BEGIN
   CALL ${DbReport}.sp_bucket_nol_isi(p_tgl, p_rek);
 END$$
 
+-- The first day of the month of a date.
+CREATE OR REPLACE FUNCTION ${DbName}.get_som(p_tgl DATE) RETURNS DATE
+DETERMINISTIC NO SQL
+RETURN DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY)$$
+
+-- What the loan's next instalment on the date asks, principal and interest:
+-- the bill of the instalment get_next_angsuran names; 0 past the last bill.
+CREATE OR REPLACE FUNCTION ${DbName}.get_next_angsuran_value(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN IFNULL((SELECT SUM(kt.pokok + kt.bunga) FROM ${DbName}.kretrans kt
+                WHERE kt.no_rekening = p_rek AND kt.my_kode_trans = '200'
+                  AND kt.angsuran_ke = ${DbName}.get_next_angsuran(p_rek, p_tgl)), 0)$$
+
+-- The loan application a loan came from; empty when it came from none.
+CREATE OR REPLACE FUNCTION ${DbName}.get_app_id(p_rek VARCHAR(25)) RETURNS VARCHAR(50)
+NOT DETERMINISTIC READS SQL DATA
+RETURN IFNULL((SELECT application_id FROM ${DbName}.kredit WHERE no_rekening = p_rek), '')$$
+
 DELIMITER ;

@@ -11,6 +11,8 @@
 #include "collection/CollectionMenu.h"
 #include "collection/GrafikBucket.h"
 #include "core/FormPreview.h"
+#include "core/LoanHistoryLink.h"
+#include "core/WuxosoftVAR.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 
@@ -411,6 +413,80 @@ TEST_F(BucketZero, AMonthWithoutASnapshotPrintsNothing)
         loantest::click(f, "bt_cetak_CR");
         EXPECT_EQ(answers.messages().back().text, QStringLiteral("Maaf, Tidak ada data !"));
     });
+}
+
+// "Riwayat Kredit" opens the current loan's history over the reference
+// date only under the report's own right.
+TEST_F(BucketZero, LoanHistoryOpensOnlyWithItsRight)
+{
+    std::vector<LoanHistoryPreset> opened;
+    const auto saved = OpenLoanHistory;
+    OpenLoanHistory = [&opened](QWidget*, const LoanHistoryPreset& p) { opened.push_back(p); };
+    exec(QStringLiteral("DELETE FROM %1.trust WHERE `user`='akt1' AND kd_menu='fr_LapRiwayatKredit'").arg(DbName));
+    for (const bool right : {false, true}) {
+        if (right)
+            ledgertest::grant("akt1", "fr_LapRiwayatKredit");
+        openMonitor([&](Tfr_BucketZeroNEW& f) {
+            f.DBGrid1->setCurrentRow(1);
+            answers.clear();
+            loantest::click(f, "MenuRiwayatKredit");
+            EXPECT_EQ(answers.messages().empty(), right) << answers.messageTexts().join(u'|').toStdString();
+        });
+    }
+    OpenLoanHistory = saved;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].no_rekening, QStringLiteral("001.K.02"));
+    EXPECT_EQ(opened[0].nm_nasabah, QStringLiteral("NASABAH 001.K.02"));
+    EXPECT_EQ(opened[0].tgl1, QDate(2024, 3, 15));
+    EXPECT_EQ(opened[0].tgl2, QDate(2024, 3, 15));
+}
+
+// The server functions of the print: the month's start, the next
+// instalment's bill and the loan's application.
+TEST_F(BucketZero, PrintFunctionsAnswerFromTheLoansRows)
+{
+    loadLoanWithArrears("001.K.09");
+    exec(QStringLiteral("UPDATE %1.kredit SET application_id='APP-09' WHERE no_rekening='001.K.09'").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kretrans SET bunga=20000 WHERE no_rekening='001.K.09' AND angsuran_ke=3 AND my_kode_trans='200'")
+             .arg(DbName));
+    struct Case { const char* expr; const char* want; };
+    const Case cases[] = {
+        {"get_som('2024-02-29')", "2024-02-01"},
+        {"get_som('2024-01-01')", "2024-01-01"},
+        {"get_next_angsuran_value('001.K.09', '2023-11-15')", "110000.00"},  // nothing paid: the first bill
+        {"get_next_angsuran_value('001.K.09', '2024-02-29')", "110000.00"},  // one paid: the second
+        {"get_next_angsuran_value('NOPE', '2024-02-29')", "0.00"},
+        {"get_app_id('001.K.09')", "APP-09"},
+        {"get_app_id('NOPE')", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(value(QStringLiteral("SELECT %1.%2").arg(DbName, QString::fromLatin1(c.expr))), QString::fromLatin1(c.want)) << c.expr;
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
+                        "(9006, '001.K.09', '300', '2024-01-05', 2, 100000, 10000)")
+             .arg(DbName));
+    EXPECT_EQ(value(QStringLiteral("SELECT %1.get_next_angsuran_value('001.K.09', '2024-02-29')").arg(DbName)), QStringLiteral("120000.00"));
+}
+
+// The listing prints each loan's next instalment; its last payment only
+// for the head office's staff.
+TEST_F(BucketZero, LastPaymentPrintsOnlyForHeadOfficeStaff)
+{
+    loadLoanWithArrears("001.K.01");
+    for (const char* initial : {"HO", "CB"}) {
+        UserInitial = QString::fromLatin1(initial);
+        openMonitor([&](Tfr_BucketZeroNEW& f) {
+            QString page;
+            answers.clear();
+            answers.nextModal([&](QDialog& d) {
+                page = static_cast<Tfr_FormPreview&>(d).Report()->pageTexts(0).join(u'|');
+                return int(QDialog::Rejected);
+            });
+            loantest::click(f, "bt_cetak_CR");
+            EXPECT_TRUE(page.contains(QStringLiteral("110,000.00"))) << page.toStdString();
+            EXPECT_EQ(page.contains(QStringLiteral("01/12/2023")), UserInitial == u"HO") << page.toStdString();
+        });
+    }
+    UserInitial.clear();
 }
 
 }  // namespace bucketzerotest
