@@ -141,6 +141,72 @@ const ReportDeclaration& NonStarterPrint()
     return d;
 }
 
+namespace {
+
+// The collector monitor's rows: the snapshot seen through the month's
+// collector rows, the collector's name from the month's collector.
+QString collectorFrom(const QString& snapshot, const QString& collectors, const QString& main)
+{
+    return QStringLiteral("FROM %1 k3 LEFT JOIN %2 kg3 ON kg3.no_rekening = k3.no_rekening "
+                          "LEFT JOIN %3.kredit kr ON kr.no_rekening = k3.no_rekening "
+                          "LEFT JOIN %3.nasabah ns ON ns.nasabah_id = k3.nasabah_id "
+                          "LEFT JOIN %3.kre_kode_group3 g3 ON g3.kode_group3 = kg3.kode_group3 ")
+        .arg(snapshot, collectors, main);
+}
+
+// Its bucket: the day-based rule on the regulator's class, maturity seen
+// from the server's date.
+QString collectorBucketSql()
+{
+    return collection::rules::BucketSql(QStringLiteral("k3.kolek_bi"), QStringLiteral("k3.tunggakan_hari"), QStringLiteral("DATEDIFF(kr.TGL_JATUH_TEMPO, CURDATE())"));
+}
+
+}  // namespace
+
+const ReportDeclaration& CollectorPrint()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_BucketZeroKolektor");
+        c.caption = QStringLiteral("Transaksi Bucket Zero Kolektor");
+        c.outputs = Output::SharedPreview;
+        c.previewModal = true;
+        d.steps = {
+            {QString(), QStringLiteral("SET @pv_per_tgl = :tgl")},
+            {QStringLiteral("main"),
+             // The shared layout's instalment and last-payment columns stay
+             // empty: this print carries neither.
+             QStringLiteral("SELECT k3.no_rekening, kg3.kode_group3, g3.deskripsi_group3, k3.bulan, k3.tahun, k3.kode_kantor, "
+                            "k3.nasabah_id, ns.nama_nasabah, ns.alamat, k3.baki_debet, k3.tunggakan_hari, k3.ft_pokok, k3.ft_bunga, "
+                            "k3.kolek_bi, k3.tgl_realisasi, k3.last_update, %1 AS bucket, NULL AS angsuran, NULL AS last_payment "
+                            "%2 WHERE (k3.bulan = :bulan) AND (k3.tahun = :tahun) AND (kg3.bulan = :bulan) AND (kg3.tahun = :tahun) "
+                            "AND (:kantor = '*' OR k3.kode_kantor = :kantor) AND (:kolektor = '*' OR kg3.kode_group3 = :kolektor) "
+                            "ORDER BY k3.kolek_bi, %3, k3.no_rekening")
+                 .arg(collectorBucketSql(),
+                      collectorFrom(QStringLiteral("{DbReport}.`bucket_nol`"), QStringLiteral("{DbReport}.`kpi_kode_group3`"),
+                                    QStringLiteral("{DbName}")),
+                      collection::rules::CollectorPrintRankSql())},
+        };
+        d.title = QStringLiteral("{given:judul}");
+        d.period = QStringLiteral("{given:periode}");
+        d.parameters = {{QStringLiteral("cBDebet"), QStringLiteral("{given:cBDebet}")},
+                        {QStringLiteral("cKolek"), QStringLiteral("{given:cKolek}")},
+                        {QStringLiteral("cTglIndo"), QStringLiteral("{given:cTglIndo}")}};
+        d.templateFile = QStringLiteral("RptLapBucketZero.zrpt");
+        d.dataset = QStringLiteral("RvLapBucketZero");
+        return d;
+    }();
+    return d;
+}
+
+const BucketMonitorConfig& BucketZeroKolektorConfig()
+{
+    static const BucketMonitorConfig c{QStringLiteral("fr_BucketZeroKolektor"), QStringLiteral("Transaksi Bucket Zero Kolektor"), false,
+                                       QString(), false, true};
+    return c;
+}
+
 const BucketMonitorConfig& BucketZeroPojkConfig()
 {
     static const BucketMonitorConfig c{QStringLiteral("fr_BucketZeroNEW"), QStringLiteral("Transaksi Bucket Zero NEW")};
@@ -182,10 +248,11 @@ QLineEdit* readOnlyField(QWidget* parent, const QString& name)
 
 QString grouped(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
+
 }  // namespace
 
 Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig& config)
-    : Tfr_template(parent), MyQBucketZero(MainConnection()), MyQKodeAreaKerja(MainConnection()), config_(config)
+    : Tfr_template(parent), MyQBucketZero(MainConnection()), MyQKodeAreaKerja(MainConnection()), MyQKodeKolektor(MainConnection()), config_(config)
 {
     setObjectName(config.formName);
     setWindowTitle(config.caption);
@@ -212,9 +279,23 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
                            "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = k3.nasabah_id "
                            "LEFT JOIN %1.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 &WHERE &ORDER &LIMIT")
                 .arg(DbName, BucketSql(QStringLiteral("&kolek"), QStringLiteral("k3.tunggakan_hari"), QStringLiteral("&KONDISI"))));
-        MyQKodeAreaKerja.setObjectName(QStringLiteral("MyQKodeAreaKerja"));
-        MyQKodeAreaKerja.setSql(OfficeListSql(DbName));
     }
+    if (config.perCollector)
+        MyQBucketZero.setSql(QStringLiteral("SELECT k3.no_rekening, kg3.kode_group3, g3.deskripsi_group3, k3.bulan, k3.tahun, k3.kode_kantor, "
+                                            "k3.nasabah_id, ns.nama_nasabah, ns.alamat, k3.baki_debet, k3.tunggakan_hari, k3.ft_pokok, "
+                                            "k3.ft_bunga, k3.kolek_bi, k3.kolek_internal, k3.tgl_realisasi, k3.last_update, "
+                                            "kr.TGL_JATUH_TEMPO AS tgl_jt_tempo, %1 AS bucket %2 &WHERE &ORDER &LIMIT")
+                                 .arg(collectorBucketSql(), collectorFrom(QStringLiteral("&TABLE_BUCKET_NOL"),
+                                                                          QStringLiteral("&TABLE_KPI_KODE_GROUP3"), DbName)));
+    MyQKodeAreaKerja.setObjectName(QStringLiteral("MyQKodeAreaKerja"));
+    MyQKodeAreaKerja.setSql(OfficeListSql(DbName));
+    // The collectors: "Semua" and the active (or, unticked, the inactive)
+    // collectors with an assignment in the office and month.
+    MyQKodeKolektor.setObjectName(QStringLiteral("MyQKodeKolektor"));
+    MyQKodeKolektor.setSql(QStringLiteral("SELECT kode_group3, nama FROM (SELECT '*' AS kode_group3, '* - Semua' AS nama_kolektor, "
+                                          "'Semua' AS nama UNION ALL SELECT kode_group3, CONCAT(kode_group3, ' - ', deskripsi_group3), "
+                                          "deskripsi_group3 FROM %1.kre_kode_group3 &AKTIF &KANTOR) c ORDER BY kode_group3 <> '*', nama")
+                               .arg(DbName));
 
     LabelKodeKantor = new QLabel(QStringLiteral("Kantor"), this);
     LabelKodeKantor->setObjectName(QStringLiteral("LabelKodeKantor"));
@@ -260,7 +341,20 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
     filters->addWidget(bt_kode_kantor, 0, 8);
     filters->addWidget(nama_kantor, 0, 9);
     filters->addWidget(cb_kantor, 0, 7, 1, 3);
-    if (config.nonStarter) {
+    cb_kolektor = new QComboBox(this);
+    cb_kolektor->setObjectName(QStringLiteral("cb_kolektor"));
+    cb_kolektor->setMinimumWidth(200);
+    chk_filter_aktif = new QCheckBox(QStringLiteral("Aktif"), this);
+    chk_filter_aktif->setObjectName(QStringLiteral("chk_filter_aktif"));
+    chk_filter_aktif->setChecked(true);
+    auto* Label13 = new QLabel(QStringLiteral("Kolektor"), this);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    filters->addWidget(Label13, 2, 0);
+    filters->addWidget(cb_kolektor, 2, 1, 1, 3);
+    filters->addWidget(chk_filter_aktif, 2, 4);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label13, cb_kolektor, chk_filter_aktif})
+        w->setVisible(config.perCollector);
+    if (listScreen()) {
         for (QWidget* w : std::initializer_list<QWidget*>{kode_region, kode_area, kode_kantor, nama_kantor, bt_kode_region, bt_kode_area,
                                                          bt_kode_kantor})
             w->hide();
@@ -375,9 +469,27 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
     connect(cb_kolektibilitas, &QComboBox::currentIndexChanged, this, &Tfr_BucketZeroNEW::RefreshGrid);
     connect(cb_fiter_duedays, &QComboBox::currentIndexChanged, this, &Tfr_BucketZeroNEW::RefreshGrid);
     connect(Edit1, &QLineEdit::textChanged, this, &Tfr_BucketZeroNEW::Edit1Change);
-    connect(cb_kantor, &QComboBox::activated, this, &Tfr_BucketZeroNEW::RefreshGrid);
+    connect(cb_kantor, &QComboBox::activated, this, &Tfr_BucketZeroNEW::cb_kantorClick);
+    connect(cb_kolektor, &QComboBox::activated, this, &Tfr_BucketZeroNEW::RefreshGrid);
+    connect(chk_filter_aktif, &QCheckBox::clicked, this, &Tfr_BucketZeroNEW::chk_filter_aktifClick);
     connect(chkReport, &QCheckBox::clicked, this, &Tfr_BucketZeroNEW::chkReportClick);
-    if (config.nonStarter) {
+    if (config.perCollector) {
+        // The regulator's class only; the month's collector, the
+        // disbursement date and the bucket in the grid.
+        chkReport->hide();
+        DBGrid1->setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
+                             {QStringLiteral("nama_nasabah"), QStringLiteral("Nasabah")},
+                             {QStringLiteral("alamat"), QStringLiteral("Alamat")},
+                             {QStringLiteral("deskripsi_group3"), QStringLiteral("Kolektor")},
+                             {QStringLiteral("tgl_realisasi"), QStringLiteral("Tgl Realisasi")},
+                             {QStringLiteral("tunggakan_hari"), QStringLiteral("Due Days")},
+                             {QStringLiteral("kolek_bi"), QStringLiteral("Kol BI")},
+                             {QStringLiteral("ft_pokok"), QStringLiteral("FT Pokok")},
+                             {QStringLiteral("ft_bunga"), QStringLiteral("FT bunga")},
+                             {QStringLiteral("baki_debet"), QStringLiteral("Baki Debet"), CellFormat::Amount},
+                             {QStringLiteral("bucket"), QStringLiteral("Bucket")}});
+    }
+    if (listScreen()) {
         // No chart and no recompute; the class comes from "Internal", and
         // the summary has only its bucket lines.
         bt_grafik->hide();
@@ -460,7 +572,7 @@ QString Tfr_BucketZeroNEW::chosenOffice() const
 
 void Tfr_BucketZeroNEW::chkReportClick()
 {
-    if (config_.nonStarter)
+    if (listScreen() && !config_.perCollector)
         kolekColumn_ = chkReport->isChecked() ? QStringLiteral("k3.kolek_internal") : QStringLiteral("k3.kolek_bi");
 }
 
@@ -468,17 +580,19 @@ void Tfr_BucketZeroNEW::FormCreate()
 {
     Tfr_template::FormCreate();
     const QSignalBlocker b1(cb_bulan), b2(tahun), b3(cb_kolektibilitas);
-    if (config_.nonStarter) {
+    if (listScreen()) {
         try {
             openOfficeList();
         } catch (const zdb::DbError& e) {
             ShowMsg(2, e.message());
         }
+        if (config_.perCollector)
+            kolekColumn_ = QStringLiteral("k3.kolek_bi");
         chkReportClick();
         reference_ = SystemDate;
         cb_bulan->setCurrentIndex(reference_.month() - 1);
         tahun->setValue(reference_.year());
-        RefreshGrid();
+        cb_kantorClick();
         return;
     }
     try {
@@ -552,16 +666,86 @@ QString Tfr_BucketZeroNEW::nonStarterWhere(const QString& kolek) const
     return where;
 }
 
+void Tfr_BucketZeroNEW::cb_kantorClick()
+{
+    if (config_.perCollector)
+        openCollectorList();
+    RefreshGrid();
+}
+
+void Tfr_BucketZeroNEW::chk_filter_aktifClick()
+{
+    // The grid keeps the collector chosen before until another is picked.
+    const QString chosen = cb_kolektor->currentData().toString();
+    openCollectorList();
+    const QSignalBlocker block(cb_kolektor);
+    const int at = cb_kolektor->findData(chosen);
+    cb_kolektor->setCurrentIndex(at);
+    if (at < 0)
+        kolektorKept_ = chosen;
+    RefreshGrid();
+}
+
+void Tfr_BucketZeroNEW::openCollectorList()
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    MyQKodeKolektor.setMacro(QStringLiteral("AKTIF"), chk_filter_aktif->isChecked() ? QStringLiteral("WHERE flg_aktif=1")
+                                                                                     : QStringLiteral("WHERE flg_aktif=0"));
+    MyQKodeKolektor.setMacro(QStringLiteral("KANTOR"),
+                             QStringLiteral(" AND kode_group3 IN (SELECT DISTINCT k3.`kode_group3` FROM %1.`kpi_kode_group3` k3 "
+                                            "WHERE k3.kode_kantor=%2 AND (k3.bulan=%3) AND (k3.tahun=%4)) ")
+                                 .arg(DbReport, QuotedStr(chosenOffice()))
+                                 .arg(m)
+                                 .arg(y));
+    kolektorKept_.clear();
+    const QSignalBlocker block(cb_kolektor);
+    cb_kolektor->clear();
+    try {
+        MyQKodeKolektor.openOrThrow();
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    for (MyQKodeKolektor.first(); !MyQKodeKolektor.eof(); MyQKodeKolektor.next())
+        cb_kolektor->addItem(MyQKodeKolektor.text(QStringLiteral("nama")), MyQKodeKolektor.text(QStringLiteral("kode_group3")));
+    cb_kolektor->setCurrentIndex(cb_kolektor->findData(QStringLiteral("*")));
+}
+
+QString Tfr_BucketZeroNEW::chosenCollector() const
+{
+    return cb_kolektor->currentIndex() < 0 ? kolektorKept_ : cb_kolektor->currentData().toString().trimmed();
+}
+
+QString Tfr_BucketZeroNEW::collectorWhere() const
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    const QString office = chosenOffice();
+    const QString collector = chosenCollector();
+    const QString period = QStringLiteral(" AND (k3.bulan=%1) AND (k3.tahun=%2)  AND (kg3.bulan=%1) AND (kg3.tahun=%2) ").arg(m).arg(y);
+    if (office == u"*")
+        return QStringLiteral("WHERE 1=1") + period + MissedInstalmentFilterCondition(cb_fiter_duedays->currentIndex())
+            + QStringLiteral(" AND  k3.kode_kantor IN ") + officesOpenedBy(LastDayOfMonth(m, y));
+    QString where = QStringLiteral("WHERE k3.kode_kantor=") + QuotedStr(office);
+    if (!collector.isEmpty() && collector != u"*")
+        where += QStringLiteral(" AND kg3.kode_group3=") + QuotedStr(collector);
+    return where + period + MissedInstalmentFilterCondition(cb_fiter_duedays->currentIndex());
+}
+
 void Tfr_BucketZeroNEW::RefreshGrid()
 {
-    if (config_.nonStarter) {
+    if (listScreen()) {
         const QString d = SqlDate(ReportDate(reference_, cb_bulan->currentIndex() + 1, tahun->value()));
         MyQBucketZero.setMacro(QStringLiteral("kolek"), kolekColumn_);
-        DBGrid1->setTitle(5, QStringLiteral("Kol BI"));
+        if (!config_.perCollector)
+            DBGrid1->setTitle(5, QStringLiteral("Kol BI"));
         MyQBucketZero.setMacro(QStringLiteral("KONDISI"), QStringLiteral("(DATEDIFF(kr.TGL_JATUH_TEMPO,%1))").arg(d));
         MyQBucketZero.setMacro(QStringLiteral("TABLE_BUCKET_NOL"), DbReport + QStringLiteral(".`bucket_nol`"));
-        MyQBucketZero.setMacro(QStringLiteral("WHERE"), nonStarterWhere(kolekColumn_));
-        MyQBucketZero.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY kode_kantor, kode_group3, no_rekening"));
+        MyQBucketZero.setMacro(QStringLiteral("TABLE_KPI_KODE_GROUP3"), DbReport + QStringLiteral(".`kpi_kode_group3`"));
+        MyQBucketZero.setMacro(QStringLiteral("WHERE"), config_.perCollector ? collectorWhere() : nonStarterWhere(kolekColumn_));
+        MyQBucketZero.setMacro(QStringLiteral("ORDER"), config_.perCollector ? QStringLiteral("ORDER BY kode_group3, no_rekening")
+                                                                            : QStringLiteral("ORDER BY kode_kantor, kode_group3, no_rekening"));
         MyQBucketZero.setMacro(QStringLiteral("LIMIT"), QString());
         try {
             RunSQLNoLog(QStringLiteral("SET @pv_per_tgl = %1").arg(d));
@@ -617,7 +801,7 @@ void Tfr_BucketZeroNEW::RefreshGrid()
 
 void Tfr_BucketZeroNEW::computeSummary()
 {
-    if (config_.nonStarter) {
+    if (listScreen()) {
         computeNonStarterSummary();
         return;
     }
@@ -854,6 +1038,10 @@ void Tfr_BucketZeroNEW::bt_grafikClick()
 
 void Tfr_BucketZeroNEW::bt_cetak_CRClick()
 {
+    if (config_.perCollector) {
+        printCollector();
+        return;
+    }
     if (config_.nonStarter) {
         printNonStarter();
         return;
@@ -885,39 +1073,29 @@ void Tfr_BucketZeroNEW::bt_cetak_CRClick()
                    {QStringLiteral("cTglIndo"), LongDateId(reference_)}});
 }
 
-// The non-starter summary: the window's total outstanding of the offices
-// shown, and the grid's rows counted per bucket by one grouped query.
-void Tfr_BucketZeroNEW::computeNonStarterSummary()
+// The office part of a list screen's total: the office alone, every office
+// of the chosen branch under the regulator's standard, or for "*" the
+// offices opened by the month's end.
+QString Tfr_BucketZeroNEW::totalOfficePart() const
 {
-    const int m = cb_bulan->currentIndex() + 1;
-    const int y = tahun->value();
-    const DateWindow w = NonStarterWindow(m, y);
     const QString office = chosenOffice();
+    if (office == u"*")
+        return QStringLiteral("k3.kode_kantor IN ") + officesOpenedBy(LastDayOfMonth(cb_bulan->currentIndex() + 1, tahun->value()));
+    if (regulatorStandard())
+        return QStringLiteral("k3.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang=%2)").arg(DbName, QuotedStr(office));
+    return QStringLiteral("k3.kode_kantor=") + QuotedStr(office);
+}
+
+void Tfr_BucketZeroNEW::listSummary(const QString& totalSql, const QString& groupedSql)
+{
     BucketSummary s;
     try {
-        QString officePart;
-        if (office == u"*")
-            officePart = QStringLiteral("kode_kantor IN ") + officesOpenedBy(LastDayOfMonth(m, y));
-        else if (regulatorStandard())
-            officePart = QStringLiteral("kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang=%2)")
-                             .arg(DbName, QuotedStr(office));
-        else
-            officePart = QStringLiteral("kode_kantor=") + QuotedStr(office);
-        const QString total = GetSQLValue(QStringLiteral("SELECT SUM(baki_debet) AS bd FROM %1.bucket_nol WHERE %2 AND bulan=%3 AND tahun=%4 "
-                                                         "AND tgl_realisasi BETWEEN %5 AND %6")
-                                              .arg(DbReport, officePart)
-                                              .arg(m)
-                                              .arg(y)
-                                              .arg(SqlDate(w.from), SqlDate(w.to)));
+        const QString total = GetSQLValue(totalSql);
         s.jml_bakidebet = Amount::fromText(total.trimmed().isEmpty() ? QStringLiteral("0") : total);
-        zdb::SqlQuery groups(MainConnection(),
-                             QStringLiteral("SELECT %1 AS b, COUNT(*) AS n, IFNULL(SUM(k3.baki_debet), 0) AS bd FROM %2.`bucket_nol` k3 "
-                                            "LEFT JOIN %3.kredit kr ON kr.no_rekening = k3.no_rekening %4 GROUP BY b")
-                                 .arg(NonStarterSummaryBucketSql(kolekColumn_, QStringLiteral("k3.tunggakan_hari")), DbReport, DbName,
-                                      nonStarterWhere(kolekColumn_)));
+        zdb::SqlQuery groups(MainConnection(), groupedSql);
         groups.openOrThrow();
         for (groups.first(); !groups.eof(); groups.next()) {
-            const int b = groups.text(QStringLiteral("b")).toInt();
+            const int b = groups.text(QStringLiteral("b")).toDouble();
             const int n = groups.text(QStringLiteral("n")).toInt();
             s.jml_rec += n;
             if (b >= 0 && b <= kBucketNpl) {
@@ -932,6 +1110,41 @@ void Tfr_BucketZeroNEW::computeNonStarterSummary()
     }
     summary_ = s;
     showSummary();
+}
+
+// The non-starter summary: the window's total outstanding of the offices
+// shown, and the grid's rows counted per bucket by one grouped query.
+void Tfr_BucketZeroNEW::computeNonStarterSummary()
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    const DateWindow w = NonStarterWindow(m, y);
+    if (config_.perCollector) {
+        const QString collector = chosenCollector();
+        QString total = QStringLiteral("SELECT SUM(k3.baki_debet) AS bd FROM %1.bucket_nol k3 LEFT JOIN %1.`kpi_kode_group3` kg3 "
+                                       "ON kg3.no_rekening=k3.no_rekening WHERE %2 AND k3.bulan=%3 AND k3.tahun=%4 AND kg3.bulan=%3 "
+                                       "AND kg3.tahun=%4")
+                            .arg(DbReport, totalOfficePart())
+                            .arg(m)
+                            .arg(y);
+        if (!collector.isEmpty() && collector != u"*")
+            total += QStringLiteral(" AND kg3.kode_group3=") + QuotedStr(collector);
+        listSummary(total, QStringLiteral("SELECT %1 AS b, COUNT(*) AS n, IFNULL(SUM(k3.baki_debet), 0) AS bd %2 %3 GROUP BY b")
+                               .arg(collectorBucketSql(), collectorFrom(DbReport + QStringLiteral(".`bucket_nol`"),
+                                                                        DbReport + QStringLiteral(".`kpi_kode_group3`"), DbName),
+                                    collectorWhere()));
+        return;
+    }
+    listSummary(QStringLiteral("SELECT SUM(k3.baki_debet) AS bd FROM %1.bucket_nol k3 WHERE %2 AND k3.bulan=%3 AND k3.tahun=%4 "
+                               "AND k3.tgl_realisasi BETWEEN %5 AND %6")
+                    .arg(DbReport, totalOfficePart())
+                    .arg(m)
+                    .arg(y)
+                    .arg(SqlDate(w.from), SqlDate(w.to)),
+                QStringLiteral("SELECT %1 AS b, COUNT(*) AS n, IFNULL(SUM(k3.baki_debet), 0) AS bd FROM %2.`bucket_nol` k3 "
+                               "LEFT JOIN %3.kredit kr ON kr.no_rekening = k3.no_rekening %4 GROUP BY b")
+                    .arg(NonStarterSummaryBucketSql(kolekColumn_, QStringLiteral("k3.tunggakan_hari")), DbReport, DbName,
+                         nonStarterWhere(kolekColumn_)));
 }
 
 void Tfr_BucketZeroNEW::printNonStarter()
@@ -959,5 +1172,26 @@ void Tfr_BucketZeroNEW::printNonStarter()
                    {QStringLiteral("periode"), cb_bulan->currentText() + u' ' + QString::number(y)},
                    {QStringLiteral("cBDebet"), summary_.jml_bakidebet.toSql(2)},
                    {QStringLiteral("cKolek"), internal ? QStringLiteral("Kol Internal") : QStringLiteral("Kol BI")},
+                   {QStringLiteral("cTglIndo"), LongDateId(SystemDate)}});
+}
+
+void Tfr_BucketZeroNEW::printCollector()
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    bt_cetak_CR->setEnabled(false);
+    const auto done = qScopeGuard([this] { bt_cetak_CR->setEnabled(true); });
+    const QString collector = chosenCollector();
+    PrintDeclared(this, CollectorPrint(),
+                  {{QStringLiteral("tgl"), ReportDate(reference_, m, y).toString(QStringLiteral("yyyy-MM-dd"))},
+                   {QStringLiteral("bulan"), QString::number(m)},
+                   {QStringLiteral("tahun"), QString::number(y)},
+                   {QStringLiteral("kantor"), chosenOffice()},
+                   {QStringLiteral("kolektor"), collector.isEmpty() ? QStringLiteral("*") : collector},
+                   {QStringLiteral("judul"), LabelKodeKantor->text() + QStringLiteral(" : ") + cb_kantor->currentText()
+                                                 + QStringLiteral(", Kolektor : ") + cb_kolektor->currentText()},
+                   {QStringLiteral("periode"), cb_bulan->currentText() + u' ' + QString::number(y)},
+                   {QStringLiteral("cBDebet"), summary_.jml_bakidebet.toSql(2)},
+                   {QStringLiteral("cKolek"), QStringLiteral("Kol BI")},
                    {QStringLiteral("cTglIndo"), LongDateId(SystemDate)}});
 }

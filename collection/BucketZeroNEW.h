@@ -47,10 +47,18 @@ struct BucketMonitorConfig {
     QString excludedProduct;
     // "Bucket 2" of one office from 0 days on (all offices: 31 to 60).
     bool bucket2FromZeroForOneOffice = false;
+    // Per collector: the month's loans seen through the month's collector
+    // rows (kpi_kode_group3), one collector or all, filtered by missed
+    // instalments, the regulator's class only, any disbursement date; office
+    // list, summary panel and print as the non-starter monitors'.
+    bool perCollector = false;
 };
 const BucketMonitorConfig& BucketZeroPojkConfig();
 const BucketMonitorConfig& BucketZeroNonStarterConfig();
 const BucketMonitorConfig& BucketZeroNonStarterShmConfig();
+const BucketMonitorConfig& BucketZeroKolektorConfig();
+// The collector monitor's print.
+const ReportDeclaration& CollectorPrint();
 
 class Tfr_BucketZeroNEW : public Tfr_template {
     Q_OBJECT
@@ -62,6 +70,8 @@ public:
     QLineEdit *kode_region = nullptr, *kode_area = nullptr, *kode_kantor = nullptr, *nama_kantor = nullptr;
     QPushButton *bt_kode_region = nullptr, *bt_kode_area = nullptr, *bt_kode_kantor = nullptr;
     QComboBox* cb_kantor = nullptr;  // the office list of the non-starter monitors
+    QComboBox* cb_kolektor = nullptr;  // the collector list of the collector monitor
+    QCheckBox* chk_filter_aktif = nullptr;
     QComboBox* cb_bulan = nullptr;
     QSpinBox* tahun = nullptr;
     QComboBox* cb_fiter_duedays = nullptr;
@@ -75,6 +85,7 @@ public:
                 *bt_reproses = nullptr, *bt_keluar = nullptr;
     zdb::SqlQuery MyQBucketZero;
     zdb::SqlQuery MyQKodeAreaKerja;
+    zdb::SqlQuery MyQKodeKolektor;
 
     // The summary panel's read-only fields by their names (jml_rec,
     // jml_bakidebet, jml_rasio_npl, ...).
@@ -96,6 +107,8 @@ public slots:
     void MenuRiwayatKreditClick();
     void kode_kantorExit();
     void chkReportClick();
+    void cb_kantorClick();
+    void chk_filter_aktifClick();
     void Edit1Change();
     void bt_kode_kantorClick();
     void bt_kode_areaClick();
@@ -114,15 +127,27 @@ private:
     void computeSummary();
     void computeNonStarterSummary();
     QString nonStarterWhere(const QString& kolek) const;
+    QString collectorWhere() const;
+    // The collector of the list; one chosen before "Aktif" switched the
+    // list until another is picked.
+    QString chosenCollector() const;
+    bool listScreen() const { return config_.nonStarter || config_.perCollector; }
+    void openCollectorList();
+    // A list screen's summary: the total of `totalSql`, and the rows counted
+    // per bucket by `groupedSql` (columns b, n, bd).
+    void listSummary(const QString& totalSql, const QString& groupedSql);
+    QString totalOfficePart() const;
     void openOfficeList();
     // The office of the list; the login office while the list offers it not.
     QString chosenOffice() const;
     void printNonStarter();
+    void printCollector();
     void showSummary();
     void pickCode(const QString& key, const QString& caption, QLineEdit* field, QLineEdit* name, const QString& where);
 
     const BucketMonitorConfig& config_;
     QString kolekColumn_ = QStringLiteral("k3.kolek_internal");
+    QString kolektorKept_;
     QDate reference_;
     bool privileged_ = false;
     collection::rules::BucketSummary summary_;

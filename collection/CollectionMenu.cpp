@@ -55,6 +55,7 @@ void RegisterCollectionMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BucketZeroNEW>("Mfr_BucketZeroNEW"));
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroNonStarter", BucketZeroNonStarterConfig));
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroNonStarterSHM", BucketZeroNonStarterShmConfig));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroKolektor", BucketZeroKolektorConfig));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnis>("Mfr_LapNPLBisnis"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnisSHM>("Mfr_LapNPLBisnisSHM"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapJadwalTagihanKredit>("Mfr_LapJadwalTagihanKredit"));

@@ -113,6 +113,32 @@ QString FilterCondition(int index, bool regulator)
     }
 }
 
+namespace {
+// A class-1 loan whose larger missed-instalment count is exactly n.
+QString missedExactly(int n)
+{
+    return QStringLiteral("(k3.kolek_bi = 1) AND ( (k3.ft_pokok <= %1) AND (k3.ft_bunga = %1) OR (k3.ft_pokok = %1) AND (k3.ft_bunga <= %1) )")
+        .arg(n);
+}
+}  // namespace
+
+QString MissedInstalmentFilterCondition(int index)
+{
+    switch (index) {
+    case 1: return QStringLiteral(" AND (k3.kolek_bi = 1) AND (k3.ft_pokok = 0) AND (k3.ft_bunga = 0) ");
+    case 2: case 3: case 4: return QStringLiteral(" AND ") + missedExactly(index - 1) + u' ';
+    case 5: return QStringLiteral(" AND (k3.kolek_bi > 1)");
+    default: return {};
+    }
+}
+
+QString CollectorPrintRankSql()
+{
+    return QStringLiteral("(CASE WHEN k3.kolek_bi = 1 AND k3.ft_pokok = 0 AND k3.ft_bunga = 0 THEN IF(kg3.pembayaran > 0, 0, 1) "
+                          "WHEN %1 THEN 1 WHEN %2 THEN 2 WHEN %3 THEN 3 WHEN k3.kolek_bi > 1 THEN 4 ELSE 5 END)")
+        .arg(missedExactly(1), missedExactly(2), missedExactly(3));
+}
+
 QString OfficeListSql(const QString& db)
 {
     return QStringLiteral("SELECT kode_area_kerja, nama_area_kerja FROM (SELECT DISTINCT '*' AS kode_area_kerja, "

@@ -81,6 +81,16 @@ QString NonStarterFilterCondition(int index, const QString& kelas, bool bucket2F
 // class-1 loan with 31 to 90 days counts in no bucket).
 QString NonStarterSummaryBucketSql(const QString& kelas, const QString& hari);
 
+// The collector monitor's arrears filter (same items), by missed
+// instalments: bucket n (1 to 3) is a class-1 loan whose larger missed
+// count (principal, interest) is exactly n; "NPL" every class above 1.
+QString MissedInstalmentFilterCondition(int index);
+
+// The collector print's order after the class: a current loan paid in the
+// month (kg3.pembayaran above 0) 0, unpaid 1; a class-1 loan with 1 to 3
+// missed instalments that number; class above 1: 4; otherwise 5.
+QString CollectorPrintRankSql();
+
 // The office list of the monitors and the chart: a "*" row "* - Konsolidasi"
 // offered to everyone, then the offices (key kode_area_kerja, text
 // nama_area_kerja) narrowed by the macro &WHERE.
