@@ -161,7 +161,58 @@ QString collectorBucketSql()
     return collection::rules::BucketSql(QStringLiteral("k3.kolek_bi"), QStringLiteral("k3.tunggakan_hari"), QStringLiteral("DATEDIFF(kr.TGL_JATUH_TEMPO, CURDATE())"));
 }
 
+// The roll-rate rows: one per loan over the two months' snapshot rows,
+// this month's values by `ini`, last month's by `lalu`; kolek_bi and
+// last_update of this month's row where there is one.
+QString flowSql(const QString& snapshot, const QString& main, const QString& ini, const QString& lalu, const QString& where)
+{
+    const QString ftpLalu = QStringLiteral("f.ftp_lalu"), ftpNow = QStringLiteral("f.ftp_now");
+    const QString ftbLalu = QStringLiteral("f.ftb_lalu"), ftbNow = QStringLiteral("f.ftb_now");
+    return QStringLiteral("SELECT f.*, CONCAT(f.ftp_lalu, ' - ', f.ftp_now, ', ', f.ftb_lalu, ' - ', f.ftb_now) AS flow, "
+                          "%6 AS keterangan_flow_pokok, %7 AS keterangan_flow_bunga, %8 AS urutan_flow FROM ("
+                          "SELECT k3.no_rekening, MAX(k3.nasabah_id) AS nasabah_id, MAX(ns.nama_nasabah) AS nama_nasabah, "
+                          "MAX(ns.alamat) AS alamat, SUM(IF(k3.bulan = %3, k3.baki_debet, 0)) AS baki_debet, "
+                          "MAX(IF(k3.bulan = %4, k3.ft_pokok, 0)) AS ftp_lalu, MAX(IF(k3.bulan = %3, k3.ft_pokok, 0)) AS ftp_now, "
+                          "MAX(IF(k3.bulan = %4, k3.ft_bunga, 0)) AS ftb_lalu, MAX(IF(k3.bulan = %3, k3.ft_bunga, 0)) AS ftb_now, "
+                          "COALESCE(MAX(IF(k3.bulan = %3, k3.kolek_bi, NULL)), MAX(k3.kolek_bi)) AS kolek_bi, "
+                          "COALESCE(MAX(IF(k3.bulan = %3, k3.last_update, NULL)), MAX(k3.last_update)) AS last_update "
+                          "FROM %1 k3 LEFT JOIN %2.nasabah ns ON ns.nasabah_id = k3.nasabah_id %5 GROUP BY k3.no_rekening) f ")
+        .arg(snapshot, main, ini, lalu, where, collection::rules::FlowCategorySql(ftpLalu, ftpNow),
+             collection::rules::FlowCategorySql(ftbLalu, ftbNow), collection::rules::FlowOrderSql(ftbLalu, ftbNow));
+}
+
 }  // namespace
+
+const ReportDeclaration& BucketFlowPrint()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_BucketFlow");
+        c.caption = QStringLiteral("Transaksi Bucket Flow");
+        c.outputs = Output::SharedPreview;
+        c.previewModal = true;
+        // Every category, whatever the screen's filter.
+        d.steps = {
+            {QString(), QStringLiteral("SET @pv_per_tgl = :tgl")},
+            {QStringLiteral("main"),
+             flowSql(QStringLiteral("{DbReport}.`bucket_nol`"), QStringLiteral("{DbName}"), QStringLiteral(":bulan_ini"),
+                     QStringLiteral(":bulan_lalu"),
+                     QStringLiteral("WHERE (:kantor = '*' OR k3.kode_kantor = :kantor) AND ((:bulan_ini = 1 AND ((k3.bulan = 12 AND "
+                                    "k3.tahun = :tahun - 1) OR (k3.bulan = 1 AND k3.tahun = :tahun))) OR (:bulan_ini > 1 AND "
+                                    "k3.bulan IN (:bulan_lalu, :bulan_ini) AND k3.tahun = :tahun))"))
+                 + QStringLiteral("ORDER BY urutan_flow, no_rekening")},
+        };
+        d.title = QStringLiteral("{given:judul}");
+        d.period = QStringLiteral("{given:periode}");
+        d.parameters = {{QStringLiteral("cBDebet"), QStringLiteral("{given:cBDebet}")},
+                        {QStringLiteral("cTglIndo"), QStringLiteral("{given:cTglIndo}")}};
+        d.templateFile = QStringLiteral("RptLapBucketFlow.zrpt");
+        d.dataset = QStringLiteral("RvLapBucketFlow");
+        return d;
+    }();
+    return d;
+}
 
 const ReportDeclaration& CollectorPrint()
 {
@@ -204,6 +255,13 @@ const BucketMonitorConfig& BucketZeroKolektorConfig()
 {
     static const BucketMonitorConfig c{QStringLiteral("fr_BucketZeroKolektor"), QStringLiteral("Transaksi Bucket Zero Kolektor"), false,
                                        QString(), false, true};
+    return c;
+}
+
+const BucketMonitorConfig& BucketFlowConfig()
+{
+    static const BucketMonitorConfig c{QStringLiteral("fr_BucketFlow"), QStringLiteral("Transaksi Bucket Flow"), false, QString(), false,
+                                       false, true};
     return c;
 }
 
@@ -287,6 +345,10 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
                                             "kr.TGL_JATUH_TEMPO AS tgl_jt_tempo, %1 AS bucket %2 &WHERE &ORDER &LIMIT")
                                  .arg(collectorBucketSql(), collectorFrom(QStringLiteral("&TABLE_BUCKET_NOL"),
                                                                           QStringLiteral("&TABLE_KPI_KODE_GROUP3"), DbName)));
+    if (config.bucketFlow)
+        MyQBucketZero.setSql(flowSql(QStringLiteral("&TABLE_BUCKET_NOL"), DbName, QStringLiteral("&BULAN_INI"), QStringLiteral("&BULAN_LALU"),
+                                     QStringLiteral("&WHERE"))
+                             + QStringLiteral("&HAVING &ORDER &LIMIT"));
     MyQKodeAreaKerja.setObjectName(QStringLiteral("MyQKodeAreaKerja"));
     MyQKodeAreaKerja.setSql(OfficeListSql(DbName));
     // The collectors: "Semua" and the active (or, unticked, the inactive)
@@ -473,6 +535,46 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
     connect(cb_kolektor, &QComboBox::activated, this, &Tfr_BucketZeroNEW::RefreshGrid);
     connect(chk_filter_aktif, &QCheckBox::clicked, this, &Tfr_BucketZeroNEW::chk_filter_aktifClick);
     connect(chkReport, &QCheckBox::clicked, this, &Tfr_BucketZeroNEW::chkReportClick);
+    if (config.bucketFlow) {
+        chkReport->hide();
+        filters->itemAtPosition(1, 4)->widget()->setProperty("text", QStringLiteral("Bucket Flow Bunga"));
+        {
+            const QSignalBlocker block(cb_fiter_duedays);
+            cb_fiter_duedays->clear();
+            cb_fiter_duedays->addItem(QStringLiteral("ALL"));
+            cb_fiter_duedays->addItems(FlowCategories());
+        }
+        DBGrid1->setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
+                             {QStringLiteral("nama_nasabah"), QStringLiteral("Nama Nasabah")},
+                             {QStringLiteral("alamat"), QStringLiteral("alamat")},
+                             {QStringLiteral("baki_debet"), QStringLiteral("baki_debet"), CellFormat::Amount},
+                             {QStringLiteral("ftp_lalu"), QStringLiteral("FTP Last")},
+                             {QStringLiteral("ftp_now"), QStringLiteral("FTP Now")},
+                             {QStringLiteral("ftb_lalu"), QStringLiteral("FTB Last")},
+                             {QStringLiteral("ftb_now"), QStringLiteral("FTB Now")},
+                             {QStringLiteral("flow"), QStringLiteral("flow")},
+                             {QStringLiteral("keterangan_flow_pokok"), QStringLiteral("Flow Pokok")},
+                             {QStringLiteral("keterangan_flow_bunga"), QStringLiteral("Flow Bunga")},
+                             {QStringLiteral("kolek_bi"), QStringLiteral("Kolek BI")}});
+        // The panel's four lines are the interest flow's categories.
+        auto* grid = static_cast<QGridLayout*>(sPanelBucketZero->layout());
+        const char* names[][3] = {{"Roll Rate", "jml_bucketzero", "jml_bucketRR"},
+                                  {"Roll Back", "jml_bucket1", "jml_bucketRB"},
+                                  {"UnRoll", "jml_bucket2", "jml_bucketUR"},
+                                  {"Current", "jml_bucket3", "jml_bucketCurrent"}};
+        grid->itemAtPosition(1, 2)->widget()->setProperty("text", QStringLiteral("Total Baki Debet"));
+        for (int i = 0; i < 4; ++i) {
+            const QString category = QString::fromLatin1(names[i][0]);
+            grid->itemAtPosition(i + 2, 0)->widget()->setProperty("text", QStringLiteral("Jumlah Record ") + category);
+            grid->itemAtPosition(i + 2, 2)->widget()->setProperty("text", QStringLiteral("Baki Debet ") + category);
+            QLineEdit* amount = summaryFields_.value(QString::fromLatin1(names[i][1]));
+            amount->setObjectName(QString::fromLatin1(names[i][2]));
+            summaryFields_.insert(QString::fromLatin1(names[i][2]), amount);
+        }
+        for (int c = 0; c < 6; ++c)
+            if (QLayoutItem* item = grid->itemAtPosition(6, c))
+                item->widget()->hide();
+    }
     if (config.perCollector) {
         // The regulator's class only; the month's collector, the
         // disbursement date and the bucket in the grid.
@@ -590,8 +692,10 @@ void Tfr_BucketZeroNEW::FormCreate()
             kolekColumn_ = QStringLiteral("k3.kolek_bi");
         chkReportClick();
         reference_ = SystemDate;
-        cb_bulan->setCurrentIndex(reference_.month() - 1);
-        tahun->setValue(reference_.year());
+        // The roll rate opens on the month before the business month.
+        const QDate opening = config_.bucketFlow ? SystemDate.addMonths(-1) : SystemDate;
+        cb_bulan->setCurrentIndex(opening.month() - 1);
+        tahun->setValue(opening.year());
         cb_kantorClick();
         return;
     }
@@ -733,8 +837,48 @@ QString Tfr_BucketZeroNEW::collectorWhere() const
     return where + period + MissedInstalmentFilterCondition(cb_fiter_duedays->currentIndex());
 }
 
+QString Tfr_BucketZeroNEW::flowMonths(const QString& a) const
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    if (m == 1)
+        return QStringLiteral("(((%1.bulan=12) AND (%1.tahun=%2))  OR ((%1.bulan=%3) AND (%1.tahun=%4))) ").arg(a).arg(y - 1).arg(m).arg(y);
+    return QStringLiteral("(%1.bulan IN (%2,%3)) AND (%1.tahun=%4) ").arg(a).arg(m - 1).arg(m).arg(y);
+}
+
 void Tfr_BucketZeroNEW::RefreshGrid()
 {
+    if (config_.bucketFlow) {
+        // The business date is read at each build.
+        reference_ = SystemDate;
+        const int m = cb_bulan->currentIndex() + 1;
+        const QString office = chosenOffice();
+        const int filter = cb_fiter_duedays->currentIndex();
+        MyQBucketZero.setMacro(QStringLiteral("TABLE_BUCKET_NOL"), DbReport + QStringLiteral(".`bucket_nol`"));
+        MyQBucketZero.setMacro(QStringLiteral("BULAN_INI"), QString::number(m));
+        MyQBucketZero.setMacro(QStringLiteral("BULAN_LALU"), QString::number(m == 1 ? 12 : m - 1));
+        MyQBucketZero.setMacro(QStringLiteral("WHERE"), office == u"*" ? QStringLiteral("WHERE ") + flowMonths(QStringLiteral("k3"))
+                                                                       : QStringLiteral("WHERE k3.kode_kantor=%1 AND ").arg(QuotedStr(office))
+                                                                           + flowMonths(QStringLiteral("k3")));
+        MyQBucketZero.setMacro(QStringLiteral("HAVING"), filter >= 1 && filter <= 4
+                                                             ? QStringLiteral("HAVING keterangan_flow_bunga=") + QuotedStr(FlowCategories().at(filter - 1))
+                                                             : QString());
+        MyQBucketZero.setMacro(QStringLiteral("ORDER"), QStringLiteral(" ORDER BY urutan_flow, `no_rekening`"));
+        MyQBucketZero.setMacro(QStringLiteral("LIMIT"), QString());
+        try {
+            RunSQLNoLog(QStringLiteral("SET @pv_per_tgl = %1").arg(SqlDate(ReportDate(reference_, m, tahun->value()))));
+        } catch (const zdb::DbError& err) {
+            ShowMsg(2, err.message());
+            return;
+        }
+        if (!MyQBucketZero.open()) {
+            ShowMsg(2, MyQBucketZero.errorText());
+            return;
+        }
+        if (sPanelBucketZero->isVisible())
+            computeFlowSummary();
+        return;
+    }
     if (listScreen()) {
         const QString d = SqlDate(ReportDate(reference_, cb_bulan->currentIndex() + 1, tahun->value()));
         MyQBucketZero.setMacro(QStringLiteral("kolek"), kolekColumn_);
@@ -801,6 +945,10 @@ void Tfr_BucketZeroNEW::RefreshGrid()
 
 void Tfr_BucketZeroNEW::computeSummary()
 {
+    if (config_.bucketFlow) {
+        computeFlowSummary();
+        return;
+    }
     if (listScreen()) {
         computeNonStarterSummary();
         return;
@@ -1038,6 +1186,10 @@ void Tfr_BucketZeroNEW::bt_grafikClick()
 
 void Tfr_BucketZeroNEW::bt_cetak_CRClick()
 {
+    if (config_.bucketFlow) {
+        printFlow();
+        return;
+    }
     if (config_.perCollector) {
         printCollector();
         return;
@@ -1193,5 +1345,57 @@ void Tfr_BucketZeroNEW::printCollector()
                    {QStringLiteral("periode"), cb_bulan->currentText() + u' ' + QString::number(y)},
                    {QStringLiteral("cBDebet"), summary_.jml_bakidebet.toSql(2)},
                    {QStringLiteral("cKolek"), QStringLiteral("Kol BI")},
+                   {QStringLiteral("cTglIndo"), LongDateId(SystemDate)}});
+}
+
+// The roll-rate summary: the two months' outstanding of the offices shown
+// (the branch's offices under the regulator's standard), and the grid's
+// loans per interest category by one grouped query.
+void Tfr_BucketZeroNEW::computeFlowSummary()
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const QString office = chosenOffice();
+    QString total = QStringLiteral("SELECT SUM(k3.baki_debet) AS bd FROM %1.bucket_nol k3 WHERE ").arg(DbReport);
+    if (office != u"*")
+        total += totalOfficePart() + QStringLiteral(" AND ");
+    total += flowMonths(QStringLiteral("k3"));
+    const QString where = office == u"*" ? QStringLiteral("WHERE ") + flowMonths(QStringLiteral("k3"))
+                                         : QStringLiteral("WHERE k3.kode_kantor=%1 AND ").arg(QuotedStr(office)) + flowMonths(QStringLiteral("k3"));
+    const int filter = cb_fiter_duedays->currentIndex();
+    QString rows = flowSql(DbReport + QStringLiteral(".`bucket_nol`"), DbName, QString::number(m), QString::number(m == 1 ? 12 : m - 1), where);
+    if (filter >= 1 && filter <= 4)
+        rows += QStringLiteral("HAVING keterangan_flow_bunga=") + QuotedStr(FlowCategories().at(filter - 1));
+    listSummary(total, QStringLiteral("SELECT urutan_flow - 1 AS b, COUNT(*) AS n, IFNULL(SUM(baki_debet), 0) AS bd FROM (%1) g GROUP BY b")
+                           .arg(rows));
+}
+
+void Tfr_BucketZeroNEW::printFlow()
+{
+    const int m = cb_bulan->currentIndex() + 1;
+    const int y = tahun->value();
+    const QString office = chosenOffice();
+    bt_cetak_CR->setEnabled(false);
+    const auto done = qScopeGuard([this] { bt_cetak_CR->setEnabled(true); });
+    // The print's total: the chosen office's own code whatever the standard.
+    QString total = QStringLiteral("0");
+    try {
+        const QString sum = GetSQLValue(QStringLiteral("SELECT SUM(k3.baki_debet) AS bd FROM %1.bucket_nol k3 WHERE ").arg(DbReport)
+                                        + (office == u"*" ? QString() : QStringLiteral("k3.kode_kantor=%1 AND ").arg(QuotedStr(office)))
+                                        + flowMonths(QStringLiteral("k3")));
+        if (!sum.trimmed().isEmpty())
+            total = sum;
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    PrintDeclared(this, BucketFlowPrint(),
+                  {{QStringLiteral("tgl"), ReportDate(SystemDate, m, y).toString(QStringLiteral("yyyy-MM-dd"))},
+                   {QStringLiteral("bulan_ini"), QString::number(m)},
+                   {QStringLiteral("bulan_lalu"), QString::number(m == 1 ? 12 : m - 1)},
+                   {QStringLiteral("tahun"), QString::number(y)},
+                   {QStringLiteral("kantor"), office},
+                   {QStringLiteral("judul"), LabelKodeKantor->text() + QStringLiteral(" : ") + cb_kantor->currentText()},
+                   {QStringLiteral("periode"), cb_bulan->currentText() + u' ' + QString::number(y)},
+                   {QStringLiteral("cBDebet"), Amount::fromText(total).toDisplay(2)},
                    {QStringLiteral("cTglIndo"), LongDateId(SystemDate)}});
 }

@@ -52,11 +52,19 @@ struct BucketMonitorConfig {
     // instalments, the regulator's class only, any disbursement date; office
     // list, summary panel and print as the non-starter monitors'.
     bool perCollector = false;
+    // Roll rate: each loan's missed instalments of the month against the
+    // month before, sorted into flow categories by interest ("Roll Rate",
+    // "Roll Back", "UnRoll", "Current"); summary per category over the two
+    // months' outstanding; its own print layout.
+    bool bucketFlow = false;
 };
 const BucketMonitorConfig& BucketZeroPojkConfig();
 const BucketMonitorConfig& BucketZeroNonStarterConfig();
 const BucketMonitorConfig& BucketZeroNonStarterShmConfig();
 const BucketMonitorConfig& BucketZeroKolektorConfig();
+const BucketMonitorConfig& BucketFlowConfig();
+// The roll-rate monitor's print through RptLapBucketFlow.
+const ReportDeclaration& BucketFlowPrint();
 // The collector monitor's print.
 const ReportDeclaration& CollectorPrint();
 
@@ -131,7 +139,12 @@ private:
     // The collector of the list; one chosen before "Aktif" switched the
     // list until another is picked.
     QString chosenCollector() const;
-    bool listScreen() const { return config_.nonStarter || config_.perCollector; }
+    bool listScreen() const { return config_.nonStarter || config_.perCollector || config_.bucketFlow; }
+    // The roll-rate months: this month's and last month's rows of the
+    // snapshot (alias), December of the year before for January.
+    QString flowMonths(const QString& alias) const;
+    void computeFlowSummary();
+    void printFlow();
     void openCollectorList();
     // A list screen's summary: the total of `totalSql`, and the rows counted
     // per bucket by `groupedSql` (columns b, n, bd).

@@ -56,6 +56,7 @@ void RegisterCollectionMenuCommands()
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroNonStarter", BucketZeroNonStarterConfig));
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroNonStarterSHM", BucketZeroNonStarterShmConfig));
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroKolektor", BucketZeroKolektorConfig));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketFlow", BucketFlowConfig));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnis>("Mfr_LapNPLBisnis"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnisSHM>("Mfr_LapNPLBisnisSHM"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapJadwalTagihanKredit>("Mfr_LapJadwalTagihanKredit"));

@@ -139,6 +139,22 @@ QString CollectorPrintRankSql()
         .arg(missedExactly(1), missedExactly(2), missedExactly(3));
 }
 
+const QStringList& FlowCategories()
+{
+    static const QStringList c{QStringLiteral("Roll Rate"), QStringLiteral("Roll Back"), QStringLiteral("UnRoll"), QStringLiteral("Current")};
+    return c;
+}
+
+QString FlowOrderSql(const QString& l, const QString& n)
+{
+    return QStringLiteral("(CASE WHEN %1 < %2 THEN 1 WHEN %1 > %2 AND %2 > 0 THEN 2 WHEN %1 = %2 AND %2 > 0 THEN 3 ELSE 4 END)").arg(l, n);
+}
+
+QString FlowCategorySql(const QString& l, const QString& n)
+{
+    return QStringLiteral("ELT(%1, 'Roll Rate', 'Roll Back', 'UnRoll', 'Current')").arg(FlowOrderSql(l, n));
+}
+
 QString OfficeListSql(const QString& db)
 {
     return QStringLiteral("SELECT kode_area_kerja, nama_area_kerja FROM (SELECT DISTINCT '*' AS kode_area_kerja, "

@@ -91,6 +91,15 @@ QString MissedInstalmentFilterCondition(int index);
 // missed instalments that number; class above 1: 4; otherwise 5.
 QString CollectorPrintRankSql();
 
+// The flow category of one kind of instalment between last month's missed
+// count L and this month's N, as SQL: "Roll Rate" when L < N, "Roll Back"
+// when L > N > 0, "UnRoll" when L = N > 0, else "Current". The order
+// number of the same rule (1 to 4) for the list's order and the summary.
+QString FlowCategorySql(const QString& lalu, const QString& now);
+QString FlowOrderSql(const QString& lalu, const QString& now);
+// The roll-rate filter items after "ALL", in their order.
+const QStringList& FlowCategories();
+
 // The office list of the monitors and the chart: a "*" row "* - Konsolidasi"
 // offered to everyone, then the offices (key kode_area_kerja, text
 // nama_area_kerja) narrowed by the macro &WHERE.
