@@ -126,6 +126,8 @@ const ReportDeclaration& NonStarterPrint()
                  "LEFT JOIN {DbName}.kre_kode_group7 g7 ON g7.kode_group7 = kr.kode_group7 "
                  "WHERE k3.bulan = :bulan AND k3.tahun = :tahun AND k3.tgl_realisasi BETWEEN :dari AND :sampai "
                  "AND (:produk = '' OR kr.kode_produk <> :produk) AND (:kantor = '*' OR k3.kode_kantor = :kantor) "
+                 "AND (:pegawai = '*' OR (:grup = '6' AND k3.kode_group6 = :pegawai) OR (:grup = '2' AND k3.kode_group2 = :pegawai)) "
+                 "AND (:rekomendasi = '' OR k3.rekomendasi_ca = :rekomendasi) "
                  "ORDER BY %1, %3, k3.`no_rekening`")
                  .arg(kelas, bucket, order)},
         };
@@ -258,6 +260,22 @@ const BucketMonitorConfig& BucketZeroKolektorConfig()
     return c;
 }
 
+// Per officer: non-starter monitors without office choice, keyed by the
+// officer's code of the snapshot.
+const BucketMonitorConfig& BucketZeroCAConfig()
+{
+    static const BucketMonitorConfig c{QStringLiteral("fr_BucketZeroCA"), QStringLiteral("Transaksi Bucket Zero CA"), true, QString(), false,
+                                       false, false, 6};
+    return c;
+}
+
+const BucketMonitorConfig& BucketZeroAOConfig()
+{
+    static const BucketMonitorConfig c{QStringLiteral("fr_BucketZeroAO"), QStringLiteral("Transaksi Bucket Zero AO"), true, QString(), false,
+                                       false, false, 2};
+    return c;
+}
+
 const BucketMonitorConfig& BucketFlowConfig()
 {
     static const BucketMonitorConfig c{QStringLiteral("fr_BucketFlow"), QStringLiteral("Transaksi Bucket Flow"), false, QString(), false,
@@ -332,9 +350,12 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
         MyQBucketZero.setSql(
             QStringLiteral("SELECT k3.no_rekening, k3.kode_group3, g3.deskripsi_group3, k3.bulan, k3.tahun, k3.kode_kantor, "
                            "k3.nasabah_id, ns.nama_nasabah, ns.alamat, k3.baki_debet, k3.tunggakan_hari, k3.ft_pokok, k3.ft_bunga, "
-                           "&kolek AS kolek_bi, k3.kolek_internal, k3.last_update, kr.TGL_JATUH_TEMPO AS tgl_jt_tempo, %2 AS bucket "
+                           "&kolek AS kolek_bi, k3.kolek_internal, k3.last_update, kr.TGL_JATUH_TEMPO AS tgl_jt_tempo, %2 AS bucket, "
+                           "k3.tgl_realisasi, k3.rekomendasi_ca, k3.kode_group2, g2.deskripsi_group2, k3.kode_group6, g6.deskripsi_group6 "
                            "FROM &TABLE_BUCKET_NOL k3 LEFT JOIN %1.kredit kr ON kr.no_rekening = k3.no_rekening "
                            "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = k3.nasabah_id "
+                           "LEFT JOIN %1.kre_kode_group2 g2 ON g2.kode_group2 = k3.kode_group2 "
+                           "LEFT JOIN %1.kre_kode_group6 g6 ON g6.kode_group6 = k3.kode_group6 "
                            "LEFT JOIN %1.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 &WHERE &ORDER &LIMIT")
                 .arg(DbName, BucketSql(QStringLiteral("&kolek"), QStringLiteral("k3.tunggakan_hari"), QStringLiteral("&KONDISI"))));
     }
@@ -354,10 +375,13 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
     // The collectors: "Semua" and the active (or, unticked, the inactive)
     // collectors with an assignment in the office and month.
     MyQKodeKolektor.setObjectName(QStringLiteral("MyQKodeKolektor"));
-    MyQKodeKolektor.setSql(QStringLiteral("SELECT kode_group3, nama FROM (SELECT '*' AS kode_group3, '* - Semua' AS nama_kolektor, "
-                                          "'Semua' AS nama UNION ALL SELECT kode_group3, CONCAT(kode_group3, ' - ', deskripsi_group3), "
-                                          "deskripsi_group3 FROM %1.kre_kode_group3 &AKTIF &KANTOR) c ORDER BY kode_group3 <> '*', nama")
-                               .arg(DbName));
+    // The officer screens list their officers the same way, from the code
+    // table of their group (a fixed number, not input).
+    const QString group = QString::number(config.officerGroup != 0 ? config.officerGroup : 3);
+    MyQKodeKolektor.setSql(QStringLiteral("SELECT kode, nama FROM (SELECT '*' AS kode, '* - Semua' AS nama_kolektor, "
+                                          "'Semua' AS nama UNION ALL SELECT kode_group%2, CONCAT(kode_group%2, ' - ', deskripsi_group%2), "
+                                          "deskripsi_group%2 FROM %1.kre_kode_group%2 &AKTIF &KANTOR) c ORDER BY kode <> '*', nama")
+                               .arg(DbName, group));
 
     LabelKodeKantor = new QLabel(QStringLiteral("Kantor"), this);
     LabelKodeKantor->setObjectName(QStringLiteral("LabelKodeKantor"));
@@ -409,13 +433,22 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
     chk_filter_aktif = new QCheckBox(QStringLiteral("Aktif"), this);
     chk_filter_aktif->setObjectName(QStringLiteral("chk_filter_aktif"));
     chk_filter_aktif->setChecked(true);
-    auto* Label13 = new QLabel(QStringLiteral("Kolektor"), this);
+    Label13 = new QLabel(QStringLiteral("Kolektor"), this);
     Label13->setObjectName(QStringLiteral("Label13"));
     filters->addWidget(Label13, 2, 0);
     filters->addWidget(cb_kolektor, 2, 1, 1, 3);
     filters->addWidget(chk_filter_aktif, 2, 4);
     for (QWidget* w : std::initializer_list<QWidget*>{Label13, cb_kolektor, chk_filter_aktif})
-        w->setVisible(config.perCollector);
+        w->setVisible(config.perCollector || config.officerGroup != 0);
+    if (config.officerGroup != 0) {
+        const bool ca = config.officerGroup == 6;
+        Label13->setText(ca ? QStringLiteral("Credit Analyst") : QStringLiteral("Acc. Officer"));
+        cb_kolektor->setObjectName(ca ? QStringLiteral("cb_ca") : QStringLiteral("cb_ao"));
+        MyQKodeKolektor.setObjectName(ca ? QStringLiteral("MyQKodeCA") : QStringLiteral("MyQKodeAO"));
+        // Every office's loans: no office choice.
+        LabelKodeKantor->hide();
+        cb_kantor->hide();
+    }
     if (listScreen()) {
         for (QWidget* w : std::initializer_list<QWidget*>{kode_region, kode_area, kode_kantor, nama_kantor, bt_kode_region, bt_kode_area,
                                                          bt_kode_kantor})
@@ -575,6 +608,20 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
             if (QLayoutItem* item = grid->itemAtPosition(6, c))
                 item->widget()->hide();
     }
+    if (config.officerGroup != 0) {
+        chkReport->hide();
+        const QString g = QString::number(config.officerGroup);
+        DBGrid1->setColumns({{QStringLiteral("no_rekening"), QStringLiteral("No Rekening")},
+                             {QStringLiteral("nama_nasabah"), QStringLiteral("Nasabah")},
+                             {QStringLiteral("alamat"), QStringLiteral("Alamat")},
+                             {QStringLiteral("deskripsi_group") + g, Label13->text()},
+                             {QStringLiteral("tgl_realisasi"), QStringLiteral("Tgl Realisasi")},
+                             {QStringLiteral("tunggakan_hari"), QStringLiteral("Due Days")},
+                             {QStringLiteral("kolek_bi"), QStringLiteral("Kol BI")},
+                             {QStringLiteral("ft_pokok"), QStringLiteral("FT Pokok")},
+                             {QStringLiteral("ft_bunga"), QStringLiteral("FT bunga")},
+                             {QStringLiteral("baki_debet"), QStringLiteral("Baki Debet"), CellFormat::Amount}});
+    }
     if (config.perCollector) {
         // The regulator's class only; the month's collector, the
         // disbursement date and the bucket in the grid.
@@ -674,7 +721,7 @@ QString Tfr_BucketZeroNEW::chosenOffice() const
 
 void Tfr_BucketZeroNEW::chkReportClick()
 {
-    if (listScreen() && !config_.perCollector)
+    if (listScreen() && !config_.perCollector && config_.officerGroup == 0)
         kolekColumn_ = chkReport->isChecked() ? QStringLiteral("k3.kolek_internal") : QStringLiteral("k3.kolek_bi");
 }
 
@@ -688,7 +735,7 @@ void Tfr_BucketZeroNEW::FormCreate()
         } catch (const zdb::DbError& e) {
             ShowMsg(2, e.message());
         }
-        if (config_.perCollector)
+        if (config_.perCollector || config_.officerGroup != 0)
             kolekColumn_ = QStringLiteral("k3.kolek_bi");
         chkReportClick();
         reference_ = SystemDate;
@@ -757,12 +804,29 @@ QString Tfr_BucketZeroNEW::nonStarterWhere(const QString& kolek) const
     const int m = cb_bulan->currentIndex() + 1;
     const int y = tahun->value();
     const DateWindow w = NonStarterWindow(m, y);
+    const QString window = QStringLiteral(" AND k3.tgl_realisasi BETWEEN %1 AND %2").arg(SqlDate(w.from), SqlDate(w.to));
+    if (config_.officerGroup != 0) {
+        // Every office; one officer or all; the analyst's recommended loans.
+        const QString officer = chosenCollector();
+        QString where = officer.isEmpty() || officer == u"*"
+            ? QStringLiteral("WHERE (k3.bulan=%1) AND (k3.tahun=%2) ").arg(m).arg(y)
+            : QStringLiteral("WHERE k3.kode_group%1=%2 AND (k3.bulan=%3) AND (k3.tahun=%4) ")
+                  .arg(config_.officerGroup)
+                  .arg(QuotedStr(officer))
+                  .arg(m)
+                  .arg(y);
+        if (config_.officerGroup == 6)
+            where += NonStarterFilterCondition(cb_fiter_duedays->currentIndex(), kolek, true) + QStringLiteral(" AND k3.rekomendasi_ca='Y' ");
+        else
+            where += MissedInstalmentFilterCondition(cb_fiter_duedays->currentIndex());
+        return where + window;
+    }
     const QString office = chosenOffice();
     const bool one = office != u"*";
     QString where = one ? QStringLiteral("WHERE k3.kode_kantor=%1 AND (k3.bulan=%2) AND (k3.tahun=%3) ").arg(QuotedStr(office)).arg(m).arg(y)
                         : QStringLiteral("WHERE (k3.bulan=%1) AND (k3.tahun=%2) ").arg(m).arg(y);
     where += NonStarterFilterCondition(cb_fiter_duedays->currentIndex(), kolek, one && config_.bucket2FromZeroForOneOffice);
-    where += QStringLiteral(" AND k3.tgl_realisasi BETWEEN %1 AND %2").arg(SqlDate(w.from), SqlDate(w.to));
+    where += window;
     if (!config_.excludedProduct.isEmpty())
         where += QStringLiteral(" AND kr.kode_produk NOT IN (%1) ").arg(QuotedStr(config_.excludedProduct));
     if (!one)
@@ -772,7 +836,7 @@ QString Tfr_BucketZeroNEW::nonStarterWhere(const QString& kolek) const
 
 void Tfr_BucketZeroNEW::cb_kantorClick()
 {
-    if (config_.perCollector)
+    if (hasPersonList())
         openCollectorList();
     RefreshGrid();
 }
@@ -796,7 +860,7 @@ void Tfr_BucketZeroNEW::openCollectorList()
     const int y = tahun->value();
     MyQKodeKolektor.setMacro(QStringLiteral("AKTIF"), chk_filter_aktif->isChecked() ? QStringLiteral("WHERE flg_aktif=1")
                                                                                      : QStringLiteral("WHERE flg_aktif=0"));
-    MyQKodeKolektor.setMacro(QStringLiteral("KANTOR"),
+    MyQKodeKolektor.setMacro(QStringLiteral("KANTOR"), config_.officerGroup != 0 ? QString() :
                              QStringLiteral(" AND kode_group3 IN (SELECT DISTINCT k3.`kode_group3` FROM %1.`kpi_kode_group3` k3 "
                                             "WHERE k3.kode_kantor=%2 AND (k3.bulan=%3) AND (k3.tahun=%4)) ")
                                  .arg(DbReport, QuotedStr(chosenOffice()))
@@ -812,7 +876,7 @@ void Tfr_BucketZeroNEW::openCollectorList()
         return;
     }
     for (MyQKodeKolektor.first(); !MyQKodeKolektor.eof(); MyQKodeKolektor.next())
-        cb_kolektor->addItem(MyQKodeKolektor.text(QStringLiteral("nama")), MyQKodeKolektor.text(QStringLiteral("kode_group3")));
+        cb_kolektor->addItem(MyQKodeKolektor.text(QStringLiteral("nama")), MyQKodeKolektor.text(QStringLiteral("kode")));
     cb_kolektor->setCurrentIndex(cb_kolektor->findData(QStringLiteral("*")));
 }
 
@@ -882,13 +946,15 @@ void Tfr_BucketZeroNEW::RefreshGrid()
     if (listScreen()) {
         const QString d = SqlDate(ReportDate(reference_, cb_bulan->currentIndex() + 1, tahun->value()));
         MyQBucketZero.setMacro(QStringLiteral("kolek"), kolekColumn_);
-        if (!config_.perCollector)
+        if (!hasPersonList())
             DBGrid1->setTitle(5, QStringLiteral("Kol BI"));
         MyQBucketZero.setMacro(QStringLiteral("KONDISI"), QStringLiteral("(DATEDIFF(kr.TGL_JATUH_TEMPO,%1))").arg(d));
         MyQBucketZero.setMacro(QStringLiteral("TABLE_BUCKET_NOL"), DbReport + QStringLiteral(".`bucket_nol`"));
         MyQBucketZero.setMacro(QStringLiteral("TABLE_KPI_KODE_GROUP3"), DbReport + QStringLiteral(".`kpi_kode_group3`"));
         MyQBucketZero.setMacro(QStringLiteral("WHERE"), config_.perCollector ? collectorWhere() : nonStarterWhere(kolekColumn_));
-        MyQBucketZero.setMacro(QStringLiteral("ORDER"), config_.perCollector ? QStringLiteral("ORDER BY kode_group3, no_rekening")
+        MyQBucketZero.setMacro(QStringLiteral("ORDER"), config_.officerGroup != 0
+                                                            ? QStringLiteral("ORDER BY kode_group%1, no_rekening").arg(config_.officerGroup)
+                                                        : config_.perCollector ? QStringLiteral("ORDER BY kode_group3, no_rekening")
                                                                             : QStringLiteral("ORDER BY kode_kantor, kode_group3, no_rekening"));
         MyQBucketZero.setMacro(QStringLiteral("LIMIT"), QString());
         try {
@@ -1287,9 +1353,19 @@ void Tfr_BucketZeroNEW::computeNonStarterSummary()
                                     collectorWhere()));
         return;
     }
+    QString scope = totalOfficePart();
+    if (config_.officerGroup != 0) {
+        // No office: the officer's loans (the analyst's recommended ones).
+        const QString officer = chosenCollector();
+        scope = officer.isEmpty() || officer == u"*"
+            ? QStringLiteral("1=1")
+            : QStringLiteral("k3.kode_group%1=%2").arg(config_.officerGroup).arg(QuotedStr(officer));
+        if (config_.officerGroup == 6)
+            scope += QStringLiteral(" AND k3.rekomendasi_ca='Y'");
+    }
     listSummary(QStringLiteral("SELECT SUM(k3.baki_debet) AS bd FROM %1.bucket_nol k3 WHERE %2 AND k3.bulan=%3 AND k3.tahun=%4 "
                                "AND k3.tgl_realisasi BETWEEN %5 AND %6")
-                    .arg(DbReport, totalOfficePart())
+                    .arg(DbReport, scope)
                     .arg(m)
                     .arg(y)
                     .arg(SqlDate(w.from), SqlDate(w.to)),
@@ -1304,9 +1380,12 @@ void Tfr_BucketZeroNEW::printNonStarter()
     const int m = cb_bulan->currentIndex() + 1;
     const int y = tahun->value();
     const DateWindow w = NonStarterWindow(m, y);
-    if (!ShowMsg(3, QStringLiteral("Cetak Bucket Zero Non Starter Periode Realisasi ") + LongDateId(w.from) + QStringLiteral(" - ")
-                        + LongDateId(w.to)))
+    const bool officer = config_.officerGroup != 0;
+    if (!officer
+        && !ShowMsg(3, QStringLiteral("Cetak Bucket Zero Non Starter Periode Realisasi ") + LongDateId(w.from) + QStringLiteral(" - ")
+                           + LongDateId(w.to)))
         return;
+    const QString person = chosenCollector();
     bt_cetak_CR->setEnabled(false);
     const auto done = qScopeGuard([this] { bt_cetak_CR->setEnabled(true); });
     const bool internal = kolekColumn_ == u"k3.kolek_internal";
@@ -1318,9 +1397,13 @@ void Tfr_BucketZeroNEW::printNonStarter()
                    {QStringLiteral("sampai"), w.to.toString(QStringLiteral("yyyy-MM-dd"))},
                    {QStringLiteral("internal"), internal ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("produk"), config_.excludedProduct},
-                   {QStringLiteral("kantor"), chosenOffice()},
-                   {QStringLiteral("judul"), QStringLiteral("Non Starter ") + LabelKodeKantor->text() + QStringLiteral(" : ")
-                                                 + cb_kantor->currentText()},
+                   {QStringLiteral("kantor"), officer ? QStringLiteral("*") : chosenOffice()},
+                   {QStringLiteral("grup"), QString::number(config_.officerGroup)},
+                   {QStringLiteral("pegawai"), officer && !person.isEmpty() ? person : QStringLiteral("*")},
+                   {QStringLiteral("rekomendasi"), config_.officerGroup == 6 ? QStringLiteral("Y") : QString()},
+                   {QStringLiteral("judul"), officer ? Label13->text() + QStringLiteral(" : ") + cb_kolektor->currentText()
+                                                     : QStringLiteral("Non Starter ") + LabelKodeKantor->text() + QStringLiteral(" : ")
+                                                           + cb_kantor->currentText()},
                    {QStringLiteral("periode"), cb_bulan->currentText() + u' ' + QString::number(y)},
                    {QStringLiteral("cBDebet"), summary_.jml_bakidebet.toSql(2)},
                    {QStringLiteral("cKolek"), internal ? QStringLiteral("Kol Internal") : QStringLiteral("Kol BI")},

@@ -57,12 +57,18 @@ struct BucketMonitorConfig {
     // "Roll Back", "UnRoll", "Current"); summary per category over the two
     // months' outstanding; its own print layout.
     bool bucketFlow = false;
+    // Non-starter per officer across every office: 6 by the credit analyst
+    // (recommended loans only, filter by days), 2 by the account officer
+    // (filter by missed instalments); 0 for neither.
+    int officerGroup = 0;
 };
 const BucketMonitorConfig& BucketZeroPojkConfig();
 const BucketMonitorConfig& BucketZeroNonStarterConfig();
 const BucketMonitorConfig& BucketZeroNonStarterShmConfig();
 const BucketMonitorConfig& BucketZeroKolektorConfig();
 const BucketMonitorConfig& BucketFlowConfig();
+const BucketMonitorConfig& BucketZeroCAConfig();
+const BucketMonitorConfig& BucketZeroAOConfig();
 // The roll-rate monitor's print through RptLapBucketFlow.
 const ReportDeclaration& BucketFlowPrint();
 // The collector monitor's print.
@@ -80,6 +86,7 @@ public:
     QComboBox* cb_kantor = nullptr;  // the office list of the non-starter monitors
     QComboBox* cb_kolektor = nullptr;  // the collector list of the collector monitor
     QCheckBox* chk_filter_aktif = nullptr;
+    QLabel* Label13 = nullptr;  // the caption of that list (collector or officer)
     QComboBox* cb_bulan = nullptr;
     QSpinBox* tahun = nullptr;
     QComboBox* cb_fiter_duedays = nullptr;
@@ -139,6 +146,7 @@ private:
     // The collector of the list; one chosen before "Aktif" switched the
     // list until another is picked.
     QString chosenCollector() const;
+    bool hasPersonList() const { return config_.perCollector || config_.officerGroup != 0; }
     bool listScreen() const { return config_.nonStarter || config_.perCollector || config_.bucketFlow; }
     // The roll-rate months: this month's and last month's rows of the
     // snapshot (alias), December of the year before for January.

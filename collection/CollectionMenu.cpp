@@ -57,6 +57,8 @@ void RegisterCollectionMenuCommands()
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroNonStarterSHM", BucketZeroNonStarterShmConfig));
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroKolektor", BucketZeroKolektorConfig));
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketFlow", BucketFlowConfig));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroCA", BucketZeroCAConfig));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroAO", BucketZeroAOConfig));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnis>("Mfr_LapNPLBisnis"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnisSHM>("Mfr_LapNPLBisnisSHM"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapJadwalTagihanKredit>("Mfr_LapJadwalTagihanKredit"));
