@@ -55,7 +55,7 @@ const ReportDeclaration& BucketZeroPrint()
                  "ns.nama_nasabah, ns.alamat, kr.baki_debet, k3.tunggakan_hari, k3.ft_pokok, k3.ft_bunga, "
                  "IF(:kolek = '1', k3.kolek_bi, k3.kolek_internal) AS kolek_bi, k3.last_update, "
                  // The last payment is shown to the head office's staff only.
-                 "IF(:inisial = 'HO', {DbName}.get_last_payment(k3.no_rekening, :tgl), NULL) AS last_payment, "
+                 "IF(:inisial = 'HO' OR :lebih180 = '1', {DbName}.get_last_payment(k3.no_rekening, :tgl), NULL) AS last_payment, "
                  "{DbName}.get_next_angsuran_value(k3.no_rekening, :tgl) AS angsuran, "
                  "{DbName}.get_tgl_jt_tempo_bln_ini(k3.no_rekening, :tgl) AS tgl_jt_tempo, kr.JML_PINJAMAN, "
                  "kr.NILAI_TAKSASI_AGUNAN, kr.TGL_JATUH_TEMPO AS tgl_akhir_tenor, %1 AS bucket, "
@@ -72,6 +72,7 @@ const ReportDeclaration& BucketZeroPrint()
                  "LEFT JOIN {DbName}.kredit kk ON kk.no_rekening = k3.no_rekening "
                  "LEFT JOIN {DbName}.app_kode_kantor akr ON akr.kode_kantor = kk.kode_kantor "
                  "WHERE kr.tgl_laporan = :tgl AND k3.bulan = :bulan AND k3.tahun = :tahun AND kr.debius = 0 AND kr.ayda = 0 "
+                 "AND (:lebih180 = '0' OR k3.tunggakan_hari > 180) "
                  "AND (:konsolidasi = '1' OR (:kantor <> '*' AND k3.kode_kantor = :kantor) "
                  "OR (:kantor = '*' AND k3.kode_kantor IN (SELECT o.kode_kantor FROM {DbName}.app_kode_kantor o "
                  "WHERE (:region = '*' OR o.kode_region = :region) AND (:area = '*' OR o.kode_area = :area)))) "
@@ -257,6 +258,13 @@ const BucketMonitorConfig& BucketZeroKolektorConfig()
 {
     static const BucketMonitorConfig c{QStringLiteral("fr_BucketZeroKolektor"), QStringLiteral("Transaksi Bucket Zero Kolektor"), false,
                                        QString(), false, true};
+    return c;
+}
+
+const BucketMonitorConfig& BucketZeroKhususConfig()
+{
+    static const BucketMonitorConfig c{QStringLiteral("fr_BucketZeroNEWKhusus"), QStringLiteral("Transaksi Bucket Zero NEW Khusus > 180"),
+                                       false, QString(), false, false, false, 0, true};
     return c;
 }
 
@@ -749,7 +757,13 @@ void Tfr_BucketZeroNEW::FormCreate()
     try {
         const bool regulator = regulatorStandard();
         LabelKodeKantor->setText(regulator ? QStringLiteral("Kode Cabang") : QStringLiteral("Kantor"));
-        privileged_ = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, kPrivilegedGroups);
+        privileged_ = IsAdminUser(LoginUser)
+            || IsUserInGroup(LoginUser, config_.over180 ? QStringLiteral("IT;ACCOUNTING;PUSAT") : kPrivilegedGroups);
+        if (config_.over180) {
+            const QSignalBlocker b4(cb_fiter_duedays);
+            cb_fiter_duedays->setCurrentIndex(5);
+            cb_fiter_duedays->setEnabled(false);
+        }
         cb_kolektibilitas->setCurrentIndex(0);
         cb_kolektibilitas->setEnabled(privileged_);
         QString region = LoginKodeRegion.trimmed();
@@ -901,6 +915,16 @@ QString Tfr_BucketZeroNEW::collectorWhere() const
     return where + period + MissedInstalmentFilterCondition(cb_fiter_duedays->currentIndex());
 }
 
+QString Tfr_BucketZeroNEW::filterCondition(bool regulator) const
+{
+    const int index = cb_fiter_duedays->currentIndex();
+    // "NPL" of the over-180-days book: more than 180 days, but the
+    // regulator's class 5 for an office under its standard.
+    if (config_.over180 && index == 5 && !(regulator && !consolidated()))
+        return QStringLiteral(" AND (k3.tunggakan_hari > 180) ");
+    return FilterCondition(index, regulator);
+}
+
 QString Tfr_BucketZeroNEW::flowMonths(const QString& a) const
 {
     const int m = cb_bulan->currentIndex() + 1;
@@ -984,11 +1008,11 @@ void Tfr_BucketZeroNEW::RefreshGrid()
     QString where;
     try {
         if (consolidated()) {
-            where = QStringLiteral("WHERE (k3.bulan=%1) AND (k3.tahun=%2) ").arg(m).arg(y) + FilterCondition(cb_fiter_duedays->currentIndex(), false)
+            where = QStringLiteral("WHERE (k3.bulan=%1) AND (k3.tahun=%2) ").arg(m).arg(y) + filterCondition(false)
                 + QStringLiteral(" AND kr.tgl_laporan=%1  AND kr.debius=0 AND kr.ayda=0  AND k3.kode_kantor IN ").arg(d)
                 + officesOpenedBy(e);
         } else {
-            where = officePart(QStringLiteral("k3")) + period + FilterCondition(cb_fiter_duedays->currentIndex(), regulatorStandard())
+            where = officePart(QStringLiteral("k3")) + period + filterCondition(regulatorStandard())
                 + QStringLiteral(" AND kr.tgl_laporan=%1  AND kr.debius=0 AND kr.ayda=0 ").arg(d);
         }
         MyQBucketZero.setMacro(QStringLiteral("WHERE"), where);
@@ -1040,6 +1064,9 @@ void Tfr_BucketZeroNEW::computeSummary()
                                                                   .arg(d)
                                                                   .arg(m)
                                                                   .arg(y);
+        // The over-180-days monitor's shares are shares of that book.
+        if (config_.over180)
+            sql += QStringLiteral(" AND bucket_nol.tunggakan_hari > 180 ");
         total = GetSQLValue(sql);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
@@ -1239,7 +1266,7 @@ void Tfr_BucketZeroNEW::bt_infoClick()
 
 void Tfr_BucketZeroNEW::MenuRiwayatKreditClick()
 {
-    collection::ShowKpiLoanHistory(this, MyQBucketZero, DBGrid1, {}, reference_);
+    collection::ShowKpiLoanHistory(this, MyQBucketZero, DBGrid1, {}, reference_, config_.over180);
 }
 
 void Tfr_BucketZeroNEW::bt_grafikClick()
@@ -1279,6 +1306,7 @@ void Tfr_BucketZeroNEW::bt_cetak_CRClick()
                    {QStringLiteral("tahun"), QString::number(y)},
                    {QStringLiteral("kolek"), QString::number(choice)},
                    {QStringLiteral("inisial"), UserInitial.trimmed()},
+                   {QStringLiteral("lebih180"), config_.over180 ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("area_kredit"), chkReport->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("konsolidasi"), consolidated() ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("kantor"), kode_kantor->text().trimmed()},

@@ -61,6 +61,10 @@ struct BucketMonitorConfig {
     // (recommended loans only, filter by days), 2 by the account officer
     // (filter by missed instalments); 0 for neither.
     int officerGroup = 0;
+    // The over-180-days book: filter fixed at "NPL", meaning more than 180
+    // days (the regulator's class 5 for an office under its standard);
+    // shares of that book; the loan history locked to the row's account.
+    bool over180 = false;
 };
 const BucketMonitorConfig& BucketZeroPojkConfig();
 const BucketMonitorConfig& BucketZeroNonStarterConfig();
@@ -68,6 +72,7 @@ const BucketMonitorConfig& BucketZeroNonStarterShmConfig();
 const BucketMonitorConfig& BucketZeroKolektorConfig();
 const BucketMonitorConfig& BucketFlowConfig();
 const BucketMonitorConfig& BucketZeroCAConfig();
+const BucketMonitorConfig& BucketZeroKhususConfig();
 const BucketMonitorConfig& BucketZeroAOConfig();
 // The roll-rate monitor's print through RptLapBucketFlow.
 const ReportDeclaration& BucketFlowPrint();
@@ -135,6 +140,7 @@ protected:
 private:
     bool regulatorStandard() const;
     bool consolidated() const;
+    QString filterCondition(bool regulator) const;
     // The office part of the conditions on alias `alias` ("k3" or
     // "bucket_nol"): by the single office, or by area and/or region.
     QString officePart(const QString& alias) const;

@@ -91,7 +91,7 @@ void ShowKpiCustomer(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, bo
 // The current row's loan history, under the report's own right, over the
 // one day `date` (the business date when not given).
 void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, const CustomerFields& fields = {},
-                        const QDate& date = QDate());
+                        const QDate& date = QDate(), bool lockAccount = false);
 
 // A bulk change of the selected loans' collector, officer or channelling
 // code. The code table and its columns come from program code only.

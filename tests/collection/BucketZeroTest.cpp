@@ -489,4 +489,72 @@ TEST_F(BucketZero, LastPaymentPrintsOnlyForHeadOfficeStaff)
     UserInitial.clear();
 }
 
+// The over-180-days monitor: "NPL" is more than 180 days (the regulator's
+// class 5 for an office under its standard); its shares are of that book.
+TEST_F(BucketZero, Over180DaysMonitorUnderBothStandards)
+{
+    ledgertest::grant("akt1", "fr_BucketZeroNEWKhusus");
+    exec(QStringLiteral("INSERT INTO %1.bucket_nol (no_rekening, kolek_internal, kolek_bi, tunggakan_hari, baki_debet, bulan, tahun, "
+                        "kode_kantor, nasabah_id, kode_group3) VALUES ('001.K.20', 2, 3, 200, 400000, 2, 2024, '001', 'N001.K.01', 'K01'), "
+                        "('001.K.21', 5, 5, 150, 300000, 2, 2024, '001', 'N001.K.01', 'K01')")
+             .arg(DbReport));
+    exec(QStringLiteral("INSERT INTO %1.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, nasabah_id, baki_debet, TGL_JATUH_TEMPO) "
+                        "VALUES ('2024-02-29', '001.K.20', '001', 'N001.K.01', 400000, '2025-12-31'), "
+                        "('2024-02-29', '001.K.21', '001', 'N001.K.01', 300000, '2025-12-31')")
+             .arg(DbName));
+    struct Case { const char* standard; const char* kantor; QStringList accounts; };
+    const Case cases[] = {
+        {"TIDAK", "001", {"001.K.20 5.00"}},
+        {"YA", "001", {"001.K.21 4.00"}},      // class 5 whatever its days
+        {"YA", "*", {"001.K.20 5.00"}},        // the whole bank: days
+    };
+    for (const Case& c : cases) {
+        sectest::setParam(QStringLiteral("SYS_STANDAR_OJK"), QString::fromLatin1(c.standard));
+        bool shown = false;
+        answers.nextModal([&](QDialog& d) {
+            shown = true;
+            d.show();
+            auto& f = static_cast<Tfr_BucketZeroNEW&>(d);
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Transaksi Bucket Zero NEW Khusus > 180"));
+            EXPECT_EQ(f.cb_fiter_duedays->currentIndex(), 5);
+            EXPECT_FALSE(f.cb_fiter_duedays->isEnabled());
+            const bool all = QByteArray(c.kantor) == "*";
+            f.kode_kantor->setText(QString::fromLatin1(c.kantor));
+            f.kode_region->setText(all ? QStringLiteral("*") : QStringLiteral("R1"));
+            f.kode_area->setText(all ? QStringLiteral("*") : QStringLiteral("A1"));
+            f.cb_bulan->setCurrentIndex(1);
+            EXPECT_EQ(gridAccounts(f), c.accounts) << c.standard << ' ' << c.kantor;
+            if (QByteArray(c.standard) == "TIDAK") {
+                loantest::click(f, "bt_show");
+                EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("400,000.00"));
+                EXPECT_EQ(f.summaryField(QStringLiteral("jml_rasio_dpk"))->text(), QStringLiteral("100.00"));
+                QStringList accounts;
+                answers.nextModal([&](QDialog& p) {
+                    for (const QString& t : static_cast<Tfr_FormPreview&>(p).Report()->pageTexts(0))
+                        if (t.startsWith(QStringLiteral("001.K.")))
+                            accounts << t.trimmed();
+                    return int(QDialog::Rejected);
+                });
+                loantest::click(f, "bt_cetak_CR");
+                EXPECT_EQ(accounts, QStringList{"001.K.20"});
+                // The loan history is locked to the row's account.
+                std::vector<LoanHistoryPreset> opened;
+                const auto saved = OpenLoanHistory;
+                OpenLoanHistory = [&opened](QWidget*, const LoanHistoryPreset& p) { opened.push_back(p); };
+                ledgertest::grant("akt1", "fr_LapRiwayatKredit");
+                loantest::click(f, "MenuRiwayatKredit");
+                OpenLoanHistory = saved;
+                EXPECT_EQ(opened.size(), 1u);
+                for (const LoanHistoryPreset& p : opened) {
+                    EXPECT_TRUE(p.lockAccount);
+                    EXPECT_EQ(p.no_rekening, QStringLiteral("001.K.20"));
+                }
+            }
+            return int(QDialog::Accepted);
+        });
+        RunMenuCommand(QStringLiteral("Mfr_BucketZeroNEWKhusus"));
+        EXPECT_TRUE(shown);
+    }
+}
+
 }  // namespace bucketzerotest
