@@ -72,7 +72,7 @@ const ReportDeclaration& BucketZeroPrint()
                  "LEFT JOIN {DbName}.kredit kk ON kk.no_rekening = k3.no_rekening "
                  "LEFT JOIN {DbName}.app_kode_kantor akr ON akr.kode_kantor = kk.kode_kantor "
                  "WHERE kr.tgl_laporan = :tgl AND k3.bulan = :bulan AND k3.tahun = :tahun AND kr.debius = 0 AND kr.ayda = 0 "
-                 "AND (:lebih180 = '0' OR k3.tunggakan_hari > 180) "
+                 "AND (:lebih180 = '0' OR k3.tunggakan_hari > 180) AND (:tanpa_produk = '0' OR kr.kode_produk NOT IN (:produk)) "
                  "AND (:konsolidasi = '1' OR (:kantor <> '*' AND k3.kode_kantor = :kantor) "
                  "OR (:kantor = '*' AND k3.kode_kantor IN (SELECT o.kode_kantor FROM {DbName}.app_kode_kantor o "
                  "WHERE (:region = '*' OR o.kode_region = :region) AND (:area = '*' OR o.kode_area = :area)))) "
@@ -268,6 +268,13 @@ const BucketMonitorConfig& BucketZeroKhususConfig()
     return c;
 }
 
+const BucketMonitorConfig& BucketZeroShmConfig()
+{
+    static const BucketMonitorConfig c{QStringLiteral("fr_BucketZeroSHMNEW"), QStringLiteral("Transaksi Bucket Zero SHM NEW"), false,
+                                       QString(), false, false, false, 0, false, true};
+    return c;
+}
+
 // Per officer: non-starter monitors without office choice, keyed by the
 // officer's code of the snapshot.
 const BucketMonitorConfig& BucketZeroCAConfig()
@@ -457,7 +464,7 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
         LabelKodeKantor->hide();
         cb_kantor->hide();
     }
-    if (listScreen()) {
+    if (listScreen() || config.shm) {
         for (QWidget* w : std::initializer_list<QWidget*>{kode_region, kode_area, kode_kantor, nama_kantor, bt_kode_region, bt_kode_area,
                                                          bt_kode_kantor})
             w->hide();
@@ -678,6 +685,15 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
 
 Tfr_BucketZeroNEW::~Tfr_BucketZeroNEW()
 {
+    if (config_.shm) {
+        // Closing leaves the business date at the day after the branch's
+        // last closing, whatever it was before opening.
+        try {
+            SystemDate = GetLastClosingDate(LoginKodeCabang).addDays(1);
+        } catch (const zdb::DbError& e) {
+            LogFailedStatement(QStringLiteral("GetLastClosingDate"), e.message());
+        }
+    }
     if (fr_BucketZeroNEW == this)
         fr_BucketZeroNEW = nullptr;
 }
@@ -691,6 +707,8 @@ bool Tfr_BucketZeroNEW::regulatorStandard() const
 
 bool Tfr_BucketZeroNEW::consolidated() const
 {
+    if (config_.shm)
+        return chosenOffice() == u"*";
     return kode_kantor->text().trimmed() == u"*" && kode_region->text().trimmed() == u"*" && kode_area->text().trimmed() == u"*";
 }
 
@@ -758,7 +776,7 @@ void Tfr_BucketZeroNEW::FormCreate()
         const bool regulator = regulatorStandard();
         LabelKodeKantor->setText(regulator ? QStringLiteral("Kode Cabang") : QStringLiteral("Kantor"));
         privileged_ = IsAdminUser(LoginUser)
-            || IsUserInGroup(LoginUser, config_.over180 ? QStringLiteral("IT;ACCOUNTING;PUSAT") : kPrivilegedGroups);
+            || IsUserInGroup(LoginUser, config_.over180 || config_.shm ? QStringLiteral("IT;ACCOUNTING;PUSAT") : kPrivilegedGroups);
         if (config_.over180) {
             const QSignalBlocker b4(cb_fiter_duedays);
             cb_fiter_duedays->setCurrentIndex(5);
@@ -781,6 +799,14 @@ void Tfr_BucketZeroNEW::FormCreate()
         // the life of the screen.
         const QDate server = QDate::fromString(GetSQLValue(QStringLiteral("SELECT %1.get_tgl()").arg(DbName)).left(10), Qt::ISODate);
         reference_ = server.isValid() && server < SystemDate ? server : SystemDate;
+        if (config_.shm) {
+            LabelKodeKantor->setText(QStringLiteral("Area Kerja"));
+            openOfficeList();
+            produkTolu_ = GetParam(QStringLiteral("KRE_KODE_PRODUK_TOLU"), QString()).trimmed();
+            // The program's business date itself goes back to the server
+            // date while this screen is open (reset on closing).
+            SystemDate = reference_;
+        }
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         reference_ = SystemDate;
@@ -798,6 +824,15 @@ QString Tfr_BucketZeroNEW::officesOpenedBy(const QDate& monthEnd) const
 
 QString Tfr_BucketZeroNEW::officePart(const QString& alias) const
 {
+    if (config_.shm) {
+        // The chosen office; under the regulator's standard every office of
+        // the chosen branch.
+        const QString office = chosenOffice();
+        if (regulatorStandard())
+            return QStringLiteral("WHERE %1.kode_kantor IN (SELECT kode_kantor FROM %2.app_kode_kantor WHERE kode_cabang=%3) ")
+                .arg(alias, DbName, QuotedStr(office));
+        return QStringLiteral("WHERE %1.kode_kantor=%2 ").arg(alias, QuotedStr(office));
+    }
     const QString office = kode_kantor->text().trimmed();
     const QString region = kode_region->text().trimmed();
     const QString area = kode_area->text().trimmed();
@@ -1015,6 +1050,8 @@ void Tfr_BucketZeroNEW::RefreshGrid()
             where = officePart(QStringLiteral("k3")) + period + filterCondition(regulatorStandard())
                 + QStringLiteral(" AND kr.tgl_laporan=%1  AND kr.debius=0 AND kr.ayda=0 ").arg(d);
         }
+        if (config_.shm)
+            where += QStringLiteral(" AND kr.kode_produk NOT IN (%1) ").arg(QuotedStr(produkTolu_));
         MyQBucketZero.setMacro(QStringLiteral("WHERE"), where);
         MyQBucketZero.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY kode_kantor, kode_group3, no_rekening"));
         MyQBucketZero.setMacro(QStringLiteral("LIMIT"), QString());
@@ -1067,6 +1104,8 @@ void Tfr_BucketZeroNEW::computeSummary()
         // The over-180-days monitor's shares are shares of that book.
         if (config_.over180)
             sql += QStringLiteral(" AND bucket_nol.tunggakan_hari > 180 ");
+        if (config_.shm)
+            sql += QStringLiteral(" AND kr.kode_produk NOT IN (%1) ").arg(QuotedStr(produkTolu_));
         total = GetSQLValue(sql);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
@@ -1081,12 +1120,18 @@ void Tfr_BucketZeroNEW::computeSummary()
     const int bucketCol = MyQBucketZero.fieldIndex(QStringLiteral("bucket"));
     const int classCol = MyQBucketZero.fieldIndex(QStringLiteral("kolek_bi"));
     const int bdCol = MyQBucketZero.fieldIndex(QStringLiteral("baki_debet"));
+    const int internalCol = MyQBucketZero.fieldIndex(QStringLiteral("kolek_internal"));
+    const int daysCol = MyQBucketZero.fieldIndex(QStringLiteral("tunggakan_hari"));
     for (int r = 0; r < MyQBucketZero.rowCount(); ++r) {
         SummaryRow row;
         const QVariant bucket = MyQBucketZero.value(r, bucketCol);
         const Amount b = Amount::fromText(bucket.toString());
         // Only the exact buckets 0 to 4 count; 5 stays in the record count.
         row.bucket = b.units() % Amount::kScale == 0 ? int(b.units() / Amount::kScale) : kBucketUnclassified;
+        // Without the group-lending product the buckets follow the internal
+        // class and the days alone.
+        if (config_.shm)
+            row.bucket = SummaryBucketOf(MyQBucketZero.value(r, internalCol).toInt(), MyQBucketZero.value(r, daysCol).toInt());
         const QVariant kelas = MyQBucketZero.value(r, classCol);
         if (!kelas.isNull())
             row.kelas = kelas.toInt();
@@ -1272,7 +1317,7 @@ void Tfr_BucketZeroNEW::MenuRiwayatKreditClick()
 void Tfr_BucketZeroNEW::bt_grafikClick()
 {
     Tfr_GrafikBucket chart(this);
-    chart.Open(kode_kantor->text().trimmed(), privileged_, cb_bulan->currentIndex() + 1, tahun->value(),
+    chart.Open(config_.shm ? chosenOffice() : kode_kantor->text().trimmed(), privileged_, cb_bulan->currentIndex() + 1, tahun->value(),
                DbReport + QStringLiteral(".`bucket_nol`"));
     ExecModal(chart);
 }
@@ -1295,7 +1340,8 @@ void Tfr_BucketZeroNEW::bt_cetak_CRClick()
     const int m = cb_bulan->currentIndex() + 1;
     const int y = tahun->value();
     const int choice = cb_kolektibilitas->currentIndex();
-    const QString officeLabel = regulatorStandard() ? QStringLiteral("Kode Cabang") : QStringLiteral("Kantor");
+    const QString officeLabel = config_.shm ? LabelKodeKantor->text()
+                                            : regulatorStandard() ? QStringLiteral("Kode Cabang") : QStringLiteral("Kantor");
     const QString judul = QStringLiteral("Regional :") + kode_region->text().trimmed() + QStringLiteral(", Area :")
         + kode_area->text().trimmed() + QStringLiteral(", ") + officeLabel + QStringLiteral(" : ") + kode_kantor->text().trimmed();
     bt_cetak_CR->setEnabled(false);
@@ -1309,10 +1355,12 @@ void Tfr_BucketZeroNEW::bt_cetak_CRClick()
                    {QStringLiteral("lebih180"), config_.over180 ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("area_kredit"), chkReport->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("konsolidasi"), consolidated() ? QStringLiteral("1") : QStringLiteral("0")},
-                   {QStringLiteral("kantor"), kode_kantor->text().trimmed()},
+                   {QStringLiteral("kantor"), config_.shm ? chosenOffice() : kode_kantor->text().trimmed()},
+                   {QStringLiteral("tanpa_produk"), config_.shm ? QStringLiteral("1") : QStringLiteral("0")},
+                   {QStringLiteral("produk"), produkTolu_},
                    {QStringLiteral("region"), kode_region->text().trimmed()},
                    {QStringLiteral("area"), kode_area->text().trimmed()},
-                   {QStringLiteral("judul"), judul},
+                   {QStringLiteral("judul"), config_.shm ? officeLabel + QStringLiteral(" : ") + cb_kantor->currentText() : judul},
                    {QStringLiteral("periode"), cb_bulan->currentText() + u' ' + QString::number(y)},
                    {QStringLiteral("cBDebet"), summary_.jml_bakidebet.toDisplay(2)},
                    {QStringLiteral("cKolek"), choice == 1 ? QStringLiteral("Kol BI") : QStringLiteral("Kol Internal")},

@@ -65,6 +65,11 @@ struct BucketMonitorConfig {
     // days (the regulator's class 5 for an office under its standard);
     // shares of that book; the loan history locked to the row's account.
     bool over180 = false;
+    // Without the group-lending product (the setting KRE_KODE_PRODUK_TOLU):
+    // offices from one list, all offices of the chosen branch under the
+    // regulator's standard; the summary's buckets by the internal class and
+    // days; the business date lowered to the server date while open.
+    bool shm = false;
 };
 const BucketMonitorConfig& BucketZeroPojkConfig();
 const BucketMonitorConfig& BucketZeroNonStarterConfig();
@@ -73,6 +78,7 @@ const BucketMonitorConfig& BucketZeroKolektorConfig();
 const BucketMonitorConfig& BucketFlowConfig();
 const BucketMonitorConfig& BucketZeroCAConfig();
 const BucketMonitorConfig& BucketZeroKhususConfig();
+const BucketMonitorConfig& BucketZeroShmConfig();
 const BucketMonitorConfig& BucketZeroAOConfig();
 // The roll-rate monitor's print through RptLapBucketFlow.
 const ReportDeclaration& BucketFlowPrint();
@@ -175,6 +181,7 @@ private:
     const BucketMonitorConfig& config_;
     QString kolekColumn_ = QStringLiteral("k3.kolek_internal");
     QString kolektorKept_;
+    QString produkTolu_;  // the group-lending product left out
     QDate reference_;
     bool privileged_ = false;
     collection::rules::BucketSummary summary_;

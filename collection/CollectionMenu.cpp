@@ -58,6 +58,7 @@ void RegisterCollectionMenuCommands()
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroKolektor", BucketZeroKolektorConfig));
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketFlow", BucketFlowConfig));
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroNEWKhusus", BucketZeroKhususConfig));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroSHMNEW", BucketZeroShmConfig));
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroCA", BucketZeroCAConfig));
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroAO", BucketZeroAOConfig));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnis>("Mfr_LapNPLBisnis"));

@@ -192,6 +192,16 @@ QString NonStarterSummaryBucketSql(const QString& c, const QString& d)
         .arg(c, d);
 }
 
+int SummaryBucketOf(int c, int d)
+{
+    if (c == 1 && d == 0) return 0;
+    if (c == 1 && d > 0 && d <= 30) return 1;
+    if (c == 2 && d <= 60) return 2;
+    if (c == 2 && d > 60 && d <= 90) return 3;
+    if (c > 2 || d >= 91) return kBucketNpl;
+    return kBucketUnclassified;
+}
+
 bool PassesFilter(int index, bool regulator, int ki, int kb, int d)
 {
     if (index < 1 || index > 5)

@@ -80,6 +80,9 @@ QString NonStarterFilterCondition(int index, const QString& kelas, bool bucket2F
 // 2 and 61..90: 3; class above 2 or 91 days and more: 4; otherwise 5 (a
 // class-1 loan with 31 to 90 days counts in no bucket).
 QString NonStarterSummaryBucketSql(const QString& kelas, const QString& hari);
+// The same rule in plain code (the monitor without the group-lending
+// product counts its summary by it on the internal class).
+int SummaryBucketOf(int kelas, int hari);
 
 // The collector monitor's arrears filter (same items), by missed
 // instalments: bucket n (1 to 3) is a class-1 loan whose larger missed

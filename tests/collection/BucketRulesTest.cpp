@@ -179,6 +179,7 @@ TEST(CollectionRules, NonStarterFilterAgainstItsSummary)
                                         .arg(NonStarterSummaryBucketSql(QStringLiteral("k3.kolek_internal"), QStringLiteral("k3.tunggakan_hari")), row)),
                   QString::number(c.summaryBucket))
             << c.kelas << '/' << c.hari;
+        EXPECT_EQ(SummaryBucketOf(c.kelas, c.hari), c.summaryBucket) << c.kelas << '/' << c.hari;
         for (int index = 1; index <= 5; ++index)
             EXPECT_EQ(ledgertest::value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1=1 ").arg(row)
                                         + NonStarterFilterCondition(index, QStringLiteral("k3.kolek_internal"))),

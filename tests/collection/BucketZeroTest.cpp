@@ -557,4 +557,95 @@ TEST_F(BucketZero, Over180DaysMonitorUnderBothStandards)
     }
 }
 
+// The monitor without the group-lending product: the product of the setting
+// left out (with the setting empty, the loans without a product), offices
+// from one list (the branch's offices under the regulator's standard), the
+// summary's buckets by the internal class and days.
+TEST_F(BucketZero, ShmMonitorLeavesOutTheGroupLendingProduct)
+{
+    ledgertest::grant("akt1", "fr_BucketZeroSHMNEW");
+    exec(QStringLiteral("UPDATE %1.kre_nominatif SET kode_produk = CASE no_rekening WHEN '001.K.02' THEN '50' WHEN '001.K.03' THEN '' "
+                        "ELSE '10' END")
+             .arg(DbName));
+    exec(QStringLiteral("UPDATE %1.app_kode_kantor SET nama_area_kerja=CONCAT('AREA ', kode_kantor)").arg(DbName));
+    struct Case { const char* standard; const char* produk; const char* kantor; QStringList accounts; const char* total; };
+    const QStringList without50 = {"001.K.01 0.00", "001.K.03 2.00", "001.K.04 3.00", "001.K.05 4.00", "001.K.06 5.00"};
+    const Case cases[] = {
+        {"TIDAK", "50", "001", without50, "1,650,000.00"},
+        {"YA", "50", "001", without50, "1,650,000.00"},  // the offices of branch 001
+        {"TIDAK", "", "001", {"001.K.01 0.00", "001.K.02 1.00", "001.K.04 3.00", "001.K.05 4.00", "001.K.06 5.00"}, "1,850,000.00"},
+        {"TIDAK", "50", "*", without50 + QStringList{"010.K.01 0.00"}, "2,350,000.00"},
+    };
+    for (const Case& c : cases) {
+        sectest::setParam(QStringLiteral("SYS_STANDAR_OJK"), QString::fromLatin1(c.standard));
+        sectest::setParam(QStringLiteral("KRE_KODE_PRODUK_TOLU"), QString::fromLatin1(c.produk));
+        // Each closing of the screen moves the business date (below).
+        SystemDate = QDate(2024, 3, 15);
+        bool shown = false;
+        answers.nextModal([&](QDialog& d) {
+            shown = true;
+            d.show();
+            auto& f = static_cast<Tfr_BucketZeroNEW&>(d);
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Transaksi Bucket Zero SHM NEW"));
+            EXPECT_FALSE(f.kode_kantor->isVisible());
+            f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(c.kantor)));
+            emit f.cb_kantor->activated(f.cb_kantor->currentIndex());
+            f.cb_bulan->setCurrentIndex(1);
+            QStringList sorted = gridAccounts(f);
+            sorted.sort();
+            EXPECT_EQ(sorted, c.accounts) << c.standard << " '" << c.produk << "' " << c.kantor;
+            loantest::click(f, "bt_show");
+            EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QString::fromLatin1(c.total)) << c.standard << c.kantor;
+            if (QByteArray(c.kantor) == "001" && QByteArray(c.produk) == "50") {
+                // Bucket by internal class and days: 001.K.06 (class 1, 31
+                // days) in none; 001.K.05 (class 3) NPL.
+                for (const char* name : {"jml_rec0", "jml_rec2", "jml_rec3", "jml_rec4"})
+                    EXPECT_EQ(f.summaryField(QString::fromLatin1(name))->text(), QStringLiteral("1")) << name;
+                EXPECT_EQ(f.summaryField(QStringLiteral("jml_rec1"))->text(), QStringLiteral("0"));
+                QString heading;
+                QStringList accounts;
+                answers.nextModal([&](QDialog& p) {
+                    const QStringList texts = static_cast<Tfr_FormPreview&>(p).Report()->pageTexts(0);
+                    heading = texts.join(u'|');
+                    for (const QString& t : texts)
+                        if (t.startsWith(QStringLiteral("001.K.")) || t.startsWith(QStringLiteral("010.K.")))
+                            accounts << t.trimmed();
+                    return int(QDialog::Rejected);
+                });
+                loantest::click(f, "bt_cetak_CR");
+                accounts.sort();
+                EXPECT_EQ(accounts, (QStringList{"001.K.01", "001.K.03", "001.K.04", "001.K.05", "001.K.06"}));
+                const QString label = QByteArray(c.standard) == "YA" ? QStringLiteral("Kode Cabang") : QStringLiteral("Area Kerja");
+                EXPECT_TRUE(heading.contains(label + QStringLiteral(" : 001 - AREA 001"))) << heading.toStdString();
+            }
+            return int(QDialog::Accepted);
+        });
+        RunMenuCommand(QStringLiteral("Mfr_BucketZeroSHMNEW"));
+        EXPECT_TRUE(shown);
+    }
+}
+
+// Opened on a business date after the server's, the monitor lowers the
+// business date to the server date; closing sets it to the day after the
+// branch's last closing, not back to what it was.
+TEST_F(BucketZero, ShmMonitorLowersTheBusinessDateWhileOpen)
+{
+    ledgertest::grant("akt1", "fr_BucketZeroSHMNEW");
+    const QDate server = QDate::fromString(value(QStringLiteral("SELECT DATE(%1.get_tgl())").arg(DbName)), Qt::ISODate);
+    ASSERT_TRUE(server.isValid());
+    sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI001"), QStringLiteral("14/03/2024"));
+    SystemDate = server.addDays(40);
+    QDate inside;
+    answers.nextModal([&](QDialog& d) {
+        auto& f = static_cast<Tfr_BucketZeroNEW&>(d);
+        inside = SystemDate;
+        EXPECT_EQ(f.ReferenceDate(), server);
+        EXPECT_EQ(f.cb_bulan->currentIndex(), server.month() - 1);
+        return int(QDialog::Accepted);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_BucketZeroSHMNEW"));
+    EXPECT_EQ(inside, server);
+    EXPECT_EQ(SystemDate, QDate(2024, 3, 15));
+}
+
 }  // namespace bucketzerotest
