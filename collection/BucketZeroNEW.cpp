@@ -24,17 +24,37 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+namespace {
+
+// A monitor's listing: the screen's rows printed through one of the bucket
+// layouts into the preview the monitor owns (a window beside a modal screen
+// would take no input until the screen is closed), with the title, period
+// and parameters the screen gives.
+ReportDeclaration bucketListing(const char* formName, const char* caption, QVector<ReportStep> steps, bool flowLayout = false)
+{
+    ReportDeclaration d;
+    ReportConfig& c = d.config;
+    c.formName = QString::fromLatin1(formName);
+    c.caption = QString::fromLatin1(caption);
+    c.outputs = Output::SharedPreview;
+    c.previewModal = true;
+    d.steps = std::move(steps);
+    d.title = QStringLiteral("{given:judul}");
+    d.period = QStringLiteral("{given:periode}");
+    d.parameters = {{QStringLiteral("cBDebet"), QStringLiteral("{given:cBDebet}")},
+                    {QStringLiteral("cTglIndo"), QStringLiteral("{given:cTglIndo}")}};
+    if (!flowLayout)
+        d.parameters.append({QStringLiteral("cKolek"), QStringLiteral("{given:cKolek}")});
+    d.templateFile = flowLayout ? QStringLiteral("RptLapBucketFlow.zrpt") : QStringLiteral("RptLapBucketZero.zrpt");
+    d.dataset = flowLayout ? QStringLiteral("RvLapBucketFlow") : QStringLiteral("RvLapBucketZero");
+    return d;
+}
+
+}  // namespace
+
 const ReportDeclaration& BucketZeroPrint()
 {
     static const ReportDeclaration d = [] {
-        ReportDeclaration d;
-        ReportConfig& c = d.config;
-        c.formName = QStringLiteral("fr_BucketZeroNEW");
-        c.caption = QStringLiteral("Transaksi Bucket Zero NEW");
-        c.outputs = Output::SharedPreview;
-        // The preview belongs to the monitor: a window of its own beside a
-        // modal screen would take no input until the screen is closed.
-        c.previewModal = true;
         // The month's snapshot rows of the loans on the books at its report
         // date: of the single office, else of the offices of the area
         // and/or region the monitor shows ("*" for both with "*" as the
@@ -42,7 +62,7 @@ const ReportDeclaration& BucketZeroPrint()
         const QString bucket = collection::rules::BucketSql(QStringLiteral("k3.kolek_internal"), QStringLiteral("k3.tunggakan_hari"),
                                          QStringLiteral("DATEDIFF(kr.TGL_JATUH_TEMPO, :tgl)"));
         const QString order = collection::rules::ListingOrderSql(QStringLiteral("k3.kolek_internal"), QStringLiteral("k3.tunggakan_hari"));
-        d.steps = {
+        return bucketListing("fr_BucketZeroNEW", "Transaksi Bucket Zero NEW", {
             // The server-side functions of the listing read the report date
             // and the class choice from the session.
             {QString(), QStringLiteral("SET @pv_per_tgl = :tgl, @pv_kode_report = :kolek")},
@@ -78,15 +98,7 @@ const ReportDeclaration& BucketZeroPrint()
                  "WHERE (:region = '*' OR o.kode_region = :region) AND (:area = '*' OR o.kode_area = :area)))) "
                  "ORDER BY k3.`kolek_internal`, %2, k3.`no_rekening`")
                  .arg(bucket, order)},
-        };
-        d.title = QStringLiteral("{given:judul}");
-        d.period = QStringLiteral("{given:periode}");
-        d.parameters = {{QStringLiteral("cBDebet"), QStringLiteral("{given:cBDebet}")},
-                        {QStringLiteral("cKolek"), QStringLiteral("{given:cKolek}")},
-                        {QStringLiteral("cTglIndo"), QStringLiteral("{given:cTglIndo}")}};
-        d.templateFile = QStringLiteral("RptLapBucketZero.zrpt");
-        d.dataset = QStringLiteral("RvLapBucketZero");
-        return d;
+        });
     }();
     return d;
 }
@@ -94,19 +106,13 @@ const ReportDeclaration& BucketZeroPrint()
 const ReportDeclaration& NonStarterPrint()
 {
     static const ReportDeclaration d = [] {
-        ReportDeclaration d;
-        ReportConfig& c = d.config;
-        c.formName = QStringLiteral("fr_BucketZeroNonStarter");
-        c.caption = QStringLiteral("Transaksi Bucket Zero Non Starter");
-        c.outputs = Output::SharedPreview;
-        c.previewModal = true;
         // The class column the screen shows: the internal class when
         // "Internal" is ticked, else the regulator's.
         const QString kelas = QStringLiteral("IF(:internal = '1', k3.kolek_internal, k3.kolek_bi)");
         const QString bucket = collection::rules::BucketSql(kelas, QStringLiteral("k3.tunggakan_hari"),
                                                             QStringLiteral("DATEDIFF(kr.TGL_JATUH_TEMPO, CURDATE())"));
         const QString order = collection::rules::ListingOrderSql(kelas, QStringLiteral("k3.tunggakan_hari"));
-        d.steps = {
+        return bucketListing("fr_BucketZeroNonStarter", "Transaksi Bucket Zero Non Starter", {
             {QString(), QStringLiteral("SET @pv_per_tgl = :tgl")},
             {QStringLiteral("main"),
              QStringLiteral(
@@ -131,15 +137,7 @@ const ReportDeclaration& NonStarterPrint()
                  "AND (:rekomendasi = '' OR k3.rekomendasi_ca = :rekomendasi) "
                  "ORDER BY %1, %3, k3.`no_rekening`")
                  .arg(kelas, bucket, order)},
-        };
-        d.title = QStringLiteral("{given:judul}");
-        d.period = QStringLiteral("{given:periode}");
-        d.parameters = {{QStringLiteral("cBDebet"), QStringLiteral("{given:cBDebet}")},
-                        {QStringLiteral("cKolek"), QStringLiteral("{given:cKolek}")},
-                        {QStringLiteral("cTglIndo"), QStringLiteral("{given:cTglIndo}")}};
-        d.templateFile = QStringLiteral("RptLapBucketZero.zrpt");
-        d.dataset = QStringLiteral("RvLapBucketZero");
-        return d;
+        });
     }();
     return d;
 }
@@ -189,14 +187,8 @@ QString flowSql(const QString& snapshot, const QString& main, const QString& ini
 const ReportDeclaration& BucketFlowPrint()
 {
     static const ReportDeclaration d = [] {
-        ReportDeclaration d;
-        ReportConfig& c = d.config;
-        c.formName = QStringLiteral("fr_BucketFlow");
-        c.caption = QStringLiteral("Transaksi Bucket Flow");
-        c.outputs = Output::SharedPreview;
-        c.previewModal = true;
         // Every category, whatever the screen's filter.
-        d.steps = {
+        return bucketListing("fr_BucketFlow", "Transaksi Bucket Flow", {
             {QString(), QStringLiteral("SET @pv_per_tgl = :tgl")},
             {QStringLiteral("main"),
              flowSql(QStringLiteral("{DbReport}.`bucket_nol`"), QStringLiteral("{DbName}"), QStringLiteral(":bulan_ini"),
@@ -205,14 +197,7 @@ const ReportDeclaration& BucketFlowPrint()
                                     "k3.tahun = :tahun - 1) OR (k3.bulan = 1 AND k3.tahun = :tahun))) OR (:bulan_ini > 1 AND "
                                     "k3.bulan IN (:bulan_lalu, :bulan_ini) AND k3.tahun = :tahun))"))
                  + QStringLiteral("ORDER BY urutan_flow, no_rekening")},
-        };
-        d.title = QStringLiteral("{given:judul}");
-        d.period = QStringLiteral("{given:periode}");
-        d.parameters = {{QStringLiteral("cBDebet"), QStringLiteral("{given:cBDebet}")},
-                        {QStringLiteral("cTglIndo"), QStringLiteral("{given:cTglIndo}")}};
-        d.templateFile = QStringLiteral("RptLapBucketFlow.zrpt");
-        d.dataset = QStringLiteral("RvLapBucketFlow");
-        return d;
+        }, true);
     }();
     return d;
 }
@@ -220,13 +205,7 @@ const ReportDeclaration& BucketFlowPrint()
 const ReportDeclaration& CollectorPrint()
 {
     static const ReportDeclaration d = [] {
-        ReportDeclaration d;
-        ReportConfig& c = d.config;
-        c.formName = QStringLiteral("fr_BucketZeroKolektor");
-        c.caption = QStringLiteral("Transaksi Bucket Zero Kolektor");
-        c.outputs = Output::SharedPreview;
-        c.previewModal = true;
-        d.steps = {
+        return bucketListing("fr_BucketZeroKolektor", "Transaksi Bucket Zero Kolektor", {
             {QString(), QStringLiteral("SET @pv_per_tgl = :tgl")},
             {QStringLiteral("main"),
              // The shared layout's instalment and last-payment columns stay
@@ -241,15 +220,7 @@ const ReportDeclaration& CollectorPrint()
                       collectorFrom(QStringLiteral("{DbReport}.`bucket_nol`"), QStringLiteral("{DbReport}.`kpi_kode_group3`"),
                                     QStringLiteral("{DbName}")),
                       collection::rules::CollectorPrintRankSql())},
-        };
-        d.title = QStringLiteral("{given:judul}");
-        d.period = QStringLiteral("{given:periode}");
-        d.parameters = {{QStringLiteral("cBDebet"), QStringLiteral("{given:cBDebet}")},
-                        {QStringLiteral("cKolek"), QStringLiteral("{given:cKolek}")},
-                        {QStringLiteral("cTglIndo"), QStringLiteral("{given:cTglIndo}")}};
-        d.templateFile = QStringLiteral("RptLapBucketZero.zrpt");
-        d.dataset = QStringLiteral("RvLapBucketZero");
-        return d;
+        });
     }();
     return d;
 }
@@ -960,6 +931,21 @@ QString Tfr_BucketZeroNEW::filterCondition(bool regulator) const
     return FilterCondition(index, regulator);
 }
 
+bool Tfr_BucketZeroNEW::openGrid(const QString& reportDate)
+{
+    try {
+        RunSQLNoLog(QStringLiteral("SET @pv_per_tgl = %1").arg(reportDate));
+    } catch (const zdb::DbError& err) {
+        ShowMsg(2, err.message());
+        return false;
+    }
+    if (!MyQBucketZero.open()) {
+        ShowMsg(2, MyQBucketZero.errorText());
+        return false;
+    }
+    return true;
+}
+
 QString Tfr_BucketZeroNEW::flowMonths(const QString& a) const
 {
     const int m = cb_bulan->currentIndex() + 1;
@@ -988,17 +974,7 @@ void Tfr_BucketZeroNEW::RefreshGrid()
                                                              : QString());
         MyQBucketZero.setMacro(QStringLiteral("ORDER"), QStringLiteral(" ORDER BY urutan_flow, `no_rekening`"));
         MyQBucketZero.setMacro(QStringLiteral("LIMIT"), QString());
-        try {
-            RunSQLNoLog(QStringLiteral("SET @pv_per_tgl = %1").arg(SqlDate(ReportDate(reference_, m, tahun->value()))));
-        } catch (const zdb::DbError& err) {
-            ShowMsg(2, err.message());
-            return;
-        }
-        if (!MyQBucketZero.open()) {
-            ShowMsg(2, MyQBucketZero.errorText());
-            return;
-        }
-        if (sPanelBucketZero->isVisible())
+        if (openGrid(SqlDate(ReportDate(reference_, m, tahun->value()))) && sPanelBucketZero->isVisible())
             computeFlowSummary();
         return;
     }
@@ -1016,17 +992,7 @@ void Tfr_BucketZeroNEW::RefreshGrid()
                                                         : config_.perCollector ? QStringLiteral("ORDER BY kode_group3, no_rekening")
                                                                             : QStringLiteral("ORDER BY kode_kantor, kode_group3, no_rekening"));
         MyQBucketZero.setMacro(QStringLiteral("LIMIT"), QString());
-        try {
-            RunSQLNoLog(QStringLiteral("SET @pv_per_tgl = %1").arg(d));
-        } catch (const zdb::DbError& err) {
-            ShowMsg(2, err.message());
-            return;
-        }
-        if (!MyQBucketZero.open()) {
-            ShowMsg(2, MyQBucketZero.errorText());
-            return;
-        }
-        if (sPanelBucketZero->isVisible())
+        if (openGrid(d) && sPanelBucketZero->isVisible())
             computeNonStarterSummary();
         return;
     }

@@ -147,6 +147,9 @@ private:
     bool regulatorStandard() const;
     bool consolidated() const;
     QString filterCondition(bool regulator) const;
+    // The report date set for the server's functions, then the grid opened;
+    // false (and said) when either fails.
+    bool openGrid(const QString& reportDate);
     // The office part of the conditions on alias `alias` ("k3" or
     // "bucket_nol"): by the single office, or by area and/or region.
     QString officePart(const QString& alias) const;

@@ -7,10 +7,13 @@
 #include "collection/BucketZeroNEW.h"
 #include "collection/CollectionMenu.h"
 #include "core/FormPreview.h"
+#include "tests/collection/BucketMonitorSupport.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 
 namespace collectormonitortest {
+
+using namespace bucketmonitortest;
 
 using ledgertest::exec;
 
@@ -79,31 +82,6 @@ void load()
                  .arg(DbReport, q(a.no_rekening), q(a.kolektor), QString::fromLatin1(a.pembayaran)));
 }
 
-QStringList gridRows(Tfr_BucketZeroNEW& f)
-{
-    QStringList out;
-    for (int r = 0; r < f.MyQBucketZero.rowCount(); ++r)
-        out << f.MyQBucketZero.value(r, f.MyQBucketZero.fieldIndex(QStringLiteral("no_rekening"))).toString() + u' '
-                + f.MyQBucketZero.value(r, f.MyQBucketZero.fieldIndex(QStringLiteral("kode_group3"))).toString();
-    return out;
-}
-
-QStringList items(QComboBox* box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemData(i).toString();
-    return out;
-}
-
-void choose(QComboBox* box, const char* key)
-{
-    box->setCurrentIndex(box->findData(QString::fromLatin1(key)));
-    emit box->activated(box->currentIndex());
-}
-
-QString field(Tfr_BucketZeroNEW& f, const char* name) { return f.summaryField(QString::fromLatin1(name))->text(); }
-
 class CollectorMonitor : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -125,18 +103,7 @@ protected:
     }
     void TearDown() override { sectest::restoreSession(); }
 
-    void open(const std::function<void(Tfr_BucketZeroNEW&)>& body)
-    {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Tfr_BucketZeroNEW&>(d));
-            return int(QDialog::Accepted);
-        });
-        RunMenuCommand(QStringLiteral("Mfr_BucketZeroKolektor"));
-        EXPECT_TRUE(shown);
-    }
+    void open(const std::function<void(Tfr_BucketZeroNEW&)>& body) { openMonitor(answers, "Mfr_BucketZeroKolektor", body); }
 
     ztest::ScriptedAnswers answers;
 };
@@ -149,7 +116,7 @@ TEST_F(CollectorMonitor, ListsEachLoanUnderItsCollectorsOfTheMonthAndTotalsThem)
         EXPECT_EQ(items(f.cb_kolektor), (QStringList{"*", "K01", "K02"}));
         EXPECT_EQ(f.cb_kolektor->currentText(), QStringLiteral("Semua"));
         // No collector row: not listed; two rows: listed under each.
-        EXPECT_EQ(gridRows(f), (QStringList{"001.C.01 K01", "001.C.02 K01", "001.C.05 K01", "001.C.03 K02", "001.C.04 K02",
+        EXPECT_EQ(gridRows(f, "kode_group3"), (QStringList{"001.C.01 K01", "001.C.02 K01", "001.C.05 K01", "001.C.03 K02", "001.C.04 K02",
                                             "001.C.05 K02"}));
         loantest::click(f, "bt_show");
         struct Line { const char *name, *want; };
@@ -171,7 +138,7 @@ TEST_F(CollectorMonitor, ListsEachLoanUnderItsCollectorsOfTheMonthAndTotalsThem)
         };
         for (const Filter& c : filters) {
             f.cb_fiter_duedays->setCurrentIndex(c.index);
-            EXPECT_EQ(gridRows(f), c.rows) << "filter " << c.index;
+            EXPECT_EQ(gridRows(f, "kode_group3"), c.rows) << "filter " << c.index;
         }
         EXPECT_EQ(field(f, "jml_bakidebet"), QStringLiteral("4,700,000.00"));
         f.cb_fiter_duedays->setCurrentIndex(0);
@@ -179,13 +146,13 @@ TEST_F(CollectorMonitor, ListsEachLoanUnderItsCollectorsOfTheMonthAndTotalsThem)
         // One collector: its rows and its total (the snapshot's own
         // collector of C.01 does not matter).
         choose(f.cb_kolektor, "K01");
-        EXPECT_EQ(gridRows(f), (QStringList{"001.C.01 K01", "001.C.02 K01", "001.C.05 K01"}));
+        EXPECT_EQ(gridRows(f, "kode_group3"), (QStringList{"001.C.01 K01", "001.C.02 K01", "001.C.05 K01"}));
         EXPECT_EQ(field(f, "jml_bakidebet"), QStringLiteral("3,500,000.00"));
 
         // The whole bank: only "Semua" to choose, every office's rows.
         choose(f.cb_kantor, "*");
         EXPECT_EQ(items(f.cb_kolektor), QStringList{"*"});
-        EXPECT_EQ(gridRows(f).size(), 7);
+        EXPECT_EQ(gridRows(f, "kode_group3").size(), 7);
         EXPECT_EQ(field(f, "jml_bakidebet"), QStringLiteral("5,300,000.00"));
 
         // "Aktif" unticked: the inactive collectors of the office.
@@ -193,7 +160,7 @@ TEST_F(CollectorMonitor, ListsEachLoanUnderItsCollectorsOfTheMonthAndTotalsThem)
         EXPECT_EQ(items(f.cb_kolektor), QStringList{"*"});
         loantest::click(f, "chk_filter_aktif");
         EXPECT_EQ(items(f.cb_kolektor), (QStringList{"*", "K03"}));
-        EXPECT_EQ(gridRows(f), QStringList{"010.C.07 K03"});
+        EXPECT_EQ(gridRows(f, "kode_group3"), QStringList{"010.C.07 K03"});
     });
 }
 
@@ -205,7 +172,7 @@ TEST_F(CollectorMonitor, BranchUserGetsTheBranchsOfficesAndTheMonthKeepsTheList)
         // A change of month keeps the list of the last office click.
         f.cb_bulan->setCurrentIndex(1);
         EXPECT_EQ(items(f.cb_kolektor), (QStringList{"*", "K01", "K02"}));
-        EXPECT_TRUE(gridRows(f).isEmpty());
+        EXPECT_TRUE(gridRows(f, "kode_group3").isEmpty());
     });
 }
 
@@ -214,12 +181,7 @@ TEST_F(CollectorMonitor, PrintsPaidCurrentLoansFirstWithoutAsking)
     open([&](Tfr_BucketZeroNEW& f) {
         QStringList texts;
         answers.clear();
-        answers.nextModal([&](QDialog& d) {
-            auto& p = static_cast<Tfr_FormPreview&>(d);
-            for (int i = 0; i < p.PageCount(); ++i)
-                texts += p.Report()->pageTexts(i);
-            return int(QDialog::Rejected);
-        });
+        capturePreview(answers, texts);
         loantest::click(f, "bt_cetak_CR");
         QStringList accounts;
         for (const QString& t : texts)

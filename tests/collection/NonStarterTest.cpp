@@ -10,10 +10,13 @@
 #include "collection/CollectionMenu.h"
 #include "core/DateUtils.h"
 #include "core/FormPreview.h"
+#include "tests/collection/BucketMonitorSupport.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 
 namespace nonstartertest {
+
+using namespace bucketmonitortest;
 
 using ledgertest::exec;
 
@@ -66,30 +69,6 @@ void loadSnapshot()
     }
 }
 
-QStringList gridAccounts(Tfr_BucketZeroNEW& f)
-{
-    QStringList out;
-    for (int r = 0; r < f.MyQBucketZero.rowCount(); ++r)
-        out << f.MyQBucketZero.value(r, f.MyQBucketZero.fieldIndex(QStringLiteral("no_rekening"))).toString();
-    return out;
-}
-
-QStringList offered(Tfr_BucketZeroNEW& f)
-{
-    QStringList out;
-    for (int i = 0; i < f.cb_kantor->count(); ++i)
-        out << f.cb_kantor->itemData(i).toString();
-    return out;
-}
-
-void chooseOffice(Tfr_BucketZeroNEW& f, const char* office)
-{
-    f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(office)));
-    emit f.cb_kantor->activated(f.cb_kantor->currentIndex());
-}
-
-QString field(Tfr_BucketZeroNEW& f, const char* name) { return f.summaryField(QString::fromLatin1(name))->text(); }
-
 class NonStarter : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -114,18 +93,7 @@ protected:
     }
     void TearDown() override { sectest::restoreSession(); }
 
-    void open(const char* item, const std::function<void(Tfr_BucketZeroNEW&)>& body)
-    {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Tfr_BucketZeroNEW&>(d));
-            return int(QDialog::Accepted);
-        });
-        RunMenuCommand(QString::fromLatin1(item));
-        EXPECT_TRUE(shown) << item;
-    }
+    void open(const char* item, const std::function<void(Tfr_BucketZeroNEW&)>& body) { openMonitor(answers, item, body); }
 
     ztest::ScriptedAnswers answers;
 };
@@ -141,7 +109,7 @@ TEST_F(NonStarter, OpensOnTheBusinessMonthWithTheReportDateOfTheMonth)
         EXPECT_EQ(f.ReportDateShown(), QDate(2024, 3, 15));
         f.cb_bulan->setCurrentIndex(1);
         EXPECT_EQ(f.ReportDateShown(), QDate(2024, 2, 29));
-        EXPECT_TRUE(gridAccounts(f).isEmpty());  // no February snapshot
+        EXPECT_TRUE(gridRows(f).isEmpty());  // no February snapshot
         EXPECT_FALSE(f.bt_grafik->isVisible());
         EXPECT_FALSE(f.bt_reproses->isVisible());
     });
@@ -179,11 +147,11 @@ TEST_F(NonStarter, OfficeScopesByUserListAndTotalTheWindow)
         exec(QStringLiteral("UPDATE %1.`user` SET kode_area=%2 WHERE `user`=%3").arg(DbName, q(c.userArea), q(c.user)));
         sectest::loginAs(c.user, c.branch, c.branch);
         open("Mfr_BucketZeroNonStarter", [&](Tfr_BucketZeroNEW& f) {
-            EXPECT_EQ(offered(f), c.offices);
+            EXPECT_EQ(items(f.cb_kantor), c.offices);
             EXPECT_EQ(f.cb_kantor->itemText(0), QStringLiteral("* - Konsolidasi"));
-            chooseOffice(f, c.office);
+            choose(f.cb_kantor, c.office);
             loantest::click(f, "bt_show");
-            EXPECT_EQ(gridAccounts(f), c.accounts);
+            EXPECT_EQ(gridRows(f), c.accounts);
             EXPECT_EQ(field(f, "jml_rec"), QString::number(c.accounts.size()));
             EXPECT_EQ(field(f, "jml_bakidebet"), QString::fromLatin1(c.total));
         });
@@ -217,16 +185,16 @@ TEST_F(NonStarter, SummaryCountsByItsOwnRuleAndFiltersListByTheirs)
         };
         for (const Filter& c : filters) {
             f.cb_fiter_duedays->setCurrentIndex(c.index);
-            EXPECT_EQ(gridAccounts(f), c.accounts) << "filter " << c.index;
+            EXPECT_EQ(gridRows(f), c.accounts) << "filter " << c.index;
             EXPECT_EQ(field(f, "jml_rec"), QString::number(c.accounts.size())) << "filter " << c.index;
             EXPECT_EQ(field(f, "jml_bakidebet"), QStringLiteral("2,100,000.00")) << "filter " << c.index;
         }
         // Unticking "Internal" takes effect at the next reload: then the
         // regulator's class 3 of 001.N.04 is NPL.
         loantest::click(f, "chkReport");
-        EXPECT_TRUE(gridAccounts(f).isEmpty());
+        EXPECT_TRUE(gridRows(f).isEmpty());
         loantest::click(f, "bt_reset");
-        EXPECT_EQ(gridAccounts(f), QStringList{"001.N.04"});
+        EXPECT_EQ(gridRows(f), QStringList{"001.N.04"});
         EXPECT_EQ(field(f, "jml_rec4"), QStringLiteral("1"));
     });
 }
@@ -235,16 +203,16 @@ TEST_F(NonStarter, TwinLeavesOutTheGroupLendingProduct)
 {
     open("Mfr_BucketZeroNonStarterSHM", [&](Tfr_BucketZeroNEW& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Transaksi Bucket Zero Non Starter SHM"));
-        EXPECT_EQ(gridAccounts(f), (QStringList{"001.N.01", "001.N.03", "001.N.04", "001.N.09"}));
+        EXPECT_EQ(gridRows(f), (QStringList{"001.N.01", "001.N.03", "001.N.04", "001.N.09"}));
         loantest::click(f, "bt_show");
         // The total is not narrowed by product.
         EXPECT_EQ(field(f, "jml_bakidebet"), QStringLiteral("2,100,000.00"));
         EXPECT_EQ(field(f, "jml_rec1"), QStringLiteral("0"));
         // "Bucket 2" of one office from 0 days on; of all offices 31 to 60.
         f.cb_fiter_duedays->setCurrentIndex(3);
-        EXPECT_EQ(gridAccounts(f), QStringList{"001.N.03"});
-        chooseOffice(f, "*");
-        EXPECT_EQ(gridAccounts(f), QStringList{"002.N.07"});
+        EXPECT_EQ(gridRows(f), QStringList{"001.N.03"});
+        choose(f.cb_kantor, "*");
+        EXPECT_EQ(gridRows(f), QStringList{"002.N.07"});
     });
 }
 
@@ -284,7 +252,7 @@ TEST_F(NonStarter, PrintsTheWindowsLoansAfterAskingWithTheWindow)
             EXPECT_TRUE(text.contains(QStringLiteral("Non Starter Area Kerja : 001 - AREA 001"))) << text.toStdString();
 
             // An office without loans in the window prints nothing.
-            chooseOffice(f, "002");
+            choose(f.cb_kantor, "002");
             f.cb_bulan->setCurrentIndex(1);
             answers.clear();
             answers.nextQuestion(true);

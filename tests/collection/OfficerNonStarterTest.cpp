@@ -10,10 +10,13 @@
 #include "collection/BucketZeroNEW.h"
 #include "collection/CollectionMenu.h"
 #include "core/FormPreview.h"
+#include "tests/collection/BucketMonitorSupport.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 
 namespace officernonstartertest {
+
+using namespace bucketmonitortest;
 
 using ledgertest::exec;
 using ledgertest::value;
@@ -78,30 +81,6 @@ void load()
     exec(QStringLiteral("CALL %1.sp_update_bucket_zero_rekening('001.P.01', '2024-03-31')").arg(DbReport));
 }
 
-QStringList gridAccounts(Tfr_BucketZeroNEW& f)
-{
-    QStringList out;
-    for (int r = 0; r < f.MyQBucketZero.rowCount(); ++r)
-        out << f.MyQBucketZero.value(r, f.MyQBucketZero.fieldIndex(QStringLiteral("no_rekening"))).toString();
-    return out;
-}
-
-QStringList items(QComboBox* box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemData(i).toString();
-    return out;
-}
-
-void choose(QComboBox* box, const char* key)
-{
-    box->setCurrentIndex(box->findData(QString::fromLatin1(key)));
-    emit box->activated(box->currentIndex());
-}
-
-QString field(Tfr_BucketZeroNEW& f, const char* name) { return f.summaryField(QString::fromLatin1(name))->text(); }
-
 class OfficerNonStarter : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -123,18 +102,7 @@ protected:
     }
     void TearDown() override { sectest::restoreSession(); }
 
-    void open(const char* item, const std::function<void(Tfr_BucketZeroNEW&)>& body)
-    {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Tfr_BucketZeroNEW&>(d));
-            return int(QDialog::Accepted);
-        });
-        RunMenuCommand(QString::fromLatin1(item));
-        EXPECT_TRUE(shown) << item;
-    }
+    void open(const char* item, const std::function<void(Tfr_BucketZeroNEW&)>& body) { openMonitor(answers, item, body); }
 
     ztest::ScriptedAnswers answers;
 };
@@ -155,7 +123,7 @@ TEST_F(OfficerNonStarter, AnalystScreenListsOnlyRecommendedLoansFilteredByDays)
         EXPECT_FALSE(f.cb_kantor->isVisible());
         EXPECT_EQ(f.Label13->text(), QStringLiteral("Credit Analyst"));
         EXPECT_EQ(items(f.cb_kolektor), (QStringList{"*", "C2", "C1"}));  // by name
-        EXPECT_EQ(gridAccounts(f), (QStringList{"001.A.01", "001.P.01", "010.A.03"}));
+        EXPECT_EQ(gridRows(f), (QStringList{"001.A.01", "001.P.01", "010.A.03"}));
         loantest::click(f, "bt_show");
         EXPECT_EQ(field(f, "jml_bakidebet"), QStringLiteral("2,400,000.00"));
         EXPECT_EQ(field(f, "jml_rec2"), QStringLiteral("1"));  // class 2 with 20 days
@@ -163,10 +131,10 @@ TEST_F(OfficerNonStarter, AnalystScreenListsOnlyRecommendedLoansFilteredByDays)
         EXPECT_EQ(field(f, "jml_rasio2"), QStringLiteral("41.67"));
         // "Bucket 2" takes class 2 from 0 days on here.
         f.cb_fiter_duedays->setCurrentIndex(3);
-        EXPECT_EQ(gridAccounts(f), QStringList{"001.A.01"});
+        EXPECT_EQ(gridRows(f), QStringList{"001.A.01"});
         f.cb_fiter_duedays->setCurrentIndex(0);
         choose(f.cb_kolektor, "C1");
-        EXPECT_EQ(gridAccounts(f), QStringList{"001.A.01"});
+        EXPECT_EQ(gridRows(f), QStringList{"001.A.01"});
         EXPECT_EQ(field(f, "jml_bakidebet"), QStringLiteral("1,000,000.00"));
         // Unticking "Aktif": the inactive analysts.
         loantest::click(f, "chk_filter_aktif");
@@ -176,12 +144,7 @@ TEST_F(OfficerNonStarter, AnalystScreenListsOnlyRecommendedLoansFilteredByDays)
         choose(f.cb_kolektor, "*");
         QStringList texts;
         answers.clear();
-        answers.nextModal([&](QDialog& d) {
-            auto& p = static_cast<Tfr_FormPreview&>(d);
-            for (int i = 0; i < p.PageCount(); ++i)
-                texts += p.Report()->pageTexts(i);
-            return int(QDialog::Rejected);
-        });
+        capturePreview(answers, texts);
         loantest::click(f, "bt_cetak_CR");
         QStringList accounts;
         for (const QString& t : texts)
@@ -198,7 +161,7 @@ TEST_F(OfficerNonStarter, OfficerScreenFiltersByMissedInstalmentsAndSumsByDays)
     open("Mfr_BucketZeroAO", [&](Tfr_BucketZeroNEW& f) {
         EXPECT_EQ(f.Label13->text(), QStringLiteral("Acc. Officer"));
         // The unrecommended loan is shown here.
-        EXPECT_EQ(gridAccounts(f), (QStringList{"001.A.01", "010.A.03", "001.P.01", "010.A.02"}));
+        EXPECT_EQ(gridRows(f), (QStringList{"001.A.01", "010.A.03", "001.P.01", "010.A.02"}));
         choose(f.cb_kolektor, "A1");
         loantest::click(f, "bt_show");
         EXPECT_EQ(field(f, "jml_rec"), QStringLiteral("2"));
@@ -210,7 +173,7 @@ TEST_F(OfficerNonStarter, OfficerScreenFiltersByMissedInstalmentsAndSumsByDays)
                                   {5, {"001.A.01"}}};           // class 2
         for (const Filter& c : filters) {
             f.cb_fiter_duedays->setCurrentIndex(c.index);
-            EXPECT_EQ(gridAccounts(f), c.accounts) << "filter " << c.index;
+            EXPECT_EQ(gridRows(f), c.accounts) << "filter " << c.index;
         }
     });
 }

@@ -8,10 +8,13 @@
 #include "collection/BucketZeroNEW.h"
 #include "collection/CollectionMenu.h"
 #include "core/FormPreview.h"
+#include "tests/collection/BucketMonitorSupport.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 
 namespace rollratetest {
+
+using namespace bucketmonitortest;
 
 using ledgertest::exec;
 
@@ -60,27 +63,6 @@ void load()
     }
 }
 
-QString cell(Tfr_BucketZeroNEW& f, int row, const char* name)
-{
-    return f.MyQBucketZero.value(row, f.MyQBucketZero.fieldIndex(QString::fromLatin1(name))).toString();
-}
-
-QStringList gridRows(Tfr_BucketZeroNEW& f)
-{
-    QStringList out;
-    for (int r = 0; r < f.MyQBucketZero.rowCount(); ++r)
-        out << cell(f, r, "no_rekening") + u' ' + cell(f, r, "keterangan_flow_bunga");
-    return out;
-}
-
-void chooseOffice(Tfr_BucketZeroNEW& f, const char* office)
-{
-    f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(office)));
-    emit f.cb_kantor->activated(f.cb_kantor->currentIndex());
-}
-
-QString field(Tfr_BucketZeroNEW& f, const char* name) { return f.summaryField(QString::fromLatin1(name))->text(); }
-
 class RollRate : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -101,18 +83,7 @@ protected:
     }
     void TearDown() override { sectest::restoreSession(); }
 
-    void open(const std::function<void(Tfr_BucketZeroNEW&)>& body)
-    {
-        bool shown = false;
-        answers.nextModal([&](QDialog& d) {
-            shown = true;
-            d.show();
-            body(static_cast<Tfr_BucketZeroNEW&>(d));
-            return int(QDialog::Accepted);
-        });
-        RunMenuCommand(QStringLiteral("Mfr_BucketFlow"));
-        EXPECT_TRUE(shown);
-    }
+    void open(const std::function<void(Tfr_BucketZeroNEW&)>& body) { openMonitor(answers, "Mfr_BucketFlow", body); }
 
     ztest::ScriptedAnswers answers;
 };
@@ -123,7 +94,7 @@ TEST_F(RollRate, SortsLoansByTheirInterestFlowAndTotalsTheTwoMonths)
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Transaksi Bucket Flow"));
         // Opens on the month before the business month.
         EXPECT_EQ(f.cb_bulan->currentIndex(), 2);
-        EXPECT_EQ(gridRows(f), (QStringList{"001.R.01 Roll Rate", "001.R.02 Roll Back", "001.R.03 UnRoll", "001.R.04 Current",
+        EXPECT_EQ(gridRows(f, "keterangan_flow_bunga"), (QStringList{"001.R.01 Roll Rate", "001.R.02 Roll Back", "001.R.03 UnRoll", "001.R.04 Current",
                                             "001.R.05 Current", "001.R.06 Current"}));
         EXPECT_EQ(cell(f, 3, "keterangan_flow_pokok"), QStringLiteral("Roll Back"));
         EXPECT_EQ(cell(f, 3, "flow"), QStringLiteral("3 - 2, 2 - 0"));
@@ -147,23 +118,23 @@ TEST_F(RollRate, SortsLoansByTheirInterestFlowAndTotalsTheTwoMonths)
                                   {4, {"001.R.04 Current", "001.R.05 Current", "001.R.06 Current"}}};
         for (const Filter& c : filters) {
             f.cb_fiter_duedays->setCurrentIndex(c.index);
-            EXPECT_EQ(gridRows(f), c.rows) << "filter " << c.index;
+            EXPECT_EQ(gridRows(f, "keterangan_flow_bunga"), c.rows) << "filter " << c.index;
             EXPECT_EQ(field(f, "jml_rec"), QString::number(c.rows.size())) << "filter " << c.index;
             EXPECT_EQ(field(f, "jml_bakidebet"), QStringLiteral("5,400,000.00")) << "filter " << c.index;
         }
         f.cb_fiter_duedays->setCurrentIndex(0);
 
         // The whole bank.
-        chooseOffice(f, "*");
-        EXPECT_EQ(gridRows(f).size(), 8);
-        EXPECT_TRUE(gridRows(f).contains(QStringLiteral("010.R.07 Roll Rate")));
+        choose(f.cb_kantor, "*");
+        EXPECT_EQ(gridRows(f, "keterangan_flow_bunga").size(), 8);
+        EXPECT_TRUE(gridRows(f, "keterangan_flow_bunga").contains(QStringLiteral("010.R.07 Roll Rate")));
         EXPECT_EQ(field(f, "jml_bakidebet"), QStringLiteral("7,800,000.00"));
 
         // January against December of the year before.
-        chooseOffice(f, "001");
+        choose(f.cb_kantor, "001");
         f.cb_bulan->setCurrentIndex(0);
         f.tahun->setValue(2024);
-        EXPECT_EQ(gridRows(f), QStringList{"001.R.09 Roll Rate"});
+        EXPECT_EQ(gridRows(f, "keterangan_flow_bunga"), QStringList{"001.R.09 Roll Rate"});
         EXPECT_EQ(cell(f, 0, "flow"), QStringLiteral("1 - 2, 1 - 2"));
         EXPECT_EQ(field(f, "jml_bakidebet"), QStringLiteral("200,000.00"));
     });
@@ -175,7 +146,7 @@ TEST_F(RollRate, RegulatorStandardTotalsTheBranchButListsTheOffice)
     open([&](Tfr_BucketZeroNEW& f) {
         EXPECT_EQ(f.LabelKodeKantor->text(), QStringLiteral("Kode Cabang"));
         loantest::click(f, "bt_show");
-        EXPECT_EQ(gridRows(f).size(), 6);
+        EXPECT_EQ(gridRows(f, "keterangan_flow_bunga").size(), 6);
         EXPECT_EQ(field(f, "jml_bakidebet"), QStringLiteral("6,400,000.00"));
         // The print's total is the office's own.
         QString text;
@@ -195,13 +166,7 @@ TEST_F(RollRate, PrintsEveryCategoryWhateverTheFilter)
         f.cb_fiter_duedays->setCurrentIndex(2);
         QStringList texts;
         answers.clear();
-        answers.nextModal([&](QDialog& d) {
-            auto& p = static_cast<Tfr_FormPreview&>(d);
-            EXPECT_EQ(p.windowTitle(), QStringLiteral("Print Preview - Transaksi Bucket Flow"));
-            for (int i = 0; i < p.PageCount(); ++i)
-                texts += p.Report()->pageTexts(i);
-            return int(QDialog::Rejected);
-        });
+        capturePreview(answers, texts);
         loantest::click(f, "bt_cetak_CR");
         QStringList accounts;
         for (const QString& t : texts)
