@@ -694,9 +694,12 @@ void Tfr_BucketZeroNEW::openOfficeList()
         LabelKodeKantor->setText(QStringLiteral("Kode Cabang"));
         where = privileged ? QStringLiteral("WHERE kode_kantor=kode_cabang")
                            : QStringLiteral("WHERE kode_kantor=kode_cabang AND kode_cabang=") + QuotedStr(LoginKodeCabang);
-    } else {
-        if (!privileged)
-            where = QStringLiteral("WHERE kode_cabang=") + QuotedStr(LoginKodeCabang);
+    } else if (!privileged) {
+        where = QStringLiteral("WHERE kode_cabang=") + QuotedStr(LoginKodeCabang);
+    }
+    // A work area narrows the list to its offices; the roll-rate monitor
+    // applies it under the regulator's standard as well.
+    if (!regulator || config_.bucketFlow) {
         const QString area = GetUserArea(LoginUser).trimmed();
         if (!area.isEmpty())
             where = QStringLiteral("WHERE LOCATE(kode_area, ") + QuotedStr(area) + u')';

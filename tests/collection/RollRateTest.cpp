@@ -160,6 +160,23 @@ TEST_F(RollRate, RegulatorStandardTotalsTheBranchButListsTheOffice)
     });
 }
 
+// A user with a work area is offered that area's offices under either
+// standard (not only the branches of the regulator's standard).
+TEST_F(RollRate, WorkAreaUserSeesTheAreasOfficesUnderEitherStandard)
+{
+    exec(QStringLiteral("UPDATE %1.app_kode_kantor SET kode_area=IF(kode_cabang='010', 'A2', 'A1')").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.`user` SET kode_area='A2' WHERE `user`='akt1'").arg(DbName));
+    for (const char* standard : {"TIDAK", "YA"}) {
+        SCOPED_TRACE(standard);
+        sectest::setParam(QStringLiteral("SYS_STANDAR_OJK"), QString::fromLatin1(standard));
+        open([&](Tfr_BucketZeroNEW& f) {
+            EXPECT_EQ(items(f.cb_kantor), (QStringList{"*", "010"}));
+            choose(f.cb_kantor, "010");
+            EXPECT_EQ(gridRows(f, "keterangan_flow_bunga"), QStringList{"010.R.07 Roll Rate"});
+        });
+    }
+}
+
 TEST_F(RollRate, PrintsEveryCategoryWhateverTheFilter)
 {
     open([&](Tfr_BucketZeroNEW& f) {
