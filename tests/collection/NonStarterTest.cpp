@@ -159,6 +159,23 @@ TEST_F(NonStarter, OfficeScopesByUserListAndTotalTheWindow)
     }
 }
 
+// A cash-office user under the regulator's standard is offered its branch,
+// not its own office: the box starts empty, the screen still lists that
+// office's loans, and the branch-wide total finds no branch of that code.
+TEST_F(NonStarter, CashOfficeUserUnderTheRegulatorsStandardKeepsItsOffice)
+{
+    sectest::setParam(QStringLiteral("SYS_STANDAR_OJK"), QStringLiteral("YA"));
+    sectest::loginAs("kas2", "002", "001");
+    open("Mfr_BucketZeroNonStarter", [&](Tfr_BucketZeroNEW& f) {
+        EXPECT_EQ(items(f.cb_kantor), (QStringList{"*", "001"}));
+        EXPECT_EQ(f.cb_kantor->currentIndex(), -1);
+        loantest::click(f, "bt_show");
+        EXPECT_EQ(gridRows(f), QStringList{"002.N.07"});
+        EXPECT_EQ(field(f, "jml_rec"), QStringLiteral("1"));
+        EXPECT_EQ(field(f, "jml_bakidebet"), QStringLiteral("0.00"));
+    });
+}
+
 TEST_F(NonStarter, SummaryCountsByItsOwnRuleAndFiltersListByTheirs)
 {
     open("Mfr_BucketZeroNonStarter", [&](Tfr_BucketZeroNEW& f) {
