@@ -39,11 +39,28 @@ MenuCommand codeMasterCommand(int group)
     return c;
 }
 
+// A bucket monitor in one of its configurations.
+MenuCommand bucketMonitorCommand(const char* item, const BucketMonitorConfig& (*config)())
+{
+    MenuCommand c;
+    c.item = QString::fromLatin1(item);
+    c.create = [config](QWidget* owner) -> QDialog* { return new Tfr_BucketZeroNEW(owner, config()); };
+    return c;
+}
+
 }  // namespace
 
 void RegisterCollectionMenuCommands()
 {
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BucketZeroNEW>("Mfr_BucketZeroNEW"));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroNonStarter", BucketZeroNonStarterConfig));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroNonStarterSHM", BucketZeroNonStarterShmConfig));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroKolektor", BucketZeroKolektorConfig));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketFlow", BucketFlowConfig));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroNEWKhusus", BucketZeroKhususConfig));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroSHMNEW", BucketZeroShmConfig));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroCA", BucketZeroCAConfig));
+    RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroAO", BucketZeroAOConfig));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnis>("Mfr_LapNPLBisnis"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapNPLBisnisSHM>("Mfr_LapNPLBisnisSHM"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapJadwalTagihanKredit>("Mfr_LapJadwalTagihanKredit"));

@@ -47,11 +47,7 @@ Tfr_GrafikBucket::Tfr_GrafikBucket(QWidget* parent) : Tfr_template(parent), MyQB
                                 "LEFT JOIN %1.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 &WHERE2) bz "
                                 "LEFT JOIN %1.app_kode_kantor kk ON kk.kode_kantor = bz.kode_kantor &WHERE GROUP BY kk.kode_kantor")
                      .arg(DbName, shares));
-    MyQKodeAreaKerja.setSql(QStringLiteral("SELECT kode_area_kerja, nama_area_kerja FROM (SELECT DISTINCT '*' AS kode_area_kerja, "
-                                           "'* - Konsolidasi' AS nama_area_kerja FROM %1.app_kode_kantor WHERE sandi_cabang='001' "
-                                           "UNION ALL SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_area_kerja) "
-                                           "FROM %1.app_kode_kantor &WHERE) o ORDER BY kode_area_kerja = '*' DESC, kode_area_kerja")
-                                .arg(DbName));
+    MyQKodeAreaKerja.setSql(OfficeListSql(DbName));
 
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);

@@ -190,7 +190,8 @@ void ShowKpiCustomer(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, bo
     ExecModal(info);
 }
 
-void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, const CustomerFields& fields)
+void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, const CustomerFields& fields, const QDate& date,
+                        bool lockAccount)
 {
     if (q.isEmpty() || !OpenLoanHistory)
         return;
@@ -200,8 +201,9 @@ void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid,
     LoanHistoryPreset preset;
     preset.no_rekening = cell(q, row, "no_rekening");
     preset.nm_nasabah = cell(q, row, fields.name);
-    preset.tgl1 = SystemDate;
-    preset.tgl2 = SystemDate;
+    preset.tgl1 = date.isValid() ? date : SystemDate;
+    preset.tgl2 = preset.tgl1;
+    preset.lockAccount = lockAccount;
     OpenLoanHistory(owner, preset);
 }
 

@@ -88,8 +88,10 @@ void FindKpiRow(zdb::SqlQuery& q, zgrid::DataGrid* grid, const QString& text, co
 void ShowKpiCustomer(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, bool hideEmptyPanels = false,
                      const CustomerFields& fields = {});
 
-// The current row's loan history, under the report's own right.
-void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, const CustomerFields& fields = {});
+// The current row's loan history, under the report's own right, over the
+// one day `date` (the business date when not given).
+void ShowKpiLoanHistory(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, const CustomerFields& fields = {},
+                        const QDate& date = QDate(), bool lockAccount = false);
 
 // A bulk change of the selected loans' collector, officer or channelling
 // code. The code table and its columns come from program code only.

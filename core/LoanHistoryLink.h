@@ -16,6 +16,8 @@ struct LoanHistoryPreset {
     QDate tgl2;
     // Shown only: the preview can neither save, export nor print.
     bool viewOnly = false;
+    // The account can be neither typed nor searched for.
+    bool lockAccount = false;
 };
 
 // Opens the report modally over `owner` with the preset.

@@ -113,6 +113,95 @@ QString FilterCondition(int index, bool regulator)
     }
 }
 
+namespace {
+// A class-1 loan whose larger missed-instalment count is exactly n.
+QString missedExactly(int n)
+{
+    return QStringLiteral("(k3.kolek_bi = 1) AND ( (k3.ft_pokok <= %1) AND (k3.ft_bunga = %1) OR (k3.ft_pokok = %1) AND (k3.ft_bunga <= %1) )")
+        .arg(n);
+}
+}  // namespace
+
+QString MissedInstalmentFilterCondition(int index)
+{
+    switch (index) {
+    case 1: return QStringLiteral(" AND (k3.kolek_bi = 1) AND (k3.ft_pokok = 0) AND (k3.ft_bunga = 0) ");
+    case 2: case 3: case 4: return QStringLiteral(" AND ") + missedExactly(index - 1) + u' ';
+    case 5: return QStringLiteral(" AND (k3.kolek_bi > 1)");
+    default: return {};
+    }
+}
+
+QString CollectorPrintRankSql()
+{
+    return QStringLiteral("(CASE WHEN k3.kolek_bi = 1 AND k3.ft_pokok = 0 AND k3.ft_bunga = 0 THEN IF(kg3.pembayaran > 0, 0, 1) "
+                          "WHEN %1 THEN 1 WHEN %2 THEN 2 WHEN %3 THEN 3 WHEN k3.kolek_bi > 1 THEN 4 ELSE 5 END)")
+        .arg(missedExactly(1), missedExactly(2), missedExactly(3));
+}
+
+const QStringList& FlowCategories()
+{
+    static const QStringList c{QStringLiteral("Roll Rate"), QStringLiteral("Roll Back"), QStringLiteral("UnRoll"), QStringLiteral("Current")};
+    return c;
+}
+
+QString FlowOrderSql(const QString& l, const QString& n)
+{
+    return QStringLiteral("(CASE WHEN %1 < %2 THEN 1 WHEN %1 > %2 AND %2 > 0 THEN 2 WHEN %1 = %2 AND %2 > 0 THEN 3 ELSE 4 END)").arg(l, n);
+}
+
+QString FlowCategorySql(const QString& l, const QString& n)
+{
+    return QStringLiteral("ELT(%1, 'Roll Rate', 'Roll Back', 'UnRoll', 'Current')").arg(FlowOrderSql(l, n));
+}
+
+QString OfficeListSql(const QString& db)
+{
+    return QStringLiteral("SELECT kode_area_kerja, nama_area_kerja FROM (SELECT DISTINCT '*' AS kode_area_kerja, "
+                          "'* - Konsolidasi' AS nama_area_kerja FROM %1.app_kode_kantor WHERE sandi_cabang='001' "
+                          "UNION ALL SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_area_kerja) "
+                          "FROM %1.app_kode_kantor &WHERE) o ORDER BY kode_area_kerja = '*' DESC, kode_area_kerja")
+        .arg(db);
+}
+
+DateWindow NonStarterWindow(int month, int year)
+{
+    const QDate first(year, month, 1);
+    return {first.addMonths(-6), first.addDays(-1)};
+}
+
+QString NonStarterFilterCondition(int index, const QString& c, bool bucket2FromZero)
+{
+    switch (index) {
+    case 1: return QStringLiteral(" AND (%1 = 1) AND (k3.tunggakan_hari = 0) ").arg(c);
+    case 2: return QStringLiteral(" AND (%1 = 1) AND (k3.tunggakan_hari >= 1) AND (k3.tunggakan_hari <= 30) ").arg(c);
+    case 3:
+        return bucket2FromZero ? QStringLiteral(" AND (%1 = 2) AND (k3.tunggakan_hari <= 60) ").arg(c)
+                               : QStringLiteral(" AND (%1 = 2) AND (k3.tunggakan_hari >= 31) AND (k3.tunggakan_hari <= 60) ").arg(c);
+    case 4: return QStringLiteral(" AND (%1 = 2) AND (k3.tunggakan_hari >= 61) AND (k3.tunggakan_hari <= 90) ").arg(c);
+    case 5: return QStringLiteral(" AND (%1 > 2) ").arg(c);
+    default: return {};
+    }
+}
+
+QString NonStarterSummaryBucketSql(const QString& c, const QString& d)
+{
+    return QStringLiteral("(CASE WHEN %1 = 1 AND %2 = 0 THEN 0 WHEN %1 = 1 AND %2 > 0 AND %2 <= 30 THEN 1 "
+                          "WHEN %1 = 2 AND %2 <= 60 THEN 2 WHEN %1 = 2 AND %2 > 60 AND %2 <= 90 THEN 3 "
+                          "WHEN %1 > 2 OR %2 >= 91 THEN 4 ELSE 5 END)")
+        .arg(c, d);
+}
+
+int SummaryBucketOf(int c, int d)
+{
+    if (c == 1 && d == 0) return 0;
+    if (c == 1 && d > 0 && d <= 30) return 1;
+    if (c == 2 && d <= 60) return 2;
+    if (c == 2 && d > 60 && d <= 90) return 3;
+    if (c > 2 || d >= 91) return kBucketNpl;
+    return kBucketUnclassified;
+}
+
 bool PassesFilter(int index, bool regulator, int ki, int kb, int d)
 {
     if (index < 1 || index > 5)

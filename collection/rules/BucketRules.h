@@ -61,6 +61,53 @@ QString FilterCondition(int index, bool regulatorStandard);
 // Whether a snapshot row passes that filter (the same rule, for checks).
 bool PassesFilter(int index, bool regulatorStandard, int kolek_internal, int kolek_bi, int tunggakan_hari);
 
+// The disbursement window of the non-starter monitors for a month: the
+// six whole calendar months before it (first day of the sixth month back to
+// the last day of the month before), both inclusive.
+struct DateWindow {
+    QDate from;
+    QDate to;
+};
+DateWindow NonStarterWindow(int month, int year);
+
+// The non-starter monitors' arrears filter (same items as FilterCondition)
+// on the class column `kelas` (k3.kolek_internal or k3.kolek_bi): bucket 2
+// is class 2 with 31 to 60 days, or up to 60 with `bucket2FromZero`.
+QString NonStarterFilterCondition(int index, const QString& kelas, bool bucket2FromZero = false);
+
+// The bucket the non-starter summary counts a row in, as SQL giving 0 to 5:
+// class 1 and 0 days: 0; class 1 and 1..30: 1; class 2 up to 60: 2; class
+// 2 and 61..90: 3; class above 2 or 91 days and more: 4; otherwise 5 (a
+// class-1 loan with 31 to 90 days counts in no bucket).
+QString NonStarterSummaryBucketSql(const QString& kelas, const QString& hari);
+// The same rule in plain code (the monitor without the group-lending
+// product counts its summary by it on the internal class).
+int SummaryBucketOf(int kelas, int hari);
+
+// The collector monitor's arrears filter (same items), by missed
+// instalments: bucket n (1 to 3) is a class-1 loan whose larger missed
+// count (principal, interest) is exactly n; "NPL" every class above 1.
+QString MissedInstalmentFilterCondition(int index);
+
+// The collector print's order after the class: a current loan paid in the
+// month (kg3.pembayaran above 0) 0, unpaid 1; a class-1 loan with 1 to 3
+// missed instalments that number; class above 1: 4; otherwise 5.
+QString CollectorPrintRankSql();
+
+// The flow category of one kind of instalment between last month's missed
+// count L and this month's N, as SQL: "Roll Rate" when L < N, "Roll Back"
+// when L > N > 0, "UnRoll" when L = N > 0, else "Current". The order
+// number of the same rule (1 to 4) for the list's order and the summary.
+QString FlowCategorySql(const QString& lalu, const QString& now);
+QString FlowOrderSql(const QString& lalu, const QString& now);
+// The roll-rate filter items after "ALL", in their order.
+const QStringList& FlowCategories();
+
+// The office list of the monitors and the chart: a "*" row "* - Konsolidasi"
+// offered to everyone, then the offices (key kode_area_kerja, text
+// nama_area_kerja) narrowed by the macro &WHERE.
+QString OfficeListSql(const QString& dbName);
+
 // The summary of a month: counts and amounts per bucket (0 to 4) and per
 // class (1 to 5) with their shares of the total outstanding and the NPL
 // ratio (classes 3 to 5).

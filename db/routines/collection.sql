@@ -35,16 +35,17 @@ BEGIN
   DELETE FROM ${DbReport}.bucket_nol
    WHERE bulan = MONTH(p_tgl) AND tahun = YEAR(p_tgl) AND (p_rek IS NULL OR no_rekening = p_rek);
   INSERT INTO ${DbReport}.bucket_nol (no_rekening, bulan, tahun, kode_kantor, nasabah_id, kode_group2, kode_group3,
-         kode_group6, baki_debet, tunggakan_hari, ft_pokok, ft_bunga, kolek_bi, kolek_internal, tgl_realisasi, last_update)
+         kode_group6, baki_debet, tunggakan_hari, ft_pokok, ft_bunga, kolek_bi, kolek_internal, tgl_realisasi, rekomendasi_ca,
+         last_update)
   SELECT s.no_rekening, MONTH(p_tgl), YEAR(p_tgl), s.kode_kantor, s.nasabah_id, s.kode_group2, s.kode_group3, s.kode_group6,
          s.baki_debet, s.hari, s.ft_pokok, s.ft_bunga, s.kolek,
-         ${DbName}.kolek_dari_frekuensi(GREATEST(s.ft_pokok, s.ft_bunga)), s.tgl_realisasi, NOW()
+         ${DbName}.kolek_dari_frekuensi(GREATEST(s.ft_pokok, s.ft_bunga)), s.tgl_realisasi, s.rekomendasi_ca, NOW()
     FROM (SELECT n.no_rekening, LEFT(n.kode_kantor, 4) AS kode_kantor, n.nasabah_id, LEFT(k.kode_group2, 5) AS kode_group2,
                  LEFT(k.kode_group3, 5) AS kode_group3, LEFT(k.kode_group6, 5) AS kode_group6, n.baki_debet,
                  LEAST(${DbName}.get_tunggakan_hari(n.no_rekening, p_tgl), 32767) AS hari,
                  ${DbName}.get_ft_tunggakan(n.no_rekening, p_tgl, 'P') AS ft_pokok,
                  ${DbName}.get_ft_tunggakan(n.no_rekening, p_tgl, 'B') AS ft_bunga,
-                 ${DbName}.get_kolek_bi(n.no_rekening, p_tgl) AS kolek, k.tgl_realisasi
+                 ${DbName}.get_kolek_bi(n.no_rekening, p_tgl) AS kolek, k.tgl_realisasi, k.rekomendasi_ca
             FROM ${DbName}.kre_nominatif n JOIN ${DbName}.kredit k ON k.no_rekening = n.no_rekening
            WHERE n.tgl_laporan = p_tgl AND (p_rek IS NULL OR n.no_rekening = p_rek)) s;
 END$$
@@ -73,5 +74,23 @@ BEGIN
   END IF;
   CALL ${DbReport}.sp_bucket_nol_isi(p_tgl, p_rek);
 END$$
+
+-- The first day of the month of a date.
+CREATE OR REPLACE FUNCTION ${DbName}.get_som(p_tgl DATE) RETURNS DATE
+DETERMINISTIC NO SQL
+RETURN DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY)$$
+
+-- What the loan's next instalment on the date asks, principal and interest:
+-- the bill of the instalment get_next_angsuran names; 0 past the last bill.
+CREATE OR REPLACE FUNCTION ${DbName}.get_next_angsuran_value(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN IFNULL((SELECT SUM(kt.pokok + kt.bunga) FROM ${DbName}.kretrans kt
+                WHERE kt.no_rekening = p_rek AND kt.my_kode_trans = '200'
+                  AND kt.angsuran_ke = ${DbName}.get_next_angsuran(p_rek, p_tgl)), 0)$$
+
+-- The loan application a loan came from; empty when it came from none.
+CREATE OR REPLACE FUNCTION ${DbName}.get_app_id(p_rek VARCHAR(25)) RETURNS VARCHAR(50)
+NOT DETERMINISTIC READS SQL DATA
+RETURN IFNULL((SELECT application_id FROM ${DbName}.kredit WHERE no_rekening = p_rek), '')$$
 
 DELIMITER ;

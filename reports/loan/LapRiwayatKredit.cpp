@@ -346,6 +346,8 @@ void RegisterLoanHistoryOpener()
         f.tgl1->setDate(preset.tgl1);
         f.tgl2->setDate(preset.tgl2);
         f.setViewOnly(preset.viewOnly);
+        f.no_rekening->setReadOnly(preset.lockAccount);
+        f.bt_search_rek_kredit->setEnabled(!preset.lockAccount);
         f.no_rekening->setFocus();
         ExecModal(f);
     };

@@ -145,4 +145,51 @@ TEST(CollectionRules, FilterTextAndPlainFilterAgreeOnTheServer)
     EXPECT_EQ(BucketOf(2, 20, 400), kBucketUnclassified);
 }
 
+TEST(CollectionRules, NonStarterWindowIsTheSixWholeMonthsBefore)
+{
+    struct Case { int month, year; QDate from, to; };
+    const Case cases[] = {
+        {1, 2016, {2015, 7, 1}, {2015, 12, 31}},
+        {6, 2016, {2015, 12, 1}, {2016, 5, 31}},
+        {2, 2016, {2015, 8, 1}, {2016, 1, 31}},
+        {7, 2016, {2016, 1, 1}, {2016, 6, 30}},
+        {3, 2024, {2023, 9, 1}, {2024, 2, 29}},
+    };
+    for (const Case& c : cases) {
+        const DateWindow w = NonStarterWindow(c.month, c.year);
+        EXPECT_EQ(w.from, c.from) << c.month << '/' << c.year;
+        EXPECT_EQ(w.to, c.to) << c.month << '/' << c.year;
+    }
+}
+
+// The non-starter filter and its summary's bucket disagree where the Part
+// says they do: a class-2 loan with 10 days is summed in bucket 2 but not
+// listed by "Bucket 2"; a class-1 loan with 95 days is summed as NPL but not
+// listed by "NPL"; a class-1 loan with 31 days is in no line.
+TEST(CollectionRules, NonStarterFilterAgainstItsSummary)
+{
+    struct Case { int kelas, hari, summaryBucket, listedBy; };
+    const Case cases[] = {
+        {2, 10, 2, -1}, {1, 95, 4, -1}, {1, 31, 5, -1}, {1, 0, 0, 1}, {1, 30, 1, 2},
+        {2, 45, 2, 3}, {2, 61, 3, 4}, {3, 0, 4, 5},
+    };
+    for (const Case& c : cases) {
+        const QString row = QStringLiteral("(SELECT %1 AS kolek_internal, %2 AS tunggakan_hari) k3").arg(c.kelas).arg(c.hari);
+        EXPECT_EQ(ledgertest::value(QStringLiteral("SELECT %1 FROM %2")
+                                        .arg(NonStarterSummaryBucketSql(QStringLiteral("k3.kolek_internal"), QStringLiteral("k3.tunggakan_hari")), row)),
+                  QString::number(c.summaryBucket))
+            << c.kelas << '/' << c.hari;
+        EXPECT_EQ(SummaryBucketOf(c.kelas, c.hari), c.summaryBucket) << c.kelas << '/' << c.hari;
+        for (int index = 1; index <= 5; ++index)
+            EXPECT_EQ(ledgertest::value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1=1 ").arg(row)
+                                        + NonStarterFilterCondition(index, QStringLiteral("k3.kolek_internal"))),
+                      index == c.listedBy ? QStringLiteral("1") : QStringLiteral("0"))
+                << c.kelas << '/' << c.hari << " filter " << index;
+    }
+    // The twin's "Bucket 2" for one office starts at 0 days.
+    EXPECT_EQ(ledgertest::value(QStringLiteral("SELECT COUNT(*) FROM (SELECT 2 AS kolek_bi, 10 AS tunggakan_hari) k3 WHERE 1=1 ")
+                                + NonStarterFilterCondition(3, QStringLiteral("k3.kolek_bi"), true)),
+              QStringLiteral("1"));
+}
+
 }  // namespace bucketrulestest

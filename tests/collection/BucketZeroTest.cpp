@@ -11,6 +11,8 @@
 #include "collection/CollectionMenu.h"
 #include "collection/GrafikBucket.h"
 #include "core/FormPreview.h"
+#include "core/LoanHistoryLink.h"
+#include "core/WuxosoftVAR.h"
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 
@@ -411,6 +413,239 @@ TEST_F(BucketZero, AMonthWithoutASnapshotPrintsNothing)
         loantest::click(f, "bt_cetak_CR");
         EXPECT_EQ(answers.messages().back().text, QStringLiteral("Maaf, Tidak ada data !"));
     });
+}
+
+// "Riwayat Kredit" opens the current loan's history over the reference
+// date only under the report's own right.
+TEST_F(BucketZero, LoanHistoryOpensOnlyWithItsRight)
+{
+    std::vector<LoanHistoryPreset> opened;
+    const auto saved = OpenLoanHistory;
+    OpenLoanHistory = [&opened](QWidget*, const LoanHistoryPreset& p) { opened.push_back(p); };
+    exec(QStringLiteral("DELETE FROM %1.trust WHERE `user`='akt1' AND kd_menu='fr_LapRiwayatKredit'").arg(DbName));
+    for (const bool right : {false, true}) {
+        if (right)
+            ledgertest::grant("akt1", "fr_LapRiwayatKredit");
+        openMonitor([&](Tfr_BucketZeroNEW& f) {
+            f.DBGrid1->setCurrentRow(1);
+            answers.clear();
+            loantest::click(f, "MenuRiwayatKredit");
+            EXPECT_EQ(answers.messages().empty(), right) << answers.messageTexts().join(u'|').toStdString();
+        });
+    }
+    OpenLoanHistory = saved;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].no_rekening, QStringLiteral("001.K.02"));
+    EXPECT_EQ(opened[0].nm_nasabah, QStringLiteral("NASABAH 001.K.02"));
+    EXPECT_EQ(opened[0].tgl1, QDate(2024, 3, 15));
+    EXPECT_EQ(opened[0].tgl2, QDate(2024, 3, 15));
+}
+
+// The server functions of the print: the month's start, the next
+// instalment's bill and the loan's application.
+TEST_F(BucketZero, PrintFunctionsAnswerFromTheLoansRows)
+{
+    loadLoanWithArrears("001.K.09");
+    exec(QStringLiteral("UPDATE %1.kredit SET application_id='APP-09' WHERE no_rekening='001.K.09'").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.kretrans SET bunga=20000 WHERE no_rekening='001.K.09' AND angsuran_ke=3 AND my_kode_trans='200'")
+             .arg(DbName));
+    struct Case { const char* expr; const char* want; };
+    const Case cases[] = {
+        {"get_som('2024-02-29')", "2024-02-01"},
+        {"get_som('2024-01-01')", "2024-01-01"},
+        {"get_next_angsuran_value('001.K.09', '2023-11-15')", "110000.00"},  // nothing paid: the first bill
+        {"get_next_angsuran_value('001.K.09', '2024-02-29')", "110000.00"},  // one paid: the second
+        {"get_next_angsuran_value('NOPE', '2024-02-29')", "0.00"},
+        {"get_app_id('001.K.09')", "APP-09"},
+        {"get_app_id('NOPE')", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(value(QStringLiteral("SELECT %1.%2").arg(DbName, QString::fromLatin1(c.expr))), QString::fromLatin1(c.want)) << c.expr;
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
+                        "(9006, '001.K.09', '300', '2024-01-05', 2, 100000, 10000)")
+             .arg(DbName));
+    EXPECT_EQ(value(QStringLiteral("SELECT %1.get_next_angsuran_value('001.K.09', '2024-02-29')").arg(DbName)), QStringLiteral("120000.00"));
+}
+
+// The listing prints each loan's next instalment; its last payment only
+// for the head office's staff.
+TEST_F(BucketZero, LastPaymentPrintsOnlyForHeadOfficeStaff)
+{
+    loadLoanWithArrears("001.K.01");
+    for (const char* initial : {"HO", "CB"}) {
+        UserInitial = QString::fromLatin1(initial);
+        openMonitor([&](Tfr_BucketZeroNEW& f) {
+            QString page;
+            answers.clear();
+            answers.nextModal([&](QDialog& d) {
+                page = static_cast<Tfr_FormPreview&>(d).Report()->pageTexts(0).join(u'|');
+                return int(QDialog::Rejected);
+            });
+            loantest::click(f, "bt_cetak_CR");
+            EXPECT_TRUE(page.contains(QStringLiteral("110,000.00"))) << page.toStdString();
+            EXPECT_EQ(page.contains(QStringLiteral("01/12/2023")), UserInitial == u"HO") << page.toStdString();
+        });
+    }
+    UserInitial.clear();
+}
+
+// The over-180-days monitor: "NPL" is more than 180 days (the regulator's
+// class 5 for an office under its standard); its shares are of that book.
+TEST_F(BucketZero, Over180DaysMonitorUnderBothStandards)
+{
+    ledgertest::grant("akt1", "fr_BucketZeroNEWKhusus");
+    exec(QStringLiteral("INSERT INTO %1.bucket_nol (no_rekening, kolek_internal, kolek_bi, tunggakan_hari, baki_debet, bulan, tahun, "
+                        "kode_kantor, nasabah_id, kode_group3) VALUES ('001.K.20', 2, 3, 200, 400000, 2, 2024, '001', 'N001.K.01', 'K01'), "
+                        "('001.K.21', 5, 5, 150, 300000, 2, 2024, '001', 'N001.K.01', 'K01')")
+             .arg(DbReport));
+    exec(QStringLiteral("INSERT INTO %1.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, nasabah_id, baki_debet, TGL_JATUH_TEMPO) "
+                        "VALUES ('2024-02-29', '001.K.20', '001', 'N001.K.01', 400000, '2025-12-31'), "
+                        "('2024-02-29', '001.K.21', '001', 'N001.K.01', 300000, '2025-12-31')")
+             .arg(DbName));
+    struct Case { const char* standard; const char* kantor; QStringList accounts; };
+    const Case cases[] = {
+        {"TIDAK", "001", {"001.K.20 5.00"}},
+        {"YA", "001", {"001.K.21 4.00"}},      // class 5 whatever its days
+        {"YA", "*", {"001.K.20 5.00"}},        // the whole bank: days
+    };
+    for (const Case& c : cases) {
+        sectest::setParam(QStringLiteral("SYS_STANDAR_OJK"), QString::fromLatin1(c.standard));
+        bool shown = false;
+        answers.nextModal([&](QDialog& d) {
+            shown = true;
+            d.show();
+            auto& f = static_cast<Tfr_BucketZeroNEW&>(d);
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Transaksi Bucket Zero NEW Khusus > 180"));
+            EXPECT_EQ(f.cb_fiter_duedays->currentIndex(), 5);
+            EXPECT_FALSE(f.cb_fiter_duedays->isEnabled());
+            const bool all = QByteArray(c.kantor) == "*";
+            f.kode_kantor->setText(QString::fromLatin1(c.kantor));
+            f.kode_region->setText(all ? QStringLiteral("*") : QStringLiteral("R1"));
+            f.kode_area->setText(all ? QStringLiteral("*") : QStringLiteral("A1"));
+            f.cb_bulan->setCurrentIndex(1);
+            EXPECT_EQ(gridAccounts(f), c.accounts) << c.standard << ' ' << c.kantor;
+            if (QByteArray(c.standard) == "TIDAK") {
+                loantest::click(f, "bt_show");
+                EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("400,000.00"));
+                EXPECT_EQ(f.summaryField(QStringLiteral("jml_rasio_dpk"))->text(), QStringLiteral("100.00"));
+                QStringList accounts;
+                answers.nextModal([&](QDialog& p) {
+                    for (const QString& t : static_cast<Tfr_FormPreview&>(p).Report()->pageTexts(0))
+                        if (t.startsWith(QStringLiteral("001.K.")))
+                            accounts << t.trimmed();
+                    return int(QDialog::Rejected);
+                });
+                loantest::click(f, "bt_cetak_CR");
+                EXPECT_EQ(accounts, QStringList{"001.K.20"});
+                // The loan history is locked to the row's account.
+                std::vector<LoanHistoryPreset> opened;
+                const auto saved = OpenLoanHistory;
+                OpenLoanHistory = [&opened](QWidget*, const LoanHistoryPreset& p) { opened.push_back(p); };
+                ledgertest::grant("akt1", "fr_LapRiwayatKredit");
+                loantest::click(f, "MenuRiwayatKredit");
+                OpenLoanHistory = saved;
+                EXPECT_EQ(opened.size(), 1u);
+                for (const LoanHistoryPreset& p : opened) {
+                    EXPECT_TRUE(p.lockAccount);
+                    EXPECT_EQ(p.no_rekening, QStringLiteral("001.K.20"));
+                }
+            }
+            return int(QDialog::Accepted);
+        });
+        RunMenuCommand(QStringLiteral("Mfr_BucketZeroNEWKhusus"));
+        EXPECT_TRUE(shown);
+    }
+}
+
+// The monitor without the group-lending product: the product of the setting
+// left out (with the setting empty, the loans without a product), offices
+// from one list (the branch's offices under the regulator's standard), the
+// summary's buckets by the internal class and days.
+TEST_F(BucketZero, ShmMonitorLeavesOutTheGroupLendingProduct)
+{
+    ledgertest::grant("akt1", "fr_BucketZeroSHMNEW");
+    exec(QStringLiteral("UPDATE %1.kre_nominatif SET kode_produk = CASE no_rekening WHEN '001.K.02' THEN '50' WHEN '001.K.03' THEN '' "
+                        "ELSE '10' END")
+             .arg(DbName));
+    exec(QStringLiteral("UPDATE %1.app_kode_kantor SET nama_area_kerja=CONCAT('AREA ', kode_kantor)").arg(DbName));
+    struct Case { const char* standard; const char* produk; const char* kantor; QStringList accounts; const char* total; };
+    const QStringList without50 = {"001.K.01 0.00", "001.K.03 2.00", "001.K.04 3.00", "001.K.05 4.00", "001.K.06 5.00"};
+    const Case cases[] = {
+        {"TIDAK", "50", "001", without50, "1,650,000.00"},
+        {"YA", "50", "001", without50, "1,650,000.00"},  // the offices of branch 001
+        {"TIDAK", "", "001", {"001.K.01 0.00", "001.K.02 1.00", "001.K.04 3.00", "001.K.05 4.00", "001.K.06 5.00"}, "1,850,000.00"},
+        {"TIDAK", "50", "*", without50 + QStringList{"010.K.01 0.00"}, "2,350,000.00"},
+    };
+    for (const Case& c : cases) {
+        sectest::setParam(QStringLiteral("SYS_STANDAR_OJK"), QString::fromLatin1(c.standard));
+        sectest::setParam(QStringLiteral("KRE_KODE_PRODUK_TOLU"), QString::fromLatin1(c.produk));
+        // Each closing of the screen moves the business date (below).
+        SystemDate = QDate(2024, 3, 15);
+        bool shown = false;
+        answers.nextModal([&](QDialog& d) {
+            shown = true;
+            d.show();
+            auto& f = static_cast<Tfr_BucketZeroNEW&>(d);
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Transaksi Bucket Zero SHM NEW"));
+            EXPECT_FALSE(f.kode_kantor->isVisible());
+            f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(c.kantor)));
+            emit f.cb_kantor->activated(f.cb_kantor->currentIndex());
+            f.cb_bulan->setCurrentIndex(1);
+            QStringList sorted = gridAccounts(f);
+            sorted.sort();
+            EXPECT_EQ(sorted, c.accounts) << c.standard << " '" << c.produk << "' " << c.kantor;
+            loantest::click(f, "bt_show");
+            EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QString::fromLatin1(c.total)) << c.standard << c.kantor;
+            if (QByteArray(c.kantor) == "001" && QByteArray(c.produk) == "50") {
+                // Bucket by internal class and days: 001.K.06 (class 1, 31
+                // days) in none; 001.K.05 (class 3) NPL.
+                for (const char* name : {"jml_rec0", "jml_rec2", "jml_rec3", "jml_rec4"})
+                    EXPECT_EQ(f.summaryField(QString::fromLatin1(name))->text(), QStringLiteral("1")) << name;
+                EXPECT_EQ(f.summaryField(QStringLiteral("jml_rec1"))->text(), QStringLiteral("0"));
+                QString heading;
+                QStringList accounts;
+                answers.nextModal([&](QDialog& p) {
+                    const QStringList texts = static_cast<Tfr_FormPreview&>(p).Report()->pageTexts(0);
+                    heading = texts.join(u'|');
+                    for (const QString& t : texts)
+                        if (t.startsWith(QStringLiteral("001.K.")) || t.startsWith(QStringLiteral("010.K.")))
+                            accounts << t.trimmed();
+                    return int(QDialog::Rejected);
+                });
+                loantest::click(f, "bt_cetak_CR");
+                accounts.sort();
+                EXPECT_EQ(accounts, (QStringList{"001.K.01", "001.K.03", "001.K.04", "001.K.05", "001.K.06"}));
+                const QString label = QByteArray(c.standard) == "YA" ? QStringLiteral("Kode Cabang") : QStringLiteral("Area Kerja");
+                EXPECT_TRUE(heading.contains(label + QStringLiteral(" : 001 - AREA 001"))) << heading.toStdString();
+            }
+            return int(QDialog::Accepted);
+        });
+        RunMenuCommand(QStringLiteral("Mfr_BucketZeroSHMNEW"));
+        EXPECT_TRUE(shown);
+    }
+}
+
+// Opened on a business date after the server's, the monitor lowers the
+// business date to the server date; closing sets it to the day after the
+// branch's last closing, not back to what it was.
+TEST_F(BucketZero, ShmMonitorLowersTheBusinessDateWhileOpen)
+{
+    ledgertest::grant("akt1", "fr_BucketZeroSHMNEW");
+    const QDate server = QDate::fromString(value(QStringLiteral("SELECT DATE(%1.get_tgl())").arg(DbName)), Qt::ISODate);
+    ASSERT_TRUE(server.isValid());
+    sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI001"), QStringLiteral("14/03/2024"));
+    SystemDate = server.addDays(40);
+    QDate inside;
+    answers.nextModal([&](QDialog& d) {
+        auto& f = static_cast<Tfr_BucketZeroNEW&>(d);
+        inside = SystemDate;
+        EXPECT_EQ(f.ReferenceDate(), server);
+        EXPECT_EQ(f.cb_bulan->currentIndex(), server.month() - 1);
+        return int(QDialog::Accepted);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_BucketZeroSHMNEW"));
+    EXPECT_EQ(inside, server);
+    EXPECT_EQ(SystemDate, QDate(2024, 3, 15));
 }
 
 }  // namespace bucketzerotest
