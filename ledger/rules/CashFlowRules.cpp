@@ -1,0 +1,54 @@
+#include "ledger/rules/CashFlowRules.h"
+
+namespace ledger::cashflow {
+
+QStringList cashItems(const QString& list)
+{
+    QStringList out;
+    for (const QString& item : list.split(u';')) {
+        if (!item.trimmed().isEmpty())
+            out << item.trimmed();
+    }
+    return out;
+}
+
+QString itemsTable(const QStringList& items, const Quote& quote)
+{
+    if (items.isEmpty())
+        return QStringLiteral("(SELECT CAST('' AS CHAR(30)) AS item FROM DUAL WHERE FALSE)");
+    QStringList rows;
+    for (const QString& item : items)
+        rows << QStringLiteral("SELECT CAST(%1 AS CHAR(30)) AS item").arg(quote(item));
+    return QStringLiteral("(") + rows.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(")");
+}
+
+QString touchesCashCondition(const QString& dbName, const QString& itemsTable, const QString& masterColumn)
+{
+    // A prefix compared as text: an account code with "_" or "%" matches
+    // itself only.
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1.transaksi_detail kas_td JOIN %2 kas "
+                          "ON LEFT(kas_td.kode_perk, CHAR_LENGTH(kas.item)) = kas.item WHERE kas_td.master_id = %3)")
+        .arg(dbName, itemsTable, masterColumn);
+}
+
+QString markStatement(const QString& dbName, const QStringList& items, const QString& office, const QDate& from,
+                      const QDate& to, const Quote& quote)
+{
+    const QString officeCondition =
+        office.trimmed() == u"*" ? QString() : QStringLiteral(" AND tm.kode_kantor = ") + quote(office.trimmed());
+    return QStringLiteral("UPDATE %1.transaksi_master tm SET tm.is_bank = IF(%2%3, 'T', '') "
+                          "WHERE tm.tgl_trans >= %4 AND tm.tgl_trans <= %5")
+        .arg(dbName, touchesCashCondition(dbName, itemsTable(items, quote), QStringLiteral("tm.trans_id")),
+             officeCondition, quote(from.toString(QStringLiteral("yyyy-MM-dd"))),
+             quote(to.toString(QStringLiteral("yyyy-MM-dd"))));
+}
+
+Amount inUnit(const Amount& rupiah, bool thousands)
+{
+    if (!thousands)
+        return rupiah;
+    // One rounding: to whole hundredths of the thousands.
+    return rupiah.mulDiv(1, 100000, RoundMode::HalfUp) * 100;
+}
+
+}  // namespace ledger::cashflow

@@ -1,0 +1,230 @@
+#include "reports/accounting/LapArusKas.h"
+
+#include "core/LedgerBalances.h"
+#include "core/Messages.h"
+#include "core/ParamTable.h"
+#include "core/SaveScript.h"
+#include "core/Statements.h"
+#include "core/TextUtils.h"
+#include "core/WuxosoftVAR.h"
+#include "ledger/rules/CashFlowRules.h"
+#include "platform/db/SqlConnection.h"
+#include "platform/db/SqlQuery.h"
+#include "reports/accounting/SettingFormLines.h"
+
+#include <QComboBox>
+
+namespace cf = ledger::cashflow;
+
+namespace {
+
+// The cash accounts: the list of line 100 of form "BS", read on the main
+// server.
+QString cashList(const QString& dbName)
+{
+    zdb::SqlQuery q(MainConnection(), QStringLiteral("SELECT kode_perk FROM %1.acc_laporanbi_2010 WHERE id = 100 AND "
+                                                     "jenis_form = 'BS'")
+                                          .arg(dbName));
+    q.openOrThrow();
+    return q.eof() ? QString() : q.text(QStringLiteral("kode_perk"));
+}
+
+QString officeKey(const ReportRequest& r) { return r.office.trimmed() == u"*" ? QString() : r.office.trimmed(); }
+
+// The given figures "id=s1/s2;..." as a derived table (id, s1, s2); only
+// numbers reach the text.
+QString figuresTable(const QString& given)
+{
+    QStringList rows{QStringLiteral("SELECT 0 AS id, CAST(0 AS DECIMAL(20,2)) AS s1, CAST(0 AS DECIMAL(20,2)) AS s2 FROM DUAL "
+                                    "WHERE FALSE")};
+    for (const QString& item : given.split(u';', Qt::SkipEmptyParts)) {
+        const int id = item.section(u'=', 0, 0).toInt();
+        const QString values = item.section(u'=', 1);
+        rows << QStringLiteral("SELECT %1, %2, %3")
+                    .arg(id)
+                    .arg(Amount::fromText(values.section(u'/', 0, 0)).toSql(2), Amount::fromText(values.section(u'/', 1)).toSql(2));
+    }
+    return QStringLiteral("(") + rows.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(")");
+}
+
+ReportConfig cashFlowConfig(const char* formName, const char* caption)
+{
+    ReportConfig c;
+    c.formName = QString::fromLatin1(formName);
+    c.caption = QString::fromLatin1(caption);
+    c.office = zreport::OfficeShape::D;
+    c.consolidationBox = false;
+    c.narrowOffices = false;
+    c.star = zreport::StarMeans::WholeBank;
+    c.dates = DateMode::Period;
+    c.outputs = Output::SharedPreview;
+    c.readOnReplica = true;
+    return c;
+}
+
+}  // namespace
+
+const ReportDeclaration& Tfr_LapArusKasRekap::Declaration()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        d.config = cashFlowConfig("fr_LapArusKasRekap", "Laporan Arus Kas (Rekap)");
+        d.tgl1MonthStart = true;
+        d.inputs = {ChoiceInput("cb_pembagi", "Satuan Pembagi",
+                                {QStringLiteral("1 - Satuan Rupiah"), QStringLiteral("2 - Ribuan Rupiah")})};
+        d.title = QStringLiteral("{office}");
+        d.period = QStringLiteral("Periode : {tgl1} s/d {tgl2}");
+        d.settings = {ReportSetting{QStringLiteral("appKodeKantor"), QStringLiteral("APP_KODE_KANTOR"), QString()}};
+        ReportStep parameters{QStringLiteral("figures"), QStringLiteral(
+            "SELECT :kasAwal AS cSaldoKasAwal1, :kasAwal AS cSaldoKasAwal2, :kasAkhir AS cSaldoKasAkhir1, "
+            ":kasAkhir AS cSaldoKasAkhir2, :kasPerubahan AS cSaldoPerubahanKas, "
+            "IFNULL((SELECT nama_kantor FROM {DbName}.app_kode_kantor WHERE kode_kantor = :appKodeKantor), '') AS cNamaPT")};
+        parameters.parameters = true;
+        d.steps = {{QStringLiteral("main"),
+                    QStringLiteral("SELECT a.id, a.sandi_bi, a.no_urut, a.deskripsi, a.kode_perk, a.hal, a.`type`, a.jenis_form, "
+                                   "a.sub_sandi_bi, IFNULL(f.s1, 0) AS saldo1, IFNULL(f.s2, 0) AS saldo2, "
+                                   "IFNULL(f.s2, 0) - IFNULL(f.s1, 0) AS saldo_perubahan "
+                                   "FROM {DbName}.acc_laporanbi_2010 a LEFT JOIN {figures} f ON f.id = a.id "
+                                   "WHERE a.jenis_form = 'AK' ORDER BY a.hal, a.no_urut")},
+                   parameters};
+        d.fragments = [](const ReportRequest& r) {
+            return QHash<QString, QString>{{QStringLiteral("figures"), figuresTable(r.given.value(QStringLiteral("lines")))}};
+        };
+        d.templateFile = QStringLiteral("RptLapArusKasRekapTRZ.zrpt");
+        d.templateFor = [](const ReportRequest& r, const QHash<QString, QVariant>&, bool) {
+            return r.given.value(QStringLiteral("trz")) == u"0" ? QStringLiteral("RptLapArusKasRekapGUB.zrpt")
+                                                               : QStringLiteral("RptLapArusKasRekapTRZ.zrpt");
+        };
+        d.dataset = QStringLiteral("RvLapArusKas");
+        return d;
+    }();
+    return d;
+}
+
+Tfr_LapArusKasRekap::Tfr_LapArusKasRekap(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
+{
+    bt_setting = new QPushButton(QStringLiteral("Setting"), this);
+    bt_setting->setObjectName(QStringLiteral("bt_setting"));
+    buttonRow()->insertWidget(buttonRow()->indexOf(bt_cetak) + 1, bt_setting);
+    connect(bt_setting, &QPushButton::clicked, this, &Tfr_LapArusKasRekap::bt_settingClick);
+}
+
+void Tfr_LapArusKasRekap::bt_settingClick()
+{
+    Tfr_SettingFormLapArusKas f(this);
+    ExecModal(f);
+}
+
+std::optional<ReportRun> Tfr_LapArusKasRekap::gatherRun(Output output)
+{
+    const ReportRequest r = request();
+    const QString office = officeKey(r);
+    const bool thousands = inputValue(QStringLiteral("cb_pembagi")) == u"1";
+    const auto balance = [&](const QString& accounts, const QDate& date) {
+        return cf::inUnit(GLBalanceOfList(accounts, office, date, SaldoAwalNeraca), thousands);
+    };
+    Amount opening, closing;
+    try {
+        const QString cash = cashList(r.dbName);
+        opening = balance(cash, r.tgl1);
+        closing = balance(cash, r.tgl2);
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return std::nullopt;
+    }
+    const bool build = ShowMsg(3, QStringLiteral("Jalankan proses pembentukan data laporan ?"));
+    QStringList figures;
+    try {
+        if (build) {
+            zdb::SqlQuery lines(MainConnection(), QStringLiteral("SELECT id, kode_perk FROM %1.acc_laporanbi_2010 WHERE "
+                                                                 "jenis_form = 'AK' AND id <> 9300 ORDER BY hal, no_urut")
+                                                      .arg(r.dbName));
+            lines.openOrThrow();
+            for (lines.first(); !lines.eof(); lines.next()) {
+                const QString accounts = lines.text(QStringLiteral("kode_perk"));
+                if (IsBlank(accounts))
+                    continue;
+                figures << QStringLiteral("%1=%2/%3").arg(lines.integer(QStringLiteral("id")))
+                               .arg(balance(accounts, r.tgl1).toSql(), balance(accounts, r.tgl2).toSql());
+            }
+        }
+        // The profit line, whatever its own accounts, on Yes and on No.
+        const auto result = [&](const QDate& date) {
+            const auto cls = [&](const char* c) { return GLBalanceOfList(QString::fromLatin1(c), office, date, SaldoAwalNeraca); };
+            return cf::inUnit(cf::profit(cls("4"), cls("5"), cls("6")), thousands);
+        };
+        figures << QStringLiteral("9300=%1/%2").arg(result(r.tgl1).toSql(), result(r.tgl2).toSql());
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return std::nullopt;
+    }
+    setGivenValue(QStringLiteral("lines"), figures.join(u';'));
+    setGivenValue(QStringLiteral("kasAwal"), opening.toSql(2));
+    setGivenValue(QStringLiteral("kasAkhir"), closing.toSql(2));
+    setGivenValue(QStringLiteral("kasPerubahan"), (closing - opening).toSql(2));
+    setGivenValue(QStringLiteral("trz"), GetParam(QStringLiteral("APP_INITIAL_LEMBAGA"), QStringLiteral("TRZ")).trimmed() == u"TRZ"
+                                             ? QStringLiteral("1") : QStringLiteral("0"));
+    return Tfr_DeclaredReport::gatherRun(output);
+}
+
+const ReportDeclaration& Tfr_LapArusKasPerkiraan::Declaration()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        d.config = cashFlowConfig("fr_LapArusKasPerkiraan", "Laporan Arus Kas (Perkiraan)");
+        d.tgl1MonthStart = true;
+        d.inputs = {ChoiceInput("cb_jenis", "Jenis Transaksi", {QStringLiteral("1 - Tunai"), QStringLiteral("2 - Non Tunai")})};
+        d.title = QStringLiteral("{office}");
+        d.period = QStringLiteral("Periode : {tgl1} s/d {tgl2}");
+        d.settings = {ReportSetting{QStringLiteral("appKodeKantor"), QStringLiteral("APP_KODE_KANTOR"), QString()}};
+        ReportStep parameters{QStringLiteral("office"), QStringLiteral(
+            "SELECT IFNULL((SELECT nama_kantor FROM {DbName}.app_kode_kantor WHERE kode_kantor = :appKodeKantor), '') AS cNamaPT")};
+        parameters.parameters = true;
+        d.steps = {{QStringLiteral("main"),
+                    QStringLiteral("SELECT pk.kode_perk, pk.nama_perk, MIN(tm.tgl_trans) AS tgl_trans, SUM(td.debet) AS debet, "
+                                   "SUM(td.kredit) AS kredit FROM {DbName}.transaksi_master tm "
+                                   "JOIN {DbName}.transaksi_detail td ON td.master_id = tm.trans_id "
+                                   "JOIN {DbName}.perkiraan pk ON pk.kode_perk = td.kode_perk "
+                                   "WHERE tm.tgl_trans >= :tgl1 AND tm.tgl_trans <= :tgl2 {office:tm.kode_kantor} "
+                                   "AND TRIM(LEFT(pk.kode_perk, 5)) <> '' AND {touchesCash} "
+                                   "GROUP BY pk.kode_perk, pk.nama_perk ORDER BY pk.kode_perk")},
+                   parameters};
+        d.fragments = [](const ReportRequest& r) {
+            const QString items =
+                cf::itemsTable(r.given.value(QStringLiteral("cash")).split(u';', Qt::SkipEmptyParts), ReportQuote);
+            return QHash<QString, QString>{
+                {QStringLiteral("touchesCash"), cf::touchesCashCondition(r.dbName, items, QStringLiteral("tm.trans_id"))}};
+        };
+        d.templateFile = QStringLiteral("RptLapArusKas.zrpt");
+        d.dataset = QStringLiteral("RvLapArusKas");
+        return d;
+    }();
+    return d;
+}
+
+Tfr_LapArusKasPerkiraan::Tfr_LapArusKasPerkiraan(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
+{
+    // Cash only: the kind is shown, not read.
+    if (QWidget* kind = input(QStringLiteral("cb_jenis")))
+        kind->setEnabled(false);
+}
+
+std::optional<ReportRun> Tfr_LapArusKasPerkiraan::gatherRun(Output output)
+{
+    const ReportRequest r = request();
+    QStringList items;
+    try {
+        items = cf::cashItems(cashList(r.dbName));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return std::nullopt;
+    }
+    // The marks of the printed period, written whole or not at all.
+    const auto quote = [](const QString& v) { return QuotedStr(v); };
+    const QString office = r.office.trimmed().isEmpty() ? QStringLiteral("*") : r.office;
+    if (!SaveScriptWithRetry(QStringList{cf::markStatement(r.dbName, items, office, r.tgl1, r.tgl2, quote)},
+                             declaration().config.formName))
+        return std::nullopt;
+    setGivenValue(QStringLiteral("cash"), items.join(u';'));
+    return Tfr_DeclaredReport::gatherRun(output);
+}
