@@ -47,9 +47,15 @@ QString figuresTable(const QString& given)
     return QStringLiteral("(") + rows.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(")");
 }
 
-ReportConfig cashFlowConfig(const char* formName, const char* caption)
+// What both screens share: the office ("*" all offices) and the period
+// opening on the first of the month, the title and period lines, and the
+// parameter step: `figures` (":name AS parameter, ") and cNamaPT, the name
+// of the office the setting APP_KODE_KANTOR names. The printed rows are
+// the step "main", put before it.
+ReportDeclaration cashFlowDeclaration(const char* formName, const char* caption, const QString& figures)
 {
-    ReportConfig c;
+    ReportDeclaration d;
+    ReportConfig& c = d.config;
     c.formName = QString::fromLatin1(formName);
     c.caption = QString::fromLatin1(caption);
     c.office = zreport::OfficeShape::D;
@@ -59,7 +65,18 @@ ReportConfig cashFlowConfig(const char* formName, const char* caption)
     c.dates = DateMode::Period;
     c.outputs = Output::SharedPreview;
     c.readOnReplica = true;
-    return c;
+    d.tgl1MonthStart = true;
+    d.title = QStringLiteral("{office}");
+    d.period = QStringLiteral("Periode : {tgl1} s/d {tgl2}");
+    d.settings = {ReportSetting{QStringLiteral("appKodeKantor"), QStringLiteral("APP_KODE_KANTOR"), QString()}};
+    ReportStep parameters{QStringLiteral("figures"),
+                          QStringLiteral("SELECT %1IFNULL((SELECT nama_kantor FROM {DbName}.app_kode_kantor "
+                                         "WHERE kode_kantor = :appKodeKantor), '') AS cNamaPT")
+                              .arg(figures)};
+    parameters.parameters = true;
+    d.steps = {parameters};
+    d.dataset = QStringLiteral("RvLapArusKas");
+    return d;
 }
 
 }  // namespace
@@ -67,35 +84,26 @@ ReportConfig cashFlowConfig(const char* formName, const char* caption)
 const ReportDeclaration& Tfr_LapArusKasRekap::Declaration()
 {
     static const ReportDeclaration d = [] {
-        ReportDeclaration d;
-        d.config = cashFlowConfig("fr_LapArusKasRekap", "Laporan Arus Kas (Rekap)");
-        d.tgl1MonthStart = true;
+        ReportDeclaration d = cashFlowDeclaration(
+            "fr_LapArusKasRekap", "Laporan Arus Kas (Rekap)",
+            QStringLiteral(":kasAwal AS cSaldoKasAwal1, :kasAwal AS cSaldoKasAwal2, :kasAkhir AS cSaldoKasAkhir1, "
+                           ":kasAkhir AS cSaldoKasAkhir2, :kasPerubahan AS cSaldoPerubahanKas, "));
         d.inputs = {ChoiceInput("cb_pembagi", "Satuan Pembagi",
                                 {QStringLiteral("1 - Satuan Rupiah"), QStringLiteral("2 - Ribuan Rupiah")})};
-        d.title = QStringLiteral("{office}");
-        d.period = QStringLiteral("Periode : {tgl1} s/d {tgl2}");
-        d.settings = {ReportSetting{QStringLiteral("appKodeKantor"), QStringLiteral("APP_KODE_KANTOR"), QString()}};
-        ReportStep parameters{QStringLiteral("figures"), QStringLiteral(
-            "SELECT :kasAwal AS cSaldoKasAwal1, :kasAwal AS cSaldoKasAwal2, :kasAkhir AS cSaldoKasAkhir1, "
-            ":kasAkhir AS cSaldoKasAkhir2, :kasPerubahan AS cSaldoPerubahanKas, "
-            "IFNULL((SELECT nama_kantor FROM {DbName}.app_kode_kantor WHERE kode_kantor = :appKodeKantor), '') AS cNamaPT")};
-        parameters.parameters = true;
-        d.steps = {{QStringLiteral("main"),
+        d.steps.prepend({QStringLiteral("main"),
                     QStringLiteral("SELECT a.id, a.sandi_bi, a.no_urut, a.deskripsi, a.kode_perk, a.hal, a.`type`, a.jenis_form, "
                                    "a.sub_sandi_bi, IFNULL(f.s1, 0) AS saldo1, IFNULL(f.s2, 0) AS saldo2, "
                                    "IFNULL(f.s2, 0) - IFNULL(f.s1, 0) AS saldo_perubahan "
-                                   "FROM {DbName}.acc_laporanbi_2010 a LEFT JOIN {figures} f ON f.id = a.id "
-                                   "WHERE a.jenis_form = 'AK' ORDER BY a.hal, a.no_urut")},
-                   parameters};
+                                   "FROM {DbName}.acc_laporanbi_2010 a LEFT JOIN {lineFigures} f ON f.id = a.id "
+                                   "WHERE a.jenis_form = 'AK' ORDER BY a.hal, a.no_urut")});
         d.fragments = [](const ReportRequest& r) {
-            return QHash<QString, QString>{{QStringLiteral("figures"), figuresTable(r.given.value(QStringLiteral("lines")))}};
+            return QHash<QString, QString>{{QStringLiteral("lineFigures"), figuresTable(r.given.value(QStringLiteral("lines")))}};
         };
         d.templateFile = QStringLiteral("RptLapArusKasRekapTRZ.zrpt");
         d.templateFor = [](const ReportRequest& r, const QHash<QString, QVariant>&, bool) {
             return r.given.value(QStringLiteral("trz")) == u"0" ? QStringLiteral("RptLapArusKasRekapGUB.zrpt")
                                                                : QStringLiteral("RptLapArusKasRekapTRZ.zrpt");
         };
-        d.dataset = QStringLiteral("RvLapArusKas");
         return d;
     }();
     return d;
@@ -170,25 +178,16 @@ std::optional<ReportRun> Tfr_LapArusKasRekap::gatherRun(Output output)
 const ReportDeclaration& Tfr_LapArusKasPerkiraan::Declaration()
 {
     static const ReportDeclaration d = [] {
-        ReportDeclaration d;
-        d.config = cashFlowConfig("fr_LapArusKasPerkiraan", "Laporan Arus Kas (Perkiraan)");
-        d.tgl1MonthStart = true;
+        ReportDeclaration d = cashFlowDeclaration("fr_LapArusKasPerkiraan", "Laporan Arus Kas (Perkiraan)", QString());
         d.inputs = {ChoiceInput("cb_jenis", "Jenis Transaksi", {QStringLiteral("1 - Tunai"), QStringLiteral("2 - Non Tunai")})};
-        d.title = QStringLiteral("{office}");
-        d.period = QStringLiteral("Periode : {tgl1} s/d {tgl2}");
-        d.settings = {ReportSetting{QStringLiteral("appKodeKantor"), QStringLiteral("APP_KODE_KANTOR"), QString()}};
-        ReportStep parameters{QStringLiteral("office"), QStringLiteral(
-            "SELECT IFNULL((SELECT nama_kantor FROM {DbName}.app_kode_kantor WHERE kode_kantor = :appKodeKantor), '') AS cNamaPT")};
-        parameters.parameters = true;
-        d.steps = {{QStringLiteral("main"),
+        d.steps.prepend({QStringLiteral("main"),
                     QStringLiteral("SELECT pk.kode_perk, pk.nama_perk, MIN(tm.tgl_trans) AS tgl_trans, SUM(td.debet) AS debet, "
                                    "SUM(td.kredit) AS kredit FROM {DbName}.transaksi_master tm "
                                    "JOIN {DbName}.transaksi_detail td ON td.master_id = tm.trans_id "
                                    "JOIN {DbName}.perkiraan pk ON pk.kode_perk = td.kode_perk "
                                    "WHERE tm.tgl_trans >= :tgl1 AND tm.tgl_trans <= :tgl2 {office:tm.kode_kantor} "
                                    "AND TRIM(LEFT(pk.kode_perk, 5)) <> '' AND {touchesCash} "
-                                   "GROUP BY pk.kode_perk, pk.nama_perk ORDER BY pk.kode_perk")},
-                   parameters};
+                                   "GROUP BY pk.kode_perk, pk.nama_perk ORDER BY pk.kode_perk")});
         d.fragments = [](const ReportRequest& r) {
             const QString items =
                 cf::itemsTable(r.given.value(QStringLiteral("cash")).split(u';', Qt::SkipEmptyParts), ReportQuote);
@@ -196,7 +195,6 @@ const ReportDeclaration& Tfr_LapArusKasPerkiraan::Declaration()
                 {QStringLiteral("touchesCash"), cf::touchesCashCondition(r.dbName, items, QStringLiteral("tm.trans_id"))}};
         };
         d.templateFile = QStringLiteral("RptLapArusKas.zrpt");
-        d.dataset = QStringLiteral("RvLapArusKas");
         return d;
     }();
     return d;

@@ -313,6 +313,29 @@ TEST_F(CashFlowReport, APeriodWithoutCashJournalsSaysSo)
     EXPECT_EQ(marks(), (QStringList{"-", "-", "-", "-", "-", "", "-", "-", "-"}));
 }
 
+// The form table unreadable: each screen says the server's reason and
+// prints nothing (no figures from a part of the build), and marks nothing.
+TEST_F(CashFlowReport, AFailedReadStopsThePrintWithItsReason)
+{
+    exec(QStringLiteral("RENAME TABLE %1.acc_laporanbi_2010 TO %1.acc_laporanbi_2010_away").arg(DbName));
+    withScreen<Tfr_LapArusKasRekap>("Mfr_LapArusKasRekap", "Laporan Arus Kas (Rekap)", [&](Tfr_LapArusKasRekap& f) {
+        print(f, "*");
+        EXPECT_EQ(answers.messageTexts().size(), 1);
+        EXPECT_TRUE(answers.messageTexts().join(u'|').contains(QStringLiteral("acc_laporanbi_2010")))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(fr_FormPreview, nullptr);
+        EXPECT_TRUE(f.bt_cetak->isEnabled());
+    });
+    withScreen<Tfr_LapArusKasPerkiraan>("Mfr_LapArusKasPerkiraan", "Laporan Arus Kas (Perkiraan)",
+                                       [&](Tfr_LapArusKasPerkiraan& f) {
+                                           print(f, "*");
+                                           EXPECT_EQ(answers.messageTexts().size(), 2);
+                                           EXPECT_EQ(fr_FormPreview, nullptr);
+                                       });
+    exec(QStringLiteral("RENAME TABLE %1.acc_laporanbi_2010_away TO %1.acc_laporanbi_2010").arg(DbName));
+    EXPECT_EQ(marks(), QStringList(9, QStringLiteral("-")));
+}
+
 // 123,456,789,012,345 of teller cash on 25 March: both reports print the
 // fifteen-digit figures whole, under both recap layouts.
 TEST_F(CashFlowReport, FifteenDigitAmountsPrintWhole)
