@@ -6,7 +6,8 @@
 //   floor: one GROUP BY over the period's journals whose master has a cash
 //   line; the mark of the period's cash journals (one UPDATE) timed apart;
 // - recap: the ten form lines, the cash and the profit line through the
-//   ledger's balance function at both dates, against the floor: one GROUP BY
+//   ledger's balance function (all lists at once, one call a date) at both
+//   dates, as the screen reads them, against the floor: one GROUP BY
 //   per account over the journal up to the end date, summed per line.
 // Min and median of three passes each, the process's peak memory, and
 // whether the rows (or figures) are equal. Needs ZENTARA_TEST_HOST/PORT/
@@ -163,22 +164,22 @@ void BM_ByAccountFloor(benchmark::State& state)
 BENCHMARK(BM_ByAccountFloor)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The recap's figures as the screen computes them: each line, the cash and
-// the profit line at both dates through GLBalanceOfList.
+// the profit line at both dates through GLBalancesOfLists.
 void BM_Recap(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     for (auto _ : state)
         for (int i = 0; i < 3; ++i)
             g_recap.push_back(SecondsOf([&] {
+                QStringList lists{kCash.join(u';'), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+                for (int k = 1; k <= kLines; ++k)
+                    lists << lineAccounts(k);
                 QStringList figures;
                 for (const QDate& d : {kFrom, kTo}) {
+                    const QVector<Amount> b = GLBalancesOfLists(lists, QString(), d, false);
                     for (int k = 1; k <= kLines; ++k)
-                        figures << GLBalanceOfList(lineAccounts(k), QString(), d, false).toSql(2);
-                    figures << GLBalanceOfList(kCash.join(u';'), QString(), d, false).toSql(2);
-                    figures << ledger::cashflow::profit(GLBalanceOfList(QStringLiteral("4"), QString(), d, false),
-                                                        GLBalanceOfList(QStringLiteral("5"), QString(), d, false),
-                                                        GLBalanceOfList(QStringLiteral("6"), QString(), d, false))
-                                   .toSql(2);
+                        figures << b[3 + k].toSql(2);
+                    figures << b[0].toSql(2) << ledger::cashflow::profit(b[1], b[2], b[3]).toSql(2);
                 }
                 g_recapFigures = figures;
             }));

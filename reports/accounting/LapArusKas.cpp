@@ -126,46 +126,40 @@ void Tfr_LapArusKasRekap::bt_settingClick()
 std::optional<ReportRun> Tfr_LapArusKasRekap::gatherRun(Output output)
 {
     const ReportRequest r = request();
-    const QString office = officeKey(r);
     const bool thousands = inputValue(QStringLiteral("cb_pembagi")) == u"1";
-    const auto balance = [&](const QString& accounts, const QDate& date) {
-        return cf::inUnit(GLBalanceOfList(accounts, office, date, SaldoAwalNeraca), thousands);
-    };
-    Amount opening, closing;
+    // Every list at both dates, one statement a date: the cash, classes 4,
+    // 5 and 6 of the profit line, then the form's lines with accounts (the
+    // profit line's own accounts are not read).
+    QStringList lists{QString(), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+    QVector<int> ids;
+    QVector<Amount> start, end;
     try {
-        const QString cash = cashList(r.dbName);
-        opening = balance(cash, r.tgl1);
-        closing = balance(cash, r.tgl2);
+        lists[0] = cashList(r.dbName);
+        zdb::SqlQuery lines(MainConnection(), QStringLiteral("SELECT id, kode_perk FROM %1.acc_laporanbi_2010 WHERE "
+                                                             "jenis_form = 'AK' AND id <> 9300 ORDER BY hal, no_urut")
+                                                  .arg(r.dbName));
+        lines.openOrThrow();
+        for (lines.first(); !lines.eof(); lines.next()) {
+            if (IsBlank(lines.text(QStringLiteral("kode_perk"))))
+                continue;
+            ids << lines.integer(QStringLiteral("id"));
+            lists << lines.text(QStringLiteral("kode_perk"));
+        }
+        start = GLBalancesOfLists(lists, officeKey(r), r.tgl1, SaldoAwalNeraca);
+        end = GLBalancesOfLists(lists, officeKey(r), r.tgl2, SaldoAwalNeraca);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         return std::nullopt;
     }
+    const auto unit = [thousands](const Amount& a) { return cf::inUnit(a, thousands); };
+    const Amount opening = unit(start[0]), closing = unit(end[0]);
     const bool build = ShowMsg(3, QStringLiteral("Jalankan proses pembentukan data laporan ?"));
     QStringList figures;
-    try {
-        if (build) {
-            zdb::SqlQuery lines(MainConnection(), QStringLiteral("SELECT id, kode_perk FROM %1.acc_laporanbi_2010 WHERE "
-                                                                 "jenis_form = 'AK' AND id <> 9300 ORDER BY hal, no_urut")
-                                                      .arg(r.dbName));
-            lines.openOrThrow();
-            for (lines.first(); !lines.eof(); lines.next()) {
-                const QString accounts = lines.text(QStringLiteral("kode_perk"));
-                if (IsBlank(accounts))
-                    continue;
-                figures << QStringLiteral("%1=%2/%3").arg(lines.integer(QStringLiteral("id")))
-                               .arg(balance(accounts, r.tgl1).toSql(), balance(accounts, r.tgl2).toSql());
-            }
-        }
-        // The profit line, whatever its own accounts, on Yes and on No.
-        const auto result = [&](const QDate& date) {
-            const auto cls = [&](const char* c) { return GLBalanceOfList(QString::fromLatin1(c), office, date, SaldoAwalNeraca); };
-            return cf::inUnit(cf::profit(cls("4"), cls("5"), cls("6")), thousands);
-        };
-        figures << QStringLiteral("9300=%1/%2").arg(result(r.tgl1).toSql(), result(r.tgl2).toSql());
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return std::nullopt;
-    }
+    for (int i = 0; build && i < ids.size(); ++i)
+        figures << QStringLiteral("%1=%2/%3").arg(ids[i]).arg(unit(start[4 + i]).toSql(), unit(end[4 + i]).toSql());
+    // The profit line on Yes and on No.
+    figures << QStringLiteral("9300=%1/%2")
+                   .arg(unit(cf::profit(start[1], start[2], start[3])).toSql(), unit(cf::profit(end[1], end[2], end[3])).toSql());
     setGivenValue(QStringLiteral("lines"), figures.join(u';'));
     setGivenValue(QStringLiteral("kasAwal"), opening.toSql(2));
     setGivenValue(QStringLiteral("kasAkhir"), closing.toSql(2));
