@@ -4,7 +4,7 @@
 // whole bank and December 2024:
 // - by account: the declared steps as the screen runs them, against the
 //   floor: one GROUP BY over the period's journals whose master has a cash
-//   line; the mark of the period's cash journals (one UPDATE) timed apart;
+//   line;
 // - recap: the ten form lines, the cash and the profit line through the
 //   ledger's balance function (all lists at once, one call a date) at both
 //   dates, as the screen reads them, against the floor: one GROUP BY
@@ -30,7 +30,7 @@ const QDate kFrom(2024, 12, 1), kTo(2024, 12, 31);
 constexpr int kGlAccounts = 2'000;
 constexpr int kLines = 10;
 int g_accounts = 100'000;
-std::vector<double> g_byAccount, g_marks, g_byAccountFloor, g_recap, g_recapFloor;
+std::vector<double> g_byAccount, g_byAccountFloor, g_recap, g_recapFloor;
 QStringList g_byAccountRows, g_byAccountFloorRows, g_recapFigures, g_recapFloorFigures;
 
 QString expand(QString s)
@@ -130,13 +130,9 @@ void BM_ByAccount(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     const auto steps = byAccountSteps();
-    const auto quote = [](const QString& v) { return dm_qln1->MyCon2.quote(v); };
-    const QString mark = ledger::cashflow::markStatement(kSchema, kCash, QStringLiteral("*"), kFrom, kTo, quote);
     for (auto _ : state)
-        for (int i = 0; i < 3; ++i) {
-            g_marks.push_back(SecondsOf([&] { RunBenchSql(mark); }));
+        for (int i = 0; i < 3; ++i)
             g_byAccount.push_back(SecondsOf([&] { g_byAccountRows = rowsOf(RunDeclaredSteps(steps), {0, 3, 4}); }));
-        }
     std::printf("peak memory of the process after the by-account steps %ld KB\n", PeakMemoryKb());
 }
 BENCHMARK(BM_ByAccount)->Unit(benchmark::kSecond)->Iterations(1);
@@ -155,8 +151,6 @@ void BM_ByAccountFloor(benchmark::State& state)
                 SecondsOf([&] { g_byAccountFloorRows = rowsOf(zsheet::DataTable::fetch(dm_qln1->MyCon2, sql), {0, 1, 2}); }));
     std::printf("\n%d accounts, %d journal lines; peak memory of the process %ld KB\n", g_accounts, 10 * g_accounts, PeakMemoryKb());
     PrintAgainstFloor("by account: declared steps", "s", g_byAccount, g_byAccountFloor);
-    const MinMedian marks = minMedianOf(g_marks);
-    std::printf("by account: the period's marks (one UPDATE) min %.3f median %.3f s\n", marks.min, marks.median);
     std::printf("account rows: declared %lld, floor %lld, equal row for row: %s\n", static_cast<long long>(g_byAccountRows.size()),
                 static_cast<long long>(g_byAccountFloorRows.size()), g_byAccountRows == g_byAccountFloorRows ? "yes" : "NO");
     std::fflush(stdout);

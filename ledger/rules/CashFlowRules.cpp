@@ -31,18 +31,6 @@ QString touchesCashCondition(const QString& dbName, const QString& itemsTable, c
         .arg(dbName, itemsTable, masterColumn);
 }
 
-QString markStatement(const QString& dbName, const QStringList& items, const QString& office, const QDate& from,
-                      const QDate& to, const Quote& quote)
-{
-    const QString officeCondition =
-        office.trimmed() == u"*" ? QString() : QStringLiteral(" AND tm.kode_kantor = ") + quote(office.trimmed());
-    return QStringLiteral("UPDATE %1.transaksi_master tm SET tm.is_bank = IF(%2%3, 'T', '') "
-                          "WHERE tm.tgl_trans >= %4 AND tm.tgl_trans <= %5")
-        .arg(dbName, touchesCashCondition(dbName, itemsTable(items, quote), QStringLiteral("tm.trans_id")),
-             officeCondition, quote(from.toString(QStringLiteral("yyyy-MM-dd"))),
-             quote(to.toString(QStringLiteral("yyyy-MM-dd"))));
-}
-
 Amount inUnit(const Amount& rupiah, bool thousands)
 {
     if (!thousands)

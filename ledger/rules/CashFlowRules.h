@@ -1,13 +1,11 @@
 #pragma once
-// The cash-flow reports' figures and statements, without a widget or a
+// The cash-flow reports' figures and conditions, without a widget or a
 // connection: the cash accounts (the ";"-list of line 100 of form "BS",
 // each item an account-code prefix), the test that a journal touches them,
-// the journal marks (transaksi_master.is_bank) of a printed period, and
-// amounts in the chosen unit.
+// and amounts in the chosen unit.
 
 #include "platform/money/Amount.h"
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -27,13 +25,6 @@ QString itemsTable(const QStringList& items, const Quote& quote);
 // The condition that the journal `masterColumn` (tm.trans_id) has a line on
 // a cash account (its code begins with one of the items of `itemsTable`).
 QString touchesCashCondition(const QString& dbName, const QString& itemsTable, const QString& masterColumn);
-
-// One statement: every journal dated from `from` to `to` (inclusive) gets
-// the mark "T" when it touches cash and belongs to `office` ("*": any
-// office), else the mark is cleared. Journals outside the period keep
-// theirs.
-QString markStatement(const QString& dbName, const QStringList& items, const QString& office, const QDate& from,
-                      const QDate& to, const Quote& quote);
 
 // An amount in rupiah or, `thousands`, divided by 1000 without rounding to
 // a whole number (two decimals kept, halves away from zero).

@@ -3,7 +3,6 @@
 #include "core/LedgerBalances.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
-#include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
@@ -211,12 +210,6 @@ std::optional<ReportRun> Tfr_LapArusKasPerkiraan::gatherRun(Output output)
         ShowMsg(2, e.message());
         return std::nullopt;
     }
-    // The marks of the printed period, written whole or not at all.
-    const auto quote = [](const QString& v) { return QuotedStr(v); };
-    const QString office = r.office.trimmed().isEmpty() ? QStringLiteral("*") : r.office;
-    if (!SaveScriptWithRetry(QStringList{cf::markStatement(r.dbName, items, office, r.tgl1, r.tgl2, quote)},
-                             declaration().config.formName))
-        return std::nullopt;
     setGivenValue(QStringLiteral("cash"), items.join(u';'));
     return Tfr_DeclaredReport::gatherRun(output);
 }

@@ -9,11 +9,10 @@
 //   to build the figures; No prints the lines with zero balances and only
 //   the profit line computed. "Setting" opens the line editor.
 // - "Laporan Arus Kas (Perkiraan)": debits and credits per account of the
-//   period's journals that touch the cash accounts. Each print marks those
-//   journals (is_bank "T", the period's others cleared) in one statement,
-//   while the rows are chosen by the journals' own lines: two users printing
-//   overlapping periods each get their period's figures.
-// A failing read or write stops the print with its reason.
+//   period's journals that touch the cash accounts, chosen by the journals'
+//   own lines. Nothing is written to the live journal (no is_bank marks):
+//   two users printing overlapping periods each get their period's figures.
+// A failing read stops the print with its reason.
 
 #include "reports/frame/ReportDeclaration.h"
 

@@ -5,12 +5,12 @@
 // at the start date itself (a movement dated that day is in it), every
 // account of line 100's list counts, a line without accounts prints zeros,
 // the profit line is class 4 less 5 less 6 whatever it lists, thousands
-// keep two decimals; the by-account report takes every line of the
-// period's journals that touch cash and nothing else, and leaves the marks
-// of the printed period (is_bank "T" on the cash journals, cleared on the
-// others, untouched outside it), while the rows never depend on marks a
-// second user left. An empty period, the "No" answer and a 15-digit amount
-// in the PDF.
+// are divided, not rounded (the lines keep two decimals); the by-account
+// report takes every line of the period's journals that touch cash and
+// nothing else; neither report writes to the journal (its headers' is_bank
+// stays as the saves left it), so two users printing overlapping periods
+// each get their own figures. An empty period, the "No" answer and a
+// 15-digit amount in the PDF.
 //
 // Method: the ledger tests' bank (head office 001 with its cash office 002,
 // branch 010), cash = 1010101;1010102 (line 100 of "BS"), the journals
@@ -43,6 +43,8 @@ using namespace ledgertest;
 namespace cashflowreporttest {
 
 const QDate kFrom(2024, 2, 1), kTo(2024, 3, 31);
+// is_bank of J1..J9 as the voucher saves them (NULL): no print changes it.
+const QStringList kUnmarked(9, QStringLiteral("-"));
 
 class CashFlowReport : public LedgerTest {
 protected:
@@ -173,8 +175,7 @@ TEST_P(CashFlowRecap, LinesAndCash)
         EXPECT_EQ(parameter(f, "cPeriode"), QStringLiteral("Periode : 01 Pebruari 2024 s/d 31 Maret 2024"));
         EXPECT_TRUE(f.bt_cetak->isEnabled());
     });
-    // The recap writes nothing to the journal.
-    EXPECT_EQ(marks(), QStringList(9, QStringLiteral("-")));
+    EXPECT_EQ(marks(), kUnmarked);
 }
 
 // Whole bank: cash 1,000,000 + 300,000 on 1 February (J2 that day), then
@@ -238,8 +239,7 @@ TEST_F(CashFlowReport, RecapSettingOpensTheLineEditorAndAnEmptyFormSaysSo)
 struct ByAccountCase {
     const char* name;
     const char* office;
-    QStringList rows;   // account|debit|credit
-    QStringList marks;  // J1..J9 in date order
+    QStringList rows;  // account|debit|credit
 };
 
 class CashFlowByAccount : public CashFlowReport, public ::testing::WithParamInterface<ByAccountCase> {};
@@ -255,30 +255,28 @@ TEST_P(CashFlowByAccount, AccountsOfTheCashJournals)
                                                << answers.messageTexts().join(u'|').toStdString();
                                            EXPECT_EQ(printed(f, accountColumns), c.rows);
                                        });
-    EXPECT_EQ(marks(), c.marks);
+    EXPECT_EQ(marks(), kUnmarked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ledger, CashFlowByAccount,
     ::testing::Values(
         // J2 (on the start date), J3, J4, J5, J7, J8; not J6 (no cash), nor
-        // J1 and J9 (outside), whose marks stay unset.
+        // J1 and J9 (outside).
         ByAccountCase{"wholeBank", "*",
                       {"1010101|2034567.00|30000.00", "1010102|0.00|320000.00", "1050101|200000.00|0.00",
-                       "2010101|0.00|500000.00", "4010101|0.00|1534567.00", "5010101|120000.00|0.00", "5010102|30000.00|0.00"},
-                      {"-", "T", "T", "T", "T", "", "T", "T", "-"}},
+                       "2010101|0.00|500000.00", "4010101|0.00|1534567.00", "5010101|120000.00|0.00", "5010102|30000.00|0.00"}},
         ByAccountCase{"headOffice", "001",
                       {"1010101|0.00|30000.00", "1010102|0.00|320000.00", "1050101|200000.00|0.00", "5010101|120000.00|0.00",
-                       "5010102|30000.00|0.00"},
-                      {"-", "", "T", "", "T", "", "T", "", "-"}},
-        ByAccountCase{"cashOffice", "002", {"1010101|300000.00|0.00", "4010101|0.00|300000.00"},
-                      {"-", "T", "", "", "", "", "", "", "-"}}),
+                       "5010102|30000.00|0.00"}},
+        ByAccountCase{"cashOffice", "002", {"1010101|300000.00|0.00", "4010101|0.00|300000.00"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Two users: the second one's print (another office, part of the period)
-// rewrites the marks; the first one's next print of the whole bank still
-// lists the cash journals of its own period, and marks them again.
-TEST_F(CashFlowReport, AnotherUsersMarksChangeNoFigure)
+// Two users printing overlapping periods: the cash-office clerk's print
+// (his office, the same period) between two prints of the whole bank by
+// accounting changes neither the second print's figures nor any journal
+// header.
+TEST_F(CashFlowReport, TwoUsersOverlappingPeriodsEachGetTheirOwnFigures)
 {
     QStringList first;
     withScreen<Tfr_LapArusKasPerkiraan>("Mfr_LapArusKasPerkiraan", "Laporan Arus Kas (Perkiraan)",
@@ -289,15 +287,19 @@ TEST_F(CashFlowReport, AnotherUsersMarksChangeNoFigure)
     loginAs("kas2", "002", "001");
     grant("kas2", "fr_LapArusKasPerkiraan");
     withScreen<Tfr_LapArusKasPerkiraan>("Mfr_LapArusKasPerkiraan", "Laporan Arus Kas (Perkiraan)",
-                                       [&](Tfr_LapArusKasPerkiraan& f) { print(f, "002", QDate(2024, 3, 1), kTo); });
-    EXPECT_EQ(marks(), (QStringList{"-", "T", "T", "T", "", "", "", "", "-"}));
+                                       [&](Tfr_LapArusKasPerkiraan& f) {
+                                           print(f, "002");
+                                           EXPECT_EQ(printed(f, accountColumns),
+                                                     (QStringList{"1010101|300000.00|0.00", "4010101|0.00|300000.00"}));
+                                       });
+    EXPECT_EQ(marks(), kUnmarked);
     loginAs("akt1", "001", "001");
     withScreen<Tfr_LapArusKasPerkiraan>("Mfr_LapArusKasPerkiraan", "Laporan Arus Kas (Perkiraan)",
                                        [&](Tfr_LapArusKasPerkiraan& f) {
                                            print(f, "*");
                                            EXPECT_EQ(printed(f, accountColumns), first);
                                        });
-    EXPECT_EQ(marks(), (QStringList{"-", "T", "T", "T", "T", "", "T", "T", "-"}));
+    EXPECT_EQ(marks(), kUnmarked);
 }
 
 TEST_F(CashFlowReport, APeriodWithoutCashJournalsSaysSo)
@@ -310,7 +312,7 @@ TEST_F(CashFlowReport, APeriodWithoutCashJournalsSaysSo)
                                            EXPECT_EQ(fr_FormPreview, nullptr);
                                            EXPECT_TRUE(f.bt_cetak->isEnabled());
                                        });
-    EXPECT_EQ(marks(), (QStringList{"-", "-", "-", "-", "-", "", "-", "-", "-"}));
+    EXPECT_EQ(marks(), kUnmarked);
 }
 
 // The form table unreadable: each screen says the server's reason and
@@ -333,7 +335,7 @@ TEST_F(CashFlowReport, AFailedReadStopsThePrintWithItsReason)
                                            EXPECT_EQ(fr_FormPreview, nullptr);
                                        });
     exec(QStringLiteral("RENAME TABLE %1.acc_laporanbi_2010_away TO %1.acc_laporanbi_2010").arg(DbName));
-    EXPECT_EQ(marks(), QStringList(9, QStringLiteral("-")));
+    EXPECT_EQ(marks(), kUnmarked);
 }
 
 // 123,456,789,012,345 of teller cash on 25 March: both reports print the
