@@ -33,10 +33,9 @@ QString touchesCashCondition(const QString& dbName, const QString& itemsTable, c
 
 Amount inUnit(const Amount& rupiah, bool thousands)
 {
-    if (!thousands)
-        return rupiah;
-    // One rounding: to whole hundredths of the thousands.
-    return rupiah.mulDiv(1, 100000, RoundMode::HalfUp) * 100;
+    // Divided, not rounded: only a fifth decimal (a cent's tenth of a
+    // thousand) goes beyond what an amount carries.
+    return thousands ? rupiah.mulDiv(1, 1000, RoundMode::HalfEven) : rupiah;
 }
 
 }  // namespace ledger::cashflow

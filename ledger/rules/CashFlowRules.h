@@ -26,8 +26,8 @@ QString itemsTable(const QStringList& items, const Quote& quote);
 // a cash account (its code begins with one of the items of `itemsTable`).
 QString touchesCashCondition(const QString& dbName, const QString& itemsTable, const QString& masterColumn);
 
-// An amount in rupiah or, `thousands`, divided by 1000 without rounding to
-// a whole number (two decimals kept, halves away from zero).
+// An amount in rupiah or, `thousands`, divided by 1000 without rounding
+// (to the four decimals of an amount).
 Amount inUnit(const Amount& rupiah, bool thousands);
 
 // The period's profit: class 4 less class 5 less class 6.

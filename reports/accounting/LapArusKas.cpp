@@ -30,18 +30,18 @@ QString cashList(const QString& dbName)
 
 QString officeKey(const ReportRequest& r) { return r.office.trimmed() == u"*" ? QString() : r.office.trimmed(); }
 
-// The given figures "id=s1/s2;..." as a derived table (id, s1, s2); only
-// numbers reach the text.
+// The given figures "id=s1/s2;..." as a derived table (id, s1, s2), as
+// computed (unrounded); only numbers reach the text.
 QString figuresTable(const QString& given)
 {
-    QStringList rows{QStringLiteral("SELECT 0 AS id, CAST(0 AS DECIMAL(20,2)) AS s1, CAST(0 AS DECIMAL(20,2)) AS s2 FROM DUAL "
+    QStringList rows{QStringLiteral("SELECT 0 AS id, CAST(0 AS DECIMAL(24,4)) AS s1, CAST(0 AS DECIMAL(24,4)) AS s2 FROM DUAL "
                                     "WHERE FALSE")};
     for (const QString& item : given.split(u';', Qt::SkipEmptyParts)) {
         const int id = item.section(u'=', 0, 0).toInt();
         const QString values = item.section(u'=', 1);
         rows << QStringLiteral("SELECT %1, %2, %3")
                     .arg(id)
-                    .arg(Amount::fromText(values.section(u'/', 0, 0)).toSql(2), Amount::fromText(values.section(u'/', 1)).toSql(2));
+                    .arg(Amount::fromText(values.section(u'/', 0, 0)).toSql(), Amount::fromText(values.section(u'/', 1)).toSql());
     }
     return QStringLiteral("(") + rows.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(")");
 }
@@ -91,8 +91,9 @@ const ReportDeclaration& Tfr_LapArusKasRekap::Declaration()
                                 {QStringLiteral("1 - Satuan Rupiah"), QStringLiteral("2 - Ribuan Rupiah")})};
         d.steps.prepend({QStringLiteral("main"),
                     QStringLiteral("SELECT a.id, a.sandi_bi, a.no_urut, a.deskripsi, a.kode_perk, a.hal, a.`type`, a.jenis_form, "
-                                   "a.sub_sandi_bi, IFNULL(f.s1, 0) AS saldo1, IFNULL(f.s2, 0) AS saldo2, "
-                                   "IFNULL(f.s2, 0) - IFNULL(f.s1, 0) AS saldo_perubahan "
+                                   "a.sub_sandi_bi, CAST(IFNULL(f.s1, 0) AS DECIMAL(18,2)) AS saldo1, "
+                                   "CAST(IFNULL(f.s2, 0) AS DECIMAL(18,2)) AS saldo2, "
+                                   "CAST(IFNULL(f.s2, 0) - IFNULL(f.s1, 0) AS DECIMAL(18,2)) AS saldo_perubahan "
                                    "FROM {DbName}.acc_laporanbi_2010 a LEFT JOIN {lineFigures} f ON f.id = a.id "
                                    "WHERE a.jenis_form = 'AK' ORDER BY a.hal, a.no_urut")});
         d.fragments = [](const ReportRequest& r) {
@@ -160,9 +161,11 @@ std::optional<ReportRun> Tfr_LapArusKasRekap::gatherRun(Output output)
     figures << QStringLiteral("9300=%1/%2")
                    .arg(unit(cf::profit(start[1], start[2], start[3])).toSql(), unit(cf::profit(end[1], end[2], end[3])).toSql());
     setGivenValue(QStringLiteral("lines"), figures.join(u';'));
-    setGivenValue(QStringLiteral("kasAwal"), opening.toSql(2));
-    setGivenValue(QStringLiteral("kasAkhir"), closing.toSql(2));
-    setGivenValue(QStringLiteral("kasPerubahan"), (closing - opening).toSql(2));
+    // The cash unrounded; the lines keep two decimals, each change taken
+    // from the unrounded balances.
+    setGivenValue(QStringLiteral("kasAwal"), opening.toSql());
+    setGivenValue(QStringLiteral("kasAkhir"), closing.toSql());
+    setGivenValue(QStringLiteral("kasPerubahan"), (closing - opening).toSql());
     setGivenValue(QStringLiteral("trz"), GetParam(QStringLiteral("APP_INITIAL_LEMBAGA"), QStringLiteral("TRZ")).trimmed() == u"TRZ"
                                              ? QStringLiteral("1") : QStringLiteral("0"));
     return Tfr_DeclaredReport::gatherRun(output);

@@ -189,8 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
     Ledger, CashFlowRecap,
     ::testing::Values(
         RecapCase{"wholeBank", "*", false, true, "1300000", "2684567", "1384567", kRecapWholeBank},
-        // 2,684.567 thousand kept as 2,684.57, not 2,685.
-        RecapCase{"wholeBankThousands", "*", true, true, "1300", "2684.57", "1384.57",
+        // Thousands divided, not rounded: the cash 2,684.567 (neither 2,685
+        // nor 2,684.57); the lines keep two decimals.
+        RecapCase{"wholeBankThousands", "*", true, true, "1300", "2684.567", "1384.567",
                   {"ARUS KAS OPERASI|0.00|0.00|0.00", "Laba (Rugi) Tahun Berjalan|300.00|1384.57|1084.57",
                    "Tabungan|1000.00|1550.00|550.00", "Penempatan|0.00|250.00|250.00"}},
         // The head office alone: J1, J3, J5, J7 (its cash office's J2 and
