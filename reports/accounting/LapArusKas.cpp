@@ -48,7 +48,8 @@ QString figuresTable(const QString& given)
 
 // What both screens share: the office ("*" all offices) and the period
 // opening on the first of the month, the title and period lines, and the
-// parameter step: `figures` (":name AS parameter, ") and cNamaPT, the name
+// parameter step: `figures` (":name AS parameter, "), the company lines
+// from the first setup row (not the user's office) and cNamaPT, the name
 // of the office the setting APP_KODE_KANTOR names. The printed rows are
 // the step "main", put before it.
 ReportDeclaration cashFlowDeclaration(const char* formName, const char* caption, const QString& figures)
@@ -69,8 +70,12 @@ ReportDeclaration cashFlowDeclaration(const char* formName, const char* caption,
     d.period = QStringLiteral("Periode : {tgl1} s/d {tgl2}");
     d.settings = {ReportSetting{QStringLiteral("appKodeKantor"), QStringLiteral("APP_KODE_KANTOR"), QString()}};
     ReportStep parameters{QStringLiteral("figures"),
-                          QStringLiteral("SELECT %1IFNULL((SELECT nama_kantor FROM {DbName}.app_kode_kantor "
-                                         "WHERE kode_kantor = :appKodeKantor), '') AS cNamaPT")
+                          QStringLiteral("SELECT %1IFNULL(s.nama, '') AS NamaPT, "
+                                         "IFNULL(CONCAT(s.alamat, ' ', s.kota, ' Telp.', s.telp, ' Fax.', s.fax), '') AS AlamatPT1, "
+                                         "IFNULL(s.kota, '') AS cKota, "
+                                         "IFNULL((SELECT nama_kantor FROM {DbName}.app_kode_kantor "
+                                         "WHERE kode_kantor = :appKodeKantor), '') AS cNamaPT "
+                                         "FROM (SELECT 1 AS one) one LEFT JOIN (SELECT * FROM {DbName}.setup LIMIT 1) s ON TRUE")
                               .arg(figures)};
     parameters.parameters = true;
     d.steps = {parameters};

@@ -27,6 +27,7 @@
 // The period is 1 February to 31 March 2024.
 #include "core/FormPreview.h"
 #include "core/MenuCommands.h"
+#include "core/ReportParams.h"
 #include "ledger/JournalStore.h"
 #include "core/SaveScript.h"
 #include "reports/accounting/LapArusKas.h"
@@ -303,6 +304,41 @@ TEST_F(CashFlowReport, TwoUsersOverlappingPeriodsEachGetTheirOwnFigures)
     EXPECT_EQ(marks(), kUnmarked);
 }
 
+// The company lines come from the first setup row, not from the user's
+// office: the cash-office clerk, whose office has a setup row of its own,
+// prints the head office's name, address and city on both reports; the
+// name under the signature is the office the setting APP_KODE_KANTOR names.
+TEST_F(CashFlowReport, CompanyLinesFromTheFirstSetupRow)
+{
+    exec(QStringLiteral("REPLACE INTO %1.setup (cabang_id, nama, alamat, kota, telp, fax) VALUES "
+                        "('002', 'KAS PASAR', 'Jl. Pasar 2', 'Garut', '0262-1', '0262-2')")
+             .arg(DbName));
+    setParam(QStringLiteral("APP_KODE_KANTOR"), QStringLiteral("001"));
+    loginAs("kas2", "002", "001");
+    LoadCompanyIdentity(QStringLiteral("002"), true);
+    for (const char* key : {"fr_LapArusKasRekap", "fr_LapArusKasPerkiraan"})
+        grant("kas2", key);
+    const auto expectCompany = [&](const Tfr_DeclaredReport& f) {
+        EXPECT_EQ(parameter(f, "NamaPT"), QStringLiteral("PT BPR ZENTARA"));
+        EXPECT_EQ(parameter(f, "AlamatPT1"), QStringLiteral("Jl. Merdeka No. 1 Bandung Telp.022-000000 Fax."));
+        EXPECT_EQ(parameter(f, "cKota"), QStringLiteral("Bandung"));
+        EXPECT_EQ(parameter(f, "cNamaPT"), QStringLiteral("KANTOR PUSAT"));
+    };
+    withScreen<Tfr_LapArusKasRekap>("Mfr_LapArusKasRekap", "Laporan Arus Kas (Rekap)", [&](Tfr_LapArusKasRekap& f) {
+        answers.nextQuestion(true);
+        print(f, "002");
+        expectCompany(f);
+    });
+    withScreen<Tfr_LapArusKasPerkiraan>("Mfr_LapArusKasPerkiraan", "Laporan Arus Kas (Perkiraan)",
+                                       [&](Tfr_LapArusKasPerkiraan& f) {
+                                           print(f, "002");
+                                           expectCompany(f);
+                                       });
+    exec(QStringLiteral("DELETE FROM %1.setup WHERE cabang_id = '002'").arg(DbName));
+    loginAs("akt1", "001", "001");
+    LoadCompanyIdentity(QStringLiteral("001"), true);
+}
+
 TEST_F(CashFlowReport, APeriodWithoutCashJournalsSaysSo)
 {
     withScreen<Tfr_LapArusKasPerkiraan>("Mfr_LapArusKasPerkiraan", "Laporan Arus Kas (Perkiraan)",
@@ -362,6 +398,7 @@ TEST_F(CashFlowReport, FifteenDigitAmountsPrintWhole)
             const QString text = pdfOf(fr_FormPreview, initials);
             // Closing cash 2,684,567 + the deposit; savings 1,550,000 + it.
             for (const char* part : {"LAPORAN ARUS KAS", "Periode : 01 Pebruari 2024 s/d 31 Maret 2024", "* - Konsolidasi",
+                                     "Jl. Merdeka No. 1 Bandung Telp.022-000000 Fax.",
                                      "123,456,791,696,912", "123,456,790,562,345", "1,300,000", "Tabungan"})
                 EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
             EXPECT_EQ(text.contains(QStringLiteral("Sandi")), QByteArray(initials) == "GUB");
