@@ -29,14 +29,17 @@ struct OfficePart {
 struct AccountSet {
     QStringList items;
     bool expand = false;
+    // The list each item belongs to, when several lists are summed apart
+    // (empty: one sum).
+    QVector<int> groups;
 };
 
-AccountSet singleAccount(const QString& account) { return AccountSet{{account}, false}; }
+AccountSet singleAccount(const QString& account) { return AccountSet{{account}, false, {}}; }
 
 // Items are trimmed; a blank item (a stray ";") names no account.
 AccountSet accountList(const QString& list)
 {
-    AccountSet set{{}, true};
+    AccountSet set{{}, true, {}};
     for (const QString& item : list.split(u';')) {
         if (!IsBlank(item))
             set.items << item.trimmed();
@@ -55,15 +58,19 @@ QDate firstDayOfMonth(const QDate& d) { return QDate(d.year(), d.month(), 1); }
 // The sum over every (account, office part) pair of the signed journal
 // movement, the closing-journal amount and the stored balance, in one
 // statement: each of the three is one GROUP BY over its rows for all
-// accounts and offices at once.
-Amount sumBalances(const AccountSet& accounts, const QVector<OfficePart>& parts)
+// accounts and offices at once. With groups, `byGroup` gets each list's sum
+// (the same statement grouped by the list).
+Amount sumBalances(const AccountSet& accounts, const QVector<OfficePart>& parts, QVector<Amount>* byGroup = nullptr)
 {
     if (accounts.items.isEmpty() || parts.isEmpty())
         return Amount();
     const QString db = DbName;
+    const bool grouped = byGroup && accounts.groups.size() == accounts.items.size();
     QStringList itemRows;
     for (int i = 0; i < accounts.items.size(); ++i)
-        itemRows << QStringLiteral("SELECT %1 AS n, CAST(%2 AS CHAR(30)) AS kode").arg(i + 1).arg(QuotedStr(accounts.items[i]));
+        itemRows << QStringLiteral("SELECT %1 AS n, CAST(%2 AS CHAR(30)) AS kode")
+                        .arg(grouped ? accounts.groups[i] : i + 1)
+                        .arg(QuotedStr(accounts.items[i]));
     QString akun;
     if (accounts.expand) {
         akun = QStringLiteral(
@@ -111,17 +118,31 @@ Amount sumBalances(const AccountSet& accounts, const QVector<OfficePart>& parts)
             "FROM kantor o JOIN %1.transaksi_master m ON m.kode_jurnal = 'CLS' AND m.tgl_trans = o.tgl_tutup%7 "
             "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
             "WHERE d.kode_perk IN (SELECT kode_perk FROM akun) GROUP BY o.k, d.kode_perk)\n"
-            "SELECT COALESCE(SUM(COALESCE(sn.saldo, 0) + IF(p.kode_perk IS NULL, 0, "
+            "SELECT %8COALESCE(SUM(COALESCE(sn.saldo, 0) + IF(p.kode_perk IS NULL, 0, "
             "IF(p.d_or_k = 'D', COALESCE(mu.debet, 0) - COALESCE(mu.kredit, 0), COALESCE(mu.kredit, 0) - COALESCE(mu.debet, 0)) "
             "+ IF(p.type_perk = 'PENDAPATAN', COALESCE(tu.debet, 0), COALESCE(tu.kredit, 0)))), 0) AS hasil "
             "FROM akun a CROSS JOIN kantor o "
             "LEFT JOIN %1.perkiraan p ON p.kode_perk = a.kode_perk "
             "LEFT JOIN mutasi mu ON mu.k = o.k AND mu.kode_perk = a.kode_perk "
             "LEFT JOIN simpan sn ON sn.k = o.k AND sn.kode_perk = a.kode_perk "
-            "LEFT JOIN tutup tu ON tu.k = o.k AND tu.kode_perk = a.kode_perk")
+            "LEFT JOIN tutup tu ON tu.k = o.k AND tu.kode_perk = a.kode_perk%9")
             .arg(db, itemRows.join(QStringLiteral(" UNION ALL ")), akun, officeRows.join(QStringLiteral(" UNION ALL ")),
-                 journalOffice, storedOffice, closingOffice);
-    return Amount::fromText(GetSQLValue(sql));
+                 journalOffice, storedOffice, closingOffice, grouped ? QStringLiteral("a.n, ") : QString(),
+                 grouped ? QStringLiteral(" GROUP BY a.n") : QString());
+    if (!grouped)
+        return Amount::fromText(GetSQLValue(sql));
+    CreateDataModule();
+    zdb::SqlQuery q(&dm_qln1->MyCon2, StatementPrefix() + sql);
+    q.openOrThrow();
+    Amount total;
+    for (int i = 0; i < q.rowCount(); ++i) {
+        const int group = q.value(i, 0).toInt();
+        const Amount a = Amount::fromText(q.value(i, 1).toString());
+        if (group >= 0 && group < byGroup->size())
+            (*byGroup)[group] = a;
+        total += a;
+    }
+    return total;
 }
 
 QString officeOrEvery(const QString& office) { return office == QStringLiteral("*") ? QString() : office; }
@@ -234,6 +255,21 @@ Amount GLBalanceOfList(const QString& accounts, const QString& office, const QDa
     if (set.items.isEmpty())
         return Amount();
     return sumBalances(set, {listBalancePart(officeOrEvery(office), date, startFromSnapshot, latestSnapshotOf(office, date))});
+}
+
+QVector<Amount> GLBalancesOfLists(const QStringList& lists, const QString& office, const QDate& date, bool startFromSnapshot)
+{
+    QVector<Amount> out(lists.size());
+    AccountSet set{{}, true, {}};
+    for (int i = 0; i < lists.size(); ++i) {
+        for (const QString& item : accountList(lists[i]).items) {
+            set.items << item;
+            set.groups << i;
+        }
+    }
+    if (!set.items.isEmpty())
+        sumBalances(set, {listBalancePart(officeOrEvery(office), date, startFromSnapshot, latestSnapshotOf(office, date))}, &out);
+    return out;
 }
 
 Amount GLMutationOfList(const QString& accounts, const QString& office, const QDate& date, const QDate& lastSnapshotDate)

@@ -18,6 +18,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 // The date stored balances are treated as absent on.
 QDate NoBalanceReportDate();
@@ -61,6 +63,11 @@ Amount ClosingJournalAmount(const QString& account, const QString& office, const
 // office's branch on or before the date, the balances are that snapshot's;
 // otherwise the journal up to the date.
 Amount GLBalanceOfList(const QString& accounts, const QString& office, const QDate& date, bool startFromSnapshot);
+
+// The balances of several lists at once, each as GLBalanceOfList gives it
+// (0 for a blank list), in one statement: one pass over the journal for all
+// of them.
+QVector<Amount> GLBalancesOfLists(const QStringList& lists, const QString& office, const QDate& date, bool startFromSnapshot);
 
 // Summed month value (GLMonthMutation, always starting from the snapshot at
 // `lastSnapshotDate`) plus closing-journal amounts of a list of accounts.

@@ -1,6 +1,7 @@
 // The menu commands of the accounting reports (Akuntansi > Laporan Akuntansi).
 #include "core/MenuCommands.h"
 #include "reports/accounting/LapATMR.h"
+#include "reports/accounting/LapArusKas.h"
 #include "reports/accounting/LapLabaRugiHarianComparatif.h"
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
@@ -24,6 +25,13 @@ void RegisterAccountingReportCommands()
     MenuCommand atmr = ScreenMenuCommand<Tfr_LapATMR>("Mfr_LapATMR");
     atmr.registeredName = QStringLiteral("Laporan ATMR");
     RegisterMenuCommand(atmr);
+    // Both hidden in the menu as it is first built; shown modally.
+    MenuCommand recap = ScreenMenuCommand<Tfr_LapArusKasRekap>("Mfr_LapArusKasRekap");
+    recap.registeredName = QStringLiteral("Laporan Arus Kas (Rekap)");
+    RegisterMenuCommand(recap);
+    MenuCommand byAccount = ScreenMenuCommand<Tfr_LapArusKasPerkiraan>("Mfr_LapArusKasPerkiraan");
+    byAccount.registeredName = QStringLiteral("Laporan Arus Kas (Perkiraan)");
+    RegisterMenuCommand(byAccount);
     // Akuntansi > Audit Trail.
     MenuCommand cancellations = ScreenMenuCommand<Tfr_LapPembatalanTransaksi>("Mfr_LapPembatalanTransaksi");
     cancellations.registeredName = QStringLiteral("Laporan Pembatalan Transaksi");

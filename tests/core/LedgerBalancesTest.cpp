@@ -156,6 +156,12 @@ TEST_P(BalanceOfList, EqualsTheSumOfTheJournalLines)
     EXPECT_EQ(GLBalanceOfList(QString::fromLatin1(c.list), office, c.date, false), expected) << expected.toDisplay().toStdString();
     // Without any stored balance, starting from snapshots falls back to the journal.
     EXPECT_EQ(GLBalanceOfList(QString::fromLatin1(c.list), office, c.date, true), expected);
+    // Among other lists in one statement: each list its own sum, the same
+    // list twice twice, a blank one 0.
+    const QString other = QStringLiteral("101;10101");
+    const Amount otherExpected = listFromJournal(other, office == QStringLiteral("*") ? QString() : office, c.date);
+    EXPECT_EQ(GLBalancesOfLists({QString::fromLatin1(c.list), QString(), other, QString::fromLatin1(c.list)}, office, c.date, false),
+              (QVector<Amount>{expected, Amount(), otherExpected, expected}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,6 +212,8 @@ TEST_F(LedgerBalances, StoredBalancesWhereTheStartModeSaysSo)
     // The list: the latest snapshot on or before the date, as stored.
     EXPECT_EQ(GLBalanceOfList(QStringLiteral("101;201"), QStringLiteral("001"), d, true), Amount::fromText(u"1500.50"));
     EXPECT_EQ(GLBalanceOfList(QStringLiteral("10101"), QStringLiteral("001"), QDate(2024, 1, 31), true), Amount::fromText(u"1000.50"));
+    EXPECT_EQ(GLBalancesOfLists({QStringLiteral("101;201"), QStringLiteral("10101")}, QStringLiteral("001"), d, true),
+              (QVector<Amount>{Amount::fromText(u"1500.50"), Amount::fromText(u"1000.50")}));
     EXPECT_EQ(GLBalanceOfList(QStringLiteral("10101"), QStringLiteral("001"), d, false), upTo("10101", "001", d));
     EXPECT_EQ(GLBalanceOfList(QStringLiteral("10101"), QStringLiteral("001"), QDate(2024, 1, 30), true), upTo("10101", "001", QDate(2024, 1, 30)));
 
