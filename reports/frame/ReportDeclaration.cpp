@@ -444,6 +444,10 @@ bool Tfr_DeclaredReport::runCompute()
 
 std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
 {
+    // The designer draws the layout print's template: with that print's
+    // rows, period and memos, or it shows a layout the print never makes.
+    if (output == Output::Designer)
+        output = Output::LayoutPrint;
     figures_.reset();
     if (!declaration_.balanceRangeTitle.isEmpty()) {
         Tfr_GetSaldo bounds(this);

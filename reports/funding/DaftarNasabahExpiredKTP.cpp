@@ -68,6 +68,17 @@ const ReportDeclaration& ExpiredIdPrint()
         d.steps = {{QStringLiteral("main"), QStringLiteral("SELECT x.* FROM (%1) x {where} ORDER BY {order} LIMIT %2")
                                                 .arg(ExpiredIdListSql(QStringLiteral("{DbName}")))
                                                 .arg(Tfr_DaftarNasabahExpiredKTP::kMaxRows)}};
+        // The layout print (and its designer) heads the list with the first
+        // setup row's name and "alamat kota Telp.… Fax.…", as parameters and
+        // as memos; the other print keeps the login's company lines.
+        ReportStep bank;
+        bank.name = QStringLiteral("setup");
+        bank.sql = QStringLiteral("SELECT nama AS NamaPT, CONCAT(alamat, ' ', kota, ' Telp.', telp, ' Fax.', fax) AS AlamatPT1 "
+                                  "FROM {DbName}.setup ORDER BY cabang_id LIMIT 1");
+        bank.output = Output::LayoutPrint;
+        bank.parameters = bank.memos = true;
+        d.steps.push_back(bank);
+        d.layoutMemos = {{QStringLiteral("cPeriode"), d.period}};
         d.fragments = [](const ReportRequest& r) {
             return QHash<QString, QString>{{QStringLiteral("where"), searchCondition(r.given.value(QStringLiteral("cari")))},
                                            {QStringLiteral("order"), safeOrder(r.given.value(QStringLiteral("order")))}};

@@ -158,6 +158,21 @@ TEST_F(ActiveCustomers, FiltersScopesAndThePrints)
               QStringLiteral("9"));
 }
 
+// The designer draws what the layout print prints: its customers (the
+// unverified loan left out) under its period "Periode ...", not the
+// shared print's "Per Tanggal ...".
+TEST_F(ActiveCustomers, TheDesignerDrawsTheLayoutPrint)
+{
+    DesignerWatch designer(answers);
+    auto f = open("*", nullptr);
+    const QString drawn = designer.open([&] { f->bt_design->click(); });
+    ASSERT_FALSE(drawn.isEmpty()) << answers.messageTexts().join(u'\n').toStdString();
+    for (const char* part : {"Periode 15 Maret 2024", "AMIR", "GITA"})
+        EXPECT_TRUE(drawn.contains(QString::fromLatin1(part))) << part << "\n" << drawn.toStdString();
+    for (const char* part : {"Per Tanggal", "INDA"})
+        EXPECT_FALSE(drawn.contains(QString::fromLatin1(part))) << part << "\n" << drawn.toStdString();
+}
+
 // The regulator's list: the typed ID PJK on every row, the identity number
 // twice, ordered by name; read back from the spreadsheet.
 TEST_F(ActiveCustomers, RegulatorListAndItsSheet)

@@ -19,9 +19,12 @@
 //   X06 FANI O'NEIL expired, savings at 001, long name and address
 #include "core/MenuCommands.h"
 #include "core/ParamTable.h"
+#include "core/WuxosoftVAR.h"
 #include "reports/funding/DaftarNasabahExpiredKTP.h"
 #include "reports/menu/ReportsMenu.h"
 #include "tests/reports/ReportsFixture.h"
+
+#include <QScopeGuard>
 
 using namespace reptest;
 
@@ -262,6 +265,56 @@ TEST_F(ExpiredIdList, TheDesignerForAdministratorsAndITOnly)
     // The two prints alone.
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.log_report_cetak WHERE kd_menu = 'fr_DaftarNasabahExpiredKTP'")),
               QStringLiteral("2"));
+}
+
+// The bank's lines of each output: "&Print" carries the login's company
+// lines (name; address, city and phone joined by commas); "&Print2" and
+// "Design" the first setup row's name and its "alamat kota Telp.telp
+// Fax.fax", whatever office the user logged in at.
+TEST_F(ExpiredIdList, TheBankLinesOfEachOutput)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.setup (cabang_id, nama, alamat, kota, telp, fax) "
+                        "VALUES ('000', 'PT BPR INDUK', 'JL. INDUK 1', 'SUMEDANG', '0261-1', '0261-2')"));
+    const QString name = CompanyName, address = CompanyAddress, city = CompanyCity, phone = CompanyPhoneFax;
+    const auto restore = qScopeGuard([&] {
+        exec(QStringLiteral("DELETE FROM $DB.setup WHERE cabang_id = '000'"));
+        CompanyName = name, CompanyAddress = address, CompanyCity = city, CompanyPhoneFax = phone;
+    });
+    CompanyName = QStringLiteral("PT BPR CABANG GARUT");
+    CompanyAddress = QStringLiteral("JL. CABANG 9");
+    CompanyCity = QStringLiteral("GARUT");
+    CompanyPhoneFax = QStringLiteral("Telp. 0262-9");
+    DesignerWatch designer(answers);
+    Tfr_DaftarNasabahExpiredKTP f;
+    const auto printed = [&](QPushButton* button) {
+        button->click();
+        Tfr_FormPreview* preview = shownPreview();
+        const QString text = preview ? pdfText(*preview) : QString();
+        closePreviews();
+        return text;
+    };
+    struct Case {
+        const char* output;
+        std::function<QString()> drawn;
+        const char* company;
+        const char* address;
+        const char* other;
+    };
+    const Case cases[] = {
+        {"print", [&] { return printed(f.bt_print); }, "PT BPR CABANG GARUT", "JL. CABANG 9, GARUT, Telp. 0262-9", "INDUK"},
+        {"print2", [&] { return printed(f.bt_print2); }, "PT BPR INDUK", "JL. INDUK 1 SUMEDANG Telp.0261-1 Fax.0261-2", "GARUT"},
+        {"design", [&] { return designer.open([&] { f.bt_designClick(); }); },
+         "PT BPR INDUK", "JL. INDUK 1 SUMEDANG Telp.0261-1 Fax.0261-2", "GARUT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        const QString drawn = c.drawn();
+        ASSERT_FALSE(drawn.isEmpty()) << answers.messageTexts().join(u'\n').toStdString();
+        for (const char* part : {c.company, c.address})
+            EXPECT_TRUE(drawn.contains(QString::fromLatin1(part))) << part << "\n" << drawn.toStdString();
+        EXPECT_FALSE(drawn.contains(QString::fromLatin1(c.other))) << drawn.toStdString();
+        EXPECT_TRUE(drawn.contains(QStringLiteral("Per Tanggal : 30 Juni 2024"))) << drawn.toStdString();
+    }
 }
 
 // An office with 1,001 such customers shows 1,000 and says how many there are.

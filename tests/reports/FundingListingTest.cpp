@@ -422,7 +422,8 @@ TEST_F(SavingsListing, ALiveListingOfThousandsWritesAFewStatementsToTheBinaryLog
 // The designer of this listing draws its layout from rows it gathers as the
 // layout print would (the balance dialog first), not from the last print:
 // on a screen that has printed nothing yet it shows the office's accounts
-// under the period " s/d ..."; the dialog cancelled opens no designer.
+// under the layout print's period "Periode s/d ..."; the dialog cancelled
+// opens no designer.
 TEST_F(SavingsListing, TheDesignerGathersItsRowsFirst)
 {
     setSnapshotSetting("TIDAK");
@@ -445,7 +446,7 @@ TEST_F(SavingsListing, TheDesignerGathersItsRowsFirst)
         return 0;
     });
     f->bt_design->click();
-    for (const char* part : {"T09", "NASABAH 9", "s/d 30 Juni 2024"})
+    for (const char* part : {"T09", "NASABAH 9", "Periode s/d 30 Juni 2024"})
         EXPECT_TRUE(drawn.contains(QString::fromUtf8(part))) << part << "\n" << drawn.toStdString();
     EXPECT_FALSE(drawn.contains(QStringLiteral("T01"))) << drawn.toStdString();  // an account of another office
     EXPECT_TRUE(f->bt_cetak2->isEnabled());
