@@ -1,6 +1,7 @@
 // The menu commands of the accounting reports (Akuntansi > Laporan Akuntansi).
 #include "core/MenuCommands.h"
 #include "reports/accounting/LapATMR.h"
+#include "reports/accounting/LapBukuBesarPembantuArsip.h"
 #include "reports/accounting/LapLabaRugiHarianComparatif.h"
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
@@ -20,6 +21,10 @@ void RegisterAccountingReportCommands()
     profitLoss.registeredName = QStringLiteral("Laporan Laba Rugi Harian Comparatif");
     profitLoss.modal = false;
     RegisterMenuCommand(profitLoss);
+    // Akuntansi > Buku Besar Harian Pembantu Arsip: shown modally.
+    MenuCommand ledger = ScreenMenuCommand<Tfr_LapBukuBesarPembantuArsip>("Mfr_LapBukuBesarPembantuArsip");
+    ledger.registeredName = QStringLiteral("Laporan Buku Besar Harian Pembantu Arsip");
+    RegisterMenuCommand(ledger);
     // "CAMEL": shown modally.
     MenuCommand atmr = ScreenMenuCommand<Tfr_LapATMR>("Mfr_LapATMR");
     atmr.registeredName = QStringLiteral("Laporan ATMR");
