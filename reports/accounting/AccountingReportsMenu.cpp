@@ -1,5 +1,6 @@
 // The menu commands of the accounting reports (Akuntansi > Laporan Akuntansi).
 #include "core/MenuCommands.h"
+#include "reports/accounting/JurnalUmumArsip.h"
 #include "reports/accounting/LapATMR.h"
 #include "reports/accounting/LapBukuBesarPembantuArsip.h"
 #include "reports/accounting/LapLabaRugiHarianComparatif.h"
@@ -21,6 +22,10 @@ void RegisterAccountingReportCommands()
     profitLoss.registeredName = QStringLiteral("Laporan Laba Rugi Harian Comparatif");
     profitLoss.modal = false;
     RegisterMenuCommand(profitLoss);
+    // Akuntansi > Jurnal Umum Arsip: shown modally on the business date.
+    MenuCommand journal = ScreenMenuCommand<Tfr_JurnalUmumArsip>("Mfr_JurnalUmumArsip");
+    journal.registeredName = QStringLiteral("Jurnal Umum Arsip");
+    RegisterMenuCommand(journal);
     // Akuntansi > Buku Besar Harian Pembantu Arsip: shown modally.
     MenuCommand ledger = ScreenMenuCommand<Tfr_LapBukuBesarPembantuArsip>("Mfr_LapBukuBesarPembantuArsip");
     ledger.registeredName = QStringLiteral("Laporan Buku Besar Harian Pembantu Arsip");
