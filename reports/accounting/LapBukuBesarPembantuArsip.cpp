@@ -10,6 +10,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/money/Amount.h"
 #include "reports/accounting/ArchiveAccess.h"
+#include "reports/accounting/ArchiveWork.h"
 #include "reports/accounting/rules/ArchiveRules.h"
 
 #include <QSqlQuery>
@@ -20,7 +21,6 @@ using ledger::rules::LedgerOpeningKind;
 
 const QString kWork = QStringLiteral("{DbTemp}.tmp_arsip_bukubesar");
 const QString kOpenings = QStringLiteral("{DbTemp}.tmp_arsip_bukubesar_awal");
-constexpr int kBatchRows = 500;
 
 // The ledger line's columns, in the order every ledger read gives them.
 const QString kLineColumns = QStringLiteral(
@@ -72,14 +72,6 @@ QString placeholderSelect(const QString& s)
         .arg(s, QuotedStr(LoginKodeKantor));
 }
 
-QString bound(const ReportBinder& bind, const QString& text)
-{
-    const std::optional<QString> sql = bind(text);
-    if (!sql)
-        throw zdb::DbError(QStringLiteral("statement of the archived ledger could not be bound"));
-    return *sql;
-}
-
 template <class Consume>
 void runOrThrow(zdb::SqlConnection& c, const QString& sql, Consume consume)
 {
@@ -118,32 +110,32 @@ ReportStepWork ledgerBuild()
         // chosen office, its branch when consolidated or for a cash
         // account, nothing for "*". Resolved once, so that the archive's
         // read needs no table of the main schema.
-        const QString scope = bound(bind, ledger::rules::IsCashAccount(account) ? QStringLiteral("{branchOffices}")
+        const QString scope = ArchiveBound(bind, ledger::rules::IsCashAccount(account) ? QStringLiteral("{branchOffices}")
                                                                                  : QStringLiteral("{office:tm.kode_kantor}"));
-        const QString officesSql = bound(bind, QStringLiteral("SELECT tm.kode_kantor FROM {DbName}.app_kode_kantor tm WHERE 1=1 ")) + scope;
+        const QString officesSql = ArchiveBound(bind, QStringLiteral("SELECT tm.kode_kantor FROM {DbName}.app_kode_kantor tm WHERE 1=1 ")) + scope;
         const bool costCenter = r.inputs.value(QStringLiteral("flg_cost_center")) == u"1";
         const QString officeColumn = costCenter ? QStringLiteral("IFNULL(tm.cost_center, tm.kode_kantor)") : QStringLiteral("tm.kode_kantor");
         // The choices of the lines, bound: journal, text, amount and user
         // (whose filter keeps the system journal).
-        QString filters = bound(bind, QStringLiteral(" AND td.kode_perk LIKE CONCAT(:kd_perk, '%') AND tm.tgl_trans >= :tgl1"));
+        QString filters = ArchiveBound(bind, QStringLiteral(" AND td.kode_perk LIKE CONCAT(:kd_perk, '%') AND tm.tgl_trans >= :tgl1"));
         if (!r.inputs.value(QStringLiteral("kode_jurnal")).trimmed().isEmpty())
-            filters += bound(bind, QStringLiteral(" AND tm.kode_jurnal = :kode_jurnal"));
+            filters += ArchiveBound(bind, QStringLiteral(" AND tm.kode_jurnal = :kode_jurnal"));
         if (!r.inputs.value(QStringLiteral("filter_uraian")).trimmed().isEmpty())
-            filters += bound(bind, QStringLiteral(" AND tm.uraian LIKE CONCAT('%', :filter_uraian, '%')"));
+            filters += ArchiveBound(bind, QStringLiteral(" AND tm.uraian LIKE CONCAT('%', :filter_uraian, '%')"));
         if (!r.inputs.value(QStringLiteral("filter_jumlah")).trimmed().isEmpty())
-            filters += bound(bind, QStringLiteral(" AND td.debet + td.kredit LIKE CONCAT('%', :filter_jumlah, '%')"));
+            filters += ArchiveBound(bind, QStringLiteral(" AND td.debet + td.kredit LIKE CONCAT('%', :filter_jumlah, '%')"));
         if (!r.inputs.value(QStringLiteral("cb_user_id")).trimmed().isEmpty())
-            filters += bound(bind, QStringLiteral(" AND (tm.userid = :cb_user_id OR tm.kode_jurnal = 'SYS')"));
+            filters += ArchiveBound(bind, QStringLiteral(" AND (tm.userid = :cb_user_id OR tm.kode_jurnal = 'SYS')"));
         const QString archiveLines = ledgerSelect(archive) + QStringLiteral("WHERE 1=1") + filters
             + QStringLiteral(" AND tm.tgl_trans <= '%1'").arg(split.archiveTo.toString(Qt::ISODate));
         const QString liveLines = split.liveTo.isValid()
-            ? bound(bind, ledgerSelect(QStringLiteral("{DbName}"))) + QStringLiteral("WHERE 1=1") + filters
+            ? ArchiveBound(bind, ledgerSelect(QStringLiteral("{DbName}"))) + QStringLiteral("WHERE 1=1") + filters
                 + QStringLiteral(" AND tm.tgl_trans > '%1' AND tm.tgl_trans <= '%2'")
                       .arg(split.archiveTo.toString(Qt::ISODate), split.liveTo.toString(Qt::ISODate))
             : QString();
-        const QString placeholder = bound(bind, placeholderSelect(archive));
-        const QString work = bound(bind, kWork);
-        const QString openings = bound(bind, kOpenings);
+        const QString placeholder = ArchiveBound(bind, placeholderSelect(archive));
+        const QString work = ArchiveBound(bind, kWork);
+        const QString openings = ArchiveBound(bind, kOpenings);
         const QString dbName = DbName;
         const QString branch = allOffices ? QString() : GetBranchOfOffice(r.office.trimmed());
         const ledger::rules::LedgerOpening opening = ledger::rules::ChooseLedgerOpening(
@@ -166,35 +158,14 @@ ReportStepWork ledgerBuild()
                 officeCondition = QStringLiteral(" AND %1 IN (%2)").arg(officeColumn, inList(c, offices));
             }
             zdb::SqlConnection arsip(QStringLiteral("arsip_ledger"));
-            arsip.settings() = archiveSettings;
-            if (!arsip.connect())
-                throw zdb::DbError(QStringLiteral("Exception raised with message") + arsip.lastError().text());
-            // The archive's lines, a few hundred per insert.
-            const auto quote = [&c](const QString& v) { return c.quote(v); };
-            QStringList batch;
-            int archived = 0;
-            auto flush = [&] {
-                if (batch.isEmpty())
-                    return;
-                runOrThrow(c, QStringLiteral("INSERT IGNORE INTO %1 (%2) VALUES %3").arg(work, kLineColumns, batch.join(u',')));
-                batch.clear();
-            };
-            auto take = [&](QSqlQuery& q) {
-                while (q.next()) {
-                    QStringList cells;
-                    for (int i = 0; i < 25; ++i)
-                        cells << (q.value(i).isNull() ? QStringLiteral("NULL") : zdb::sqlLiteral(q.value(i), quote));
-                    batch << u'(' + cells.join(u',') + u')';
-                    ++archived;
-                    if (batch.size() >= kBatchRows)
-                        flush();
-                }
-            };
-            runOrThrow(arsip, archiveLines + officeCondition + QStringLiteral(" ORDER BY pk.kode_perk, tm.tgl_trans, tm.trans_id, td.trans_id"),
-                       take);
-            if (archived == 0)
-                runOrThrow(arsip, placeholder, take);
-            flush();
+            ConnectArchiveSession(arsip, archiveSettings);
+            // The archive's lines; the account's zero line when it has none.
+            ArchiveRows lines;
+            ReadArchiveRows(arsip, archiveLines + officeCondition + QStringLiteral(" ORDER BY pk.kode_perk, tm.tgl_trans, tm.trans_id, td.trans_id"),
+                            25, lines);
+            if (lines.isEmpty())
+                ReadArchiveRows(arsip, placeholder, 25, lines);
+            InsertArchiveRows(c, work, kLineColumns, lines);
             if (!liveLines.isEmpty()) {
                 progress.step(QStringLiteral("Data Live"));
                 runOrThrow(c, QStringLiteral("INSERT IGNORE INTO %1 (%2) %3%4").arg(work, kLineColumns, liveLines, officeCondition));
@@ -319,25 +290,14 @@ const ReportDeclaration& Tfr_LapBukuBesarPembantuArsip::Declaration()
         c.outputs = Output::SharedPreview;
         d.officeColumn = QStringLiteral("tm.kode_kantor");
         d.multiWindowTicked = true;
-        ReportInput account;
-        account.name = QStringLiteral("kd_perk");
-        account.caption = QStringLiteral("Kode Perkiraan");
-        ReportInput accountName;
-        accountName.name = QStringLiteral("nm_perk");
-        accountName.caption = QStringLiteral("Nama Perkiraan");
-        ReportInput costCenter;
+        auto textInput = [](const char* name, const char* caption) {
+            ReportInput in;
+            in.name = QString::fromLatin1(name);
+            in.caption = QString::fromLatin1(caption);
+            return in;
+        };
+        ReportInput costCenter = textInput("flg_cost_center", "Kode Cost Center");
         costCenter.kind = ReportInput::Kind::Check;
-        costCenter.name = QStringLiteral("flg_cost_center");
-        costCenter.caption = QStringLiteral("Kode Cost Center");
-        ReportInput journal;
-        journal.name = QStringLiteral("kode_jurnal");
-        journal.caption = QStringLiteral("Filter Kode Jurnal");
-        ReportInput text;
-        text.name = QStringLiteral("filter_uraian");
-        text.caption = QStringLiteral("Filter Uraian");
-        ReportInput amount;
-        amount.name = QStringLiteral("filter_jumlah");
-        amount.caption = QStringLiteral("Filter Jumlah");
         ReportInput user;
         user.kind = ReportInput::Kind::Choice;
         user.name = QStringLiteral("cb_user_id");
@@ -347,7 +307,13 @@ const ReportDeclaration& Tfr_LapBukuBesarPembantuArsip::Declaration()
         // Users with a cash account.
         user.choicesSql = QStringLiteral("SELECT user_id, CONCAT(UPPER(nama), ' - ', user_id) AS nama_user FROM {DbName}.`user` "
                                          "WHERE user_id <> '0' AND kode_perk_kas <> '' ORDER BY nama_user");
-        d.inputs = {costCenter, account, accountName, journal, text, amount, user};
+        d.inputs = {costCenter,
+                    textInput("kd_perk", "Kode Perkiraan"),
+                    textInput("nm_perk", "Nama Perkiraan"),
+                    textInput("kode_jurnal", "Filter Kode Jurnal"),
+                    textInput("filter_uraian", "Filter Uraian"),
+                    textInput("filter_jumlah", "Filter Jumlah"),
+                    user};
         d.title = QStringLiteral("{shown:nm_kantor}");
         d.period = QStringLiteral("{tgl1} s/d {tgl2}");
         d.exportTitle = QStringLiteral("Kode Perkiraan : {input:kd_perk}, Nama Perkiraan : {input:nm_perk}, Periode : {tgl1} s/d {tgl2}");
@@ -377,69 +343,50 @@ Tfr_LapBukuBesarPembantuArsip::Tfr_LapBukuBesarPembantuArsip(QWidget* parent) : 
     nm_perk = findChild<QLineEdit*>(QStringLiteral("nm_perk"));
     kode_jurnal = findChild<QLineEdit*>(QStringLiteral("kode_jurnal"));
     nm_perk->setEnabled(false);
-    QGridLayout* grid = filterGrid();
-    const int row = nextFilterRow();
-    grid->addWidget(new QLabel(QStringLiteral("Arsip"), this), row, 0);
-    auto* line = new QHBoxLayout;
-    kode_arsip = new QLineEdit(this);
-    kode_arsip->setObjectName(QStringLiteral("kode_arsip"));
-    kode_arsip->setReadOnly(true);
-    kode_arsip->setMaximumWidth(60);
-    bt_arsip = new QPushButton(QStringLiteral("..."), this);
-    bt_arsip->setObjectName(QStringLiteral("bt_arsip"));
-    nm_arsip = new QLineEdit(this);
-    nm_arsip->setObjectName(QStringLiteral("nm_arsip"));
-    nm_arsip->setReadOnly(true);
-    line->addWidget(kode_arsip);
-    line->addWidget(bt_arsip);
-    line->addWidget(nm_arsip);
-    grid->addLayout(line, row, 1, 1, -1);
-    bt_lihat_request = new QPushButton(QStringLiteral("Lihat Request"), this);
-    bt_lihat_request->setObjectName(QStringLiteral("bt_lihat_request"));
-    buttonRow()->insertWidget(0, bt_lihat_request);
+    const ArchiveControls archive = AddArchiveControls(this, filterGrid(), nextFilterRow(), buttonRow());
+    kode_arsip = archive.kode_arsip;
+    nm_arsip = archive.nm_arsip;
+    bt_arsip = archive.bt_arsip;
+    bt_lihat_request = archive.bt_lihat_request;
     connect(kd_perk, &QLineEdit::editingFinished, this, &Tfr_LapBukuBesarPembantuArsip::kd_perkExit);
     connect(kode_jurnal, &QLineEdit::editingFinished, this, &Tfr_LapBukuBesarPembantuArsip::kode_jurnalExit);
-    connect(bt_arsip, &QPushButton::clicked, this, &Tfr_LapBukuBesarPembantuArsip::bt_arsipClick);
-    connect(bt_lihat_request, &QPushButton::clicked, this, &Tfr_LapBukuBesarPembantuArsip::bt_lihat_requestClick);
 }
 
-void Tfr_LapBukuBesarPembantuArsip::kd_perkExit()
+namespace {
+
+// Whether `code` is a row of the main schema's `table` (`column`); a blank
+// code passes. A missing one is said with `missing` and given the focus.
+bool knownCode(QLineEdit* field, const char* table, const char* column, const QString& missing)
 {
-    const QString code = kd_perk->text().trimmed();
+    const QString code = field->text().trimmed();
     if (code.isEmpty())
-        return;
+        return false;
     try {
-        const QString name = GetSQLValue(QStringLiteral("SELECT nama_perk AS hasil FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, QuotedStr(code)));
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.perkiraan WHERE kode_perk=%2").arg(DbName, QuotedStr(code))) == u"0") {
-            ShowMsg(2, QStringLiteral("Kode Perkiraan tersebut tidak ada"));
-            kd_perk->setFocus();
-            return;
-        }
-        nm_perk->setText(name);
+        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.%2 WHERE %3=%4")
+                            .arg(DbName, QString::fromLatin1(table), QString::fromLatin1(column), QuotedStr(code)))
+            != u"0")
+            return true;
+        ShowMsg(2, missing);
+        field->setFocus();
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+    return false;
+}
+
+}  // namespace
+
+void Tfr_LapBukuBesarPembantuArsip::kd_perkExit()
+{
+    if (knownCode(kd_perk, "perkiraan", "kode_perk", QStringLiteral("Kode Perkiraan tersebut tidak ada")))
+        nm_perk->setText(LookupText(QStringLiteral("%1.perkiraan").arg(DbName), QStringLiteral("kode_perk"), kd_perk->text().trimmed(),
+                                    QStringLiteral("nama_perk")));
 }
 
 void Tfr_LapBukuBesarPembantuArsip::kode_jurnalExit()
 {
-    const QString code = kode_jurnal->text().trimmed();
-    if (code.isEmpty())
-        return;
-    try {
-        if (GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.acc_kode_jurnal WHERE kode_jurnal=%2").arg(DbName, QuotedStr(code)))
-            == u"0") {
-            ShowMsg(2, QStringLiteral("Kode Jurnal tersebut tidak ada"));
-            kode_jurnal->setFocus();
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    knownCode(kode_jurnal, "acc_kode_jurnal", "kode_jurnal", QStringLiteral("Kode Jurnal tersebut tidak ada"));
 }
-
-void Tfr_LapBukuBesarPembantuArsip::bt_arsipClick() { PickArchive(this, kode_arsip, nm_arsip); }
-
-void Tfr_LapBukuBesarPembantuArsip::bt_lihat_requestClick() { ShowArchiveRequests(this); }
 
 bool Tfr_LapBukuBesarPembantuArsip::beforePrint(Output)
 {
@@ -465,14 +412,7 @@ bool Tfr_LapBukuBesarPembantuArsip::beforePrint(Output)
     spec.keyLine = QStringLiteral("Kode Perk=") + spec.key;
     spec.nameLine = QStringLiteral("Nama Perkiraan=") + nm_perk->text();
     spec.bypass = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT"));
-    if (!CheckArchiveAccess(this, spec))
-        return false;
-    const std::optional<OpenedArchive> opened = OpenArchive(spec.archiveCode);
-    if (!opened)
-        return false;
-    setGivenValue(QStringLiteral("arsip_schema"), opened->schema);
-    setGivenValue(QStringLiteral("arsip_end"), opened->endDate.toString(Qt::ISODate));
-    return true;
+    return OpenArchiveForPrint(*this, spec);
 }
 
 std::optional<ReportRun> Tfr_LapBukuBesarPembantuArsip::gatherRun(Output output)

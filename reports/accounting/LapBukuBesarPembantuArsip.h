@@ -35,8 +35,6 @@ public:
 public slots:
     void kd_perkExit();
     void kode_jurnalExit();
-    void bt_arsipClick();
-    void bt_lihat_requestClick();
 
 protected:
     bool beforePrint(Output output) override;

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/db/SqlText.h"
+#include "reports/accounting/ArchiveWork.h"
 #include "reports/accounting/rules/ArchiveRules.h"
 
 #include <QSqlQuery>
@@ -16,7 +17,7 @@ namespace {
 // One statement's rows as built: archive rows up to the archive end, live
 // rows after it.
 struct HeldStatement {
-    QVector<QVector<QVariant>> rows;
+    ArchiveRows rows;
 };
 
 std::mutex heldMutex;
@@ -25,7 +26,6 @@ std::map<QString, std::shared_ptr<const HeldStatement>> held;
 const QString kWork = QStringLiteral("{DbTemp}.tmp_arsip_tabtrans");
 const QString kOpening = QStringLiteral("{DbTemp}.tmp_arsip_saldo_awal");
 constexpr int kColumns = 18;
-constexpr int kBatchRows = 500;
 
 // The work table as the statement's rows fill it; the key keeps a row that
 // both parts would give once. The schema's own collation, so that its rows
@@ -36,29 +36,6 @@ const QString kWorkColumns = QStringLiteral(
     "userid int(11) DEFAULT 0, nama_user char(100) NULL, otorisasi char(30) NULL, nama_otorisasi char(100) NULL, "
     "setoran decimal(20,2) DEFAULT 0.00, penarikan decimal(20,2) DEFAULT 0.00, saldo decimal(20,2) DEFAULT 0.00, "
     "my_group char(10) DEFAULT NULL, alamat varchar(250) DEFAULT NULL, tgl_register date default NULL, PRIMARY KEY (tabtrans_id)");
-
-QString bound(const ReportBinder& bind, const QString& text)
-{
-    const std::optional<QString> sql = bind(text);
-    if (!sql)
-        throw zdb::DbError(QStringLiteral("statement of the archived statement could not be bound"));
-    return *sql;
-}
-
-void readRows(zdb::SqlConnection& c, const QString& sql, QVector<QVector<QVariant>>& into)
-{
-    const bool ok = c.run(sql, [&into](QSqlQuery& q) {
-        while (q.next()) {
-            QVector<QVariant> row(kColumns);
-            for (int i = 0; i < kColumns; ++i)
-                row[i] = q.value(i);
-            into.push_back(row);
-        }
-        return true;
-    });
-    if (!ok)
-        throw zdb::DbError(c.lastError().text());
-}
 
 QString firstValue(zdb::SqlConnection& c, const QString& sql)
 {
@@ -73,23 +50,6 @@ QString firstValue(zdb::SqlConnection& c, const QString& sql)
     return value;
 }
 
-// The rows into the work table, a few hundred per statement.
-void insertRows(zdb::SqlConnection& c, const QString& table, const QVector<QVector<QVariant>>& rows)
-{
-    const auto quote = [&c](const QString& v) { return c.quote(v); };
-    for (int from = 0; from < rows.size(); from += kBatchRows) {
-        QStringList values;
-        for (int r = from; r < std::min<int>(rows.size(), from + kBatchRows); ++r) {
-            QStringList cells;
-            for (const QVariant& v : rows[r])
-                cells << (v.isNull() ? QStringLiteral("NULL") : zdb::sqlLiteral(v, quote));
-            values << u'(' + cells.join(u',') + u')';
-        }
-        if (!c.run(QStringLiteral("INSERT IGNORE INTO %1 VALUES %2").arg(table, values.join(u','))))
-            throw zdb::DbError(c.lastError().text());
-    }
-}
-
 // The archive build: runs first among the statement's steps, on the report
 // session that the later steps read.
 ReportStepWork archiveBuild()
@@ -101,11 +61,11 @@ ReportStepWork archiveBuild()
         const QString key = zarchive::ArchiveWorkTableName(QStringLiteral("MYTArsipTabtrans_1_"), r.given.value(QStringLiteral("arsip_code")),
                                                            LoginUser, r.inputs.value(QStringLiteral("no_rekening")), r.tgl2);
         const QString rows = SavingsStatementRowsSql();
-        const QString archiveRows = bound(bind, QStringLiteral("SELECT * FROM (%1) s WHERE s.tgl_trans <= '%2'")
+        const QString archiveRows = ArchiveBound(bind, QStringLiteral("SELECT * FROM (%1) s WHERE s.tgl_trans <= '%2'")
                                                    .arg(QString(rows).replace(QStringLiteral("{DbName}"), schema),
                                                         split.archiveTo.toString(Qt::ISODate)));
         const QString liveRows = split.liveTo.isValid()
-            ? bound(bind, QStringLiteral("SELECT * FROM (%1) s WHERE s.tgl_trans > '%2'").arg(rows, split.archiveTo.toString(Qt::ISODate)))
+            ? ArchiveBound(bind, QStringLiteral("SELECT * FROM (%1) s WHERE s.tgl_trans > '%2'").arg(rows, split.archiveTo.toString(Qt::ISODate)))
             : QString();
         // The balance brought forward: every movement before the start, the
         // transfer codes included, from the live books when the period runs
@@ -114,9 +74,9 @@ ReportStepWork archiveBuild()
             "SELECT IFNULL((SELECT SUM(IF(FLOOR(my_kode_trans / 100) = 1, pokok, 0)) - SUM(IF(FLOOR(my_kode_trans / 100) = 2, pokok, 0)) "
             "FROM {DbName}.tabtrans WHERE no_rekening = :no_rekening AND tgl_trans < :tgl1), '0.00')");
         const QString openingSql =
-            bound(bind, split.openingFromLive ? opening : QString(opening).replace(QStringLiteral("{DbName}"), schema));
-        const QString work = bound(bind, kWork);
-        const QString openingTable = bound(bind, kOpening);
+            ArchiveBound(bind, split.openingFromLive ? opening : QString(opening).replace(QStringLiteral("{DbName}"), schema));
+        const QString work = ArchiveBound(bind, kWork);
+        const QString openingTable = ArchiveBound(bind, kOpening);
         const zdb::ConnectionSettings archive = dm_qln1->MyConArsip.settings();
         const bool openingFromLive = split.openingFromLive;
         return [=](zdb::SqlConnection& c, WorkProgress& progress, const std::function<bool()>&) {
@@ -132,22 +92,21 @@ ReportStepWork archiveBuild()
                     statement = it->second;
             }
             zdb::SqlConnection arsip(QStringLiteral("arsip_worker"));
-            arsip.settings() = archive;
-            auto connected = [&arsip]() -> zdb::SqlConnection& {
-                if (!arsip.isConnected() && !arsip.connect())
-                    throw zdb::DbError(QStringLiteral("Exception raised with message") + arsip.lastError().text());
+            auto connected = [&arsip, &archive]() -> zdb::SqlConnection& {
+                if (!arsip.isConnected())
+                    ConnectArchiveSession(arsip, archive);
                 return arsip;
             };
             if (!statement) {
                 auto built = std::make_shared<HeldStatement>();
-                readRows(connected(), archiveRows, built->rows);
+                ReadArchiveRows(connected(), archiveRows, kColumns, built->rows);
                 if (!liveRows.isEmpty())
-                    readRows(c, liveRows, built->rows);
+                    ReadArchiveRows(c, liveRows, kColumns, built->rows);
                 statement = built;
                 std::lock_guard lock(heldMutex);
                 held[key] = statement;
             }
-            insertRows(c, work, statement->rows);
+            InsertArchiveRows(c, work, QString(), statement->rows);
             const QString saldo = firstValue(openingFromLive ? c : connected(), openingSql);
             if (!c.run(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(openingTable, c.quote(saldo.isEmpty() ? QStringLiteral("0.00") : saldo))))
                 throw zdb::DbError(c.lastError().text());
@@ -198,33 +157,12 @@ const ReportDeclaration& Tfr_LapRekeningKoranTabunganArsip::Declaration()
 Tfr_LapRekeningKoranTabunganArsip::Tfr_LapRekeningKoranTabunganArsip(QWidget* parent)
     : Tfr_LapRekeningKoranTabungan(Declaration(), QStringLiteral("Rekening Koran Tabungan Arsip Periode "), parent)
 {
-    QGridLayout* grid = filterGrid();
-    const int row = nextFilterRow();
-    grid->addWidget(new QLabel(QStringLiteral("Arsip"), this), row, 0);
-    auto* line = new QHBoxLayout;
-    kode_arsip = new QLineEdit(this);
-    kode_arsip->setObjectName(QStringLiteral("kode_arsip"));
-    kode_arsip->setReadOnly(true);
-    kode_arsip->setMaximumWidth(60);
-    bt_arsip = new QPushButton(QStringLiteral("..."), this);
-    bt_arsip->setObjectName(QStringLiteral("bt_arsip"));
-    nm_arsip = new QLineEdit(this);
-    nm_arsip->setObjectName(QStringLiteral("nm_arsip"));
-    nm_arsip->setReadOnly(true);
-    line->addWidget(kode_arsip);
-    line->addWidget(bt_arsip);
-    line->addWidget(nm_arsip);
-    grid->addLayout(line, row, 1, 1, -1);
-    bt_lihat_request = new QPushButton(QStringLiteral("Lihat Request"), this);
-    bt_lihat_request->setObjectName(QStringLiteral("bt_lihat_request"));
-    buttonRow()->insertWidget(0, bt_lihat_request);
-    connect(bt_arsip, &QPushButton::clicked, this, &Tfr_LapRekeningKoranTabunganArsip::bt_arsipClick);
-    connect(bt_lihat_request, &QPushButton::clicked, this, &Tfr_LapRekeningKoranTabunganArsip::bt_lihat_requestClick);
+    const ArchiveControls archive = AddArchiveControls(this, filterGrid(), nextFilterRow(), buttonRow());
+    kode_arsip = archive.kode_arsip;
+    nm_arsip = archive.nm_arsip;
+    bt_arsip = archive.bt_arsip;
+    bt_lihat_request = archive.bt_lihat_request;
 }
-
-void Tfr_LapRekeningKoranTabunganArsip::bt_arsipClick() { PickArchive(this, kode_arsip, nm_arsip); }
-
-void Tfr_LapRekeningKoranTabunganArsip::bt_lihat_requestClick() { ShowArchiveRequests(this); }
 
 bool Tfr_LapRekeningKoranTabunganArsip::beforePrint(Output)
 {
@@ -246,15 +184,5 @@ bool Tfr_LapRekeningKoranTabunganArsip::beforePrint(Output)
     spec.form = 1;
     spec.keyLine = QStringLiteral("No.Rekening=") + account;
     spec.nameLine = QStringLiteral("Nama Nasabah=") + nm_nasabah->text();
-    if (!CheckArchiveAccess(this, spec))
-        return false;
-    // Without its archive the statement cannot be read: the print stops
-    // (OpenArchive has said why).
-    const std::optional<OpenedArchive> opened = OpenArchive(spec.archiveCode);
-    if (!opened)
-        return false;
-    setGivenValue(QStringLiteral("arsip_code"), opened->code);
-    setGivenValue(QStringLiteral("arsip_schema"), opened->schema);
-    setGivenValue(QStringLiteral("arsip_end"), opened->endDate.toString(Qt::ISODate));
-    return true;
+    return OpenArchiveForPrint(*this, spec);
 }

@@ -31,10 +31,6 @@ public:
     // Forgets every statement held (a test's fresh start).
     static void ForgetHeldStatements();
 
-public slots:
-    void bt_arsipClick();
-    void bt_lihat_requestClick();
-
 protected:
     bool beforePrint(Output output) override;
 };

@@ -10,6 +10,7 @@
 // archive holds the journals up to it, the live books some of the same,
 // one only they hold before the end (never printed), and the later ones;
 // cases of office × filter × end date, each worked out by hand.
+#include "core/DateUtils.h"
 #include "core/ParamTable.h"
 #include "core/pickers/TemplateMasterData.h"
 #include "reports/accounting/LapBukuBesarPembantuArsip.h"
@@ -280,6 +281,26 @@ TEST_F(ArchivedLedger, PdfReadsBackWithFifteenDigitAmounts)
     EXPECT_TRUE(text.contains(QStringLiteral("BUKU BESAR HARIAN PEMBANTU"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("123,456,789,012,345.67"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("123,456,789,012,350.67"))) << text.toStdString();
+
+    // The spreadsheet: the export rows under the account's title.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bukubesar.xlsx"));
+    answers.nextQuestion(true);
+    answers.nextFileName(file);
+    f->lastPreview()->bt_export_xls2->click();
+    const auto book = zsheet::readXlsx(file);
+    ASSERT_TRUE(book) << answers.messageTexts().join(u'\n').toStdString();
+    QStringList cells;
+    for (int r = 0; r < book->sheets[0].rowCount(); ++r)
+        for (int c = 0; c < book->sheets[0].rows[r].size(); ++c)
+            cells << book->sheets[0].cell(r, c).toString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("Kode Perkiraan : 201902, Nama Perkiraan : TABUNGAN PELAJAR, Periode : ")
+                               + LongDateId(QDate(2024, 2, 1)) + QStringLiteral(" s/d ") + LongDateId(QDate(2024, 6, 30))))
+        << cells.join(u'|').toStdString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("Saldo Awal : 201902 - TABUNGAN PELAJAR")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("Saldo Akhir : 201902 - TABUNGAN PELAJAR")));
+    // A spreadsheet number is a double: the closing's 15 whole digits.
+    EXPECT_TRUE(cells.last().startsWith(QStringLiteral("123456789012350"))) << cells.join(u'|').toStdString();
 }
 
 }  // namespace archivedledgertest
