@@ -6,6 +6,8 @@
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/DaftarPerkiraan.h"
+#include "core/pickers/TemplateMasterData.h"
 #include "ledger/rules/ArchivedLedgerRules.h"
 #include "platform/db/SqlText.h"
 #include "platform/money/Amount.h"
@@ -348,6 +350,10 @@ Tfr_LapBukuBesarPembantuArsip::Tfr_LapBukuBesarPembantuArsip(QWidget* parent) : 
     nm_arsip = archive.nm_arsip;
     bt_arsip = archive.bt_arsip;
     bt_lihat_request = archive.bt_lihat_request;
+    bt_search_perkiraan = accountWithPicker(QStringLiteral("kd_perk"), "bt_search_perkiraan");
+    bt_kode_jurnal = accountWithPicker(QStringLiteral("kode_jurnal"), "bt_kode_jurnal");
+    connect(bt_search_perkiraan, &QPushButton::clicked, this, &Tfr_LapBukuBesarPembantuArsip::bt_search_perkiraanClick);
+    connect(bt_kode_jurnal, &QPushButton::clicked, this, &Tfr_LapBukuBesarPembantuArsip::bt_kode_jurnalClick);
     connect(kd_perk, &QLineEdit::editingFinished, this, &Tfr_LapBukuBesarPembantuArsip::kd_perkExit);
     connect(kode_jurnal, &QLineEdit::editingFinished, this, &Tfr_LapBukuBesarPembantuArsip::kode_jurnalExit);
 }
@@ -386,6 +392,39 @@ void Tfr_LapBukuBesarPembantuArsip::kd_perkExit()
 void Tfr_LapBukuBesarPembantuArsip::kode_jurnalExit()
 {
     knownCode(kode_jurnal, "acc_kode_jurnal", "kode_jurnal", QStringLiteral("Kode Jurnal tersebut tidak ada"));
+}
+
+void Tfr_LapBukuBesarPembantuArsip::bt_search_perkiraanClick()
+{
+    // Header accounts and the accounts kept for the modules may be chosen:
+    // a prefix ledgers every account under it.
+    auto picker = std::make_unique<Tfr_DaftarPerkiraan>(this);
+    picker->setTag(1);
+    ExecModal(*picker);
+    if (picker->Tag() != 2 || picker->MyQDaftarPerkiraan.isEmpty())
+        return;
+    kd_perk->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("kode_perk")).trimmed());
+    nm_perk->setText(picker->MyQDaftarPerkiraan.text(QStringLiteral("nama_perk")).trimmed());
+}
+
+void Tfr_LapBukuBesarPembantuArsip::bt_kode_jurnalClick()
+{
+    auto picker = std::make_unique<Tfr_TemplateMasterData>(this);
+    PickTable = DbName + QStringLiteral(".acc_kode_jurnal");
+    PickKeyField = QStringLiteral("kode_jurnal");
+    PickNameField = QStringLiteral("deskripsi_jurnal");
+    PickActiveField.clear();
+    PickCaption = QStringLiteral("Nama Jurnal");
+    picker->setWindowTitle(QStringLiteral("Data Master Jurnal"));
+    picker->bt_tambah->hide();
+    picker->bt_edit->hide();
+    picker->bt_pilih->show();
+    picker->txt_search->setText(kode_jurnal->text().trimmed());
+    picker->txt_searchChange();
+    picker->setTag(0);
+    ExecModal(*picker);
+    if (picker->Tag() == 2 && !picker->MyQMasterData.isEmpty())
+        kode_jurnal->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
 }
 
 bool Tfr_LapBukuBesarPembantuArsip::beforePrint(Output)

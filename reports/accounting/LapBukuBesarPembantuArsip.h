@@ -29,12 +29,16 @@ public:
     QLineEdit* nm_arsip = nullptr;
     QPushButton* bt_arsip = nullptr;
     QPushButton* bt_lihat_request = nullptr;
+    QPushButton* bt_search_perkiraan = nullptr;
+    QPushButton* bt_kode_jurnal = nullptr;
 
     static const ReportDeclaration& Declaration();
 
 public slots:
     void kd_perkExit();
     void kode_jurnalExit();
+    void bt_search_perkiraanClick();
+    void bt_kode_jurnalClick();
 
 protected:
     bool beforePrint(Output output) override;
