@@ -226,6 +226,28 @@ TEST_F(ArchivedLedger, OfficeScopesFiltersAndEndDates)
     }
 }
 
+// With stored balances on, an office's opening is the branch's stored
+// balance of the last stored date before the period plus the lines after
+// it; an account without a stored balance opens from its lines.
+TEST_F(ArchivedLedger, OpeningFromTheStoredBalance)
+{
+    exec(QStringLiteral("INSERT INTO $DB.neraca_saldo (kode_perk, tgl_laporan, kode_kantor, saldo_akhir, d_or_k) VALUES "
+                        "('201901', '2024-01-10', '001', 1000, 'K'), ('201901', '2024-01-10', '002', 24, 'K')"));
+    SaldoAwalNeraca = true;
+    auto f = open();
+    choose(*f, {"001", false, "2019", QDate(2024, 2, 1), QDate(2024, 6, 30)});
+    f->bt_cetak->click();
+    exec(QStringLiteral("DELETE FROM $DB.neraca_saldo WHERE kode_perk = '201901'"));
+    SaldoAwalNeraca = false;
+    // 1,024 stored for the branch on 10 January, then the live lines after
+    // it up to 31 January at office 001: 100 (15 January) and 7 (20 January).
+    EXPECT_EQ(lines(*f).join(u'\n').toStdString(),
+              QStringList({"201901|8800031|2024-03-05|0.00|30.00|1131.00|1161.00", "201901|8800032|2024-03-05|0.00|20.00|1131.00|1181.00",
+                           "201901|8801011|2024-04-03|0.00|200.00|1131.00|1381.00", "201902|8800033|2024-03-05|0.00|5.00|0.00|5.00"})
+                  .join(u'\n')
+                  .toStdString());
+}
+
 // A period after the archive end: the archive part is empty, so one zero
 // line dated the day before the period comes first; then the live lines.
 TEST_F(ArchivedLedger, PeriodAfterTheArchivePrintsThePlaceholder)
