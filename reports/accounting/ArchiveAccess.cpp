@@ -64,8 +64,8 @@ QString writeRequest(const ArchiveRequestSpec& spec, const QDate& validUntil, co
         return why.isEmpty() ? QStringLiteral("?") : why;
     };
     zdb::SqlQuery ids(&c, QStringLiteral("SELECT %1.get_auto_next_id(%2, 'request_arsip') AS id, "
-                                         "%1.get_auto_next_id(%2, 'flg_otorisasi') AS notice, %1.get_jam() AS jam")
-                              .arg(DbName, c.quote(DbName)));
+                                         "%1.get_auto_next_id(%3, 'flg_otorisasi') AS notice, %1.get_jam() AS jam")
+                              .arg(DbName, c.quote(DbName), c.quote(DbAcc)));
     if (!ids.open())
         return fail(ids.errorText());
     const QString id = ids.text(QStringLiteral("id"));
