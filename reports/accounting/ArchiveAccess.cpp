@@ -130,6 +130,15 @@ void PickArchive(QWidget* owner, QLineEdit* kode_arsip, QLineEdit* nm_arsip)
     nm_arsip->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
 }
 
+QString ArchiveConnectError(const zdb::SqlConnection& session, const zdb::ConnectionSettings& settings)
+{
+    QString why = session.lastError().text();
+    for (const QString& secret : {settings.user, settings.password})
+        if (!secret.isEmpty())
+            why.replace(secret, QStringLiteral("***"));
+    return why;
+}
+
 std::optional<OpenedArchive> OpenArchive(const QString& code)
 {
     try {
@@ -152,13 +161,8 @@ std::optional<OpenedArchive> OpenArchive(const QString& code)
         arsip.disconnect();
         arsip.settings() = s;
         OpenedArchive opened{code.trimmed(), s.database, row.date(QStringLiteral("tgl_akhir_arsip"))};
-        if (!arsip.connect()) {
-            QString why = arsip.lastError().text();
-            for (const QString& secret : {s.user, s.password})
-                if (!secret.isEmpty())
-                    why.replace(secret, QStringLiteral("***"));
-            throw zdb::DbError(why);
-        }
+        if (!arsip.connect())
+            throw zdb::DbError(ArchiveConnectError(arsip, s));
         return opened;
     } catch (const zdb::DbError& e) {
         ShowMsg(2, QStringLiteral("Exception raised with message") + e.message());

@@ -35,6 +35,10 @@ struct OpenedArchive {
 // as "Exception raised with message" and its text; nullopt then.
 std::optional<OpenedArchive> OpenArchive(const QString& code);
 
+// The archive's refusal as it may be shown: the deciphered user name and
+// password of `settings` masked wherever the server's text repeats them.
+QString ArchiveConnectError(const zdb::SqlConnection& session, const zdb::ConnectionSettings& settings);
+
 // What an archive print asks the access check and, when the user agrees,
 // the request it files.
 struct ArchiveRequestSpec {

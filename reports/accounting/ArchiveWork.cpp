@@ -23,7 +23,7 @@ void ConnectArchiveSession(zdb::SqlConnection& session, const zdb::ConnectionSet
 {
     session.settings() = settings;
     if (!session.connect())
-        throw zdb::DbError(QStringLiteral("Exception raised with message") + session.lastError().text());
+        throw zdb::DbError(QStringLiteral("Exception raised with message") + ArchiveConnectError(session, settings));
 }
 
 void ReadArchiveRows(zdb::SqlConnection& c, const QString& sql, int columns, ArchiveRows& into)

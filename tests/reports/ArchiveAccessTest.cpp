@@ -12,6 +12,7 @@
 #include "core/DateUtils.h"
 #include "core/ParamTable.h"
 #include "reports/accounting/ArchiveAccess.h"
+#include "reports/accounting/ArchiveWork.h"
 #include "reports/accounting/rules/ArchiveRules.h"
 #include "security/AuthorisationRequest.h"
 #include "tests/reports/ArchiveFixture.h"
@@ -315,6 +316,38 @@ TEST_F(ArchiveRequests, OpenArchivePointsTheArchiveConnection)
     EXPECT_EQ(read, db.prefix + QStringLiteral("arsip_req|ARQ1"));
     EXPECT_FALSE(OpenArchive(QStringLiteral("99")));
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Exception raised with message")));
+}
+
+// An archive whose login is refused: neither the archive's opening nor a
+// print's own archive session tells the deciphered user name or password.
+TEST_F(ArchiveRequests, RefusedArchiveLoginKeepsItsCredentials)
+{
+    const ztest::TestDb& db = ztest::testDb();
+    const QString user = QStringLiteral("zzarsipuser");
+    const QString password = QStringLiteral("zzArsipSecret9");
+    exec(QStringLiteral("DELETE FROM $DB.sys_koneksi_arsip WHERE id = 82"));
+    exec(QStringLiteral("INSERT INTO $DB.sys_koneksi_arsip (id, deskripsi, host, port, nama_database, user, password, tgl_akhir_arsip) "
+                        "VALUES (82, 'ARSIP 82', %1, %2, %3, %4, %5, '2024-03-31')")
+             .arg(QuotedStr(db.host), QString::number(db.port), QuotedStr(db.prefix + QStringLiteral("arsip_req")),
+                  QuotedStr(EncryptText(user)), QuotedStr(EncryptText(password))));
+    EXPECT_FALSE(OpenArchive(QStringLiteral("82")));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Exception raised with message")));
+    EXPECT_FALSE(answers.anyMessageContains(user));
+    EXPECT_FALSE(answers.anyMessageContains(password));
+
+    zdb::ConnectionSettings refused = dm_qln1->MyCon2.settings();
+    refused.user = user;
+    refused.password = password;
+    zdb::SqlConnection session(QStringLiteral("arsip_probe"));
+    QString why;
+    try {
+        ConnectArchiveSession(session, refused);
+    } catch (const zdb::DbError& e) {
+        why = e.message();
+    }
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Exception raised with message"))) << why.toStdString();
+    EXPECT_FALSE(why.contains(user)) << why.toStdString();
+    EXPECT_FALSE(why.contains(password)) << why.toStdString();
 }
 
 // The user's own requests, newest first, with the archive's and the form's
