@@ -266,6 +266,12 @@ void Tfr_EntryRequestArsip::reject()
 
 bool FileArchiveRequest(QWidget* owner, const ArchiveRequestSpec& spec, int validityDays, const QString& approver)
 {
+    // The head of operations cannot approve his own request: it is not
+    // filed at all rather than addressed to its own maker.
+    if (approver.trimmed() == LoginUserId.trimmed()) {
+        ShowMsg(2, QStringLiteral("Otorisator tidak boleh user yang sama dengan user yang mengajukan...!"));
+        return false;
+    }
     Tfr_EntryRequestArsip f(owner);
     f.key_no->setText(spec.key);
     f.tanggal_akhir->setDate(spec.tgl2);

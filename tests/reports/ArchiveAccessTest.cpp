@@ -251,6 +251,25 @@ TEST_F(ArchiveRequests, NotSentWritesNothing)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.flg_otorisasi WHERE modul = 'REQUEST_ARSIP'")), QStringLiteral("0"));
 }
 
+// The approver himself asking: no request addressed to its own maker is
+// filed, so he can never approve his own access.
+TEST_F(ArchiveRequests, ApproverCannotFileARequestForHimself)
+{
+    loginAs("kabagops", "207", "001", "001");
+    answers.nextQuestion(true);
+    int dialogs = 0;
+    answers.nextModal([&dialogs](QDialog& d) {
+        ++dialogs;
+        return static_cast<Tfr_template&>(d).Tag();
+    });
+    EXPECT_FALSE(CheckArchiveAccess(nullptr, spec()));
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Otorisator tidak boleh user yang sama dengan user yang mengajukan...!")));
+    EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Selanjutnya menunggu approval")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.request_arsip")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.flg_otorisasi WHERE modul = 'REQUEST_ARSIP'")), QStringLiteral("0"));
+}
+
 // A notice the server refuses takes the request with it, and the user is
 // told it failed, never that it waits for approval.
 TEST_F(ArchiveRequests, FailingNoticeLeavesNoRequest)
