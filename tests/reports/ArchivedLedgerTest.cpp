@@ -16,6 +16,7 @@
 #include "reports/accounting/LapBukuBesarPembantuArsip.h"
 #include "reports/accounting/ArchiveAccess.h"
 #include "reports/menu/ReportsMenu.h"
+#include "security/AuthorisationRequest.h"
 #include "tests/reports/ArchiveFixture.h"
 
 using namespace reptest;
@@ -280,10 +281,37 @@ TEST_F(ArchivedLedger, OtherUsersNeedAnApprovedRequest)
     EXPECT_FALSE(f->lastRun());
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(key_no, '|', id_form, '|', id_arsip) FROM $DB.request_arsip")), QStringLiteral("2019|4|83"));
     const QString notice = value(QStringLiteral("SELECT MAX(id) FROM $DB.flg_otorisasi WHERE modul = 'REQUEST_ARSIP'"));
-    ASSERT_TRUE(ztest::testDb().other().run(QStringLiteral("UPDATE %1.flg_otorisasi SET otorisasi='1' WHERE id=%2").arg(DbName, notice)));
+    ASSERT_TRUE(AnswerRequest(notice, QStringLiteral("207"), true, QString()));
     f->bt_cetak->click();
     ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(f->lastRun()->rows.rowCount(), 4);
+}
+
+// A branch user, once the head of operations approved his request, prints
+// "*" as the whole bank: lines and opening over the same offices.
+TEST_F(ArchivedLedger, BranchUserApprovedPrintsAllOfficesWithTheirOpening)
+{
+    loginAs("rpt2", "902", "010", "010");
+    auto f = open();
+    choose(*f, {"*", false, "201901", QDate(2024, 2, 1), QDate(2024, 6, 30)});
+    answers.nextQuestion(true);
+    answers.nextModal([](QDialog& d) {
+        auto& e = static_cast<Tfr_EntryRequestArsip&>(d);
+        e.keterangan->setPlainText(QStringLiteral("audit garut"));
+        e.bt_save->click();
+        return e.Tag();
+    });
+    f->bt_cetak->click();
+    ASSERT_FALSE(f->lastRun());
+    const QString notice = value(QStringLiteral("SELECT MAX(id) FROM $DB.flg_otorisasi WHERE modul = 'REQUEST_ARSIP'"));
+    ASSERT_TRUE(AnswerRequest(notice, QStringLiteral("207"), true, QString()));
+    answers.clear();
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(lines(*f),
+              (QStringList{"201901|8800021|2024-02-10|0.00|50.00|107.00|157.00", "201901|8800031|2024-03-05|0.00|30.00|107.00|187.00",
+                           "201901|8800032|2024-03-05|0.00|20.00|107.00|207.00", "201901|8800041|2024-03-31|10.00|0.00|107.00|197.00",
+                           "201901|8801011|2024-04-03|0.00|200.00|107.00|397.00"}));
 }
 
 // The preview's PDF reads back the lines; a 15-digit amount prints whole.
