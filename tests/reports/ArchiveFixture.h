@@ -5,6 +5,8 @@
 // installation key, as the archive maintenance writes them.
 
 #include "core/Cipher.h"
+#include "reports/accounting/ArchiveAccess.h"
+#include "security/AuthorisationRequest.h"
 #include "tests/reports/ReportsFixture.h"
 
 namespace reptest {
@@ -31,6 +33,27 @@ inline QString makeArchive(const QString& code, const QString& suffix, const QDa
              .arg(code, QuotedStr(QStringLiteral("ARSIP ") + code), QuotedStr(db.host), QString::number(db.port), QuotedStr(schema),
                   QuotedStr(EncryptText(db.user)), QuotedStr(EncryptText(db.password)), QuotedStr(end.toString(Qt::ISODate))));
     return schema;
+}
+
+// Access as the user reaches it: the print refused while the request it
+// files waits, then the head of operations approves it. The answers are
+// cleared for the next print.
+template <class Screen>
+inline void grantArchiveAccess(ztest::ScriptedAnswers& answers, Screen& f)
+{
+    exec(QStringLiteral("DELETE FROM $DB.request_arsip"));
+    answers.nextQuestion(true);
+    answers.nextModal([](QDialog& d) {
+        auto& e = static_cast<Tfr_EntryRequestArsip&>(d);
+        e.keterangan->setPlainText(QStringLiteral("pemeriksaan"));
+        e.bt_save->click();
+        return e.Tag();
+    });
+    f.bt_cetak->click();
+    EXPECT_FALSE(f.lastRun());
+    const QString notice = value(QStringLiteral("SELECT MAX(id) FROM $DB.flg_otorisasi WHERE modul = 'REQUEST_ARSIP'"));
+    EXPECT_TRUE(AnswerRequest(notice, QStringLiteral("207"), true, QString()));
+    answers.clear();
 }
 
 inline void dropArchive(const QString& suffix)

@@ -263,55 +263,36 @@ TEST_F(ArchivedLedger, PeriodAfterTheArchivePrintsThePlaceholder)
     EXPECT_EQ(printed[1], QStringLiteral("2024-04-03|0.00|200.00|8801011"));
 }
 
-// A user outside the privileged groups is asked for a request; once it is
-// approved the ledger prints.
+// A user outside the privileged groups is asked for a request; once the
+// head of operations approved it the ledger prints: a head-office teller
+// his office, a branch user "*" as the whole bank with the opening over
+// the same offices.
 TEST_F(ArchivedLedger, OtherUsersNeedAnApprovedRequest)
 {
-    loginAs("rpt1", "901", "001", "001");
-    auto f = open();
-    choose(*f, {"001", false, "2019", QDate(2024, 2, 1), QDate(2024, 6, 30)});
-    answers.nextQuestion(true);
-    answers.nextModal([](QDialog& d) {
-        auto& e = static_cast<Tfr_EntryRequestArsip&>(d);
-        e.keterangan->setPlainText(QStringLiteral("audit"));
-        e.bt_save->click();
-        return e.Tag();
-    });
-    f->bt_cetak->click();
-    EXPECT_FALSE(f->lastRun());
-    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(key_no, '|', id_form, '|', id_arsip) FROM $DB.request_arsip")), QStringLiteral("2019|4|83"));
-    const QString notice = value(QStringLiteral("SELECT MAX(id) FROM $DB.flg_otorisasi WHERE modul = 'REQUEST_ARSIP'"));
-    ASSERT_TRUE(AnswerRequest(notice, QStringLiteral("207"), true, QString()));
-    f->bt_cetak->click();
-    ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
-    EXPECT_EQ(f->lastRun()->rows.rowCount(), 4);
-}
-
-// A branch user, once the head of operations approved his request, prints
-// "*" as the whole bank: lines and opening over the same offices.
-TEST_F(ArchivedLedger, BranchUserApprovedPrintsAllOfficesWithTheirOpening)
-{
-    loginAs("rpt2", "902", "010", "010");
-    auto f = open();
-    choose(*f, {"*", false, "201901", QDate(2024, 2, 1), QDate(2024, 6, 30)});
-    answers.nextQuestion(true);
-    answers.nextModal([](QDialog& d) {
-        auto& e = static_cast<Tfr_EntryRequestArsip&>(d);
-        e.keterangan->setPlainText(QStringLiteral("audit garut"));
-        e.bt_save->click();
-        return e.Tag();
-    });
-    f->bt_cetak->click();
-    ASSERT_FALSE(f->lastRun());
-    const QString notice = value(QStringLiteral("SELECT MAX(id) FROM $DB.flg_otorisasi WHERE modul = 'REQUEST_ARSIP'"));
-    ASSERT_TRUE(AnswerRequest(notice, QStringLiteral("207"), true, QString()));
-    answers.clear();
-    f->bt_cetak->click();
-    ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
-    EXPECT_EQ(lines(*f),
-              (QStringList{"201901|8800021|2024-02-10|0.00|50.00|107.00|157.00", "201901|8800031|2024-03-05|0.00|30.00|107.00|187.00",
-                           "201901|8800032|2024-03-05|0.00|20.00|107.00|207.00", "201901|8800041|2024-03-31|10.00|0.00|107.00|197.00",
-                           "201901|8801011|2024-04-03|0.00|200.00|107.00|397.00"}));
+    struct Case {
+        const char *user, *id, *office, *chosen, *account;
+        QStringList lines;
+    } const cases[] = {
+        {"rpt1", "901", "001", "001", "2019",
+         {"201901|8800031|2024-03-05|0.00|30.00|107.00|137.00", "201901|8800032|2024-03-05|0.00|20.00|107.00|157.00",
+          "201901|8801011|2024-04-03|0.00|200.00|107.00|357.00", "201902|8800033|2024-03-05|0.00|5.00|0.00|5.00"}},
+        {"rpt2", "902", "010", "*", "201901",
+         {"201901|8800021|2024-02-10|0.00|50.00|107.00|157.00", "201901|8800031|2024-03-05|0.00|30.00|107.00|187.00",
+          "201901|8800032|2024-03-05|0.00|20.00|107.00|207.00", "201901|8800041|2024-03-31|10.00|0.00|107.00|197.00",
+          "201901|8801011|2024-04-03|0.00|200.00|107.00|397.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        loginAs(c.user, c.id, c.office, c.office);
+        auto f = open();
+        choose(*f, {c.chosen, false, c.account, QDate(2024, 2, 1), QDate(2024, 6, 30)});
+        grantArchiveAccess(answers, *f);
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(key_no, '|', id_form, '|', id_arsip, '|', user_id) FROM $DB.request_arsip")),
+                  QString::fromLatin1(c.account) + QStringLiteral("|4|83|") + QString::fromLatin1(c.id));
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(lines(*f), c.lines);
+    }
 }
 
 // The preview's PDF reads back the lines; a 15-digit amount prints whole.

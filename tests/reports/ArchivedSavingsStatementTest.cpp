@@ -98,24 +98,6 @@ protected:
         return f;
     }
 
-    // Access as the user reaches it: a request filed, approved elsewhere.
-    void grantAccess(Tfr_LapRekeningKoranTabunganArsip& f)
-    {
-        exec(QStringLiteral("DELETE FROM $DB.request_arsip"));
-        answers.nextQuestion(true);
-        answers.nextModal([](QDialog& d) {
-            auto& e = static_cast<Tfr_EntryRequestArsip&>(d);
-            e.keterangan->setPlainText(QStringLiteral("pemeriksaan"));
-            e.bt_save->click();
-            return e.Tag();
-        });
-        f.bt_cetak->click();
-        EXPECT_FALSE(f.lastRun());
-        const QString notice = value(QStringLiteral("SELECT MAX(id) FROM $DB.flg_otorisasi WHERE modul = 'REQUEST_ARSIP'"));
-        ASSERT_TRUE(ztest::testDb().other().run(QStringLiteral("UPDATE %1.flg_otorisasi SET otorisasi='1' WHERE id=%2").arg(DbName, notice)));
-        answers.clear();
-    }
-
     QStringList print(Tfr_LapRekeningKoranTabunganArsip& f, const QDate& from, const QDate& to, QString* opening = nullptr)
     {
         f.tgl1->setDate(from);
@@ -133,7 +115,7 @@ protected:
 TEST_F(ArchivedStatement, ArchiveThenLiveRowsAndTheOpeningsSource)
 {
     auto f = open();
-    grantAccess(*f);
+    grantArchiveAccess(answers, *f);
     struct Case {
         const char* name;
         QDate from, to;
@@ -168,7 +150,7 @@ TEST_F(ArchivedStatement, ArchiveThenLiveRowsAndTheOpeningsSource)
 TEST_F(ArchivedStatement, HeldRowsReusedUntilTheEndDateChanges)
 {
     auto f = open();
-    grantAccess(*f);
+    grantArchiveAccess(answers, *f);
     const QStringList march = {"98003|2024-03-20|A3|0.00|50000.00", "98004|2024-03-31|A4|10000.00|0.00",
                                "98101|2024-04-02|L1|300000.00|0.00", "98102|2024-05-10|L2|0.00|25000.00"};
     EXPECT_EQ(print(*f, QDate(2024, 3, 1), QDate(2024, 6, 30)), march);
