@@ -37,7 +37,15 @@ Tdm_qln1::Tdm_qln1(QObject* parent) : QObject(parent)
     MyConArsip.onConnectionLost = [this](zdb::SqlConnection&) { MyCon2ConnectionLost(); };
     MyConReport.onConnectionLost = [this](zdb::SqlConnection&) { MyConReportConnectionLost(); };
     MyCon2.onError = [this](zdb::SqlConnection&, const QString& m) { MyCon2Error(m); };
-    MyConArsip.onError = [this](zdb::SqlConnection&, const QString& m) { MyCon2Error(m); };
+    // The archive's user name and password come deciphered from its row:
+    // a refused login must not write them into the connection log.
+    MyConArsip.onError = [this](zdb::SqlConnection& c, const QString& m) {
+        QString text = m;
+        for (const QString& secret : {c.settings().user, c.settings().password})
+            if (!secret.isEmpty())
+                text.replace(secret, QStringLiteral("***"));
+        MyCon2Error(text);
+    };
     MyConReport.onError = [this](zdb::SqlConnection&, const QString& m) { MyConReportError(m); };
     prepareLookups();
 }

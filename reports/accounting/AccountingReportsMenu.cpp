@@ -1,7 +1,9 @@
 // The menu commands of the accounting reports (Akuntansi > Laporan Akuntansi).
 #include "core/MenuCommands.h"
+#include "reports/accounting/JurnalUmumArsip.h"
 #include "reports/accounting/LapATMR.h"
 #include "reports/accounting/LapArusKas.h"
+#include "reports/accounting/LapBukuBesarPembantuArsip.h"
 #include "reports/accounting/LapLabaRugiHarianComparatif.h"
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
@@ -21,6 +23,14 @@ void RegisterAccountingReportCommands()
     profitLoss.registeredName = QStringLiteral("Laporan Laba Rugi Harian Comparatif");
     profitLoss.modal = false;
     RegisterMenuCommand(profitLoss);
+    // Akuntansi > Jurnal Umum Arsip: shown modally on the business date.
+    MenuCommand journal = ScreenMenuCommand<Tfr_JurnalUmumArsip>("Mfr_JurnalUmumArsip");
+    journal.registeredName = QStringLiteral("Jurnal Umum Arsip");
+    RegisterMenuCommand(journal);
+    // Akuntansi > Buku Besar Harian Pembantu Arsip: shown modally.
+    MenuCommand ledger = ScreenMenuCommand<Tfr_LapBukuBesarPembantuArsip>("Mfr_LapBukuBesarPembantuArsip");
+    ledger.registeredName = QStringLiteral("Laporan Buku Besar Harian Pembantu Arsip");
+    RegisterMenuCommand(ledger);
     // "CAMEL": shown modally.
     MenuCommand atmr = ScreenMenuCommand<Tfr_LapATMR>("Mfr_LapATMR");
     atmr.registeredName = QStringLiteral("Laporan ATMR");

@@ -26,12 +26,14 @@ const QString kStatementJoins = QStringLiteral(
     "FROM {DbName}.tabung tb LEFT JOIN {DbName}.nasabah n ON n.nasabah_id = tb.nasabah_id "
     "LEFT JOIN {DbName}.nasabah n2 ON n2.nasabah_id = tb.nasabah_id_join ");
 
+}  // namespace
+
 // Movements of the account in the period. A deposit (family 100) with a
 // negative amount prints as a withdrawal and a negative withdrawal as a
 // deposit, so that saldo is always setoran - penarikan; other families
 // carry zeros. The transfer codes 601 and 602 are not the customer's
 // movements and stay out (the opening balance keeps them).
-QString statementSql()
+QString SavingsStatementRowsSql()
 {
     return QStringLiteral(
                "SELECT t.tabtrans_id, %1 AS nama_nasabah, tb.no_rekening, k.deskripsi_trans, t.tgl_trans, t.kode_trans, "
@@ -53,7 +55,7 @@ QString statementSql()
 
 // A period without movements prints one empty line dated the start date
 // under the opening balance.
-QString placeholderSql()
+QString SavingsStatementPlaceholderSql()
 {
     return QStringLiteral(
                "SELECT 0 AS tabtrans_id, %1 AS nama_nasabah, tb.no_rekening, '' AS deskripsi_trans, "
@@ -64,13 +66,13 @@ QString placeholderSql()
         .arg(kStatementHolder, kStatementJoins);
 }
 
-QVector<ReportStep> statementSteps()
+QVector<ReportStep> SavingsStatementSteps()
 {
     QVector<ReportStep> steps;
-    const QString rows = statementSql();
+    const QString rows = SavingsStatementRowsSql();
     steps.push_back({QStringLiteral("main"),
                      QStringLiteral("SELECT * FROM (%1) s UNION ALL SELECT * FROM (%2) p WHERE NOT EXISTS (%1) {order}")
-                         .arg(rows, placeholderSql())});
+                         .arg(rows, SavingsStatementPlaceholderSql())});
     // The balance brought forward: every movement before the start date,
     // the transfer codes included.
     ReportStep opening;
@@ -87,6 +89,8 @@ QVector<ReportStep> statementSteps()
                                     "WHERE b.no_rekening = :no_rekening AND b.jumlah - b.jumlah_penarikan > 0 ORDER BY b.id")});
     return steps;
 }
+
+namespace {
 
 const QStringList kStatementOrders{QStringLiteral("ORDER BY tabtrans_id"), QStringLiteral("ORDER BY tgl_trans, kode_trans, tabtrans_id"),
                           QStringLiteral("ORDER BY tgl_trans, kode_trans, kuitansi")};
@@ -143,7 +147,7 @@ const ReportDeclaration& Tfr_LapRekeningKoranTabungan::Declaration()
         d.printKeyInput = QStringLiteral("no_rekening");
         d.printKeyLines = {QStringLiteral("No.Rekening={input:no_rekening}"), QStringLiteral("Nama Nasabah={input:nm_nasabah}"),
                            QStringLiteral("Periode Laporan={tgl1} s/d {tgl2}")};
-        d.steps = statementSteps();
+        d.steps = SavingsStatementSteps();
         d.fragments = [](const ReportRequest& r) {
             const int i = r.inputs.value(QStringLiteral("cb_order_by")).toInt();
             return QHash<QString, QString>{{QStringLiteral("order"), kStatementOrders.value(i, kStatementOrders[1])}};
@@ -155,7 +159,14 @@ const ReportDeclaration& Tfr_LapRekeningKoranTabungan::Declaration()
     return d;
 }
 
-Tfr_LapRekeningKoranTabungan::Tfr_LapRekeningKoranTabungan(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
+Tfr_LapRekeningKoranTabungan::Tfr_LapRekeningKoranTabungan(QWidget* parent)
+    : Tfr_LapRekeningKoranTabungan(Declaration(), QStringLiteral("Rekening Koran Tabungan Periode "), parent)
+{
+}
+
+Tfr_LapRekeningKoranTabungan::Tfr_LapRekeningKoranTabungan(const ReportDeclaration& declaration, const QString& logTitle,
+                                                           QWidget* parent)
+    : Tfr_DeclaredReport(declaration, parent), logTitle_(logTitle)
 {
     no_rekening = findChild<QLineEdit*>(QStringLiteral("no_rekening"));
     nm_nasabah = findChild<QLineEdit*>(QStringLiteral("nm_nasabah"));
@@ -226,7 +237,7 @@ std::optional<ReportRun> Tfr_LapRekeningKoranTabungan::gatherRun(Output output)
     const QString account = no_rekening->text().trimmed();
     const QString period = LongDateId(tgl1->date()) + QStringLiteral(" s/d ") + LongDateId(tgl2->date());
     WriteUserLog(objectName(), true,
-                 QStringLiteral("Rekening Koran Tabungan Periode ") + period + QStringLiteral(" No Rekening ") + account
+                 logTitle_ + period + QStringLiteral(" No Rekening ") + account
                      + QStringLiteral(" Nama Nasabah ") + nm_nasabah->text());
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
     if (!run)

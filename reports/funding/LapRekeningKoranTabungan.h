@@ -27,9 +27,26 @@ public slots:
     void bt_search_rek_tabunganClick();
 
 protected:
+    // The archive screen's family member: its own declaration and log words.
+    Tfr_LapRekeningKoranTabungan(const ReportDeclaration& declaration, const QString& logTitle, QWidget* parent);
+
     std::optional<ReportRun> gatherRun(Output output) override;
     PrintKey printKey() const override;
+
+private:
+    QString logTitle_ = QStringLiteral("Rekening Koran Tabungan Periode ");
 };
+
+// The statement's movements of account :no_rekening from :tgl1 to :tgl2
+// with its columns as printed; {DbName} names the schema read (the live
+// one, or an archive's).
+QString SavingsStatementRowsSql();
+// The one line a period without movements prints (dated :tgl1, zero
+// amounts) for account :no_rekening of the live books.
+QString SavingsStatementPlaceholderSql();
+// The statement's printed rows of the live screen, the balance brought
+// forward and the reserved deposits, as steps of a declaration.
+QVector<ReportStep> SavingsStatementSteps();
 
 // The text of the reserved-deposit message ("Daftar Rincian Titipan
 // Cadangan" ...) for the rows' `keterangan` and `saldo_blokir`; empty when

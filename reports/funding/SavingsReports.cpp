@@ -9,6 +9,7 @@
 #include "reports/funding/LaporanDaftarNasabah.h"
 #include "reports/funding/LapRekapTransaksiTabungan.h"
 #include "reports/funding/LapRekeningKoranTabungan.h"
+#include "reports/funding/LapRekeningKoranTabunganArsip.h"
 #include "reports/funding/LapTransaksiBSS.h"
 #include "reports/funding/LapTransaksiTabungan.h"
 
@@ -30,6 +31,8 @@ void RegisterSavingsReportCommands()
     // Tabungan > Rekening Koran Tabungan.
     registerScreen<Tfr_LapRekeningKoranTabungan>("Mfr_LapRekeningKoranTabungan", "Laporan Rekening Koran Tabungan", false);
     RegisterSavingsStatementOpener();
+    registerScreen<Tfr_LapRekeningKoranTabunganArsip>("Mfr_LapRekeningKoranTabunganArsip", "Laporan Rekening Koran Tabungan Arsip",
+                                                     false);
     // Tabungan > Laporan Tabungan.
     registerScreen<Tfr_LapTransaksiTabungan>("Mfr_LapTransaksiTabungan", "Laporan Transaksi Tabungan", true);
     registerScreen<Tfr_LapRekapTransaksiTabungan>("Mfr_LapRekapTransaksiTabungan", "Laporan Transaksi Tabungan - Rekap", true);

@@ -1,0 +1,25 @@
+#include "ledger/rules/ArchivedLedgerRules.h"
+
+namespace ledger::rules {
+
+LedgerOpening ChooseLedgerOpening(const QString& office, bool storedBalances, const QDate& lastStored, const QDate& tgl1,
+                                  const QDate& tgl2, const QDate& archiveEnd)
+{
+    LedgerOpening o;
+    o.linesTo = tgl1.addDays(-1);
+    o.fromLive = !archiveEnd.isValid() || tgl2 > archiveEnd;
+    if (office.trimmed() == u"*") {
+        o.kind = LedgerOpeningKind::AllOffices;
+    } else if (storedBalances && lastStored.isValid() && lastStored != QDate(1950, 1, 1)) {
+        o.kind = LedgerOpeningKind::StoredSnapshot;
+        o.snapshotDate = lastStored;
+        o.linesFrom = lastStored.addDays(1);
+    } else {
+        o.kind = LedgerOpeningKind::JournalOnly;
+    }
+    return o;
+}
+
+bool IsCashAccount(const QString& kodePerk) { return kodePerk.trimmed().left(3) == u"101"; }
+
+}  // namespace ledger::rules
