@@ -1,5 +1,6 @@
 #include "collection/EntryAssigmentKolektorKolektif.h"
 
+#include "collection/AssignmentLists.h"
 #include "collection/master_All_Assigment.h"
 #include "collection/rules/AssignmentSheet.h"
 #include "core/DateUtils.h"
@@ -137,13 +138,8 @@ void Tfr_EntryAssigmentKolektorKolektif::FormCreate()
 
 void Tfr_EntryAssigmentKolektorKolektif::refreshGrid()
 {
-    if (table_.isEmpty())
+    if (table_.isEmpty() || !collection::OpenAssignmentList(MyQAssigment, DBGrid1))
         return;
-    if (!MyQAssigment.open()) {
-        ShowMsg(2, MyQAssigment.errorText());
-        return;
-    }
-    DBGrid1->setQuery(&MyQAssigment);
     sLabelTotal->setText(QStringLiteral("Total %1 Record").arg(MyQAssigment.rowCount()));
 }
 

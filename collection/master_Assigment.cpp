@@ -1,5 +1,6 @@
 #include "collection/master_Assigment.h"
 
+#include "collection/AssignmentLists.h"
 #include "collection/entryassigmentkolektor.h"
 #include "core/Messages.h"
 #include "core/Rights.h"
@@ -7,39 +8,25 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
 Tfr_master_Assigment::Tfr_master_Assigment(QWidget* parent) : Tfr_template(parent), MyQAssigment(MainConnection())
 {
     setObjectName(QStringLiteral("fr_master_Assigment"));
     setWindowTitle(QStringLiteral("Master Assigment Kolektor"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
     MyQAssigment.setObjectName(QStringLiteral("MyQAssigment"));
     MyQAssigment.setSql(QStringLiteral("SELECT DISTINCT ma.kode_group3, kg.`deskripsi_group3` FROM %1.master_assigment ma "
                                        "INNER JOIN %1.kre_kode_group3 kg ON kg.kode_group3 = ma.kode_group3 &WHERE "
                                        "ORDER BY ma.kode_group3 ASC")
                             .arg(DbName));
-    DBGridEh1 = new zgrid::DataGrid(this);
-    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-    DBGridEh1->setColumns({{QStringLiteral("kode_group3"), QStringLiteral("Kode Kolektor")},
-                           {QStringLiteral("deskripsi_group3"), QStringLiteral("Nama Kolektor")}});
-    DBGridEh1->setLook(SessionGridLook());
-    DBGridEh1->setSearchBox(Edit1);
-    DBGridEh1->setSortMode(zgrid::DataGrid::SortMode::InMemory);
     bt_tambah = ScreenButton(this, "bt_tambah", QStringLiteral("Tambah"));
     bt_edit = ScreenButton(this, "bt_edit", QStringLiteral("Edit"));
     bt_keluar = ScreenButton(this, "bt_keluar", QStringLiteral("&Close"));
     bt_refresh = ScreenButton(this, "bt_refresh", QStringLiteral("Refresh"));
-    auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("Cari"), this));
-    search->addWidget(Edit1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(search);
-    layout->addWidget(DBGridEh1, 1);
-    layout->addLayout(ButtonRow({bt_tambah, bt_edit, bt_refresh, bt_keluar}));
+    const collection::AssignmentList list = collection::MakeAssignmentList(
+        this,
+        {{QStringLiteral("kode_group3"), QStringLiteral("Kode Kolektor")}, {QStringLiteral("deskripsi_group3"), QStringLiteral("Nama Kolektor")}},
+        {bt_tambah, bt_edit, bt_refresh, bt_keluar});
+    Edit1 = list.Edit1;
+    DBGridEh1 = list.DBGridEh1;
     resize(560, 460);
 
     connect(bt_tambah, &QPushButton::clicked, this, &Tfr_master_Assigment::bt_tambahClick);
@@ -56,15 +43,10 @@ void Tfr_master_Assigment::FormCreate()
     if (!DBGridEh1)
         return;
     try {
-        // Everyone else sees the assignments saved from his branch's offices
-        // (the branch of his office: a cash-office user's own office is no
-        // branch code).
+        // Everyone else sees the assignments saved from his branch's offices.
         const bool central = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT"));
         MyQAssigment.setMacro(QStringLiteral("WHERE"),
-                              central ? QString()
-                                      : QStringLiteral("WHERE ma.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE "
-                                                       "kode_cabang = %2)")
-                                            .arg(DbName, QuotedStr(LoginKodeCabang)));
+                              central ? QString() : QStringLiteral("WHERE ") + collection::BranchOfficesCondition());
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         return;
@@ -74,11 +56,7 @@ void Tfr_master_Assigment::FormCreate()
 
 void Tfr_master_Assigment::bt_refreshClick()
 {
-    if (!MyQAssigment.open()) {
-        ShowMsg(2, MyQAssigment.errorText());
-        return;
-    }
-    DBGridEh1->setQuery(&MyQAssigment);
+    collection::OpenAssignmentList(MyQAssigment, DBGridEh1);
 }
 
 void Tfr_master_Assigment::showEntry(const QString& code, const QString& name)

@@ -278,6 +278,22 @@ TEST_F(Assignment, TwoUsersOnOneLoanEndWithTheLaterSave)
     EXPECT_EQ(collectors().value(0), QStringLiteral("001.A.01 K03 K03 K01 K03"));
 }
 
+TEST_F(Assignment, ALoanThatLeftTheUsersOfficeMeanwhileStaysWhereItIs)
+{
+    browse([&](Tfr_master_Assigment& b) {
+        entry(b, "bt_tambah", [&](Tfr_entryassigmentkolektor& e) {
+            e.collectorChosen(QStringLiteral("K03"), QStringLiteral("KOLEKTOR TIGA"));
+            e.tick(QStringLiteral("001.A.01"), true);
+            e.tick(QStringLiteral("001.A.02"), true);
+            // Another branch takes 001.A.02 over while the list is open.
+            exec(QStringLiteral("UPDATE %1.kredit SET kode_kantor = '010' WHERE no_rekening = '001.A.02'").arg(DbName));
+            loantest::click(e, "bt_save");
+        });
+    });
+    EXPECT_EQ(book(), QStringList{"K03 001.A.01 N001.A.01 K01 001"});
+    EXPECT_EQ(collectors(), (QStringList{"001.A.01 K03 K03 K01 K03", "001.A.02 K02 K02 K02 XX", "001.A.03 K01 K01 K01 -"}));
+}
+
 TEST_F(Assignment, AFailureMidwayWritesNothing)
 {
     // The header's update, the script's last statement, fails.
