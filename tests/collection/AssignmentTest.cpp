@@ -106,7 +106,7 @@ protected:
     }
     void SetUp() override
     {
-        for (const char* table : {"master_assigment", "master_all_assigment_kolektor", "kre_nominatif", "kre_nominatif_header", "kredit",
+        for (const char* table : {"master_assigment", "master_all_assigment_kolektor", "kre_nominatif", "kre_nominatif_header", "kredit", "kretrans",
                                   "nasabah", "kre_kode_group3"})
             exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
         exec(QStringLiteral("DELETE FROM %1.kpi_kode_group3").arg(DbReport));
@@ -444,14 +444,21 @@ TEST_F(CollectiveAssignment, TheListShowsTodaysSnapshotLoansOfTheUsersBranch)
         import(f, path);
         save(f);
     });
-    // Today's snapshot holds 001.A.01 and 010.A.01 only.
-    exec(QStringLiteral("INSERT INTO %1.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, ft_hari, kolek_bi) VALUES "
-                        "(CURDATE(), '001.A.01', '001', 12, '2'), (CURDATE(), '010.A.01', '010', 0, '1')")
+    // Today's snapshot, as the server's producer writes it, holds 001.A.01
+    // (its first bill 12 days overdue) and 010.A.01 (nothing billed yet).
+    exec(QStringLiteral("UPDATE %1.kredit SET tgl_realisasi = CURDATE() - INTERVAL 100 DAY WHERE no_rekening IN ('001.A.01', '010.A.01')")
              .arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
+                        "(9101, '001.A.01', '100', CURDATE() - INTERVAL 100 DAY, 0, 1000000, 0), "
+                        "(9102, '010.A.01', '100', CURDATE() - INTERVAL 100 DAY, 0, 1000000, 0), "
+                        "(9103, '001.A.01', '200', CURDATE() - INTERVAL 12 DAY, 1, 100000, 10000)")
+             .arg(DbName));
+    for (const char* rek : {"001.A.01", "010.A.01"})
+        exec(QStringLiteral("CALL %1.sp_bucket_nol_isi(CURDATE(), '%2')").arg(DbReport, QString::fromLatin1(rek)));
     struct Case { const char* user; const char* office; const char* branch; QStringList listed; };
-    const Case cases[] = {{"admin", "001", "001", {"001.A.01 12 2", "010.A.01 0 1"}},
-                          {"akt1", "001", "001", {"001.A.01 12 2"}},  // not an administrator
-                          {"cab10", "010", "010", {"010.A.01 0 1"}}};
+    const Case cases[] = {{"admin", "001", "001", {"001.A.01 12 2 1", "010.A.01 0 1 0"}},
+                          {"akt1", "001", "001", {"001.A.01 12 2 1"}},  // not an administrator
+                          {"cab10", "010", "010", {"010.A.01 0 1 0"}}};
     for (const Case& c : cases) {
         sectest::loginAs(c.user, c.office, c.branch);
         Tfr_master_All_Assigment list;
@@ -459,7 +466,7 @@ TEST_F(CollectiveAssignment, TheListShowsTodaysSnapshotLoansOfTheUsersBranch)
         const zdb::SqlQuery& l = list.MyQAssigment;
         for (int r = 0; r < l.rowCount(); ++r) {
             QStringList cells;
-            for (const char* field : {"NO_REKENING", "ft_hari", "kolek_bi"})
+            for (const char* field : {"NO_REKENING", "ft_hari", "kolek_bi", "ft_tunggakan"})
                 cells << l.value(r, l.fieldIndex(QString::fromLatin1(field))).toString();
             listed << cells.join(u' ');
         }
