@@ -215,8 +215,12 @@ void Tfr_entryassigmentkolektor::bt_saveClick()
         // wait for each other, and the later save wins whole.
         script << QStringLiteral("SELECT no_rekening FROM %1.kredit WHERE no_rekening IN (%2) ORDER BY no_rekening FOR UPDATE")
                       .arg(DbName, accounts);
+        // The book the entry replaces is the part it could list: the
+        // collector's loans that the user's office collects. His loans of
+        // other offices stay in the book.
         if (AssigmentMode == 2)
-            script << QStringLiteral("DELETE FROM %1.master_assigment WHERE kode_group3 = %2").arg(DbName, QuotedStr(editedCollector_));
+            script << QStringLiteral("DELETE FROM %1.master_assigment WHERE kode_group3 = %2 AND %1.get_area_kerja_col(NO_REKENING) = %3")
+                          .arg(DbName, QuotedStr(editedCollector_), QuotedStr(LoginKodeKantor));
         script << QStringLiteral("INSERT INTO %1.master_assigment (kode_group3, NO_REKENING, NASABAH_ID, kode_group3_old, kode_kantor) "
                                  "SELECT %2, kr.no_rekening, kr.nasabah_id, kr.kode_group3, %3 FROM %1.kredit kr "
                                  "WHERE kr.no_rekening IN (%4) AND %1.get_area_kerja_col(kr.no_rekening) = %3 ORDER BY kr.no_rekening "

@@ -259,6 +259,24 @@ TEST_F(Assignment, EditReplacesTheCollectorsBook)
               u"K02");
 }
 
+TEST_F(Assignment, AnEditLeavesTheCollectorsLoansOfOtherOfficesInHisBook)
+{
+    // K03 collects in two branches; the entry of 010 never lists 001's loan,
+    // so its save cannot take it out of the book.
+    add(QStringLiteral("K03"), {"001.A.01"});
+    sectest::loginAs("cab10", "010", "010");
+    add(QStringLiteral("K03"), {"010.A.01"});
+    browse([&](Tfr_master_Assigment& b) {
+        entry(b, "bt_edit", [&](Tfr_entryassigmentkolektor& e) {
+            EXPECT_EQ(e.listedAccounts(), QStringList{"010.A.01"});
+            EXPECT_EQ(e.tickedAccounts(), QStringList{"010.A.01"});
+            loantest::click(e, "bt_save");
+        });
+    });
+    // The re-saved loan's previous collector is the one it had at this save.
+    EXPECT_EQ(book(), (QStringList{"K03 001.A.01 N001.A.01 K01 001", "K03 010.A.01 N010.A.01 K03 010"}));
+}
+
 TEST_F(Assignment, TwoUsersOnOneLoanEndWithTheLaterSave)
 {
     browse([&](Tfr_master_Assigment& b) {
