@@ -19,11 +19,12 @@ namespace {
 // Live loans: principal outstanding (saldo_akhir, which the loan views
 // call pokok_saldo_akhir), collateral not taken over, not written
 // off, not paid off (a paid-off date of 1899-12-30 is the old "none").
+const QString kLiveLoan = QStringLiteral(
+    "kr.saldo_akhir > 0 AND kr.ayda = 0 AND kr.debius = 0 AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30')");
 const QString kLoanSql = QStringLiteral(
     "SELECT ns.`NASABAH_ID`, ns.`NAMA_NASABAH`, kr.`NO_REKENING`, kr.`kode_group3` FROM %1.kredit kr "
-    "INNER JOIN %1.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
-    "WHERE kr.saldo_akhir > 0 AND kr.ayda = 0 AND kr.debius = 0 AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30') "
-    "AND %1.get_area_kerja_col(kr.`NO_REKENING`) = :kantor AND &PROGRAM AND &MODE ORDER BY kr.`NO_REKENING`");
+    "INNER JOIN %1.nasabah ns ON ns.nasabah_id = kr.nasabah_id WHERE ") + kLiveLoan + QStringLiteral(
+    " AND %1.get_area_kerja_col(kr.`NO_REKENING`) = :kantor AND &PROGRAM AND &MODE ORDER BY kr.`NO_REKENING`");
 
 // The group-lending programme's product.
 const QString kToluProduct = QStringLiteral("50");
@@ -119,6 +120,7 @@ void Tfr_entryassigmentkolektor::rebuildList()
     }
     DBGridEh1->setQuery(&MyQKredit);
     DBGridEh1->clearSelection();
+    shownBook_.clear();
     if (collector.isEmpty())
         return;
     zdb::SqlQuery book(MainConnection(), QStringLiteral("SELECT NO_REKENING FROM %1.master_assigment WHERE kode_group3 = :kolektor").arg(DbName));
@@ -128,10 +130,11 @@ void Tfr_entryassigmentkolektor::rebuildList()
         return;
     }
     for (int r = 0; r < book.rowCount(); ++r)
-        tick(book.value(r, 0).toString(), true);
+        if (tick(book.value(r, 0).toString(), true))
+            shownBook_ << QuotedStr(book.value(r, 0).toString());
 }
 
-void Tfr_entryassigmentkolektor::tick(const QString& account, bool on)
+bool Tfr_entryassigmentkolektor::tick(const QString& account, bool on)
 {
     const int column = MyQKredit.fieldIndex(QStringLiteral("NO_REKENING"));
     for (int r = 0; r < MyQKredit.rowCount(); ++r)
@@ -139,8 +142,9 @@ void Tfr_entryassigmentkolektor::tick(const QString& account, bool on)
             DBGridEh1->selectionModel()->select(DBGridEh1->model()->index(r, 0),
                                                 (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
                                                     | QItemSelectionModel::Rows);
-            return;
+            return true;
         }
+    return false;
 }
 
 QStringList Tfr_entryassigmentkolektor::listedAccounts() const
@@ -215,12 +219,16 @@ void Tfr_entryassigmentkolektor::bt_saveClick()
         // wait for each other, and the later save wins whole.
         script << QStringLiteral("SELECT no_rekening FROM %1.kredit WHERE no_rekening IN (%2) ORDER BY no_rekening FOR UPDATE")
                       .arg(DbName, accounts);
-        // The book the entry replaces is the part it could list: the
-        // collector's loans that the user's office collects. His loans of
-        // other offices stay in the book.
+        // The book the entry replaces is the part the user saw: the loans it
+        // showed ticked, and those of his office that are no longer live. The
+        // collector's loans of other offices, of the other programme, or added
+        // by another user while the entry was open stay in the book.
         if (AssigmentMode == 2)
-            script << QStringLiteral("DELETE FROM %1.master_assigment WHERE kode_group3 = %2 AND %1.get_area_kerja_col(NO_REKENING) = %3")
-                          .arg(DbName, QuotedStr(editedCollector_), QuotedStr(LoginKodeKantor));
+            script << QStringLiteral("DELETE FROM %1.master_assigment WHERE kode_group3 IN (%2, %3) AND %1.get_area_kerja_col(NO_REKENING) = %4 "
+                                     "AND (NO_REKENING IN (%5) OR NOT EXISTS (SELECT 1 FROM %1.kredit kr "
+                                     "WHERE kr.no_rekening = %1.master_assigment.NO_REKENING AND %6))")
+                          .arg(DbName, QuotedStr(editedCollector_), c, QuotedStr(LoginKodeKantor),
+                               shownBook_.isEmpty() ? QStringLiteral("NULL") : shownBook_.join(QStringLiteral(", ")), kLiveLoan);
         script << QStringLiteral("INSERT INTO %1.master_assigment (kode_group3, NO_REKENING, NASABAH_ID, kode_group3_old, kode_kantor) "
                                  "SELECT %2, kr.no_rekening, kr.nasabah_id, kr.kode_group3, %3 FROM %1.kredit kr "
                                  "WHERE kr.no_rekening IN (%4) AND %1.get_area_kerja_col(kr.no_rekening) = %3 ORDER BY kr.no_rekening "

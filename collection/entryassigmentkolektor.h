@@ -36,7 +36,7 @@ public:
     // for him with his loans ticked.
     void collectorChosen(const QString& code, const QString& name);
     // Ticks (or unticks) the listed loan of that account.
-    void tick(const QString& account, bool on);
+    bool tick(const QString& account, bool on);  // false when the list does not hold the loan
     // The accounts listed, and those ticked, in list order.
     QStringList listedAccounts() const;
     QStringList tickedAccounts() const;
@@ -53,4 +53,6 @@ protected:
 private:
     void rebuildList();
     QString editedCollector_;
+    // The collector's loans the list showed ticked when it was last read.
+    QStringList shownBook_;
 };

@@ -277,6 +277,28 @@ TEST_F(Assignment, AnEditLeavesTheCollectorsLoansOfOtherOfficesInHisBook)
     EXPECT_EQ(book(), (QStringList{"K03 001.A.01 N001.A.01 K01 001", "K03 010.A.01 N010.A.01 K03 010"}));
 }
 
+TEST_F(Assignment, AnEditKeepsALoanAddedToTheBookWhileItWasOpen)
+{
+    add(QStringLiteral("K03"), {"001.A.01"});
+    browse([&](Tfr_master_Assigment& b) {
+        entry(b, "bt_edit", [&](Tfr_entryassigmentkolektor& e) {
+            EXPECT_EQ(e.tickedAccounts(), QStringList{"001.A.01"});
+            // A second workstation adds 001.A.02 to K03 before this edit saves.
+            AssigmentMode = 1;
+            {
+                Tfr_entryassigmentkolektor other;
+                other.show();
+                other.collectorChosen(QStringLiteral("K03"), QStringLiteral("KOLEKTOR TIGA"));
+                other.tick(QStringLiteral("001.A.02"), true);
+                loantest::click(other, "bt_save");
+            }
+            AssigmentMode = 2;
+            loantest::click(e, "bt_save");
+        });
+    });
+    EXPECT_EQ(book(), (QStringList{"K03 001.A.01 N001.A.01 K03 001", "K03 001.A.02 N001.A.02 K02 001"}));
+}
+
 TEST_F(Assignment, TwoUsersOnOneLoanEndWithTheLaterSave)
 {
     browse([&](Tfr_master_Assigment& b) {
