@@ -1,6 +1,7 @@
 #include "collection/CollectionMenu.h"
 
 #include "collection/BucketZeroNEW.h"
+#include "collection/EntryAssigmentKolektorKolektif.h"
 #include "collection/InformasiKredit.h"
 #include "collection/KPIAO.h"
 #include "collection/KPIARC.h"
@@ -10,6 +11,7 @@
 #include "collection/LapNPLBisnis.h"
 #include "collection/MasterDataAO.h"
 #include "collection/PerubahanKodeAO.h"
+#include "collection/master_Assigment.h"
 #include "core/MenuCommands.h"
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
@@ -72,4 +74,6 @@ void RegisterCollectionMenuCommands()
     RegisterMenuCommand(ScreenMenuCommand<Tfr_PerubahanKodeAO>("Mfr_PerubahanKodeAO"));
     RegisterMenuCommand(codeMasterCommand(2));
     RegisterMenuCommand(codeMasterCommand(3));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_master_Assigment>("Mfr_master_Assigment"));
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_EntryAssigmentKolektorKolektif>("Mfr_EntryAssigmentKolektorKolektif"));
 }

@@ -48,6 +48,12 @@ BEGIN
                  ${DbName}.get_kolek_bi(n.no_rekening, p_tgl) AS kolek, k.tgl_realisasi, k.rekomendasi_ca
             FROM ${DbName}.kre_nominatif n JOIN ${DbName}.kredit k ON k.no_rekening = n.no_rekening
            WHERE n.tgl_laporan = p_tgl AND (p_rek IS NULL OR n.no_rekening = p_rek)) s;
+  -- The snapshot row carries the loan's collector, days past due and class
+  -- of the date too (the collective assignment list shows them).
+  UPDATE ${DbName}.kre_nominatif n
+    JOIN ${DbReport}.bucket_nol b ON b.no_rekening = n.no_rekening AND b.bulan = MONTH(p_tgl) AND b.tahun = YEAR(p_tgl)
+     SET n.kode_group3 = b.kode_group3, n.ft_hari = b.tunggakan_hari, n.kolek_bi = LEFT(IFNULL(b.kolek_bi, 1), 1)
+   WHERE n.tgl_laporan = p_tgl AND (p_rek IS NULL OR n.no_rekening = p_rek);
 END$$
 
 -- A whole month: the report date is the month's last day. Runs outside the
