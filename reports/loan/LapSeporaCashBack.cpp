@@ -163,7 +163,7 @@ QString SeporaCashBackReloadSql(const CashBackReload& r)
     return zdb::bindParameters(text, values, [](const QString& v) { return MainConnection()->quote(v); });
 }
 
-QString RunCashBackReload(zdb::SqlConnection& connection, const QString& sql)
+QString RunCashBackReload(zdb::SqlConnection& connection, const QString& sql, bool* outcomeUnknown)
 {
     // Two users reloading the same loans at once may meet in a deadlock;
     // the loser's transaction is gone whole, so it runs again.
@@ -173,6 +173,8 @@ QString RunCashBackReload(zdb::SqlConnection& connection, const QString& sql)
         if (result.ok || result.errorCode != kDeadlock)
             break;
     }
+    if (outcomeUnknown)
+        *outcomeUnknown = !result.ok && result.connectionLost;
     return result.ok ? QString() : result.error;
 }
 
@@ -433,11 +435,19 @@ void Tfr_LapSeporaCashBack::bt_reloadClick()
     });
     // One upsert in one transaction: the register is either reloaded
     // whole or left as it was.
-    const QString error = RunCashBackReload(*MainConnection(), SeporaCashBackReloadSql(r));
-    if (!error.isEmpty()) {
+    bool unknown = false;
+    const QString error = RunCashBackReload(*MainConnection(), SeporaCashBackReloadSql(r), &unknown);
+    if (!error.isEmpty())
         LogFailedStatement(QStringLiteral("Reload Sepora Cash Back ") + QString::number(r.tahun), error);
+    // A broken connection may have lost the reply to a committed reload:
+    // "unchanged" would then be untrue. The list read again shows what the
+    // server holds, and a second reload of the period writes the same rows.
+    if (unknown)
+        ShowMsg(2, QStringLiteral("Sambungan ke server terputus, hasil Reload Data belum diketahui.\r\n"
+                                  "Daftar dibaca ulang dari server; Reload Data boleh diulang :\r\n")
+                       + error);
+    else if (!error.isEmpty())
         ShowMsg(2, QStringLiteral("Reload Data gagal, data cash back tidak berubah :\r\n") + error);
-    }
     bulanChange();
 }
 

@@ -49,8 +49,9 @@ QString SeporaCashBackReloadSql(const CashBackReload& r);
 namespace zdb { class SqlConnection; }
 // Runs the reload in one transaction on `connection`, again when it lost a
 // deadlock (the server rolled it back whole); the server's error, empty
-// when it committed.
-QString RunCashBackReload(zdb::SqlConnection& connection, const QString& sql);
+// when it committed. `outcomeUnknown` (when given) tells that the connection
+// broke on the way: the server may have committed the reload or not.
+QString RunCashBackReload(zdb::SqlConnection& connection, const QString& sql, bool* outcomeUnknown = nullptr);
 
 class Tfr_LapSeporaCashBack : public Tfr_template {
     Q_OBJECT

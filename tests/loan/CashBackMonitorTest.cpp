@@ -27,6 +27,8 @@
 #include "reports/menu/ReportsMenu.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/reports/ReportsFixture.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
 
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData3.h"
@@ -244,6 +246,47 @@ TEST_F(CashBackMonitor, AnOpenBillIsLateUntilItIsPaid)
     SystemDate = r.today = QDate(2019, 2, 28);
     ASSERT_EQ(RunCashBackReload(*MainConnection(), SeporaCashBackReloadSql(r)), QString());
     EXPECT_EQ(registerRows(), (QStringList{kRegister[4], "CB6|002|24000000.00|0.00|0.00|2019-01-10|-|2019-02-01|22|2000000.00"}));
+}
+
+// The reply to a reload is lost after the server committed it, or its
+// request never arrives: the user is told that the outcome is unknown
+// (never that nothing changed), the list is read again from the server and
+// shows what it holds, and a second reload leaves the register as worked by
+// hand, one row per loan.
+TEST_F(CashBackMonitor, ALostReloadIsReportedAsUnknown)
+{
+    struct Case {
+        const char* name;
+        ztest::FaultProxy::Loss loss;
+        bool applied;
+    } cases[] = {
+        {"replyLost", ztest::FaultProxy::Loss::Reply, true},
+        {"requestLost", ztest::FaultProxy::Loss::Request, false},
+    };
+    const QStringList office001 = {"CB2", "CB1"};
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM %1.sepora_cash_back").arg(DbName));
+        answers.clear();
+        {
+            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+            ztest::MainConnectionThroughProxy through(proxy);
+            open([&](Tfr_LapSeporaCashBack& f) {
+                proxy.loseNext(QStringLiteral("ON DUPLICATE KEY UPDATE last_payment"), c.loss);
+                f.bt_reload->click();
+                EXPECT_EQ(proxy.losses(), 1) << c.name;
+                const QStringList shown = answers.messageTexts();
+                ASSERT_EQ(shown.size(), 1) << c.name << ": " << shown.join(u'|').toStdString();
+                EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Sambungan ke server terputus, hasil Reload Data belum diketahui.")))
+                    << c.name << ": " << shown[0].toStdString();
+                EXPECT_EQ(listed(f), c.applied ? office001 : QStringList()) << c.name;
+                answers.clear();
+                f.bt_reload->click();
+                EXPECT_TRUE(answers.messageTexts().isEmpty()) << c.name << ": " << answers.messageTexts().join(u'|').toStdString();
+                EXPECT_EQ(listed(f), office001) << c.name;
+            });
+        }
+        EXPECT_EQ(registerRows(), kRegister.mid(0, 4)) << c.name;
+    }
 }
 
 // Two users reload one period at the same moment: both commit, and each
