@@ -32,6 +32,9 @@
 
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData3.h"
+#include "platform/sheet/XlsxReader.h"
+
+#include <QTemporaryDir>
 
 namespace cashback {
 
@@ -395,6 +398,46 @@ TEST_F(CashBackMonitor, PrintsReadBackWithFifteenDigitAmounts)
         f.bt_cetak->click();
         EXPECT_EQ(answers.messageTexts(), QStringList{"Maaf, Tidak ada data !"});
     });
+}
+
+// "Export Excel" writes the list as it is shown: the caption and the office
+// in the header lines, the three listed loans once each, the 15-digit loan
+// amount and its cash back whole; a loan not listed is not written.
+TEST_F(CashBackMonitor, ExportReadsBackAsListed)
+{
+    CashBackReload r;
+    r.today = kToday;
+    ASSERT_EQ(RunCashBackReload(*MainConnection(), SeporaCashBackReloadSql(r)), QString());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cashback.xlsx"));
+    open([&](Tfr_LapSeporaCashBack& f) {
+        pickOffice(f, QStringLiteral("*"));
+        answers.clear();
+        answers.nextFileName(file);
+        f.btnExportExcel->click();
+    });
+    QString error;
+    const auto book = zsheet::readXlsx(QFile::exists(file) ? file : file + u'x', &error);
+    ASSERT_TRUE(book && !book->sheets.isEmpty()) << error.toStdString() << answers.messageTexts().join(u'|').toStdString();
+    const zsheet::SheetCells& sheet = book->sheets.front();
+    QStringList lines;
+    QMap<QString, QVariantList> loans;
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+        QStringList cells;
+        for (const QVariant& v : sheet.rows[row])
+            cells << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2) : v.toString());
+        lines << cells.join(u'|');
+        if (!cells.isEmpty() && cells.front().startsWith(QStringLiteral("CB")))
+            loans[cells.front()] << QVariant(cells);
+    }
+    const QString all = lines.join(u'\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("Sepora Cash Back"))) << all.toStdString();
+    EXPECT_EQ(loans.keys(), (QStringList{"CB1", "CB2", "CB5"})) << all.toStdString();
+    for (const QString& account : loans.keys())
+        EXPECT_EQ(loans[account].size(), 1) << account.toStdString();
+    const QStringList cb1 = loans.value(QStringLiteral("CB1")).value(0).toStringList();
+    EXPECT_TRUE(cb1.contains(QStringLiteral("120000000000000.00"))) << cb1.join(u'|').toStdString();
+    EXPECT_TRUE(cb1.contains(QStringLiteral("1200000000000.00"))) << cb1.join(u'|').toStdString();
 }
 
 }  // namespace cashback
