@@ -188,9 +188,10 @@ RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'B')$$
 -- the session's work table `test`: one row per instalment with what the
 -- payments up to the date have paid of it (payments settle instalments in
 -- order, principal and interest each on their own) and its days late,
--- hari_denda: from its due date to the day the payments first covered its
--- principal and interest in full, or to the date while they do not; 0 for
--- an instalment paid by its due date or not yet due. `test` is a temporary
+-- hari_denda: from its due date to the day from which the payments cover
+-- its principal and interest in full up to the date (a cancelled payment's
+-- mirror opens the instalment again), or to the date while they do not; 0
+-- for an instalment paid by its due date or not yet due. `test` is a temporary
 -- table, so every workstation sees its own rows only.
 CREATE OR REPLACE FUNCTION ${DbName}.get_total_denda(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC MODIFIES SQL DATA
@@ -219,13 +220,17 @@ BEGIN
          LEAST(d.bunga, GREATEST(v_bunga - (d.kum_bunga - d.bunga), 0)),
          d.denda, LEAST(d.denda, GREATEST(v_dibayar - (d.kum_denda - d.denda), 0)),
          -- Payments of one day count together: the instalment is paid on
-         -- the first day whose running totals reach its own.
+         -- the first day from which the running totals stay at or above its
+         -- own (the lowest totals of that day and every later one), so a
+         -- payment cancelled later does not leave its bill paid.
          GREATEST(DATEDIFF(COALESCE((SELECT MIN(pp.tgl_trans) FROM (
-                                       SELECT p.tgl_trans, SUM(p.pokok) OVER (ORDER BY p.tgl_trans) AS cum_pokok,
-                                              SUM(p.bunga) OVER (ORDER BY p.tgl_trans) AS cum_bunga
-                                         FROM ${DbName}.kretrans p
-                                        WHERE p.no_rekening = p_rek AND p.my_kode_trans LIKE '3%' AND p.tgl_trans <= p_tgl) pp
-                                      WHERE pp.cum_pokok >= d.kum_pokok AND pp.cum_bunga >= d.kum_bunga), p_tgl),
+                                       SELECT c.tgl_trans, MIN(c.cum_pokok) OVER (ORDER BY c.tgl_trans DESC) AS tetap_pokok,
+                                              MIN(c.cum_bunga) OVER (ORDER BY c.tgl_trans DESC) AS tetap_bunga
+                                         FROM (SELECT p.tgl_trans, SUM(p.pokok) OVER (ORDER BY p.tgl_trans) AS cum_pokok,
+                                                      SUM(p.bunga) OVER (ORDER BY p.tgl_trans) AS cum_bunga
+                                                 FROM ${DbName}.kretrans p
+                                                WHERE p.no_rekening = p_rek AND p.my_kode_trans LIKE '3%' AND p.tgl_trans <= p_tgl) c) pp
+                                      WHERE pp.tetap_pokok >= d.kum_pokok AND pp.tetap_bunga >= d.kum_bunga), p_tgl),
                            d.tgl_trans), 0)
     FROM (SELECT j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, j.denda,
                  SUM(j.pokok) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_pokok,

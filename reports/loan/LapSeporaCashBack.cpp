@@ -120,13 +120,20 @@ QString SeporaCashBackReloadSql(const CashBackReload& r)
         "SUM(j.pokok) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_pokok, "
         "SUM(j.bunga) OVER (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_bunga "
         "FROM {DbName}.kretrans j JOIN calon c ON c.no_rekening = j.no_rekening WHERE j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0), "
-        "bayar AS (SELECT p.no_rekening, p.tgl_trans, "
+        // A bill is paid from the first day whose totals stay at or above
+        // its own through today (the lowest totals of that day and every
+        // later one): a payment cancelled afterwards opens its bill again.
+        "bayar AS (SELECT t.no_rekening, t.tgl_trans, "
+        "MIN(t.kum_pokok) OVER (PARTITION BY t.no_rekening ORDER BY t.tgl_trans DESC) AS kum_pokok, "
+        "MIN(t.kum_bunga) OVER (PARTITION BY t.no_rekening ORDER BY t.tgl_trans DESC) AS kum_bunga FROM ("
+        "SELECT p.no_rekening, p.tgl_trans, "
         "SUM(p.pokok) OVER (PARTITION BY p.no_rekening ORDER BY p.tgl_trans) AS kum_pokok, "
         "SUM(p.bunga) OVER (PARTITION BY p.no_rekening ORDER BY p.tgl_trans) AS kum_bunga "
         "FROM {DbName}.kretrans p JOIN calon c ON c.no_rekening = p.no_rekening "
-        "WHERE p.my_kode_trans LIKE '3%' AND p.tgl_trans <= :today), "
+        "WHERE p.my_kode_trans LIKE '3%' AND p.tgl_trans <= :today) t), "
         // The period's twelve instalments: each paid on the first day the
-        // payments reached it, or still open at today; the worst lateness.
+        // payments reached it for good, or still open at today; the worst
+        // lateness.
         "telat AS (SELECT t.no_rekening, MAX(GREATEST(DATEDIFF(IFNULL(t.lunas, :today), t.tgl_trans), 0)) AS hari "
         "FROM (SELECT b.no_rekening, b.angsuran_ke, b.tgl_trans, MIN(y.tgl_trans) AS lunas FROM tagihan b "
         "LEFT JOIN bayar y ON y.no_rekening = b.no_rekening AND y.kum_pokok >= b.kum_pokok AND y.kum_bunga >= b.kum_bunga "

@@ -21,6 +21,7 @@
 //   CB7 001 product 39 "NEW", CB8 001 below 20,000,000: no candidates.
 // Listed for January 2019 (at most 3 days, paid from the payout date on):
 // CB5, CB2, CB1 (account descending); 3 rows, 1,200,000,480,000.00.
+#include "loan/CancellationStore.h"
 #include "platform/db/SqlConnection.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapSeporaCashBack.h"
@@ -290,6 +291,60 @@ TEST_F(CashBackMonitor, ALostReloadIsReportedAsUnknown)
         }
         EXPECT_EQ(registerRows(), kRegister.mid(0, 4)) << c.name;
     }
+}
+
+// A payment cancelled through the cancellation save no longer pays its
+// bill: CB1's last bill, paid on its due day 10 Jan 2019, is cancelled on
+// 15 Jan. Its bill is open again, so on 31 Jan it is 21 days late, in the
+// register and in get_total_denda's rows alike, and CB1 gets no cash back
+// (its last "payment" is the cancellation's mirror of 15 Jan). Paid again
+// on 20 Jan, the bill is paid from that day: 10 days late, still none. A
+// cancellation redone on the same day leaves the bill paid on time.
+TEST_F(CashBackMonitor, ACancelledPaymentNoLongerPaysItsBill)
+{
+    auto cancelOn = [&](const QString& account, const QDate& paidOn, const QDate& businessDate) {
+        loan::KreCancelRequest c;
+        c.kretrans_id = value(QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300' "
+                                             "AND tgl_trans = %3 AND pokok > 0")
+                                  .arg(DbName, q(account), SqlDate(paidOn)))
+                            .toLongLong();
+        ASSERT_GT(c.kretrans_id, 0);
+        c.kode_kantor = QStringLiteral("001");
+        c.businessDate = businessDate;
+        c.userId = LoginUserId;
+        c.alasan = QStringLiteral("setoran batal");
+        c.otorisasi = value(QStringLiteral("SELECT user_id FROM %1.`user` WHERE `user`='spvkre'").arg(DbName));
+        ASSERT_TRUE(SaveScriptWithRetry(loan::KreCancellationScript(c), QStringLiteral("test")));
+    };
+    auto payLast = [&](const QString& account, const QDate& on) {
+        loan::rules::PaymentRow row = cashInstalmentRow(12);
+        row.no_rekening = account;
+        row.tgl_trans = on;
+        pay(row, rupiah("24000000"));
+    };
+    auto reload = [&] {
+        CashBackReload r;
+        r.kode = QStringLiteral("001");
+        r.today = kToday;
+        ASSERT_EQ(RunCashBackReload(*MainConnection(), SeporaCashBackReloadSql(r)), QString());
+    };
+    auto lateness = [&](const QString& account) {
+        value(QStringLiteral("SELECT %1.get_total_denda(%2, %3)").arg(DbName, q(account), SqlDate(kToday)));
+        return value(QStringLiteral("SELECT hari_denda FROM %1.test WHERE no_rekening = %2 AND angke = 12").arg(DbName, q(account)));
+    };
+    cancelOn(QStringLiteral("CB2"), QDate(2019, 1, 10), QDate(2019, 1, 15));
+    reload();
+    EXPECT_EQ(lateness(QStringLiteral("CB2")), QStringLiteral("21"));
+    EXPECT_EQ(registerRows().value(1), QStringLiteral("CB2|001|24000000.00|0.00|0.00|2019-01-10|-|2019-01-15|21|2000000.00"));
+    payLast(QStringLiteral("CB2"), QDate(2019, 1, 20));
+    reload();
+    EXPECT_EQ(lateness(QStringLiteral("CB2")), QStringLiteral("10"));
+    EXPECT_EQ(registerRows().value(1).section(u'|', 3, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(registerRows().value(1).section(u'|', 8, 8), QStringLiteral("10"));
+    // Cancelled and paid again on the due day itself: on time.
+    cancelOn(QStringLiteral("CB5"), QDate(2019, 1, 10), QDate(2019, 1, 10));
+    payLast(QStringLiteral("CB5"), QDate(2019, 1, 10));
+    EXPECT_EQ(lateness(QStringLiteral("CB5")), QStringLiteral("0"));
 }
 
 // Two users reload one period at the same moment: both commit, and each
