@@ -155,7 +155,9 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(preview);
     RegisterLoanHistoryOpener();
     // Kredit > Sepora Cash Back: the cash-back promotion's register.
-    RegisterMenuCommand(ScreenMenuCommand<Tfr_LapSeporaCashBack>("Mfr_LapSeporaCashBack"));
+    MenuCommand cashBack = ScreenMenuCommand<Tfr_LapSeporaCashBack>("Mfr_LapSeporaCashBack");
+    cashBack.registeredName = QStringLiteral("Laporan Sepora Cash Back");
+    RegisterMenuCommand(cashBack);
     RegisterDailyStatementCommands();
     // Akuntansi > Laporan Internal Akuntansi.
     RegisterInternalAccountingCommand();

@@ -151,7 +151,8 @@ protected:
     }
     void open(const std::function<void(Tfr_LapSeporaCashBack&)>& body)
     {
-        savtest::runFromMenu<Tfr_LapSeporaCashBack>(answers, "Mfr_LapSeporaCashBack", [&](Tfr_LapSeporaCashBack& f) {
+        // With the item's caption, as the main menu passes it.
+        ledgertest::runFromMenu<Tfr_LapSeporaCashBack>(answers, "Mfr_LapSeporaCashBack", "Sepora Cash Back", [&](Tfr_LapSeporaCashBack& f) {
             EXPECT_EQ(f.cb_bulan->currentText(), QStringLiteral("Jan"));
             EXPECT_EQ(f.tahun->value(), 2019);
             body(f);
@@ -387,10 +388,14 @@ TEST_F(CashBackMonitor, TwoReloadsAtOnceLeaveOneRowPerLoan)
 // office chosen; "Riwayat Kredit" opens the current loan's history.
 TEST_F(CashBackMonitor, OfficeScopeAndLoanHistory)
 {
+    // The right check registers the screen under its report title.
+    exec(QStringLiteral("DELETE FROM %1.menu WHERE kd_menu = 'fr_LapSeporaCashBack'").arg(DbName));
     CashBackReload r;
     r.today = kToday;
     ASSERT_EQ(RunCashBackReload(*MainConnection(), SeporaCashBackReloadSql(r)), QString());
     open([&](Tfr_LapSeporaCashBack& f) {
+        EXPECT_EQ(value(QStringLiteral("SELECT nm_menu FROM %1.menu WHERE kd_menu = 'fr_LapSeporaCashBack'").arg(DbName)),
+                  QStringLiteral("Laporan Sepora Cash Back"));
         EXPECT_EQ(f.kode->text(), QStringLiteral("001"));
         EXPECT_EQ(listed(f), (QStringList{"CB2", "CB1"}));
         EXPECT_EQ(pickOffice(f, QStringLiteral("002")), (QStringList{"*", "001", "002"}));
