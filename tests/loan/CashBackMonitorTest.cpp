@@ -260,16 +260,8 @@ TEST_F(CashBackMonitor, AnOpenBillIsLateUntilItIsPaid)
 // hand, one row per loan.
 TEST_F(CashBackMonitor, ALostReloadIsReportedAsUnknown)
 {
-    struct Case {
-        const char* name;
-        ztest::FaultProxy::Loss loss;
-        bool applied;
-    } cases[] = {
-        {"replyLost", ztest::FaultProxy::Loss::Reply, true},
-        {"requestLost", ztest::FaultProxy::Loss::Request, false},
-    };
     const QStringList office001 = {"CB2", "CB1"};
-    for (const Case& c : cases) {
+    for (const ztest::LossCase& c : ztest::kLossCases) {
         exec(QStringLiteral("DELETE FROM %1.sepora_cash_back").arg(DbName));
         answers.clear();
         {
