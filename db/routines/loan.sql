@@ -187,7 +187,11 @@ RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'B')$$
 -- payments, never below 0. As it is read it refills the loan's schedule in
 -- the session's work table `test`: one row per instalment with what the
 -- payments up to the date have paid of it (payments settle instalments in
--- order, principal and interest each on their own). `test` is a temporary
+-- order, principal and interest each on their own) and its days late,
+-- hari_denda: from its due date to the day from which the payments cover
+-- its principal and interest in full up to the date (a cancelled payment's
+-- mirror opens the instalment again), or to the date while they do not; 0
+-- for an instalment paid by its due date or not yet due. `test` is a temporary
 -- table, so every workstation sees its own rows only.
 CREATE OR REPLACE FUNCTION ${DbName}.get_total_denda(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC MODIFIES SQL DATA
@@ -203,17 +207,31 @@ BEGIN
     byr_bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
     denda DECIMAL(20,2) NOT NULL DEFAULT 0,
     byr_denda DECIMAL(20,2) NOT NULL DEFAULT 0,
+    hari_denda INT NOT NULL DEFAULT 0,
     KEY ix_rekening (no_rekening, angke)
   ) ENGINE=MEMORY;
   DELETE FROM ${DbName}.test WHERE no_rekening = p_rek;
   SELECT COALESCE(SUM(pokok), 0), COALESCE(SUM(bunga), 0), COALESCE(SUM(denda + disc_denda), 0)
     INTO v_pokok, v_bunga, v_dibayar
     FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl;
-  INSERT INTO ${DbName}.test (no_rekening, angke, tgl_jt_tempo, pokok, bunga, byr_pokok, byr_bunga, denda, byr_denda)
+  INSERT INTO ${DbName}.test (no_rekening, angke, tgl_jt_tempo, pokok, bunga, byr_pokok, byr_bunga, denda, byr_denda, hari_denda)
   SELECT p_rek, d.angsuran_ke, d.tgl_trans, d.pokok, d.bunga,
          LEAST(d.pokok, GREATEST(v_pokok - (d.kum_pokok - d.pokok), 0)),
          LEAST(d.bunga, GREATEST(v_bunga - (d.kum_bunga - d.bunga), 0)),
-         d.denda, LEAST(d.denda, GREATEST(v_dibayar - (d.kum_denda - d.denda), 0))
+         d.denda, LEAST(d.denda, GREATEST(v_dibayar - (d.kum_denda - d.denda), 0)),
+         -- Payments of one day count together: the instalment is paid on
+         -- the first day from which the running totals stay at or above its
+         -- own (the lowest totals of that day and every later one), so a
+         -- payment cancelled later does not leave its bill paid.
+         GREATEST(DATEDIFF(COALESCE((SELECT MIN(pp.tgl_trans) FROM (
+                                       SELECT c.tgl_trans, MIN(c.cum_pokok) OVER (ORDER BY c.tgl_trans DESC) AS tetap_pokok,
+                                              MIN(c.cum_bunga) OVER (ORDER BY c.tgl_trans DESC) AS tetap_bunga
+                                         FROM (SELECT p.tgl_trans, SUM(p.pokok) OVER (ORDER BY p.tgl_trans) AS cum_pokok,
+                                                      SUM(p.bunga) OVER (ORDER BY p.tgl_trans) AS cum_bunga
+                                                 FROM ${DbName}.kretrans p
+                                                WHERE p.no_rekening = p_rek AND p.my_kode_trans LIKE '3%' AND p.tgl_trans <= p_tgl) c) pp
+                                      WHERE pp.tetap_pokok >= d.kum_pokok AND pp.tetap_bunga >= d.kum_bunga), p_tgl),
+                           d.tgl_trans), 0)
     FROM (SELECT j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, j.denda,
                  SUM(j.pokok) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_pokok,
                  SUM(j.bunga) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_bunga,

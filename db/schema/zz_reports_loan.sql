@@ -26,3 +26,41 @@ CREATE TABLE IF NOT EXISTS ${DbName}.leveling_mb_rekap_level (
 ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS nasabah_id_old VARCHAR(30) NOT NULL DEFAULT '';
 ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS alamat_ktp VARCHAR(510) NOT NULL DEFAULT '';
 ALTER TABLE ${DbName}.nasabah ADD COLUMN IF NOT EXISTS nama_suami_or_istri VARCHAR(100) NOT NULL DEFAULT '';
+
+-- The cash-back promotion's register: one row per loan, written only by the
+-- monitor's reload (an upsert on the account, so that two users reloading
+-- one period together still leave one row per loan). The paid flags and
+-- the update stamp are kept for the payout side, which the monitor only
+-- reads.
+CREATE TABLE IF NOT EXISTS ${DbName}.sepora_cash_back (
+  no_rekening VARCHAR(25) NOT NULL PRIMARY KEY,
+  nasabah_id VARCHAR(30) NOT NULL DEFAULT '',
+  nama_nasabah VARCHAR(100) NOT NULL DEFAULT '',
+  alamat VARCHAR(250) NOT NULL DEFAULT '',
+  tgl_realisasi DATE NULL,
+  jkw INT NOT NULL DEFAULT 0,
+  jkw_tahun INT NOT NULL DEFAULT 0,
+  tgl_jatuh_tempo DATE NULL,
+  tgl_lunas DATE NULL,
+  kode_produk VARCHAR(10) NOT NULL DEFAULT '',
+  status_kredit VARCHAR(30) NOT NULL DEFAULT '',
+  jml_pinjaman DECIMAL(20,2) NOT NULL DEFAULT 0,
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
+  cash_back_periode1 DECIMAL(20,2) NOT NULL DEFAULT 0,
+  cash_back_periode2 DECIMAL(20,2) NOT NULL DEFAULT 0,
+  cash_back_periode3 DECIMAL(20,2) NOT NULL DEFAULT 0,
+  cash_back_periode4 DECIMAL(20,2) NOT NULL DEFAULT 0,
+  tgl_cash_back1_keluar DATE NULL,
+  tgl_cash_back2_keluar DATE NULL,
+  tgl_cash_back3_keluar DATE NULL,
+  tgl_cash_back4_keluar DATE NULL,
+  last_payment DATE NULL,
+  max_due_days INT NOT NULL DEFAULT 0,
+  baki_debet DECIMAL(20,2) NOT NULL DEFAULT 0,
+  status_paid_periode1 SMALLINT NOT NULL DEFAULT 0,
+  status_paid_periode2 SMALLINT NOT NULL DEFAULT 0,
+  status_paid_periode3 SMALLINT NOT NULL DEFAULT 0,
+  status_paid_periode4 SMALLINT NOT NULL DEFAULT 0,
+  last_update TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,
+  KEY ix_kantor (kode_kantor)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

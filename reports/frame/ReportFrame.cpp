@@ -1232,7 +1232,7 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
     preview->SetReport(std::move(pages));
     lastPreview_ = preview;
     previewShown(output, *preview);
-    if (!layout && config_.previewModal) {
+    if (layout ? config_.layoutPreviewModal : config_.previewModal) {
         QApplication::restoreOverrideCursor();
         preview->ShowModalPreview();
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -205,6 +205,9 @@ struct ReportConfig {
     bool printLimit = false;      // MAX_LIMIT_LAPORAN prints per form, key, office, user and period
     bool cashCloseLock = false;   // LOCK_LAP_PASTDUE, TGL_TUTUP_KAS, JAM_TUTUP_KAS
     bool previewModal = false;    // the shared preview waits until it is closed
+    // The layout print's preview too (a list opened modally, whose
+    // windows beside it would take no input until it is closed).
+    bool layoutPreviewModal = false;
 
     QVector<WorkTableSpec> workTables;
     // The report rows are read on the report replica (MyConReport) when one

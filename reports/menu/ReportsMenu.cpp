@@ -26,6 +26,7 @@
 #include "reports/loan/LapNasabahTerbesarAktif.h"
 #include "reports/loan/LapPendapatanBunga.h"
 #include "reports/loan/LapRiwayatKredit.h"
+#include "reports/loan/LapSeporaCashBack.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
 #include "reports/ledger/LapTutupHari.h"
@@ -153,6 +154,10 @@ void RegisterReportsMenuCommands()
     preview.prepare = [](QDialog& screen) { static_cast<Tfr_LapRiwayatKredit&>(screen).setViewOnly(true); };
     RegisterMenuCommand(preview);
     RegisterLoanHistoryOpener();
+    // Kredit > Sepora Cash Back: the cash-back promotion's register.
+    MenuCommand cashBack = ScreenMenuCommand<Tfr_LapSeporaCashBack>("Mfr_LapSeporaCashBack");
+    cashBack.registeredName = QStringLiteral("Laporan Sepora Cash Back");
+    RegisterMenuCommand(cashBack);
     RegisterDailyStatementCommands();
     // Akuntansi > Laporan Internal Akuntansi.
     RegisterInternalAccountingCommand();

@@ -438,15 +438,7 @@ TEST_F(ChangeRequests, TheCheckerLeavingZeroChangesNothing)
 // then starts a new verification.
 TEST_F(ChangeRequests, ALostReplyToTheVerificationIsAskedAboutNotRepeated)
 {
-    struct Case {
-        const char* name;
-        ztest::FaultProxy::Loss loss;
-        bool applied;
-    } cases[] = {
-        {"replyLost", ztest::FaultProxy::Loss::Reply, true},
-        {"requestLost", ztest::FaultProxy::Loss::Request, false},
-    };
-    for (const Case& c : cases) {
+    for (const ztest::LossCase& c : ztest::kLossCases) {
         SetUp();
         loginAs("cs1", "501");
         makeRequest();

@@ -54,4 +54,16 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// The two ways a statement is lost, as rows of a test's table: its reply
+// (the server applied it) or its request (the server never saw it).
+struct LossCase {
+    const char* name;
+    FaultProxy::Loss loss;
+    bool applied;
+};
+inline constexpr LossCase kLossCases[] = {
+    {"replyLost", FaultProxy::Loss::Reply, true},
+    {"requestLost", FaultProxy::Loss::Request, false},
+};
+
 }  // namespace ztest
