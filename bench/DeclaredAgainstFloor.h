@@ -101,3 +101,24 @@ inline BoundSteps BindForLoanBook(const QVector<ReportStep>& declared, const QHa
     };
     return BindDeclaredSteps(declared, value, fragment);
 }
+
+// The month the period reports are read over: March 2024, when the loan
+// book's loans have a bill each and most a payment, the bills of every
+// seventh loan a month behind.
+inline const QString kLoanBookMonthStart = QStringLiteral("2024-03-01");
+inline const QString kLoanBookMonthEnd = QStringLiteral("2024-03-31");
+
+// A floor's text with the schema ({s}), the month's start ({a}) and end
+// ({d}) filled in.
+inline QString LoanBookMonthText(QString sql, const QString& schema)
+{
+    return sql.replace(QStringLiteral("{s}"), schema).replace(QStringLiteral("{d}"), kLoanBookMonthEnd)
+        .replace(QStringLiteral("{a}"), kLoanBookMonthStart);
+}
+
+// The quality class by instalments behind (kolek_dari_frekuensi) over `ft`,
+// an SQL expression of a whole number.
+inline QString LoanBookClassByBills(const QString& ft)
+{
+    return QStringLiteral("CASE WHEN %1 <= 0 THEN 1 WHEN %1 <= 3 THEN 2 WHEN %1 <= 6 THEN 3 WHEN %1 <= 12 THEN 4 ELSE 5 END").arg(ft);
+}

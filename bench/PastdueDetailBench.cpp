@@ -20,8 +20,6 @@ namespace {
 bool g_ready = false;
 const QString kSchema = QStringLiteral("zbench_pdd");
 int g_loans = 100'000;
-const QString kStart = QStringLiteral("2024-03-01");
-const QString kEnd = QStringLiteral("2024-03-31");
 
 bool prepare()
 {
@@ -68,17 +66,12 @@ QString floorSelect()
                "f.pembayaran_bunga, f.jumlah_pokok, f.jumlah_bunga, GREATEST(f.jumlah_pokok + f.jumlah_bunga, 0) AS jumlah_tunggakan, "
                "f.last_payment, IFNULL(cj.deskripsi, '') AS jaminan, LEFT(IFNULL(jb.keterangan, ''), 200) AS janji_bayar, "
                "%1 AS jml_ft, IF(b.tgl_tunggakan IS NULL, 0, DATEDIFF('{d}', b.tgl_tunggakan)) AS jml_ft_hari, "
-               "CASE WHEN %1 <= 0 THEN 1 WHEN %1 <= 3 THEN 2 WHEN %1 <= 6 THEN 3 WHEN %1 <= 12 THEN 4 ELSE 5 END AS kolek_bi, "
+               "%3 AS kolek_bi, "
                "IFNULL(LEFT(g2.deskripsi_group2, 100), '') AS nm_group2 "
                "FROM {s}.kredit kr %2LEFT JOIN {s}.kre_kode_group2 g2 ON g2.kode_group2 = kr.kode_group2 "
                "WHERE kr.no_rekening NOT IN (SELECT no_kontrak FROM {s}.tarikan) AND ")
-               .arg(ft, LoanBookFloorJoins())
+               .arg(ft, LoanBookFloorJoins(), LoanBookClassByBills(ft))
         + LoanBookRunningWhere();
-}
-
-QString floorText(QString sql)
-{
-    return sql.replace(QStringLiteral("{s}"), kSchema).replace(QStringLiteral("{d}"), kEnd).replace(QStringLiteral("{a}"), kStart);
 }
 
 const QStringList kFigures = {
@@ -94,7 +87,8 @@ void BM_PastdueDetail(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     const QHash<QString, QString> inputs{
-        {QStringLiteral("tgl1"), kStart}, {QStringLiteral("tgl2"), kEnd}, {QStringLiteral("flg_tunggakan"), QStringLiteral("0")},
+        {QStringLiteral("tgl1"), kLoanBookMonthStart}, {QStringLiteral("tgl2"), kLoanBookMonthEnd},
+        {QStringLiteral("flg_tunggakan"), QStringLiteral("0")},
         {QStringLiteral("flg_non_lancar"), QStringLiteral("0")}, {QStringLiteral("cb_fid"), QStringLiteral("0")},
         {QStringLiteral("flg_accounting"), QStringLiteral("0")}, {QStringLiteral("cb_kolektibilitas"), QStringLiteral("0")},
         {QStringLiteral("flg_filter_tarikan"), QStringLiteral("0")}, {QStringLiteral("cb_rekap"), QStringLiteral("0")},
@@ -102,8 +96,8 @@ void BM_PastdueDetail(benchmark::State& state)
     };
     BenchFloor floor;
     for (const QString& s : floorSteps())
-        floor.steps << floorText(s);
-    floor.select = floorText(floorSelect());
+        floor.steps << LoanBookMonthText(s, kSchema);
+    floor.select = LoanBookMonthText(floorSelect(), kSchema);
     RunDeclaredAgainstFloor(state, "Past-due detail build and read", g_loans,
                             BindForLoanBook(Tfr_LapPastdueKreditDetail::Declaration().steps, inputs, kSchema), floor, kFigures);
     RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1.tmp_pastdue_detail").arg(kSchema));
