@@ -35,7 +35,7 @@ const QDate kTo(2024, 12, 31);
 const QString kPrefix = QStringLiteral("2");
 const QString kOffice = QStringLiteral("001");
 int g_accounts = 100'000;
-int g_passes = 3;
+int g_passes = 0;
 
 QString expand(QString s)
 {
@@ -97,8 +97,10 @@ bool prepare()
         QStringLiteral("INSERT INTO {a}.perkiraan SELECT * FROM {s}.perkiraan"),
         QStringLiteral("INSERT INTO {a}.`user` SELECT * FROM {s}.`user`"),
         QStringLiteral("INSERT INTO {a}.transaksi_master SELECT * FROM {s}.transaksi_master WHERE tgl_trans <= '2024-06-30'"),
-        QStringLiteral("INSERT INTO {a}.transaksi_detail SELECT td.* FROM {s}.transaksi_detail td JOIN {a}.transaksi_master tm "
-                       "ON tm.trans_id = td.master_id"),
+        // The archive's journals drive the copy of their lines (a million
+        // accounts' book is too big to scan the lines once per journal).
+        QStringLiteral("INSERT INTO {a}.transaksi_detail SELECT STRAIGHT_JOIN td.* FROM {a}.transaksi_master tm "
+                       "JOIN {s}.transaksi_detail td ON td.master_id = tm.trans_id"),
         QStringLiteral("ANALYZE TABLE {s}.transaksi_master, {s}.transaksi_detail, {s}.perkiraan, {a}.transaksi_master, "
                        "{a}.transaksi_detail, {a}.perkiraan"),
     };
@@ -255,10 +257,11 @@ BENCHMARK(BM_ArchivedLedger)->Unit(benchmark::kSecond)->Iterations(1);
 int main(int argc, char** argv)
 {
     g_accounts = BenchSizes(argc, argv, {100'000}).at(0);
-    if (!qEnvironmentVariableIsEmpty("ZENTARA_BENCH_PASSES"))
-        g_passes = std::max(1, qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES"));
+    g_passes = BenchPasses(3);
+    // The sizes are this benchmark's own arguments, not the library's.
     int benchArgc = 1;
     const int rc = RunDbBenchmarks(benchArgc, argv, kSchema, g_ready, prepare);
+    // The archive is a schema of its own beside the bench schema.
     if (dm_qln1)
         dm_qln1->MyCon2.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kArchive));
     return rc;
