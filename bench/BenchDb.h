@@ -182,6 +182,14 @@ inline std::vector<int> BenchSizes(int argc, char** argv, std::vector<int> defau
     return sizes.empty() ? defaults : sizes;
 }
 
+// The passes a benchmark makes of each path: ZENTARA_BENCH_PASSES, else
+// `fallback`; at least one.
+inline int BenchPasses(int fallback)
+{
+    return qEnvironmentVariableIsEmpty("ZENTARA_BENCH_PASSES") ? fallback
+                                                              : std::max(1, qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES"));
+}
+
 inline void DropBenchSchema(const QString& schema)
 {
     if (dm_qln1) {
