@@ -1,5 +1,6 @@
 #include "collection/GrafikBucket.h"
 
+#include "collection/ChartPrint.h"
 #include "collection/rules/BucketRules.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -13,8 +14,6 @@
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -253,22 +252,4 @@ QList<std::pair<QString, QList<double>>> Tfr_GrafikBucket::Bars() const
     return out;
 }
 
-void Tfr_GrafikBucket::bt_printClick()
-{
-    if (!ShowMsg(3, QStringLiteral("Cetak grafik ke printer ?")))
-        return;
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) {
-        ShowMsg(2, QStringLiteral("Printer default tidak ditemukan, grafik tidak dapat dicetak !"));
-        return;
-    }
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        ShowMsg(2, QStringLiteral("Printer tidak dapat dibuka, grafik tidak dapat dicetak !"));
-        return;
-    }
-    DBChart1->render(&painter);
-    painter.end();
-}
+void Tfr_GrafikBucket::bt_printClick() { collection::PrintChart(DBChart1, Printer); }

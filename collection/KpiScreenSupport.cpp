@@ -7,6 +7,7 @@
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/GridSettings.h"
 #include "core/pickers/InformasiProfileNasabah.h"
 #include "loan/BackOfficeSupport.h"
 #include "platform/db/SqlScript.h"
