@@ -1,6 +1,6 @@
 #include "collection/GrafikBucket.h"
 
-#include "collection/ChartPrint.h"
+#include "collection/ChartSupport.h"
 #include "collection/rules/BucketRules.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -14,7 +14,6 @@
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 using namespace collection::rules;
@@ -48,11 +47,7 @@ Tfr_GrafikBucket::Tfr_GrafikBucket(QWidget* parent) : Tfr_template(parent), MyQB
                      .arg(DbName, shares));
     MyQKodeAreaKerja.setSql(OfficeListSql(DbName));
 
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    DBChart1 = new QChartView(chart, this);
-    DBChart1->setObjectName(QStringLiteral("DBChart1"));
-    DBChart1->setRenderHint(QPainter::Antialiasing);
+    DBChart1 = collection::MakeChartView(this);
     bulan = new QComboBox(this);
     bulan->setObjectName(QStringLiteral("bulan"));
     bulan->addItems(MonthCaptions());
@@ -195,11 +190,8 @@ void Tfr_GrafikBucket::RunChart()
     MyQBZ.setMacro(QStringLiteral("WHERE"), where);
     MyQBZ.setMacro(QStringLiteral("WHERE2"), where2);
     QChart* chart = DBChart1->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
-    chart->setTitle(QStringLiteral("Grafik Bucket ") + cb_kantorGrafik->currentText() + QStringLiteral(" Per ") + bulan->currentText()
-                    + u'-' + y);
+    collection::ClearChart(chart, QStringLiteral("Grafik Bucket ") + cb_kantorGrafik->currentText() + QStringLiteral(" Per ")
+                               + bulan->currentText() + u'-' + y);
     if (!MyQBZ.open()) {
         ShowMsg(2, MyQBZ.errorText());
         return;
@@ -219,16 +211,7 @@ void Tfr_GrafikBucket::RunChart()
     }
     series->setLabelsVisible(true);
     series->setLabelsFormat(QStringLiteral("@value %"));
-    chart->addSeries(series);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(offices);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    auto* values = new QValueAxis;
-    values->setRange(0, 100);
-    values->setLabelFormat(QStringLiteral("%d %%"));
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
+    collection::AddPercentBars(chart, series, offices);
 }
 
 QString Tfr_GrafikBucket::ChartTitle() const { return DBChart1->chart()->title(); }

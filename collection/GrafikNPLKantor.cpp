@@ -1,13 +1,12 @@
 #include "collection/GrafikNPLKantor.h"
 
-#include "collection/ChartPrint.h"
+#include "collection/ChartSupport.h"
 #include "core/Messages.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 
-#include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
@@ -15,7 +14,6 @@
 #include <QPainter>
 #include <QStackedBarSeries>
 #include <QBarSet>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,11 +50,7 @@ Tfr_GrafikNPLKantor::Tfr_GrafikNPLKantor(QWidget* parent) : Tfr_template(parent)
                                         "nama_database FROM %1.app_kode_kantor &WHERE) o ORDER BY kode_kantor")
                              .arg(DbName));
 
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    DBChart1 = new QChartView(chart, this);
-    DBChart1->setObjectName(QStringLiteral("DBChart1"));
-    DBChart1->setRenderHint(QPainter::Antialiasing);
+    DBChart1 = collection::MakeChartView(this);
     combo_tahun = new QComboBox(this);
     combo_tahun->setObjectName(QStringLiteral("combo_tahun"));
     cb_kantorGrafik = new QComboBox(this);
@@ -167,10 +161,7 @@ void Tfr_GrafikNPLKantor::combo_tahunChange()
     MyQNPL.setMacro(QStringLiteral("GROUPBY"), QString());
 
     QChart* chart = DBChart1->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
-    chart->setTitle(QStringLiteral("Grafik NPL ") + cb_kantorGrafik->currentText() + QStringLiteral(" Tahun ") + year);
+    collection::ClearChart(chart, QStringLiteral("Grafik NPL ") + cb_kantorGrafik->currentText() + QStringLiteral(" Tahun ") + year);
     if (!MyQNPL.open()) {
         ShowMsg(2, MyQNPL.errorText());
         return;
@@ -195,17 +186,8 @@ void Tfr_GrafikNPLKantor::combo_tahunChange()
             *set << (at == m ? ratio : 0.0);
         series->append(set);
     }
-    chart->addSeries(series);
     chart->legend()->setVisible(false);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(months);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    auto* values = new QValueAxis;
-    values->setRange(0, 100);
-    values->setLabelFormat(QStringLiteral("%d %%"));
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
+    collection::AddPercentBars(chart, series, months);
 }
 
 QString Tfr_GrafikNPLKantor::ChartTitle() const { return DBChart1->chart()->title(); }

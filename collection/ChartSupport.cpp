@@ -1,13 +1,16 @@
-#include "collection/ChartPrint.h"
+#include "collection/ChartSupport.h"
 
 #include "core/Messages.h"
 
+#include <QAbstractBarSeries>
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QChartView>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QValueAxis>
 
 namespace collection {
 
@@ -15,6 +18,38 @@ namespace {
 // Width in scene units at which a printed chart is laid out.
 constexpr double kPrintWidth = 1400;
 }  // namespace
+
+QChartView* MakeChartView(QWidget* parent)
+{
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(QStringLiteral("DBChart1"));
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+void ClearChart(QChart* chart, const QString& title)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    chart->setTitle(title);
+}
+
+void AddPercentBars(QChart* chart, QAbstractBarSeries* series, const QStringList& categories)
+{
+    chart->addSeries(series);
+    auto* names = new QBarCategoryAxis;
+    names->append(categories);
+    chart->addAxis(names, Qt::AlignBottom);
+    series->attachAxis(names);
+    auto* values = new QValueAxis;
+    values->setRange(0, 100);
+    values->setLabelFormat(QStringLiteral("%d %%"));
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
+}
 
 void PrintChart(QChartView* chart, std::unique_ptr<QPrinter>& printer)
 {
