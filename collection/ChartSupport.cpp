@@ -1,16 +1,23 @@
 #include "collection/ChartSupport.h"
 
 #include "core/Messages.h"
+#include "core/Statements.h"
+#include "core/pickers/GridSettings.h"
+#include "platform/db/SqlQuery.h"
 
 #include <QAbstractBarSeries>
 #include <QBarCategoryAxis>
 #include <QChart>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGraphicsLayout>
+#include <QHBoxLayout>
 #include <QChartView>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QValueAxis>
+#include <QVBoxLayout>
 
 namespace collection {
 
@@ -27,6 +34,50 @@ QChartView* MakeChartView(QWidget* parent)
     view->setObjectName(QStringLiteral("DBChart1"));
     view->setRenderHint(QPainter::Antialiasing);
     return view;
+}
+
+void ArrangeChartScreen(QDialog* screen, QChartView* chart, const QList<QWidget*>& choices, const QList<QWidget*>& buttons)
+{
+    auto* bar = new QHBoxLayout;
+    for (QWidget* w : choices)
+        bar->addWidget(w);
+    bar->addStretch(1);
+    for (QWidget* w : buttons)
+        bar->addWidget(w);
+    auto* layout = new QVBoxLayout(screen);
+    layout->addWidget(chart, 1);
+    layout->addLayout(bar);
+    screen->resize(1000, 620);
+}
+
+void FillChartYears(QComboBox* years, const QString& table, int upTo)
+{
+    years->clear();
+    try {
+        zdb::SqlQuery q(MainConnection(), StatementPrefix()
+                                              + QStringLiteral("SELECT DISTINCT tahun FROM %1 WHERE tahun is not null and tahun <= %2 ORDER BY tahun")
+                                                    .arg(table)
+                                                    .arg(upTo));
+        q.openOrThrow();
+        for (q.first(); !q.eof(); q.next())
+            years->addItem(q.text(QStringLiteral("tahun")));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
+    if (years->count() == 0)
+        years->addItem(QString::number(upTo));
+    years->setCurrentIndex(years->count() - 1);
+}
+
+void ChooseOffice(QComboBox* offices, const QString& office)
+{
+    const int at = offices->findData(office);
+    if (at >= 0) {
+        offices->setCurrentIndex(at);
+        return;
+    }
+    offices->addItem(QString(), office);
+    offices->setCurrentIndex(offices->count() - 1);
 }
 
 void ClearChart(QChart* chart, const QString& title)

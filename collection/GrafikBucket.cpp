@@ -12,9 +12,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QHBoxLayout>
 #include <QPainter>
-#include <QVBoxLayout>
 
 using namespace collection::rules;
 
@@ -63,20 +61,10 @@ Tfr_GrafikBucket::Tfr_GrafikBucket(QWidget* parent) : Tfr_template(parent), MyQB
     flg_konsolidasi->setEnabled(false);
     bt_print = ScreenButton(this, "bt_print", QStringLiteral("&Print"));
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Close"));
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Periode Tahun"), this));
-    bar->addWidget(bulan);
-    bar->addWidget(combo_tahun);
-    bar->addWidget(LabelKodeKantor);
-    bar->addWidget(cb_kantorGrafik);
-    bar->addWidget(flg_konsolidasi);
-    bar->addStretch(1);
-    bar->addWidget(bt_print);
-    bar->addWidget(bt_close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(DBChart1, 1);
-    layout->addLayout(bar);
-    resize(1000, 620);
+    collection::ArrangeChartScreen(this, DBChart1,
+                                   {new QLabel(QStringLiteral("Periode Tahun"), this), bulan, combo_tahun, LabelKodeKantor, cb_kantorGrafik,
+                                    flg_konsolidasi},
+                                   {bt_print, bt_close});
     connect(bulan, &QComboBox::currentIndexChanged, this, &Tfr_GrafikBucket::RunChart);
     connect(combo_tahun, &QComboBox::currentIndexChanged, this, &Tfr_GrafikBucket::RunChart);
     connect(flg_konsolidasi, &QCheckBox::clicked, this, &Tfr_GrafikBucket::RunChart);
@@ -114,30 +102,14 @@ void Tfr_GrafikBucket::Open(const QString& office, bool privileged, int month, i
         cb_kantorGrafik->clear();
         for (MyQKodeAreaKerja.first(); !MyQKodeAreaKerja.eof(); MyQKodeAreaKerja.next())
             cb_kantorGrafik->addItem(MyQKodeAreaKerja.text(QStringLiteral("nama_area_kerja")), MyQKodeAreaKerja.text(QStringLiteral("kode_area_kerja")));
-        zdb::SqlQuery years(MainConnection(), StatementPrefix()
-                                                  + QStringLiteral("SELECT DISTINCT tahun FROM %1 WHERE tahun is not null and tahun <= %2 ORDER BY tahun")
-                                                        .arg(table_)
-                                                        .arg(year));
-        years.openOrThrow();
-        combo_tahun->clear();
-        for (years.first(); !years.eof(); years.next())
-            combo_tahun->addItem(years.text(QStringLiteral("tahun")));
-        if (combo_tahun->count() == 0)
-            combo_tahun->addItem(QString::number(year));
-        combo_tahun->setCurrentIndex(combo_tahun->count() - 1);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+    collection::FillChartYears(combo_tahun, table_, year);
     bulan->setCurrentIndex(month - 1);
     // The handed-over office stays the chart's office even when the list
     // does not offer it (its text in the title is then empty).
-    const int at = cb_kantorGrafik->findData(office);
-    if (at >= 0) {
-        cb_kantorGrafik->setCurrentIndex(at);
-    } else {
-        cb_kantorGrafik->addItem(QString(), office);
-        cb_kantorGrafik->setCurrentIndex(cb_kantorGrafik->count() - 1);
-    }
+    collection::ChooseOffice(cb_kantorGrafik, office);
     cb_kantorGrafikClick();
 }
 

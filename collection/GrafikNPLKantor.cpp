@@ -9,12 +9,10 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QStackedBarSeries>
 #include <QBarSet>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -63,19 +61,10 @@ Tfr_GrafikNPLKantor::Tfr_GrafikNPLKantor(QWidget* parent) : Tfr_template(parent)
     flg_konsolidasi->setEnabled(false);
     bt_print = ScreenButton(this, "bt_print", QStringLiteral("&Print"));
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Close"));
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Periode Tahun"), this));
-    bar->addWidget(combo_tahun);
-    bar->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this));
-    bar->addWidget(cb_kantorGrafik);
-    bar->addWidget(flg_konsolidasi);
-    bar->addStretch(1);
-    bar->addWidget(bt_print);
-    bar->addWidget(bt_close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(DBChart1, 1);
-    layout->addLayout(bar);
-    resize(1000, 620);
+    collection::ArrangeChartScreen(this, DBChart1,
+                                   {new QLabel(QStringLiteral("Periode Tahun"), this), combo_tahun, new QLabel(QStringLiteral("Kode Kantor"), this),
+                                    cb_kantorGrafik, flg_konsolidasi},
+                                   {bt_print, bt_close});
     connect(combo_tahun, &QComboBox::currentIndexChanged, this, &Tfr_GrafikNPLKantor::combo_tahunChange);
     connect(flg_konsolidasi, &QCheckBox::clicked, this, &Tfr_GrafikNPLKantor::combo_tahunChange);
     connect(cb_kantorGrafik, &QComboBox::activated, this, &Tfr_GrafikNPLKantor::cb_kantorGrafikClick);
@@ -127,13 +116,7 @@ void Tfr_GrafikNPLKantor::OpenOfficeList(const QString& where)
 void Tfr_GrafikNPLKantor::SetOffice(const QString& office)
 {
     const QSignalBlocker block(cb_kantorGrafik);
-    const int at = cb_kantorGrafik->findData(office);
-    if (at >= 0) {
-        cb_kantorGrafik->setCurrentIndex(at);
-        return;
-    }
-    cb_kantorGrafik->addItem(QString(), office);
-    cb_kantorGrafik->setCurrentIndex(cb_kantorGrafik->count() - 1);
+    collection::ChooseOffice(cb_kantorGrafik, office);
 }
 
 void Tfr_GrafikNPLKantor::cb_kantorGrafikClick()
@@ -210,25 +193,12 @@ void Tfr_GrafikNPLKantor::bt_printClick() { collection::PrintChart(DBChart1, Pri
 
 void OpenGrafikNPLKantor(const QString& office, const QDate& businessDate, QWidget* owner)
 {
-    const QString year = QString::number(businessDate.year());
     Tfr_GrafikNPLKantor* f = fr_GrafikNPLKantor ? fr_GrafikNPLKantor : new Tfr_GrafikNPLKantor(owner);
     if (!nplChartPrivileged())
         f->OpenOfficeList(QStringLiteral("WHERE kode_cabang=") + QuotedStr(office));
     {
         const QSignalBlocker block(f->combo_tahun);
-        f->combo_tahun->clear();
-        try {
-            zdb::SqlQuery years(MainConnection(), QStringLiteral("SELECT DISTINCT tahun FROM %1.status_npl WHERE tahun is not null and tahun <= %2 ORDER BY tahun")
-                                                      .arg(DbName, year));
-            years.openOrThrow();
-            for (years.first(); !years.eof(); years.next())
-                f->combo_tahun->addItem(years.text(QStringLiteral("tahun")));
-        } catch (const zdb::DbError& e) {
-            ShowMsg(2, e.message());
-        }
-        if (f->combo_tahun->count() == 0)
-            f->combo_tahun->addItem(year);
-        f->combo_tahun->setCurrentIndex(f->combo_tahun->count() - 1);
+        collection::FillChartYears(f->combo_tahun, DbName + QStringLiteral(".status_npl"), businessDate.year());
     }
     f->SetOffice(office);
     f->cb_kantorGrafikClick();
