@@ -109,8 +109,10 @@ void Tfr_GrafikNPLKantor::OpenOfficeList(const QString& where)
         cb_kantorGrafik->addItem(MyQKodeKantor.text(QStringLiteral("nama_kantor")), MyQKodeKantor.text(QStringLiteral("kode_kantor")));
         cb_kantorGrafik->setItemData(cb_kantorGrafik->count() - 1, MyQKodeKantor.text(QStringLiteral("kode_cabang")), kNplBranchRole);
     }
-    if (!office.isEmpty())
-        SetOffice(office);
+    // Only an office the new list offers stays chosen: the one chosen at
+    // creation (the user's own branch) is no office of another branch's list.
+    if (const int at = cb_kantorGrafik->findData(office); at >= 0)
+        cb_kantorGrafik->setCurrentIndex(at);
 }
 
 void Tfr_GrafikNPLKantor::SetOffice(const QString& office)

@@ -220,6 +220,48 @@ TEST_F(NplChart, AnOrdinaryUserSeesTheOpenersBranchOnly)
     EXPECT_TRUE(shown);
 }
 
+// Through the panel as each kind of user opens it: the office list holds
+// "*" and the offices of the panel's branch, nothing more, and the chart
+// starts on that branch alone. A user who may close any branch but is not
+// privileged on the chart chooses another branch than his own; a cash
+// office's user closes his own branch.
+TEST_F(NplChart, ThePanelsUsersSeeThePanelsBranchOnly)
+{
+    struct Case {
+        const char* user;
+        const char* userId;
+        const char* group;
+        const char* office;
+        const char* branch;
+        const char* panelOffice;
+        QStringList offices;
+        Bars expected;
+    };
+    const Case cases[] = {
+        {"aom1", "901", "AOM", "001", "001", "010", {"*", "010"}, bars({{1, 0.0}, {2, 50.0}})},
+        {"kas9", "902", "OPERASIONAL", "002", "001", "001", {"*", "001", "002"}, bars({{1, 20.0}, {2, 0.0}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        exec(QStringLiteral("REPLACE INTO %1.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, kd_cabang, flg_block, "
+                            "tgl_expired) VALUES (%2, %3, 'PENGGUNA UJI', '', '0', '1', %4, %5, 'N', DATE_ADD(CURDATE(), INTERVAL 1 YEAR))")
+                 .arg(DbName, q(QString::fromLatin1(c.user)), q(QString::fromLatin1(c.userId)), q(QString::fromLatin1(c.group)),
+                      q(QString::fromLatin1(c.branch))));
+        ledgertest::grant(c.user, "fr_ProsesTutupHari");
+        ledgertest::loginAs(c.user, c.office, c.branch);
+        openFromPanel(QString::fromLatin1(c.panelOffice), [&](Tfr_GrafikNPLKantor& f) {
+            QStringList offices;
+            for (int i = 0; i < f.cb_kantorGrafik->count(); ++i)
+                offices << f.cb_kantorGrafik->itemData(i).toString();
+            EXPECT_EQ(offices, c.offices);
+            EXPECT_EQ(f.cb_kantorGrafik->currentData().toString(), QString::fromLatin1(c.panelOffice));
+            EXPECT_EQ(f.Bars(), c.expected);
+        });
+        exec(QStringLiteral("DELETE FROM %1.trust WHERE `user`=%2").arg(DbName, q(QString::fromLatin1(c.user))));
+        exec(QStringLiteral("DELETE FROM %1.`user` WHERE `user`=%2").arg(DbName, q(QString::fromLatin1(c.user))));
+    }
+}
+
 TEST_F(NplChart, PrintsTheChartOnlyWhenAskedTo)
 {
     QTemporaryDir dir;
