@@ -139,6 +139,68 @@ TEST_F(NplChart, TheProducerSumsTheMonthsOutstandingPerOfficeAndClassOfLoansOnTh
     EXPECT_FALSE(dm_qln1->MyCon2.run(QStringLiteral("CALL %1.sp_status_npl_bulan(2024, 13)").arg(DbName)));
 }
 
+// The chain as the server runs it at the month's end: loans with their
+// bills and payments, the month's arrears snapshot, then the chart's
+// figures, read by the chart. Loans of 1,200,000 from 1 November 2023 with
+// bills of 100,000 principal and 10,000 interest on 1 December, 1 January
+// and 1 February: one pays all three (900,000 current), one the first only
+// (1,100,000, 59 days), the cash office's none (1,200,000, 90 days).
+TEST_F(NplChart, ChartsTheFiguresTheMonthsSnapshotGives)
+{
+    const auto clearLoans = [] {
+        exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening LIKE '00_.K.2_'").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.kredit WHERE no_rekening LIKE '00_.K.2_'").arg(DbName));
+    };
+    clearLoans();
+    exec(QStringLiteral("DELETE FROM %1.kre_nominatif").arg(DbName));
+    exec(QStringLiteral("DELETE FROM %1.bucket_nol").arg(DbReport));
+    exec(QStringLiteral("DELETE FROM %1.status_npl").arg(DbName));
+    struct Loan {
+        const char* rek;
+        const char* office;
+        int paid;
+    };
+    int id = 9800;
+    for (const Loan& l : {Loan{"001.K.20", "001", 3}, Loan{"001.K.21", "001", 1}, Loan{"002.K.22", "002", 0}}) {
+        const QString rek = q(QString::fromLatin1(l.rek));
+        exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, verifikasi) "
+                            "VALUES (%2, 'N001', %3, '2023-11-01', '2024-10-01', 1200000, 1)")
+                 .arg(DbName, rek, q(QString::fromLatin1(l.office))));
+        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
+                            "(%3, %2, '100', '2023-11-01', 0, 1200000, 0)")
+                 .arg(DbName, rek)
+                 .arg(id++));
+        const char* const due[] = {"2023-12-01", "2024-01-01", "2024-02-01"};
+        for (int n = 0; n < 3; ++n) {
+            exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
+                                "(%3, %2, '200', %4, %5, 100000, 10000)")
+                     .arg(DbName, rek)
+                     .arg(id++)
+                     .arg(q(QString::fromLatin1(due[n])))
+                     .arg(n + 1));
+            if (n < l.paid)
+                exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                                    "VALUES (%3, %2, '300', %4, %5, 100000, 10000)")
+                         .arg(DbName, rek)
+                         .arg(id++)
+                         .arg(q(QString::fromLatin1(due[n])))
+                         .arg(n + 1));
+        }
+    }
+    exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, 2)").arg(DbReport));
+    exec(QStringLiteral("CALL %1.sp_status_npl_bulan(2024, 2)").arg(DbName));
+    EXPECT_EQ(ledgertest::rows(QStringLiteral("SELECT CONCAT_WS(' ', kode_kantor, kolek_bi, baki_debet) FROM %1.status_npl WHERE tahun=2024 "
+                                              "AND bulan=2 ORDER BY kode_kantor, kolek_bi")
+                                   .arg(DbName)),
+              (QStringList{"001 1 900000.00", "001 2 1100000.00", "002 2 1200000.00"}));
+    openFromPanel(QStringLiteral("001"), [&](Tfr_GrafikNPLKantor& f) {
+        EXPECT_EQ(f.Bars(), bars({{2, 55.0}}));
+        f.flg_konsolidasi->click();
+        EXPECT_EQ(f.Bars(), bars({{2, 71.88}}));
+    });
+    clearLoans();
+}
+
 // Office scope, with the switch where the office allows it; a cash office
 // chosen after a consolidated branch clears the switch.
 TEST_F(NplChart, ChartsTheBankABranchWithItsOfficesOrOneOffice)
