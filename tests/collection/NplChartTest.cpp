@@ -166,25 +166,21 @@ TEST_F(NplChart, ChartsTheFiguresTheMonthsSnapshotGives)
         exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, verifikasi) "
                             "VALUES (%2, 'N001', %3, '2023-11-01', '2024-10-01', 1200000, 1)")
                  .arg(DbName, rek, q(QString::fromLatin1(l.office))));
-        exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
-                            "(%3, %2, '100', '2023-11-01', 0, 1200000, 0)")
-                 .arg(DbName, rek)
-                 .arg(id++));
-        const char* const due[] = {"2023-12-01", "2024-01-01", "2024-02-01"};
-        for (int n = 0; n < 3; ++n) {
+        const auto trans = [&](const char* kode, const char* date, int instalment, const char* pokok, const char* bunga) {
             exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
-                                "(%3, %2, '200', %4, %5, 100000, 10000)")
+                                "(%3, %2, %4, %5, %6, %7, %8)")
                      .arg(DbName, rek)
                      .arg(id++)
-                     .arg(q(QString::fromLatin1(due[n])))
-                     .arg(n + 1));
+                     .arg(q(QString::fromLatin1(kode)), q(QString::fromLatin1(date)))
+                     .arg(instalment)
+                     .arg(QString::fromLatin1(pokok), QString::fromLatin1(bunga)));
+        };
+        trans("100", "2023-11-01", 0, "1200000", "0");
+        const char* const due[] = {"2023-12-01", "2024-01-01", "2024-02-01"};
+        for (int n = 0; n < 3; ++n) {
+            trans("200", due[n], n + 1, "100000", "10000");
             if (n < l.paid)
-                exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
-                                    "VALUES (%3, %2, '300', %4, %5, 100000, 10000)")
-                         .arg(DbName, rek)
-                         .arg(id++)
-                         .arg(q(QString::fromLatin1(due[n])))
-                         .arg(n + 1));
+                trans("300", due[n], n + 1, "100000", "10000");
         }
     }
     exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, 2)").arg(DbReport));
