@@ -2,6 +2,7 @@
 
 #include "collection/BucketZeroNEW.h"
 #include "collection/EntryAssigmentKolektorKolektif.h"
+#include "collection/GrafikNPLKantor.h"
 #include "collection/InformasiKredit.h"
 #include "collection/KPIAO.h"
 #include "collection/KPIARC.h"
@@ -15,6 +16,7 @@
 #include "core/MenuCommands.h"
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
+#include "ledger/ProsesTutupHari.h"
 
 namespace {
 
@@ -55,6 +57,9 @@ MenuCommand bucketMonitorCommand(const char* item, const BucketMonitorConfig& (*
 void RegisterCollectionMenuCommands()
 {
     RegisterMenuCommand(ScreenMenuCommand<Tfr_BucketZeroNEW>("Mfr_BucketZeroNEW"));
+    // The NPL chart has no menu item: the head office's end-of-day panel
+    // opens it.
+    ledger::eod::OpenNplChart = OpenGrafikNPLKantor;
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroNonStarter", BucketZeroNonStarterConfig));
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroNonStarterSHM", BucketZeroNonStarterShmConfig));
     RegisterMenuCommand(bucketMonitorCommand("Mfr_BucketZeroKolektor", BucketZeroKolektorConfig));

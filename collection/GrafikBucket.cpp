@@ -1,5 +1,6 @@
 #include "collection/GrafikBucket.h"
 
+#include "collection/ChartSupport.h"
 #include "collection/rules/BucketRules.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -11,12 +12,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QHBoxLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QValueAxis>
-#include <QVBoxLayout>
 
 using namespace collection::rules;
 
@@ -49,11 +45,7 @@ Tfr_GrafikBucket::Tfr_GrafikBucket(QWidget* parent) : Tfr_template(parent), MyQB
                      .arg(DbName, shares));
     MyQKodeAreaKerja.setSql(OfficeListSql(DbName));
 
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    DBChart1 = new QChartView(chart, this);
-    DBChart1->setObjectName(QStringLiteral("DBChart1"));
-    DBChart1->setRenderHint(QPainter::Antialiasing);
+    DBChart1 = collection::MakeChartView(this);
     bulan = new QComboBox(this);
     bulan->setObjectName(QStringLiteral("bulan"));
     bulan->addItems(MonthCaptions());
@@ -69,20 +61,10 @@ Tfr_GrafikBucket::Tfr_GrafikBucket(QWidget* parent) : Tfr_template(parent), MyQB
     flg_konsolidasi->setEnabled(false);
     bt_print = ScreenButton(this, "bt_print", QStringLiteral("&Print"));
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("&Close"));
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Periode Tahun"), this));
-    bar->addWidget(bulan);
-    bar->addWidget(combo_tahun);
-    bar->addWidget(LabelKodeKantor);
-    bar->addWidget(cb_kantorGrafik);
-    bar->addWidget(flg_konsolidasi);
-    bar->addStretch(1);
-    bar->addWidget(bt_print);
-    bar->addWidget(bt_close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(DBChart1, 1);
-    layout->addLayout(bar);
-    resize(1000, 620);
+    collection::ArrangeChartScreen(this, DBChart1,
+                                   {new QLabel(QStringLiteral("Periode Tahun"), this), bulan, combo_tahun, LabelKodeKantor, cb_kantorGrafik,
+                                    flg_konsolidasi},
+                                   {bt_print, bt_close});
     connect(bulan, &QComboBox::currentIndexChanged, this, &Tfr_GrafikBucket::RunChart);
     connect(combo_tahun, &QComboBox::currentIndexChanged, this, &Tfr_GrafikBucket::RunChart);
     connect(flg_konsolidasi, &QCheckBox::clicked, this, &Tfr_GrafikBucket::RunChart);
@@ -120,30 +102,14 @@ void Tfr_GrafikBucket::Open(const QString& office, bool privileged, int month, i
         cb_kantorGrafik->clear();
         for (MyQKodeAreaKerja.first(); !MyQKodeAreaKerja.eof(); MyQKodeAreaKerja.next())
             cb_kantorGrafik->addItem(MyQKodeAreaKerja.text(QStringLiteral("nama_area_kerja")), MyQKodeAreaKerja.text(QStringLiteral("kode_area_kerja")));
-        zdb::SqlQuery years(MainConnection(), StatementPrefix()
-                                                  + QStringLiteral("SELECT DISTINCT tahun FROM %1 WHERE tahun is not null and tahun <= %2 ORDER BY tahun")
-                                                        .arg(table_)
-                                                        .arg(year));
-        years.openOrThrow();
-        combo_tahun->clear();
-        for (years.first(); !years.eof(); years.next())
-            combo_tahun->addItem(years.text(QStringLiteral("tahun")));
-        if (combo_tahun->count() == 0)
-            combo_tahun->addItem(QString::number(year));
-        combo_tahun->setCurrentIndex(combo_tahun->count() - 1);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
+    collection::FillChartYears(combo_tahun, table_, year);
     bulan->setCurrentIndex(month - 1);
     // The handed-over office stays the chart's office even when the list
     // does not offer it (its text in the title is then empty).
-    const int at = cb_kantorGrafik->findData(office);
-    if (at >= 0) {
-        cb_kantorGrafik->setCurrentIndex(at);
-    } else {
-        cb_kantorGrafik->addItem(QString(), office);
-        cb_kantorGrafik->setCurrentIndex(cb_kantorGrafik->count() - 1);
-    }
+    collection::ChooseOffice(cb_kantorGrafik, office);
     cb_kantorGrafikClick();
 }
 
@@ -196,11 +162,8 @@ void Tfr_GrafikBucket::RunChart()
     MyQBZ.setMacro(QStringLiteral("WHERE"), where);
     MyQBZ.setMacro(QStringLiteral("WHERE2"), where2);
     QChart* chart = DBChart1->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
-    chart->setTitle(QStringLiteral("Grafik Bucket ") + cb_kantorGrafik->currentText() + QStringLiteral(" Per ") + bulan->currentText()
-                    + u'-' + y);
+    collection::ClearChart(chart, QStringLiteral("Grafik Bucket ") + cb_kantorGrafik->currentText() + QStringLiteral(" Per ")
+                               + bulan->currentText() + u'-' + y);
     if (!MyQBZ.open()) {
         ShowMsg(2, MyQBZ.errorText());
         return;
@@ -220,16 +183,7 @@ void Tfr_GrafikBucket::RunChart()
     }
     series->setLabelsVisible(true);
     series->setLabelsFormat(QStringLiteral("@value %"));
-    chart->addSeries(series);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(offices);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    auto* values = new QValueAxis;
-    values->setRange(0, 100);
-    values->setLabelFormat(QStringLiteral("%d %%"));
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
+    collection::AddPercentBars(chart, series, offices);
 }
 
 QString Tfr_GrafikBucket::ChartTitle() const { return DBChart1->chart()->title(); }
@@ -253,22 +207,4 @@ QList<std::pair<QString, QList<double>>> Tfr_GrafikBucket::Bars() const
     return out;
 }
 
-void Tfr_GrafikBucket::bt_printClick()
-{
-    if (!ShowMsg(3, QStringLiteral("Cetak grafik ke printer ?")))
-        return;
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) {
-        ShowMsg(2, QStringLiteral("Printer default tidak ditemukan, grafik tidak dapat dicetak !"));
-        return;
-    }
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        ShowMsg(2, QStringLiteral("Printer tidak dapat dibuka, grafik tidak dapat dicetak !"));
-        return;
-    }
-    DBChart1->render(&painter);
-    painter.end();
-}
+void Tfr_GrafikBucket::bt_printClick() { collection::PrintChart(DBChart1, Printer); }

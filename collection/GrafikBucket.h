@@ -11,7 +11,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
+#include <memory>
 
 class QChartView;
 
@@ -34,6 +36,8 @@ public:
     QPushButton *bt_print = nullptr, *bt_close = nullptr;
     zdb::SqlQuery MyQBZ;
     zdb::SqlQuery MyQKodeAreaKerja;
+    // The printer of "&Print": the default printer from the first print on.
+    std::unique_ptr<QPrinter> Printer;
 
     // The bars as shown: per office name, the five shares in order
     // Bucket0, Bucket1, Bucket2, Bucket3, BucketNPL.

@@ -166,12 +166,15 @@ Tfr_ProsesTutupHari::Tfr_ProsesTutupHari(QWidget* parent)
     bt_monitorEOD = MakeFormButton(this, "bt_monitorEOD", QStringLiteral("Monitor EOD"));
     arrange(top, middle, durations);
     buttonsLayout_->insertWidget(3, bt_monitorEOD);
+    bt_grafik = MakeFormButton(this, "bt_grafik", QStringLiteral("Grafik NPL"));
+    buttonsLayout_->insertWidget(4, bt_grafik);
 
     connect(bt_cek, &QPushButton::clicked, this, &Tfr_ProsesTutupHari::bt_cekClick);
     connect(bt_proses, &QPushButton::clicked, this, &Tfr_ProsesTutupHari::bt_prosesClick);
     connect(bt_email_it, &QPushButton::clicked, this, &Tfr_ProsesTutupHari::bt_email_itClick);
     connect(bt_setting, &QPushButton::clicked, this, &Tfr_ProsesTutupHari::bt_settingClick);
     connect(bt_monitorEOD, &QPushButton::clicked, this, &Tfr_ProsesTutupHari::bt_monitorEODClick);
+    connect(bt_grafik, &QPushButton::clicked, this, &Tfr_ProsesTutupHari::bt_grafikClick);
     connect(bt_kas_kecil, &QPushButton::clicked, this, &Tfr_ProsesTutupHari::bt_kas_kecilClick);
     connect(bt_kas_teller, &QPushButton::clicked, this, &Tfr_ProsesTutupHari::bt_kas_tellerClick);
     connect(bt_rab, &QPushButton::clicked, this, &Tfr_ProsesTutupHari::bt_rabClick);
@@ -624,4 +627,10 @@ void Tfr_ProsesTutupHari::bt_monitorEODClick()
 {
     Tfr_MonitorEOD monitor(this);
     ExecModal(monitor);
+}
+
+void Tfr_ProsesTutupHari::bt_grafikClick()
+{
+    if (ledger::eod::OpenNplChart)
+        ledger::eod::OpenNplChart(Office(), SystemDate, this);
 }

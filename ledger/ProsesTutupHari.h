@@ -27,6 +27,15 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <array>
+#include <functional>
+
+namespace ledger::eod {
+// The opener of the NPL chart behind the panel's chart button, with the
+// chosen office and the business date; the collection area sets it at
+// start-up (the ledger does not reach into that area). Unset, the button
+// does nothing.
+inline std::function<void(const QString& office, const QDate& businessDate, QWidget* owner)> OpenNplChart;
+}  // namespace ledger::eod
 
 class Tfr_ProsesTutupHari : public ledger::EodPanelForm {
     Q_OBJECT
@@ -59,6 +68,7 @@ public:
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     QPushButton* bt_monitorEOD = nullptr;
+    QPushButton* bt_grafik = nullptr;
 
     zdb::SqlQuery MyQKodeKantor;
 
@@ -70,6 +80,7 @@ public slots:
     void bt_email_itClick();
     void bt_settingClick();
     void bt_monitorEODClick();
+    void bt_grafikClick();
     void bt_kas_kecilClick();
     void bt_kas_tellerClick();
     void bt_rabClick();

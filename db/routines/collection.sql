@@ -67,6 +67,28 @@ BEGIN
   CALL ${DbReport}.sp_bucket_nol_isi(LAST_DAY(MAKEDATE(p_tahun, 1) + INTERVAL (p_bulan - 1) MONTH), NULL);
 END$$
 
+-- The NPL chart's figures of a month from that month's arrears snapshot:
+-- per office and regulator class the outstanding of the loans on the books
+-- at the month's report date (written-off and foreclosed loans left out, as
+-- in the monitors' NPL ratio). A retaken month replaces its rows. Runs
+-- outside the program after the month's snapshot (tests call it).
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_status_npl_bulan(p_tahun INT, p_bulan INT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_tgl DATE;
+  IF p_bulan NOT BETWEEN 1 AND 12 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Bulan harus 1 sampai 12';
+  END IF;
+  SET v_tgl = LAST_DAY(MAKEDATE(p_tahun, 1) + INTERVAL (p_bulan - 1) MONTH);
+  DELETE FROM ${DbName}.status_npl WHERE tahun = p_tahun AND bulan = p_bulan;
+  INSERT INTO ${DbName}.status_npl (kode_kantor, tahun, bulan, kolek_bi, baki_debet, last_update)
+  SELECT bz.kode_kantor, p_tahun, p_bulan, bz.kolek_bi, SUM(bz.baki_debet), NOW()
+    FROM ${DbReport}.bucket_nol bz
+    JOIN ${DbName}.kre_nominatif kn ON kn.no_rekening = bz.no_rekening AND kn.tgl_laporan = v_tgl
+   WHERE bz.tahun = p_tahun AND bz.bulan = p_bulan AND bz.kolek_bi IS NOT NULL AND kn.debius = 0 AND kn.ayda = 0
+   GROUP BY bz.kode_kantor, bz.kolek_bi;
+END$$
+
 -- One loan's row of the month of `p_tgl` recomputed for that date (the
 -- monitors pass the month's last day). A loan that is not on the books is
 -- refused, so that the caller can say so instead of showing the old row.

@@ -50,3 +50,17 @@ CREATE TABLE IF NOT EXISTS ${DbReport}.bucket_nol (
 
 -- The consolidated view counts only offices opened by the month's end.
 ALTER TABLE ${DbName}.app_kode_kantor ADD COLUMN IF NOT EXISTS tgl_mulai DATE NULL;
+
+-- The NPL chart's monthly figures: per office, month and quality class the
+-- outstanding of the loans on the books, produced from the month's arrears
+-- snapshot on the server (sp_status_npl_bulan); the chart only reads it.
+CREATE TABLE IF NOT EXISTS ${DbName}.status_npl (
+  kode_kantor VARCHAR(10) NOT NULL,
+  tahun INT NOT NULL,
+  bulan INT NOT NULL,
+  kolek_bi SMALLINT NOT NULL,
+  baki_debet DECIMAL(20,2) NOT NULL DEFAULT 0,
+  last_update DATETIME NULL,
+  PRIMARY KEY (tahun, bulan, kode_kantor, kolek_bi),
+  KEY ix_kantor_tahun (kode_kantor, tahun)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
