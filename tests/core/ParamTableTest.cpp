@@ -278,3 +278,34 @@ TEST_F(ParamTable, RefusedWriteIsReportedAndChangesNothing)
     EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.wuxo_logbin WHERE error_msg LIKE '%too long%'").arg(DbName)),
               QStringLiteral("1"));
 }
+
+TEST_F(ParamTable, RunScopeReadsEachSettingOnceAndKeepsItsOwnWritesCurrent)
+{
+    db->exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES ('P_RUN', 'first'), ('P_RUN_SET', 'old')").arg(DbName));
+    db->exec(QStringLiteral("DELETE FROM %1.parameter WHERE id='P_RUN_NEW'").arg(DbName));
+    {
+        const ParamRunScope run;
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN"), QStringLiteral("x")), QStringLiteral("first"));
+        // Another workstation's change during the run is not seen: the run
+        // books every row with the settings it started with.
+        db->exec(QStringLiteral("UPDATE %1.parameter SET `value`='second' WHERE id='P_RUN'").arg(DbName));
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN"), QStringLiteral("x")), QStringLiteral("first"));
+        {
+            const ParamRunScope nested;  // shares the run's values, and leaves them when it ends
+            EXPECT_EQ(GetParam(QStringLiteral("P_RUN"), QStringLiteral("x")), QStringLiteral("first"));
+        }
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN"), QStringLiteral("x")), QStringLiteral("first"));
+        // A missing key is inserted with its default once and then remembered.
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN_NEW"), QStringLiteral("d")), QStringLiteral("d"));
+        EXPECT_EQ(param(QStringLiteral("P_RUN_NEW")), QStringLiteral("d"));
+        db->exec(QStringLiteral("DELETE FROM %1.parameter WHERE id='P_RUN_NEW'").arg(DbName));
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN_NEW"), QStringLiteral("e")), QStringLiteral("d"));
+        // The run's own write is what it reads next.
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN_SET"), QStringLiteral("x")), QStringLiteral("old"));
+        EXPECT_TRUE(SetParam(QStringLiteral("P_RUN_SET"), QStringLiteral("new")));
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN_SET"), QStringLiteral("x")), QStringLiteral("new"));
+    }
+    // Past the run every read goes to the server again.
+    EXPECT_EQ(GetParam(QStringLiteral("P_RUN"), QStringLiteral("x")), QStringLiteral("second"));
+    EXPECT_EQ(GetParam(QStringLiteral("P_RUN_NEW"), QStringLiteral("e")), QStringLiteral("e"));
+}
