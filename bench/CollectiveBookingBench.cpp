@@ -119,6 +119,7 @@ RunFigures throughTheScreen()
     zdb::SqlConnection& c = dm_qln1->MyCon2;
     c.monitor = [&](const QString&) { ++f.trips; };
     const ParamRunScope settingsOfTheRun;
+    const NumberRunScope numbersOfTheRun;
     for (int i = 0; i < g_rows; ++i) {
         partner::ApplicantBooking b(batch(), applicant(i));
         if (b.alreadyBooked() || !b.prepare().isEmpty())

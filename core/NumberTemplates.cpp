@@ -8,9 +8,12 @@
 #include "core/WuxosoftVAR.h"
 #include "platform/grid/GridSql.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -129,6 +132,9 @@ struct NumberShape {
     qint64 stored = 0;
 };
 
+// The highest numbers read while a NumberRunScope lives on this thread.
+thread_local std::unique_ptr<QHash<QString, qint64>> t_runStored;
+
 NumberShape ReadNumberShape(zdb::SqlConnection& c, const QString& table, const QString& column,
                             const QString& numberTemplate, const QDate& date, const QString& office,
                             const QString& extra, const QString& extraCondition, const NumberReading& reading)
@@ -153,15 +159,43 @@ NumberShape ReadNumberShape(zdb::SqlConnection& c, const QString& table, const Q
         condition += QStringLiteral(" AND %1 REGEXP '^[0-9]+$'").arg(part);
     }
     const QString order = reading.textOrder ? column + QStringLiteral(" DESC") : QStringLiteral("CAST(hasil AS SIGNED) DESC");
-    zdb::SqlQuery highest(&c, StatementPrefix()
-                                  + QStringLiteral("SELECT %1 AS hasil FROM %2 WHERE %3 LIKE %4 %5 ORDER BY %6 LIMIT 1")
-                                        .arg(part, table, column, c.quote(shape.pattern), condition, order));
+    const QString sql = QStringLiteral("SELECT %1 AS hasil FROM %2 WHERE %3 LIKE %4 %5 ORDER BY %6 LIMIT 1")
+                            .arg(part, table, column, c.quote(shape.pattern), condition, order);
+    // Within a run the same reading in the same schema is made once.
+    const QString key = c.database().databaseName() + u'\n' + sql;
+    if (t_runStored) {
+        if (const auto it = t_runStored->constFind(key); it != t_runStored->cend()) {
+            shape.stored = it.value();
+            return shape;
+        }
+    }
+    zdb::SqlQuery highest(&c, StatementPrefix() + sql);
     highest.openOrThrow();
     shape.stored = highest.isEmpty() ? 0 : RunningPartValue(highest.value(0, 0).toString());
+    if (t_runStored)
+        t_runStored->insert(key, shape.stored);
     return shape;
 }
 
 }  // namespace
+
+NumberRunScope::NumberRunScope() : owner_(!t_runStored)
+{
+    if (owner_)
+        t_runStored = std::make_unique<QHash<QString, qint64>>();
+}
+
+NumberRunScope::~NumberRunScope()
+{
+    if (owner_)
+        t_runStored.reset();
+}
+
+void NumberRunScope::forgetStored()
+{
+    if (t_runStored)
+        t_runStored->clear();
+}
 
 QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, const QString& column,
                                const QString& numberTemplate, const QDate& date, const QString& office,

@@ -9,6 +9,7 @@
 
 #include "core/DateUtils.h"
 #include "core/Messages.h"
+#include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
@@ -60,8 +61,9 @@ void Tfr_EntryMasterDataKreditKolektif::bt_saveClick()
     QStringList givenUp;
     QStringList unknown;
     // The settings every row reads (codes, templates, the schedule's rules)
-    // are read once for the run.
+    // and the highest numbers stored are read once for the run.
     const ParamRunScope settingsOfTheRun;
+    const NumberRunScope numbersOfTheRun;
     for (int r = 0; r < q.rowCount(); ++r) {
         partner::ApplicantValues values;
         for (int f = 0; f < q.fieldCount(); ++f)

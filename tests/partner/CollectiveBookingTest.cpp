@@ -10,6 +10,8 @@
 // the menu, the tables read back; the lost reply through a proxy that
 // drops the save's answer; the other workstation's rows written between
 // drawing the numbers and saving.
+#include "core/NumberTemplates.h"
+#include "core/ParamTable.h"
 #include "core/SaveScript.h"
 #include "partner/CollectiveBooking.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
@@ -263,6 +265,57 @@ TEST_F(CollectiveBooking, ANumberTakenMeanwhileTakesTheNextOne)
                                    "n.nasabah_id = k.nasabah_id WHERE k.no_rekening=%1")
                         .arg(q(booking.no_rekening()))),
               QStringLiteral("ORD-AGR-0021|X"));
+}
+
+// Goal: inside a run, which reads the highest stored numbers once, numbers
+// stored meanwhile by other means (not through the numbering's counter)
+// still give way: the clashing row reads the table again and takes the
+// next free numbers, the rows before it keep theirs.
+TEST_F(CollectiveBooking, ARunsRememberedNumbersGiveWayToNumbersStoredMeanwhile)
+{
+    const partner::BookingBatch batch{QStringLiteral("56"), QStringLiteral("56"), QStringLiteral("001"), Amount::fromInt(18),
+                                      QDate(2024, 3, 15), QStringLiteral("760"), QStringLiteral("002"), QStringLiteral("B"),
+                                      QStringLiteral("001.T00099"), QString()};
+    const ParamRunScope settingsOfTheRun;
+    const NumberRunScope numbersOfTheRun;
+    auto book = [&](const char* agreement, const char* idcard) {
+        partner::ApplicantValues v;
+        for (const auto& [name, cell] :
+             applicant(QString::fromLatin1(agreement), QString::fromLatin1(idcard), QString::fromLatin1(agreement)))
+            v.insert(name, cell);
+        v[QStringLiteral("jml_pinjaman")] = QStringLiteral("3000000.00");
+        v[QStringLiteral("jml_angsuran")] = 3;
+        v[QStringLiteral("tgl_realisasi")] = QDate(2024, 3, 15);
+        partner::ApplicantBooking booking(batch, v);
+        EXPECT_EQ(booking.prepare(), QString());
+        SaveAction save(QStringLiteral("fr_EntryMasterDataKreditKolektif"));
+        SaveOptions options;
+        options.mend = [&](const QString&, QStringList& script) {
+            if (!booking.redrawNumbers())
+                return false;
+            script = NewScript() + booking.script();
+            return true;
+        };
+        EXPECT_EQ(save.run(NewScript() + booking.script(), options), SaveOutcome::Saved);
+        return booking.no_rekening();
+    };
+    const QString first = book("AGR-0041", "3201000000000041");
+    ASSERT_FALSE(first.isEmpty());
+    // Three loans stored past the first without the counter, as an import
+    // writes them.
+    const qint64 running = first.mid(4).toLongLong();
+    QStringList taken;
+    for (int k = 1; k <= 3; ++k) {
+        taken << QStringLiteral("001.") + QString::number(running + k).rightJustified(6, u'0');
+        exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, no_alternatif) VALUES (%1, 'X', '001', 'LAIN')")
+                 .arg(q(taken.last())));
+    }
+    const QString second = book("AGR-0042", "3201000000000042");
+    EXPECT_EQ(second, QStringLiteral("001.") + QString::number(running + 4).rightJustified(6, u'0'));
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_alternatif FROM $DB.kredit WHERE no_alternatif='LAIN' ORDER BY no_rekening")).size(), 3);
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_rekening FROM $DB.kredit WHERE no_alternatif IN ('ORD-AGR-0041', 'ORD-AGR-0042') "
+                                  "ORDER BY no_rekening")),
+              (QStringList{first, second}));
 }
 
 }  // namespace
