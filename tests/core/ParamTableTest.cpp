@@ -206,9 +206,23 @@ TEST_F(ParamTable, AutoNextIdStaysAboveKeysWrittenByHand)
     // A table with an AUTO_INCREMENT key: above its counter.
     db->exec(QStringLiteral("INSERT INTO %1.hari_libur (id, tgl, keterangan) VALUES (900, '2024-12-25', 'NATAL')").arg(DbName));
     EXPECT_EQ(next("hari_libur"), 901);
+    // The partners' custody rows, read by their key: a counter new to the
+    // table and one that an import has since passed.
+    db->exec(QStringLiteral("DELETE FROM %1.sys_auto_id WHERE table_name IN ('jaminan_header_fintech', 'jaminan_dokument_fintech')").arg(DbName));
+    db->exec(QStringLiteral("DELETE FROM %1.jaminan_header_fintech").arg(DbName));
+    db->exec(QStringLiteral("DELETE FROM %1.jaminan_dokument_fintech").arg(DbName));
+    db->exec(QStringLiteral("INSERT INTO %1.jaminan_header_fintech (id, nomor) VALUES (300, 'H300')").arg(DbName));
+    EXPECT_EQ(next("jaminan_header_fintech"), 301);
+    db->exec(QStringLiteral("INSERT INTO %1.jaminan_header_fintech (id, nomor) VALUES (310, 'H310')").arg(DbName));
+    EXPECT_EQ(next("jaminan_header_fintech"), 311);
+    EXPECT_EQ(next("jaminan_dokument_fintech"), 1);
+    db->exec(QStringLiteral("INSERT INTO %1.jaminan_dokument_fintech (id, agunan_id) VALUES (20, 'A20')").arg(DbName));
+    EXPECT_EQ(next("jaminan_dokument_fintech"), 21);
     db->exec(QStringLiteral("DELETE FROM %1.flg_otorisasi WHERE user_id='x'").arg(DbName));
     db->exec(QStringLiteral("DELETE FROM %1.invtrans").arg(DbName));
     db->exec(QStringLiteral("DELETE FROM %1.hari_libur WHERE id=900").arg(DbName));
+    db->exec(QStringLiteral("DELETE FROM %1.jaminan_header_fintech").arg(DbName));
+    db->exec(QStringLiteral("DELETE FROM %1.jaminan_dokument_fintech").arg(DbName));
 }
 
 TEST_F(ParamTable, AssetBalanceFollowsItsTransactionsAndRunsAgainUnchanged)
