@@ -64,6 +64,38 @@ protected:
         });
     }
 
+    // The screen's batch and one applicant of three instalments, for a
+    // booking driven row by row.
+    static partner::BookingBatch rowBatch()
+    {
+        return {QStringLiteral("56"), QStringLiteral("56"), QStringLiteral("001"), Amount::fromInt(18), QDate(2024, 3, 15),
+                QStringLiteral("760"), QStringLiteral("002"), QStringLiteral("B"), QStringLiteral("001.T00099"), QString()};
+    }
+    static partner::ApplicantValues rowValues(const QString& agreement, const QString& idcard, const QString& name)
+    {
+        partner::ApplicantValues v;
+        for (const auto& [column, cell] : applicant(agreement, idcard, name))
+            v.insert(column, cell);
+        v[QStringLiteral("jml_pinjaman")] = QStringLiteral("3000000.00");
+        v[QStringLiteral("jml_angsuran")] = 3;
+        v[QStringLiteral("tgl_realisasi")] = QDate(2024, 3, 15);
+        return v;
+    }
+    // The row's save as the screen makes it: numbers that clash are drawn
+    // again inside the save.
+    static SaveOutcome saveRow(partner::ApplicantBooking& booking)
+    {
+        SaveAction save(QStringLiteral("fr_EntryMasterDataKreditKolektif"));
+        SaveOptions options;
+        options.mend = [&](const QString&, QStringList& script) {
+            if (!booking.redrawNumbers())
+                return false;
+            script = NewScript() + booking.script();
+            return true;
+        };
+        return save.run(NewScript() + booking.script(), options);
+    }
+
     static QString loanOf(const char* agreement)
     {
         return value(QStringLiteral("SELECT k.no_rekening FROM $DB.kredit k WHERE k.no_alternatif=%1")
@@ -229,16 +261,8 @@ TEST_F(CollectiveBooking, ALostReplyBooksTheApplicantOnce)
 // numbers inside its save.
 TEST_F(CollectiveBooking, ANumberTakenMeanwhileTakesTheNextOne)
 {
-    const partner::BookingBatch batch{QStringLiteral("56"), QStringLiteral("56"), QStringLiteral("001"), Amount::fromInt(18),
-                                      QDate(2024, 3, 15), QStringLiteral("760"), QStringLiteral("002"), QStringLiteral("B"),
-                                      QStringLiteral("001.T00099"), QString()};
-    partner::ApplicantValues v;
-    for (const auto& [name, cell] : applicant(QStringLiteral("AGR-0021"), QStringLiteral("3201000000000021"), QStringLiteral("X")))
-        v.insert(name, cell);
-    v[QStringLiteral("jml_pinjaman")] = QStringLiteral("3000000.00");
-    v[QStringLiteral("jml_angsuran")] = 3;
-    v[QStringLiteral("tgl_realisasi")] = QDate(2024, 3, 15);
-    partner::ApplicantBooking booking(batch, v);
+    partner::ApplicantBooking booking(rowBatch(), rowValues(QStringLiteral("AGR-0021"), QStringLiteral("3201000000000021"),
+                                                           QStringLiteral("X")));
     ASSERT_EQ(booking.prepare(), QString());
     const QString account = booking.no_rekening();
     const QString customer = booking.nasabah_id();
@@ -248,15 +272,7 @@ TEST_F(CollectiveBooking, ANumberTakenMeanwhileTakesTheNextOne)
     exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, no_alternatif) VALUES (%1, %2, '001', 'LAIN')")
              .arg(q(account), q(customer)));
 
-    SaveAction save(QStringLiteral("fr_EntryMasterDataKreditKolektif"));
-    SaveOptions options;
-    options.mend = [&](const QString&, QStringList& script) {
-        if (!booking.redrawNumbers())
-            return false;
-        script = NewScript() + booking.script();
-        return true;
-    };
-    ASSERT_EQ(save.run(NewScript() + booking.script(), options), SaveOutcome::Saved);
+    ASSERT_EQ(saveRow(booking), SaveOutcome::Saved);
     EXPECT_NE(booking.no_rekening(), account);
     EXPECT_NE(booking.nasabah_id(), customer);
     EXPECT_EQ(value(QStringLiteral("SELECT no_alternatif FROM $DB.kredit WHERE no_rekening=%1").arg(q(account))), QStringLiteral("LAIN"));
@@ -273,30 +289,13 @@ TEST_F(CollectiveBooking, ANumberTakenMeanwhileTakesTheNextOne)
 // next free numbers, the rows before it keep theirs.
 TEST_F(CollectiveBooking, ARunsRememberedNumbersGiveWayToNumbersStoredMeanwhile)
 {
-    const partner::BookingBatch batch{QStringLiteral("56"), QStringLiteral("56"), QStringLiteral("001"), Amount::fromInt(18),
-                                      QDate(2024, 3, 15), QStringLiteral("760"), QStringLiteral("002"), QStringLiteral("B"),
-                                      QStringLiteral("001.T00099"), QString()};
     const ParamRunScope settingsOfTheRun;
     const NumberRunScope numbersOfTheRun;
-    auto book = [&](const char* agreement, const char* idcard) {
-        partner::ApplicantValues v;
-        for (const auto& [name, cell] :
-             applicant(QString::fromLatin1(agreement), QString::fromLatin1(idcard), QString::fromLatin1(agreement)))
-            v.insert(name, cell);
-        v[QStringLiteral("jml_pinjaman")] = QStringLiteral("3000000.00");
-        v[QStringLiteral("jml_angsuran")] = 3;
-        v[QStringLiteral("tgl_realisasi")] = QDate(2024, 3, 15);
-        partner::ApplicantBooking booking(batch, v);
+    auto book = [](const char* agreement, const char* idcard) {
+        partner::ApplicantBooking booking(rowBatch(), rowValues(QString::fromLatin1(agreement), QString::fromLatin1(idcard),
+                                                               QString::fromLatin1(agreement)));
         EXPECT_EQ(booking.prepare(), QString());
-        SaveAction save(QStringLiteral("fr_EntryMasterDataKreditKolektif"));
-        SaveOptions options;
-        options.mend = [&](const QString&, QStringList& script) {
-            if (!booking.redrawNumbers())
-                return false;
-            script = NewScript() + booking.script();
-            return true;
-        };
-        EXPECT_EQ(save.run(NewScript() + booking.script(), options), SaveOutcome::Saved);
+        EXPECT_EQ(saveRow(booking), SaveOutcome::Saved);
         return booking.no_rekening();
     };
     const QString first = book("AGR-0041", "3201000000000041");
