@@ -5,7 +5,8 @@
 // to the loan, the SLIK and APOLO rows and the custody rows. A second save
 // of the same file books nothing again; a row the server refuses, given up
 // by the operator, leaves nothing behind; a lost reply books nothing twice;
-// a number another workstation stored meanwhile gives way to the next one.
+// a number another workstation stored meanwhile gives way to the next one;
+// a loan a teller opens while a run books shares no number with the run.
 // Method: a partner file imported and saved through the screen opened from
 // the menu, the tables read back; the lost reply through a proxy that
 // drops the save's answer; the other workstation's rows written between
@@ -18,6 +19,8 @@
 #include "tests/partner/PartnerFixture.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
+
+#include <thread>
 
 using namespace partnertest;
 
@@ -94,6 +97,17 @@ protected:
             return true;
         };
         return save.run(NewScript() + booking.script(), options);
+    }
+
+    // One applicant booked and saved as a row of the screen's run; its loan
+    // number.
+    static QString bookRow(const char* agreement, const char* idcard)
+    {
+        partner::ApplicantBooking booking(rowBatch(), rowValues(QString::fromLatin1(agreement), QString::fromLatin1(idcard),
+                                                               QString::fromLatin1(agreement)));
+        EXPECT_EQ(booking.prepare(), QString());
+        EXPECT_EQ(saveRow(booking), SaveOutcome::Saved);
+        return booking.no_rekening();
     }
 
     static QString loanOf(const char* agreement)
@@ -291,14 +305,7 @@ TEST_F(CollectiveBooking, ARunsRememberedNumbersGiveWayToNumbersStoredMeanwhile)
 {
     const ParamRunScope settingsOfTheRun;
     const NumberRunScope numbersOfTheRun;
-    auto book = [](const char* agreement, const char* idcard) {
-        partner::ApplicantBooking booking(rowBatch(), rowValues(QString::fromLatin1(agreement), QString::fromLatin1(idcard),
-                                                               QString::fromLatin1(agreement)));
-        EXPECT_EQ(booking.prepare(), QString());
-        EXPECT_EQ(saveRow(booking), SaveOutcome::Saved);
-        return booking.no_rekening();
-    };
-    const QString first = book("AGR-0041", "3201000000000041");
+    const QString first = bookRow("AGR-0041", "3201000000000041");
     ASSERT_FALSE(first.isEmpty());
     // Three loans stored past the first without the counter, as an import
     // writes them.
@@ -309,12 +316,48 @@ TEST_F(CollectiveBooking, ARunsRememberedNumbersGiveWayToNumbersStoredMeanwhile)
         exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, no_alternatif) VALUES (%1, 'X', '001', 'LAIN')")
                  .arg(q(taken.last())));
     }
-    const QString second = book("AGR-0042", "3201000000000042");
+    const QString second = bookRow("AGR-0042", "3201000000000042");
     EXPECT_EQ(second, QStringLiteral("001.") + QString::number(running + 4).rightJustified(6, u'0'));
     EXPECT_EQ(rows(QStringLiteral("SELECT no_alternatif FROM $DB.kredit WHERE no_alternatif='LAIN' ORDER BY no_rekening")).size(), 3);
     EXPECT_EQ(rows(QStringLiteral("SELECT no_rekening FROM $DB.kredit WHERE no_alternatif IN ('ORD-AGR-0041', 'ORD-AGR-0042') "
                                   "ORDER BY no_rekening")),
               (QStringList{first, second}));
+}
+
+// Goal: a teller at another workstation opening a loan while a run books
+// (the run holding its remembered highest numbers) never gets a number of
+// the run's, nor the run one of the teller's: every number still comes off
+// the shared counter.
+TEST_F(CollectiveBooking, ATellerOpeningALoanDuringARunSharesNoNumberWithIt)
+{
+    const ParamRunScope settingsOfTheRun;
+    const NumberRunScope numbersOfTheRun;
+    const QString first = bookRow("AGR-0051", "3201000000000051");
+    // The teller's workstation: a session and a thread of its own, so no
+    // run's memory, numbering by the loan template as the loan entry does.
+    QString tellers;
+    bool stored = false;
+    std::thread teller([&] {
+        zdb::SqlConnection c(QStringLiteral("teller"));
+        ztest::testDb().configure(c);
+        if (!c.connect())
+            return;
+        tellers = TakeNumberFromTemplate(c, QStringLiteral("kredit"), QStringLiteral("no_rekening"), QStringLiteral("###.[999999]"),
+                                         QDate(2024, 3, 15), QStringLiteral("001"), QStringLiteral("56"), QString());
+        stored = c.run(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, no_alternatif) VALUES (%2, "
+                                      "'001.C78', '001', 'TELLER')")
+                           .arg(DbName, c.quote(tellers)));
+        c.disconnect();
+    });
+    teller.join();
+    ASSERT_TRUE(stored);
+    const QString second = bookRow("AGR-0052", "3201000000000052");
+    EXPECT_LT(first, tellers);
+    EXPECT_LT(tellers, second);
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_alternatif FROM $DB.kredit ORDER BY no_rekening")),
+              (QStringList{QStringLiteral("ORD-AGR-0051"), QStringLiteral("TELLER"), QStringLiteral("ORD-AGR-0052")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT nasabah_id) FROM $DB.kredit WHERE no_alternatif LIKE 'ORD-%'")),
+              QStringLiteral("2"));
 }
 
 }  // namespace
