@@ -324,6 +324,26 @@ TEST_F(CollectiveBooking, ARunsRememberedNumbersGiveWayToNumbersStoredMeanwhile)
               (QStringList{first, second}));
 }
 
+// Goal: agreement numbers have no unique key to refuse a clash, so a run
+// reads their highest stored number afresh for every row: one typed ahead
+// of the counter during the run is never handed out again.
+TEST_F(CollectiveBooking, ARunNeverRepeatsAnAgreementNumberTypedMeanwhile)
+{
+    const ParamRunScope settingsOfTheRun;
+    const NumberRunScope numbersOfTheRun;
+    const QString first = bookRow("AGR-0061", "3201000000000061");
+    const QString firstAgreement = value(QStringLiteral("SELECT no_spk FROM $DB.kredit WHERE no_rekening=%1").arg(q(first)));
+    ASSERT_FALSE(firstAgreement.isEmpty());
+    // The next agreement number typed by hand on another loan.
+    const QString typed = firstAgreement.left(firstAgreement.size() - 6) +
+                          QString::number(firstAgreement.right(6).toLongLong() + 1).rightJustified(6, u'0');
+    exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, no_alternatif, no_spk) "
+                        "VALUES ('001.999999', 'X', '001', 'LAIN', %1)").arg(q(typed)));
+    const QString second = bookRow("AGR-0062", "3201000000000062");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit WHERE no_spk=%1").arg(q(typed))), QStringLiteral("1"));
+    EXPECT_GT(value(QStringLiteral("SELECT no_spk FROM $DB.kredit WHERE no_rekening=%1").arg(q(second))), typed);
+}
+
 // Goal: a teller at another workstation opening a loan while a run books
 // (the run holding its remembered highest numbers) never gets a number of
 // the run's, nor the run one of the teller's: every number still comes off
