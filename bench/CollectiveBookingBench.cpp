@@ -118,6 +118,8 @@ RunFigures throughTheScreen()
     RunFigures f;
     zdb::SqlConnection& c = dm_qln1->MyCon2;
     c.monitor = [&](const QString&) { ++f.trips; };
+    const ParamRunScope settingsOfTheRun;
+    const NumberRunScope numbersOfTheRun;
     for (int i = 0; i < g_rows; ++i) {
         partner::ApplicantBooking b(batch(), applicant(i));
         if (b.alreadyBooked() || !b.prepare().isEmpty())

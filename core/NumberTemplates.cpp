@@ -8,9 +8,12 @@
 #include "core/WuxosoftVAR.h"
 #include "platform/grid/GridSql.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -129,6 +132,31 @@ struct NumberShape {
     qint64 stored = 0;
 };
 
+// The highest numbers read while a NumberRunScope lives on this thread.
+thread_local std::unique_ptr<QHash<QString, qint64>> t_runStored;
+
+// Whether the column alone is a unique key of the table: asked of the server
+// once per run (the answer is kept with the run's numbers).
+bool HasOwnUniqueKey(zdb::SqlConnection& c, const QString& table, const QString& column)
+{
+    const int dot = table.indexOf(u'.');
+    const QString schema = dot < 0 ? QString() : table.left(dot);
+    const QString name = dot < 0 ? table : table.mid(dot + 1);
+    const QString key = QStringLiteral("unique\n") + c.database().databaseName() + u'\n' + table + u'\n' + column;
+    if (const auto it = t_runStored->constFind(key); it != t_runStored->cend())
+        return it.value() != 0;
+    const QString sql = QStringLiteral(
+                            "SELECT COUNT(*) FROM (SELECT INDEX_NAME FROM information_schema.STATISTICS "
+                            "WHERE TABLE_SCHEMA=%1 AND TABLE_NAME=%2 AND NON_UNIQUE=0 "
+                            "GROUP BY INDEX_NAME HAVING COUNT(*)=1 AND MAX(COLUMN_NAME)=%3) u")
+                            .arg(schema.isEmpty() ? QStringLiteral("DATABASE()") : c.quote(schema), c.quote(name), c.quote(column));
+    zdb::SqlQuery unique(&c, sql);
+    unique.openOrThrow();
+    const bool answer = !unique.isEmpty() && unique.value(0, 0).toLongLong() > 0;
+    t_runStored->insert(key, answer ? 1 : 0);
+    return answer;
+}
+
 NumberShape ReadNumberShape(zdb::SqlConnection& c, const QString& table, const QString& column,
                             const QString& numberTemplate, const QDate& date, const QString& office,
                             const QString& extra, const QString& extraCondition, const NumberReading& reading)
@@ -153,15 +181,46 @@ NumberShape ReadNumberShape(zdb::SqlConnection& c, const QString& table, const Q
         condition += QStringLiteral(" AND %1 REGEXP '^[0-9]+$'").arg(part);
     }
     const QString order = reading.textOrder ? column + QStringLiteral(" DESC") : QStringLiteral("CAST(hasil AS SIGNED) DESC");
-    zdb::SqlQuery highest(&c, StatementPrefix()
-                                  + QStringLiteral("SELECT %1 AS hasil FROM %2 WHERE %3 LIKE %4 %5 ORDER BY %6 LIMIT 1")
-                                        .arg(part, table, column, c.quote(shape.pattern), condition, order));
+    const QString sql = QStringLiteral("SELECT %1 AS hasil FROM %2 WHERE %3 LIKE %4 %5 ORDER BY %6 LIMIT 1")
+                            .arg(part, table, column, c.quote(shape.pattern), condition, order);
+    // Within a run the same reading in the same schema is made once, but only
+    // where a unique key refuses a clash with a number stored meanwhile (the
+    // save then reads again); other columns are read afresh for every number.
+    const QString key = c.database().databaseName() + u'\n' + sql;
+    const bool remember = t_runStored && HasOwnUniqueKey(c, table, column);
+    if (remember) {
+        if (const auto it = t_runStored->constFind(key); it != t_runStored->cend()) {
+            shape.stored = it.value();
+            return shape;
+        }
+    }
+    zdb::SqlQuery highest(&c, StatementPrefix() + sql);
     highest.openOrThrow();
     shape.stored = highest.isEmpty() ? 0 : RunningPartValue(highest.value(0, 0).toString());
+    if (remember)
+        t_runStored->insert(key, shape.stored);
     return shape;
 }
 
 }  // namespace
+
+NumberRunScope::NumberRunScope() : owner_(!t_runStored)
+{
+    if (owner_)
+        t_runStored = std::make_unique<QHash<QString, qint64>>();
+}
+
+NumberRunScope::~NumberRunScope()
+{
+    if (owner_)
+        t_runStored.reset();
+}
+
+void NumberRunScope::forgetStored()
+{
+    if (t_runStored)
+        t_runStored->clear();
+}
 
 QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, const QString& column,
                                const QString& numberTemplate, const QDate& date, const QString& office,

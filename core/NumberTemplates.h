@@ -52,6 +52,26 @@ QString PutRunningNumber(const QString& expanded, const RunningField& field, qin
 // any other content raises zdb::DbError.
 QString NasabahIdCondition(const QString& setting, zdb::SqlConnection& c);
 
+// While one lives on this thread, the highest number stored in each shape
+// is read from its table once: a batch run that numbers row after row does
+// not scan the table again for every row. The counter the numbers are
+// taken from (sys_nomor_template) is still asked every time, so two
+// workstations never get one number; a number stored meanwhile by other
+// means fails the save on the table's unique key, and forgetStored() makes
+// the next draw read the table again. Nested scopes share the outermost's.
+class NumberRunScope {
+public:
+    NumberRunScope();
+    ~NumberRunScope();
+    NumberRunScope(const NumberRunScope&) = delete;
+    NumberRunScope& operator=(const NumberRunScope&) = delete;
+    // The highest numbers read so far forgotten (no-op outside a run).
+    static void forgetStored();
+
+private:
+    bool owner_;
+};
+
 // The next number for `column` of `table` (bare names, resolved in the
 // connection's schema) from the template under `templateKey` (default
 // "###.[999999]", also used when the setting is blank). Raises zdb::DbError.

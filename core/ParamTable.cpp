@@ -4,7 +4,9 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 
+#include <QHash>
 #include <QSqlRecord>
+#include <memory>
 
 QString SetParamStatement(const QString& key, const QString& value)
 {
@@ -16,14 +18,16 @@ namespace {
 
 const QString kDefaultClosing = QStringLiteral("30/09/2013");
 
-}  // namespace
+// The settings remembered while a ParamRunScope lives on this thread.
+thread_local std::unique_ptr<QHash<QString, QString>> t_runParams;
 
-QString GetParam(const QString& key, const QString& defaultValue)
+QString readParam(const QString& key, const QString& defaultValue, bool& stored)
 {
     CreateDataModule();
     zdb::SqlQuery q(&dm_qln1->MyCon2,
                     StatementPrefix() + QStringLiteral("SELECT `value` FROM %1.parameter WHERE id=%2").arg(DbName, QuotedStr(key)));
     q.openOrThrow();
+    stored = true;
     if (!q.isEmpty())
         return q.value(0, 0).toString();
     // Insert the default only while the key is still absent: another
@@ -32,7 +36,37 @@ QString GetParam(const QString& key, const QString& defaultValue)
     RunSQL(QStringLiteral("INSERT INTO %1.parameter SET `id`=%2,  `value`=%3 ON DUPLICATE KEY UPDATE `id`=`id`")
                .arg(DbName, QuotedStr(key), QuotedStr(defaultValue)));
     q.openOrThrow();
+    stored = !q.isEmpty();
     return q.isEmpty() ? defaultValue : q.value(0, 0).toString();
+}
+
+}  // namespace
+
+ParamRunScope::ParamRunScope() : owner_(!t_runParams)
+{
+    if (owner_)
+        t_runParams = std::make_unique<QHash<QString, QString>>();
+}
+
+ParamRunScope::~ParamRunScope()
+{
+    if (owner_)
+        t_runParams.reset();
+}
+
+QString GetParam(const QString& key, const QString& defaultValue)
+{
+    if (t_runParams) {
+        if (const auto it = t_runParams->constFind(key); it != t_runParams->cend())
+            return it.value();
+    }
+    bool stored = false;
+    const QString value = readParam(key, defaultValue, stored);
+    // Only a value the table holds is remembered: an answer that fell back
+    // on this call's default is no answer for a call with another default.
+    if (t_runParams && stored)
+        t_runParams->insert(key, value);
+    return value;
 }
 
 QString GetSetting(const QString&, const QString& key, const QString& defaultValue)
@@ -44,7 +78,14 @@ bool SetParam(const QString& key, const QString& value)
 {
     QString statement = SetParamStatement(key, value);
     statement.chop(1);
-    return RunSQL(statement);
+    const bool saved = RunSQL(statement);
+    if (t_runParams) {
+        if (saved)
+            t_runParams->insert(key, value);
+        else
+            t_runParams->remove(key);
+    }
+    return saved;
 }
 
 

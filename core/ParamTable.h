@@ -1,7 +1,7 @@
 #pragma once
 // Central settings (the `parameter` table), counters and the office look-ups
-// that turn an office into its branch. No cache: every read goes to the
-// server, so a change made elsewhere is seen at the next call.
+// that turn an office into its branch. No cache outside a run: every read
+// goes to the server, so a change made elsewhere is seen at the next call.
 
 #include <QDate>
 #include <QString>
@@ -14,6 +14,21 @@ QString GetSetting(const QString& group, const QString& key, const QString& defa
 // Inserts or replaces the value. False when the server refused it (logged
 // in wuxo_logbin), such as a value too long for the column.
 bool SetParam(const QString& key, const QString& value);
+// While one lives on this thread, GetParam reads each setting from the
+// server once and answers later reads of it from memory (SetParam keeps the
+// remembered value current): a batch run that books row after row reads its
+// settings once, as a screen reads them once before its save, instead of
+// once per row. Nested scopes share the outermost one's values.
+class ParamRunScope {
+public:
+    ParamRunScope();
+    ~ParamRunScope();
+    ParamRunScope(const ParamRunScope&) = delete;
+    ParamRunScope& operator=(const ParamRunScope&) = delete;
+
+private:
+    bool owner_;
+};
 // SetParam's statement with its ";", for a save script that writes settings
 // together with other rows in one transaction.
 QString SetParamStatement(const QString& key, const QString& value);

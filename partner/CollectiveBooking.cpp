@@ -295,6 +295,8 @@ bool ApplicantBooking::redrawNumbers()
             && taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_dokument_fintech WHERE agunan_id = :v"), agunan_id_));
     if (!clash)
         return false;
+    // A run's remembered highest numbers may be what clashed.
+    NumberRunScope::forgetStored();
     drawNumbers();
     return true;
 }

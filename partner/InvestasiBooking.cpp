@@ -2,6 +2,7 @@
 #include "partner/BookingSql.h"
 #include "partner/ProgrammeSavings.h"
 
+#include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
 
@@ -110,6 +111,7 @@ bool InvestasiBooking::redrawNumbers()
         && lookup(QStringLiteral("SELECT COUNT(*) FROM %1.tabung WHERE no_rekening = :v").arg(DbName),
                   {{QStringLiteral("v"), no_rekening_tab_}})
             != u"0") {
+        NumberRunScope::forgetStored();
         drawSavingsNumber();
         redrawn = true;
     }

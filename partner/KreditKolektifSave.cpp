@@ -9,6 +9,8 @@
 
 #include "core/DateUtils.h"
 #include "core/Messages.h"
+#include "core/NumberTemplates.h"
+#include "core/ParamTable.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -58,6 +60,10 @@ void Tfr_EntryMasterDataKreditKolektif::bt_saveClick()
     int booked = 0;
     QStringList givenUp;
     QStringList unknown;
+    // The settings every row reads (codes, templates, the schedule's rules)
+    // and the highest numbers stored are read once for the run.
+    const ParamRunScope settingsOfTheRun;
+    const NumberRunScope numbersOfTheRun;
     for (int r = 0; r < q.rowCount(); ++r) {
         partner::ApplicantValues values;
         for (int f = 0; f < q.fieldCount(); ++f)

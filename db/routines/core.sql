@@ -36,6 +36,13 @@ BEGIN
     SELECT COALESCE(MAX(invtrans_id), 0) INTO v_highest FROM ${DbName}.invtrans;
   ELSEIF p_schema = '${DbName}' AND p_table = 'nasabah_update' THEN
     SELECT COALESCE(MAX(update_id), 0) INTO v_highest FROM ${DbName}.nasabah_update;
+  -- The partners' custody rows, numbered row by row through a booking run:
+  -- their primary key answers at once where the catalogue's counter is read
+  -- by opening the table's metadata on every call.
+  ELSEIF p_schema = '${DbName}' AND p_table = 'jaminan_header_fintech' THEN
+    SELECT COALESCE(MAX(id), 0) INTO v_highest FROM ${DbName}.jaminan_header_fintech;
+  ELSEIF p_schema = '${DbName}' AND p_table = 'jaminan_dokument_fintech' THEN
+    SELECT COALESCE(MAX(id), 0) INTO v_highest FROM ${DbName}.jaminan_dokument_fintech;
   ELSE
     SELECT COALESCE(MAX(`AUTO_INCREMENT`) - 1, 0) INTO v_highest
       FROM information_schema.`TABLES` WHERE TABLE_SCHEMA = p_schema AND TABLE_NAME = p_table;

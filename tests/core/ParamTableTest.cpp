@@ -206,9 +206,23 @@ TEST_F(ParamTable, AutoNextIdStaysAboveKeysWrittenByHand)
     // A table with an AUTO_INCREMENT key: above its counter.
     db->exec(QStringLiteral("INSERT INTO %1.hari_libur (id, tgl, keterangan) VALUES (900, '2024-12-25', 'NATAL')").arg(DbName));
     EXPECT_EQ(next("hari_libur"), 901);
+    // The partners' custody rows, read by their key: a counter new to the
+    // table and one that an import has since passed.
+    db->exec(QStringLiteral("DELETE FROM %1.sys_auto_id WHERE table_name IN ('jaminan_header_fintech', 'jaminan_dokument_fintech')").arg(DbName));
+    db->exec(QStringLiteral("DELETE FROM %1.jaminan_header_fintech").arg(DbName));
+    db->exec(QStringLiteral("DELETE FROM %1.jaminan_dokument_fintech").arg(DbName));
+    db->exec(QStringLiteral("INSERT INTO %1.jaminan_header_fintech (id, nomor) VALUES (300, 'H300')").arg(DbName));
+    EXPECT_EQ(next("jaminan_header_fintech"), 301);
+    db->exec(QStringLiteral("INSERT INTO %1.jaminan_header_fintech (id, nomor) VALUES (310, 'H310')").arg(DbName));
+    EXPECT_EQ(next("jaminan_header_fintech"), 311);
+    EXPECT_EQ(next("jaminan_dokument_fintech"), 1);
+    db->exec(QStringLiteral("INSERT INTO %1.jaminan_dokument_fintech (id, agunan_id) VALUES (20, 'A20')").arg(DbName));
+    EXPECT_EQ(next("jaminan_dokument_fintech"), 21);
     db->exec(QStringLiteral("DELETE FROM %1.flg_otorisasi WHERE user_id='x'").arg(DbName));
     db->exec(QStringLiteral("DELETE FROM %1.invtrans").arg(DbName));
     db->exec(QStringLiteral("DELETE FROM %1.hari_libur WHERE id=900").arg(DbName));
+    db->exec(QStringLiteral("DELETE FROM %1.jaminan_header_fintech").arg(DbName));
+    db->exec(QStringLiteral("DELETE FROM %1.jaminan_dokument_fintech").arg(DbName));
 }
 
 TEST_F(ParamTable, AssetBalanceFollowsItsTransactionsAndRunsAgainUnchanged)
@@ -277,4 +291,35 @@ TEST_F(ParamTable, RefusedWriteIsReportedAndChangesNothing)
     EXPECT_EQ(param(QStringLiteral("P_LONG")), QStringLiteral("pendek"));
     EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.wuxo_logbin WHERE error_msg LIKE '%too long%'").arg(DbName)),
               QStringLiteral("1"));
+}
+
+TEST_F(ParamTable, RunScopeReadsEachSettingOnceAndKeepsItsOwnWritesCurrent)
+{
+    db->exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES ('P_RUN', 'first'), ('P_RUN_SET', 'old')").arg(DbName));
+    db->exec(QStringLiteral("DELETE FROM %1.parameter WHERE id='P_RUN_NEW'").arg(DbName));
+    {
+        const ParamRunScope run;
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN"), QStringLiteral("x")), QStringLiteral("first"));
+        // Another workstation's change during the run is not seen: the run
+        // books every row with the settings it started with.
+        db->exec(QStringLiteral("UPDATE %1.parameter SET `value`='second' WHERE id='P_RUN'").arg(DbName));
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN"), QStringLiteral("x")), QStringLiteral("first"));
+        {
+            const ParamRunScope nested;  // shares the run's values, and leaves them when it ends
+            EXPECT_EQ(GetParam(QStringLiteral("P_RUN"), QStringLiteral("x")), QStringLiteral("first"));
+        }
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN"), QStringLiteral("x")), QStringLiteral("first"));
+        // A missing key is inserted with its default once and then remembered.
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN_NEW"), QStringLiteral("d")), QStringLiteral("d"));
+        EXPECT_EQ(param(QStringLiteral("P_RUN_NEW")), QStringLiteral("d"));
+        db->exec(QStringLiteral("DELETE FROM %1.parameter WHERE id='P_RUN_NEW'").arg(DbName));
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN_NEW"), QStringLiteral("e")), QStringLiteral("d"));
+        // The run's own write is what it reads next.
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN_SET"), QStringLiteral("x")), QStringLiteral("old"));
+        EXPECT_TRUE(SetParam(QStringLiteral("P_RUN_SET"), QStringLiteral("new")));
+        EXPECT_EQ(GetParam(QStringLiteral("P_RUN_SET"), QStringLiteral("x")), QStringLiteral("new"));
+    }
+    // Past the run every read goes to the server again.
+    EXPECT_EQ(GetParam(QStringLiteral("P_RUN"), QStringLiteral("x")), QStringLiteral("second"));
+    EXPECT_EQ(GetParam(QStringLiteral("P_RUN_NEW"), QStringLiteral("e")), QStringLiteral("e"));
 }

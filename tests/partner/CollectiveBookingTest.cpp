@@ -5,17 +5,22 @@
 // to the loan, the SLIK and APOLO rows and the custody rows. A second save
 // of the same file books nothing again; a row the server refuses, given up
 // by the operator, leaves nothing behind; a lost reply books nothing twice;
-// a number another workstation stored meanwhile gives way to the next one.
+// a number another workstation stored meanwhile gives way to the next one;
+// a loan a teller opens while a run books shares no number with the run.
 // Method: a partner file imported and saved through the screen opened from
 // the menu, the tables read back; the lost reply through a proxy that
 // drops the save's answer; the other workstation's rows written between
 // drawing the numbers and saving.
+#include "core/NumberTemplates.h"
+#include "core/ParamTable.h"
 #include "core/SaveScript.h"
 #include "partner/CollectiveBooking.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
 #include "tests/partner/PartnerFixture.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
+
+#include <thread>
 
 using namespace partnertest;
 
@@ -60,6 +65,49 @@ protected:
             EXPECT_EQ(f.bt_cancel->text(), QStringLiteral("Keluar"));
             EXPECT_FALSE(f.bt_save->isEnabled());
         });
+    }
+
+    // The screen's batch and one applicant of three instalments, for a
+    // booking driven row by row.
+    static partner::BookingBatch rowBatch()
+    {
+        return {QStringLiteral("56"), QStringLiteral("56"), QStringLiteral("001"), Amount::fromInt(18), QDate(2024, 3, 15),
+                QStringLiteral("760"), QStringLiteral("002"), QStringLiteral("B"), QStringLiteral("001.T00099"), QString()};
+    }
+    static partner::ApplicantValues rowValues(const QString& agreement, const QString& idcard, const QString& name)
+    {
+        partner::ApplicantValues v;
+        for (const auto& [column, cell] : applicant(agreement, idcard, name))
+            v.insert(column, cell);
+        v[QStringLiteral("jml_pinjaman")] = QStringLiteral("3000000.00");
+        v[QStringLiteral("jml_angsuran")] = 3;
+        v[QStringLiteral("tgl_realisasi")] = QDate(2024, 3, 15);
+        return v;
+    }
+    // The row's save as the screen makes it: numbers that clash are drawn
+    // again inside the save.
+    static SaveOutcome saveRow(partner::ApplicantBooking& booking)
+    {
+        SaveAction save(QStringLiteral("fr_EntryMasterDataKreditKolektif"));
+        SaveOptions options;
+        options.mend = [&](const QString&, QStringList& script) {
+            if (!booking.redrawNumbers())
+                return false;
+            script = NewScript() + booking.script();
+            return true;
+        };
+        return save.run(NewScript() + booking.script(), options);
+    }
+
+    // One applicant booked and saved as a row of the screen's run; its loan
+    // number.
+    static QString bookRow(const char* agreement, const char* idcard)
+    {
+        partner::ApplicantBooking booking(rowBatch(), rowValues(QString::fromLatin1(agreement), QString::fromLatin1(idcard),
+                                                               QString::fromLatin1(agreement)));
+        EXPECT_EQ(booking.prepare(), QString());
+        EXPECT_EQ(saveRow(booking), SaveOutcome::Saved);
+        return booking.no_rekening();
     }
 
     static QString loanOf(const char* agreement)
@@ -227,16 +275,8 @@ TEST_F(CollectiveBooking, ALostReplyBooksTheApplicantOnce)
 // numbers inside its save.
 TEST_F(CollectiveBooking, ANumberTakenMeanwhileTakesTheNextOne)
 {
-    const partner::BookingBatch batch{QStringLiteral("56"), QStringLiteral("56"), QStringLiteral("001"), Amount::fromInt(18),
-                                      QDate(2024, 3, 15), QStringLiteral("760"), QStringLiteral("002"), QStringLiteral("B"),
-                                      QStringLiteral("001.T00099"), QString()};
-    partner::ApplicantValues v;
-    for (const auto& [name, cell] : applicant(QStringLiteral("AGR-0021"), QStringLiteral("3201000000000021"), QStringLiteral("X")))
-        v.insert(name, cell);
-    v[QStringLiteral("jml_pinjaman")] = QStringLiteral("3000000.00");
-    v[QStringLiteral("jml_angsuran")] = 3;
-    v[QStringLiteral("tgl_realisasi")] = QDate(2024, 3, 15);
-    partner::ApplicantBooking booking(batch, v);
+    partner::ApplicantBooking booking(rowBatch(), rowValues(QStringLiteral("AGR-0021"), QStringLiteral("3201000000000021"),
+                                                           QStringLiteral("X")));
     ASSERT_EQ(booking.prepare(), QString());
     const QString account = booking.no_rekening();
     const QString customer = booking.nasabah_id();
@@ -246,15 +286,7 @@ TEST_F(CollectiveBooking, ANumberTakenMeanwhileTakesTheNextOne)
     exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, no_alternatif) VALUES (%1, %2, '001', 'LAIN')")
              .arg(q(account), q(customer)));
 
-    SaveAction save(QStringLiteral("fr_EntryMasterDataKreditKolektif"));
-    SaveOptions options;
-    options.mend = [&](const QString&, QStringList& script) {
-        if (!booking.redrawNumbers())
-            return false;
-        script = NewScript() + booking.script();
-        return true;
-    };
-    ASSERT_EQ(save.run(NewScript() + booking.script(), options), SaveOutcome::Saved);
+    ASSERT_EQ(saveRow(booking), SaveOutcome::Saved);
     EXPECT_NE(booking.no_rekening(), account);
     EXPECT_NE(booking.nasabah_id(), customer);
     EXPECT_EQ(value(QStringLiteral("SELECT no_alternatif FROM $DB.kredit WHERE no_rekening=%1").arg(q(account))), QStringLiteral("LAIN"));
@@ -263,6 +295,89 @@ TEST_F(CollectiveBooking, ANumberTakenMeanwhileTakesTheNextOne)
                                    "n.nasabah_id = k.nasabah_id WHERE k.no_rekening=%1")
                         .arg(q(booking.no_rekening()))),
               QStringLiteral("ORD-AGR-0021|X"));
+}
+
+// Goal: inside a run, which reads the highest stored numbers once, numbers
+// stored meanwhile by other means (not through the numbering's counter)
+// still give way: the clashing row reads the table again and takes the
+// next free numbers, the rows before it keep theirs.
+TEST_F(CollectiveBooking, ARunsRememberedNumbersGiveWayToNumbersStoredMeanwhile)
+{
+    const ParamRunScope settingsOfTheRun;
+    const NumberRunScope numbersOfTheRun;
+    const QString first = bookRow("AGR-0041", "3201000000000041");
+    ASSERT_FALSE(first.isEmpty());
+    // Three loans stored past the first without the counter, as an import
+    // writes them.
+    const qint64 running = first.mid(4).toLongLong();
+    QStringList taken;
+    for (int k = 1; k <= 3; ++k) {
+        taken << QStringLiteral("001.") + QString::number(running + k).rightJustified(6, u'0');
+        exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, no_alternatif) VALUES (%1, 'X', '001', 'LAIN')")
+                 .arg(q(taken.last())));
+    }
+    const QString second = bookRow("AGR-0042", "3201000000000042");
+    EXPECT_EQ(second, QStringLiteral("001.") + QString::number(running + 4).rightJustified(6, u'0'));
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_alternatif FROM $DB.kredit WHERE no_alternatif='LAIN' ORDER BY no_rekening")).size(), 3);
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_rekening FROM $DB.kredit WHERE no_alternatif IN ('ORD-AGR-0041', 'ORD-AGR-0042') "
+                                  "ORDER BY no_rekening")),
+              (QStringList{first, second}));
+}
+
+// Goal: agreement numbers have no unique key to refuse a clash, so a run
+// reads their highest stored number afresh for every row: one typed ahead
+// of the counter during the run is never handed out again.
+TEST_F(CollectiveBooking, ARunNeverRepeatsAnAgreementNumberTypedMeanwhile)
+{
+    const ParamRunScope settingsOfTheRun;
+    const NumberRunScope numbersOfTheRun;
+    const QString first = bookRow("AGR-0061", "3201000000000061");
+    const QString firstAgreement = value(QStringLiteral("SELECT no_spk FROM $DB.kredit WHERE no_rekening=%1").arg(q(first)));
+    ASSERT_FALSE(firstAgreement.isEmpty());
+    // The next agreement number typed by hand on another loan.
+    const QString typed = firstAgreement.left(firstAgreement.size() - 6) +
+                          QString::number(firstAgreement.right(6).toLongLong() + 1).rightJustified(6, u'0');
+    exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, no_alternatif, no_spk) "
+                        "VALUES ('001.999999', 'X', '001', 'LAIN', %1)").arg(q(typed)));
+    const QString second = bookRow("AGR-0062", "3201000000000062");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit WHERE no_spk=%1").arg(q(typed))), QStringLiteral("1"));
+    EXPECT_GT(value(QStringLiteral("SELECT no_spk FROM $DB.kredit WHERE no_rekening=%1").arg(q(second))), typed);
+}
+
+// Goal: a teller at another workstation opening a loan while a run books
+// (the run holding its remembered highest numbers) never gets a number of
+// the run's, nor the run one of the teller's: every number still comes off
+// the shared counter.
+TEST_F(CollectiveBooking, ATellerOpeningALoanDuringARunSharesNoNumberWithIt)
+{
+    const ParamRunScope settingsOfTheRun;
+    const NumberRunScope numbersOfTheRun;
+    const QString first = bookRow("AGR-0051", "3201000000000051");
+    // The teller's workstation: a session and a thread of its own, so no
+    // run's memory, numbering by the loan template as the loan entry does.
+    QString tellers;
+    bool stored = false;
+    std::thread teller([&] {
+        zdb::SqlConnection c(QStringLiteral("teller"));
+        ztest::testDb().configure(c);
+        if (!c.connect())
+            return;
+        tellers = TakeNumberFromTemplate(c, QStringLiteral("kredit"), QStringLiteral("no_rekening"), QStringLiteral("###.[999999]"),
+                                         QDate(2024, 3, 15), QStringLiteral("001"), QStringLiteral("56"), QString());
+        stored = c.run(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, no_alternatif) VALUES (%2, "
+                                      "'001.C78', '001', 'TELLER')")
+                           .arg(DbName, c.quote(tellers)));
+        c.disconnect();
+    });
+    teller.join();
+    ASSERT_TRUE(stored);
+    const QString second = bookRow("AGR-0052", "3201000000000052");
+    EXPECT_LT(first, tellers);
+    EXPECT_LT(tellers, second);
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_alternatif FROM $DB.kredit ORDER BY no_rekening")),
+              (QStringList{QStringLiteral("ORD-AGR-0051"), QStringLiteral("TELLER"), QStringLiteral("ORD-AGR-0052")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT nasabah_id) FROM $DB.kredit WHERE no_alternatif LIKE 'ORD-%'")),
+              QStringLiteral("2"));
 }
 
 }  // namespace
