@@ -4,6 +4,7 @@
 #include "collection/rules/BucketRules.h"
 #include "collection/rules/KpiRules.h"
 #include "core/Messages.h"
+#include "core/pickers/GridSettings.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"

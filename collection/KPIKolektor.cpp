@@ -6,6 +6,7 @@
 #include "collection/rules/KpiRules.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
+#include "core/pickers/GridSettings.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "loan/EntryKeteranganJB.h"
