@@ -16,10 +16,10 @@
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans
 // (100,000 unless set); ZENTARA_BENCH_PASSES the passes (five unless set);
-// ZENTARA_BENCH_KEEP keeps the schema, ZENTARA_BENCH_REUSE takes it again.
+// ZENTARA_BENCH_KEEP keeps the schema, ZENTARA_BENCH_REUSE takes it again;
+// BENCH_TRACE prints every statement with the time since the one before.
 #include "bench/LoanBookFixture.h"
 #include "collection/BucketZeroNEW.h"
-#include "core/Messages.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/sheet/DataTable.h"
 
@@ -70,8 +70,8 @@ QString summaryFloor(const QString& rows, const QString& bucket, const QString& 
 QString nonStarterRows()
 {
     return QStringLiteral("SELECT b.no_rekening, b.kode_kantor, b.baki_debet, b.tunggakan_hari, b.ft_pokok, b.ft_bunga, "
-                          "b.kolek_internal AS kolek_bi, %1 AS bucket FROM {s}.bucket_nol b "
-                          "JOIN {s}.kredit k ON k.no_rekening = b.no_rekening ")
+                          "b.kolek_internal AS kolek_bi, %1 AS bucket, ns.nama_nasabah, ns.alamat FROM {s}.bucket_nol b "
+                          "JOIN {s}.kredit k ON k.no_rekening = b.no_rekening LEFT JOIN {s}.nasabah ns ON ns.nasabah_id = b.nasabah_id ")
                .arg(bucketOf(QStringLiteral("b.kolek_internal"), QStringLiteral("b.tunggakan_hari"),
                              QStringLiteral("DATEDIFF(k.tgl_jatuh_tempo, '2024-03-31')")))
         + kOpened
@@ -90,9 +90,9 @@ const QString kNonStarterBucket = QStringLiteral(
 QString collectorRows()
 {
     return QStringLiteral("SELECT b.no_rekening, g.kode_group3, b.kode_kantor, b.baki_debet, b.tunggakan_hari, b.ft_pokok, "
-                          "b.ft_bunga, b.kolek_bi, %1 AS bucket FROM {s}.bucket_nol b "
+                          "b.ft_bunga, b.kolek_bi, %1 AS bucket, ns.nama_nasabah, ns.alamat FROM {s}.bucket_nol b "
                           "JOIN {s}.kpi_kode_group3 g ON g.no_rekening = b.no_rekening AND g.tahun = 2024 AND g.bulan = 3 "
-                          "JOIN {s}.kredit k ON k.no_rekening = b.no_rekening ")
+                          "JOIN {s}.kredit k ON k.no_rekening = b.no_rekening LEFT JOIN {s}.nasabah ns ON ns.nasabah_id = b.nasabah_id ")
                .arg(bucketOf(QStringLiteral("b.kolek_bi"), QStringLiteral("b.tunggakan_hari"),
                              QStringLiteral("DATEDIFF(k.tgl_jatuh_tempo, CURDATE())")))
         + kOpened + QStringLiteral("WHERE b.tahun = 2024 AND b.bulan = 3");
@@ -117,9 +117,10 @@ QString flowRows()
     const QString base = QStringLiteral(
         "SELECT k.no_rekening, IFNULL(n.baki_debet, 0) AS baki_debet, IFNULL(l.ft_pokok, 0) AS ftp_lalu, "
         "IFNULL(n.ft_pokok, 0) AS ftp_now, IFNULL(l.ft_bunga, 0) AS ftb_lalu, IFNULL(n.ft_bunga, 0) AS ftb_now, "
-        "COALESCE(n.kolek_bi, l.kolek_bi) AS kolek_bi FROM {s}.kredit k "
+        "COALESCE(n.kolek_bi, l.kolek_bi) AS kolek_bi, ns.nama_nasabah, ns.alamat FROM {s}.kredit k "
         "LEFT JOIN {s}.bucket_nol n ON n.no_rekening = k.no_rekening AND n.tahun = 2024 AND n.bulan = 3 "
         "LEFT JOIN {s}.bucket_nol l ON l.no_rekening = k.no_rekening AND l.tahun = 2024 AND l.bulan = 2 "
+        "LEFT JOIN {s}.nasabah ns ON ns.nasabah_id = IFNULL(n.nasabah_id, l.nasabah_id) "
         "WHERE n.no_rekening IS NOT NULL OR l.no_rekening IS NOT NULL");
     return QStringLiteral("SELECT x.*, %2 AS keterangan_flow_pokok, %3 AS keterangan_flow_bunga, %4 AS urutan_flow FROM (%1) x")
         .arg(base, flowName(QStringLiteral("x.ftp_lalu"), QStringLiteral("x.ftp_now")),
@@ -211,16 +212,13 @@ int main(int argc, char** argv)
     // The monitors run on their screen: widgets, without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    messageHooks().showMsg = [](int kind, const QString& text) {
-        if (kind == 2)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        return true;
-    };
+    AnswerScreenMessages();
     g_loans = LoanBookSize(g_loans);
     if (!GenerateLoanBook(kSchema, g_loans)) {
         std::fprintf(stderr, "no test server\n");
         return 0;
     }
+    TraceBenchStatementsWhenAsked();
     bool ready = true;
     if (qEnvironmentVariableIsEmpty("ZENTARA_BENCH_REUSE")) {
         // A hundred collectors; February's and March's snapshots and March's
@@ -242,7 +240,8 @@ int main(int argc, char** argv)
     if (ready) {
         const QStringList grid = {QStringLiteral("no_rekening"), QStringLiteral("kode_kantor"), QStringLiteral("baki_debet"),
                                   QStringLiteral("tunggakan_hari"), QStringLiteral("ft_pokok"), QStringLiteral("ft_bunga"),
-                                  QStringLiteral("kolek_bi"), QStringLiteral("bucket")};
+                                  QStringLiteral("kolek_bi"), QStringLiteral("bucket"), QStringLiteral("nama_nasabah"),
+                                  QStringLiteral("alamat")};
         const QString bucket = QStringLiteral("r.bucket");
         const QString total = QStringLiteral("SUM(SUM(r.baki_debet)) OVER ()");
         measure({"Non starter", BucketZeroNonStarterConfig(), nonStarterRows(),
@@ -255,7 +254,8 @@ int main(int argc, char** argv)
                               QStringLiteral("(SELECT SUM(baki_debet) FROM {s}.bucket_nol WHERE tahun = 2024 AND bulan IN (2, 3))")),
                  {QStringLiteral("no_rekening"), QStringLiteral("baki_debet"), QStringLiteral("ftp_lalu"), QStringLiteral("ftp_now"),
                   QStringLiteral("ftb_lalu"), QStringLiteral("ftb_now"), QStringLiteral("kolek_bi"),
-                  QStringLiteral("keterangan_flow_pokok"), QStringLiteral("keterangan_flow_bunga"), QStringLiteral("urutan_flow")}});
+                  QStringLiteral("keterangan_flow_pokok"), QStringLiteral("keterangan_flow_bunga"), QStringLiteral("urutan_flow"),
+                  QStringLiteral("nama_nasabah"), QStringLiteral("alamat")}});
     }
     if (qEnvironmentVariableIsEmpty("ZENTARA_BENCH_KEEP"))
         DropBenchSchema(kSchema);
