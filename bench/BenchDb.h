@@ -7,6 +7,7 @@
 
 #include "core/DataModule.h"
 #include "core/DbLoader.h"
+#include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/sheet/DataTable.h"
@@ -89,6 +90,30 @@ inline bool RunBenchSql(const QString& sql)
         return true;
     std::fprintf(stderr, "%s\n%s\n", qPrintable(dm_qln1->MyCon2.lastError().text()), qPrintable(sql));
     return false;
+}
+
+// For the benchmarks that drive screens: a failure message on stderr, every
+// question answered Yes.
+inline void AnswerScreenMessages()
+{
+    messageHooks().showMsg = [](int kind, const QString& text) {
+        if (kind == 2)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+        return true;
+    };
+}
+
+// BENCH_TRACE: every statement of the main connection on stderr, with the
+// time since the one before (the schema open first).
+inline void TraceBenchStatementsWhenAsked()
+{
+    if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+        dm_qln1->MyCon2.monitor = [](const QString& sql) {
+            static QElapsedTimer t;
+            const double ms = t.isValid() ? double(t.nsecsElapsed()) / 1e6 : 0.0;
+            t.start();
+            std::fprintf(stderr, "> +%.2f ms %s\n", ms, qPrintable(sql.left(160).simplified()));
+        };
 }
 
 // The count of accounts whose outcome differs between two tables kept by a

@@ -631,24 +631,13 @@ int main(int argc, char** argv)
     // The batches run on their screens: widgets, without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    messageHooks().showMsg = [](int kind, const QString& text) {
-        if (kind == 2)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        return true;
-    };
+    AnswerScreenMessages();
     kSchema += qEnvironmentVariable("BENCH_SCHEMA_SUFFIX");
     if (!OpenBenchSchema(kSchema)) {
         std::fprintf(stderr, "no test server\n");
         return 0;
     }
-    // BENCH_TRACE: every statement of the main connection on stderr.
-    if (qEnvironmentVariableIsSet("BENCH_TRACE"))
-        dm_qln1->MyCon2.monitor = [](const QString& sql) {
-            static QElapsedTimer t;
-            const double ms = t.isValid() ? double(t.nsecsElapsed()) / 1e6 : 0.0;
-            t.start();
-            std::fprintf(stderr, "> +%.2f ms %s\n", ms, qPrintable(sql.left(160).simplified()));
-        };
+    TraceBenchStatementsWhenAsked();
     SystemDate = kBusinessDate;
     LoginUserId = QStringLiteral("1");
     LoginKodeKantor = QStringLiteral("001");
