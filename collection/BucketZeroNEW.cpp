@@ -2,6 +2,7 @@
 
 #include "collection/GrafikBucket.h"
 #include "collection/KpiScreenSupport.h"
+#include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/FormPreview.h"
 #include "core/Messages.h"
@@ -934,12 +935,68 @@ QString Tfr_BucketZeroNEW::filterCondition(bool regulator) const
     return FilterCondition(index, regulator);
 }
 
+bool Tfr_BucketZeroNEW::connectReader()
+{
+    zdb::SqlConnection& main = *MainConnection();
+    if (!readerOnReplica_ || !reader_.isConnected()) {
+        reader_.disconnect();
+        readerOnReplica_ = false;
+        CreateDataModule();
+        zdb::SqlConnection& report = dm_qln1->MyConReport;
+        if (ConnectionIndex >= 0 && report.beforeConnect)
+            report.beforeConnect(report);
+        if (ConnectionIndex >= 0 && !report.settings().host.trimmed().isEmpty()) {
+            reader_.settings() = report.settings();
+            reader_.monitor = main.monitor;
+            readerOnReplica_ = reader_.connect();
+        }
+    }
+    if (readerOnReplica_) {
+        // The replica must hold what the main server had committed when the
+        // list was asked for (the tellers' latest postings), within the wait
+        // the bank allows.
+        zdb::SqlQuery mainId(&main, QStringLiteral("SELECT @@server_id, @@gtid_binlog_pos"));
+        zdb::SqlQuery ownId(&reader_, QStringLiteral("SELECT @@server_id"));
+        if (mainId.open() && !mainId.isEmpty() && ownId.open() && !ownId.isEmpty()) {
+            if (ownId.value(0, 0).toString() == mainId.value(0, 0).toString())
+                return true;
+            const int seconds = std::max(0, GetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5")).toInt());
+            zdb::SqlQuery wait(&reader_, QStringLiteral("SELECT MASTER_GTID_WAIT(%1, %2)")
+                                             .arg(reader_.quote(mainId.value(0, 1).toString()))
+                                             .arg(seconds));
+            if (wait.open() && !wait.isEmpty() && wait.value(0, 0).toString() == u"0")
+                return true;
+        }
+        reader_.disconnect();
+        readerOnReplica_ = false;
+    }
+    if (reader_.isConnected())
+        return true;
+    reader_.settings() = main.settings();
+    reader_.monitor = main.monitor;
+    if (reader_.connect())
+        return true;
+    ShowMsg(2, zdb::errorMessage(reader_.lastError()));
+    return false;
+}
+
+QString Tfr_BucketZeroNEW::readerValue(const QString& sql)
+{
+    zdb::SqlQuery q(&reader_, sql);
+    q.openOrThrow();
+    return q.isEmpty() || q.fieldCount() == 0 ? QString() : q.value(0, 0).toString();
+}
+
 bool Tfr_BucketZeroNEW::openGrid(const QString& reportDate)
 {
-    try {
-        RunSQLNoLog(QStringLiteral("SET @pv_per_tgl = %1").arg(reportDate));
-    } catch (const zdb::DbError& err) {
-        ShowMsg(2, err.message());
+    if (!connectReader())
+        return false;
+    MyQBucketZero.setConnection(&reader_);
+    // The server-side functions of the listing read the report date from
+    // the session.
+    zdb::SqlQuery set(&reader_, QStringLiteral("SET @pv_per_tgl = %1").arg(reportDate));
+    if (!set.exec()) {
+        ShowMsg(2, set.errorText());
         return false;
     }
     if (!MyQBucketZero.open()) {
@@ -1024,11 +1081,18 @@ void Tfr_BucketZeroNEW::RefreshGrid()
         MyQBucketZero.setMacro(QStringLiteral("WHERE"), where);
         MyQBucketZero.setMacro(QStringLiteral("ORDER"), QStringLiteral("ORDER BY kode_kantor, kode_group3, no_rekening"));
         MyQBucketZero.setMacro(QStringLiteral("LIMIT"), QString());
-        // The server-side functions of the listing read the report date and
-        // the class choice from the session.
-        RunSQLNoLog(QStringLiteral("SET @pv_per_tgl = %1, @pv_kode_report = %2").arg(d).arg(choice));
     } catch (const zdb::DbError& err) {
         ShowMsg(2, err.message());
+        return;
+    }
+    if (!connectReader())
+        return;
+    MyQBucketZero.setConnection(&reader_);
+    // The server-side functions of the listing read the report date and the
+    // class choice from the session.
+    zdb::SqlQuery set(&reader_, QStringLiteral("SET @pv_per_tgl = %1, @pv_kode_report = %2").arg(d).arg(choice));
+    if (!set.exec()) {
+        ShowMsg(2, set.errorText());
         return;
     }
     if (!MyQBucketZero.open()) {
@@ -1075,7 +1139,7 @@ void Tfr_BucketZeroNEW::computeSummary()
             sql += QStringLiteral(" AND bucket_nol.tunggakan_hari > 180 ");
         if (config_.shm)
             sql += QStringLiteral(" AND kr.kode_produk NOT IN (%1) ").arg(QuotedStr(produkTolu_));
-        total = GetSQLValue(sql);
+        total = readerValue(sql);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         return;
@@ -1353,9 +1417,9 @@ void Tfr_BucketZeroNEW::listSummary(const QString& totalSql, const QString& grou
 {
     BucketSummary s;
     try {
-        const QString total = GetSQLValue(totalSql);
+        const QString total = readerValue(totalSql);
         s.jml_bakidebet = Amount::fromText(total.trimmed().isEmpty() ? QStringLiteral("0") : total);
-        zdb::SqlQuery groups(MainConnection(), groupedSql);
+        zdb::SqlQuery groups(&reader_, groupedSql);
         groups.openOrThrow();
         for (groups.first(); !groups.eof(); groups.next()) {
             const int b = groups.text(QStringLiteral("b")).toDouble();

@@ -150,6 +150,12 @@ private:
     // The report date set for the server's functions, then the grid opened;
     // false (and said) when either fails.
     bool openGrid(const QString& reportDate);
+    // The list's and summary's session: the report replica once it holds
+    // what the main server had committed, else the main server (no replica
+    // configured, unreachable or behind). False (and said) when neither.
+    bool connectReader();
+    // The first value of `sql` on that session (raises zdb::DbError).
+    QString readerValue(const QString& sql);
     // The office part of the conditions on alias `alias` ("k3" or
     // "bucket_nol"): by the single office, or by area and/or region.
     QString officePart(const QString& alias) const;
@@ -182,6 +188,8 @@ private:
     void pickCode(const QString& key, const QString& caption, QLineEdit* field, QLineEdit* name, const QString& where);
 
     const BucketMonitorConfig& config_;
+    zdb::SqlConnection reader_{QStringLiteral("BucketZeroReader")};
+    bool readerOnReplica_ = false;
     QString kolekColumn_ = QStringLiteral("k3.kolek_internal");
     QString kolektorKept_;
     QString produkTolu_;  // the group-lending product left out

@@ -18,10 +18,10 @@
 #include "reports/loan/LapPastdueKredit.h"
 #include "tests/reports/ReportsFixture.h"
 #include "tests/support/FaultProxy.h"
+#include "tests/support/ReplicaAdmin.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTimer>
 #include <QThread>
@@ -32,26 +32,8 @@ using namespace reptest;
 
 namespace {
 
-int replicaPort() { return qEnvironmentVariableIntValue("ZENTARA_TEST_REPLICA_PORT"); }
-
-// Runs SQL as the replica's administrator (through its socket); false when
-// this workstation cannot.
-bool replicaAdmin(const QString& sql)
-{
-    const QString dir = qEnvironmentVariable("ZENTARA_TEST_REPLICA_DB_DIR");
-    QFile env(dir + QStringLiteral("/env"));
-    if (dir.isEmpty() || !env.open(QIODevice::ReadOnly))
-        return false;
-    QString socket, admin;
-    for (const QByteArray& line : env.readAll().split('\n')) {
-        if (line.startsWith("ZENTARA_DB_SOCKET=")) socket = QString::fromUtf8(line.mid(18));
-        if (line.startsWith("ZENTARA_DB_ADMIN=")) admin = QString::fromUtf8(line.mid(17));
-    }
-    QProcess p;
-    p.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket,
-                                        QStringLiteral("-u") + admin, QStringLiteral("-e"), sql});
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
+using ztest::replicaAdmin;
+using ztest::replicaPort;
 
 class ReportReplica : public ReportsDb {
 protected:

@@ -1,0 +1,119 @@
+// Goal: the bucket monitor reads its grid and summary on the report replica,
+// yet never shows less than the main server held when the list was asked
+// for; a replica that stays behind leaves the list to the main server.
+// Method: the replica that scripts/test runs beside the test server, the
+// settings file's report connection pointed at it; loans written on the
+// main server just before each refresh; a row that only the replica holds
+// (written by its administrator) tells which server answered. The test run's
+// replica follows only schemas marked "feed", which this file's test entry
+// uses (tests/CMakeLists.txt). Skipped without a replica.
+
+#include "collection/BucketZeroNEW.h"
+#include "collection/CollectionMenu.h"
+#include "core/IniFile.h"
+#include "core/ParamTable.h"
+#include "core/WuxosoftVAR.h"
+#include "tests/collection/BucketMonitorSupport.h"
+#include "tests/ledger/LedgerFixture.h"
+#include "tests/loan/LoanScreenSupport.h"
+#include "tests/support/ReplicaAdmin.h"
+#include "tests/support/TestDb.h"
+
+namespace bucketreplicatest {
+
+using ledgertest::exec;
+
+// A loan of office 001 in the February 2024 snapshot, bucket 0, as the
+// statements that write it.
+QStringList loanStatements(const char* account, const char* bakiDebet)
+{
+    const QString rek = QuotedStr(QString::fromLatin1(account));
+    const QString nasabah = QuotedStr(QStringLiteral("N") + QString::fromLatin1(account));
+    return {QStringLiteral("INSERT INTO %1.nasabah (nasabah_id, nama_nasabah, alamat) VALUES (%2, 'NASABAH', 'JL. PASAR 1')").arg(DbName, nasabah),
+            QStringLiteral("INSERT INTO %1.bucket_nol (no_rekening, bulan, tahun, kode_kantor, nasabah_id, kode_group3, baki_debet, "
+                           "tunggakan_hari, ft_pokok, ft_bunga, kolek_bi, kolek_internal, last_update) VALUES "
+                           "(%2, 2, 2024, '001', %3, 'K01', %4, 0, 0, 0, 1, 1, NOW())")
+                .arg(DbReport, rek, nasabah, QString::fromLatin1(bakiDebet)),
+            QStringLiteral("INSERT INTO %1.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, nasabah_id, baki_debet, TGL_JATUH_TEMPO, "
+                           "debius) VALUES ('2024-02-29', %2, '001', %3, %4, '2025-12-31', 0)")
+                .arg(DbName, rek, nasabah, QString::fromLatin1(bakiDebet))};
+}
+
+void bookOnMain(const char* account, const char* bakiDebet)
+{
+    for (const QString& s : loanStatements(account, bakiDebet))
+        exec(s);
+}
+
+void pointReportAt(int port)
+{
+    WriteIniString(IniFileName, QStringLiteral("KONEKSI_01"), QStringLiteral("PortDRC"), QString::number(port));
+    dm_qln1->MyConReport.disconnect();
+}
+
+class BucketMonitorReplica : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ledgertest::loadLedgerBank();
+        ledgertest::grant("akt1", "fr_BucketZeroNEW");
+        RegisterCollectionMenuCommands();
+    }
+    void SetUp() override
+    {
+        if (ztest::replicaPort() <= 0)
+            GTEST_SKIP() << "no report replica (run through scripts/test)";
+        for (const char* table : {"kre_nominatif", "nasabah", "kre_kode_group3"})
+            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+        exec(QStringLiteral("DELETE FROM %1.bucket_nol").arg(DbReport));
+        exec(QStringLiteral("INSERT INTO %1.kre_kode_group3 (kode_group3, deskripsi_group3) VALUES ('K01', 'KOLEKTOR SATU')").arg(DbName));
+        bookOnMain("001.K.01", "1000000");
+        sectest::setParam(QStringLiteral("SYS_STANDAR_OJK"), QStringLiteral("TIDAK"));
+        sectest::loginAs("akt1", "001", "001");
+        SystemDate = QDate(2024, 3, 15);
+        // The fixture's schemas on the replica before the test.
+        const QString pos = ztest::testDb().value(QStringLiteral("SELECT @@gtid_binlog_pos"));
+        ztest::replicaAdmin(QStringLiteral("SELECT MASTER_GTID_WAIT('%1', 120)").arg(pos));
+        pointReportAt(ztest::replicaPort());
+    }
+    void TearDown() override
+    {
+        pointReportAt(ztest::testDb().port);
+        sectest::restoreSession();
+    }
+
+    ztest::ScriptedAnswers answers;
+};
+
+TEST_F(BucketMonitorReplica, ReadsTheReplicaOnceCaughtUpAndTheMainServerWhenItStaysBehind)
+{
+    bucketmonitortest::openMonitor(answers, "Mfr_BucketZeroNEW", [&](Tfr_BucketZeroNEW& f) {
+        f.cb_bulan->setCurrentIndex(1);  // Feb 2024
+        // Booked on the main server just before the list is asked for.
+        bookOnMain("001.K.02", "500000");
+        f.RefreshGrid();
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02"}));
+        loantest::click(f, "bt_show");
+        EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,500,000.00"));
+
+        // A row only the replica holds: the list and the total come from it.
+        for (const QString& s : loanStatements("001.K.09", "90000"))
+            ASSERT_TRUE(ztest::replicaAdmin(s)) << s.toStdString();
+        f.RefreshGrid();
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02", "001.K.09"}));
+        EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,590,000.00"));
+
+        // The replica stops applying: after the allowed wait the main server
+        // answers, with the loan booked meanwhile and without the replica's own.
+        ASSERT_TRUE(ztest::replicaAdmin(QStringLiteral("STOP SLAVE SQL_THREAD")));
+        SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("1"));
+        bookOnMain("001.K.03", "200000");
+        f.RefreshGrid();
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02", "001.K.03"}));
+        EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,700,000.00"));
+        ztest::replicaAdmin(QStringLiteral("START SLAVE SQL_THREAD"));
+        SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5"));
+    });
+}
+
+}  // namespace bucketreplicatest
