@@ -116,4 +116,32 @@ TEST_F(BucketMonitorReplica, ReadsTheReplicaOnceCaughtUpAndTheMainServerWhenItSt
     });
 }
 
+TEST_F(BucketMonitorReplica, AnUnreachableReplicaLeavesTheListToTheMainServerUntilItAnswersAgain)
+{
+    // The replica's own row of the test before, if any, then afresh.
+    ztest::replicaAdmin(QStringLiteral("DELETE FROM %1.bucket_nol WHERE no_rekening='001.K.09'").arg(DbReport));
+    ztest::replicaAdmin(QStringLiteral("DELETE FROM %1.kre_nominatif WHERE no_rekening='001.K.09'").arg(DbName));
+    ztest::replicaAdmin(QStringLiteral("DELETE FROM %1.nasabah WHERE nasabah_id='N001.K.09'").arg(DbName));
+    for (const QString& s : loanStatements("001.K.09", "90000"))
+        ASSERT_TRUE(ztest::replicaAdmin(s)) << s.toStdString();
+    // Nothing listens on the report port: the main server answers, and the
+    // user is not asked or told.
+    pointReportAt(ztest::replicaPort() + 97);
+    bucketmonitortest::openMonitor(answers, "Mfr_BucketZeroNEW", [&](Tfr_BucketZeroNEW& f) {
+        f.cb_bulan->setCurrentIndex(1);  // Feb 2024
+        loantest::click(f, "bt_show");
+        bookOnMain("001.K.02", "500000");
+        const std::size_t before = answers.messages().size();
+        f.RefreshGrid();
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02"}));
+        EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,500,000.00"));
+        EXPECT_EQ(answers.messages().size(), before);
+        // The replica back: the next list reads it again (its own row shows).
+        pointReportAt(ztest::replicaPort());
+        f.RefreshGrid();
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02", "001.K.09"}));
+        EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,590,000.00"));
+    });
+}
+
 }  // namespace bucketreplicatest
