@@ -45,6 +45,19 @@ void bookOnMain(const char* account, const char* bakiDebet)
         exec(s);
 }
 
+// Loan 001.K.09 written on the replica alone (its row of a test before
+// replaced): a list that shows it was read there.
+bool rowOnlyOnTheReplica()
+{
+    ztest::replicaAdmin(QStringLiteral("DELETE FROM %1.bucket_nol WHERE no_rekening='001.K.09'").arg(DbReport));
+    ztest::replicaAdmin(QStringLiteral("DELETE FROM %1.kre_nominatif WHERE no_rekening='001.K.09'").arg(DbName));
+    ztest::replicaAdmin(QStringLiteral("DELETE FROM %1.nasabah WHERE nasabah_id='N001.K.09'").arg(DbName));
+    for (const QString& s : loanStatements("001.K.09", "90000"))
+        if (!ztest::replicaAdmin(s))
+            return false;
+    return true;
+}
+
 void pointReportAt(int port)
 {
     WriteIniString(IniFileName, QStringLiteral("KONEKSI_01"), QStringLiteral("PortDRC"), QString::number(port));
@@ -113,6 +126,64 @@ TEST_F(BucketMonitorReplica, ReadsTheReplicaOnceCaughtUpAndTheMainServerWhenItSt
         EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,700,000.00"));
         ztest::replicaAdmin(QStringLiteral("START SLAVE SQL_THREAD"));
         SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5"));
+    });
+}
+
+TEST_F(BucketMonitorReplica, AnUnreachableReplicaLeavesTheListToTheMainServerUntilItAnswersAgain)
+{
+    ASSERT_TRUE(rowOnlyOnTheReplica());
+    // Nothing listens on the report port: the main server answers, and the
+    // user is not asked or told.
+    pointReportAt(ztest::replicaPort() + 97);
+    bucketmonitortest::openMonitor(answers, "Mfr_BucketZeroNEW", [&](Tfr_BucketZeroNEW& f) {
+        f.cb_bulan->setCurrentIndex(1);  // Feb 2024
+        loantest::click(f, "bt_show");
+        bookOnMain("001.K.02", "500000");
+        const std::size_t before = answers.messages().size();
+        f.RefreshGrid();
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02"}));
+        EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,500,000.00"));
+        EXPECT_EQ(answers.messages().size(), before);
+        // The replica back: the next list reads it again (its own row shows).
+        pointReportAt(ztest::replicaPort());
+        f.RefreshGrid();
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02", "001.K.09"}));
+        EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,590,000.00"));
+    });
+}
+
+TEST_F(BucketMonitorReplica, ReprocessThenTheListOnTheReplicaShowsTheRecomputedRow)
+{
+    // A loan 59 days and two instalments past due on 29 February 2024 whose
+    // snapshot row still shows it current.
+    for (const char* table : {"kredit", "kretrans"})
+        exec(QStringLiteral("DELETE FROM %1.%2 WHERE no_rekening='001.K.07'").arg(DbName, QString::fromLatin1(table)));
+    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, "
+                        "verifikasi, kode_group3) VALUES ('001.K.07', 'N001.K.07', '001', '2023-11-01', '2024-10-01', 1200000, 1, 'K01')")
+             .arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES "
+                        "(97001, '001.K.07', '100', '2023-11-01', 0, 1200000, 0), (97002, '001.K.07', '200', '2023-12-01', 1, 100000, 10000), "
+                        "(97003, '001.K.07', '200', '2024-01-01', 2, 100000, 10000), (97004, '001.K.07', '200', '2024-02-01', 3, 100000, 10000), "
+                        "(97005, '001.K.07', '300', '2023-12-01', 1, 100000, 10000)")
+             .arg(DbName));
+    bookOnMain("001.K.07", "1200000");
+    ASSERT_TRUE(rowOnlyOnTheReplica());
+    bucketmonitortest::openMonitor(answers, "Mfr_BucketZeroNEW", [&](Tfr_BucketZeroNEW& f) {
+        f.cb_bulan->setCurrentIndex(1);  // Feb 2024
+        f.cb_fiter_duedays->setCurrentIndex(0);
+        const auto bucketOf = [&f](const QString& rek) {
+            for (int r = 0; r < f.MyQBucketZero.rowCount(); ++r)
+                if (f.MyQBucketZero.value(r, f.MyQBucketZero.fieldIndex(QStringLiteral("no_rekening"))).toString() == rek)
+                    return f.MyQBucketZero.value(r, f.MyQBucketZero.fieldIndex(QStringLiteral("bucket"))).toString();
+            return QString();
+        };
+        ASSERT_EQ(bucketOf(QStringLiteral("001.K.07")), QStringLiteral("0.00"));
+        f.DBGrid1->setCurrentRow(int(bucketmonitortest::gridRows(f).indexOf(QStringLiteral("001.K.07"))));
+        answers.nextQuestion(true);  // "Reproses No Rekening 001.K.07 ?"
+        loantest::click(f, "bt_reproses");
+        EXPECT_EQ(bucketOf(QStringLiteral("001.K.07")), QStringLiteral("2.00"));
+        EXPECT_EQ(bucketOf(QStringLiteral("001.K.09")), QStringLiteral("0.00"));  // read on the replica
+        EXPECT_EQ(answers.messages().back().text, QStringLiteral("Reproses No Rekening 001.K.07 ?"));
     });
 }
 
