@@ -9,6 +9,14 @@ CREATE OR REPLACE FUNCTION ${DbName}.get_area_kerja_col(p_rek VARCHAR(25)) RETUR
 NOT DETERMINISTIC READS SQL DATA
 RETURN IFNULL((SELECT kr.kode_kantor FROM ${DbName}.kredit kr WHERE kr.no_rekening = p_rek), '')$$
 
+-- The work-area name of the office that collects a loan, for the reports'
+-- "Report Internal" column ('' for an unknown loan or an office without an
+-- area name).
+CREATE OR REPLACE FUNCTION ${DbName}.get_area_kerja(p_rek VARCHAR(25)) RETURNS VARCHAR(100)
+NOT DETERMINISTIC READS SQL DATA
+RETURN IFNULL((SELECT ak.nama_area_kerja FROM ${DbName}.app_kode_kantor ak
+                WHERE ak.kode_kantor = ${DbName}.get_area_kerja_col(p_rek)), '')$$
+
 -- The instalments a loan has in arrears on the date (the live figure the
 -- collective assignment list shows beside the file's own count).
 CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_cash_back(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
