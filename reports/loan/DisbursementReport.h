@@ -16,6 +16,28 @@ QVector<ReportInput> DisbursementFilterInputs(const QString& partnerCaption);
 // the loan's code (kr.) and the kind under `kindAlias`.
 QHash<QString, QString> PartnerFragments(const ReportRequest& request, const QString& kindAlias);
 
+// The deduction captions of a print, as template parameters by their
+// setting keys (NAMA_KRE_POT_PROVISI ... NAMA_KRE_POT_12), read from the
+// settings and, once the loan-file checklist has started, its groups.
+QHash<QString, QString> DeductionCaptions();
+
+// What the disbursement listings over vzent_kredit_realisasi share: the
+// branch and work-area lists with the area rule ("*" the offices opened by
+// the period's end), the product, region and officer ranges, the deduction
+// and partner boxes with the receipt, the title and period wording, the
+// three layouts and the designer for "IT"; steps to be added.
+ReportDeclaration DisbursementListing(const char* formName, const QString& caption);
+
+// The steps of a disbursement listing over vzent_kredit_realisasi (alias
+// kr.): the period's disbursement rows that `condition` keeps (after the
+// office scope, the ranges, the receipt and the partner) into the session
+// table `table`, then the "main" rows with the collateral text `jaminan`
+// right after jenis_mitra, sorted by partner first while the partner box
+// is ticked. `columns` are the view's columns kept, in the rows' order;
+// `selected` gives a column another expression than kr.<column>.
+QVector<ReportStep> DisbursementSteps(const QString& table, const QStringList& columns, const QString& condition,
+                                      const QHash<QString, QString>& selected = {});
+
 class Tfr_DisbursementReport : public Tfr_DeclaredReport {
     Q_OBJECT
 public:
@@ -35,6 +57,9 @@ public slots:
     void bt_group5Click();
 
 protected:
+    // The frame's gathering with the deduction captions as parameters and
+    // "Memo" + key memos, for the listings that print them.
+    std::optional<ReportRun> gatherWithCaptions(Output output);
     // The partner picked (:nm_group5 for the statements' fragments) and the
     // title words ({given:mitra}) of the print about to start.
     void givePartner();

@@ -31,8 +31,3 @@ protected:
 };
 
 inline Tfr_LapRealisasiKreditSHM* fr_LapRealisasiKreditSHM = nullptr;
-
-// The deduction captions of a print, as template parameters by their
-// setting keys (NAMA_KRE_POT_PROVISI ... NAMA_KRE_POT_12), read from the
-// settings and, once the loan-file checklist has started, its groups.
-QHash<QString, QString> DeductionCaptions();

@@ -14,6 +14,7 @@
 #include "reports/loan/LapKreditBatal.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapOutstandingJaminan.h"
+#include "reports/loan/LapRealisasiKredit.h"
 #include "reports/loan/LapRealisasiKreditAO.h"
 #include "reports/loan/LapRealisasiKreditSHM.h"
 #include "reports/loan/LapRealisasiMB.h"
@@ -70,6 +71,10 @@ void RegisterReportsMenuCommands()
     RegisterMenuCommand(recap);
     // Kredit > Aset Dokumen > Laporan Asset Dokumen.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapAssetDokumen2>("Mfr_LapAssetDokumen2"));
+    // Kredit > Laporan Kredit > Realisasi Kredit.
+    MenuCommand disbursements = ScreenMenuCommand<Tfr_LapRealisasiKredit>("Mfr_LapRealisasiKredit");
+    disbursements.registeredName = QStringLiteral("Laporan Realisasi Kredit");
+    RegisterMenuCommand(disbursements);
     // Kredit > Laporan Kredit > Realisasi Kredit SHM.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapRealisasiKreditSHM>("Mfr_LapRealisasiKreditSHM"));
     // Kredit > Laporan Kredit > Realisasi Kredit Per AO.

@@ -175,7 +175,7 @@ TEST_F(MenuCommandTable, AnItemWithoutItsScreenIsGreyedAndInert)
     openMenu().SetupAfterLogin(QString());
     int modals = 0;
     answers.nextModal([&](QDialog&) { ++modals; return int(QDialog::Rejected); });
-    for (const char* name : {"Mfr_LapSaldoKasPerTeller", "Mfr_LapRealisasiKredit", "K1"}) {
+    for (const char* name : {"Mfr_LapSaldoKasPerTeller", "Mfr_LaporanCKPNKolektif", "K1"}) {
         EXPECT_FALSE(MenuItemEnabled(item(name))) << name;
         item(name)->trigger();
     }
