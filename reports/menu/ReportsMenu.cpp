@@ -29,6 +29,7 @@
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapSeporaCashBack.h"
 #include "reports/loan/LapTitipanNasabah.h"
+#include "reports/loan/LapTransaksiKredit.h"
 #include "reports/loan/LapTransaksiPerpanjanganPTAB.h"
 #include "reports/ledger/LapTutupHari.h"
 #include "reports/security/LapOtorisasi.h"
@@ -75,6 +76,10 @@ void RegisterReportsMenuCommands()
     MenuCommand disbursements = ScreenMenuCommand<Tfr_LapRealisasiKredit>("Mfr_LapRealisasiKredit");
     disbursements.registeredName = QStringLiteral("Laporan Realisasi Kredit");
     RegisterMenuCommand(disbursements);
+    // Kredit > Laporan Kredit > Transaksi Kredit.
+    MenuCommand transactions = ScreenMenuCommand<Tfr_LapTransaksiKredit>("Mfr_LapTransaksiKredit");
+    transactions.registeredName = QStringLiteral("Laporan Transaksi Kredit");
+    RegisterMenuCommand(transactions);
     // Kredit > Laporan Kredit > Realisasi Kredit SHM.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapRealisasiKreditSHM>("Mfr_LapRealisasiKreditSHM"));
     // Kredit > Laporan Kredit > Realisasi Kredit Per AO.
