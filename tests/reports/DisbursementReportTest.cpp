@@ -186,13 +186,8 @@ TEST_F(DisbursementReport, ScopesUserKindsFiltersAndLayouts)
         }
         answers.clear();
         f->bt_cetak->click();
-        if (c.warning) {
-            EXPECT_FALSE(f->lastPreview());
-            EXPECT_TRUE(answers.messageTexts().join(u'\n').contains(QString::fromLatin1(c.warning)))
-                << answers.messageTexts().join(u'\n').toStdString();
-        } else {
-            ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
-            EXPECT_EQ(rowsOf(f->MyQLapRealisasiKredit(), kShownColumns), c.rows);
+        expectPrinted(*f, answers, kShownColumns, c.rows, QString::fromLatin1(c.warning ? c.warning : ""));
+        if (f->lastPreview()) {
             EXPECT_EQ(f->lastRun()->templateFile, QString::fromLatin1(c.layout));
             if (c.title)
                 EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QString::fromUtf8(c.title));
@@ -230,13 +225,10 @@ TEST_F(DisbursementReport, LayoutPrintExportsEveryColumn)
     preview->btnExportExcel->click();
     const auto book = zsheet::readXlsx(file + u'x');
     ASSERT_TRUE(book) << answers.messageTexts().join(u'\n').toStdString();
-    const auto& sheet = book->sheets.front();
-    int headings = 0;
-    for (int c = 0; c < 70; ++c)
-        headings += sheet.cell(3, c).toString().isEmpty() ? 0 : 1;
-    EXPECT_EQ(headings, 58);
-    EXPECT_EQ(sheet.cell(3, 45).toString(), QStringLiteral("jaminan"));
-    EXPECT_EQ(sheet.cell(4, 0).toString(), QStringLiteral("91001"));
+    const QStringList headings = exportHeadings(*book);
+    EXPECT_EQ(headings.size(), 58);
+    EXPECT_EQ(headings.value(45), QStringLiteral("jaminan"));
+    EXPECT_EQ(book->sheets.front().cell(4, 0).toString(), QStringLiteral("91001"));
 }
 
 // Each layout prints a 15-digit principal and deduction whole.
@@ -249,18 +241,14 @@ TEST_F(DisbursementReport, FifteenDigitAmountsPrintWholeInEveryLayout)
     exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, provisi, potongan12) VALUES "
                         "(91101, 'RKB', '100', '2023-03-06', 123456789012345.67, 123456789012345.67, 123456789012345.67)"));
     loginAs("admin", "1", "001", "001");
-    const std::pair<bool, bool> layouts[] = {{false, false}, {false, true}, {true, false}};
-    for (const auto& [deduction, partner] : layouts) {
-        SCOPED_TRACE(std::to_string(deduction) + std::to_string(partner));
+    // Plain, by partner, with the deductions.
+    expectEveryLayoutPrintsWhole(3, [this](int layout) {
         auto f = open("083", "083");
-        f->chk_biaya_kredit->setChecked(deduction);
-        f->chk_filter_mediator->setChecked(partner);
+        f->chk_filter_mediator->setChecked(layout == 1);
+        f->chk_biaya_kredit->setChecked(layout == 2);
         f->bt_cetak->click();
-        ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
-        EXPECT_TRUE(pdfText(*f->lastPreview()).contains(QStringLiteral("123,456,789,012,345.67")));
-        f.reset();
-        closePreviews();
-    }
+        return std::unique_ptr<Tfr_ReportFrame>(std::move(f));
+    }, answers, QStringLiteral("123,456,789,012,345.67"));
 }
 
 }  // namespace realisasi_test

@@ -199,13 +199,8 @@ TEST_F(LandTitleDisbursement, ScopesFiltersAndPartners)
         }
         answers.clear();
         f->bt_cetak->click();
-        if (c.rows.isEmpty()) {
-            EXPECT_FALSE(f->lastPreview());
-            EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Maaf, Tidak ada data !")))
-                << answers.messageTexts().join(u'\n').toStdString();
-        } else {
-            ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
-            EXPECT_EQ(rowsOf(f->MyQLapRealisasiKredit(), kShown), c.rows);
+        expectPrinted(*f, answers, kShown, c.rows);
+        if (f->lastPreview()) {
             EXPECT_EQ(f->lastRun()->templateFile, QString::fromLatin1(c.layout));
             if (c.title)
                 EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QString::fromUtf8(c.title));
@@ -242,12 +237,9 @@ TEST_F(LandTitleDisbursement, AddressColumnsAndDeductionLayout)
     preview->btnExportExcel->click();
     const auto book = zsheet::readXlsx(file + u'x');
     ASSERT_TRUE(book) << answers.messageTexts().join(u'\n').toStdString();
-    const auto& sheet = book->sheets.front();
-    int headings = 0;
-    for (int c = 0; c < 60; ++c)
-        headings += sheet.cell(3, c).toString().isEmpty() ? 0 : 1;
-    EXPECT_EQ(headings, 45);
-    EXPECT_EQ(sheet.cell(3, 44).toString(), QStringLiteral("jaminan"));
+    const QStringList headings = exportHeadings(*book);
+    EXPECT_EQ(headings.size(), 45);
+    EXPECT_EQ(headings.value(44), QStringLiteral("jaminan"));
 }
 
 // The numbered captions: from the checklist groups of the lowest
@@ -312,18 +304,14 @@ TEST_F(LandTitleDisbursement, FifteenDigitAmountsPrintWholeInEveryLayout)
     exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, provisi, potongan12) VALUES "
                         "(90101, 'DB1', '100', '2024-06-05', 123456789012345.67, 123456789012345.67, 123456789012345.67)"));
     loginAs("admin", "1", "001", "001");
-    const std::pair<bool, bool> layouts[] = {{false, false}, {false, true}, {true, false}};
-    for (const auto& [deduction, partner] : layouts) {
-        SCOPED_TRACE(std::to_string(deduction) + std::to_string(partner));
+    // Plain, by partner, with the deductions.
+    expectEveryLayoutPrintsWhole(3, [this](int layout) {
         auto f = open("063", "063");
-        f->chk_biaya_kredit->setChecked(deduction);
-        f->chk_filter_mediator->setChecked(partner);
+        f->chk_filter_mediator->setChecked(layout == 1);
+        f->chk_biaya_kredit->setChecked(layout == 2);
         f->bt_cetak->click();
-        ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
-        EXPECT_TRUE(pdfText(*f->lastPreview()).contains(QStringLiteral("123,456,789,012,345.67")));
-        f.reset();
-        closePreviews();
-    }
+        return std::unique_ptr<Tfr_ReportFrame>(std::move(f));
+    }, answers, QStringLiteral("123,456,789,012,345.67"));
 }
 
 }  // namespace

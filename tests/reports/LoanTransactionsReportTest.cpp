@@ -149,13 +149,8 @@ TEST_F(LoanTransactionsReport, OfficesTransactionOfficeRangesAndOrders)
         }
         answers.clear();
         f->bt_cetak->click();
-        if (c.rows.isEmpty()) {
-            EXPECT_FALSE(f->lastPreview());
-            EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Maaf, Tidak ada data !")))
-                << answers.messageTexts().join(u'\n').toStdString();
-        } else {
-            ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
-            EXPECT_EQ(rowsOf(f->MyQLapTransaksiKredit(), kColumns).join(u'\n').toStdString(), c.rows.join(u'\n').toStdString());
+        expectPrinted(*f, answers, kColumns, c.rows);
+        if (f->lastPreview()) {
             if (c.title)
                 EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QString::fromUtf8(c.title));
             EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cPeriode")).toString(),
@@ -227,15 +222,8 @@ TEST_F(LoanTransactionsReport, SiteCopyOfTheStatement)
         auto f = open("090", false);
         answers.clear();
         f->bt_cetak->click();
-        if (c.warning) {
-            EXPECT_FALSE(f->lastPreview());
-            EXPECT_TRUE(answers.messageTexts().join(u'\n').contains(QString::fromLatin1(c.warning)))
-                << answers.messageTexts().join(u'\n').toStdString();
-            EXPECT_FALSE(answers.messageTexts().contains(QStringLiteral("Maaf, Tidak ada data !")));
-        } else {
-            ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
-            EXPECT_EQ(rowsOf(f->MyQLapTransaksiKredit(), {"no_rekening", "keterangan"}), c.rows);
-        }
+        expectPrinted(*f, answers, {"no_rekening", "keterangan"}, c.rows, QString::fromLatin1(c.warning ? c.warning : ""));
+        EXPECT_FALSE(answers.messageTexts().contains(QStringLiteral("Maaf, Tidak ada data !")));
         f.reset();
         closePreviews();
     }

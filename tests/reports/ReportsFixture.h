@@ -15,6 +15,7 @@
 #include "core/pickers/TemplateCari.h"
 #include "platform/sheet/DataTable.h"
 #include "platform/sheet/XlsxReader.h"
+#include "reports/frame/ReportFrame.h"
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
 
@@ -282,6 +283,48 @@ inline void closePreviews()
             p->close();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A table case's print on `f`: the rows it read (`columns` joined by "|"),
+// or, when the case expects none, no preview and `message` among what was
+// said (no-data or a refusal).
+inline void expectPrinted(const Tfr_ReportFrame& f, const ztest::ScriptedAnswers& answers, const QStringList& columns,
+                          const QStringList& rows, const QString& message = QStringLiteral("Maaf, Tidak ada data !"))
+{
+    const std::string said = answers.messageTexts().join(u'\n').toStdString();
+    if (rows.isEmpty()) {
+        EXPECT_FALSE(f.lastPreview());
+        EXPECT_NE(said.find(message.toStdString()), std::string::npos) << said;
+        return;
+    }
+    ASSERT_TRUE(f.lastRun()) << said;
+    EXPECT_EQ(rowsOf(f.lastRun()->rows, columns).join(u'\n').toStdString(), rows.join(u'\n').toStdString());
+}
+
+// The headings of an export's column row (the fourth), up to the first
+// blank one.
+inline QStringList exportHeadings(const zsheet::Workbook& book)
+{
+    QStringList out;
+    const auto& sheet = book.sheets.front();
+    for (int c = 0; !sheet.cell(3, c).toString().isEmpty(); ++c)
+        out << sheet.cell(3, c).toString();
+    return out;
+}
+
+// Each layout `print(i)` (i from 0 to layouts - 1) opens and prints shows
+// `amount` whole in its PDF.
+inline void expectEveryLayoutPrintsWhole(int layouts, const std::function<std::unique_ptr<Tfr_ReportFrame>(int)>& print,
+                                         const ztest::ScriptedAnswers& answers, const QString& amount)
+{
+    for (int i = 0; i < layouts; ++i) {
+        SCOPED_TRACE(i);
+        std::unique_ptr<Tfr_ReportFrame> f = print(i);
+        ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(pdfText(*f->lastPreview()).contains(amount));
+        f.reset();
+        closePreviews();
+    }
 }
 
 // The designer a click opens: its title, a line break and the texts of its
