@@ -52,7 +52,8 @@ DELIMITER ;
 -- district, postcode and regency ("Kab." written out, "Kota" as
 -- "Kotamadya"), cut to 250 characters. kode_group1 is there to filter on.
 -- The columns from nama_area_kerja on serve the general disbursement report;
--- jml_realisasi_ro and jam have no source in the loan tables yet (NULL).
+-- jml_realisasi_ro has no source in the loan tables yet (NULL); jam is the
+-- time the disbursement save wrote on its row.
 CREATE OR REPLACE VIEW ${DbName}.vzent_kredit_realisasi AS
 SELECT kt.kretrans_id,
        kt.no_rekening,
@@ -111,7 +112,7 @@ SELECT kt.kretrans_id,
        kr.no_rekening_old,
        kr.application_id,
        CAST(NULL AS DECIMAL(18,2)) AS jml_realisasi_ro,
-       CAST(NULL AS TIME) AS jam,
+       kt.jam,
        kr.tgl_realisasi,
        kr.tgl_jatuh_tempo
   FROM ${DbName}.kretrans kt

@@ -7,7 +7,7 @@
 // 15-digit amounts printed whole in every layout.
 // Method: branch 080 (cash office 081) in area A8, branch 082 opened on
 // 10 April 2023 (after the period) in area A9, March 2023. Worked by hand:
-//   RK1 080 01 Q1 (MB) 2 Mar: 4,000,000, provision 40,000, cost 3,000,
+//   RK1 080 01 Q1 (MB) 2 Mar at 10:15:30: 4,000,000, provision 40,000, cost 3,000,
 //          deduction 12 7,000; a second disbursement on 20 Mar: 1,000,000,
 //          its own fees not shown
 //   RK2 081 02 partner "000": 2,000,000 on 10 Mar, receipt RC'2
@@ -54,15 +54,15 @@ protected:
             "('RK6', 'N6', '080', '50', 'M1', '', 100, '2023-03-05', '2024-03-05', 900000, 12, 18, 1, '')"));
         exec(QStringLiteral(
             "REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, provisi, biaya_transaksi, "
-            "potongan12, kuitansi) VALUES "
-            "(91001, 'RK1', '100', '2023-03-02', 4000000, 40000, 3000, 7000, 'RC-1'), "
-            "(91002, 'RK1', '101', '2023-03-20', 1000000, 99, 99, 99, 'RC-1B'), "
-            "(91011, 'RK2', '100', '2023-03-10', 2000000, 0, 0, 0, 'RC''2'), "
-            "(91021, 'RK3', '100', '2023-03-15', 1500000, 0, 0, 0, 'RC-3'), "
-            "(91031, 'RK4', '100', '2023-02-28', 700000, 0, 0, 0, 'RC-4'), "
-            "(91041, 'RK5', '100', '2023-03-31', 3000000, 0, 0, 0, 'RC-5'), "
-            "(91042, 'RK5', '300', '2023-03-31', 250000, 0, 0, 0, 'RC-5B'), "
-            "(91051, 'RK6', '100', '2023-03-05', 900000, 0, 0, 0, 'RC-6')"));
+            "potongan12, kuitansi, jam) VALUES "
+            "(91001, 'RK1', '100', '2023-03-02', 4000000, 40000, 3000, 7000, 'RC-1', '10:15:30'), "
+            "(91002, 'RK1', '101', '2023-03-20', 1000000, 99, 99, 99, 'RC-1B', NULL), "
+            "(91011, 'RK2', '100', '2023-03-10', 2000000, 0, 0, 0, 'RC''2', NULL), "
+            "(91021, 'RK3', '100', '2023-03-15', 1500000, 0, 0, 0, 'RC-3', NULL), "
+            "(91031, 'RK4', '100', '2023-02-28', 700000, 0, 0, 0, 'RC-4', NULL), "
+            "(91041, 'RK5', '100', '2023-03-31', 3000000, 0, 0, 0, 'RC-5', NULL), "
+            "(91042, 'RK5', '300', '2023-03-31', 250000, 0, 0, 0, 'RC-5B', NULL), "
+            "(91051, 'RK6', '100', '2023-03-05', 900000, 0, 0, 0, 'RC-6', NULL)"));
         exec(QStringLiteral(
             "REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
             "('ao_a9', '94', 'AO AREA SEMBILAN', '0', 'AOM', '082', 'A9'), "
@@ -217,6 +217,9 @@ TEST_F(DisbursementReport, LayoutPrintExportsEveryColumn)
     ASSERT_EQ(rows.columnCount(), 58);
     EXPECT_EQ(rows.columnIndex(QStringLiteral("jaminan")), 45);
     EXPECT_EQ(rows.columnIndex(QStringLiteral("jam")), 57);
+    // The time the disbursement was booked, as the disbursement save writes it.
+    ASSERT_EQ(rows.value(0, 0).toString(), QStringLiteral("91001"));
+    EXPECT_EQ(rows.value(0, 57).toTime(), QTime(10, 15, 30));
     ASSERT_TRUE(preview->btnExportExcel);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("realisasi.xls"));
