@@ -89,6 +89,11 @@ void Tfr_LapTransaksiKredit::bt_SearchkantoruserClick()
     PickTable = DbName + QStringLiteral(".app_kode_kantor");
     PickKeyField = QStringLiteral("kode_kantor");
     PickNameField = QStringLiteral("nama_kantor");
+    // The offices alone, without the picker's "*" row: taken, "*" would be
+    // replaced by the user's own office below, so "Konsolidasi" would print
+    // one office under the name of all.
+    picker.MyQMasterData.setSql(
+        QStringLiteral("SELECT &NAMA_FIELD1 as `kode`, &NAMA_FIELD2 as `nama`, 1 as `urut` FROM &NAMA_TABLE &WHERE &ORDER &LIMIT"));
     const QString shown = kodekantoruser->text();
     if (!shown.trimmed().isEmpty()) {
         const qsizetype dash = shown.indexOf(QStringLiteral(" - "));

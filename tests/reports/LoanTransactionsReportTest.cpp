@@ -125,9 +125,15 @@ TEST_F(LoanTransactionsReport, OfficesTransactionOfficeRangesAndOrders)
             answers.nextModal([code](QDialog& d) {
                 auto& p = static_cast<Tfr_TemplateMasterData&>(d);
                 p.FormActivate();
-                for (int r = 0; r < p.MyQMasterData.rowCount(); ++r)
-                    if (p.MyQMasterData.value(r, p.MyQMasterData.fieldIndex(QStringLiteral("kode"))).toString() == code)
+                QStringList offered;
+                for (int r = 0; r < p.MyQMasterData.rowCount(); ++r) {
+                    offered << p.MyQMasterData.value(r, p.MyQMasterData.fieldIndex(QStringLiteral("kode"))).toString();
+                    if (offered.last() == code)
                         p.DbGrid1->setCurrentRow(r);
+                }
+                // Offices only: "*" would come back as the user's own office.
+                EXPECT_TRUE(offered.contains(QStringLiteral("092")));
+                EXPECT_FALSE(offered.contains(QStringLiteral("*")));
                 p.bt_pilih->click();
                 return d.result();
             });
