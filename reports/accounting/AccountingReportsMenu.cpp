@@ -11,6 +11,8 @@
 #include "reports/accounting/LapNeracaHarianComparatif.h"
 #include "reports/accounting/LapPembatalanTransaksi.h"
 #include "reports/accounting/LapRekapKasir.h"
+#include "reports/accounting/LapSaldoKasPerTeller.h"
+#include "reports/accounting/Rekap_KasKecil.h"
 
 void RegisterAccountingReportCommands()
 {
@@ -56,4 +58,10 @@ void RegisterAccountingReportCommands()
     cashier.registeredName = QStringLiteral("Laporan Rekap Kasir");
     cashier.precheck = [] { return !CheckCashClosingState(LoginKodeKantor, 2, 1, SystemDate); };
     RegisterMenuCommand(cashier);
+    MenuCommand pettyCash = ScreenMenuCommand<Tfr_Rekap_KasKecil>("Mfr_Rekap_KasKecil");
+    pettyCash.registeredName = QStringLiteral("Laporan Rekap Kas Kecil");
+    RegisterMenuCommand(pettyCash);
+    MenuCommand tellerCash = ScreenMenuCommand<Tfr_LapSaldoKasPerTeller>("Mfr_LapSaldoKasPerTeller");
+    tellerCash.registeredName = QStringLiteral("Laporan Saldo Kas Per Teller");
+    RegisterMenuCommand(tellerCash);
 }
