@@ -203,8 +203,7 @@ Tfr_LapRekapKasir::Tfr_LapRekapKasir(QWidget* parent) : Tfr_DeclaredReport(Decla
     buttonRow()->addWidget(bt_setting);
     connect(bt_setting, &QPushButton::clicked, this, &Tfr_LapRekapKasir::bt_settingClick);
     // The count table starts as a copy of the denominations.
-    if (!workTable(0).isEmpty())
-        RunSQL(QStringLiteral("INSERT INTO %1 SELECT * FROM %2.rincian_kasir ORDER BY id").arg(workTable(0), DbName));
+    FillCountTable(workTable(0));
 }
 
 void Tfr_LapRekapKasir::officePicked(bool chosen)
@@ -239,11 +238,7 @@ bool Tfr_LapRekapKasir::beforePrint(Output)
         return false;
     }
     // The count first: a cancelled count prints nothing.
-    RincianKasTable = workTable(0);
-    Tfr_RincianKas count(this);
-    count.setTag(0);
-    ExecModal(count);
-    return count.Tag() == 2;
+    return CountCash(this, workTable(0));
 }
 
 std::optional<ReportRun> Tfr_LapRekapKasir::gatherRun(Output output)

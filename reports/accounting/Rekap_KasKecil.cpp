@@ -80,18 +80,13 @@ Tfr_Rekap_KasKecil::Tfr_Rekap_KasKecil(QWidget* parent) : Tfr_DeclaredReport(Dec
     cb_user_teller = findChild<QComboBox*>(QStringLiteral("cb_user_teller"));
     setGivenValue(QStringLiteral("kode_perk_kas"), KodePerkKas);
     // The count table starts as a copy of the denominations.
-    if (!workTable(0).isEmpty())
-        RunSQL(QStringLiteral("INSERT INTO %1 SELECT * FROM %2.rincian_kasir ORDER BY id").arg(workTable(0), DbName));
+    FillCountTable(workTable(0));
 }
 
 bool Tfr_Rekap_KasKecil::beforePrint(Output)
 {
     // The count first: a cancelled count prints nothing.
-    RincianKasTable = workTable(0);
-    Tfr_RincianKas count(this);
-    count.setTag(0);
-    ExecModal(count);
-    return count.Tag() == 2;
+    return CountCash(this, workTable(0));
 }
 
 std::optional<ReportRun> Tfr_Rekap_KasKecil::gatherRun(Output output)
