@@ -153,9 +153,16 @@ const ReportDeclaration& Tfr_LapRekapKasir::Declaration()
                      r.inputs.value(QStringLiteral("cb_user_id")).isEmpty() ? QString() : QStringLiteral(" AND tm.userid = :cb_user_id"));
             // The opening covers every office of the chosen office's
             // branch, whatever office is chosen.
-            const QString branch = QStringLiteral("(SELECT k.kode_kantor FROM {DbName}.app_kode_kantor k WHERE k.kode_cabang = %1)")
-                                       .arg(ReportQuote(GetBranchOfOffice(office)));
-            const QDate stored = LastBalanceReportDate(GetBranchOfOffice(office), r.tgl1);
+            const QString branch = QStringLiteral(
+                "(SELECT k.kode_kantor FROM {DbName}.app_kode_kantor k WHERE k.kode_cabang = "
+                "(SELECT b.kode_cabang FROM {DbName}.app_kode_kantor b WHERE b.kode_kantor = :kode_kantor))");
+            // A failed look-up of the stored date takes the journal path:
+            // the same figure, from every line before the day.
+            QDate stored = NoBalanceReportDate();
+            try {
+                stored = LastBalanceReportDate(GetBranchOfOffice(office), r.tgl1);
+            } catch (const zdb::DbError&) {
+            }
             const bool fromStored = (SaldoAwalNeraca || r.inputs.value(QStringLiteral("flg_test")) == u"1")
                 && stored != NoBalanceReportDate();
             if (fromStored) {
