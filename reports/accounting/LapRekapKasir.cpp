@@ -71,6 +71,8 @@ const ReportDeclaration& Tfr_LapRekapKasir::Declaration()
         c.caption = QStringLiteral("Laporan Rekap Kasir");
         c.office = zreport::OfficeShape::C;
         c.officeConsolidationPicker = true;
+        c.officePickerWhat = QStringLiteral("Kode Kantor");
+        c.officePickerNameTitle = QStringLiteral("Nama Kantor");
         c.consolidationBox = false;
         c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;AOM;ADMIN SISTEM");
         c.dates = DateMode::Period;
