@@ -2,6 +2,7 @@
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
+#include "core/FormPreview.h"
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -111,4 +112,13 @@ std::optional<ReportRun> Tfr_Rekap_KasKecil::gatherRun(Output output)
     run->parameters.insert(QStringLiteral("Tgl"), LongDateId(tgl1->date()));
     run->parameters.insert(QStringLiteral("cUser"), LoginUser);
     return run;
+}
+
+void Tfr_Rekap_KasKecil::previewShown(Output, Tfr_FormPreview& preview)
+{
+    // The preview of this recap is named after the count it closes with,
+    // and offers the first export button rather than the second.
+    preview.setWindowTitle(QStringLiteral("Print Preview - Rincian Kas"));
+    preview.bt_export_xls->show();
+    preview.bt_export_xls2->hide();
 }

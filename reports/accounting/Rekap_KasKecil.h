@@ -19,4 +19,5 @@ public:
 protected:
     bool beforePrint(Output output) override;
     std::optional<ReportRun> gatherRun(Output output) override;
+    void previewShown(Output output, Tfr_FormPreview& preview) override;
 };
