@@ -14,6 +14,8 @@
 #include "core/MenuCommands.h"
 #include "core/ParamTable.h"
 #include "core/pickers/DaftarPerkiraan.h"
+#include "core/pickers/TemplateMasterData3.h"
+#include "reports/accounting/rules/ReportLineRules.h"
 #include "reports/accounting/LapRekapKasir.h"
 #include "reports/accounting/RincianKas.h"
 #include "reports/menu/ReportsMenu.h"
@@ -221,6 +223,11 @@ TEST_F(CashierRecap, PrintsAndExportsTheDay)
     for (const char* shown : {"LAPORAN REKAP KASIR", "Kode Perk Kas : 10101 - KAS TELLER, User Teller : KASIR SATU - 901", "1,800,000.00",
                               "Kas Kecil Cabang", "40,000.00", "Operasional", "850,000.00", "Total Uang", "201,500.00"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown << "\n" << text.toStdString();
+    // The shared preview under this screen's caption, its second export
+    // button offered.
+    EXPECT_EQ(f->lastPreview()->windowTitle(), QStringLiteral("Print Preview - Laporan Rekap Kasir"));
+    EXPECT_TRUE(f->lastPreview()->bt_export_xls->isHidden());
+    EXPECT_FALSE(f->lastPreview()->bt_export_xls2->isHidden());
     const ReportRun& run = *f->lastRun();
     ASSERT_TRUE(run.exportRows);
     // The counter's credit is cash received: its heading is "Debet".
@@ -294,6 +301,97 @@ TEST_F(CashierRecap, LineSettingsAppendAPickedAccount)
     QApplication::sendEvent(&f, &f2);
     EXPECT_EQ(value(QStringLiteral("SELECT kode_perk FROM $DB.rekap_kas WHERE id = 2")), QStringLiteral("101061;10106"));
     exec(QStringLiteral("UPDATE $DB.rekap_kas SET kode_perk = '101061' WHERE id = 2"));
+}
+
+// Two users add an account to the same line, each from a grid opened
+// before the other's save: the line keeps both accounts. The server's
+// append agrees with the list rule on blank, spaced and filled lists.
+TEST_F(CashierRecap, TwoUsersAppendingToOneLineKeepBothAccounts)
+{
+    Tfr_SettingFormLapRekapKas first;
+    Tfr_SettingFormLapRekapKas second;
+    auto pickInto = [this](Tfr_SettingFormLapRekapKas& f, const char* code) {
+        f.DBGrid1->setCurrentRow(1);
+        answers.nextModal([code](QDialog& d) {
+            auto& picker = static_cast<Tfr_DaftarPerkiraan&>(d);
+            d.show();
+            auto& q = picker.MyQDaftarPerkiraan;
+            for (int r = 0; r < q.rowCount(); ++r)
+                if (q.value(r, q.fieldIndex(QStringLiteral("kode_perk"))).toString() == QString::fromLatin1(code))
+                    picker.DBGrid1->setCurrentRow(r);
+            QTest::mouseClick(picker.bt_pilih, Qt::LeftButton);
+            return d.result();
+        });
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(&f, &f2);
+    };
+    pickInto(first, "10106");
+    pickInto(second, "10103");
+    EXPECT_EQ(value(QStringLiteral("SELECT kode_perk FROM $DB.rekap_kas WHERE id = 2")), QStringLiteral("101061;10106;10103"));
+    EXPECT_EQ(second.MyQLines.text(QStringLiteral("kode_perk")), QStringLiteral("101061;10106;10103"));
+    exec(QStringLiteral("UPDATE $DB.rekap_kas SET kode_perk = '101061' WHERE id = 2"));
+
+    for (const char* list : {"", " ", "101", "101 ;102"}) {
+        const QString l = QString::fromLatin1(list);
+        EXPECT_EQ(value(QStringLiteral("SELECT ") + accounting::appendCodeSql(QuotedStr(l), QuotedStr(QStringLiteral("10106")))),
+                  accounting::appendCode(l, QStringLiteral("10106")))
+            << list;
+    }
+}
+
+// The office picker: captioned as the recap words it; a teller of a cash
+// office (outside the entitled groups) sees the offices of his own branch
+// and "*", which stands for his own office; an administrator sees every
+// office. The print reads the office picked.
+TEST_F(CashierRecap, OfficePickerByUserKind)
+{
+    struct Case { const char* user; const char* id; const char* office; const char* branch; QStringList offered; };
+    const Case cases[] = {
+        {"kasir2", "902", "002", "001", {"*", "001", "002"}},
+        {"admin", "1", "001", "001", {"*", "001", "002", "010"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        loginAs(c.user, c.id, c.office, c.branch);
+        auto f = std::make_unique<Tfr_LapRekapKasir>();
+        f->show();
+        EXPECT_EQ(f->kodekantor->text(), QString::fromLatin1(c.office));
+        auto pick = [this, &f](const QString& code, QStringList* offered) {
+            answers.nextModal([code, offered](QDialog& d) {
+                auto& picker = static_cast<Tfr_TemplateMasterData3&>(d);
+                picker.show();
+                EXPECT_EQ(picker.windowTitle(), QStringLiteral("Data Master Kode Kantor"));
+                EXPECT_EQ(picker.DbGrid1->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nama Kantor"));
+                QStringList codes;
+                for (picker.MyQMasterData.first(); !picker.MyQMasterData.eof(); picker.MyQMasterData.next())
+                    codes << picker.MyQMasterData.text(QStringLiteral("kode"));
+                if (offered)
+                    *offered = codes;
+                for (picker.MyQMasterData.first(); !picker.MyQMasterData.eof(); picker.MyQMasterData.next())
+                    if (picker.MyQMasterData.text(QStringLiteral("kode")) == code)
+                        break;
+                picker.setTag(picker.MyQMasterData.eof() ? 0 : 2);
+                picker.hide();
+                return 0;
+            });
+            f->bt_SearchTransaksi->click();
+        };
+        QStringList offered;
+        pick(QStringLiteral("*"), &offered);
+        offered.sort();
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(f->kodekantor->text(), QString::fromLatin1(c.office));
+        pick(QStringLiteral("001"), nullptr);
+        ASSERT_EQ(f->kodekantor->text(), QStringLiteral("001"));
+        choose(f->cb_kode_perk, QStringLiteral("10101"));
+        f->tgl1->setDate(kReportDate);
+        scriptCount();
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(dataset(*f->lastRun(), "RvLapRekapKas2", {"kode_perk"}).size(), 8);
+        EXPECT_EQ(Amount::fromText(f->lastRun()->parameters.value(QStringLiteral("cSaldoAwal")).toString()), Amount::fromText(QStringLiteral("1800000")));
+        closePreviews();
+    }
 }
 
 // The menu: refused while the teller cash close is on and the day is not

@@ -148,6 +148,10 @@ TEST_F(PettyCash, DayLinesCountAndBalances)
                 counted = rowsOf(rows, {"pecahan", "jumlah", "total"}).contains(QStringLiteral("50000|1|50000.00"));
         EXPECT_TRUE(counted);
     }
+    // The preview is named after the count, its first export button offered.
+    EXPECT_EQ(f->lastPreview()->windowTitle(), QStringLiteral("Print Preview - Rincian Kas"));
+    EXPECT_FALSE(f->lastPreview()->bt_export_xls->isHidden());
+    EXPECT_TRUE(f->lastPreview()->bt_export_xls2->isHidden());
     // The printed page.
     const QString text = pdfText(*f->lastPreview());
     for (const char* shown : {"LAPORAN REKAP KAS KECIL", "28 Juni 2024", "Total Uang", "50,000.00"})
