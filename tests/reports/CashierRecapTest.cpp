@@ -367,11 +367,7 @@ TEST_F(CashierRecap, OfficePickerByUserKind)
                     codes << picker.MyQMasterData.text(QStringLiteral("kode"));
                 if (offered)
                     *offered = codes;
-                for (picker.MyQMasterData.first(); !picker.MyQMasterData.eof(); picker.MyQMasterData.next())
-                    if (picker.MyQMasterData.text(QStringLiteral("kode")) == code)
-                        break;
-                picker.setTag(picker.MyQMasterData.eof() ? 0 : 2);
-                picker.hide();
+                takeOfficeRow(picker, code);
                 return 0;
             });
             f->bt_SearchTransaksi->click();
