@@ -1,5 +1,7 @@
 // The menu commands of the accounting reports (Akuntansi > Laporan Akuntansi).
+#include "core/Guards.h"
 #include "core/MenuCommands.h"
+#include "core/WuxosoftVAR.h"
 #include "reports/accounting/JurnalUmumArsip.h"
 #include "reports/accounting/LapATMR.h"
 #include "reports/accounting/LapArusKas.h"
@@ -8,6 +10,9 @@
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
 #include "reports/accounting/LapPembatalanTransaksi.h"
+#include "reports/accounting/LapRekapKasir.h"
+#include "reports/accounting/LapSaldoKasPerTeller.h"
+#include "reports/accounting/Rekap_KasKecil.h"
 
 void RegisterAccountingReportCommands()
 {
@@ -46,4 +51,17 @@ void RegisterAccountingReportCommands()
     MenuCommand cancellations = ScreenMenuCommand<Tfr_LapPembatalanTransaksi>("Mfr_LapPembatalanTransaksi");
     cancellations.registeredName = QStringLiteral("Laporan Pembatalan Transaksi");
     RegisterMenuCommand(cancellations);
+
+    // Teller > cash recaps. "Rekap Kasir" is refused while the teller cash
+    // close is on and the day's cash is not closed yet (the guard says so).
+    MenuCommand cashier = ScreenMenuCommand<Tfr_LapRekapKasir>("Mfr_LapRekapKasir");
+    cashier.registeredName = QStringLiteral("Laporan Rekap Kasir");
+    cashier.precheck = [] { return !CheckCashClosingState(LoginKodeKantor, 2, 1, SystemDate); };
+    RegisterMenuCommand(cashier);
+    MenuCommand pettyCash = ScreenMenuCommand<Tfr_Rekap_KasKecil>("Mfr_Rekap_KasKecil");
+    pettyCash.registeredName = QStringLiteral("Laporan Rekap Kas Kecil");
+    RegisterMenuCommand(pettyCash);
+    MenuCommand tellerCash = ScreenMenuCommand<Tfr_LapSaldoKasPerTeller>("Mfr_LapSaldoKasPerTeller");
+    tellerCash.registeredName = QStringLiteral("Laporan Saldo Kas Per Teller");
+    RegisterMenuCommand(tellerCash);
 }

@@ -160,3 +160,18 @@ void Tfr_RincianKas::bt_okeClick()
     setTag(2);
     accept();
 }
+
+void FillCountTable(const QString& table)
+{
+    if (!table.isEmpty())
+        RunSQL(QStringLiteral("INSERT INTO %1 SELECT * FROM %2.rincian_kasir ORDER BY id").arg(table, DbName));
+}
+
+bool CountCash(QWidget* owner, const QString& table)
+{
+    RincianKasTable = table;
+    Tfr_RincianKas count(owner);
+    count.setTag(0);
+    ExecModal(count);
+    return count.Tag() == 2;
+}

@@ -37,3 +37,9 @@ public slots:
     void countChange();
     void bt_okeClick();
 };
+
+// The callers' side of the protocol: a count table (schema-qualified, named
+// by the caller) filled with a copy of rincian_kasir, and the count asked
+// on it. CountCash is true when the cashier confirmed the count ("OK").
+void FillCountTable(const QString& table);
+bool CountCash(QWidget* owner, const QString& table);

@@ -151,9 +151,13 @@ bool Tfr_SettingFormLines::appendPicked(const PickSpec& spec)
     const int row = DBGrid1->currentRow();
     const QString target = QString::fromLatin1(spec.target);
     const QString id = MyQLines.text(QStringLiteral("id"));
-    const QString list = accounting::appendCode(MyQLines.text(target), code);
+    // The code is appended to the list as the server holds it, not as this
+    // grid read it: two users adding a code to one line each keep both
+    // (writing the grid's copy back would drop what the other added since).
     try {
-        RunSQLNoLog(QStringLiteral("UPDATE %1.%2 SET `%3` = %4 WHERE id = %5").arg(DbName, table_, target, QuotedStr(list), QuotedStr(id)));
+        RunSQLNoLog(QStringLiteral("UPDATE %1.%2 SET `%3` = %4 WHERE id = %5")
+                        .arg(DbName, table_, target, accounting::appendCodeSql(QStringLiteral("`%1`").arg(target), QuotedStr(code)),
+                             QuotedStr(id)));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         return false;

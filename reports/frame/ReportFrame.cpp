@@ -741,7 +741,8 @@ void Tfr_ReportFrame::bt_SearchTransaksiClick()
 
 bool Tfr_ReportFrame::pickConsolidationOffice(const QString& where)
 {
-    auto picker = officeTablePicker(this, QStringLiteral("Kantor"), QStringLiteral("nama_kantor"));
+    auto picker = officeTablePicker(this, config_.officePickerWhat, QStringLiteral("nama_kantor"));
+    PickCaption = config_.officePickerNameTitle;
     if (!where.isEmpty())
         picker->MyQMasterData.setMacro(QStringLiteral("WHERE"), where);
     picker->setTag(0);

@@ -153,6 +153,10 @@ struct ReportConfig {
     const char* officeNameName = "Deskripsi";
     const char* officeButtonName = "bt_SearchTransaksi";
     bool officeConsolidationPicker = false;
+    // That picker's caption after "Data Master " and its name column's
+    // title, where a screen words them otherwise ("Kode Kantor", "Nama Kantor").
+    QString officePickerWhat = QStringLiteral("Kantor");
+    QString officePickerNameTitle = QStringLiteral("Keterangan");
     bool officePickerEntitledOnly = false;
     bool officeBranchesOnly = false;
     // Shape C: the consolidation box follows the user's own office (offered

@@ -64,11 +64,7 @@ protected:
         answers.nextModal([code](QDialog& d) {
             auto& picker = static_cast<Tfr_TemplateMasterData3&>(d);
             picker.show();
-            for (picker.MyQMasterData.first(); !picker.MyQMasterData.eof(); picker.MyQMasterData.next())
-                if (picker.MyQMasterData.text(QStringLiteral("kode")) == code)
-                    break;
-            picker.setTag(picker.MyQMasterData.eof() ? 0 : 2);
-            picker.hide();
+            takeOfficeRow(picker, code);
             return 0;
         });
         button->click();

@@ -13,6 +13,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/TemplateCari.h"
+#include "core/pickers/TemplateMasterData3.h"
 #include "platform/sheet/DataTable.h"
 #include "platform/sheet/XlsxReader.h"
 #include "reports/frame/ReportFrame.h"
@@ -359,6 +360,17 @@ private:
     ztest::ScriptedAnswers& answers_;
     std::shared_ptr<QStringList> opened_ = std::make_shared<QStringList>();
 };
+
+// An office picker's answer: its row of `code` taken (Tag 2), or nothing
+// taken when it lists no such row.
+inline void takeOfficeRow(Tfr_TemplateMasterData3& picker, const QString& code)
+{
+    for (picker.MyQMasterData.first(); !picker.MyQMasterData.eof(); picker.MyQMasterData.next())
+        if (picker.MyQMasterData.text(QStringLiteral("kode")) == code)
+            break;
+    picker.setTag(picker.MyQMasterData.eof() ? 0 : 2);
+    picker.hide();
+}
 
 // The print preview on show (a print of a screen that keeps none, say a
 // declared print of a list), or null.

@@ -17,6 +17,11 @@ QString appendCode(const QString& list, const QString& code)
     return list.trimmed().isEmpty() ? code : list + u';' + code;
 }
 
+QString appendCodeSql(const QString& column, const QString& quotedCode)
+{
+    return QStringLiteral("IF(TRIM(IFNULL(%1, '')) = '', %2, CONCAT(%1, ';', %2))").arg(column, quotedCode);
+}
+
 QString cashFlowInsertScript(const QString& dbName, int hal, int noUrut)
 {
     return QStringLiteral("UPDATE %1.acc_laporanbi_2010 SET no_urut = no_urut + 1 WHERE jenis_form = 'AK' AND hal = %2 "

@@ -27,6 +27,9 @@ const QVector<CamelKind>& camelKinds();
 
 // A picked code appended to a ";"-list: the code alone for a blank list.
 QString appendCode(const QString& list, const QString& code);
+// The same append as an SQL expression over the stored list `column`, with
+// the code already quoted: the server appends to the row as it stands.
+QString appendCodeSql(const QString& column, const QString& quotedCode);
 
 // The cash-flow form's line statements, each one script run in one
 // transaction: a new line takes the place of (hal, noUrut) and the lines

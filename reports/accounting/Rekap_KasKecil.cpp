@@ -1,0 +1,124 @@
+#include "reports/accounting/Rekap_KasKecil.h"
+
+#include "core/DataModule.h"
+#include "core/DateUtils.h"
+#include "core/FormPreview.h"
+#include "core/Messages.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+#include "reports/accounting/RincianKas.h"
+
+namespace {
+
+// The day's lines of the chosen user ("*": every user).
+const QString kDayAndUser = QStringLiteral("tm.tgl_trans = :tgl1{user}");
+
+}  // namespace
+
+const ReportDeclaration& Tfr_Rekap_KasKecil::Declaration()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_Rekap_KasKecil");
+        c.caption = QStringLiteral("Laporan Rekap Kas Kecil");
+        c.dates = DateMode::Single;
+        c.outputs = Output::SharedPreview;
+        c.exitName = "bt_close";
+        c.exitCaption = QStringLiteral("Batal");
+        c.printEmpty = true;
+        // One user's day: light enough for the main server, where the
+        // balance routine is.
+        c.readOnReplica = false;
+        c.workTables = {{QStringLiteral("MyT"), QStringLiteral("LIKE rincian_kasir")}};
+        d.multiWindowTicked = true;
+        ReportInput user;
+        user.kind = ReportInput::Kind::Choice;
+        user.name = QStringLiteral("cb_user_teller");
+        user.caption = QStringLiteral("User Teller");
+        user.choices = {QStringLiteral("* - Semua")};
+        user.values = {QStringLiteral("*")};
+        user.choicesSql = QStringLiteral(
+            "SELECT user_id, CONCAT(UPPER(nama), ' - ', user_id) AS nama_user FROM {DbName}.`user` "
+            "WHERE user_id <> '0' AND IFNULL(kode_perk_kas, '') <> '' ORDER BY nama_user");
+        d.inputs = {user};
+        d.title = QStringLiteral("Laporan Rekap Kas Kecil");
+        d.period = QStringLiteral("{tgl1}");
+        d.steps = {
+            {QStringLiteral("main"),
+             QStringLiteral("SELECT tm.no_bukti, tm.uraian, td.kredit, td.debet "
+                            "FROM {DbName}.transaksi_detail td LEFT JOIN {DbName}.transaksi_master tm ON tm.trans_id = td.master_id "
+                            "WHERE td.kode_perk = '1010102' AND ")
+                 + kDayAndUser + QStringLiteral(" ORDER BY tm.no_bukti, td.trans_id")},
+            // The logged-in user's cash account: its balance at the end of
+            // the day before, and after the day's lines of the same user
+            // condition.
+            {QStringLiteral("saldo"),
+             QStringLiteral("SELECT s.awal AS cSaldoAwal, s.awal - IFNULL((SELECT SUM(td.kredit - td.debet) "
+                            "FROM {DbName}.transaksi_detail td JOIN {DbName}.transaksi_master tm ON tm.trans_id = td.master_id "
+                            "WHERE td.kode_perk = :kode_perk_kas AND ")
+                 + kDayAndUser
+                 + QStringLiteral("), 0) AS cTotal FROM (SELECT IFNULL({DbName}.AccPerkiraanGetSaldoByTanggal(:kode_perk_kas, "
+                                  "DATE_SUB(:tgl1, INTERVAL 1 DAY)), 0) AS awal) s"),
+             Output::None, true},
+        };
+        d.fragments = [](const ReportRequest& r) {
+            QHash<QString, QString> f;
+            f.insert(QStringLiteral("user"), r.inputs.value(QStringLiteral("cb_user_teller")) == u"*"
+                                                 ? QString()
+                                                 : QStringLiteral(" AND tm.userid = :cb_user_teller"));
+            return f;
+        };
+        d.templateFile = QStringLiteral("RVRekapKasKecil.zrpt");
+        d.dataset = QStringLiteral("RVKasKecil");
+        return d;
+    }();
+    return d;
+}
+
+Tfr_Rekap_KasKecil::Tfr_Rekap_KasKecil(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
+{
+    cb_user_teller = findChild<QComboBox*>(QStringLiteral("cb_user_teller"));
+    setGivenValue(QStringLiteral("kode_perk_kas"), KodePerkKas);
+    // The count table starts as a copy of the denominations.
+    FillCountTable(workTable(0));
+}
+
+bool Tfr_Rekap_KasKecil::beforePrint(Output)
+{
+    // The count first: a cancelled count prints nothing.
+    return CountCash(this, workTable(0));
+}
+
+std::optional<ReportRun> Tfr_Rekap_KasKecil::gatherRun(Output output)
+{
+    setGivenValue(QStringLiteral("kode_perk_kas"), KodePerkKas);
+    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
+    if (!run)
+        return run;
+    // An empty day still prints one line, blank with zero amounts.
+    if (run->rows.rowCount() == 0)
+        run->rows.addRow({QString(), QString(), QStringLiteral("0"), QStringLiteral("0")});
+    const std::optional<zsheet::DataTable> count =
+        fetchRowsOnMain(QStringLiteral("SELECT * FROM %1 ORDER BY TYPE,id").arg(workTable(0)));
+    if (!count)
+        return std::nullopt;
+    run->moreDatasets.push_back({QStringLiteral("RVRincianKas"), *count});
+    run->description.clear();
+    if (run->parameters.value(QStringLiteral("cSaldoAwal")).toString().isEmpty())
+        run->parameters.insert(QStringLiteral("cSaldoAwal"), QStringLiteral("0"));
+    if (run->parameters.value(QStringLiteral("cTotal")).toString().isEmpty())
+        run->parameters.insert(QStringLiteral("cTotal"), run->parameters.value(QStringLiteral("cSaldoAwal")));
+    run->parameters.insert(QStringLiteral("Tgl"), LongDateId(tgl1->date()));
+    run->parameters.insert(QStringLiteral("cUser"), LoginUser);
+    return run;
+}
+
+void Tfr_Rekap_KasKecil::previewShown(Output, Tfr_FormPreview& preview)
+{
+    // The preview of this recap is named after the count it closes with,
+    // and offers the first export button rather than the second.
+    preview.setWindowTitle(QStringLiteral("Print Preview - Rincian Kas"));
+    preview.bt_export_xls->show();
+    preview.bt_export_xls2->hide();
+}
