@@ -4,6 +4,7 @@
 #include "reports/accounting/LapATMR.h"
 #include "reports/accounting/LapArusKas.h"
 #include "reports/accounting/LapBukuBesarPembantuArsip.h"
+#include "reports/accounting/LapJurnalTransaksi.h"
 #include "reports/accounting/LapLabaRugiHarianComparatif.h"
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
@@ -46,4 +47,10 @@ void RegisterAccountingReportCommands()
     MenuCommand cancellations = ScreenMenuCommand<Tfr_LapPembatalanTransaksi>("Mfr_LapPembatalanTransaksi");
     cancellations.registeredName = QStringLiteral("Laporan Pembatalan Transaksi");
     RegisterMenuCommand(cancellations);
+    // The daily listings of the live journal: the journal lines shown
+    // non-modally.
+    MenuCommand journalLines = ScreenMenuCommand<Tfr_LapJurnalTransaksi>("Mfr_LapJurnalTransaksi");
+    journalLines.registeredName = QStringLiteral("Laporan Jurnal Transaksi");
+    journalLines.modal = false;
+    RegisterMenuCommand(journalLines);
 }
