@@ -3,6 +3,7 @@
 #include "reports/accounting/JurnalUmumArsip.h"
 #include "reports/accounting/LapATMR.h"
 #include "reports/accounting/LapArusKas.h"
+#include "reports/accounting/LapBukuBesarPembantu.h"
 #include "reports/accounting/LapBukuBesarPembantuArsip.h"
 #include "reports/accounting/LapJurnalTransaksi.h"
 #include "reports/accounting/LapLabaRugiHarianComparatif.h"
@@ -48,9 +49,12 @@ void RegisterAccountingReportCommands()
     cancellations.registeredName = QStringLiteral("Laporan Pembatalan Transaksi");
     RegisterMenuCommand(cancellations);
     // The daily listings of the live journal: the journal lines shown
-    // non-modally.
+    // non-modally, the subsidiary ledger modally.
     MenuCommand journalLines = ScreenMenuCommand<Tfr_LapJurnalTransaksi>("Mfr_LapJurnalTransaksi");
     journalLines.registeredName = QStringLiteral("Laporan Jurnal Transaksi");
     journalLines.modal = false;
     RegisterMenuCommand(journalLines);
+    MenuCommand dailyLedger = ScreenMenuCommand<Tfr_LapBukuBesarPembantu>("Mfr_LapBukuBesarPembantu");
+    dailyLedger.registeredName = QStringLiteral("Laporan Buku Besar Harian Pembantu");
+    RegisterMenuCommand(dailyLedger);
 }
