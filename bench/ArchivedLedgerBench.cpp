@@ -120,11 +120,8 @@ zsheet::DataTable floorRows()
                             "FROM {s}.transaksi_master tm JOIN {s}.transaksi_detail td ON td.master_id = tm.trans_id "
                             "JOIN {s}.perkiraan pk ON pk.kode_perk = td.kode_perk WHERE td.kode_perk LIKE '2%' "
                             "AND tm.kode_kantor = '001' AND tm.tgl_trans < '2024-01-01' GROUP BY td.kode_perk) "
-                            "SELECT l.*, IFNULL(o.saldo_awal, 0) AS saldo_awal, IFNULL(o.saldo_awal, 0) + SUM(l.saldo) OVER "
-                            "(PARTITION BY l.kode_perk ORDER BY l.tgl_trans, l.trans_id, l.trans_id_detail) AS saldo_berjalan "
-                            "FROM l LEFT JOIN o ON o.kode_perk = l.kode_perk "
-                            "ORDER BY l.kode_perk, l.tgl_trans, l.trans_id, l.trans_id_detail")
-                            .arg(lineColumns.arg(QStringLiteral("{a}")), lineColumns.arg(QStringLiteral("{s}")));
+                            "%3")
+                            .arg(lineColumns.arg(QStringLiteral("{a}")), lineColumns.arg(QStringLiteral("{s}")), LedgerFloorRunning());
     return zsheet::DataTable::fetch(dm_qln1->MyCon2, expand(sql));
 }
 

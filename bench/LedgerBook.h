@@ -62,6 +62,16 @@ inline QString LedgerFloorLines()
         "LEFT JOIN %1.`user` u1 ON u1.user_id = tm.userid LEFT JOIN %1.`user` u2 ON u2.user_id = tm.otorisasi ");
 }
 
+// A floor's last part: its lines `l` with their openings `o`, the running
+// balance one windowed sum, in the ledger's order.
+inline QString LedgerFloorRunning()
+{
+    return QStringLiteral("SELECT l.*, IFNULL(o.saldo_awal, 0) AS saldo_awal, IFNULL(o.saldo_awal, 0) + SUM(l.saldo) OVER "
+                          "(PARTITION BY l.kode_perk ORDER BY l.tgl_trans, l.trans_id, l.trans_id_detail) AS saldo_berjalan "
+                          "FROM l LEFT JOIN o ON o.kode_perk = l.kode_perk "
+                          "ORDER BY l.kode_perk, l.tgl_trans, l.trans_id, l.trans_id_detail");
+}
+
 // A statement bound as the screen binds it for `r` (one office, not
 // consolidated: its own column equal to the office) on `schema`.
 inline std::optional<QString> LedgerBound(const ReportRequest& r, const QString& schema, const QString& text)

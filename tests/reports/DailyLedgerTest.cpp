@@ -18,13 +18,11 @@
 #include "core/DateUtils.h"
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
-#include "platform/sheet/XlsxReader.h"
 #include "reports/accounting/LapBukuBesarPembantu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 namespace dailyledgertest {
 
@@ -307,17 +305,8 @@ TEST_F(DailyLedger, ExportPdfAndSpreadsheet)
     EXPECT_TRUE(text.contains(QStringLiteral("123,456,789,012,345.67"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("123,456,789,014,845.67"))) << text.toStdString();
 
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("bukubesar.xlsx"));
-    answers.nextQuestion(true);
-    answers.nextFileName(file);
-    f->lastPreview()->bt_export_xls2->click();
-    const auto book = zsheet::readXlsx(file);
-    ASSERT_TRUE(book) << answers.messageTexts().join(u'\n').toStdString();
-    QStringList cells;
-    for (int r = 0; r < book->sheets[0].rowCount(); ++r)
-        for (int c = 0; c < book->sheets[0].rows[r].size(); ++c)
-            cells << book->sheets[0].cell(r, c).toString();
+    const QStringList cells = exportedSheetCells(*f->lastPreview(), answers);
+    ASSERT_FALSE(cells.isEmpty()) << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_TRUE(cells.contains(QStringLiteral("Kode Perkiraan : 2091, Nama Perkiraan : , Periode : ") + LongDateId(QDate(2031, 2, 1))
                                + QStringLiteral(" s/d ") + LongDateId(QDate(2031, 2, 28))))
         << cells.join(u'|').toStdString();

@@ -12,12 +12,10 @@
 
 #include "core/DateUtils.h"
 #include "core/pickers/TemplateMasterData.h"
-#include "platform/sheet/XlsxReader.h"
 #include "reports/accounting/LapJurnalTransaksi.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 namespace journallistingtest {
 
@@ -228,17 +226,8 @@ TEST_F(JournalListing, PdfAndSpreadsheetReadBack)
     // The total: the 15-digit line and 881003's 250.00.
     EXPECT_TRUE(text.contains(QStringLiteral("123,456,789,012,595.67"))) << text.toStdString();
 
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("jurnal.xlsx"));
-    answers.nextQuestion(true);
-    answers.nextFileName(file);
-    f->lastPreview()->bt_export_xls2->click();
-    const auto book = zsheet::readXlsx(file);
-    ASSERT_TRUE(book) << answers.messageTexts().join(u'\n').toStdString();
-    QStringList cells;
-    for (int r = 0; r < book->sheets[0].rowCount(); ++r)
-        for (int c = 0; c < book->sheets[0].rows[r].size(); ++c)
-            cells << book->sheets[0].cell(r, c).toString();
+    const QStringList cells = exportedSheetCells(*f->lastPreview(), answers);
+    ASSERT_FALSE(cells.isEmpty()) << answers.messageTexts().join(u'\n').toStdString();
     const QString joined = cells.join(u'|');
     EXPECT_TRUE(joined.contains(QStringLiteral(", Periode : ") + LongDateId(QDate(2031, 3, 1)) + QStringLiteral(" s/d ")
                                 + LongDateId(QDate(2031, 3, 31))))

@@ -51,6 +51,26 @@ inline QString pdfText(Tfr_FormPreview& preview)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The cells of the first sheet that the preview's second spreadsheet
+// export writes (its question answered yes, the file named), row by row,
+// as text; empty when no workbook was written.
+inline QStringList exportedSheetCells(Tfr_FormPreview& preview, ztest::ScriptedAnswers& answers)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("export.xlsx"));
+    answers.nextQuestion(true);
+    answers.nextFileName(file);
+    preview.bt_export_xls2->click();
+    const auto book = zsheet::readXlsx(file);
+    QStringList cells;
+    if (!book || book->sheets.isEmpty())
+        return cells;
+    for (int r = 0; r < book->sheets[0].rowCount(); ++r)
+        for (int c = 0; c < book->sheets[0].rows[r].size(); ++c)
+            cells << book->sheets[0].cell(r, c).toString();
+    return cells;
+}
+
 // A report's rows as "value|value|..." of the columns named, row by row.
 inline QStringList rowsOf(const zsheet::DataTable& t, const QStringList& columns)
 {
