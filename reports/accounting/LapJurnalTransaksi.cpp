@@ -18,15 +18,10 @@ const ReportDeclaration& Tfr_LapJurnalTransaksi::Declaration()
         c.outputs = Output::SharedPreview;
         d.multiWindowTicked = true;
 
-        ReportInput user;
-        user.kind = ReportInput::Kind::Choice;
-        user.name = QStringLiteral("cb_user_id");
-        user.caption = QStringLiteral("User ID");
-        user.choices = {QStringLiteral("* - Semua")};
-        user.values = {QString()};
-        user.choicesSql = QStringLiteral("SELECT user_id, CONCAT(UPPER(nama), ' - ', user_id) AS nama_user FROM {DbName}.`user` "
-                                         "WHERE user_id <> '0' ORDER BY nama_user");
-        user.words = QStringLiteral(",User ID : {shown}");
+        // The journals keep the user's id.
+        ReportInput user = RequestingUserInput();
+        user.choicesSql = QStringLiteral("SELECT user_id, shown FROM (SELECT user_id, CONCAT(UPPER(nama), ' - ', user_id) AS shown "
+                                         "FROM {DbName}.`user` WHERE user_id <> '0') u ORDER BY shown");
         auto text = [](const char* name, const char* caption) {
             ReportInput in;
             in.name = QString::fromLatin1(name);
@@ -52,7 +47,7 @@ const ReportDeclaration& Tfr_LapJurnalTransaksi::Declaration()
                                    "FROM {DbName}.transaksi_master tm JOIN {DbName}.transaksi_detail td ON td.master_id = tm.trans_id "
                                    "JOIN {DbName}.perkiraan pk ON pk.kode_perk = td.kode_perk "
                                    "WHERE pk.type_perk <> 'administratif' AND tm.tgl_trans >= :tgl1 AND tm.tgl_trans <= :tgl2{office}"
-                                   " AND (:cb_user_id = '' OR tm.userid = :cb_user_id)"
+                                   " AND (:cb_user_id = '*' OR tm.userid = :cb_user_id)"
                                    " AND (TRIM(:filter_no_bukti) = '' OR tm.no_bukti LIKE :filter_no_bukti)"
                                    " AND (TRIM(:filter_uraian) = '' OR tm.uraian LIKE CONCAT('%', :filter_uraian, '%'))"
                                    " AND (TRIM(:filter_jumlah) = '' OR td.debet + td.kredit LIKE CONCAT('%', :filter_jumlah, '%'))"
