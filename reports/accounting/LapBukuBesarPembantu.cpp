@@ -337,6 +337,11 @@ ReportDeclaration SubsidiaryLedgerDeclaration(bool archived)
     c.dates = DateMode::Period;
     c.tgl1Companion = true;
     c.periodLimit = true;
+    if (!archived) {
+        // A new start date only moves the one-month limit of the end date.
+        c.tgl1MovesTgl2 = false;
+        c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
+    }
     c.outputs = Output::SharedPreview;
     d.officeColumn = QStringLiteral("tm.kode_kantor");
     d.multiWindowTicked = true;
@@ -365,6 +370,7 @@ ReportDeclaration SubsidiaryLedgerDeclaration(bool archived)
                 textInput("filter_jumlah", "Filter Jumlah"),
                 user};
     if (!archived) {
+        d.inputs.insert(4, textInput("nm_jurnal", "Nama Jurnal"));
         ReportInput stored = textInput("flg_test", "Gunakan Data Arsip");
         stored.kind = ReportInput::Kind::Check;
         d.inputs << stored;
@@ -396,7 +402,12 @@ const ReportDeclaration& Tfr_LapBukuBesarPembantu::Declaration()
     return d;
 }
 
-Tfr_LapBukuBesarPembantu::Tfr_LapBukuBesarPembantu(QWidget* parent) : Tfr_LapBukuBesarPembantu(Declaration(), parent) {}
+Tfr_LapBukuBesarPembantu::Tfr_LapBukuBesarPembantu(QWidget* parent) : Tfr_LapBukuBesarPembantu(Declaration(), parent)
+{
+    // The end date's limit holds from the opening, not only once the start
+    // date has been changed; both dates open on the business date.
+    tgl1Change();
+}
 
 Tfr_LapBukuBesarPembantu::Tfr_LapBukuBesarPembantu(const ReportDeclaration& declaration, QWidget* parent)
     : Tfr_DeclaredReport(declaration, parent)
@@ -405,7 +416,10 @@ Tfr_LapBukuBesarPembantu::Tfr_LapBukuBesarPembantu(const ReportDeclaration& decl
     nm_perk = findChild<QLineEdit*>(QStringLiteral("nm_perk"));
     kode_jurnal = findChild<QLineEdit*>(QStringLiteral("kode_jurnal"));
     flg_test = findChild<QCheckBox*>(QStringLiteral("flg_test"));
+    nm_jurnal = findChild<QLineEdit*>(QStringLiteral("nm_jurnal"));
     nm_perk->setEnabled(false);
+    if (nm_jurnal)
+        nm_jurnal->setEnabled(false);
     bt_search_perkiraan = accountWithPicker(QStringLiteral("kd_perk"), "bt_search_perkiraan");
     bt_kode_jurnal = accountWithPicker(QStringLiteral("kode_jurnal"), "bt_kode_jurnal");
     connect(bt_search_perkiraan, &QPushButton::clicked, this, &Tfr_LapBukuBesarPembantu::bt_search_perkiraanClick);
@@ -447,7 +461,10 @@ void Tfr_LapBukuBesarPembantu::kd_perkExit()
 
 void Tfr_LapBukuBesarPembantu::kode_jurnalExit()
 {
-    knownCode(kode_jurnal, "acc_kode_jurnal", "kode_jurnal", QStringLiteral("Kode Jurnal tersebut tidak ada"));
+    const bool known = knownCode(kode_jurnal, "acc_kode_jurnal", "kode_jurnal", QStringLiteral("Kode Jurnal tersebut tidak ada"));
+    if (known && nm_jurnal)
+        nm_jurnal->setText(LookupText(QStringLiteral("%1.acc_kode_jurnal").arg(DbName), QStringLiteral("kode_jurnal"),
+                                      kode_jurnal->text().trimmed(), QStringLiteral("deskripsi_jurnal")));
 }
 
 void Tfr_LapBukuBesarPembantu::bt_search_perkiraanClick()
@@ -479,8 +496,11 @@ void Tfr_LapBukuBesarPembantu::bt_kode_jurnalClick()
     picker->txt_searchChange();
     picker->setTag(0);
     ExecModal(*picker);
-    if (picker->Tag() == 2 && !picker->MyQMasterData.isEmpty())
-        kode_jurnal->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
+    if (picker->Tag() != 2 || picker->MyQMasterData.isEmpty())
+        return;
+    kode_jurnal->setText(picker->MyQMasterData.text(QStringLiteral("kode")));
+    if (nm_jurnal)
+        nm_jurnal->setText(picker->MyQMasterData.text(QStringLiteral("nama")));
 }
 
 std::optional<ReportRun> Tfr_LapBukuBesarPembantu::gatherRun(Output output)

@@ -25,6 +25,7 @@ public:
     QLineEdit* kd_perk = nullptr;
     QLineEdit* nm_perk = nullptr;
     QLineEdit* kode_jurnal = nullptr;
+    QLineEdit* nm_jurnal = nullptr;  // the journal code's name; the live ledger only
     QPushButton* bt_search_perkiraan = nullptr;
     QPushButton* bt_kode_jurnal = nullptr;
     QCheckBox* flg_test = nullptr;  // "Gunakan Data Arsip"; the live ledger only

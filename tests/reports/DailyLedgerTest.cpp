@@ -18,6 +18,7 @@
 #include "core/DateUtils.h"
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
+#include "core/pickers/TemplateMasterData.h"
 #include "reports/accounting/LapBukuBesarPembantu.h"
 
 #include <QCheckBox>
@@ -313,6 +314,66 @@ TEST_F(DailyLedger, ExportPdfAndSpreadsheet)
     EXPECT_TRUE(cells.contains(QStringLiteral("Saldo Awal : 209172 - TABUNGAN BERJANGKA")));
     EXPECT_TRUE(cells.contains(QStringLiteral("Saldo Akhir : 209171 - TABUNGAN HARIAN")));
     EXPECT_TRUE(cells.join(u'|').contains(QStringLiteral("123456789014845"))) << cells.join(u'|').toStdString();
+}
+
+// The screen as a user meets it: an ADMIN SISTEM user of another branch
+// may pick every office while a teller keeps to his branch's; with
+// LIMIT_PERIODE_LAPORAN "YA" the end date stays within a month of the
+// start from the moment the screen opens; a journal code shows its name.
+TEST_F(DailyLedger, OfficePickerPeriodLimitAndJournalName)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_perk_kas) VALUES "
+                        "('bbadmsys', '9311', 'admin sistem', '0', 'ADMIN SISTEM', '010', ''), "
+                        "('bbteller', '9312', 'teller garut', '0', 'TELLER', '010', '')"));
+    struct Case {
+        const char *user, *id;
+        QStringList offered;  // offices offered besides "*"
+    } const cases[] = {
+        {"bbadmsys", "9311", {"001", "002", "010"}},
+        {"bbteller", "9312", {"010"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        loginAs(c.user, c.id, "010", "010");
+        auto f = std::make_unique<Tfr_LapBukuBesarPembantu>();
+        f->show();
+        QStringList offered;
+        answers.nextModal([&](QDialog& d) {
+            auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
+            picker.FormActivate();
+            for (int r = 0; r < picker.MyQMasterData.rowCount(); ++r)
+                offered << picker.MyQMasterData.value(r, picker.MyQMasterData.fieldIndex(QStringLiteral("kode"))).toString();
+            return 0;
+        });
+        f->findChild<QPushButton*>(QStringLiteral("bt_kode_kantor"))->click();
+        offered.removeAll(QStringLiteral("*"));
+        for (const QString& o : c.offered)
+            EXPECT_TRUE(offered.contains(o)) << offered.join(u',').toStdString();
+        if (c.offered.size() == 1)
+            EXPECT_EQ(offered, c.offered);
+    }
+
+    SetParam(QStringLiteral("LIMIT_PERIODE_LAPORAN"), QStringLiteral("YA"));
+    auto f = std::make_unique<Tfr_LapBukuBesarPembantu>();
+    f->show();
+    EXPECT_EQ(f->tgl1->date(), SystemDate);
+    EXPECT_EQ(f->tgl2->date(), SystemDate);
+    f->tgl2->setDate(SystemDate.addMonths(3));
+    EXPECT_EQ(f->tgl2->date(), SystemDate.addMonths(1));
+    // A new start moves the limit, and leaves the end date the user set.
+    f->tgl1->setDate(QDate(2031, 2, 10));
+    f->tgl2->setDate(QDate(2031, 2, 20));
+    f->tgl1->setDate(QDate(2031, 2, 12));
+    EXPECT_EQ(f->tgl2->date(), QDate(2031, 2, 20));
+    f->tgl2->setDate(QDate(2031, 6, 1));
+    EXPECT_EQ(f->tgl2->date(), QDate(2031, 3, 12));
+
+    f->kode_jurnal->setText(QStringLiteral("JU"));
+    f->kode_jurnalExit();
+    EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("nm_jurnal"))->text(), QStringLiteral("Jurnal Umum"));
+    f->kode_jurnal->setText(QStringLiteral("ZZ"));
+    f->kode_jurnalExit();
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Kode Jurnal tersebut tidak ada")));
 }
 
 }  // namespace dailyledgertest
