@@ -34,7 +34,7 @@ const ReportDeclaration& Tfr_LapJurnalTransaksi::Declaration()
         d.title = QStringLiteral("{office}{consolidatedWords}{words:cb_user_id}");
         d.consolidatedWords = QStringLiteral(", Konsolidasi");
         d.period = QStringLiteral("{tgl1} s/d {tgl2}");
-        d.exportTitle = QStringLiteral("{office}{consolidatedWords}, Periode : {tgl1} s/d {tgl2}");
+        d.exportTitle = QStringLiteral("{office}{consolidatedWords}{words:cb_user_id}, Periode : {tgl1} s/d {tgl2}");
         d.officeColumn = QStringLiteral("tm.kode_kantor");
         // Every filter is a bound value: the voucher keeps the wildcards the
         // user types (no wildcard: that voucher only), the description and

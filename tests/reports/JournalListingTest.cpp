@@ -237,4 +237,20 @@ TEST_F(JournalListing, PdfAndSpreadsheetReadBack)
     EXPECT_TRUE(joined.contains(QStringLiteral("123456789012345"))) << joined.toStdString();
 }
 
+// A user chosen names himself in the export's title too, before the
+// period, as he does in the printed title.
+TEST_F(JournalListing, ExportTitleNamesTheUser)
+{
+    auto f = std::make_unique<Tfr_LapJurnalTransaksi>();
+    f->show();
+    choose(*f, {"001", true, QDate(2031, 3, 1), QDate(2031, 3, 31), "9201"});
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    const QStringList cells = exportedSheetCells(*f->lastPreview(), answers);
+    EXPECT_TRUE(cells.contains(QStringLiteral("001 - ") + f->findChild<QLineEdit*>(QStringLiteral("Deskripsikantor"))->text()
+                               + QStringLiteral(", Konsolidasi,User ID : TELLER SATU - 9201, Periode : ") + LongDateId(QDate(2031, 3, 1))
+                               + QStringLiteral(" s/d ") + LongDateId(QDate(2031, 3, 31))))
+        << cells.join(u'|').toStdString();
+}
+
 }  // namespace journallistingtest
