@@ -33,7 +33,7 @@ QString openingsTable(bool archived) { return workTable(archived) + QStringLiter
 const QString kLineColumns = QStringLiteral(
     "trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source, userid, is_bank, kode_kantor, transfer, "
     "trans_id_detail, master_id, kode_perk_detail, debet, kredit, keterangan, kode_perk, nama_perk, d_or_k, saldo, waktu, nama_user, "
-    "otorisasi, nama_otorisasi");
+    "otorisasi, nama_otorisasi, cost_center");
 
 // Keyed by the journal line: two lines of one journal on one account are
 // both kept.
@@ -44,7 +44,7 @@ const QString kWorkColumns = QStringLiteral(
     "master_id bigint NULL, kode_perk_detail char(30) NULL, debet decimal(20,2) NULL, kredit decimal(20,2) NULL, "
     "keterangan varchar(255) NULL, kode_perk char(30) NOT NULL DEFAULT '', nama_perk varchar(100) NULL, d_or_k char(1) NULL, "
     "saldo decimal(21,2) NULL, waktu datetime NULL, nama_user varchar(100) NULL, otorisasi varchar(20) NULL, "
-    "nama_otorisasi varchar(100) NULL, PRIMARY KEY (trans_id_detail), KEY ix_order (kode_perk, tgl_trans, trans_id)");
+    "nama_otorisasi varchar(100) NULL, cost_center varchar(10) NULL, PRIMARY KEY (trans_id_detail), KEY ix_order (kode_perk, tgl_trans, trans_id)");
 
 // The ledger lines of schema `s` (the live one or an archive's), the line's
 // amount in the account's normal direction as saldo.
@@ -55,7 +55,7 @@ QString ledgerSelect(const QString& s)
                "tm.modul_id_source, tm.trans_id_source, tm.userid, tm.is_bank, tm.kode_kantor, tm.transfer, td.trans_id AS trans_id_detail, "
                "td.master_id, td.kode_perk AS kode_perk_detail, td.debet, td.kredit, IFNULL(NULLIF(td.keterangan, ''), tm.uraian) AS keterangan, "
                "pk.kode_perk, pk.nama_perk, pk.d_or_k, IF(pk.d_or_k = 'D', td.debet - td.kredit, td.kredit - td.debet) AS saldo, tm.waktu, "
-               "u1.nama AS nama_user, tm.otorisasi, u2.nama AS nama_otorisasi "
+               "u1.nama AS nama_user, tm.otorisasi, u2.nama AS nama_otorisasi, tm.cost_center "
                "FROM %1.transaksi_master tm JOIN %1.transaksi_detail td ON td.master_id = tm.trans_id "
                "JOIN %1.perkiraan pk ON pk.kode_perk = td.kode_perk "
                "LEFT JOIN %1.`user` u1 ON u1.user_id = tm.userid LEFT JOIN %1.`user` u2 ON u2.user_id = tm.otorisasi ")
@@ -71,7 +71,7 @@ QString placeholderSelect(const QString& s, const QString& accountCondition)
                "'' AS modul_id_source, tm.trans_id_source, tm.userid, tm.is_bank, %2 AS kode_kantor, tm.transfer, "
                "td.trans_id AS trans_id_detail, td.master_id, td.kode_perk AS kode_perk_detail, 0.00 AS debet, 0.00 AS kredit, "
                "'' AS keterangan, pk.kode_perk, pk.nama_perk, pk.d_or_k, 0.00 AS saldo, tm.waktu, u1.nama AS nama_user, tm.otorisasi, "
-               "u2.nama AS nama_otorisasi "
+               "u2.nama AS nama_otorisasi, tm.cost_center "
                "FROM %1.transaksi_master tm JOIN %1.transaksi_detail td ON td.master_id = tm.trans_id "
                "JOIN %1.perkiraan pk ON pk.kode_perk = td.kode_perk "
                "LEFT JOIN %1.`user` u1 ON u1.user_id = tm.userid LEFT JOIN %1.`user` u2 ON u2.user_id = tm.otorisasi "
@@ -198,9 +198,9 @@ ReportStepWork ledgerBuild(bool archived)
                 // The archive's lines; the account's zero line when it has none.
                 ArchiveRows lines;
                 ReadArchiveRows(*arsip, archiveLines + officeCondition + QStringLiteral(" ORDER BY pk.kode_perk, tm.tgl_trans, tm.trans_id, td.trans_id"),
-                                25, lines);
+                                26, lines);
                 if (lines.isEmpty())
-                    ReadArchiveRows(*arsip, placeholder, 25, lines);
+                    ReadArchiveRows(*arsip, placeholder, 26, lines);
                 InsertArchiveRows(c, work, kLineColumns, lines);
                 if (!liveLines.isEmpty()) {
                     progress.step(QStringLiteral("Data Live"));
@@ -266,7 +266,8 @@ ReportStepWork ledgerBuild(bool archived)
 zsheet::DataTable SubsidiaryLedgerExportRows(const zsheet::DataTable& lines)
 {
     const QStringList columns{"trans_id", "modul_id_source", "trans_id_source", "tgl_trans", "kode_jurnal", "no_bukti", "uraian",
-                              "debet", "kredit", "saldo", "waktu", "userid", "nama_user", "otorisasi", "nama_otorisasi"};
+                              "debet", "kredit", "saldo", "waktu", "userid", "nama_user", "otorisasi", "nama_otorisasi", "kode_kantor",
+                              "cost_center"};
     zsheet::DataTable out;
     for (const QString& c : columns) {
         const int from = lines.columnIndex(c == u"trans_id" ? QStringLiteral("trans_id_detail") : c == u"saldo" ? QStringLiteral("saldo_berjalan") : c);
@@ -315,6 +316,8 @@ zsheet::DataTable SubsidiaryLedgerExportRows(const zsheet::DataTable& lines)
         row[12] = lines.value(r, col("nama_user"));
         row[13] = lines.value(r, col("otorisasi"));
         row[14] = lines.value(r, col("nama_otorisasi"));
+        row[15] = lines.value(r, col("kode_kantor"));
+        row[16] = lines.value(r, col("cost_center"));
         out.addRow(row);
     }
     if (!current.isEmpty()) {

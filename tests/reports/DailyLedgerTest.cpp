@@ -376,4 +376,54 @@ TEST_F(DailyLedger, OfficePickerPeriodLimitAndJournalName)
     EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Kode Jurnal tersebut tidak ada")));
 }
 
+// "Kode Cost Center" takes the lines by their cost centre (the journal's
+// office where none is given), while the opening stays on the journals'
+// offices; the export carries each line's office and cost centre.
+TEST_F(DailyLedger, CostCentreSelectsTheLinesNotTheOpening)
+{
+    exec(QStringLiteral("INSERT INTO $DB.transaksi_master (trans_id, tgl_trans, kode_kantor, cost_center, kode_jurnal, userid, uraian) VALUES "
+                        "(882007, '2031-02-18', '001', '002', 'JU', '9301', 'biaya pasar'), "
+                        "(882008, '2031-01-25', '001', '002', 'JU', '9301', 'biaya pasar lalu')"));
+    exec(QStringLiteral("INSERT INTO $DB.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES "
+                        "(8820071, 882007, '209171', 0, 60), (8820081, 882008, '209171', 0, 5)"));
+    struct Case {
+        const char* name;
+        const char* office;
+        bool costCentre;
+        QStringList lines;
+    } const cases[] = {
+        // 002 by cost centre: 882007 only; its opening is 002's own
+        // journals (300 of 20 January), not the cost centre's 5.
+        {"cashOfficeByCostCentre", "002", true, {"209171|8820071|2031-02-18|0.00|60.00|300.00|360.00"}},
+        // 001 by cost centre: its lines without a cost centre; the opening
+        // keeps 882008, booked at 001.
+        {"branchByCostCentre", "001", true,
+         {"209171|8820031|2031-02-05|0.00|40.00|1005.00|1045.00", "209171|8820041|2031-02-10|100.00|0.00|1005.00|945.00"}},
+        {"branchByOffice", "001", false,
+         {"209171|8820031|2031-02-05|0.00|40.00|1005.00|1045.00", "209171|8820041|2031-02-10|100.00|0.00|1005.00|945.00",
+          "209171|8820071|2031-02-18|0.00|60.00|1005.00|1005.00"}},
+    };
+    auto f = std::make_unique<Tfr_LapBukuBesarPembantu>();
+    f->show();
+    auto* costCentre = f->findChild<QCheckBox*>(QStringLiteral("flg_cost_center"));
+    ASSERT_TRUE(costCentre);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose(*f, {c.office, false, "209171"});
+        costCentre->setChecked(c.costCentre);
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(lines(*f).join(u'\n').toStdString(), c.lines.join(u'\n').toStdString());
+    }
+    exec(QStringLiteral("DELETE FROM $DB.transaksi_detail WHERE master_id IN (882007, 882008)"));
+    exec(QStringLiteral("DELETE FROM $DB.transaksi_master WHERE trans_id IN (882007, 882008)"));
+    ASSERT_TRUE(f->lastRun()->exportRows);
+    const zsheet::DataTable& out = *f->lastRun()->exportRows;
+    QStringList got;
+    for (int r = 0; r < out.rowCount(); ++r)
+        got << out.text(r, out.columnIndex(QStringLiteral("trans_id"))) + u'|' + out.text(r, out.columnIndex(QStringLiteral("kode_kantor")))
+                   + u'|' + out.text(r, out.columnIndex(QStringLiteral("cost_center")));
+    EXPECT_EQ(got, QStringList({"||", "8820031|001|", "8820041|001|", "8820071|001|002", "||", "||"}));
+}
+
 }  // namespace dailyledgertest
