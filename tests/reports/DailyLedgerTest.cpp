@@ -80,6 +80,7 @@ protected:
         exec(QStringLiteral("DELETE FROM $DB.transaksi_detail WHERE master_id BETWEEN 882000 AND 882999"));
         exec(QStringLiteral("DELETE FROM $DB.transaksi_master WHERE trans_id BETWEEN 882000 AND 882999"));
         exec(QStringLiteral("DELETE FROM $DB.neraca_saldo WHERE tgl_laporan = '2031-01-15'"));
+        exec(QStringLiteral("DELETE FROM $DB.neraca_saldo_antrian WHERE tgl_laporan = '2031-01-15'"));
     }
     void SetUp() override
     {
@@ -117,11 +118,13 @@ protected:
                            : QStringList();
     }
 
+    // What the server job stores for branch 001 (offices 001 and 002) when
+    // it takes the queued run of 15 January.
     static void storeTrialBalance()
     {
         exec(QStringLiteral("DELETE FROM $DB.neraca_saldo WHERE tgl_laporan = '2031-01-15'"));
-        exec(QStringLiteral("INSERT INTO $DB.neraca_saldo (kode_perk, tgl_laporan, kode_kantor, saldo_akhir, d_or_k) VALUES "
-                            "('209171', '2031-01-15', '001', 1000, 'K'), ('101971', '2031-01-15', '001', 1000, 'D')"));
+        exec(QStringLiteral("REPLACE INTO $DB.neraca_saldo_antrian (kode_cabang, tgl_laporan) VALUES ('001', '2031-01-15')"));
+        exec(QStringLiteral("CALL $DB.sp_update_saldo_neraca('2031-01-15', '001')"));
     }
 };
 
@@ -207,7 +210,7 @@ TEST_F(DailyLedger, OpeningFromTheStoredTrialBalance)
     SaldoAwalNeraca = true;
     exec(QStringLiteral("UPDATE $DB.neraca_saldo SET saldo_akhir = 5000 WHERE tgl_laporan = '2031-01-15' AND kode_perk = '209171'"));
     exec(QStringLiteral("INSERT INTO $DB.neraca_saldo (kode_perk, tgl_laporan, kode_kantor, saldo_akhir, d_or_k) VALUES "
-                        "('209171', '2031-01-15', '002', 77, 'K')"));
+                        "('209171', '2031-01-15', '002', 77, 'K') ON DUPLICATE KEY UPDATE saldo_akhir = 77"));
     choose(*f, {"001", false, "209171"});
     f->bt_cetak->click();
     // 5,000 stored for 001; 002's 77 is not 001's.
