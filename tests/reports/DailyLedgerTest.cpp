@@ -18,7 +18,6 @@
 #include "core/DateUtils.h"
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
-#include "core/pickers/TemplateMasterData.h"
 #include "reports/accounting/LapBukuBesarPembantu.h"
 
 #include <QCheckBox>
@@ -340,16 +339,7 @@ TEST_F(DailyLedger, OfficePickerPeriodLimitAndJournalName)
         loginAs(c.user, c.id, "010", "010");
         auto f = std::make_unique<Tfr_LapBukuBesarPembantu>();
         f->show();
-        QStringList offered;
-        answers.nextModal([&](QDialog& d) {
-            auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
-            picker.FormActivate();
-            for (int r = 0; r < picker.MyQMasterData.rowCount(); ++r)
-                offered << picker.MyQMasterData.value(r, picker.MyQMasterData.fieldIndex(QStringLiteral("kode"))).toString();
-            return 0;
-        });
-        f->findChild<QPushButton*>(QStringLiteral("bt_kode_kantor"))->click();
-        offered.removeAll(QStringLiteral("*"));
+        const QStringList offered = offeredOffices(*f, "bt_kode_kantor", answers);
         for (const QString& o : c.offered)
             EXPECT_TRUE(offered.contains(o)) << offered.join(u',').toStdString();
         if (c.offered.size() == 1)

@@ -11,7 +11,6 @@
 #include "tests/reports/ReportsFixture.h"
 
 #include "core/DateUtils.h"
-#include "core/pickers/TemplateMasterData.h"
 #include "reports/accounting/LapJurnalTransaksi.h"
 
 #include <QComboBox>
@@ -188,16 +187,7 @@ TEST_F(JournalListing, OfficePickerFollowsTheUser)
         auto f = std::make_unique<Tfr_LapJurnalTransaksi>();
         f->show();
         EXPECT_EQ(f->kodekantor->text(), QString::fromLatin1(c.office));
-        QStringList offered;
-        answers.nextModal([&](QDialog& d) {
-            auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
-            picker.FormActivate();
-            for (int r = 0; r < picker.MyQMasterData.rowCount(); ++r)
-                offered << picker.MyQMasterData.value(r, picker.MyQMasterData.fieldIndex(QStringLiteral("kode"))).toString();
-            return 0;
-        });
-        f->findChild<QPushButton*>(QStringLiteral("bt_Searchkantor"))->click();
-        offered.removeAll(QStringLiteral("*"));
+        const QStringList offered = offeredOffices(*f, "bt_Searchkantor", answers);
         for (const QString& o : c.offered)
             EXPECT_TRUE(offered.contains(o)) << offered.join(u',').toStdString();
         if (c.offered.size() == 1)

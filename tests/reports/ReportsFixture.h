@@ -13,6 +13,7 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/TemplateCari.h"
+#include "core/pickers/TemplateMasterData.h"
 #include "platform/sheet/DataTable.h"
 #include "platform/sheet/XlsxReader.h"
 #include "tests/support/Answers.h"
@@ -69,6 +70,23 @@ inline QStringList exportedSheetCells(Tfr_FormPreview& preview, ztest::ScriptedA
         for (int c = 0; c < book->sheets[0].rows[r].size(); ++c)
             cells << book->sheets[0].cell(r, c).toString();
     return cells;
+}
+
+// The office codes that the screen's office picker (its button `button`)
+// offers, the "*" row left out; the picker is closed without a choice.
+inline QStringList offeredOffices(QWidget& screen, const char* button, ztest::ScriptedAnswers& answers)
+{
+    QStringList offered;
+    answers.nextModal([&](QDialog& d) {
+        auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
+        picker.FormActivate();
+        for (int r = 0; r < picker.MyQMasterData.rowCount(); ++r)
+            offered << picker.MyQMasterData.value(r, picker.MyQMasterData.fieldIndex(QStringLiteral("kode"))).toString();
+        return 0;
+    });
+    screen.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    offered.removeAll(QStringLiteral("*"));
+    return offered;
 }
 
 // A report's rows as "value|value|..." of the columns named, row by row.
