@@ -22,4 +22,12 @@ LedgerOpening ChooseLedgerOpening(const QString& office, bool storedBalances, co
 
 bool IsCashAccount(const QString& kodePerk) { return kodePerk.trimmed().left(3) == u"101"; }
 
+const QStringList& LedgerAllAccountsLeftOut()
+{
+    static const QStringList codes{QStringLiteral("7"),  QStringLiteral("71"), QStringLiteral("72"), QStringLiteral("721"),
+                                   QStringLiteral("722"), QStringLiteral("73"), QStringLiteral("74"), QStringLiteral("75"),
+                                   QStringLiteral("76"), QStringLiteral("8"),  QStringLiteral("80"), QStringLiteral("81")};
+    return codes;
+}
+
 }  // namespace ledger::rules

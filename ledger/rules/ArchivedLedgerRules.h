@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace ledger::rules {
 
@@ -34,5 +35,9 @@ LedgerOpening ChooseLedgerOpening(const QString& office, bool storedBalances, co
 // A cash account (code beginning "101") is ledgered over every office of
 // the chosen office's branch.
 bool IsCashAccount(const QString& kodePerk);
+
+// The header codes an all-accounts ledger ("*") leaves out: the
+// off-balance heads and their first sub-heads.
+const QStringList& LedgerAllAccountsLeftOut();
 
 }  // namespace ledger::rules

@@ -5,7 +5,9 @@
 #include "reports/accounting/JurnalUmumArsip.h"
 #include "reports/accounting/LapATMR.h"
 #include "reports/accounting/LapArusKas.h"
+#include "reports/accounting/LapBukuBesarPembantu.h"
 #include "reports/accounting/LapBukuBesarPembantuArsip.h"
+#include "reports/accounting/LapJurnalTransaksi.h"
 #include "reports/accounting/LapLabaRugiHarianComparatif.h"
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
@@ -64,4 +66,13 @@ void RegisterAccountingReportCommands()
     MenuCommand tellerCash = ScreenMenuCommand<Tfr_LapSaldoKasPerTeller>("Mfr_LapSaldoKasPerTeller");
     tellerCash.registeredName = QStringLiteral("Laporan Saldo Kas Per Teller");
     RegisterMenuCommand(tellerCash);
+    // The daily listings of the live journal: the journal lines shown
+    // non-modally, the subsidiary ledger modally.
+    MenuCommand journalLines = ScreenMenuCommand<Tfr_LapJurnalTransaksi>("Mfr_LapJurnalTransaksi");
+    journalLines.registeredName = QStringLiteral("Laporan Jurnal Transaksi");
+    journalLines.modal = false;
+    RegisterMenuCommand(journalLines);
+    MenuCommand dailyLedger = ScreenMenuCommand<Tfr_LapBukuBesarPembantu>("Mfr_LapBukuBesarPembantu");
+    dailyLedger.registeredName = QStringLiteral("Laporan Buku Besar Harian Pembantu");
+    RegisterMenuCommand(dailyLedger);
 }

@@ -15,38 +15,20 @@
 // (opening, lines, closing and a blank row per account) is made from the
 // same ordered rows.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reports/accounting/LapBukuBesarPembantu.h"
 
-class Tfr_LapBukuBesarPembantuArsip : public Tfr_DeclaredReport {
+class Tfr_LapBukuBesarPembantuArsip : public Tfr_LapBukuBesarPembantu {
     Q_OBJECT
 public:
     explicit Tfr_LapBukuBesarPembantuArsip(QWidget* parent = nullptr);
 
-    QLineEdit* kd_perk = nullptr;
-    QLineEdit* nm_perk = nullptr;
-    QLineEdit* kode_jurnal = nullptr;
     QLineEdit* kode_arsip = nullptr;
     QLineEdit* nm_arsip = nullptr;
     QPushButton* bt_arsip = nullptr;
     QPushButton* bt_lihat_request = nullptr;
-    QPushButton* bt_search_perkiraan = nullptr;
-    QPushButton* bt_kode_jurnal = nullptr;
 
     static const ReportDeclaration& Declaration();
 
-public slots:
-    void kd_perkExit();
-    void kode_jurnalExit();
-    void bt_search_perkiraanClick();
-    void bt_kode_jurnalClick();
-
 protected:
     bool beforePrint(Output output) override;
-    std::optional<ReportRun> gatherRun(Output output) override;
 };
-
-// The export's rows from the printed ones (ordered by account, date,
-// journal and line, each with saldo_awal and saldo_berjalan): per account
-// an opening row, the lines with their running balance, a closing row and
-// a blank row.
-zsheet::DataTable ArchivedLedgerExportRows(const zsheet::DataTable& lines);

@@ -933,6 +933,8 @@ void Tfr_ReportFrame::tgl1Change()
         else
             tgl2->clearMaximumDate();
     }
+    if (!config_.tgl1MovesTgl2)
+        return;
     const QSignalBlocker block(tgl2);
     tgl2->setDate(zreport::lastDayOfMonth(tgl1->date()));
 }

@@ -168,6 +168,9 @@ struct ReportConfig {
 
     DateMode dates = DateMode::None;
     bool tgl1Companion = false;  // tgl1Change: tgl2 follows to the end of tgl1's month
+    // False: tgl1Change only moves the period limit; the end date the user
+    // set stays where it is.
+    bool tgl1MovesTgl2 = true;
     bool tgl2Companion = false;  // tgl2Change: tgl2 moves to the end of its month
     bool tgl1Enabled = true;
     // The period with its start hidden: the report takes one date, tgl2.

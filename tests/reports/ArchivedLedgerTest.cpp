@@ -314,17 +314,8 @@ TEST_F(ArchivedLedger, PdfReadsBackWithFifteenDigitAmounts)
     EXPECT_TRUE(text.contains(QStringLiteral("123,456,789,012,350.67"))) << text.toStdString();
 
     // The spreadsheet: the export rows under the account's title.
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("bukubesar.xlsx"));
-    answers.nextQuestion(true);
-    answers.nextFileName(file);
-    f->lastPreview()->bt_export_xls2->click();
-    const auto book = zsheet::readXlsx(file);
-    ASSERT_TRUE(book) << answers.messageTexts().join(u'\n').toStdString();
-    QStringList cells;
-    for (int r = 0; r < book->sheets[0].rowCount(); ++r)
-        for (int c = 0; c < book->sheets[0].rows[r].size(); ++c)
-            cells << book->sheets[0].cell(r, c).toString();
+    const QStringList cells = exportedSheetCells(*f->lastPreview(), answers);
+    ASSERT_FALSE(cells.isEmpty()) << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_TRUE(cells.contains(QStringLiteral("Kode Perkiraan : 201902, Nama Perkiraan : TABUNGAN PELAJAR, Periode : ")
                                + LongDateId(QDate(2024, 2, 1)) + QStringLiteral(" s/d ") + LongDateId(QDate(2024, 6, 30))))
         << cells.join(u'|').toStdString();

@@ -14,6 +14,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/TemplateCari.h"
 #include "core/pickers/TemplateMasterData3.h"
+#include "core/pickers/TemplateMasterData.h"
 #include "platform/sheet/DataTable.h"
 #include "platform/sheet/XlsxReader.h"
 #include "reports/frame/ReportFrame.h"
@@ -51,6 +52,43 @@ inline QString pdfText(Tfr_FormPreview& preview)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The cells of the first sheet that the preview's second spreadsheet
+// export writes (its question answered yes, the file named), row by row,
+// as text; empty when no workbook was written.
+inline QStringList exportedSheetCells(Tfr_FormPreview& preview, ztest::ScriptedAnswers& answers)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("export.xlsx"));
+    answers.nextQuestion(true);
+    answers.nextFileName(file);
+    preview.bt_export_xls2->click();
+    const auto book = zsheet::readXlsx(file);
+    QStringList cells;
+    if (!book || book->sheets.isEmpty())
+        return cells;
+    for (int r = 0; r < book->sheets[0].rowCount(); ++r)
+        for (int c = 0; c < book->sheets[0].rows[r].size(); ++c)
+            cells << book->sheets[0].cell(r, c).toString();
+    return cells;
+}
+
+// The office codes that the screen's office picker (its button `button`)
+// offers, the "*" row left out; the picker is closed without a choice.
+inline QStringList offeredOffices(QWidget& screen, const char* button, ztest::ScriptedAnswers& answers)
+{
+    QStringList offered;
+    answers.nextModal([&](QDialog& d) {
+        auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
+        picker.FormActivate();
+        for (int r = 0; r < picker.MyQMasterData.rowCount(); ++r)
+            offered << picker.MyQMasterData.value(r, picker.MyQMasterData.fieldIndex(QStringLiteral("kode"))).toString();
+        return 0;
+    });
+    screen.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    offered.removeAll(QStringLiteral("*"));
+    return offered;
 }
 
 // A report's rows as "value|value|..." of the columns named, row by row.
