@@ -8,6 +8,7 @@
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
 #include "reports/accounting/LapPembatalanTransaksi.h"
+#include "reports/accounting/ReprintValidasi.h"
 
 void RegisterAccountingReportCommands()
 {
@@ -46,4 +47,10 @@ void RegisterAccountingReportCommands()
     MenuCommand cancellations = ScreenMenuCommand<Tfr_LapPembatalanTransaksi>("Mfr_LapPembatalanTransaksi");
     cancellations.registeredName = QStringLiteral("Laporan Pembatalan Transaksi");
     RegisterMenuCommand(cancellations);
+
+    // Teller > Reprint Validasi (shown modally) and the regulator-layout
+    // statements (hidden in the menu as it is first built).
+    MenuCommand reprint = ScreenMenuCommand<Tfr_ReprintValidasi>("Mfr_ReprintValidasi");
+    reprint.registeredName = QStringLiteral("Reprint Validasi");
+    RegisterMenuCommand(reprint);
 }
