@@ -7,6 +7,8 @@
 #include "reports/accounting/LapLabaRugiHarianComparatif.h"
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
+#include "reports/accounting/LapLabaRugiBI.h"
+#include "reports/accounting/LapNeracaBI.h"
 #include "reports/accounting/LapPembatalanTransaksi.h"
 #include "reports/accounting/ReprintValidasi.h"
 
@@ -53,4 +55,10 @@ void RegisterAccountingReportCommands()
     MenuCommand reprint = ScreenMenuCommand<Tfr_ReprintValidasi>("Mfr_ReprintValidasi");
     reprint.registeredName = QStringLiteral("Reprint Validasi");
     RegisterMenuCommand(reprint);
+    MenuCommand regulatorSheet = ScreenMenuCommand<Tfr_LapNeracaBI>("Mfr_LapNeracaBI");
+    regulatorSheet.registeredName = QStringLiteral("Laporan Neraca Pendukung BI");
+    RegisterMenuCommand(regulatorSheet);
+    MenuCommand regulatorProfitLoss = ScreenMenuCommand<Tfr_LapLabaRugiBI>("Mfr_LapLabaRugiBI");
+    regulatorProfitLoss.registeredName = QStringLiteral("Laporan Laba Rugi Pendukung BI");
+    RegisterMenuCommand(regulatorProfitLoss);
 }
