@@ -14,6 +14,7 @@
 #include "platform/db/SqlConnection.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportValue.h"
+#include "reports/funding/FundingListingRules.h"
 #include "security/OtorisasiCetak.h"
 
 #include <QApplication>
@@ -32,17 +33,10 @@ namespace {
 const QString kForm = QStringLiteral("fr_ReprintValidasi");
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The holder's name with the joint holder's, and the address of the kind
-// alamat_legal names (the master address without an address row).
+// The holder's name with the joint holder's.
 const QString kHolderName = QStringLiteral(
     "CONCAT(IFNULL(ns.nama_nasabah, ''), IF(IFNULL(%1.type_join, '') <> '', CONCAT(' JOIN ', %1.type_join, ' ', "
     "IFNULL(ns2.nama_nasabah, '')), '')) AS nama_nasabah");
-const QString kHolderAddress = QStringLiteral(
-    "CASE WHEN na.nasabah_id IS NULL THEN CONCAT(ns.alamat, ' ', ns.desa, ' ', ns.kecamatan, ' ', ns.kodepos) "
-    "WHEN ns.alamat_legal = 'KTP' THEN CONCAT(na.ktp_alamat, ' RT.', na.ktp_rt, ' RW.', na.ktp_rw) "
-    "WHEN ns.alamat_legal = 'SURAT' THEN CONCAT(na.surat_alamat, ' RT.', na.surat_rt, ' RW.', na.surat_rw) "
-    "WHEN ns.alamat_legal = 'KANTOR' THEN CONCAT(na.kerja_alamat, ' RT.', na.kerja_rt, ' RW.', na.kerja_rw) "
-    "ELSE CONCAT(na.lain_alamat, ' ', na.lain_desa, ' ', na.lain_kecamatan, ' ', na.lain_kode_pos) END AS alamat");
 
 // Per kind: the date and office condition (values bound) and the first
 // order, with the row's key after it so that pages never overlap.
@@ -81,6 +75,7 @@ Tfr_ReprintValidasi::Tfr_ReprintValidasi(QWidget* parent)
 {
     setObjectName(kForm);
     setWindowTitle(QStringLiteral("Reprint Validasi"));
+    const QString address = zreport::funding::HolderAddressSql() + QStringLiteral(" AS alamat");
     setSizeGripEnabled(true);
 
     MyQLapKodeKantor.setSql(QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor,' - ',nama_kantor) AS nama_kantor, nama_database "
@@ -101,7 +96,7 @@ Tfr_ReprintValidasi::Tfr_ReprintValidasi(QWidget* parent)
                                       "WHERE tt.verifikasi = 1 AND (tb.kode_produk = '12' OR (tt.modul_id_source IS NULL "
                                       "AND tt.trans_id_source IS NULL)) AND tt.kode_trans NOT IN ('101','201','205') "
                                       "&WHERE &WHERE2 &ORDER &LIMIT")
-                           .arg(DbName, kHolderName.arg(QStringLiteral("tb")), kHolderAddress));
+                           .arg(DbName, kHolderName.arg(QStringLiteral("tb")), address));
     MyQJurnal.setSql(QStringLiteral("SELECT trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source, userid, "
                                     "is_bank, kode_kantor FROM %1.transaksi_master WHERE kode_jurnal NOT IN ('TAB','DEP','KRE') "
                                     "AND modul_id_source = 'GL' AND trans_id_source IS NULL &WHERE &WHERE2 &ORDER &LIMIT")
@@ -114,7 +109,7 @@ Tfr_ReprintValidasi::Tfr_ReprintValidasi(QWidget* parent)
                                       "WHERE dt.verifikasi = 1 AND (dt.pokok_trans <> 0 OR dt.bunga_trans <> 0 OR dt.pajak_trans <> 0 "
                                       "OR dt.adm_trans <> 0) AND dt.modul_id_source IS NULL AND dt.trans_id_source IS NULL "
                                       "&WHERE &WHERE2 &ORDER &LIMIT")
-                           .arg(DbName, kHolderName.arg(QStringLiteral("dp")), kHolderAddress));
+                           .arg(DbName, kHolderName.arg(QStringLiteral("dp")), address));
 
     cb_jenis = new QComboBox(this);
     cb_jenis->setObjectName(QStringLiteral("cb_jenis"));
