@@ -14,6 +14,7 @@
 #include "platform/db/SqlConnection.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportValue.h"
+#include "reports/accounting/JurnalUmumArsip.h"
 #include "reports/funding/FundingListingRules.h"
 #include "security/OtorisasiCetak.h"
 
@@ -153,16 +154,7 @@ Tfr_ReprintValidasi::Tfr_ReprintValidasi(QWidget* parent)
                             {QStringLiteral("USERID"), QStringLiteral("User Id")},
                             {QStringLiteral("TOB"), QStringLiteral("TOB")},
                             {QStringLiteral("KETERANGAN"), QStringLiteral("KETERANGAN")}});
-    DBGridJurnal = makeGrid(this, "DBGridJurnal", &MyQJurnal,
-                            {{QStringLiteral("trans_id"), QStringLiteral("Trans ID")},
-                             {QStringLiteral("tgl_trans"), QStringLiteral("Tgl. Trans")},
-                             {QStringLiteral("kode_jurnal"), QStringLiteral("Kode Jurnal")},
-                             {QStringLiteral("no_bukti"), QStringLiteral("No. Bukti")},
-                             {QStringLiteral("uraian"), QStringLiteral("Uraian")},
-                             {QStringLiteral("modul_id_source"), QStringLiteral("Modul Source")},
-                             {QStringLiteral("trans_id_source"), QStringLiteral("Trans ID Source")},
-                             {QStringLiteral("userid"), QStringLiteral("User ID")},
-                             {QStringLiteral("kode_kantor"), QStringLiteral("Kode Kantor")}});
+    DBGridJurnal = makeGrid(this, "DBGridJurnal", &MyQJurnal, JournalHeaderColumns());
     dbgrddeposito = makeGrid(this, "dbgrddeposito", &MyQDeptrans,
                              {{QStringLiteral("NO_REKENING"), QStringLiteral("NO_REKENING")},
                               {QStringLiteral("nama_nasabah"), QStringLiteral("nama_nasabah")},
