@@ -225,6 +225,11 @@ TEST_F(ReprintScreen, LoanReprintUsesTheLoansOwnJournal)
     EXPECT_EQ(slip.parameters.value("cTglTransaksi").toString(), QStringLiteral("30/06/2024 Jam : 09:05:07"));
     EXPECT_EQ(slip.parameters.value("cJmlAngsuran").toString(), QStringLiteral("1,030,000"));
     EXPECT_TRUE(slip.text.contains(QStringLiteral("Re-Print Validasi"))) << slip.text.toStdString();
+    // The slip itself carries the row's data and the approver beside the
+    // validation text: the approval is on the paper, not only in the log.
+    for (const char* part : {"No. Rekening : R001 - NASABAH 1", "Tgl. Transaksi : 30/06/2024 Jam : 09:05:07", "No. Kuitansi : KW-L1",
+                             "Angsuran : 1,030,000", "Total : 1,030,000", "Otorisator : SPV BUDI", "Teller : TELLER1"})
+        EXPECT_TRUE(slip.text.contains(QString::fromLatin1(part))) << part << " in " << slip.text.toStdString();
     EXPECT_EQ(lastLog(), QStringLiteral("Reprint Validasi Kredit ,R001,30 Juni 2024,NASABAH 1, Pokok 1000000.00, Bunga 30000.00, "
                                         "Denda '0.00', Administrasi '0.00', Disc Denda '0.00'"));
 
@@ -275,6 +280,7 @@ TEST_F(ReprintScreen, OnlyTheEnteringUserOrAnAdministratorReprints)
     f->bt_reprintClick();
     EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Reprint Validasi?")});
     EXPECT_EQ(slip.parameters.value("cOtorisator").toString(), QString());
+    EXPECT_FALSE(slip.text.contains(QStringLiteral("Otorisator"))) << slip.text.toStdString();
     EXPECT_TRUE(slip.parameters.value("cKetValidasi").toString().contains(QStringLiteral("T001, 30-06-2024 11:00:00, admin, 50,000.00")))
         << slip.parameters.value("cKetValidasi").toString().toStdString();
     EXPECT_EQ(lastLog(), QStringLiteral("Reprint Validasi ,T001,30 Juni 2024,NASABAH 2, Pokok 50000.00, ADM 0.00"));
