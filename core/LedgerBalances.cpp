@@ -257,9 +257,11 @@ Amount GLBalanceOfList(const QString& accounts, const QString& office, const QDa
     return sumBalances(set, {listBalancePart(officeOrEvery(office), date, startFromSnapshot, latestSnapshotOf(office, date))});
 }
 
-QVector<Amount> GLBalancesOfLists(const QStringList& lists, const QString& office, const QDate& date, bool startFromSnapshot)
+namespace {
+
+// The items of several lists, each item marked with its list.
+AccountSet listsOf(const QStringList& lists)
 {
-    QVector<Amount> out(lists.size());
     AccountSet set{{}, true, {}};
     for (int i = 0; i < lists.size(); ++i) {
         for (const QString& item : accountList(lists[i]).items) {
@@ -267,8 +269,27 @@ QVector<Amount> GLBalancesOfLists(const QStringList& lists, const QString& offic
             set.groups << i;
         }
     }
+    return set;
+}
+
+}  // namespace
+
+QVector<Amount> GLBalancesOfLists(const QStringList& lists, const QString& office, const QDate& date, bool startFromSnapshot)
+{
+    QVector<Amount> out(lists.size());
+    const AccountSet set = listsOf(lists);
     if (!set.items.isEmpty())
         sumBalances(set, {listBalancePart(officeOrEvery(office), date, startFromSnapshot, latestSnapshotOf(office, date))}, &out);
+    return out;
+}
+
+QVector<Amount> ClosingJournalAmountsOfLists(const QStringList& lists, const QString& office, const QDate& date)
+{
+    QVector<Amount> out(lists.size());
+    const AccountSet set = listsOf(lists);
+    // No stored balance and no journal range: the date's closing journals only.
+    if (!set.items.isEmpty())
+        sumBalances(set, {OfficePart{officeOrEvery(office), {}, {}, {}, date}}, &out);
     return out;
 }
 

@@ -69,6 +69,11 @@ Amount GLBalanceOfList(const QString& accounts, const QString& office, const QDa
 // of them.
 QVector<Amount> GLBalancesOfLists(const QStringList& lists, const QString& office, const QDate& date, bool startFromSnapshot);
 
+// The closing-journal part of GLBalancesOfLists alone: each list's
+// ClosingJournalAmount summed over the accounts it stands for, in one
+// statement.
+QVector<Amount> ClosingJournalAmountsOfLists(const QStringList& lists, const QString& office, const QDate& date);
+
 // Summed month value (GLMonthMutation, always starting from the snapshot at
 // `lastSnapshotDate`) plus closing-journal amounts of a list of accounts.
 Amount GLMutationOfList(const QString& accounts, const QString& office, const QDate& date, const QDate& lastSnapshotDate);

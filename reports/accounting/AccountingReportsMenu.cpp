@@ -11,10 +11,13 @@
 #include "reports/accounting/LapLabaRugiHarianComparatif.h"
 #include "reports/accounting/LapNeracaHarianArsip.h"
 #include "reports/accounting/LapNeracaHarianComparatif.h"
+#include "reports/accounting/LapLabaRugiBI.h"
+#include "reports/accounting/LapNeracaBI.h"
 #include "reports/accounting/LapPembatalanTransaksi.h"
 #include "reports/accounting/LapRekapKasir.h"
 #include "reports/accounting/LapSaldoKasPerTeller.h"
 #include "reports/accounting/Rekap_KasKecil.h"
+#include "reports/accounting/ReprintValidasi.h"
 
 void RegisterAccountingReportCommands()
 {
@@ -75,4 +78,15 @@ void RegisterAccountingReportCommands()
     MenuCommand dailyLedger = ScreenMenuCommand<Tfr_LapBukuBesarPembantu>("Mfr_LapBukuBesarPembantu");
     dailyLedger.registeredName = QStringLiteral("Laporan Buku Besar Harian Pembantu");
     RegisterMenuCommand(dailyLedger);
+    // Teller > Reprint Validasi (shown modally) and the regulator-layout
+    // statements (hidden in the menu as it is first built).
+    MenuCommand reprint = ScreenMenuCommand<Tfr_ReprintValidasi>("Mfr_ReprintValidasi");
+    reprint.registeredName = QStringLiteral("Reprint Validasi");
+    RegisterMenuCommand(reprint);
+    MenuCommand regulatorSheet = ScreenMenuCommand<Tfr_LapNeracaBI>("Mfr_LapNeracaBI");
+    regulatorSheet.registeredName = QStringLiteral("Laporan Neraca Pendukung BI");
+    RegisterMenuCommand(regulatorSheet);
+    MenuCommand regulatorProfitLoss = ScreenMenuCommand<Tfr_LapLabaRugiBI>("Mfr_LapLabaRugiBI");
+    regulatorProfitLoss.registeredName = QStringLiteral("Laporan Laba Rugi Pendukung BI");
+    RegisterMenuCommand(regulatorProfitLoss);
 }

@@ -14,6 +14,19 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+QVector<zgrid::GridColumn> JournalHeaderColumns()
+{
+    return {{QStringLiteral("trans_id"), QStringLiteral("Trans ID")},
+            {QStringLiteral("tgl_trans"), QStringLiteral("Tgl. Trans")},
+            {QStringLiteral("kode_jurnal"), QStringLiteral("Kode Jurnal")},
+            {QStringLiteral("no_bukti"), QStringLiteral("No. Bukti")},
+            {QStringLiteral("uraian"), QStringLiteral("Uraian")},
+            {QStringLiteral("modul_id_source"), QStringLiteral("Modul Source")},
+            {QStringLiteral("trans_id_source"), QStringLiteral("Trans ID Source")},
+            {QStringLiteral("userid"), QStringLiteral("User ID")},
+            {QStringLiteral("kode_kantor"), QStringLiteral("Kode Kantor")}};
+}
+
 Tfr_JurnalUmumArsip::Tfr_JurnalUmumArsip(QWidget* parent)
     : Tfr_template(parent), MyQKodeKantor(&dm_qln1->MyConArsip), MyQDataMaster(&dm_qln1->MyConArsip), MyQDataDetail(&dm_qln1->MyConArsip)
 {
@@ -65,15 +78,7 @@ Tfr_JurnalUmumArsip::Tfr_JurnalUmumArsip(QWidget* parent)
     splitter->setToolTip(QStringLiteral("Klik dan tahan untuk merubah ukuran window"));
     DBGrid1 = make(new zgrid::DataGrid(splitter), "DBGrid1");
     DBGrid1->setQuery(&MyQDataMaster);
-    DBGrid1->setColumns({{QStringLiteral("trans_id"), QStringLiteral("Trans ID")},
-                         {QStringLiteral("tgl_trans"), QStringLiteral("Tgl. Trans")},
-                         {QStringLiteral("kode_jurnal"), QStringLiteral("Kode Jurnal")},
-                         {QStringLiteral("no_bukti"), QStringLiteral("No. Bukti")},
-                         {QStringLiteral("uraian"), QStringLiteral("Uraian")},
-                         {QStringLiteral("modul_id_source"), QStringLiteral("Modul Source")},
-                         {QStringLiteral("trans_id_source"), QStringLiteral("Trans ID Source")},
-                         {QStringLiteral("userid"), QStringLiteral("User ID")},
-                         {QStringLiteral("kode_kantor"), QStringLiteral("Kode Kantor")}});
+    DBGrid1->setColumns(JournalHeaderColumns());
     DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
     DBGrid2 = make(new zgrid::DataGrid(splitter), "DBGrid2");
     DBGrid2->setQuery(&MyQDataDetail);

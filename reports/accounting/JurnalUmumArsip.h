@@ -15,6 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+// The columns of a list of journal headers (transaksi_master) as the
+// journal screens show them.
+QVector<zgrid::GridColumn> JournalHeaderColumns();
+
 class Tfr_JurnalUmumArsip : public Tfr_template {
     Q_OBJECT
 public:

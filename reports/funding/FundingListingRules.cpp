@@ -2,6 +2,16 @@
 
 namespace zreport::funding {
 
+QString HolderAddressSql()
+{
+    return QStringLiteral(
+        "CASE WHEN na.nasabah_id IS NULL THEN CONCAT(ns.alamat, ' ', ns.desa, ' ', ns.kecamatan, ' ', ns.kodepos) "
+        "WHEN ns.alamat_legal = 'KTP' THEN CONCAT(na.ktp_alamat, ' RT.', na.ktp_rt, ' RW.', na.ktp_rw) "
+        "WHEN ns.alamat_legal = 'SURAT' THEN CONCAT(na.surat_alamat, ' RT.', na.surat_rt, ' RW.', na.surat_rw) "
+        "WHEN ns.alamat_legal = 'KANTOR' THEN CONCAT(na.kerja_alamat, ' RT.', na.kerja_rt, ' RW.', na.kerja_rw) "
+        "ELSE CONCAT(na.lain_alamat, ' ', na.lain_desa, ' ', na.lain_kecamatan, ' ', na.lain_kode_pos) END");
+}
+
 namespace {
 
 QString columnList(const QStringList& columns, const QString& alias = QString())

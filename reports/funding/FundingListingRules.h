@@ -26,6 +26,12 @@ namespace zreport::funding {
 
 using Steps = QVector<QPair<QString, QString>>;
 
+// The holder's address on a transaction slip or list: the master address
+// (ns) without an address row (na), else the kind alamat_legal names
+// (identity card, letters, office, or the other one). The parts are joined
+// as they are: a missing part empties the address.
+QString HolderAddressSql();
+
 // The columns of tab_nominatif, and so of the listing's rows, in the order
 // the report reads them.
 const QStringList& savingsColumns();

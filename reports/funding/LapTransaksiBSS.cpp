@@ -1,21 +1,8 @@
 #include "reports/funding/LapTransaksiBSS.h"
 
+#include "reports/funding/FundingListingRules.h"
+
 using namespace zreport;
-
-namespace {
-
-// The holder's address: the master address without an address row, else
-// the kind alamat_legal names (identity card, letters, office, or the
-// other one). The parts are joined as they are: a missing part empties
-// the address.
-const QString kBssAddress = QStringLiteral(
-    "CASE WHEN na.nasabah_id IS NULL THEN CONCAT(ns.alamat, ' ', ns.desa, ' ', ns.kecamatan, ' ', ns.kodepos) "
-    "WHEN ns.alamat_legal = 'KTP' THEN CONCAT(na.ktp_alamat, ' RT.', na.ktp_rt, ' RW.', na.ktp_rw) "
-    "WHEN ns.alamat_legal = 'SURAT' THEN CONCAT(na.surat_alamat, ' RT.', na.surat_rt, ' RW.', na.surat_rw) "
-    "WHEN ns.alamat_legal = 'KANTOR' THEN CONCAT(na.kerja_alamat, ' RT.', na.kerja_rt, ' RW.', na.kerja_rw) "
-    "ELSE CONCAT(na.lain_alamat, ' ', na.lain_desa, ' ', na.lain_kecamatan, ' ', na.lain_kode_pos) END");
-
-}  // namespace
 
 const ReportDeclaration& Tfr_LapTransaksiBSS::Declaration()
 {
@@ -45,7 +32,7 @@ const ReportDeclaration& Tfr_LapTransaksiBSS::Declaration()
                                    "LEFT JOIN {DbName}.nasabah_alamat na ON na.nasabah_id = tb.nasabah_id "
                                    "WHERE t.no_bss <> '' AND t.tgl_trans >= :tgl1 AND t.tgl_trans <= :tgl2 {office} "
                                    "ORDER BY tb.kode_kantor, t.no_bss, t.tabtrans_id")
-                        .arg(kBssAddress)}};
+                        .arg(zreport::funding::HolderAddressSql())}};
         d.templateFile = QStringLiteral("RvLapBSS.zrpt");
         d.dataset = QStringLiteral("RvLapBSS");
         return d;
