@@ -10,6 +10,7 @@
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapNPL.h"
 #include "reports/loan/DataNasabahCair.h"
+#include "reports/loan/LapAngsuranKredit.h"
 #include "reports/loan/LapAssetDokumen2.h"
 #include "reports/loan/LapKreditBatal.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
@@ -68,6 +69,10 @@ void RegisterReportsMenuCommands()
     recap.registeredName = QStringLiteral("Laporan Rekap Nominatif Jaminan");
     recap.modal = false;
     RegisterMenuCommand(recap);
+    // Kredit > Laporan Kredit > Angsuran Kredit.
+    MenuCommand instalments = ScreenMenuCommand<Tfr_LapAngsuranKredit>("Mfr_LapAngsuranKredit");
+    instalments.registeredName = QStringLiteral("Laporan Angsuran Kredit");
+    RegisterMenuCommand(instalments);
     // Kredit > Aset Dokumen > Laporan Asset Dokumen.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapAssetDokumen2>("Mfr_LapAssetDokumen2"));
     // Kredit > Laporan Kredit > Realisasi Kredit SHM.
