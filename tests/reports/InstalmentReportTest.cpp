@@ -283,6 +283,9 @@ TEST_F(InstalmentReport, SiteCopyFromTheProgramFolder)
     const QVector<Refusal> refusals = {
         {QStringLiteral("SELECT * FROM kretrans &ORDER"), {}, "tidak memuat &WHERE, &HAVING dan &ORDER"},
         {own, QFileDevice::WriteOther, "dapat diubah oleh setiap pengguna"},
+        // A statement the server refuses stops the print with the server's
+        // word, never "no data".
+        {QString(own).replace(QStringLiteral("nasabah.alamat"), QStringLiteral("nasabah.no_such_column")), {}, "no_such_column"},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.message);
