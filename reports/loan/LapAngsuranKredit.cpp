@@ -72,20 +72,11 @@ const ReportDeclaration& Tfr_LapAngsuranKredit::Declaration()
         c.exportStampNow = true;
         d.multiWindowTicked = true;
 
-        ReportInput bookedAt;
-        bookedAt.kind = ReportInput::Kind::Choice;
-        bookedAt.name = QStringLiteral("cb_kantor_user");
-        bookedAt.caption = QStringLiteral("Kode Kantor User");
-        bookedAt.choices = {QStringLiteral("* - Konsolidasi")};
-        bookedAt.values = {QStringLiteral("*")};
-        bookedAt.allValue = QStringLiteral("*");
-        bookedAt.choicesSql = QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) FROM {DbName}.app_kode_kantor "
-                                             "ORDER BY kode_kantor");
         ReportInput receipt;
         receipt.name = QStringLiteral("no_bukti");
         receipt.caption = QStringLiteral("Filter No. Bukti");
         receipt.words = QStringLiteral(", No Bukti : {value}");
-        d.inputs = {bookedAt, receipt,
+        d.inputs = {BookingOfficeInput(), receipt,
                     ChoiceInput("cb_template", "Template Report",
                                 {QStringLiteral("Angsuran Per Tanggal"), QStringLiteral("Angsuran Per AO"),
                                  QStringLiteral("Angsuran Per Kolektor")})};
