@@ -135,6 +135,10 @@ TEST_F(InstalmentReport, ScopesAndFiltersWorkedByHand)
         {"ao_garut", "71", "010", "010", "A2", "*", -1, "", "", "", "", {"7003", "91004"}, "427000.00", "* - Konsolidasi, Area : A2"},
         {"akt_garut", "73", "010", "010", "", "*", -1, "", "", "", "", {"7003", "91001", "91003", "91004"}, "582200.00", "* - Konsolidasi"},
         {"admin", "1", "001", "001", "A1", "*", -1, "", "", "", "", {"91001", "91003"}, "155200.00", "* - Konsolidasi, Area : A1"},
+        // A user of a cash office: "*" is his branch, his own office alone
+        // cannot be consolidated.
+        {"ao_garut2", "72", "002", "001", "", "*", -1, "", "", "", "", {"91001", "91003"}, "155200.00", "* - Konsolidasi"},
+        {"ao_garut2", "72", "002", "001", "", "002", -1, "", "", "", "", {"91003"}, "51700.00", "002 - KAS PASAR"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.user) + " " + c.chosen + " " + c.bookedAt + c.receipt + c.marketing + c.collector + " area " + c.area);
@@ -164,6 +168,15 @@ TEST_F(InstalmentReport, ScopesAndFiltersWorkedByHand)
     // A branch user is offered only his branch's offices.
     loginAs("ao_garut2", "72", "010", "010");
     EXPECT_FALSE(open("001"));
+    loginAs("ao_garut2", "72", "002", "001");
+    EXPECT_FALSE(open("010"));
+    auto own = open("002");
+    ASSERT_TRUE(own);
+    EXPECT_FALSE(own->flg_konsolidasi->isEnabled());
+    // The designer is for administrators and the group IT only.
+    EXPECT_TRUE(own->bt_design->isHidden());
+    loginAs("akt_garut", "73", "010", "010");
+    EXPECT_TRUE(open("*")->bt_design->isHidden());
 }
 
 // The three layouts: their order, template and data set.

@@ -167,6 +167,8 @@ TEST_F(PayoffReport, ScopesAndFilters)
         // A branch user's "*" is his own branch.
         {"ao_garut2", "72", "010", "010", "*", "*", "", "", "", false, {"P4"}, ""},
         {"akt_garut", "73", "010", "010", "*", "*", "", "", "", false, {"P1", "P4"}, ""},
+        // A user of a cash office: "*" is his branch.
+        {"ao_garut2", "72", "002", "001", "*", "*", "", "", "", false, {"P1"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.user) + " " + c.chosenBranch + "/" + c.chosenArea + " " + c.product + c.marketing + c.receipt);
@@ -196,6 +198,14 @@ TEST_F(PayoffReport, ScopesAndFilters)
         f.reset();
         closePreviews();
     }
+    // A user of a cash office opens on his branch and his own office.
+    loginAs("ao_garut2", "72", "002", "001");
+    {
+        Tfr_LapAngsuranKreditPelunasan own;
+        EXPECT_EQ(own.kodecabang->text(), QStringLiteral("001"));
+        EXPECT_EQ(own.kodearea->text(), QStringLiteral("002"));
+    }
+    loginAs("admin", "1", "001", "001");
     // A ticked product filter with nothing picked is refused.
     auto g = open("*", "*");
     g->range(zreport::RangeKind::Produk)->check->click();
