@@ -240,6 +240,14 @@ TEST_F(InstalmentReport, ExportColumnsAndReadBack)
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
 
     QTemporaryDir dir;
+    // The shared preview's export lists the same columns.
+    const QString shared = dir.filePath(QStringLiteral("angsuran-rave.xlsx"));
+    ASSERT_TRUE(f->lastPreview()->bt_export_xlsx);
+    answers.nextQuestion(true);
+    answers.nextFileName(shared);
+    f->lastPreview()->bt_export_xlsx->click();
+    EXPECT_TRUE(workbookHas(shared, QStringLiteral("Pinalty"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_FALSE(workbookHas(shared, QStringLiteral("angsuran_adm_lainnya")));
     const QString file = dir.filePath(QStringLiteral("angsuran.xls"));
     f->bt_cetak2->click();
     ASSERT_TRUE(f->lastPreview());
