@@ -664,11 +664,16 @@ protected:
     QStringList printPayoffAndInstalments(const QString& loan)
     {
         QStringList lines;
-        auto amounts = [](const zsheet::DataTable& rows, int r, const QStringList& columns) {
-            QStringList out;
-            for (const QString& c : columns)
-                out << rows.text(r, rows.columnIndex(c));
-            return out.join(u' ');
+        // The loan's rows of a print, as the word and the columns named.
+        auto take = [&](const zsheet::DataTable& rows, const QString& word, const QStringList& columns) {
+            for (int r = 0; r < rows.rowCount(); ++r) {
+                if (rows.text(r, rows.columnIndex(QStringLiteral("no_rekening"))) != loan)
+                    continue;
+                QStringList line{word};
+                for (const QString& c : columns)
+                    line << rows.text(r, rows.columnIndex(c));
+                lines << line.join(u' ');
+            }
         };
         useMenu<Tfr_LapAngsuranKreditPelunasan>("Mfr_LapAngsuranKreditPelunasan", [&](Tfr_LapAngsuranKreditPelunasan& f) {
             f.kodecabang->setText(QStringLiteral("*"));
@@ -678,11 +683,9 @@ protected:
             f.tgl1->setDate(kDay);
             f.tgl2->setDate(kDay);
             f.bt_cetak->click();
-            const zsheet::DataTable rows = f.MyQLapAngsuranKreditPelunasan();
-            for (int r = 0; r < rows.rowCount(); ++r)
-                if (rows.text(r, rows.columnIndex(QStringLiteral("no_rekening"))) == loan)
-                    lines << QStringLiteral("lunas ") + amounts(rows, r, {QStringLiteral("angsuran_pokok"), QStringLiteral("angsuran_bunga"),
-                                                                          QStringLiteral("angsuran_denda"), QStringLiteral("angsuran_adm_lainnya")});
+            take(f.MyQLapAngsuranKreditPelunasan(), QStringLiteral("lunas"),
+                 {QStringLiteral("angsuran_pokok"), QStringLiteral("angsuran_bunga"), QStringLiteral("angsuran_denda"),
+                  QStringLiteral("angsuran_adm_lainnya")});
             if (f.lastPreview())
                 f.lastPreview()->close();
         });
@@ -692,10 +695,7 @@ protected:
             f.tgl1->setDate(kDay);
             f.tgl2->setDate(kDay);
             f.bt_cetak->click();
-            const zsheet::DataTable rows = f.MySQLQuery2();
-            for (int r = 0; r < rows.rowCount(); ++r)
-                if (rows.text(r, rows.columnIndex(QStringLiteral("no_rekening"))) == loan)
-                    lines << QStringLiteral("angsuran ") + amounts(rows, r, {QStringLiteral("angsuran_pokok"), QStringLiteral("jumlah")});
+            take(f.MySQLQuery2(), QStringLiteral("angsuran"), {QStringLiteral("angsuran_pokok"), QStringLiteral("jumlah")});
             if (f.lastPreview())
                 f.lastPreview()->close();
         });

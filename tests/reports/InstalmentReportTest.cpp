@@ -239,22 +239,23 @@ TEST_F(InstalmentReport, ExportColumnsAndReadBack)
     for (const char* part : {"LAPORAN ANGSURAN KREDIT", "NASABAH 3", "582,200.00", "700.00", "01 Juni 2024 s/d 30 Juni 2024"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
 
+    // Both previews export the export's columns.
     QTemporaryDir dir;
-    // The shared preview's export lists the same columns.
-    const QString shared = dir.filePath(QStringLiteral("angsuran-rave.xlsx"));
+    auto exportTo = [&](QAbstractButton* button, const QString& name) {
+        const QString file = dir.filePath(name);
+        answers.nextQuestion(true);
+        answers.nextFileName(file);
+        button->click();
+        return file;
+    };
     ASSERT_TRUE(f->lastPreview()->bt_export_xlsx);
-    answers.nextQuestion(true);
-    answers.nextFileName(shared);
-    f->lastPreview()->bt_export_xlsx->click();
+    const QString shared = exportTo(f->lastPreview()->bt_export_xlsx, QStringLiteral("angsuran-rave.xlsx"));
     EXPECT_TRUE(workbookHas(shared, QStringLiteral("Pinalty"))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_FALSE(workbookHas(shared, QStringLiteral("angsuran_adm_lainnya")));
-    const QString file = dir.filePath(QStringLiteral("angsuran.xls"));
     f->bt_cetak2->click();
     ASSERT_TRUE(f->lastPreview());
     ASSERT_TRUE(f->lastPreview()->btnExportExcel);
-    answers.nextQuestion(true);
-    answers.nextFileName(file);
-    f->lastPreview()->btnExportExcel->click();
+    const QString file = exportTo(f->lastPreview()->btnExportExcel, QStringLiteral("angsuran.xls"));
     EXPECT_TRUE(workbookHas(file, QStringLiteral("Pinalty"))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(workbookHas(file, QStringLiteral("K-03")));
 }
