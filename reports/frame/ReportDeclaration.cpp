@@ -618,6 +618,19 @@ ReportInput RequestingUserInput()
     return user;
 }
 
+ReportInput BookingOfficeInput()
+{
+    ReportInput bookedAt;
+    bookedAt.kind = ReportInput::Kind::Choice;
+    bookedAt.name = QStringLiteral("cb_kantor_user");
+    bookedAt.caption = QStringLiteral("Kode Kantor User");
+    bookedAt.choices = {QStringLiteral("* - Konsolidasi")};
+    bookedAt.values = {QStringLiteral("*")};
+    bookedAt.choicesSql = QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) FROM {DbName}.app_kode_kantor "
+                                         "ORDER BY kode_kantor");
+    return bookedAt;
+}
+
 void Tfr_DeclaredReport::writeBulkTransferSheet(const BulkTransferSheet& b)
 {
     if (running() || !ShowMsg(3, QStringLiteral("Yakin ingin mengexport data Template MCM ?")))

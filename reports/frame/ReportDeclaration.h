@@ -302,6 +302,11 @@ QPushButton* DeclaredDesignerButton(QWidget* owner, const ReportDeclaration& dec
 // for every user, then each user of the user table as "NAME - id".
 ReportInput RequestingUserInput();
 
+// The office that booked a transaction ("cb_kantor_user", "Kode Kantor
+// User"): "*" for every office, then each office as its code, " - " and
+// its name.
+ReportInput BookingOfficeInput();
+
 class Tfr_DeclaredReport : public Tfr_ReportFrame {
     Q_OBJECT
 public:

@@ -72,14 +72,7 @@ const ReportDeclaration& Tfr_LapTransaksiTabungan::Declaration()
         c.designerGathers = true;
         c.exportPrefix = QStringLiteral("Laporan Transaksi Tabungan");
 
-        ReportInput bookedAt;
-        bookedAt.kind = ReportInput::Kind::Choice;
-        bookedAt.name = QStringLiteral("cb_kantor_user");
-        bookedAt.caption = QStringLiteral("Kode Kantor User");
-        bookedAt.choices = {QStringLiteral("* - Konsolidasi")};
-        bookedAt.values = {QStringLiteral("*")};
-        bookedAt.choicesSql = QStringLiteral("SELECT kode_kantor, CONCAT(kode_kantor, ' - ', nama_kantor) FROM {DbName}.app_kode_kantor "
-                                             "ORDER BY kode_kantor");
+        const ReportInput bookedAt = BookingOfficeInput();
         ReportInput code;
         code.kind = ReportInput::Kind::Choice;
         code.name = QStringLiteral("cb_kode_transaksi");

@@ -10,6 +10,8 @@
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapNPL.h"
 #include "reports/loan/DataNasabahCair.h"
+#include "reports/loan/LapAngsuranKredit.h"
+#include "reports/loan/LapAngsuranKreditPelunasan.h"
 #include "reports/loan/LapAssetDokumen2.h"
 #include "reports/loan/LapKreditBatal.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
@@ -70,6 +72,14 @@ void RegisterReportsMenuCommands()
     recap.registeredName = QStringLiteral("Laporan Rekap Nominatif Jaminan");
     recap.modal = false;
     RegisterMenuCommand(recap);
+    // Kredit > Laporan Kredit > Angsuran Kredit.
+    MenuCommand instalments = ScreenMenuCommand<Tfr_LapAngsuranKredit>("Mfr_LapAngsuranKredit");
+    instalments.registeredName = QStringLiteral("Laporan Angsuran Kredit");
+    RegisterMenuCommand(instalments);
+    // Kredit > Laporan Kredit > Pelunasan Kredit.
+    MenuCommand payoffs = ScreenMenuCommand<Tfr_LapAngsuranKreditPelunasan>("Mfr_LapAngsuranKreditPelunasan");
+    payoffs.registeredName = QStringLiteral("Laporan Pelunasan Kredit");
+    RegisterMenuCommand(payoffs);
     // Kredit > Aset Dokumen > Laporan Asset Dokumen.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapAssetDokumen2>("Mfr_LapAssetDokumen2"));
     // Kredit > Laporan Kredit > Realisasi Kredit.

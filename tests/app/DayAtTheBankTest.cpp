@@ -76,6 +76,8 @@
 #include "reports/loan/LapRiwayatKredit.h"
 #include "ledger/TransaksiJurnalKhusus.h"
 #include "loan/TransaksiPelunasanKredit.h"
+#include "reports/loan/LapAngsuranKredit.h"
+#include "reports/loan/LapAngsuranKreditPelunasan.h"
 #include "loan/TransaksiPembayaranProvisi.h"
 #include "core/pickers/DaftarKreditRealisasi.h"
 #include "loan/BatalTransaksiKredit.h"
@@ -652,6 +654,53 @@ protected:
             });
             sectest::click(f, "bt_riwayatkredit");
         });
+    }
+
+    // The loan staff print the day's payoffs ("Laporan Angsuran Kredit
+    // Pelunasan") and the day's instalments ("Laporan Angsuran Kredit") of
+    // every office from the menu; the lines of `loan` as "principal
+    // interest penalty other" (the payoff report) and "principal total" (the
+    // instalments, one per payment).
+    QStringList printPayoffAndInstalments(const QString& loan)
+    {
+        QStringList lines;
+        // The loan's rows of a print, as the word and the columns named.
+        auto take = [&](const zsheet::DataTable& rows, const QString& word, const QStringList& columns) {
+            for (int r = 0; r < rows.rowCount(); ++r) {
+                if (rows.text(r, rows.columnIndex(QStringLiteral("no_rekening"))) != loan)
+                    continue;
+                QStringList line{word};
+                for (const QString& c : columns)
+                    line << rows.text(r, rows.columnIndex(c));
+                lines << line.join(u' ');
+            }
+        };
+        useMenu<Tfr_LapAngsuranKreditPelunasan>("Mfr_LapAngsuranKreditPelunasan", [&](Tfr_LapAngsuranKreditPelunasan& f) {
+            f.kodecabang->setText(QStringLiteral("*"));
+            f.RefreshKodeCabang();
+            f.kodearea->setText(QStringLiteral("*"));
+            f.RefreshKodeArea();
+            f.tgl1->setDate(kDay);
+            f.tgl2->setDate(kDay);
+            f.bt_cetak->click();
+            take(f.MyQLapAngsuranKreditPelunasan(), QStringLiteral("lunas"),
+                 {QStringLiteral("angsuran_pokok"), QStringLiteral("angsuran_bunga"), QStringLiteral("angsuran_denda"),
+                  QStringLiteral("angsuran_adm_lainnya")});
+            if (f.lastPreview())
+                f.lastPreview()->close();
+        });
+        useMenu<Tfr_LapAngsuranKredit>("Mfr_LapAngsuranKredit", [&](Tfr_LapAngsuranKredit& f) {
+            f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QStringLiteral("*")));
+            f.cb_kantorClick();
+            f.tgl1->setDate(kDay);
+            f.tgl2->setDate(kDay);
+            f.bt_cetak->click();
+            take(f.MySQLQuery2(), QStringLiteral("angsuran"), {QStringLiteral("angsuran_pokok"), QStringLiteral("jumlah")});
+            if (f.lastPreview())
+                f.lastPreview()->close();
+        });
+        lines.sort();  // a payment and its mirror share the date and the account
+        return lines;
     }
 
     // The borrower takes his payoff back: the back office cancels it in
@@ -2042,10 +2091,19 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         ASSERT_NE(payoff, 0) << answers.messageTexts().join(u'|').toStdString();
         browsePaidOffLoan(payoff);
         ztest::expectBooksAgree(QStringLiteral("after the payoff"));
+        // The payoff prints as the day's payoff line and as one payment.
+        EXPECT_EQ(printPayoffAndInstalments(QStringLiteral("010.200001")).join(u'|'),
+                  QStringLiteral("angsuran 3000000.00 3150000.00|lunas 3000000.00 0.00 0.00 150000.00"))
+            << answers.messageTexts().join(u'|').toStdString();
         // He takes it back: the payoff is cancelled and the teller hands
         // the cash back to him.
         cancelPayoff(payoff, QStringLiteral("010.200001"));
         ztest::expectBooksAgree(QStringLiteral("after the payoff's cancellation"));
+        // Cancelled, the loan is no longer paid off; the instalments show
+        // the payment and its mirror.
+        EXPECT_EQ(printPayoffAndInstalments(QStringLiteral("010.200001")).join(u'|'),
+                  QStringLiteral("angsuran -3000000.00 -3150000.00|angsuran 3000000.00 3150000.00"))
+            << answers.messageTexts().join(u'|').toStdString();
         const qint64 moved = moveDueDates(QStringLiteral("010.200001"));
         ASSERT_NE(moved, 0) << answers.messageTexts().join(u'|').toStdString();
         EXPECT_EQ(ztest::testDb().rows(QStringLiteral("SELECT CONCAT(angsuran_ke, ' ', tgl_trans) FROM %1.kretrans WHERE "
