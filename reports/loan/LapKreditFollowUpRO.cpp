@@ -498,17 +498,20 @@ void Tfr_LapKreditFollowUpRO::bt_vxrteleClick()
     if (!clear.exec())
         return failed(clear.errorText());
     auto column = [&rows](const char* name) { return rows.columnIndex(QString::fromLatin1(name)); };
+    // A blank text goes in as an empty one, never as NULL.
+    auto orEmpty = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
+    auto textAt = [&rows, &orEmpty](int r, int c) { return orEmpty(rows.text(r, c)); };
     const int telpon = column("telpon"), hp = column("hp"), nama = column("nama_nasabah"), sisa = column("sisa_bulan_angsuran"),
               baki = column("baki_debet"), alamat = column("alamat"), rekening = column("no_rekening"), jaminan = column("jaminan");
     for (int r = 0; r < rows.rowCount(); ++r) {
         sGauge1->setValue(r + 1);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const TelePhones phones = telePhones(rows.text(r, telpon), rows.text(r, hp));
+        const TelePhones phones = telePhones(textAt(r, telpon), textAt(r, hp));
         if (phones.skipped())
             continue;
         zdb::SqlQuery count(c, QStringLiteral("SELECT COUNT(*) AS jml FROM %1 WHERE nama=:nama AND no_telp=:no_telp").arg(table));
-        count.bindValue(QStringLiteral("nama"), rows.text(r, nama));
-        count.bindValue(QStringLiteral("no_telp"), phones.noTelp.left(15));
+        count.bindValue(QStringLiteral("nama"), textAt(r, nama));
+        count.bindValue(QStringLiteral("no_telp"), orEmpty(phones.noTelp.left(15)));
         if (!count.open())
             return failed(count.errorText());
         if (count.value(0, 0).toString() != u"0")
@@ -520,15 +523,15 @@ void Tfr_LapKreditFollowUpRO::bt_vxrteleClick()
                               ":info_type, 0, '0', CAST(:sisa AS SIGNED), 0, FLOOR(CAST(:baki AS DECIMAL(20,2))), 0, :alamat, '2', "
                               ":rekening, 0, 0, 1, 'NEW')")
                    .arg(table));
-        insert.bindValue(QStringLiteral("nama"), rows.text(r, nama));
-        insert.bindValue(QStringLiteral("no_telp"), phones.noTelp.left(15));
-        insert.bindValue(QStringLiteral("no_telp2"), phones.noTelp2.left(15));
-        insert.bindValue(QStringLiteral("provider"), phones.provider);
-        insert.bindValue(QStringLiteral("info_type"), rows.text(r, jaminan).mid(4, 4).trimmed());
-        insert.bindValue(QStringLiteral("sisa"), rows.text(r, sisa));
-        insert.bindValue(QStringLiteral("baki"), rows.text(r, baki));
-        insert.bindValue(QStringLiteral("alamat"), rows.text(r, alamat));
-        insert.bindValue(QStringLiteral("rekening"), rows.text(r, rekening));
+        insert.bindValue(QStringLiteral("nama"), textAt(r, nama));
+        insert.bindValue(QStringLiteral("no_telp"), orEmpty(phones.noTelp.left(15)));
+        insert.bindValue(QStringLiteral("no_telp2"), orEmpty(phones.noTelp2.left(15)));
+        insert.bindValue(QStringLiteral("provider"), orEmpty(phones.provider));
+        insert.bindValue(QStringLiteral("info_type"), orEmpty(textAt(r, jaminan).mid(4, 4).trimmed()));
+        insert.bindValue(QStringLiteral("sisa"), textAt(r, sisa));
+        insert.bindValue(QStringLiteral("baki"), textAt(r, baki));
+        insert.bindValue(QStringLiteral("alamat"), textAt(r, alamat));
+        insert.bindValue(QStringLiteral("rekening"), textAt(r, rekening));
         if (!insert.exec())
             return failed(insert.errorText());
     }

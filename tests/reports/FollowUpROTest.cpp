@@ -411,3 +411,111 @@ TEST(FollowUpRules, TelemarketingPhones)
         EXPECT_EQ(p.skipped(), !*c.noTelp && !*c.noTelp2);
     }
 }
+
+namespace {
+
+// The call list's rows of the follow-up loans and the targets the test
+// puts there, as "nama|no_telp|no_telp2|provider|called".
+QStringList callList(const QString& schema)
+{
+    return rows(QStringLiteral("SELECT CONCAT_WS('|', nama, no_telp, no_telp2, provider, IF(tgl_telp IS NULL, 'uncalled', 'called')) "
+                               "FROM `%1`.data_pelanggan WHERE AgreementNo LIKE 'FU%' OR nama IN ('LAMA', 'NASABAH SATU') "
+                               "ORDER BY nama, no_telp").arg(schema));
+}
+
+void seedCallList(const QString& schema)
+{
+    exec(QStringLiteral("DELETE FROM `%1`.data_pelanggan WHERE AgreementNo LIKE 'FU%' OR nama IN ('LAMA', 'NASABAH SATU')").arg(schema));
+    // A target already called (FU01's customer and first number) and one
+    // not yet called.
+    exec(QStringLiteral("INSERT INTO `%1`.data_pelanggan (nama, no_telp, no_telp2, provider, AgreementNo, tgl_telp) VALUES "
+                        "('NASABAH SATU', '+6281211110001', '', '1', 'FU01', '2024-06-01 10:00:00'), "
+                        "('LAMA', '+628110000000', '', '1', 'FUXX', NULL)").arg(schema));
+}
+
+}  // namespace
+
+// The export sends the printed list: the uncalled targets go, a called
+// target blocks its customer's number, a name with an apostrophe goes in
+// whole; a second run adds no duplicates; the filters shown when it runs
+// choose the rows; "Tidak" does nothing.
+TEST_F(FollowUpRO, ExportSendsThePrintedListAsCallTargets)
+{
+    const QString schema = QStringLiteral("vxr_tele");
+    ASSERT_EQ(TelemarketingSchema().value_or(QString()), schema);
+    seedCallList(schema);
+    loginAs("admin", "1", "001", "001");
+    auto f = open("020");
+    EXPECT_FALSE(f->bt_vxrtele->isEnabled());
+    print(*f, {6, 0, 0});
+    ASSERT_EQ(accounts(f->MyQLapKreditFollowUpRO()), (QStringList{"FU01", "FU03", "FU06"}));
+    const QStringList before = callList(schema);
+
+    answers.clear();
+    answers.nextQuestion(false);
+    f->bt_vxrtele->click();
+    EXPECT_EQ(callList(schema), before);
+
+    const QStringList expected = {
+        QStringLiteral("NASABAH SATU|+6281211110001||1|called"),
+        QStringLiteral("NASABAH TIGA|+62263333003|+62263333003|2|uncalled"),
+        QStringLiteral("SITI O'NEIL|+6281266660006||1|uncalled"),
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        answers.clear();
+        answers.nextQuestion(true);
+        f->bt_vxrtele->click();
+        EXPECT_EQ(answers.messageTexts().value(1).toStdString(), "Proses sudah dijalankan, silahkan cek Aplikasi VXR-TELE");
+        EXPECT_EQ(callList(schema).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', username, info_type, info_thn_kend, info_jth_tempo, info_sisa_tenor, "
+                                  "info_maks_penc, SisaPelunasan, AngsuranKontrakLama, AlamatPelanggan, BranchId, AgreementNo, "
+                                  "AngsuranKe, Denda, Status, Jenis) FROM vxr_tele.data_pelanggan WHERE AgreementNo IN ('FU03', 'FU06') "
+                                  "ORDER BY AgreementNo")),
+              (QStringList{"ALL||0|0|2|0.00|200000|0.00|JL. MAWAR 3 SUKASARI CIANJUR 43211|2|FU03|0|0.00|1|NEW",
+                           "ALL||0|0|1|0.00|100000|0.00|JL. KTP 6 RT.001 RW.002|2|FU06|0|0.00|1|NEW"}));
+
+    // The class filter shown now keeps none of the printed loans: the
+    // uncalled targets go and none comes in.
+    f->cb_filter_kolektibilitas->setCurrentIndex(2);
+    answers.clear();
+    answers.nextQuestion(true);
+    f->bt_vxrtele->click();
+    EXPECT_EQ(callList(schema), QStringList{QStringLiteral("NASABAH SATU|+6281211110001||1|called")});
+    seedCallList(schema);
+}
+
+// An insert the call list refuses rolls the whole export back: the
+// uncalled targets stay, nothing of the list is added, and the failure is
+// said instead of the closing message.
+TEST_F(FollowUpRO, FailingInsertLeavesTheCallListAsItWas)
+{
+    const QString schema = ztest::testDb().prefix + QStringLiteral("tele");
+    exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1`").arg(schema));
+    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS `%1`.data_pelanggan LIKE vxr_tele.data_pelanggan").arg(schema));
+    exec(QStringLiteral("ALTER TABLE `%1`.data_pelanggan ADD CONSTRAINT tolak_fu06 CHECK (AgreementNo <> 'FU06')").arg(schema));
+    ASSERT_TRUE(SetParam(QStringLiteral("VXR_TELE_SCHEMA"), schema));
+    seedCallList(schema);
+    const QStringList before = callList(schema);
+    loginAs("admin", "1", "001", "001");
+    auto f = open("020");
+    print(*f, {6, 0, 0});
+    answers.clear();
+    answers.nextQuestion(true);
+    f->bt_vxrtele->click();
+    EXPECT_EQ(callList(schema), before);
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Pengiriman ke VXR-TELE gagal"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Proses sudah dijalankan")));
+    EXPECT_TRUE(f->bt_vxrtele->isEnabled());
+
+    // A schema setting that is no plain name is refused before anything runs.
+    ASSERT_TRUE(SetParam(QStringLiteral("VXR_TELE_SCHEMA"), QStringLiteral("vxr_tele`.x; --")));
+    answers.clear();
+    answers.nextQuestion(true);
+    f->bt_vxrtele->click();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("tidak sah"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(callList(schema), before);
+    ASSERT_TRUE(SetParam(QStringLiteral("VXR_TELE_SCHEMA"), QStringLiteral("vxr_tele")));
+    exec(QStringLiteral("DROP DATABASE `%1`").arg(schema));
+}
