@@ -1,6 +1,5 @@
 #include "reports/loan/LapKreditFollowUpRO.h"
 
-#include "core/GetFilterLapBI.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
@@ -24,16 +23,6 @@ namespace {
 // read on (kWork + "_src", "_fig" ...).
 const QString kWork = QStringLiteral("{DbTemp}.tmp_followup_ro");
 
-// The regulator grouping's answers as given values, with the loan column
-// each one limits ("*" or empty: no condition).
-const std::pair<const char*, const char*> kGroupingFilters[] = {
-    {"bi_gol_penjamin", "cb_sandipenjamin"},
-    {"bi_sektor_ekonomi", "cb_sektorekonomi"},
-    {"bi_jenis_penggunaan", "cb_jenispenggunaan"},
-    {"jenis_agunan", "cb_jenisagunan"},
-    {"jenis_fasilitas", "fasilitas"},
-};
-
 // The loans' conditions after the verified-and-running test: office, the
 // dialogs' periods, loan amount, term and rate, the regulator grouping and
 // the code ranges. Values quoted, the office and ranges as the frame's
@@ -42,12 +31,7 @@ QString followUpWhere2(const ReportRequest& r)
 {
     const ListingFilter f = ListingFilterOf(r);
     QString where = listingFragments(f, {QStringLiteral("{office}"), {}}, {QString(), {}}, QStringLiteral("kr."), ReportQuote).condition;
-    for (const auto& [column, given] : kGroupingFilters) {
-        const QString code = r.given.value(QString::fromLatin1(given));
-        if (!code.isEmpty() && code != u"*")
-            where += QStringLiteral(" and kr.%1=%2").arg(QString::fromLatin1(column), ReportQuote(code));
-    }
-    return where + QStringLiteral("{ranges}");
+    return where + GroupingConditions(r, QStringLiteral("kr.")) + QStringLiteral("{ranges}");
 }
 
 // A code's name from its code table ('' for a code without one).
@@ -208,7 +192,7 @@ QVector<ReportStep> followUpSteps()
         "OR (CAST(:jml_sisa_tenor AS SIGNED) > 0 AND x.sisa_bulan_angsuran >= 1 "
         "AND x.sisa_bulan_angsuran <= CAST(:jml_sisa_tenor AS SIGNED))");
     return {
-        effect(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ang, %1_bill, %1_pay, %1_den, %1_ptab, %1_cj")
+        effect(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ang, %1_bill, %1_pay, %1_short, %1_den, %1_ptab, %1_cj")
                    .arg(w)),
         // The verified loans disbursed by the report date and not paid off
         // on it, under the print's filters.
@@ -258,11 +242,13 @@ QVector<ReportStep> followUpSteps()
                    "GROUP BY f.no_rekening")
                    .arg(w, db)),
         // Penalty days, as get_total_denda works them out per instalment:
-        // each bill's running principal and interest, and for each day of
-        // payments up to the date the lowest running totals of that day and
-        // every later one; a bill is paid on the first such day that covers
-        // both, and counts its days late from its due date to that day (to
-        // the date while none does), never below 0.
+        // each bill's running principal and interest against the running
+        // totals of the payments up to the date, day by day (a day's
+        // payments together). A bill is paid on the first payment day from
+        // which the totals never again fall short of its own: the first one
+        // after the last day that does (a later cancellation opens it
+        // again); its days late run from its due date to that day, or to
+        // the date while there is none, never below 0.
         effect(QStringLiteral(
                    "CREATE TEMPORARY TABLE %1_bill (KEY (no_rekening)) ENGINE=InnoDB AS SELECT b.kretrans_id, b.no_rekening, "
                    "b.tgl_trans, SUM(b.pokok) OVER v AS kum_pokok, SUM(b.bunga) OVER v AS kum_bunga "
@@ -271,21 +257,25 @@ QVector<ReportStep> followUpSteps()
                    "WINDOW v AS (PARTITION BY b.no_rekening ORDER BY b.angsuran_ke, b.tgl_trans, b.kretrans_id)")
                    .arg(w, db)),
         effect(QStringLiteral(
-                   "CREATE TEMPORARY TABLE %1_pay (KEY (no_rekening, tgl_trans)) ENGINE=InnoDB AS SELECT DISTINCT c.no_rekening, "
-                   "c.tgl_trans, MIN(c.cum_pokok) OVER t AS tetap_pokok, MIN(c.cum_bunga) OVER t AS tetap_bunga "
-                   "FROM (SELECT p.no_rekening, p.tgl_trans, "
-                   "SUM(p.pokok) OVER (PARTITION BY p.no_rekening ORDER BY p.tgl_trans) AS cum_pokok, "
-                   "SUM(p.bunga) OVER (PARTITION BY p.no_rekening ORDER BY p.tgl_trans) AS cum_bunga "
+                   "CREATE TEMPORARY TABLE %1_pay (KEY (no_rekening, tgl_trans)) ENGINE=InnoDB AS SELECT d.no_rekening, d.tgl_trans, "
+                   "SUM(d.pokok) OVER t AS cum_pokok, SUM(d.bunga) OVER t AS cum_bunga "
+                   "FROM (SELECT p.no_rekening, p.tgl_trans, SUM(p.pokok) AS pokok, SUM(p.bunga) AS bunga "
                    "FROM %1_src s STRAIGHT_JOIN %2.kretrans p FORCE INDEX (ix_rek_angsuran) ON p.no_rekening = s.no_rekening "
-                   "WHERE p.my_kode_trans LIKE '3%' AND p.tgl_trans <= :tgl2) c "
-                   "WINDOW t AS (PARTITION BY c.no_rekening ORDER BY c.tgl_trans DESC)")
+                   "WHERE p.my_kode_trans LIKE '3%' AND p.tgl_trans <= :tgl2 GROUP BY p.no_rekening, p.tgl_trans) d "
+                   "WINDOW t AS (PARTITION BY d.no_rekening ORDER BY d.tgl_trans)")
                    .arg(w, db)),
+        effect(QStringLiteral(
+                   "CREATE TEMPORARY TABLE %1_short (KEY (no_rekening)) ENGINE=InnoDB AS SELECT b.kretrans_id, b.no_rekening, "
+                   "b.tgl_trans, MAX(IF(p.cum_pokok < b.kum_pokok OR p.cum_bunga < b.kum_bunga, p.tgl_trans, NULL)) AS kurang "
+                   "FROM %1_bill b LEFT JOIN %1_pay p ON p.no_rekening = b.no_rekening "
+                   "GROUP BY b.kretrans_id, b.no_rekening, b.tgl_trans")
+                   .arg(w)),
         effect(QStringLiteral(
                    "CREATE TEMPORARY TABLE %1_den (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT h.no_rekening, "
                    "SUM(h.hari) AS hari_denda, MAX(h.hari) AS max_hari_denda FROM (SELECT b.no_rekening, b.kretrans_id, "
-                   "GREATEST(DATEDIFF(COALESCE(MIN(p.tgl_trans), :tgl2), b.tgl_trans), 0) AS hari FROM %1_bill b "
-                   "LEFT JOIN %1_pay p ON p.no_rekening = b.no_rekening AND p.tetap_pokok >= b.kum_pokok "
-                   "AND p.tetap_bunga >= b.kum_bunga GROUP BY b.no_rekening, b.kretrans_id, b.tgl_trans) h GROUP BY h.no_rekening")
+                   "GREATEST(DATEDIFF(COALESCE(MIN(p.tgl_trans), :tgl2), b.tgl_trans), 0) AS hari FROM %1_short b "
+                   "LEFT JOIN %1_pay p ON p.no_rekening = b.no_rekening AND (b.kurang IS NULL OR p.tgl_trans > b.kurang) "
+                   "GROUP BY b.no_rekening, b.kretrans_id, b.tgl_trans) h GROUP BY h.no_rekening")
                    .arg(w)),
         // The record of each loan of type 300 (blank: none).
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1_ptab (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
@@ -426,19 +416,8 @@ std::optional<ReportRun> Tfr_LapKreditFollowUpRO::gatherRun(Output output)
     outstandingFrom_ = f.outstandingFrom;
     outstandingTo_ = f.outstandingTo;
     GiveListingFilters(*this, f);
-    {
-        Tfr_GetFilterLapBI bi(this);
-        ExecModal(bi);
-        if (bi.Tag() != 2)
-            return std::nullopt;  // the print ends, silently
-        const QComboBox* boxes[] = {bi.cb_sandipenjamin, bi.cb_sektorekonomi, bi.cb_jenispenggunaan, bi.cb_jenisagunan};
-        for (int i = 0; i < 4; ++i)
-            setGivenValue(QString::fromLatin1(kGroupingFilters[i].second), boxes[i]->currentData().toString());
-        // "Semua" gives no facility; the others their code.
-        const int facility = bi.cb_sidjenisfasilitas->currentIndex();
-        setGivenValue(QStringLiteral("fasilitas"), facility == 1 ? QStringLiteral("0600")
-                                                   : facility == 2 ? QStringLiteral("0605") : QString());
-    }
+    if (!AskGroupingFilters(*this, true))
+        return std::nullopt;
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
     if (!run)
         return std::nullopt;
