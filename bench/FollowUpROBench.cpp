@@ -33,7 +33,8 @@ BenchFloor floor()
     const QStringList book = LoanBookFloorSteps();
     const QString table = QStringLiteral("CREATE TEMPORARY TABLE {s}.%1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS ");
     const QStringList steps = {
-        QStringLiteral("DROP TEMPORARY TABLE IF EXISTS {s}.floor_f, {s}.floor_b, {s}.floor_cj, {s}.floor_jb, {s}.floor_n, {s}.floor_d"),
+        QStringLiteral("DROP TEMPORARY TABLE IF EXISTS {s}.floor_f, {s}.floor_b, {s}.floor_cj, {s}.floor_jb, {s}.floor_n, {s}.floor_bl, "
+                       "{s}.floor_pd, {s}.floor_sh, {s}.floor_d"),
         book[1],  // floor_f: the sums up to the date
         book[2],  // floor_b: the bills behind
         book[3],  // floor_cj: the collateral texts
@@ -50,21 +51,24 @@ BenchFloor floor()
         // Each bill's days late: to the first payment day after the last
         // one whose running payments fall short of its running principal
         // or interest.
+        QStringLiteral("CREATE TEMPORARY TABLE {s}.floor_bl (KEY (no_rekening)) ENGINE=InnoDB AS "
+                       "SELECT k.no_rekening, k.kretrans_id, k.tgl_trans, SUM(k.pokok) OVER v AS kp, SUM(k.bunga) OVER v AS kb "
+                       "FROM {s}.kretrans k WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
+                       "WINDOW v AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke, k.tgl_trans, k.kretrans_id)"),
+        QStringLiteral("CREATE TEMPORARY TABLE {s}.floor_pd (KEY (no_rekening, tgl_trans)) ENGINE=InnoDB AS "
+                       "SELECT x.no_rekening, x.tgl_trans, SUM(x.pokok) OVER w AS cp, SUM(x.bunga) OVER w AS cb "
+                       "FROM (SELECT p.no_rekening, p.tgl_trans, SUM(p.pokok) AS pokok, SUM(p.bunga) AS bunga FROM {s}.kretrans p "
+                       "WHERE p.my_kode_trans LIKE '3%' AND p.tgl_trans <= '{d}' GROUP BY p.no_rekening, p.tgl_trans) x "
+                       "WINDOW w AS (PARTITION BY x.no_rekening ORDER BY x.tgl_trans)"),
+        QStringLiteral("CREATE TEMPORARY TABLE {s}.floor_sh (KEY (no_rekening)) ENGINE=InnoDB AS "
+                       "SELECT b.no_rekening, b.kretrans_id, b.tgl_trans, MAX(IF(c.cp < b.kp OR c.cb < b.kb, c.tgl_trans, NULL)) AS kurang "
+                       "FROM {s}.floor_bl b LEFT JOIN {s}.floor_pd c ON c.no_rekening = b.no_rekening "
+                       "GROUP BY b.no_rekening, b.kretrans_id, b.tgl_trans"),
         table.arg(QStringLiteral("floor_d")) + QStringLiteral(
-            "WITH b AS (SELECT k.no_rekening, k.kretrans_id, k.tgl_trans, "
-            "SUM(k.pokok) OVER v AS kp, SUM(k.bunga) OVER v AS kb FROM {s}.kretrans k "
-            "WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
-            "WINDOW v AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke, k.tgl_trans, k.kretrans_id)), "
-            "c AS (SELECT x.no_rekening, x.tgl_trans, SUM(x.pokok) OVER w AS cp, SUM(x.bunga) OVER w AS cb "
-            "FROM (SELECT p.no_rekening, p.tgl_trans, SUM(p.pokok) AS pokok, SUM(p.bunga) AS bunga FROM {s}.kretrans p "
-            "WHERE p.my_kode_trans LIKE '3%' AND p.tgl_trans <= '{d}' GROUP BY p.no_rekening, p.tgl_trans) x "
-            "WINDOW w AS (PARTITION BY x.no_rekening ORDER BY x.tgl_trans)), "
-            "s AS (SELECT b.no_rekening, b.kretrans_id, b.tgl_trans, MAX(IF(c.cp < b.kp OR c.cb < b.kb, c.tgl_trans, NULL)) AS kurang "
-            "FROM b LEFT JOIN c ON c.no_rekening = b.no_rekening GROUP BY b.no_rekening, b.kretrans_id, b.tgl_trans), "
-            "h AS (SELECT s.no_rekening, GREATEST(DATEDIFF(COALESCE(MIN(c.tgl_trans), '{d}'), s.tgl_trans), 0) AS hari "
-            "FROM s LEFT JOIN c ON c.no_rekening = s.no_rekening AND (s.kurang IS NULL OR c.tgl_trans > s.kurang) "
-            "GROUP BY s.no_rekening, s.kretrans_id, s.tgl_trans) "
-            "SELECT no_rekening, SUM(hari) AS hari_denda, MAX(hari) AS max_hari_denda FROM h GROUP BY no_rekening"),
+            "SELECT h.no_rekening, SUM(h.hari) AS hari_denda, MAX(h.hari) AS max_hari_denda FROM (SELECT s.no_rekening, "
+            "GREATEST(DATEDIFF(COALESCE(MIN(c.tgl_trans), '{d}'), s.tgl_trans), 0) AS hari "
+            "FROM {s}.floor_sh s LEFT JOIN {s}.floor_pd c ON c.no_rekening = s.no_rekening AND (s.kurang IS NULL OR c.tgl_trans > s.kurang) "
+            "GROUP BY s.no_rekening, s.kretrans_id, s.tgl_trans) h GROUP BY h.no_rekening"),
     };
     const QString select = QStringLiteral(
         "SELECT * FROM (SELECT kr.no_rekening, LEFT(IFNULL(ns.nama_nasabah, ''), 100) AS nama_nasabah, f.baki_debet, "

@@ -228,19 +228,6 @@ QVector<ReportStep> followUpSteps()
                    .arg(w, db)),
         // The bills left unpaid at the date: the class.
         effect(::loan::rules::billsBehindSql(w + QStringLiteral("_tg"), w + QStringLiteral("_fig"), db, QStringLiteral(":tgl2"))),
-        // The next instalment (get_next_angsuran): the first whose running
-        // sum of every bill, whatever its date, the payments up to the date
-        // do not reach; one past the last when they reach all; 1 without a
-        // bill.
-        effect(QStringLiteral(
-                   "CREATE TEMPORARY TABLE %1_ang (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT f.no_rekening, "
-                   "COALESCE(MIN(IF(j.kum > f.dibayar, j.angsuran_ke, NULL)), MAX(j.angsuran_ke) + 1, 1) AS angs_ke "
-                   "FROM %1_fig f LEFT JOIN (SELECT b.no_rekening, b.angsuran_ke, "
-                   "SUM(b.pokok + b.bunga) OVER (PARTITION BY b.no_rekening ORDER BY b.angsuran_ke) AS kum "
-                   "FROM %1_src s STRAIGHT_JOIN %2.kretrans b FORCE INDEX (ix_rek_angsuran) ON b.no_rekening = s.no_rekening "
-                   "WHERE b.my_kode_trans LIKE '2%' AND b.angsuran_ke > 0) j ON j.no_rekening = f.no_rekening "
-                   "GROUP BY f.no_rekening")
-                   .arg(w, db)),
         // Penalty days, as get_total_denda works them out per instalment:
         // each bill's running principal and interest against the running
         // totals of the payments up to the date, day by day (a day's
@@ -251,7 +238,8 @@ QVector<ReportStep> followUpSteps()
         // the date while there is none, never below 0.
         effect(QStringLiteral(
                    "CREATE TEMPORARY TABLE %1_bill (KEY (no_rekening)) ENGINE=InnoDB AS SELECT b.kretrans_id, b.no_rekening, "
-                   "b.tgl_trans, SUM(b.pokok) OVER v AS kum_pokok, SUM(b.bunga) OVER v AS kum_bunga "
+                   "b.tgl_trans, b.angsuran_ke, SUM(b.pokok) OVER v AS kum_pokok, SUM(b.bunga) OVER v AS kum_bunga, "
+                   "SUM(b.pokok + b.bunga) OVER (PARTITION BY b.no_rekening ORDER BY b.angsuran_ke) AS kum "
                    "FROM %1_src s STRAIGHT_JOIN %2.kretrans b ON b.no_rekening = s.no_rekening "
                    "WHERE b.my_kode_trans LIKE '2%' AND b.angsuran_ke > 0 "
                    "WINDOW v AS (PARTITION BY b.no_rekening ORDER BY b.angsuran_ke, b.tgl_trans, b.kretrans_id)")
@@ -276,6 +264,15 @@ QVector<ReportStep> followUpSteps()
                    "GREATEST(DATEDIFF(COALESCE(MIN(p.tgl_trans), :tgl2), b.tgl_trans), 0) AS hari FROM %1_short b "
                    "LEFT JOIN %1_pay p ON p.no_rekening = b.no_rekening AND (b.kurang IS NULL OR p.tgl_trans > b.kurang) "
                    "GROUP BY b.no_rekening, b.kretrans_id, b.tgl_trans) h GROUP BY h.no_rekening")
+                   .arg(w)),
+        // The next instalment (get_next_angsuran): the first whose running
+        // sum of every bill, whatever its date (bills of one number
+        // together), the payments up to the date do not reach; one past the
+        // last when they reach all; 1 without a bill.
+        effect(QStringLiteral(
+                   "CREATE TEMPORARY TABLE %1_ang (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT f.no_rekening, "
+                   "COALESCE(MIN(IF(j.kum > f.dibayar, j.angsuran_ke, NULL)), MAX(j.angsuran_ke) + 1, 1) AS angs_ke "
+                   "FROM %1_fig f LEFT JOIN %1_bill j ON j.no_rekening = f.no_rekening GROUP BY f.no_rekening")
                    .arg(w)),
         // The record of each loan of type 300 (blank: none).
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1_ptab (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
