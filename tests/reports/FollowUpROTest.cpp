@@ -19,6 +19,8 @@
 #include "reports/loan/rules/FollowUpRules.h"
 #include "tests/reports/ReportsFixture.h"
 
+#include <random>
+
 using namespace reptest;
 using namespace zreport::loan;
 
@@ -518,4 +520,104 @@ TEST_F(FollowUpRO, FailingInsertLeavesTheCallListAsItWas)
     EXPECT_EQ(callList(schema), before);
     ASSERT_TRUE(SetParam(QStringLiteral("VXR_TELE_SCHEMA"), QStringLiteral("vxr_tele")));
     exec(QStringLiteral("DROP DATABASE `%1`").arg(schema));
+}
+
+// Each listed loan's months left, next instalment, penalty days and class
+// are the stored functions' own, on a book of varied schedules: bills late,
+// paid in parts, paid ahead, skipped, a payment cancelled by its mirror,
+// bills ahead of the date; the class both ways. The loans listed are those
+// the functions keep (months left, outstanding in the range).
+TEST_F(FollowUpRO, FiguresAgreeWithTheStoredFunctionsOnAVariedBook)
+{
+    std::mt19937 random(8917);
+    auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    QStringList loans, trans;
+    int id = 71000;
+    for (int n = 1; n <= 40; ++n) {
+        const QString rek = QStringLiteral("FD%1").arg(n, 2, 10, QLatin1Char('0'));
+        const int term = pick(3, 14);
+        const QDate start = QDate(2023, 5, 1).addDays(pick(0, 360));
+        const int pokok = 100000 * pick(1, 3), bunga = 1000 * pick(5, 15);
+        loans << QStringLiteral("('%1', 'NF1', '020', '01', 'M9', 100, '%2', '%3', %4, %5, 12, 1, NULL, '', 0)")
+                     .arg(rek, start.toString(Qt::ISODate), start.addMonths(term).toString(Qt::ISODate))
+                     .arg(pokok * term).arg(term);
+        auto add = [&](const char* code, const QDate& day, int ke, qint64 p, qint64 b) {
+            trans << QStringLiteral("(%1, '%2', '%3', '%4', %5, %6, %7)")
+                         .arg(++id).arg(rek, QString::fromLatin1(code), day.toString(Qt::ISODate)).arg(ke).arg(p).arg(b);
+        };
+        add("100", start, 0, qint64(pokok) * term, 0);
+        for (int k = 1; k <= term; ++k) {
+            const QDate due = start.addMonths(k);
+            add("200", due, k, pokok, bunga);
+            switch (pick(0, 6)) {
+            case 0: add("300", due, k, pokok, bunga); break;                             // on time
+            case 1: add("300", due.addDays(pick(1, 70)), k, pokok, bunga); break;        // late
+            case 2:                                                                      // in two parts
+                add("300", due.addDays(pick(-5, 10)), k, pokok / 2, bunga);
+                add("300", due.addDays(pick(11, 60)), k, pokok - pokok / 2, 0);
+                break;
+            case 3: add("300", due.addDays(-pick(1, 20)), k, pokok, bunga); break;       // ahead
+            case 4:                                                                      // paid, then cancelled
+                add("300", due, k, pokok, bunga);
+                add("300", due.addDays(pick(1, 30)), k, -pokok, -bunga);
+                break;
+            default: break;                                                              // never paid
+            }
+        }
+    }
+    exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group2, type_kredit, "
+                        "tgl_realisasi, tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas, agunan_id1, "
+                        "nilai_taksasi_agunan) VALUES ") + loans.join(u','));
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) VALUES ")
+         + trans.join(u','));
+    const QString d = kReportDate.toString(Qt::ISODate);
+    // What the functions give for every loan of the book that is listed.
+    QStringList expected;
+    for (int n = 1; n <= 40; ++n) {
+        const QString rek = QStringLiteral("FD%1").arg(n, 2, 10, QLatin1Char('0'));
+        const QString sisa = value(QStringLiteral("SELECT $DB.get_sisa_bulan('%1', '%2')").arg(rek, d));
+        const QString baki = value(QStringLiteral("SELECT SUM(IF(my_kode_trans = '100', pokok, 0)) - SUM(IF(my_kode_trans = '300', pokok, 0)) "
+                                                  "FROM $DB.kretrans WHERE no_rekening = '%1' AND tgl_trans <= '%2'").arg(rek, d));
+        if (sisa.toInt() < 1 || Amount::fromText(baki) < Amount::fromInt(1))
+            continue;
+        value(QStringLiteral("SELECT $DB.get_total_denda('%1', '%2')").arg(rek, d));
+        expected << QStringList{rek, sisa, value(QStringLiteral("SELECT $DB.get_next_angsuran('%1', '%2')").arg(rek, d)),
+                                value(QStringLiteral("SELECT CONCAT(COALESCE(SUM(GREATEST(hari_denda, 0)), 0), '|', "
+                                                     "COALESCE(MAX(GREATEST(hari_denda, 0)), 0)) FROM $DB.test WHERE no_rekening = '%1'")
+                                          .arg(rek)),
+                                value(QStringLiteral("SELECT $DB.get_kolek('%1', '%2')").arg(rek, d)),
+                                value(QStringLiteral("SELECT $DB.get_kolek_bi('%1', '%2')").arg(rek, d))}
+                        .join(u'|');
+    }
+    ASSERT_GE(expected.size(), 15);
+    loginAs("admin", "1", "001", "001");
+    auto f = open("020");
+    QHash<QString, QString> classes[2];
+    QStringList listed;
+    for (int source = 0; source < 2; ++source) {
+        f->cb_kolektibilitas->setCurrentIndex(source);
+        print(*f, {1, 0, 0});
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'|').toStdString();
+        const zsheet::DataTable& t = f->lastRun()->rows;
+        listed.clear();
+        for (const QString& row : rowsOf(t, {QStringLiteral("no_rekening"), QStringLiteral("sisa_bulan_angsuran"), QStringLiteral("ang_ke"),
+                                              QStringLiteral("denda_hari"), QStringLiteral("max_denda_hari"), QStringLiteral("kolek_bi")})) {
+            if (!row.startsWith(u"FD"))
+                continue;
+            QStringList cells = row.split(u'|');
+            cells[2] = QString::number(cells[2].toDouble());
+            classes[source].insert(cells[0], cells.takeLast());
+            listed << cells.join(u'|');
+        }
+    }
+    QStringList got;
+    for (const QString& row : listed) {
+        const QString rek = row.section(u'|', 0, 0);
+        got << row + u'|' + classes[0].value(rek) + u'|' + classes[1].value(rek);
+    }
+    got.sort();
+    expected.sort();
+    EXPECT_EQ(got.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening LIKE 'FD%'"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening LIKE 'FD%'"));
 }
