@@ -288,14 +288,17 @@ TEST_F(FollowUpRO, OfficeScopeByUserKind)
         const char* chosen;  // nullptr: as the screen opens
         const char* area;
         QStringList rows;
+        const char* title = nullptr;  // the criteria text, where checked
     };
     // Next instalment at least 6 with a month left: of the bank only these.
     const Case cases[] = {
-        {"administrator, all offices", "admin", "1", "001", "001", "*", nullptr, {"FU01", "FU03", "FU06"}},
+        {"administrator, all offices", "admin", "1", "001", "001", "*", nullptr, {"FU01", "FU03", "FU06"}, "* - Konsolidasi"},
         {"administrator with an area, all offices", "adm_area", "75", "010", "010", "*", nullptr, {"FU01", "FU03", "FU06"}},
         {"user with a work area, all offices", "ao_garut", "71", "010", "010", "*", nullptr, {"FU01", "FU03", "FU06"}},
-        {"branch, whole branch", "admin", "1", "001", "001", "020", nullptr, {"FU01", "FU03", "FU06"}},
-        {"branch, one office", "admin", "1", "001", "001", "020", "020", {"FU01", "FU03"}},
+        {"branch, whole branch", "admin", "1", "001", "001", "020", nullptr, {"FU01", "FU03", "FU06"},
+         "020 - CABANG CIANJUR, Konsolidasi Area Kerja"},
+        {"branch, one office", "admin", "1", "001", "001", "020", "020", {"FU01", "FU03"},
+         "020 - CABANG CIANJUR, Area Kerja : 020 - CIANJUR KOTA"},
         {"cash office user as he opens", "kas_cipanas", "74", "021", "020", nullptr, nullptr, {"FU06"}},
         {"other branch's user as he opens", "ao_garut2", "72", "010", "010", nullptr, nullptr, {}},
     };
@@ -314,6 +317,8 @@ TEST_F(FollowUpRO, OfficeScopeByUserKind)
         }
         ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'|').toStdString();
         EXPECT_EQ(accounts(f->lastRun()->rows), c.rows);
+        if (c.title)
+            EXPECT_EQ(f->lastRun()->parameters.value(QStringLiteral("cJudul")).toString(), QString::fromUtf8(c.title));
     }
 }
 
