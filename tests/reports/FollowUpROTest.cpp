@@ -19,6 +19,7 @@
 #include "reports/loan/rules/FollowUpRules.h"
 #include "tests/reports/ReportsFixture.h"
 
+#include <cmath>
 #include <random>
 
 using namespace reptest;
@@ -347,6 +348,31 @@ TEST_F(FollowUpRO, PrintsWholeFifteenDigitAmounts)
     const QString text = pdfText(*f->lastPreview());
     EXPECT_TRUE(text.contains(QStringLiteral("123,456,789,012,345.67"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("SITI O'NEIL"))) << text.toStdString();
+
+    // The preview's spreadsheet export: the criteria text as its title and
+    // the printed rows with their amounts whole.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("followup.xls"));
+    answers.clear();
+    answers.nextQuestion(true);
+    answers.nextFileName(file);
+    EXPECT_FALSE(f->lastPreview()->bt_export_xls2->isHidden());
+    EXPECT_TRUE(f->lastPreview()->bt_export_xls->isHidden());
+    f->lastPreview()->bt_export_xls2->click();
+    const QString written = QFile::exists(file + u'x') ? file + u'x' : file;
+    const auto book = zsheet::readXlsx(written);
+    ASSERT_TRUE(book) << answers.messageTexts().join(u'|').toStdString();
+    QStringList cells;
+    bool whole = false;  // the 15-digit outstanding as a number (a sheet keeps 15 significant digits)
+    for (const auto& row : book->sheets.front().rows)
+        for (const QVariant& v : row) {
+            cells << v.toString();
+            whole = whole || std::abs(v.toDouble() - 123456789012345.67) < 0.1;
+        }
+    EXPECT_TRUE(cells.contains(QStringLiteral("020 - CABANG CIANJUR, Area Kerja : 021 - CIPANAS"))) << cells.join(u'|').toStdString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("FU99")) && cells.contains(QStringLiteral("FU06")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("SITI O'NEIL")));
+    EXPECT_TRUE(whole) << cells.join(u'|').toStdString();
 }
 
 // The selection of the printed list as a table.
