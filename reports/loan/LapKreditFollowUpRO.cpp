@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <numeric>
+
 using namespace zreport;
 using namespace zreport::loan;
 
@@ -419,6 +422,7 @@ std::optional<ReportRun> Tfr_LapKreditFollowUpRO::gatherRun(Output output)
     if (!run)
         return std::nullopt;
     work_ = run->rows;
+    printedByOfficer_ = selection().quality != u'*';
     printed_ = selected(selection());
     run->rows = printed_;
     return run;
@@ -428,6 +432,34 @@ void Tfr_LapKreditFollowUpRO::previewShown(Output, Tfr_FormPreview&)
 {
     // Stays enabled from the first print that found rows on.
     bt_vxrtele->setEnabled(true);
+}
+
+QVector<int> Tfr_LapKreditFollowUpRO::exportOrder(const zsheet::DataTable& rows, bool byOfficer) const
+{
+    QVector<int> order(rows.rowCount());
+    std::iota(order.begin(), order.end(), 0);
+    // The print's rows come in the order of the class filter it ran with; a
+    // filter changed since orders them as a print with it would.
+    if (byOfficer == printedByOfficer_)
+        return order;
+    const int officer = rows.columnIndex(QStringLiteral("kode_group2")), kolek = rows.columnIndex(QStringLiteral("kolek_bi")),
+              next = rows.columnIndex(QStringLiteral("ang_ke")), account = rows.columnIndex(QStringLiteral("no_rekening"));
+    auto text = [&rows](int r, int c) { return rows.text(r, c).trimmed(); };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (byOfficer) {
+            if (const int c = text(a, officer).compare(text(b, officer), Qt::CaseInsensitive))
+                return c < 0;
+        }
+        if (const int c = text(a, kolek).compare(text(b, kolek), Qt::CaseInsensitive))
+            return c < 0;
+        if (byOfficer) {
+            const double x = text(a, next).toDouble(), y = text(b, next).toDouble();
+            if (x != y)
+                return x < y;
+        }
+        return text(a, account).compare(text(b, account), Qt::CaseInsensitive) < 0;
+    });
+    return order;
 }
 
 std::optional<QString> TelemarketingSchema()
@@ -449,7 +481,9 @@ void Tfr_LapKreditFollowUpRO::bt_vxrteleClick()
         return;
     }
     const QString table = QStringLiteral("`%1`.`data_pelanggan`").arg(*schema);
-    const zsheet::DataTable rows = selected(selection());
+    const FollowUpSelection shown = selection();
+    const zsheet::DataTable rows = selected(shown);
+    const QVector<int> order = exportOrder(rows, shown.quality != u'*');
     zdb::SqlConnection* c = MainConnection();
     bt_vxrtele->setEnabled(false);
     sGauge1->setRange(0, std::max(rows.rowCount(), 1));
@@ -479,8 +513,9 @@ void Tfr_LapKreditFollowUpRO::bt_vxrteleClick()
     auto textAt = [&rows, &orEmpty](int r, int c) { return orEmpty(rows.text(r, c)); };
     const int telpon = column("telpon"), hp = column("hp"), nama = column("nama_nasabah"), sisa = column("sisa_bulan_angsuran"),
               baki = column("baki_debet"), alamat = column("alamat"), rekening = column("no_rekening"), jaminan = column("jaminan");
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        sGauge1->setValue(r + 1);
+    for (int i = 0; i < order.size(); ++i) {
+        const int r = order[i];
+        sGauge1->setValue(i + 1);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const TelePhones phones = telePhones(textAt(r, telpon), textAt(r, hp));
         if (phones.skipped())

@@ -57,9 +57,14 @@ private:
     // of the last "Filter Baki Debet" answer.
     zreport::loan::FollowUpSelection selection() const;
     zsheet::DataTable selected(const zreport::loan::FollowUpSelection& s) const;
+    // The export's order of those rows: the printed list's, or by officer,
+    // class, next instalment and account under a class filter (else by
+    // class and account) when the filter shown differs from the print's.
+    QVector<int> exportOrder(const zsheet::DataTable& rows, bool byOfficer) const;
 
     zsheet::DataTable work_;
     zsheet::DataTable printed_;
+    bool printedByOfficer_ = false;  // the last print ran under a class filter
     Amount outstandingFrom_ = Amount::fromInt(1);
     Amount outstandingTo_ = Amount::fromInt(9999999999999LL);
 };
