@@ -661,23 +661,21 @@ TEST_F(FollowUpRO, ExportFollowsTheOrderOfTheClassFilterShown)
     seedCallList(QStringLiteral("vxr_tele"));
     loginAs("admin", "1", "001", "001");
     auto f = open("020");
+    // The uncalled targets the export leaves, in the order it added them.
+    auto send = [&] {
+        answers.clear();
+        answers.nextQuestion(true);
+        f->bt_vxrtele->click();
+        return rows(QStringLiteral("SELECT AgreementNo FROM vxr_tele.data_pelanggan WHERE AgreementNo LIKE 'FU%' AND tgl_telp IS NULL "
+                                   "ORDER BY id"));
+    };
     print(*f, {1, 0, 0});
     ASSERT_EQ(accounts(f->MyQLapKreditFollowUpRO()), (QStringList{"FU01", "FU03", "FU05", "FU06", "FU02", "FU07"}));
     f->cb_filter_kolektibilitas->setCurrentIndex(1);
-    answers.clear();
-    answers.nextQuestion(true);
-    f->bt_vxrtele->click();
-    EXPECT_EQ(rows(QStringLiteral("SELECT AgreementNo FROM vxr_tele.data_pelanggan WHERE AgreementNo LIKE 'FU%' AND tgl_telp IS NULL "
-                                  "ORDER BY id")),
-              (QStringList{"FU06", "FU03"}));
+    EXPECT_EQ(send(), (QStringList{"FU06", "FU03"}));
     // Printed and sent under the same filter: the printed order.
     print(*f, {1, 0, 0, 1});
     ASSERT_EQ(accounts(f->MyQLapKreditFollowUpRO()), (QStringList{"FU05", "FU01", "FU06", "FU03"}));
-    answers.clear();
-    answers.nextQuestion(true);
-    f->bt_vxrtele->click();
-    EXPECT_EQ(rows(QStringLiteral("SELECT AgreementNo FROM vxr_tele.data_pelanggan WHERE AgreementNo LIKE 'FU%' AND tgl_telp IS NULL "
-                                  "ORDER BY id")),
-              (QStringList{"FU06", "FU03"}));
+    EXPECT_EQ(send(), (QStringList{"FU06", "FU03"}));
     seedCallList(QStringLiteral("vxr_tele"));
 }
