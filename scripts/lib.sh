@@ -235,6 +235,29 @@ launch_db_server() {
   mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 || { cat "$home/run/error.log"; return 1; }
 }
 
+# The telemarketing application's call list (schema vxr_tele, table
+# data_pelanggan) lives on the bank's server but is not the program's: a
+# stub of the table for the tests and the demo, on which the program's
+# account may only read, add and delete call targets.
+telemarketing_stub_sql() {
+  cat <<'SQL'
+CREATE DATABASE IF NOT EXISTS vxr_tele CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
+CREATE TABLE IF NOT EXISTS vxr_tele.data_pelanggan (
+  id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  nama VARCHAR(100) NOT NULL DEFAULT '', no_telp VARCHAR(15) NOT NULL DEFAULT '', no_telp2 VARCHAR(15) NOT NULL DEFAULT '',
+  provider VARCHAR(1) NOT NULL DEFAULT '', username VARCHAR(20) NOT NULL DEFAULT '', info_type VARCHAR(10) NOT NULL DEFAULT '',
+  info_thn_kend INT NOT NULL DEFAULT 0, info_jth_tempo VARCHAR(10) NOT NULL DEFAULT '', info_sisa_tenor INT NOT NULL DEFAULT 0,
+  info_maks_penc DECIMAL(18,2) NOT NULL DEFAULT 0, SisaPelunasan DECIMAL(20,0) NOT NULL DEFAULT 0,
+  AngsuranKontrakLama DECIMAL(18,2) NOT NULL DEFAULT 0, AlamatPelanggan VARCHAR(250) NOT NULL DEFAULT '',
+  BranchId VARCHAR(5) NOT NULL DEFAULT '', AgreementNo VARCHAR(25) NOT NULL DEFAULT '', AngsuranKe INT NOT NULL DEFAULT 0,
+  Denda DECIMAL(18,2) NOT NULL DEFAULT 0, Status INT NOT NULL DEFAULT 0, Jenis VARCHAR(10) NOT NULL DEFAULT '',
+  tgl_telp DATETIME NULL,
+  KEY ix_nama_telp (nama, no_telp)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+GRANT SELECT, INSERT, DELETE ON vxr_tele.data_pelanggan TO 'zentara'@'127.0.0.1';
+SQL
+}
+
 # start_db <dir> [first port]: a private MariaDB on 127.0.0.1 with all of it
 # under <dir>:
 #   data/   the databases          run/  socket, pid file, error log
@@ -300,6 +323,7 @@ CREATE USER IF NOT EXISTS 'zentara_ubah'@'127.0.0.1' IDENTIFIED BY '$change_pass
 ALTER USER 'zentara_ubah'@'127.0.0.1' IDENTIFIED BY '$change_password';
 REVOKE ALL PRIVILEGES, GRANT OPTION FROM 'zentara_ubah'@'127.0.0.1';
 $grants
+$(telemarketing_stub_sql)
 SQL
   # Root from anywhere but the socket, and anonymous accounts, go.
   echo "SELECT CONCAT('DROP USER ', QUOTE(user), '@', QUOTE(host), ';') FROM mysql.global_priv

@@ -9,6 +9,8 @@ ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS kode_unit VARCHAR(10) NOT 
 ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS bi_gol_penjamin VARCHAR(10) NOT NULL DEFAULT '';
 ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS bi_sektor_ekonomi VARCHAR(10) NOT NULL DEFAULT '';
 ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS bi_jenis_penggunaan VARCHAR(10) NOT NULL DEFAULT '';
+-- The regulator's facility kind of a loan ("0600" syndicated, "0605" direct), blank when not kept.
+ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS jenis_fasilitas VARCHAR(4) NOT NULL DEFAULT '';
 ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS kode_keterkaitan VARCHAR(5) NOT NULL DEFAULT '';
 -- The listing selects by office and disbursement date and leaves out the
 -- loans paid off before the report date.

@@ -1,6 +1,5 @@
 #include "reports/loan/LapNominatifAgunanKredit.h"
 
-#include "core/GetFilterLapBI.h"
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -19,15 +18,6 @@ const QString kVehicles = QStringLiteral("{DbTemp}.tmp_agunan_bpkb");
 const QString kCertificates = QStringLiteral("{DbTemp}.tmp_agunan_sertifikat");
 const QString kListingWork = QStringLiteral("{DbTemp}.tmp_agunan_kredit");
 
-// The regulator grouping's answers as given values, with the loan column
-// each one limits ("*": no condition).
-const std::pair<const char*, const char*> kListingBiFilters[] = {
-    {"bi_gol_penjamin", "cb_sandipenjamin"},
-    {"bi_sektor_ekonomi", "cb_sektorekonomi"},
-    {"bi_jenis_penggunaan", "cb_jenispenggunaan"},
-    {"jenis_agunan", "cb_jenisagunan"},
-};
-
 // The loans' conditions after the verified-and-running test: office, the
 // dialogs' periods, amounts, term and rate, the regulator grouping and the
 // code ranges. Values quoted, the office and ranges as the frame's tokens.
@@ -35,12 +25,7 @@ QString collateralWhere2(const ReportRequest& r)
 {
     const ListingFilter f = ListingFilterOf(r);
     QString where = listingFragments(f, {QStringLiteral("{office}"), {}}, {QString(), {}}, QStringLiteral("kr."), ReportQuote).condition;
-    for (const auto& [column, given] : kListingBiFilters) {
-        const QString code = r.given.value(QString::fromLatin1(given), QStringLiteral("*"));
-        if (code != u"*")
-            where += QStringLiteral(" and kr.%1=%2").arg(QString::fromLatin1(column), ReportQuote(code));
-    }
-    return where + QStringLiteral("{ranges}");
+    return where + GroupingConditions(r, QStringLiteral("kr.")) + QStringLiteral("{ranges}");
 }
 
 // The columns of the two lists, as the layouts and the export read them.
@@ -278,15 +263,8 @@ std::optional<ReportRun> Tfr_LapNominatifAgunanKredit::gatherRun(Output output)
     if (!AskListingFilters(*this, f))
         return std::nullopt;
     GiveListingFilters(*this, f);
-    {
-        Tfr_GetFilterLapBI bi(this);
-        ExecModal(bi);
-        if (bi.Tag() != 2)
-            return std::nullopt;  // the print ends, silently
-        const QComboBox* boxes[] = {bi.cb_sandipenjamin, bi.cb_sektorekonomi, bi.cb_jenispenggunaan, bi.cb_jenisagunan};
-        for (int i = 0; i < 4; ++i)
-            setGivenValue(QString::fromLatin1(kListingBiFilters[i].second), boxes[i]->currentData().toString());
-    }
+    if (!AskGroupingFilters(*this))
+        return std::nullopt;
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
     if (!run)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "reports/loan/LapNominatifKredit.h"
 
+#include "core/GetFilterLapBI.h"
 #include "core/GetSaldo.h"
 #include "core/GetTglPeriode.h"
 #include "core/Messages.h"
@@ -365,4 +366,47 @@ std::optional<ReportRun> Tfr_LapNominatifKredit::gatherRun(Output output)
         }
     }
     return run;
+}
+
+namespace {
+
+// The regulator grouping's answers as given values, with the loan column
+// each one limits.
+const std::pair<const char*, const char*> kGroupingFilters[] = {
+    {"bi_gol_penjamin", "cb_sandipenjamin"},
+    {"bi_sektor_ekonomi", "cb_sektorekonomi"},
+    {"bi_jenis_penggunaan", "cb_jenispenggunaan"},
+    {"jenis_agunan", "cb_jenisagunan"},
+    {"jenis_fasilitas", "fasilitas"},
+};
+
+}  // namespace
+
+bool AskGroupingFilters(Tfr_DeclaredReport& screen, bool facility)
+{
+    Tfr_GetFilterLapBI bi(&screen);
+    ExecModal(bi);
+    if (bi.Tag() != 2)
+        return false;  // the print ends, silently
+    const QComboBox* boxes[] = {bi.cb_sandipenjamin, bi.cb_sektorekonomi, bi.cb_jenispenggunaan, bi.cb_jenisagunan};
+    for (int i = 0; i < 4; ++i)
+        screen.setGivenValue(QString::fromLatin1(kGroupingFilters[i].second), boxes[i]->currentData().toString());
+    if (facility) {
+        // "Semua" gives no facility; the others their code.
+        const int kind = bi.cb_sidjenisfasilitas->currentIndex();
+        screen.setGivenValue(QStringLiteral("fasilitas"),
+                             kind == 1 ? QStringLiteral("0600") : kind == 2 ? QStringLiteral("0605") : QString());
+    }
+    return true;
+}
+
+QString GroupingConditions(const ReportRequest& request, const QString& alias)
+{
+    QString where;
+    for (const auto& [column, given] : kGroupingFilters) {
+        const QString code = request.given.value(QString::fromLatin1(given));
+        if (!code.isEmpty() && code != u"*")
+            where += QStringLiteral(" and %1%2=%3").arg(alias, QString::fromLatin1(column), ReportQuote(code));
+    }
+    return where;
 }

@@ -74,3 +74,13 @@ bool AskListingFilters(Tfr_ReportFrame& screen, zreport::loan::ListingFilter& f)
 // and read back from a print's request (with tgl2 as the report date).
 void GiveListingFilters(Tfr_DeclaredReport& screen, const zreport::loan::ListingFilter& f);
 zreport::loan::ListingFilter ListingFilterOf(const ReportRequest& request);
+
+// The regulator grouping dialog ("Filter Pengelompokan BI") of the loan
+// reports: its guarantor, economic-sector, use-of-funds and collateral-type
+// codes (and, with `facility`, the facility kind: "0600", "0605" or none)
+// handed to the print as the screen's given values. False when the user
+// cancelled it.
+bool AskGroupingFilters(Tfr_DeclaredReport& screen, bool facility = false);
+// The loan conditions of those answers on the columns of `alias` (" and
+// kr.bi_gol_penjamin='..'"), values quoted; "*" or none adds nothing.
+QString GroupingConditions(const ReportRequest& request, const QString& alias);

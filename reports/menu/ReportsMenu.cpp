@@ -14,6 +14,7 @@
 #include "reports/loan/LapAngsuranKreditPelunasan.h"
 #include "reports/loan/LapAssetDokumen2.h"
 #include "reports/loan/LapKreditBatal.h"
+#include "reports/loan/LapKreditFollowUpRO.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapOutstandingJaminan.h"
 #include "reports/loan/LapRealisasiKredit.h"
@@ -62,6 +63,10 @@ void RegisterReportsMenuCommands()
     provision.registeredName = QStringLiteral("Laporan Nominatif PPAPWD Kredit");
     provision.modal = false;
     RegisterMenuCommand(provision);
+    // Kredit > Laporan Kredit > Nasabah Kredit FollowUp RO.
+    MenuCommand followUpRo = ScreenMenuCommand<Tfr_LapKreditFollowUpRO>("Mfr_LapKreditFollowUpRO");
+    followUpRo.registeredName = QStringLiteral("Laporan Nasabah Kredit FollowUp RO");
+    RegisterMenuCommand(followUpRo);
     // Kredit > Laporan Kredit > Nominatif Agunan Kredit, shown beside the menu.
     MenuCommand collateral = ScreenMenuCommand<Tfr_LapNominatifAgunanKredit>("Mfr_LapNominatifAgunanKredit");
     collateral.registeredName = QStringLiteral("Laporan Nominatif Agunan Kredit");

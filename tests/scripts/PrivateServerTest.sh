@@ -92,6 +92,11 @@ echo "$grants" | grep -q "FILE" && fail "FILE privilege: $grants"
 for pattern in 'zentara\\_%' 'zt________\\_%' 'zbench\\_%'; do
   echo "$grants" | grep -qF "ON \`$pattern\`.*" && pass "rights on $pattern" || fail "no rights on $pattern: $grants"
 done
+# The telemarketing call list's stub: read, add and delete its rows, nothing more.
+echo "$grants" | grep -qF 'GRANT SELECT, INSERT, DELETE ON `vxr_tele`.`data_pelanggan`' \
+  && pass "read, add and delete on the call list" || fail "call list rights: $grants"
+refused "a change to the call list's structure" program -e "ALTER TABLE vxr_tele.data_pelanggan ADD COLUMN probe INT"
+refused "an update of the call list" program -e "UPDATE vxr_tele.data_pelanggan SET Status = 2"
 
 echo "$failures failed"
 [ "$failures" = 0 ]
