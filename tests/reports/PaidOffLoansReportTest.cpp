@@ -251,4 +251,37 @@ TEST_F(PaidOffLoans, ViewOfPaidOffLoans)
               (QStringList{"L1", "L4"}));
 }
 
+// A 15-digit payoff prints whole (the report layer refuses a clipped
+// field), and the preview's export writes the rows as printed.
+TEST_F(PaidOffLoans, FifteenDigitAmountsPrintAndExport)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang) VALUES "
+                        "('070', '070', 'CABANG BESAR', '070')"));
+    exec(QStringLiteral("REPLACE INTO $DB.nasabah (nasabah_id, nama_nasabah, alamat) VALUES "
+                        "('NL9', 'NASABAH DENGAN NAMA YANG CUKUP PANJANG SEKALI', 'JALAN PANJANG SEKALI NOMOR SERATUS DUA PULUH')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas) VALUES "
+                        "('L9', 'NL9', '070', '01', 100, '2025-01-01', '2025-02-01', 123456789012345.67, 1, 12, 1, '2025-03-03')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, denda) VALUES "
+                        "(95091, 'L9', '100', '2025-01-01', 0, 123456789012345.67, 0, 0), "
+                        "(95092, 'L9', '200', '2025-02-01', 1, 123456789012345.67, 987654321098.76, 0), "
+                        "(95093, 'L9', '300', '2025-03-03', 1, 123456789012345.67, 987654321098.76, 0)"));
+    loginAs("admin", "1", "001", "001");
+    auto f = open("070", "*");
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rowsOf(f->MyQLapKreditLunas(), {"no_rekening", "byr_netto"}), QStringList{"L9|124444443333444.43"});
+    const QString text = pdfText(*f->lastPreview());
+    EXPECT_TRUE(text.contains(QStringLiteral("123,456,789,012,345.67"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("124,444,443,333,444.43"))) << text.toStdString();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lunas.xls"));
+    answers.nextQuestion(true);
+    answers.nextFileName(file);
+    f->lastPreview()->bt_export_xls2->click();
+    EXPECT_TRUE(workbookHas(file, QStringLiteral("L9"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(workbookHas(file, QStringLiteral("070 - CABANG BESAR, Konsolidasi Area Kerja, Filter : Angsuran Lunas, Tanpa Filter Denda")));
+}
+
 }  // namespace
