@@ -52,12 +52,17 @@ QVector<ReportStep> lunasSteps()
     for (const char* d : {"disc_pokok", "disc_bunga", "disc_denda", "disc_bunga_berjalan", "disc_adm_lainnya",
                           "disc_tunggakan_no_rek_old", "disc_biaya_pengurusan", "disc_biaya_penyimpanan", "disc_adm_lainnya1"})
         discounts << QStringLiteral("kt.") + QString::fromLatin1(d);
-    // The loans of the view in the office scope and ranges.
+    // The loans of the view in the office scope and ranges. Only a loan
+    // with a payment of principal in the period, by the reference date,
+    // can have its last one there: the others are not read further (the
+    // payments of the period come by their code and date).
     const QString source = QStringLiteral(
         "CREATE TEMPORARY TABLE %1_src (PRIMARY KEY (no_rekening)) AS SELECT v.kode_kantor, v.no_rekening, v.nasabah_id, "
         "v.nama_nasabah, v.alamat, v.kode_produk, TRIM(v.type_kredit) AS type_kredit, v.kode_group1, v.kode_group2, v.kode_group3, "
         "v.kode_group4, v.kode_group5, v.tgl_realisasi, v.jml_angsuran, v.tgl_jatuh_tempo, v.tgl_lunas "
-        "FROM %2.vzent_kredit_lunas v WHERE 0=0{office}{ranges}").arg(t, db);
+        "FROM %2.vzent_kredit_lunas v WHERE v.no_rekening IN (SELECT p.no_rekening FROM %2.kretrans p "
+        "WHERE p.my_kode_trans = '300' AND p.tgl_trans BETWEEN :tgl1 AND LEAST(:tgl2, :tgl0) AND p.pokok > 0)"
+        "{office}{ranges}").arg(t, db);
     // Each loan's payments, fees and discounts up to the reference date
     // (disbursements 100, bills 200, payments 300), kept when they leave no
     // principal outstanding and the last payment of principal falls in the
