@@ -29,13 +29,13 @@ QString upTo(const QString& day, const char* family, const QString& what, const 
 
 // The penalty still due on `day` as get_total_denda reckons it: penalties
 // booked (the 6xx family and the penalty of the bills) less the penalties
-// paid and waived by payments, never below 0.
-QString penaltyDue(const QString& day)
+// paid and waived by payments (`settled`), never below 0.
+QString penaltyDue(const QString& day, const QString& settled = QStringLiteral("kt.denda + kt.disc_denda"))
 {
     return QStringLiteral("GREATEST(%1 + %2 - %3, 0)")
         .arg(upTo(day, "6%", QStringLiteral("kt.pokok")),
              upTo(day, "2%", QStringLiteral("kt.denda"), QStringLiteral(" AND kt.angsuran_ke > 0")),
-             upTo(day, "3%", QStringLiteral("kt.denda + kt.disc_denda")));
+             upTo(day, "3%", settled));
 }
 
 QVector<ReportStep> lunasSteps()
@@ -80,7 +80,12 @@ QVector<ReportStep> lunasSteps()
     // once: the last payment's day (the payoff payment), the day before it
     // (interest arrears, principal outstanding), the reference date and
     // the payoff date (penalty), and the day before the payoff date (hari:
-    // what the bills behind are counted against).
+    // what the bills behind are counted against). The penalty bill of the
+    // payoff (tagihan_denda) is the penalty left after the payments up to
+    // the payoff date less the penalty discounts up to the reference date:
+    // denda_lunas leaves the discounts out, so that a discount granted at
+    // the payoff is taken off once, not twice (a settled penalty bills 0,
+    // not minus its discount).
     const QString lp1 = QStringLiteral("x.last_payment - INTERVAL 1 DAY");
     const QString hari = QStringLiteral("s.tgl_lunas - INTERVAL 1 DAY");
     const QString figures = QStringLiteral(
@@ -96,7 +101,7 @@ QVector<ReportStep> lunasSteps()
              upTo(lp1, "2%", QStringLiteral("kt.bunga"), QStringLiteral(" AND kt.angsuran_ke > 0")),
              upTo(lp1, "3%", QStringLiteral("kt.bunga")), upTo(lp1, "1%", QStringLiteral("kt.pokok")),
              upTo(lp1, "3%", QStringLiteral("kt.pokok")), penaltyDue(QStringLiteral(":tgl0")),
-             penaltyDue(QStringLiteral("s.tgl_lunas")), upTo(QStringLiteral(":tgl0"), "3%", QStringLiteral("kt.disc_denda")))
+             penaltyDue(QStringLiteral("s.tgl_lunas"), QStringLiteral("kt.denda")), upTo(QStringLiteral(":tgl0"), "3%", QStringLiteral("kt.disc_denda")))
         .arg(upTo(hari, "3%", QStringLiteral("kt.pokok")), upTo(hari, "3%", QStringLiteral("kt.bunga")));
     // The row of the report: the loan's values, its totals and figures; a
     // loan of type 300 has no penalty discount nor penalty bill.

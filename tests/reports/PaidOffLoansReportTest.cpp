@@ -13,8 +13,9 @@
 //                 penalty left 2,000 (total 5,000): "Denda Belum Lunas"
 //   L2 051 M2 01  600,000 in one bill of 1 Feb with a 4,000 penalty, paid
 //                 off 10 Mar with 3,000 penalty and 1,000 penalty discount:
-//                 settled (total 3,000); on 9 Mar one bill behind since 1
-//                 Feb (36 days, class 2): "Denda Lunas"
+//                 settled (total 3,000, penalty bill 0, not minus the
+//                 discount); on 9 Mar one bill behind since 1 Feb (36 days,
+//                 class 2): "Denda Lunas"
 //   L3 060 M1 02  type 300, 400,000, interest bill of 15 Feb paid, paid off
 //                 15 Mar with its second bill: no penalty, no penalty
 //                 discount nor bill (type 300): "Tidak Ada Tagihan Denda"
@@ -207,7 +208,7 @@ TEST_F(PaidOffLoans, FiguresOfEachLoan)
     EXPECT_EQ(rowsOf(f->MyQLapKreditLunas(), columns),
               (QStringList{
                   "L1|050|1000000.00|20000.00|3000.00|510000.00|514000.00|10000.00|500000.00|2025-03-05|5000.00|2000.00|0.00|2000.00|1|1|1|2",
-                  "L2|051|600000.00|12000.00|3000.00|612000.00|614000.00|12000.00|600000.00|2025-03-10|3000.00|0.00|1000.00|-1000.00|1|1|1|2",
+                  "L2|051|600000.00|12000.00|3000.00|612000.00|614000.00|12000.00|600000.00|2025-03-10|3000.00|0.00|1000.00|0.00|1|1|1|2",
                   "L3|060|400000.00|16000.00|0.00|408000.00|408000.00|0.00|400000.00|2025-03-15|0.00|0.00|||0|0|0|1",
               }));
     const zsheet::DataTable rows = f->MyQLapKreditLunas();
@@ -228,8 +229,16 @@ TEST_F(PaidOffLoans, FiguresOfEachLoan)
         EXPECT_EQ(cell("ft_bunga"), server(QStringLiteral("$DB.get_tunggakan_bunga(no_rekening, %1)").arg(before)));
         EXPECT_EQ(cell("ft_angsuran"), server(QStringLiteral("$DB.get_tunggakan(no_rekening, %1)").arg(before)));
         EXPECT_EQ(cell("kolek_bi"), server(QStringLiteral("$DB.get_kolek_bi(no_rekening, %1)").arg(before)));
-        if (account != u"L3")
+        if (account != u"L3") {
             EXPECT_EQ(cell("disc_denda"), server(QStringLiteral("$DB.get_total_disc_denda(no_rekening, '2025-03-31')")));
+            // The penalty bill of the payoff: what the payments up to the
+            // payoff date left of the penalty, less the discounts by the
+            // reference date, each discount taken off once (get_total_denda
+            // already nets those up to its date).
+            EXPECT_EQ(cell("tagihan_denda"),
+                      server(QStringLiteral("$DB.get_total_denda(no_rekening, tgl_lunas) + $DB.get_total_disc_denda(no_rekening, tgl_lunas) "
+                                            "- $DB.get_total_disc_denda(no_rekening, '2025-03-31')")));
+        }
     }
 }
 
