@@ -293,4 +293,33 @@ TEST_F(PaidOffLoans, FifteenDigitAmountsPrintAndExport)
     EXPECT_TRUE(workbookHas(file, QStringLiteral("070 - CABANG BESAR, Konsolidasi Area Kerja, Filter : Angsuran Lunas, Tanpa Filter Denda")));
 }
 
+// A payoff cancelled and redone: the cancelled payment and its mirror net
+// out, the redo's day is the payoff payment and the day before it still
+// owes the whole loan; cancelled and not redone, the loan owes its
+// principal and is left out. (Added last: the earlier cases print "*".)
+TEST_F(PaidOffLoans, PayoffCancelledAndRedone)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang) VALUES "
+                        "('080', '080', 'CABANG ULANG', '080')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
+                        "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas) VALUES "
+                        "('L6', 'NL1', '080', '01', 100, '2025-01-01', '2025-04-01', 300000, 1, 12, 1, '2025-03-08'), "
+                        "('L7', 'NL2', '080', '01', 100, '2025-01-01', '2025-04-01', 200000, 1, 12, 1, '2025-03-05')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, denda) VALUES "
+                        "(95061, 'L6', '100', '2025-01-01', 0, 300000, 0, 0), "
+                        "(95062, 'L6', '300', '2025-03-05', 1, 300000, 5000, 0), "
+                        "(95063, 'L6', '300', '2025-03-06', 1, -300000, -5000, 0), "
+                        "(95064, 'L6', '300', '2025-03-08', 1, 300000, 5000, 0), "
+                        "(95071, 'L7', '100', '2025-01-01', 0, 200000, 0, 0), "
+                        "(95072, 'L7', '300', '2025-03-05', 1, 200000, 4000, 0), "
+                        "(95073, 'L7', '300', '2025-03-06', 1, -200000, -4000, 0)"));
+    loginAs("admin", "1", "001", "001");
+    auto f = open("080", "*");
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rowsOf(f->MyQLapKreditLunas(), {"no_rekening", "byr_pokok", "byr_bunga", "byr_angsuran", "byr_netto", "baki_debet",
+                                              "last_payment"}),
+              QStringList{"L6|300000.00|5000.00|305000.00|305000.00|300000.00|2025-03-08"});
+}
+
 }  // namespace
