@@ -111,6 +111,22 @@ TEST_F(PaidOffLoans, OpensOnTheMonthAndTheUsersOffice)
     EXPECT_EQ(f.cb_jenis->count(), 5);
 }
 
+// A user of a cash office opens on his branch with his own office as work
+// area, and prints that office's loans only, as the title says.
+TEST_F(PaidOffLoans, CashOfficeUserPrintsHisOffice)
+{
+    loginAs("akt_garut", "73", "051", "050");
+    Tfr_LapKreditLunas f;
+    EXPECT_EQ(f.kodecabang->text(), QStringLiteral("050"));
+    EXPECT_EQ(f.kodearea->text(), QStringLiteral("051"));
+    f.bt_cetak->click();
+    ASSERT_TRUE(f.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rowsOf(f.MyQLapKreditLunas(), {"no_rekening"}), QStringList{"L2"});
+    EXPECT_EQ(f.lastRun()->parameters.value(QStringLiteral("cJudul")).toString(),
+              QStringLiteral("050 - CABANG LUNAS, Area Kerja : 051 - LUNAS PASAR, Filter : Angsuran Lunas, Tanpa Filter Denda"));
+    closePreviews();
+}
+
 // Office scopes, ranges, the penalty choices and the user kinds: which
 // loans, and the sums of what was paid.
 TEST_F(PaidOffLoans, LoansByScopeFilterAndPenaltyChoice)
