@@ -36,7 +36,12 @@ QString arrearsFiguresSql(const QString& figures, const QString& loans, const QS
         .arg(figures, loans, db, day, paidColumns(), lastBillColumn());
 }
 
-QString billsBehindSql(const QString& behind, const QString& figures, const QString& db, const QString& day)
+namespace {
+
+// The bills behind of billsBehindSql; `carried` (", g.hari AS hari") brings
+// a column of `figures` along for `day` to name ("b.hari").
+QString billsBehind(const QString& behind, const QString& figures, const QString& db, const QString& day,
+                    const QString& carried)
 {
     // A bill's running sum counts every bill numbered up to it, whatever its
     // date (bills of one number count together); a bill dated by the date
@@ -55,12 +60,24 @@ QString billsBehindSql(const QString& behind, const QString& figures, const QStr
                "SUM(b.pokok > 0 AND b.kp > b.dp) AS ft_pokok, "
                "SUM(b.bunga > 0 AND b.kb > b.db) AS ft_bunga "
                "FROM (SELECT j.no_rekening, j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, g.dibayar_pokok AS dp, "
-               "g.dibayar_bunga AS db, SUM(j.pokok) OVER w AS kp, SUM(j.bunga) OVER w AS kb "
+               "g.dibayar_bunga AS db, SUM(j.pokok) OVER w AS kp, SUM(j.bunga) OVER w AS kb%5 "
                "FROM %2 g STRAIGHT_JOIN %3.kretrans j FORCE INDEX (ix_rek_angsuran) ON j.no_rekening = g.no_rekening "
                "WHERE g.ke_akhir IS NOT NULL AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0 AND j.angsuran_ke <= g.ke_akhir "
                "WINDOW w AS (PARTITION BY j.no_rekening ORDER BY j.angsuran_ke)) b "
                "WHERE b.tgl_trans <= %4 GROUP BY b.no_rekening")
-        .arg(behind, figures, db, day);
+        .arg(behind, figures, db, day, carried);
+}
+
+}  // namespace
+
+QString billsBehindSql(const QString& behind, const QString& figures, const QString& db, const QString& day)
+{
+    return billsBehind(behind, figures, db, day, QString());
+}
+
+QString billsBehindOnOwnDaySql(const QString& behind, const QString& figures, const QString& db)
+{
+    return billsBehind(behind, figures, db, QStringLiteral("b.hari"), QStringLiteral(", g.hari AS hari"));
 }
 
 QString paymentsAndLastBillSql(const QString& figures, const QString& loans, const QString& db, const QString& day)

@@ -37,6 +37,10 @@ QString arrearsFiguresSql(const QString& figures, const QString& loans, const QS
 //   ft_bunga       how many of interest
 // A loan without a bill by the date has no row.
 QString billsBehindSql(const QString& behind, const QString& figures, const QString& db, const QString& day);
+// The same with each loan at a day of its own (the day before its payoff,
+// say): `figures` carries that day in a column `hari`, and its dibayar_pokok,
+// dibayar_bunga and ke_akhir are counted up to it.
+QString billsBehindOnOwnDaySql(const QString& behind, const QString& figures, const QString& db);
 
 // CREATE TEMPORARY TABLE `figures` (keyed by no_rekening) with only what
 // billsBehindSql reads (dibayar, dibayar_pokok, dibayar_bunga, ke_akhir, as

@@ -21,6 +21,7 @@
 #include "reports/loan/LapRealisasiKreditAO.h"
 #include "reports/loan/LapRealisasiKreditSHM.h"
 #include "reports/loan/LapRealisasiMB.h"
+#include "reports/loan/LapKreditLunas.h"
 #include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapPastdueKreditDetailAlamat.h"
 #include "reports/loan/LapCollectionRatio.h"
@@ -115,6 +116,10 @@ void RegisterReportsMenuCommands()
     MenuCommand npl = ScreenMenuCommand<Tfr_LapNPL>("Mfr_LapNPL");
     npl.registeredName = QStringLiteral("Laporan NPL");
     RegisterMenuCommand(npl);
+    // Kredit > Laporan Kredit > Kredit Lunas.
+    MenuCommand paidOff = ScreenMenuCommand<Tfr_LapKreditLunas>("Mfr_LapKreditLunas");
+    paidOff.registeredName = QStringLiteral("Laporan Kredit Lunas");
+    RegisterMenuCommand(paidOff);
     // Kredit > Laporan Collection Kredit > Pastdue Kredit.
     MenuCommand pastdue = ScreenMenuCommand<Tfr_LapPastdueKredit>("Mfr_LapPastdueKredit");
     pastdue.registeredName = QStringLiteral("Laporan Pastdue Kredit");
