@@ -314,11 +314,19 @@ QLineEdit* readOnlyField(QWidget* parent, const QString& name)
 
 QString grouped(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
+// The name of a monitor's own reading session.
+QString readerName()
+{
+    static std::atomic<int> opened{0};
+    return QStringLiteral("BucketZeroReader%1").arg(++opened);
+}
+
 
 }  // namespace
 
 Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig& config)
-    : Tfr_template(parent), MyQBucketZero(MainConnection()), MyQKodeAreaKerja(MainConnection()), MyQKodeKolektor(MainConnection()), config_(config)
+    : Tfr_template(parent), MyQBucketZero(MainConnection()), MyQKodeAreaKerja(MainConnection()), MyQKodeKolektor(MainConnection()), config_(config),
+      reader_(readerName())
 {
     setObjectName(config.formName);
     setWindowTitle(config.caption);

@@ -196,7 +196,9 @@ private:
     void pickCode(const QString& key, const QString& caption, QLineEdit* field, QLineEdit* name, const QString& where);
 
     const BucketMonitorConfig& config_;
-    zdb::SqlConnection reader_{QStringLiteral("BucketZeroReader")};
+    // A session of this screen's own: two monitors open at once never
+    // share one.
+    zdb::SqlConnection reader_;
     bool running_ = false;  // the report server being reached
     std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
     QString kolekColumn_ = QStringLiteral("k3.kolek_internal");

@@ -76,6 +76,7 @@ protected:
     {
         ledgertest::loadLedgerBank();
         ledgertest::grant("akt1", "fr_BucketZeroNEW");
+        ledgertest::grant("akt1", "fr_BucketZeroNEWKhusus");
         RegisterCollectionMenuCommands();
     }
     void SetUp() override
@@ -250,6 +251,41 @@ TEST_F(BucketMonitorReplica, ASilentReplicaHostNeverFreezesTheWindowAndEscGivesU
         report.beforeConnect = profile;
     });
     report.beforeConnect = profile;
+}
+
+// Two monitors open at once each read on a session of their own: a list
+// on one leaves the other's session and rows alone.
+TEST_F(BucketMonitorReplica, TwoMonitorsOpenAtOnceReadOnSessionsOfTheirOwn)
+{
+    bucketmonitortest::openMonitor(answers, "Mfr_BucketZeroNEW", [&](Tfr_BucketZeroNEW& f) {
+        f.cb_bulan->setCurrentIndex(1);  // Feb 2024
+        ASSERT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01"}));
+        zdb::SqlConnection* first = f.MyQBucketZero.connection();
+        // The server's own id of the session a connection reads on.
+        const auto sessionOf = [](zdb::SqlConnection* c) {
+            zdb::SqlQuery id(c, QStringLiteral("SELECT CONNECTION_ID()"));
+            return id.open() && !id.isEmpty() ? id.value(0, 0).toLongLong() : -1;
+        };
+        const qint64 firstSession = sessionOf(first);
+        bucketmonitortest::openMonitor(answers, "Mfr_BucketZeroNEWKhusus", [&](Tfr_BucketZeroNEW& g) {
+            g.cb_bulan->setCurrentIndex(1);
+            EXPECT_TRUE(g.MyQBucketZero.isActive());
+            const qint64 second = sessionOf(g.MyQBucketZero.connection());
+            EXPECT_GT(second, 0);
+            EXPECT_NE(second, firstSession);
+            EXPECT_EQ(sessionOf(first), firstSession);
+            bookOnMain("001.K.02", "500000");
+            f.RefreshGrid();
+            EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02"}));
+            EXPECT_EQ(sessionOf(g.MyQBucketZero.connection()), second);
+        });
+        // The second monitor closed: the first's session is still there.
+        EXPECT_TRUE(first->isConnected());
+        EXPECT_EQ(sessionOf(first), firstSession);
+        f.RefreshGrid();
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02"}));
+        EXPECT_EQ(answers.messages().size(), std::size_t(0)) << answers.messageTexts().join(u'\n').toStdString();
+    });
 }
 
 TEST_F(BucketMonitorReplica, ReprocessThenTheListOnTheReplicaShowsTheRecomputedRow)
