@@ -18,6 +18,7 @@
 #include "tests/loan/LoanScreenSupport.h"
 #include "tests/support/ReplicaAdmin.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WindowWatch.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -209,27 +210,19 @@ TEST_F(BucketMonitorReplica, ASilentReplicaHostNeverFreezesTheWindowAndEscGivesU
             const QSignalBlocker block(f.cb_bulan);
             f.cb_bulan->setCurrentIndex(1);  // Feb 2024
         }
-        int ticks = 0;
-        bool gaugeSeen = false;
-        QTimer tick;
-        tick.setInterval(100);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            ++ticks;
-            gaugeSeen = gaugeSeen || f.Gauge->isVisible();
-        });
-        tick.start();
+        ztest::WindowWatch watch(f.Gauge);
         answers.clear();
         answers.nextQuestion(true);
         QElapsedTimer clock;
         clock.start();
         f.RefreshGrid();
         const qint64 took = clock.elapsed();
-        tick.stop();
+        watch.stop();
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tidak dapat dihubungi")))
             << answers.messageTexts().join(u'\n').toStdString();
         EXPECT_GE(took, 1500);
-        EXPECT_GE(ticks, int(took / 100) / 2) << took;  // the window answered through the wait
-        EXPECT_TRUE(gaugeSeen);
+        EXPECT_TRUE(watch.answeredThrough(took)) << watch.ticks << " ticks in " << took << " ms";
+        EXPECT_TRUE(watch.gaugeSeen);
         EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01"}));
 
         // Esc half a second into a wait of up to 20 seconds.
