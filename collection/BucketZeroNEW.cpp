@@ -1059,6 +1059,11 @@ QString Tfr_BucketZeroNEW::flowMonths(const QString& a) const
 
 void Tfr_BucketZeroNEW::RefreshGrid()
 {
+    // A list asked for while the report server is still being reached (the
+    // window answers meanwhile) is that list: it reads the screen's choices
+    // once the server is chosen. A second reach would ask the user twice.
+    if (running_)
+        return;
     // The server is chosen first: a list given up leaves the grid as it was.
     if (!connectReader())
         return;

@@ -246,6 +246,57 @@ TEST_F(BucketMonitorReplica, ASilentReplicaHostNeverFreezesTheWindowAndEscGivesU
     report.beforeConnect = profile;
 }
 
+// While the report host is being reached the window answers: a second
+// list asked for meanwhile (Refresh, another month) waits for the first
+// instead of reaching the host again, so the user is asked once and Esc
+// and closing still reach the wait.
+TEST_F(BucketMonitorReplica, AListAskedForWhileTheReplicaIsReachedIsNotASecondReach)
+{
+    QTcpServer silent;  // accepts at the socket level, never greets
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    zdb::SqlConnection& report = dm_qln1->MyConReport;
+    const auto profile = report.beforeConnect;
+    report.beforeConnect = [profile](zdb::SqlConnection& c) {
+        if (profile) profile(c);
+        c.settings().connectTimeoutSeconds = 2;
+    };
+    answers.nextQuestion(true);  // the first list, on opening: the main server
+    pointReportAt(silent.serverPort());
+    bucketmonitortest::openMonitor(answers, "Mfr_BucketZeroNEW", [&](Tfr_BucketZeroNEW& f) {
+        {
+            const QSignalBlocker block(f.cb_bulan);
+            f.cb_bulan->setCurrentIndex(1);  // Feb 2024
+        }
+        bookOnMain("001.K.02", "500000");
+        answers.clear();
+        answers.nextQuestion(true);
+        bool pressedDuringTheWait = false;
+        QTimer::singleShot(300, &f, [&] {
+            pressedDuringTheWait = f.Gauge->isVisible();
+            loantest::click(f, "bt_reset");
+        });
+        f.RefreshGrid();
+        EXPECT_TRUE(pressedDuringTheWait);
+        EXPECT_EQ(answers.questionsAsked(), 1) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02"}));
+        EXPECT_EQ(f.lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
+
+        // Refresh pressed during the wait, then Esc: the one wait is given up.
+        answers.clear();
+        QTimer::singleShot(300, &f, [&f] { loantest::click(f, "bt_reset"); });
+        QTimer::singleShot(600, &f, [&f] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&f, &press);
+        });
+        f.RefreshGrid();
+        EXPECT_EQ(answers.questionsAsked(), 0) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(answers.messageTexts().filter(QStringLiteral("Proses dibatalkan")).size(), 1)
+            << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(f.isVisible());
+    });
+    report.beforeConnect = profile;
+}
+
 // Two monitors open at once each read on a session of their own: a list
 // on one leaves the other's session and rows alone.
 TEST_F(BucketMonitorReplica, TwoMonitorsOpenAtOnceReadOnSessionsOfTheirOwn)
