@@ -191,7 +191,18 @@ TEST(QueryRows, EveryColumnTypeReadsAsTheDriverGivesIt)
         "SELECT SUM(de) AS s, COUNT(*) AS n, MAX(d) AS md, CONCAT(MIN(vc), 'x') AS cx, DATE_ADD(MAX(dt), INTERVAL 1 DAY) AS nd, "
         "IF(MIN(id) > 0, 1.50, NULL) AS dec_if, CAST(NULL AS DATE) AS nul_date, LAST_DAY('2024-02-01') AS ld "
         "FROM %1.row_types_probe").arg(db.mainSchema);
-    for (const QString& sql : {all, computed, bits}) {
+    // A value, a null, the same value again; empty text between nulls;
+    // zero dates (twice, as a repeat); fractions of a second.
+    const QString sequence = QStringLiteral(
+        "SELECT k, t, d, dt, de FROM ("
+        "SELECT 1 AS k, 'a' AS t, DATE '2024-01-31' AS d, CAST('2024-01-31 10:00:00.5' AS DATETIME(6)) AS dt, "
+        "CAST(1.10 AS DECIMAL(65,30)) AS de "
+        "UNION ALL SELECT 2, NULL, NULL, NULL, NULL "
+        "UNION ALL SELECT 3, 'a', DATE '2024-01-31', CAST('2024-01-31 10:00:00.5' AS DATETIME(6)), 1.10 "
+        "UNION ALL SELECT 4, '', CAST(0 AS DATE), CAST(0 AS DATETIME(6)), -99999999999999999999999999999999999.999999999999999999999999999999 "
+        "UNION ALL SELECT 5, NULL, CAST(0 AS DATE), CAST(0 AS DATETIME(6)), NULL "
+        "UNION ALL SELECT 6, '', NULL, '2024-02-29 23:59:59.999999', 0) x ORDER BY k");
+    for (const QString& sql : {all, computed, bits, sequence}) {
         SCOPED_TRACE(sql.toStdString());
         QVector<QVector<QVariant>> driver;
         ASSERT_TRUE(c.run(sql, [&](QSqlQuery& q) {
