@@ -15,12 +15,15 @@
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/InformasiProfileNasabah.h"
 #include "core/pickers/TemplateMasterData.h"
+#include "reports/frame/ReadSource.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -311,11 +314,19 @@ QLineEdit* readOnlyField(QWidget* parent, const QString& name)
 
 QString grouped(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
+// The name of a monitor's own reading session.
+QString readerName()
+{
+    static std::atomic<int> opened{0};
+    return QStringLiteral("BucketZeroReader%1").arg(++opened);
+}
+
 
 }  // namespace
 
 Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig& config)
-    : Tfr_template(parent), MyQBucketZero(MainConnection()), MyQKodeAreaKerja(MainConnection()), MyQKodeKolektor(MainConnection()), config_(config)
+    : Tfr_template(parent), MyQBucketZero(MainConnection()), MyQKodeAreaKerja(MainConnection()), MyQKodeKolektor(MainConnection()), config_(config),
+      reader_(readerName())
 {
     setObjectName(config.formName);
     setWindowTitle(config.caption);
@@ -526,6 +537,8 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
     Gauge = new QProgressBar(this);
     Gauge->setObjectName(QStringLiteral("Gauge"));
     Gauge->hide();
+    lbl_sumber_data = new QLabel(MainServerSourceCaption(), this);
+    lbl_sumber_data->setObjectName(QStringLiteral("lbl_sumber_data"));
     bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Refresh"));
     bt_info = ScreenButton(this, "bt_info", QStringLiteral("i"));
     bt_info->setToolTip(QStringLiteral("Informasi Nasabah"));
@@ -543,6 +556,7 @@ Tfr_BucketZeroNEW::Tfr_BucketZeroNEW(QWidget* parent, const BucketMonitorConfig&
     auto* bottom = ButtonRow({bt_reset, bt_info, MenuRiwayatKredit, bt_show, bt_cetak_CR, bt_grafik, bt_reproses, bt_keluar});
     bottom->insertWidget(0, chkReport);
     bottom->insertWidget(1, Gauge);
+    bottom->insertWidget(2, lbl_sumber_data);
     layout->addLayout(bottom);
     resize(1200, 700);
 
@@ -938,46 +952,76 @@ QString Tfr_BucketZeroNEW::filterCondition(bool regulator) const
 bool Tfr_BucketZeroNEW::connectReader()
 {
     zdb::SqlConnection& main = *MainConnection();
-    if (!readerOnReplica_ || !reader_.isConnected()) {
-        reader_.disconnect();
-        readerOnReplica_ = false;
-        CreateDataModule();
-        zdb::SqlConnection& report = dm_qln1->MyConReport;
-        if (ConnectionIndex >= 0 && report.beforeConnect)
-            report.beforeConnect(report);
-        if (ConnectionIndex >= 0 && !report.settings().host.trimmed().isEmpty()) {
-            reader_.settings() = report.settings();
-            reader_.monitor = main.monitor;
-            readerOnReplica_ = reader_.connect();
-        }
+    std::optional<ReadSource> source;
+    CreateDataModule();
+    zdb::SqlConnection& report = dm_qln1->MyConReport;
+    const zdb::ConnectionSettings replica = ConnectionIndex >= 0 ? ReplicaProfile(report) : zdb::ConnectionSettings{};
+    if (ConnectionIndex < 0 || replica.host.trimmed().isEmpty()) {
+        // No report server set up: the main server is the one.
+        source = ReadSource{main.settings(), false, MainServerSourceCaption()};
+    } else {
+        // Reached and waited for on a worker as the report frame does: the
+        // window answers, the gauge shows the step, Esc gives up.
+        running_ = true;
+        cancel_->store(false);
+        Gauge->setRange(0, 0);
+        Gauge->setFormat(QStringLiteral("Menghubungi server laporan"));
+        Gauge->show();
+        source = ChooseReadSource(
+            replica, [this](const WorkStep& s) { Gauge->setFormat(s.step); }, cancel_,
+            std::make_shared<std::atomic<qint64>>(0));
+        Gauge->hide();
+        Gauge->setFormat(QStringLiteral("%p%"));
+        running_ = false;
     }
-    if (readerOnReplica_) {
-        // The replica must hold what the main server had committed when the
-        // list was asked for (the tellers' latest postings), within the wait
-        // the bank allows.
-        zdb::SqlQuery mainId(&main, QStringLiteral("SELECT @@server_id, @@gtid_binlog_pos"));
-        zdb::SqlQuery ownId(&reader_, QStringLiteral("SELECT @@server_id"));
-        if (mainId.open() && !mainId.isEmpty() && ownId.open() && !ownId.isEmpty()) {
-            if (ownId.value(0, 0).toString() == mainId.value(0, 0).toString())
-                return true;
-            const int seconds = std::max(0, GetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5")).toInt());
-            zdb::SqlQuery wait(&reader_, QStringLiteral("SELECT MASTER_GTID_WAIT(%1, %2)")
-                                             .arg(reader_.quote(mainId.value(0, 1).toString()))
-                                             .arg(seconds));
-            if (wait.open() && !wait.isEmpty() && wait.value(0, 0).toString() == u"0")
-                return true;
-        }
-        reader_.disconnect();
-        readerOnReplica_ = false;
-    }
-    if (reader_.isConnected())
+    if (!source)
+        return false;
+    lbl_sumber_data->setText(source->caption);
+    const zdb::ConnectionSettings& chosen = source->settings;
+    const zdb::ConnectionSettings& held = reader_.settings();
+    // The session kept while it reads the chosen server: its variables are
+    // set again at each list.
+    if (reader_.isConnected() && held.host == chosen.host && held.port == chosen.port && held.database == chosen.database
+        && held.user == chosen.user)
         return true;
-    reader_.settings() = main.settings();
+    reader_.disconnect();
+    reader_.settings() = chosen;
     reader_.monitor = main.monitor;
     if (reader_.connect())
         return true;
     ShowMsg(2, zdb::errorMessage(reader_.lastError()));
     return false;
+}
+
+void Tfr_BucketZeroNEW::keyPressEvent(QKeyEvent* e)
+{
+    // Esc while the report server is reached gives the list up there.
+    if (running_ && e->key() == Qt::Key_Escape) {
+        cancel_->store(true);
+        return;
+    }
+    Tfr_template::keyPressEvent(e);
+}
+
+void Tfr_BucketZeroNEW::closeEvent(QCloseEvent* e)
+{
+    // The wait for the report server stops first; the window can then be
+    // closed.
+    if (running_) {
+        cancel_->store(true);
+        e->ignore();
+        return;
+    }
+    Tfr_template::closeEvent(e);
+}
+
+void Tfr_BucketZeroNEW::done(int result)
+{
+    if (running_) {
+        cancel_->store(true);
+        return;
+    }
+    Tfr_template::done(result);
 }
 
 QString Tfr_BucketZeroNEW::readerValue(const QString& sql)
@@ -989,8 +1033,6 @@ QString Tfr_BucketZeroNEW::readerValue(const QString& sql)
 
 bool Tfr_BucketZeroNEW::openGrid(const QString& reportDate)
 {
-    if (!connectReader())
-        return false;
     MyQBucketZero.setConnection(&reader_);
     // The server-side functions of the listing read the report date from
     // the session.
@@ -1017,6 +1059,14 @@ QString Tfr_BucketZeroNEW::flowMonths(const QString& a) const
 
 void Tfr_BucketZeroNEW::RefreshGrid()
 {
+    // A list asked for while the report server is still being reached (the
+    // window answers meanwhile) is that list: it reads the screen's choices
+    // once the server is chosen. A second reach would ask the user twice.
+    if (running_)
+        return;
+    // The server is chosen first: a list given up leaves the grid as it was.
+    if (!connectReader())
+        return;
     if (config_.bucketFlow) {
         // The business date is read at each build.
         reference_ = SystemDate;
@@ -1085,8 +1135,6 @@ void Tfr_BucketZeroNEW::RefreshGrid()
         ShowMsg(2, err.message());
         return;
     }
-    if (!connectReader())
-        return;
     MyQBucketZero.setConnection(&reader_);
     // The server-side functions of the listing read the report date and the
     // class choice from the session.

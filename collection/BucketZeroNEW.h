@@ -23,6 +23,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <atomic>
+#include <memory>
+
 class QProgressBar;
 
 // The monitor's print ("Cetak"): the month's listing of the office, area or
@@ -107,6 +110,7 @@ public:
     zgrid::DataGrid* DBGrid1 = nullptr;
     QWidget* sPanelBucketZero = nullptr;
     QProgressBar* Gauge = nullptr;
+    QLabel* lbl_sumber_data = nullptr;  // where the list and summary were read
     QPushButton *bt_reset = nullptr, *bt_info = nullptr, *MenuRiwayatKredit = nullptr, *bt_cetak_CR = nullptr, *bt_show = nullptr, *bt_grafik = nullptr,
                 *bt_reproses = nullptr, *bt_keluar = nullptr;
     zdb::SqlQuery MyQBucketZero;
@@ -142,6 +146,9 @@ public slots:
 
 protected:
     void FormCreate() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void done(int result) override;
 
 private:
     bool regulatorStandard() const;
@@ -151,8 +158,9 @@ private:
     // false (and said) when either fails.
     bool openGrid(const QString& reportDate);
     // The list's and summary's session: the report replica once it holds
-    // what the main server had committed, else the main server (no replica
-    // configured, unreachable or behind). False (and said) when neither.
+    // what the main server had committed; the main server when no replica
+    // is set up, or when it is unreachable or behind and the user agrees.
+    // False (and said) when neither.
     bool connectReader();
     // The first value of `sql` on that session (raises zdb::DbError).
     QString readerValue(const QString& sql);
@@ -188,8 +196,11 @@ private:
     void pickCode(const QString& key, const QString& caption, QLineEdit* field, QLineEdit* name, const QString& where);
 
     const BucketMonitorConfig& config_;
-    zdb::SqlConnection reader_{QStringLiteral("BucketZeroReader")};
-    bool readerOnReplica_ = false;
+    // A session of this screen's own: two monitors open at once never
+    // share one.
+    zdb::SqlConnection reader_;
+    bool running_ = false;  // the report server being reached
+    std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
     QString kolekColumn_ = QStringLiteral("k3.kolek_internal");
     QString kolektorKept_;
     QString produkTolu_;  // the group-lending product left out

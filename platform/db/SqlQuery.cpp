@@ -4,9 +4,16 @@
 #include "platform/money/Amount.h"
 
 #include <QRegularExpression>
+#include <QSqlField>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <mysql.h>
 
 namespace zdb {
 
@@ -23,6 +30,110 @@ QString rewriteOutsideLiterals(const QString& sql, F onCode)
     sqltext::walk(
         sql, [&](const QString& code) { out += onCode(code); }, [&](const QString& other) { out += other; });
     return out;
+}
+
+int digits(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+// One value of a row as the driver gives it: of the field's type, NULL as a
+// null of that type, DECIMAL as its exact text.
+QVariant nativeValue(QMetaType type, const char* v, unsigned long length)
+{
+    if (!v)
+        return QVariant(type);
+    const auto bytes = [&] { return QByteArray::fromRawData(v, qsizetype(length)); };
+    switch (type.id()) {
+    case QMetaType::LongLong: return QVariant(bytes().toLongLong());
+    case QMetaType::ULongLong: return QVariant(bytes().toULongLong());
+    case QMetaType::Char: case QMetaType::Short: case QMetaType::Int: return QVariant(bytes().toInt());
+    case QMetaType::UChar: case QMetaType::UShort: case QMetaType::UInt: return QVariant(bytes().toUInt());
+    case QMetaType::QByteArray: return QVariant(QByteArray(v, qsizetype(length)));
+    case QMetaType::QDate:
+        // The server's "yyyy-MM-dd" read at once; anything else (a zero date)
+        // as the driver reads it.
+        if (length == 10 && v[4] == '-' && v[7] == '-') {
+            const QDate d(digits(v, 4), digits(v + 5, 2), digits(v + 8, 2));
+            if (d.isValid())
+                return QVariant(d);
+        }
+        return length == 0 ? QVariant(QDate()) : QVariant(QDate::fromString(QString::fromUtf8(v, qsizetype(length)), Qt::ISODate));
+    case QMetaType::QDateTime:
+        if (length == 19 && v[4] == '-' && v[7] == '-' && v[10] == ' ' && v[13] == ':' && v[16] == ':') {
+            const QDate d(digits(v, 4), digits(v + 5, 2), digits(v + 8, 2));
+            const QTime t(digits(v + 11, 2), digits(v + 14, 2), digits(v + 17, 2));
+            if (d.isValid() && t.isValid())
+                return QVariant(QDateTime(d, t));
+        }
+        return QVariant();  // read by the driver
+    case QMetaType::QTime:
+        return length == 0 ? QVariant(QTime()) : QVariant(QTime::fromString(QString::fromUtf8(v, qsizetype(length)), Qt::ISODate));
+    default: return QVariant(QString::fromUtf8(v, qsizetype(length)));
+    }
+}
+
+// The rows of the query's current result read straight from the client
+// library's buffer, where the driver holds the whole result already: the
+// same values as its own reading gives, without its detour through a
+// QString per value. False (nothing read) where the result is not one the
+// driver buffered this way, or holds a type read only by the driver.
+bool readBufferedRows(QSqlQuery& q, const QSqlRecord& rec, QVector<QVector<QVariant>>& rows)
+{
+    if (!q.result() || q.numericalPrecisionPolicy() != QSql::HighPrecision)
+        return false;
+    const QVariant h = q.result()->handle();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL_RES*") != 0 && qstrcmp(h.typeName(), "st_mysql_res*") != 0))
+        return false;
+    MYSQL_RES* res = *static_cast<MYSQL_RES* const*>(h.constData());
+    const int n = rec.count();
+    if (!res || int(mysql_num_fields(res)) != n)
+        return false;
+    const MYSQL_FIELD* fields = mysql_fetch_fields(res);
+    QVector<QMetaType> types(n);
+    for (int i = 0; i < n; ++i) {
+        types[i] = rec.field(i).metaType();
+        if (fields[i].type == MYSQL_TYPE_BIT)
+            return false;
+    }
+    // A value the same as the row before's in its column (an office, a
+    // date stamped by one statement) is that value again, shared: no second
+    // text and no second date-and-time reckoning (each of which asks the
+    // system for its time zone).
+    std::vector<std::string> before(static_cast<std::size_t>(n));
+    std::vector<bool> known(static_cast<std::size_t>(n), false);
+    QVector<QVariant> last(n);
+    while (MYSQL_ROW row = mysql_fetch_row(res)) {
+        const unsigned long* lengths = mysql_fetch_lengths(res);
+        QVector<QVariant> out(n);
+        for (int i = 0; i < n; ++i) {
+            const std::size_t k = std::size_t(i);
+            if (row[i] && known[k] && before[k].size() == lengths[i] && std::memcmp(before[k].data(), row[i], lengths[i]) == 0) {
+                out[i] = last[i];
+                continue;
+            }
+            out[i] = nativeValue(types[i], row[i], lengths[i]);
+            // A date and time the server wrote otherwise than plainly (a
+            // fraction of a second, a zero date): as the driver reads it.
+            if (types[i].id() == QMetaType::QDateTime && row[i] && !out[i].isValid()) {
+                const QString text = QString::fromUtf8(row[i], qsizetype(lengths[i]));
+                out[i] = text.isEmpty() ? QVariant(QDateTime()) : QVariant(QDateTime::fromString(text, Qt::ISODate));
+            }
+            known[k] = row[i] != nullptr;
+            if (row[i]) {
+                before[k].assign(row[i], lengths[i]);
+                last[i] = out[i];
+            }
+        }
+        rows.push_back(std::move(out));
+    }
+    return true;
 }
 
 bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
@@ -164,6 +275,8 @@ bool SqlQuery::run(bool wantRows)
         const QSqlRecord rec = q.record();
         for (int i = 0; i < rec.count(); ++i)
             fields << rec.fieldName(i);
+        if (readBufferedRows(q, rec, rows))
+            return true;
         while (q.next()) {
             QVector<QVariant> row(rec.count());
             for (int i = 0; i < rec.count(); ++i)

@@ -1,4 +1,5 @@
 #include "reports/frame/ReportFrame.h"
+#include "reports/frame/ReadSource.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -1303,37 +1304,10 @@ void Tfr_ReportFrame::bt_exportClick()
 std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMain)
 {
     zdb::SqlConnection& main = *MainConnection();
-    lbl_sumber_data->setText(QStringLiteral("Sumber data : Server Utama"));
+    lbl_sumber_data->setText(MainServerSourceCaption());
     if (onMain || !config_.readOnReplica || !dm_qln1)
         return main.settings();
-    zdb::SqlConnection& replica = dm_qln1->MyConReport;
-    // The profile as a connect would read it; the connect itself, and the
-    // wait for the replica to catch up, run on a worker with the gauge and
-    // Esc: an unreachable replica holds the print up to its connect timeout,
-    // never the window.
-    if (replica.beforeConnect)
-        replica.beforeConnect(replica);
-    const zdb::ConnectionSettings settings = replica.settings();
-    zdb::SqlQuery mainId(&main, QStringLiteral("SELECT @@server_id, @@gtid_binlog_pos"));
-    const bool mainKnown = mainId.open() && !mainId.isEmpty();
-    const QString mainServer = mainKnown ? mainId.value(0, 0).toString() : QString();
-    // The replica must hold what the main server had committed when the
-    // print started (the tellers' latest postings), within the wait the
-    // bank allows.
-    const QString position = mainKnown ? mainId.value(0, 1).toString() : QString();
-    const int seconds = std::max(0, GetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5")).toInt());
-
-    struct Probe {
-        bool up = false;
-        bool same = false;
-        bool current = false;
-    };
-    auto probe = std::make_shared<Probe>();
-    auto session = workerSession_;
-    auto cancel = cancel_;
-    // Set when Esc gives the probe up: it then goes no further than the
-    // step it is in, and ends on its own.
-    auto left = std::make_shared<std::atomic<bool>>(false);
+    const zdb::ConnectionSettings settings = ReplicaProfile(dm_qln1->MyConReport);
     running_ = true;
     cancel_->store(false);
     workerSession_->store(0);
@@ -1341,62 +1315,20 @@ std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMa
     sGauge1->setRange(0, 0);
     sGauge1->setFormat(QStringLiteral("Menghubungi server laporan"));
     sGauge1->show();
-    const WorkOutcome outcome = RunOnWorkerWith(
-        settings,
-        [probe, session, left, mainServer, position, seconds](zdb::SqlConnection& c, WorkProgress& p) {
-            if (left->load())
-                return;
-            session->store(c.connectionId());
-            p.step(QStringLiteral("Menghubungi server laporan"));
-            zdb::SqlQuery id(&c, QStringLiteral("SELECT @@server_id"));
-            if (!id.open() || id.isEmpty())
-                throw zdb::DbError(id.errorText());
-            probe->up = true;
-            probe->same = !mainServer.isEmpty() && id.value(0, 0).toString() == mainServer;
-            if (probe->same || position.isEmpty() || left->load()) {
-                probe->current = true;
-                return;
-            }
-            p.step(QStringLiteral("Menunggu server laporan"));
-            zdb::SqlQuery wait(&c, QStringLiteral("SELECT MASTER_GTID_WAIT(%1, %2)").arg(c.quote(position)).arg(seconds));
-            probe->current = wait.open() && !wait.isEmpty() && wait.value(0, 0).toString() == u"0";
-        },
-        [this](const WorkStep& s) { setGauge(s, false); },
-        // Esc stops the print at once, even while the connect still waits
-        // on a silent host (no session yet that a KILL could reach).
-        [cancel, left] {
-            if (!cancel->load())
-                return false;
-            left->store(true);
-            return true;
-        });
+    bool cancelled = false;
+    const auto source = ChooseReadSource(
+        settings, [this](const WorkStep& s) { setGauge(s, false); }, cancel_, workerSession_, &cancelled);
     sGauge1->hide();
     running_ = false;
-    if (cancel_->load()) {
+    if (cancelled) {
         // A probe given up may still note its session: the next run's Esc
         // must not reach it, so the runs after this one note theirs apart.
         workerSession_ = std::make_shared<std::atomic<qint64>>(0);
-        ShowMsg(1, QStringLiteral("Proses dibatalkan...!"));
+    }
+    if (!source)
         return std::nullopt;
-    }
-    if (!probe->up) {
-        if (!ShowMsg(3, QStringLiteral("Server laporan (replika) tidak dapat dihubungi :\n%1\n\n"
-                                       "Lanjutkan dengan membaca data dari server utama ?")
-                            .arg(outcome.error)))
-            return std::nullopt;
-        return main.settings();
-    }
-    if (probe->same)
-        return main.settings();  // no replica configured: the report server is the main one
-    if (!probe->current) {
-        if (!ShowMsg(3, QStringLiteral("Server laporan (replika) tertinggal dari server utama: data %1 detik "
-                                       "terakhir belum sampai.\n\nLanjutkan dengan membaca data dari server utama ?")
-                            .arg(seconds)))
-            return std::nullopt;
-        return main.settings();
-    }
-    lbl_sumber_data->setText(QStringLiteral("Sumber data : Server Laporan (replika %1:%2)").arg(settings.host).arg(settings.port));
-    return settings;
+    lbl_sumber_data->setText(source->caption);
+    return source->settings;
 }
 
 std::optional<zsheet::DataTable> Tfr_ReportFrame::fetch(const QString& sql, bool onMain)

@@ -18,6 +18,13 @@
 #include "tests/loan/LoanScreenSupport.h"
 #include "tests/support/ReplicaAdmin.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/WindowWatch.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTcpServer>
+#include <QTimer>
 
 namespace bucketreplicatest {
 
@@ -70,6 +77,7 @@ protected:
     {
         ledgertest::loadLedgerBank();
         ledgertest::grant("akt1", "fr_BucketZeroNEW");
+        ledgertest::grant("akt1", "fr_BucketZeroNEWKhusus");
         RegisterCollectionMenuCommands();
     }
     void SetUp() override
@@ -115,40 +123,212 @@ TEST_F(BucketMonitorReplica, ReadsTheReplicaOnceCaughtUpAndTheMainServerWhenItSt
         f.RefreshGrid();
         EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02", "001.K.09"}));
         EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,590,000.00"));
+        EXPECT_EQ(f.lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Laporan (replika %1:%2)")
+                                                 .arg(dm_qln1->MyConReport.settings().host)
+                                                 .arg(ztest::replicaPort()));
+        EXPECT_EQ(answers.questionsAsked(), 0);
 
-        // The replica stops applying: after the allowed wait the main server
-        // answers, with the loan booked meanwhile and without the replica's own.
+        // The replica stops applying: after the allowed wait the user is
+        // told; "Yes" reads the main server, with the loan booked meanwhile
+        // and without the replica's own.
         ASSERT_TRUE(ztest::replicaAdmin(QStringLiteral("STOP SLAVE SQL_THREAD")));
         SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("1"));
         bookOnMain("001.K.03", "200000");
+        answers.nextQuestion(true);
         f.RefreshGrid();
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tertinggal dari server utama")));
         EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02", "001.K.03"}));
         EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,700,000.00"));
+        EXPECT_EQ(f.lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
         ztest::replicaAdmin(QStringLiteral("START SLAVE SQL_THREAD"));
         SetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5"));
     });
 }
 
-TEST_F(BucketMonitorReplica, AnUnreachableReplicaLeavesTheListToTheMainServerUntilItAnswersAgain)
+TEST_F(BucketMonitorReplica, AnUnreachableReplicaIsSaidAndTheMainServerReadOnlyWhenTheUserAgrees)
 {
     ASSERT_TRUE(rowOnlyOnTheReplica());
-    // Nothing listens on the report port: the main server answers, and the
-    // user is not asked or told.
+    // Nothing listens on the report port.
     pointReportAt(ztest::replicaPort() + 97);
     bucketmonitortest::openMonitor(answers, "Mfr_BucketZeroNEW", [&](Tfr_BucketZeroNEW& f) {
+        answers.nextQuestion(true);
         f.cb_bulan->setCurrentIndex(1);  // Feb 2024
+        EXPECT_EQ(f.lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
+        answers.nextQuestion(true);  // each list asks again
         loantest::click(f, "bt_show");
         bookOnMain("001.K.02", "500000");
-        const std::size_t before = answers.messages().size();
+        // "No": the list stays as it was, nothing read.
+        answers.clear();
+        answers.nextQuestion(false);
         f.RefreshGrid();
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tidak dapat dihubungi")))
+            << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01"}));
+        EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,000,000.00"));
+        // "Yes": the main server, and the screen says so.
+        answers.clear();
+        answers.nextQuestion(true);
+        f.RefreshGrid();
+        EXPECT_EQ(answers.questionsAsked(), 1);
         EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02"}));
         EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,500,000.00"));
-        EXPECT_EQ(answers.messages().size(), before);
-        // The replica back: the next list reads it again (its own row shows).
+        EXPECT_EQ(f.lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
+        // The replica back: the next list reads it again (its own row shows),
+        // without a question.
         pointReportAt(ztest::replicaPort());
+        answers.clear();
         f.RefreshGrid();
+        EXPECT_EQ(answers.questionsAsked(), 0);
         EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02", "001.K.09"}));
         EXPECT_EQ(f.summaryField(QStringLiteral("jml_bakidebet"))->text(), QStringLiteral("1,590,000.00"));
+        EXPECT_TRUE(f.lbl_sumber_data->text().startsWith(QStringLiteral("Sumber data : Server Laporan (replika ")))
+            << f.lbl_sumber_data->text().toStdString();
+    });
+}
+
+// A report host that takes the connection and never answers holds the
+// list up to the connect timeout on a worker: the window keeps answering,
+// the gauge shows, and the user is then asked. Esc during such a wait gives
+// the list up at once.
+TEST_F(BucketMonitorReplica, ASilentReplicaHostNeverFreezesTheWindowAndEscGivesUp)
+{
+    QTcpServer silent;  // accepts at the socket level, never greets
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    zdb::SqlConnection& report = dm_qln1->MyConReport;
+    const auto profile = report.beforeConnect;
+    const auto timeoutOf = [profile](int seconds) {
+        return [profile, seconds](zdb::SqlConnection& c) {
+            if (profile) profile(c);
+            c.settings().connectTimeoutSeconds = seconds;
+        };
+    };
+    answers.nextQuestion(true);  // the first list, on opening: the main server
+    report.beforeConnect = timeoutOf(2);
+    pointReportAt(silent.serverPort());
+    bucketmonitortest::openMonitor(answers, "Mfr_BucketZeroNEW", [&](Tfr_BucketZeroNEW& f) {
+        {
+            const QSignalBlocker block(f.cb_bulan);
+            f.cb_bulan->setCurrentIndex(1);  // Feb 2024
+        }
+        ztest::WindowWatch watch(f.Gauge);
+        answers.clear();
+        answers.nextQuestion(true);
+        QElapsedTimer clock;
+        clock.start();
+        f.RefreshGrid();
+        const qint64 took = clock.elapsed();
+        watch.stop();
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tidak dapat dihubungi")))
+            << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_GE(took, 1500);
+        EXPECT_TRUE(watch.answeredThrough(took)) << watch.ticks << " ticks in " << took << " ms";
+        EXPECT_TRUE(watch.gaugeSeen);
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01"}));
+
+        // Esc half a second into a wait of up to 20 seconds.
+        report.beforeConnect = timeoutOf(20);
+        dm_qln1->MyConReport.disconnect();
+        bookOnMain("001.K.02", "500000");
+        QTimer::singleShot(500, &f, [&f] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&f, &press);
+        });
+        answers.clear();
+        clock.restart();
+        f.RefreshGrid();
+        EXPECT_LT(clock.elapsed(), 5000) << "the list held the window after Esc";
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses dibatalkan"))) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(answers.questionsAsked(), 0);
+        EXPECT_TRUE(f.isVisible()) << "Esc during the wait closed the monitor";
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01"}));
+        report.beforeConnect = profile;
+    });
+    report.beforeConnect = profile;
+}
+
+// While the report host is being reached the window answers: a second
+// list asked for meanwhile (Refresh, another month) waits for the first
+// instead of reaching the host again, so the user is asked once and Esc
+// and closing still reach the wait.
+TEST_F(BucketMonitorReplica, AListAskedForWhileTheReplicaIsReachedIsNotASecondReach)
+{
+    QTcpServer silent;  // accepts at the socket level, never greets
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    zdb::SqlConnection& report = dm_qln1->MyConReport;
+    const auto profile = report.beforeConnect;
+    report.beforeConnect = [profile](zdb::SqlConnection& c) {
+        if (profile) profile(c);
+        c.settings().connectTimeoutSeconds = 2;
+    };
+    answers.nextQuestion(true);  // the first list, on opening: the main server
+    pointReportAt(silent.serverPort());
+    bucketmonitortest::openMonitor(answers, "Mfr_BucketZeroNEW", [&](Tfr_BucketZeroNEW& f) {
+        {
+            const QSignalBlocker block(f.cb_bulan);
+            f.cb_bulan->setCurrentIndex(1);  // Feb 2024
+        }
+        bookOnMain("001.K.02", "500000");
+        answers.clear();
+        answers.nextQuestion(true);
+        bool pressedDuringTheWait = false;
+        QTimer::singleShot(300, &f, [&] {
+            pressedDuringTheWait = f.Gauge->isVisible();
+            loantest::click(f, "bt_reset");
+        });
+        f.RefreshGrid();
+        EXPECT_TRUE(pressedDuringTheWait);
+        EXPECT_EQ(answers.questionsAsked(), 1) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02"}));
+        EXPECT_EQ(f.lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama"));
+
+        // Refresh pressed during the wait, then Esc: the one wait is given up.
+        answers.clear();
+        QTimer::singleShot(300, &f, [&f] { loantest::click(f, "bt_reset"); });
+        QTimer::singleShot(600, &f, [&f] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&f, &press);
+        });
+        f.RefreshGrid();
+        EXPECT_EQ(answers.questionsAsked(), 0) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(answers.messageTexts().filter(QStringLiteral("Proses dibatalkan")).size(), 1)
+            << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(f.isVisible());
+    });
+    report.beforeConnect = profile;
+}
+
+// Two monitors open at once each read on a session of their own: a list
+// on one leaves the other's session and rows alone.
+TEST_F(BucketMonitorReplica, TwoMonitorsOpenAtOnceReadOnSessionsOfTheirOwn)
+{
+    bucketmonitortest::openMonitor(answers, "Mfr_BucketZeroNEW", [&](Tfr_BucketZeroNEW& f) {
+        f.cb_bulan->setCurrentIndex(1);  // Feb 2024
+        ASSERT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01"}));
+        zdb::SqlConnection* first = f.MyQBucketZero.connection();
+        // The server's own id of the session a connection reads on.
+        const auto sessionOf = [](zdb::SqlConnection* c) {
+            zdb::SqlQuery id(c, QStringLiteral("SELECT CONNECTION_ID()"));
+            return id.open() && !id.isEmpty() ? id.value(0, 0).toLongLong() : -1;
+        };
+        const qint64 firstSession = sessionOf(first);
+        bucketmonitortest::openMonitor(answers, "Mfr_BucketZeroNEWKhusus", [&](Tfr_BucketZeroNEW& g) {
+            g.cb_bulan->setCurrentIndex(1);
+            EXPECT_TRUE(g.MyQBucketZero.isActive());
+            const qint64 second = sessionOf(g.MyQBucketZero.connection());
+            EXPECT_GT(second, 0);
+            EXPECT_NE(second, firstSession);
+            EXPECT_EQ(sessionOf(first), firstSession);
+            bookOnMain("001.K.02", "500000");
+            f.RefreshGrid();
+            EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02"}));
+            EXPECT_EQ(sessionOf(g.MyQBucketZero.connection()), second);
+        });
+        // The second monitor closed: the first's session is still there.
+        EXPECT_TRUE(first->isConnected());
+        EXPECT_EQ(sessionOf(first), firstSession);
+        f.RefreshGrid();
+        EXPECT_EQ(bucketmonitortest::gridRows(f), (QStringList{"001.K.01", "001.K.02"}));
+        EXPECT_EQ(answers.messages().size(), std::size_t(0)) << answers.messageTexts().join(u'\n').toStdString();
     });
 }
 

@@ -5,6 +5,7 @@
 // trip, and runs scripts in one round trip without ever discarding a
 // transaction its caller holds open. Method: a second connection of our own
 // on the test schema, through a proxy that loses one request or reply.
+#include "platform/db/SqlQuery.h"
 #include "platform/db/SqlScript.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/TestDb.h"
@@ -147,6 +148,90 @@ TEST(SessionMode, StrictWhateverTheSessionHadBefore)
             << values;
     }
     EXPECT_EQ(firstValueOn(c, QStringLiteral("SELECT COUNT(*) FROM %1.strict_probe").arg(db.mainSchema)), QStringLiteral("0"));
+}
+
+// The rows a query holds are the values the driver itself gives for every
+// column type the program reads: the same type, the same null, the same
+// value (DECIMAL as its exact text, dates as dates, a zero date as the
+// driver reads it), however they are read.
+TEST(QueryRows, EveryColumnTypeReadsAsTheDriverGivesIt)
+{
+    ztest::TestDb& db = ztest::testDb();
+    zdb::SqlConnection c(QStringLiteral("query_rows_probe"));
+    pointAt(c, db, db.port);
+    ASSERT_TRUE(c.connect());
+    ASSERT_TRUE(c.run(QStringLiteral(
+        "CREATE OR REPLACE TABLE %1.row_types_probe (id INT PRIMARY KEY, ti TINYINT, tu TINYINT UNSIGNED, si SMALLINT, "
+        "su SMALLINT UNSIGNED, mi MEDIUMINT, i INT, iu INT UNSIGNED, bi BIGINT, bu BIGINT UNSIGNED, yr YEAR, "
+        "de DECIMAL(20,2), dn DECIMAL(30,10), db DOUBLE, fl FLOAT, d DATE, dt DATETIME, dt3 DATETIME(3), ts TIMESTAMP NULL, "
+        "tm TIME, ch CHAR(4), vc VARCHAR(40), tx TEXT, bl BLOB, vb VARBINARY(8), bt BIT(3), en ENUM('A','B'), js JSON)")
+                          .arg(db.mainSchema)));
+    ASSERT_TRUE(c.run(QStringLiteral(
+        "INSERT INTO %1.row_types_probe VALUES "
+        "(1, -128, 255, -32768, 65535, -8388608, -2147483648, 4294967295, -9223372036854775808, 18446744073709551615, 2024, "
+        "-123456789012345678.99, 12345678901234567890.0123456789, 1.5e300, 0.25, '2024-02-29', '2024-03-31 23:59:58', "
+        "'2024-03-31 10:11:12.345', '2024-01-02 03:04:05', '-838:59:59', 'ab', 'Rp ñäö 中文', 'memo\nline', x'00ff10', x'0102', "
+        "b'101', 'B', '{\"a\": 1}'), "
+        "(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1901, 0, 0, 0, 0, '1000-01-01', '1000-01-01 00:00:00', '9999-12-31 23:59:59.999', "
+        "NULL, '00:00:00', '', '', '', '', '', b'0', 'A', '[]'), "
+        "(3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+        "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)")
+                          .arg(db.mainSchema)));
+    // Rows repeating the ones before, column by column, and a null between.
+    ASSERT_TRUE(c.run(QStringLiteral("INSERT INTO %1.row_types_probe SELECT id + 10, ti, tu, si, su, mi, i, iu, bi, bu, yr, de, dn, "
+                                     "db, fl, d, dt, dt3, ts, tm, ch, vc, tx, bl, vb, bt, en, js FROM %1.row_types_probe")
+                          .arg(db.mainSchema)));
+    const QString all = QStringLiteral("SELECT id, ti, tu, si, su, mi, i, iu, bi, bu, yr, de, dn, db, fl, d, dt, dt3, ts, tm, ch, vc, "
+                                       "tx, bl, vb, en, js FROM %1.row_types_probe ORDER BY id % 10, id").arg(db.mainSchema);
+    // A bit field, which only the driver reads.
+    const QString bits = QStringLiteral("SELECT id, bt FROM %1.row_types_probe ORDER BY id").arg(db.mainSchema);
+    // Expressions too: a computed DECIMAL, a date function, a string, a
+    // count, a zero date read back through a lax expression.
+    const QString computed = QStringLiteral(
+        "SELECT SUM(de) AS s, COUNT(*) AS n, MAX(d) AS md, CONCAT(MIN(vc), 'x') AS cx, DATE_ADD(MAX(dt), INTERVAL 1 DAY) AS nd, "
+        "IF(MIN(id) > 0, 1.50, NULL) AS dec_if, CAST(NULL AS DATE) AS nul_date, LAST_DAY('2024-02-01') AS ld "
+        "FROM %1.row_types_probe").arg(db.mainSchema);
+    // A value, a null, the same value again; empty text between nulls;
+    // zero dates (twice, as a repeat); fractions of a second.
+    const QString sequence = QStringLiteral(
+        "SELECT k, t, d, dt, de FROM ("
+        "SELECT 1 AS k, 'a' AS t, DATE '2024-01-31' AS d, CAST('2024-01-31 10:00:00.5' AS DATETIME(6)) AS dt, "
+        "CAST(1.10 AS DECIMAL(65,30)) AS de "
+        "UNION ALL SELECT 2, NULL, NULL, NULL, NULL "
+        "UNION ALL SELECT 3, 'a', DATE '2024-01-31', CAST('2024-01-31 10:00:00.5' AS DATETIME(6)), 1.10 "
+        "UNION ALL SELECT 4, '', CAST(0 AS DATE), CAST(0 AS DATETIME(6)), -99999999999999999999999999999999999.999999999999999999999999999999 "
+        "UNION ALL SELECT 5, NULL, CAST(0 AS DATE), CAST(0 AS DATETIME(6)), NULL "
+        "UNION ALL SELECT 6, '', NULL, '2024-02-29 23:59:59.999999', 0) x ORDER BY k");
+    for (const QString& sql : {all, computed, bits, sequence}) {
+        SCOPED_TRACE(sql.toStdString());
+        QVector<QVector<QVariant>> driver;
+        ASSERT_TRUE(c.run(sql, [&](QSqlQuery& q) {
+            while (q.next()) {
+                QVector<QVariant> row;
+                for (int i = 0; i < q.record().count(); ++i)
+                    row << q.value(i);
+                driver << row;
+            }
+            return true;
+        }));
+        zdb::SqlQuery ours(&c, sql);
+        ASSERT_TRUE(ours.open()) << ours.errorText().toStdString();
+        ASSERT_EQ(ours.rowCount(), driver.size());
+        for (int r = 0; r < driver.size(); ++r)
+            for (int i = 0; i < driver[r].size(); ++i) {
+                const QVariant& want = driver[r][i];
+                const QVariant got = ours.value(r, i);
+                SCOPED_TRACE(QStringLiteral("row %1 column %2 (%3): %4 / %5")
+                                 .arg(r)
+                                 .arg(ours.fieldName(i))
+                                 .arg(QString::fromLatin1(want.typeName()))
+                                 .arg(want.toString(), got.toString())
+                                 .toStdString());
+                EXPECT_EQ(got.metaType(), want.metaType());
+                EXPECT_EQ(got.isNull(), want.isNull());
+                EXPECT_EQ(got, want);
+            }
+    }
 }
 
 TEST(SessionMode, QuotingNeedsNoServerAndIsExact)

@@ -19,6 +19,7 @@
 #include "tests/reports/ReportsFixture.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ReplicaAdmin.h"
+#include "tests/support/WindowWatch.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -183,29 +184,21 @@ TEST_F(ReportReplica, UnreachableReplicaNeverFreezesTheWindow)
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     const auto profile = pointReportAtSilentHost(silent, 2);
     auto f = openListing();
-    int ticks = 0;
-    bool gaugeSeen = false;
-    QTimer tick;
-    tick.setInterval(100);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        ++ticks;
-        gaugeSeen = gaugeSeen || f->sGauge1->isVisible();
-    });
     f->show();
-    tick.start();
+    ztest::WindowWatch watch(f->sGauge1);
     answers.nextQuestion(false);
     scriptListingDialogs(answers, {});
     QElapsedTimer clock;
     clock.start();
     f->bt_cetak->click();
     const qint64 took = clock.elapsed();
-    tick.stop();
+    watch.stop();
     dm_qln1->MyConReport.beforeConnect = profile;
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Server laporan (replika) tidak dapat dihubungi")))
         << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_GE(took, 1500);
-    EXPECT_GE(ticks, int(took / 100) / 2) << took;  // the window answered through the wait
-    EXPECT_TRUE(gaugeSeen);
+    EXPECT_TRUE(watch.answeredThrough(took)) << watch.ticks << " ticks in " << took << " ms";
+    EXPECT_TRUE(watch.gaugeSeen);
     EXPECT_FALSE(f->lastPreview());
     EXPECT_TRUE(f->bt_cetak->isEnabled());
 }
