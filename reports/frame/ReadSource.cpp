@@ -3,6 +3,7 @@
 #include "core/DataModule.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
+#include "core/pickers/GridSettings.h"
 #include "platform/db/SqlQuery.h"
 
 #include <algorithm>
