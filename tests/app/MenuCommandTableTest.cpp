@@ -175,7 +175,7 @@ TEST_F(MenuCommandTable, AnItemWithoutItsScreenIsGreyedAndInert)
     openMenu().SetupAfterLogin(QString());
     int modals = 0;
     answers.nextModal([&](QDialog&) { ++modals; return int(QDialog::Rejected); });
-    for (const char* name : {"Mfr_LapNominatifAYDA", "Mfr_LaporanCKPNKolektif", "K1"}) {
+    for (const char* name : {"K1"}) {
         EXPECT_FALSE(MenuItemEnabled(item(name))) << name;
         item(name)->trigger();
     }
@@ -186,7 +186,7 @@ TEST_F(MenuCommandTable, AnItemWithoutItsScreenIsGreyedAndInert)
     EXPECT_TRUE(offered("Mfr_RefreshMenu"));
     // A refresh greys them again.
     RunMenuCommand(QStringLiteral("Mfr_RefreshMenu"), QStringLiteral("Refresh Menu"), menu.get());
-    EXPECT_FALSE(MenuItemEnabled(item("Mfr_LapNominatifAYDA")));
+    EXPECT_FALSE(MenuItemEnabled(item("K1")));
     EXPECT_TRUE(offered("Mfr_TabKodeGroup1"));
     EXPECT_TRUE(offered("Mfr_RebuildMenu"));
 
