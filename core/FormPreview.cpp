@@ -381,6 +381,17 @@ int Tfr_FormPreview::PageCount() const { return report_ ? report_->pageCount() :
 void Tfr_FormPreview::ShowNonModal()
 {
     setAttribute(Qt::WA_DeleteOnClose, true);
+    // A report screen shown modally blocks every other window, this one too
+    // when it is not modal itself: its pages could be seen but not paged,
+    // printed or closed. Over a modal screen it is modal in turn, so it is
+    // the window the user works in until he closes it.
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality wanted = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != wanted) {
+        if (isVisible())
+            hide();  // modality takes effect when the window is shown
+        setWindowModality(wanted);
+    }
     fillScreen();
     showMaximized();
     raise();

@@ -21,6 +21,7 @@
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -215,6 +216,29 @@ TEST_F(FormPreview, ReusedUnlessMultiWindow)
     EXPECT_EQ(fr_FormPreview, b);
     EXPECT_EQ(Tfr_FormPreview::Obtain(), a);  // a Multi Window preview is never reused
     EXPECT_EQ(a->ReportTitle(), QStringLiteral("Daftar Perkiraan"));
+}
+
+// A report screen shown modally blocks all other windows: a preview opened
+// from it must be usable, so it becomes modal over that screen; opened from a
+// non-modal screen it stays an ordinary window.
+TEST_F(FormPreview, UsableOverAModalReportScreen)
+{
+    QDialog screen;
+    screen.setWindowModality(Qt::ApplicationModal);
+    screen.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &screen);
+    Tfr_FormPreview* f = openPreview();
+    f->ShowNonModal();
+    EXPECT_EQ(f->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), f);
+        f->close();  // frees itself
+    EXPECT_EQ(QApplication::activeModalWidget(), &screen);
+    screen.close();
+
+    Tfr_FormPreview* g = openPreview();
+    g->ShowNonModal();
+    EXPECT_EQ(g->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(FormPreview, SavesPdfWithTheReportsTotals)
