@@ -8,8 +8,9 @@
 // recap read whole; against a set-based floor on the base tables
 // (kre_nominatif, kredit, nasabah): the listing's rows in the report's order
 // and the recap's GROUP BY, read whole. The checksums of the listing's and
-// the recap's figures are compared with the floor's; three runs each
-// (ZENTARA_BENCH_PASSES), min and median, and the process's peak memory.
+// the recap's figures (row counts and an order-free sum of the rows, so a
+// loan skipped or doubled shows) are compared with the floor's; three runs
+// each (ZENTARA_BENCH_PASSES), min and median, and the process's peak memory.
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD; skipped without.
 // ZENTARA_BENCH_LOANS sets the number of loans (100,000 unless set);
 // ZENTARA_BENCH_KEEP keeps the schema, ZENTARA_BENCH_REUSE reads the book
@@ -113,55 +114,11 @@ const QStringList kRecapFigures = {
 void BM_LapNominatifKreditPPAPDB(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
-    const BoundSteps steps = boundSteps();
-    for (const auto& [name, sql] : steps)
-        if (sql.isEmpty()) { state.SkipWithError(qPrintable(QStringLiteral("step ") + name + QStringLiteral(" not bound"))); return; }
-    const QString listing = floorListing(), recap = floorRecap();
-    const int passes = qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") > 0 ? qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES") : 3;
-    std::vector<double> reportMs, floorMs;
-    int printed = 0, recapRows = 0, floorRows = 0, floorRecapRows = 0, distinct = 0;
-    QString ours, theirs;
-    long ownPeakMb = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < passes; ++i) {
-            QElapsedTimer t;
-            t.start();
-            zsheet::DataTable main, sums;
-            for (const auto& [name, sql] : steps) {
-                if (name.isEmpty()) {
-                    if (!RunBenchSql(sql)) { state.SkipWithError("a report step failed"); return; }
-                } else {
-                    (name == u"main" ? main : sums) = zsheet::DataTable::fetch(dm_qln1->MyCon2, sql);
-                }
-            }
-            reportMs.push_back(double(t.elapsed()));
-            printed = main.rowCount();
-            recapRows = sums.rowCount();
-            QSet<QString> accounts;
-            const int c = main.columnIndex(QStringLiteral("no_rekening"));
-            for (int r = 0; r < main.rowCount(); ++r)
-                accounts.insert(main.text(r, c));
-            distinct = int(accounts.size());
-            ours = FiguresChecksum(main, kListingFigures) + u'/' + FiguresChecksum(sums, kRecapFigures);
-            if (i == 0)
-                ownPeakMb = PeakMemoryMb();
-            main = sums = zsheet::DataTable();
-            t.restart();
-            const zsheet::DataTable read = zsheet::DataTable::fetch(dm_qln1->MyCon2, listing);
-            const zsheet::DataTable readRecap = zsheet::DataTable::fetch(dm_qln1->MyCon2, recap);
-            floorMs.push_back(double(t.elapsed()));
-            floorRows = read.rowCount();
-            floorRecapRows = readRecap.rowCount();
-            theirs = FiguresChecksum(read, kListingFigures) + u'/' + FiguresChecksum(readRecap, kRecapFigures);
-        }
-    }
-    state.counters["rows"] = printed;
-    std::printf("\nPD/LGD provision listing and recap over %d loans: %d rows (%d accounts, each once: %s), %d recap rows; "
-                "floor %d rows, %d recap rows; figures of the report %s, of the floor %s: %s; peak memory %ld MB "
-                "(%ld MB after the report's first read)\n",
-                g_loans, printed, distinct, distinct == printed ? "yes" : "NO", recapRows, floorRows, floorRecapRows,
-                qPrintable(ours), qPrintable(theirs), ours == theirs ? "the same" : "DIFFERENT", PeakMemoryMb(), ownPeakMb);
-    PrintAgainstFloor("PD/LGD provision listing build and reads (ms)", "ms", reportMs, floorMs);
+    BenchFloor floor;
+    floor.select = floorListing();
+    floor.moreSelects = {floorRecap()};
+    RunDeclaredAgainstFloor(state, "PD/LGD provision listing and recap", g_loans, boundSteps(), floor, kListingFigures,
+                            {{QStringLiteral("RvSumPPAP"), kRecapFigures}});
 }
 BENCHMARK(BM_LapNominatifKreditPPAPDB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
