@@ -159,14 +159,11 @@ TEST_F(EndOfDayRefusals, AllowanceDifferenceBlocksOnlyUnderValidation)
 {
     const QDate day = businessDate();
     balancedDay(day);
-    for (const Account& a : {Account{"108", "PPKA", "1", 1, "G", "D", "HARTA"},
-                             Account{"10801", "PPKA KREDIT", "108", 2, "D", "D", "HARTA"},
-                             Account{"502", "BIAYA PPKA", "5", 1, "G", "D", "BIAYA"},
-                             Account{"5020101", "BIAYA PPKA KREDIT", "502", 2, "D", "D", "BIAYA"}})
-        exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, "
-                            "level_perk, g_or_d, d_or_k, type_perk) VALUES (%2, %3, %2, %2, %4, %5, %6, %7, %8)")
-                 .arg(DbName, QuotedStr(a.kode), QuotedStr(a.nama), QuotedStr(a.induk), QString::number(a.level),
-                      QuotedStr(a.g_or_d), QuotedStr(a.d_or_k), QuotedStr(a.type)));
+    // The allowance account (a contra asset) and its expense.
+    addAccounts(std::initializer_list<Account>{{"108", "PPKA", "1", 1, "G", "D", "HARTA"},
+                                               {"10801", "PPKA KREDIT", "108", 2, "D", "D", "HARTA"},
+                                               {"502", "BIAYA PPKA", "5", 1, "G", "D", "BIAYA"},
+                                               {"5020101", "BIAYA PPKA KREDIT", "502", 2, "D", "D", "BIAYA"}});
     // The assessment's snapshot: the head office's loan at the date, the
     // same loan the day before, a loan of branch 010, a paid-off loan.
     exec(QStringLiteral("DELETE FROM %1.kre_nominatif").arg(DbName));
