@@ -1,10 +1,11 @@
 #pragma once
 // A declared report's passes against a set-based floor on the loan book, in
 // the same run: each pass runs the report's bound steps as the frame runs
-// them (the unnamed ones for their effect, "main" read whole, a check's
-// row kept: the frame would stop on it), then the floor's statements and
-// its SELECT read whole; the checksums of the figures of both compared,
-// min and median of each, and the process's peak memory.
+// them (the unnamed ones for their effect, "main" and the further data sets
+// named read whole, a check's row kept: the frame would stop on it), then
+// the floor's statements and its SELECTs read whole; the checksums of the
+// figures of both compared, min and median of each, and the process's peak
+// memory.
 // ZENTARA_BENCH_PASSES sets the passes (three unless set);
 // ZENTARA_BENCH_STEPS prints the time of each statement of the first pass.
 #include "bench/DeclaredSteps.h"
@@ -18,15 +19,31 @@
 #include <vector>
 
 // The floor: its statements (the first one drops what they make, run again
-// after the read) and its SELECT, their placeholders filled.
+// after the read) and its SELECT, their placeholders filled; and the
+// SELECTs of the report's further data sets (a recap), in their order.
 struct BenchFloor {
     QStringList steps;
     QString select;
+    QStringList moreSelects;
+};
+
+// A further data set of the report (a step's name) read whole and compared
+// with the floor's like the printed rows, by its figures.
+struct BenchDataSet {
+    QString step;
+    QStringList figures;
 };
 
 inline void RunDeclaredAgainstFloor(benchmark::State& state, const char* label, int loans, const BoundSteps& steps,
-                                    const BenchFloor& floor, const QStringList& figures)
+                                    const BenchFloor& floor, const QStringList& figures,
+                                    const QVector<BenchDataSet>& moreSets = {})
 {
+    auto setOf = [&moreSets](const QString& step) {
+        for (int k = 0; k < moreSets.size(); ++k)
+            if (moreSets[k].step == step)
+                return k;
+        return -1;
+    };
     for (const auto& [name, sql] : steps)
         if (sql.isEmpty()) { state.SkipWithError(qPrintable(QStringLiteral("step ") + name + QStringLiteral(" not bound"))); return; }
     std::vector<double> reportMs, floorMs;
@@ -39,6 +56,7 @@ inline void RunDeclaredAgainstFloor(benchmark::State& state, const char* label, 
         for (int i = 0; i < passes; ++i) {
             const bool show = i == 0 && qEnvironmentVariableIsSet("ZENTARA_BENCH_STEPS");
             zsheet::DataTable printed;
+            QVector<zsheet::DataTable> sets(moreSets.size());
             QElapsedTimer t, st;
             t.start();
             for (const auto& [name, sql] : steps) {
@@ -47,6 +65,8 @@ inline void RunDeclaredAgainstFloor(benchmark::State& state, const char* label, 
                     if (!RunBenchSql(sql)) { state.SkipWithError("a report step failed"); return; }
                 } else if (name == u"main") {
                     printed = zsheet::DataTable::fetch(dm_qln1->MyCon2, sql);
+                } else if (const int k = setOf(name); k >= 0) {
+                    sets[k] = zsheet::DataTable::fetch(dm_qln1->MyCon2, sql);
                 } else {
                     const zsheet::DataTable check = zsheet::DataTable::fetch(dm_qln1->MyCon2, sql);
                     if (check.rowCount() > 0)
@@ -58,9 +78,12 @@ inline void RunDeclaredAgainstFloor(benchmark::State& state, const char* label, 
             reportMs.push_back(double(t.elapsed()));
             rows = printed.rowCount();
             ours = FiguresChecksum(printed, figures);
+            for (int k = 0; k < moreSets.size(); ++k)
+                ours += u'/' + FiguresChecksum(sets[k], moreSets[k].figures);
             if (i == 0)
                 ownPeakMb = PeakMemoryMb();  // before any floor's rows are read
             printed = zsheet::DataTable();
+            sets.fill(zsheet::DataTable());
             t.restart();
             for (const QString& s : floor.steps) {
                 st.start();
@@ -69,11 +92,16 @@ inline void RunDeclaredAgainstFloor(benchmark::State& state, const char* label, 
                     std::printf("  floor  %6lld ms  %s\n", st.elapsed(), qPrintable(s.left(90)));
             }
             const zsheet::DataTable read = zsheet::DataTable::fetch(dm_qln1->MyCon2, floor.select);
+            QStringList moreFloor;
+            for (int k = 0; k < moreSets.size() && k < floor.moreSelects.size(); ++k)
+                moreFloor << FiguresChecksum(zsheet::DataTable::fetch(dm_qln1->MyCon2, floor.moreSelects[k]), moreSets[k].figures);
             floorMs.push_back(double(t.elapsed()));
             if (!floor.steps.isEmpty())
                 RunBenchSql(floor.steps.front());
             floorRows = read.rowCount();
             theirs = FiguresChecksum(read, figures);
+            for (const QString& m : moreFloor)
+                theirs += u'/' + m;
         }
     }
     state.counters["rows"] = rows;

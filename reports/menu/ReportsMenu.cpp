@@ -8,6 +8,7 @@
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapNominatifKreditABSS.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
+#include "reports/loan/LapNominatifKreditPPAPDB.h"
 #include "reports/loan/LapNPL.h"
 #include "reports/loan/DataNasabahCair.h"
 #include "reports/loan/LapAngsuranKredit.h"
@@ -64,6 +65,12 @@ void RegisterReportsMenuCommands()
     provision.registeredName = QStringLiteral("Laporan Nominatif PPAPWD Kredit");
     provision.modal = false;
     RegisterMenuCommand(provision);
+    // Kredit > Laporan Kredit > Nominatif PPAPDB Kredit: the PD/LGD
+    // provisions of the daily snapshot, shown beside the menu.
+    MenuCommand provisionPd = ScreenMenuCommand<Tfr_LapNominatifKreditPPAPDB>("Mfr_LapNominatifKreditPPAPDB");
+    provisionPd.registeredName = QStringLiteral("Laporan Nominatif PPAPDB Kredit");
+    provisionPd.modal = false;
+    RegisterMenuCommand(provisionPd);
     // Kredit > Laporan Kredit > Nasabah Kredit FollowUp RO.
     MenuCommand followUpRo = ScreenMenuCommand<Tfr_LapKreditFollowUpRO>("Mfr_LapKreditFollowUpRO");
     followUpRo.registeredName = QStringLiteral("Laporan Nasabah Kredit FollowUp RO");

@@ -149,6 +149,57 @@ TEST_F(EndOfDayRefusals, DayWithADifferenceIsRefusedWithTheReport)
     EXPECT_EQ(param(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI001")), QStringLiteral("05/03/2024"));
 }
 
+// The loan-loss allowance (PPKA) row compares the daily snapshot's
+// provisions of the branch's offices at the date with the allowance
+// account: a difference is only reported while VALIDASI_EOD_PPKA is
+// "TIDAK", and blocks the closing while it is "YA" until the allowance is
+// booked. Rows of another branch, of another date and of a loan paid off
+// (no outstanding) stay out of the branch's figure.
+TEST_F(EndOfDayRefusals, AllowanceDifferenceBlocksOnlyUnderValidation)
+{
+    const QDate day = businessDate();
+    balancedDay(day);
+    // The allowance account (a contra asset) and its expense.
+    addAccounts(std::initializer_list<Account>{{"108", "PPKA", "1", 1, "G", "D", "HARTA"},
+                                               {"10801", "PPKA KREDIT", "108", 2, "D", "D", "HARTA"},
+                                               {"502", "BIAYA PPKA", "5", 1, "G", "D", "BIAYA"},
+                                               {"5020101", "BIAYA PPKA KREDIT", "502", 2, "D", "D", "BIAYA"}});
+    // The assessment's snapshot: the head office's loan at the date, the
+    // same loan the day before, a loan of branch 010, a paid-off loan.
+    exec(QStringLiteral("DELETE FROM %1.kre_nominatif").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, baki_debet, jml_ppapdb) VALUES "
+                        "(%2, '001.900001', '001', 1000000, 40000), (%3, '001.900001', '001', 1000000, 35000), "
+                        "(%2, '010.900001', '010', 500000, 7000), (%2, '001.900002', '001', 0, 999)")
+             .arg(DbName, SqlDate(day), SqlDate(day.addDays(-1))));
+    const size_t ppka = size_t(EodRow::Ppka);
+    QString ledger;
+    auto pass = [&](const char* validation) {
+        setParam(QStringLiteral("VALIDASI_EOD_PPKA"), QString::fromLatin1(validation));
+        bool open = false;
+        withPanel([&](Tfr_ProsesTutupHari& f) {
+            f.chk_cara_cepat->setChecked(true);
+            answers.clear();
+            check(f, answers, {false});
+            EXPECT_EQ(text(f, EodRow::Ppka, false), QStringLiteral("40,000.00"));
+            ledger = text(f, EodRow::Ppka, true);
+            open = f.bt_proses->isEnabled();
+            EXPECT_EQ(Tfr_ProsesTutupHari::Flagged(f.jml_nominatif[ppka]), ledger != QStringLiteral("40,000.00"));
+        });
+        return open;
+    };
+    EXPECT_TRUE(pass("TIDAK"));
+    EXPECT_EQ(ledger, QStringLiteral("0.00"));
+    EXPECT_FALSE(pass("YA"));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Nominatif PPKA dengan Neraca PPKA=TIDAK BALANCE...!")));
+    // The allowance booked: the row agrees and the day may close.
+    postJournal(QStringLiteral("GL"), QStringLiteral("JU"), day, QStringLiteral("001"), QStringLiteral("PPKA Maret"),
+                {{"5020101", "40000", "0"}, {"10801", "0", "40000"}});
+    EXPECT_TRUE(pass("YA"));
+    EXPECT_EQ(ledger, QStringLiteral("40,000.00"));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Semua Pos BALANCE"))) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(activeLocks(), 0);
+}
+
 // A pass that fails after one that passed closes "Proses" again; so does a
 // pass that stops on a database error, which never counts a figure as 0.
 TEST_F(EndOfDayRefusals, FailedOrAbortedPassAfterAPassedOneLeavesProsesDisabled)

@@ -86,14 +86,18 @@ inline void resetEndOfDay(const QDate& businessDate)
         setParam(QString::fromLatin1(key), QString::fromLatin1(value));
 }
 
-inline void addEodAccounts()
+// Accounts added to the fixture's chart.
+template <class Accounts>
+inline void addAccounts(const Accounts& accounts)
 {
-    for (const Account& a : kEodAccounts)
+    for (const Account& a : accounts)
         exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, "
                             "level_perk, g_or_d, d_or_k, type_perk) VALUES (%2, %3, %2, %2, %4, %5, %6, %7, %8)")
                  .arg(DbName, QuotedStr(a.kode), QuotedStr(a.nama), QuotedStr(a.induk), QString::number(a.level),
                       QuotedStr(a.g_or_d), QuotedStr(a.d_or_k), QuotedStr(a.type)));
 }
+
+inline void addEodAccounts() { addAccounts(kEodAccounts); }
 
 // A savings account of the office with a deposit of `amount` on `date` and
 // its balance; with `journal` the deposit's journal too (cash in, savings
