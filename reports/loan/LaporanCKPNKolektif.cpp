@@ -166,7 +166,6 @@ Tfr_LaporanCKPNKolektif::Tfr_LaporanCKPNKolektif(QWidget* parent) : Tfr_Declared
     // The export writes the workbook of three sheets, not the frame's one.
     disconnect(bt_export, &QPushButton::clicked, nullptr, nullptr);
     connect(bt_export, &QPushButton::clicked, this, &Tfr_LaporanCKPNKolektif::bt_exportClick);
-    chk_multi_window->hide();
 }
 
 bool Tfr_LaporanCKPNKolektif::sandi_jenis_penggunaan_apoloExit()
