@@ -112,8 +112,6 @@ const ReportDeclaration& Tfr_LaporanCKPNKolektif::Declaration()
         c.previousMonthEnd = true;
         c.dateCaption = QStringLiteral("Tanggal Proses");
         c.outputs = Output::SimpleExport;
-        d.title = QStringLiteral("Jenis Penggunaan {given:sandi_jenis_penggunaan_apolo}");
-        d.period = QStringLiteral(" Tanggal Proses - {tgl2}");
         // The model of the date must have positions, then data dates;
         // either missing, nothing is written.
         ReportStep positions;
