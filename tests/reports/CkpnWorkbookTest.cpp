@@ -201,29 +201,44 @@ TEST_F(CkpnWorkbook, TheUseCodeIsCheckedWhenLeft)
 }
 
 // The picker lists "*" first and only the workbook's codes; a code taken
-// fills the field and its description.
+// fills the field and its description, and so does the added "*" row,
+// which the table does not hold.
 TEST_F(CkpnWorkbook, ThePickerOffersTheWorkbookCodes)
 {
     Tfr_LaporanCKPNKolektif f;
-    QStringList shown;
-    answers.nextModal([&shown](QDialog& d) {
-        auto& p = dynamic_cast<Tfr_MasterRefAPOLO&>(d);
-        p.show();
-        for (int r = 0; r < p.MyQMasterReferensi.rowCount(); ++r)
-            shown << p.MyQMasterReferensi.value(r, p.MyQMasterReferensi.fieldIndex(QStringLiteral("sandi"))).toString();
-        p.Edit1->setText(QStringLiteral("Investasi"));
-        p.bt_searchClick();
-        p.DBGrid1->setCurrentRow(int(p.MyQMasterReferensi.rowCount()) - 1);
-        p.bt_pilihClick();
-        return d.result();
-    });
-    f.bt_sandi_jenis_penggunaan_apolo->click();
-    ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.takeFirst(), QStringLiteral("*"));
-    shown.sort();
-    EXPECT_EQ(shown, (QStringList{"10", "20", "39"}));
-    EXPECT_EQ(f.sandi_jenis_penggunaan_apolo->text(), QStringLiteral("20"));
-    EXPECT_EQ(f.nm_sandi_jenis_penggunaan_apolo->text(), QStringLiteral("Investasi"));
+    struct Case {
+        const char* search;
+        const char* code;
+        const char* description;
+    };
+    const Case cases[] = {{"Investasi", "20", "Investasi"}, {"", "*", "Konsolidasi"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        answers.clear();
+        QStringList shown;
+        answers.nextModal([&shown, &c](QDialog& d) {
+            auto& p = dynamic_cast<Tfr_MasterRefAPOLO&>(d);
+            p.show();
+            for (int r = 0; r < p.MyQMasterReferensi.rowCount(); ++r)
+                shown << p.MyQMasterReferensi.value(r, p.MyQMasterReferensi.fieldIndex(QStringLiteral("sandi"))).toString();
+            p.Edit1->setText(QString::fromLatin1(c.search));
+            p.bt_searchClick();
+            for (int r = 0; r < p.MyQMasterReferensi.rowCount(); ++r)
+                if (p.MyQMasterReferensi.value(r, p.MyQMasterReferensi.fieldIndex(QStringLiteral("sandi"))).toString()
+                    == QString::fromLatin1(c.code))
+                    p.DBGrid1->setCurrentRow(r);
+            p.bt_pilihClick();
+            return d.result();
+        });
+        f.bt_sandi_jenis_penggunaan_apolo->click();
+        EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'\n').toStdString();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.takeFirst(), QStringLiteral("*"));
+        shown.sort();
+        EXPECT_EQ(shown, (QStringList{"10", "20", "39"}));
+        EXPECT_EQ(f.sandi_jenis_penggunaan_apolo->text(), QString::fromLatin1(c.code));
+        EXPECT_EQ(f.nm_sandi_jenis_penggunaan_apolo->text(), QString::fromLatin1(c.description));
+    }
 }
 
 // Each code's three sheets, row by row, from the screen and from the file.
