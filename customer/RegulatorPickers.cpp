@@ -230,7 +230,7 @@ void Tfr_MasterRefAPOLO::bt_pilihClick()
     if (MyQMasterReferensi.isEmpty() || MyQMasterReferensi.eof())
         return;
     const QString condition = filter2->text().trimmed();
-    if (!condition.isEmpty()) {
+    if (!condition.isEmpty() && !currentRowIsAdded()) {
         // The code goes in bound; the table was checked when the list opened.
         zdb::SqlQuery q(MainConnection(), StatementPrefix()
                                               + QStringLiteral("SELECT COUNT(*) AS jml FROM %1 WHERE sandi=:sandi   AND %2")
@@ -250,6 +250,23 @@ void Tfr_MasterRefAPOLO::bt_pilihClick()
         return;
     setTag(2);
     accept();
+}
+
+bool Tfr_MasterRefAPOLO::currentRowIsAdded()
+{
+    const QString added = MyQMasterReferensi.macro(QStringLiteral("UNION")).trimmed();
+    if (added.isEmpty())
+        return false;
+    // The caller's rows alone, behind an empty first branch that names the
+    // list's columns.
+    zdb::SqlQuery q(MainConnection(),
+                    StatementPrefix()
+                        + QStringLiteral("SELECT COUNT(*) AS jml FROM (SELECT NULL AS `id`, NULL AS `sandi`, NULL AS `keterangan`, "
+                                         "NULL AS `selectable` FROM DUAL WHERE 1=0 %1) u WHERE u.`id` <=> :id AND u.`sandi` <=> :sandi")
+                              .arg(added));
+    q.bindValue(QStringLiteral("id"), MyQMasterReferensi.value(QStringLiteral("id")));
+    q.bindValue(QStringLiteral("sandi"), MyQMasterReferensi.text(QStringLiteral("sandi")));
+    return q.open() && q.integer(QStringLiteral("jml")) > 0;
 }
 
 void Tfr_MasterRefAPOLO::bt_closeClick() { reject(); }

@@ -10,7 +10,8 @@
 //   3. the macro FIELD2 of MyQMasterReferensi: the description column in
 //      backticks ("`jenis_usaha`");
 //   4. optionally filter2: a condition over the table's columns, no leading
-//      keyword ("sandi IN ('880','890')"), which a chosen code must meet;
+//      keyword ("sandi IN ('880','890')"), which a chosen code of the table
+//      must meet (a row of the UNION text is not checked against it);
 //   5. optionally the macro UNION: rows added beside the table's own
 //      (ApoloConsolidatedRow offers "*" / "Konsolidasi");
 //   6. FormCreate, then show it modally (the list opens on showing);
@@ -60,6 +61,9 @@ private:
     bool callIsKnown();
     bool openList();
     void makeChooseDefault(bool choose);
+    // The current row is one of the caller's UNION rows, which the
+    // condition does not apply to (the table does not hold "*").
+    bool currentRowIsAdded();
 };
 
 inline Tfr_MasterRefAPOLO* fr_MasterRefAPOLO = nullptr;

@@ -23,6 +23,7 @@
 #include "reports/loan/LapRealisasiKreditSHM.h"
 #include "reports/loan/LapRealisasiMB.h"
 #include "reports/loan/LapKreditLunas.h"
+#include "reports/loan/LaporanCKPNKolektif.h"
 #include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapPastdueKreditDetailAlamat.h"
 #include "reports/loan/LapCollectionRatio.h"
@@ -127,6 +128,8 @@ void RegisterReportsMenuCommands()
     MenuCommand paidOff = ScreenMenuCommand<Tfr_LapKreditLunas>("Mfr_LapKreditLunas");
     paidOff.registeredName = QStringLiteral("Laporan Kredit Lunas");
     RegisterMenuCommand(paidOff);
+    // Kredit > Laporan Kredit > CKPN Kolektif: the collective impairment workbook.
+    RegisterMenuCommand(ScreenMenuCommand<Tfr_LaporanCKPNKolektif>("Mfr_LaporanCKPNKolektif"));
     // Kredit > Laporan Collection Kredit > Pastdue Kredit.
     MenuCommand pastdue = ScreenMenuCommand<Tfr_LapPastdueKredit>("Mfr_LapPastdueKredit");
     pastdue.registeredName = QStringLiteral("Laporan Pastdue Kredit");

@@ -2,8 +2,9 @@
 // rely on: the search applies to the table's own rows only (a quote and a
 // "%" are looked for as written), a group row cannot be chosen, a row the
 // caller's condition does not hold is refused with the criteria message,
-// the "*" row of the UNION text stays first, typing in the grid builds the
-// search, and a present caller still gets its code and description.
+// the "*" row of the UNION text stays first and is chosen whatever the
+// condition, typing in the grid builds the search, and a present caller
+// still gets its code and description.
 // Method: code rows written into the test's APOLO schema; the picker driven
 // headless, answers scripted.
 #include "core/WuxosoftVAR.h"
@@ -103,19 +104,21 @@ TEST_F(ApoloPicker, AGroupRowIsRefusedSilentlyAndAnEmptyListChoosesNothing)
     EXPECT_EQ(p.MyQMasterReferensi.text(QStringLiteral("sandi")), QStringLiteral("10"));
 }
 
-TEST_F(ApoloPicker, TheUnionRowStaysFirstAndOnlyTheConditionRefusesIt)
+// The caller's "*" row is chosen with or without a condition (the table
+// does not hold it, so the condition is not asked of it); a table code is
+// held to the condition when chosen.
+TEST_F(ApoloPicker, TheUnionRowStaysFirstAndIsChosenWhateverTheCondition)
 {
     struct Case {
         const char* filter2;
         const char* search;
         QStringList codes;
-        bool starChosen;
     };
     const Case cases[] = {
-        {"sandi IN ('10','20')", "", {"*", "10", "20"}, false},
-        {"sandi IN ('10','20')", "warung", {"*", "20"}, false},
-        {"", "jasa", {"*", "30"}, true},
-        {"", "", {"*", "1X", "10", "20", "30", "40"}, true},
+        {"sandi IN ('10','20')", "", {"*", "10", "20"}},
+        {"sandi IN ('*','10','20')", "warung", {"*", "20"}},
+        {"", "jasa", {"*", "30"}},
+        {"", "", {"*", "1X", "10", "20", "30", "40"}},
     };
     for (const Case& c : cases) {
         answers.clear();
@@ -126,16 +129,28 @@ TEST_F(ApoloPicker, TheUnionRowStaysFirstAndOnlyTheConditionRefusesIt)
         p.DBGrid1->setCurrentRow(0);
         EXPECT_EQ(p.MyQMasterReferensi.text(QStringLiteral("keterangan")), QStringLiteral("Konsolidasi"));
         p.bt_pilihClick();
-        EXPECT_EQ(p.Tag(), c.starChosen ? 2 : 0) << c.filter2;
-        EXPECT_EQ(answers.messageTexts(), c.starChosen ? QStringList()
-                                                       : QStringList{QStringLiteral("Sandi tersebut tidak masuk dalam kriteria...!")});
-        if (!c.starChosen) {
-            // A code of the table within the condition is taken.
-            p.DBGrid1->setCurrentRow(int(c.codes.size()) - 1);
-            p.bt_pilihClick();
-            EXPECT_EQ(p.Tag(), 2);
-        }
+        EXPECT_EQ(p.Tag(), 2) << c.filter2;
+        EXPECT_EQ(p.MyQMasterReferensi.text(QStringLiteral("sandi")), QStringLiteral("*"));
+        EXPECT_TRUE(answers.messageTexts().isEmpty()) << c.filter2;
     }
+}
+
+// A listed code that no longer meets the condition when chosen (changed
+// meanwhile) is refused with the criteria message; one that does is taken.
+TEST_F(ApoloPicker, AChosenTableCodeIsHeldToTheCondition)
+{
+    Tfr_MasterRefAPOLO p;
+    open(p, QStringLiteral("selectable = 1 AND sandi IN ('10','20')"), ApoloConsolidatedRow());
+    ASSERT_EQ(shownCodes(p), (QStringList{"*", "10", "20"}));
+    exec(QStringLiteral("UPDATE %1.apolo_ref_jenis_usaha SET selectable = 2 WHERE sandi = '10'").arg(DbApolo));
+    p.DBGrid1->setCurrentRow(rowOf(p, QStringLiteral("10")));
+    p.bt_pilihClick();
+    EXPECT_EQ(p.Tag(), 0);
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Sandi tersebut tidak masuk dalam kriteria...!")});
+    p.DBGrid1->setCurrentRow(rowOf(p, QStringLiteral("20")));
+    p.bt_pilihClick();
+    EXPECT_EQ(p.Tag(), 2);
+    EXPECT_EQ(p.MyQMasterReferensi.text(QStringLiteral("sandi")), QStringLiteral("20"));
 }
 
 TEST_F(ApoloPicker, TypingInTheGridBuildsTheSearchAndBackspaceShortensIt)
