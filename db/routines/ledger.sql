@@ -660,15 +660,11 @@ BEGIN
              AND IF(p_cabang = v_pusat, d.kode_perk LIKE '112%', FIND_IN_SET(d.kode_perk, v_akun) > 0));
 END$$
 
--- Loan-loss allowances and deferred interest of restructured loans: their
--- listings belong to modules whose tables are not in this database yet, so
--- both read 0 until those modules replace these functions.
+-- Loan-loss allowances: their listing belongs to a module whose tables are
+-- not in this database yet, so it reads 0 until that module replaces this
+-- function. (The deferred interest of restructured loans,
+-- KreGetSaldoNominatifPBYD, is zz_reports_loan_restruktur.sql's.)
 CREATE OR REPLACE FUNCTION ${DbName}.PPAPDBGetSaldoNominatif(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
-RETURNS DECIMAL(22,2)
-NO SQL
-RETURN 0$$
-
-CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoNominatifPBYD(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
 RETURNS DECIMAL(22,2)
 NO SQL
 RETURN 0$$
