@@ -32,8 +32,6 @@ const QString kEndDate = QStringLiteral("SET @pv_tgl_akhir = :tgl2");
 
 }  // namespace restrukturreport
 
-
-
 ReportDeclaration RestructuredLoanReport::restructuredDeclaration(const char* formName, const char* caption, const char* exportPrefix)
 {
     ReportDeclaration d;
@@ -53,7 +51,6 @@ ReportDeclaration RestructuredLoanReport::restructuredDeclaration(const char* fo
     c.exportPrefix = QString::fromLatin1(exportPrefix);
     d.title = QStringLiteral("{area}{given:konsolidasi}");
     d.period = QStringLiteral("Periode s/d {tgl2}");
-    d.officeColumn = QStringLiteral("v.kode_kantor");
     d.dataset = QStringLiteral("frxDbLapRealisasiKredit");
     return d;
 }
