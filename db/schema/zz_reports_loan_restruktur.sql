@@ -28,20 +28,33 @@ CREATE TABLE IF NOT EXISTS ${DbName}.kre_nominatif_ayda (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- The deferred interest income (PBYD) of restructured loans and its
--- amortisation into income, as the server's job books it: one row '100'
--- per restructuring (the income deferred, with the figures of the account
--- before the restructuring) and one row '200' per amortisation.
+-- amortisation into income, as the server's job books it: one row per loan
+-- and accrual date (tgl_accru), the first on the restructuring date, each
+-- holding the loan's position on that date with the columns the
+-- amortisation listing shows (pbyd set up, pbyd_amr amortised so far in
+-- pyad_count amortisations, saldo_pbyd left) and the figures of the
+-- account before the restructuring that the nominative listing shows.
 CREATE TABLE IF NOT EXISTS ${DbName}.kre_accru_kyd_restruktur (
-  accru_id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  tgl_accru DATE NOT NULL,
   no_rekening VARCHAR(25) NOT NULL,
-  tgl_trans DATE NOT NULL,
-  my_kode_trans CHAR(3) NOT NULL,
-  jumlah DECIMAL(20,2) NOT NULL DEFAULT 0,
+  nasabah_id VARCHAR(30) NOT NULL DEFAULT '',
+  nama_nasabah VARCHAR(100) NOT NULL DEFAULT '',
+  alamat VARCHAR(250) NOT NULL DEFAULT '',
+  tgl_restrukturisasi DATE NULL DEFAULT NULL,
+  tgl_mulai DATE NULL DEFAULT NULL,
+  tenor INT NOT NULL DEFAULT 0,
+  tgl_jt DATE NULL DEFAULT NULL,
+  jml_pinjaman DECIMAL(20,2) NOT NULL DEFAULT 0,
+  pbyd DECIMAL(20,2) NOT NULL DEFAULT 0,
+  pbyd_amr DECIMAL(20,2) NOT NULL DEFAULT 0,
+  pyad_count INT NOT NULL DEFAULT 0,
+  saldo_pbyd DECIMAL(20,2) NOT NULL DEFAULT 0,
+  kolektibilitas SMALLINT NOT NULL DEFAULT 1,
+  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
   no_rekening_old VARCHAR(25) NOT NULL DEFAULT '',
   jml_tunggakan_bunga_old DECIMAL(20,2) NOT NULL DEFAULT 0,
   jml_baki_debet_old DECIMAL(20,2) NOT NULL DEFAULT 0,
   grace_period INT NOT NULL DEFAULT 0,
-  kode_kantor VARCHAR(10) NOT NULL DEFAULT '',
-  KEY ix_rekening_tgl (no_rekening, tgl_trans),
-  KEY ix_kantor_tgl (kode_kantor, tgl_trans)
+  PRIMARY KEY (no_rekening, tgl_accru),
+  KEY ix_kantor_tgl (kode_kantor, tgl_accru)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -279,17 +279,20 @@ TEST_F(EodFiguresFixture, ASourceReadsEachProductOnce)
 // difference stops the closing only under VALIDASI_EOD_PBYD "YA".
 // Rows: K1 (001) 60,000 deferred on 1 Feb, 5,000 amortised on 29 Feb and
 // 5,000 on 31 Mar; K3 (002, of branch 001) 20,000 on 1 Mar; K2 (010)
-// 30,000 on 10 Jan, 10,000 amortised on 29 Feb; K4 (001) an amortisation
-// without a set-up row, which no listing shows.
+// 30,000 on 10 Jan, 10,000 amortised on 29 Feb; one row per loan and
+// accrual date, the listing taking each loan's latest by the date.
 TEST_F(EodFiguresFixture, PbydRowIsTheAmortisationListingsBranchTotal)
 {
     run(QStringLiteral("INSERT IGNORE INTO {db}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES "
                        "('002', '001', 'KAS 002'), ('010', '010', 'CABANG 010')"));
-    run(QStringLiteral("INSERT INTO {db}.kre_accru_kyd_restruktur (no_rekening, tgl_trans, my_kode_trans, jumlah, kode_kantor) VALUES "
-                       "('K1', '2024-02-01', '100', 60000, '001'), ('K1', '2024-02-29', '200', 5000, '001'), "
-                       "('K1', '2024-03-31', '200', 5000, '001'), ('K3', '2024-03-01', '100', 20000, '002'), "
-                       "('K2', '2024-01-10', '100', 30000, '010'), ('K2', '2024-02-29', '200', 10000, '010'), "
-                       "('K4', '2024-03-01', '200', 7000, '001')"));
+    run(QStringLiteral("INSERT INTO {db}.kre_accru_kyd_restruktur (tgl_accru, no_rekening, tgl_restrukturisasi, pbyd, pbyd_amr, "
+                       "pyad_count, saldo_pbyd, kode_kantor) VALUES "
+                       "('2024-02-01', 'K1', '2024-02-01', 60000, 0, 0, 60000, '001'), "
+                       "('2024-02-29', 'K1', '2024-02-01', 60000, 5000, 1, 55000, '001'), "
+                       "('2024-03-31', 'K1', '2024-02-01', 60000, 10000, 2, 50000, '001'), "
+                       "('2024-03-01', 'K3', '2024-03-01', 20000, 0, 0, 20000, '002'), "
+                       "('2024-01-10', 'K2', '2024-01-10', 30000, 0, 0, 30000, '010'), "
+                       "('2024-02-29', 'K2', '2024-01-10', 30000, 10000, 1, 20000, '010')"));
     struct Expected {
         const char* branch;
         QDate date;

@@ -16,7 +16,8 @@
 //     AY4 001 "01"  W1 M1  ayda 0: never listed
 //   on 31 May: AY1 with balance 900,000 and AY5 001; on 30 Apr AY6 with
 //   123,456,789,012,345.67 taken over and left.
-//   kre_accru_kyd_restruktur (set up '100', amortised '200'):
+//   kre_accru_kyd_restruktur, one row per loan and accrual date with the
+//   position on that date (set up, amortised, count, left):
 //     R001 001  restructured 1 Mar from R001L: 120,000 deferred, 10,000
 //               amortised at the end of Apr, May, Jun and Jul: on 30 Jun
 //               30,000 in 3 amortisations, 90,000 left (31 May: 20,000 and
@@ -66,23 +67,46 @@ protected:
         exec(QStringLiteral("REPLACE INTO $DB.kre_agunan (agunan_id, deskripsi_ringkas, alamat_agunan, no_rekening_agunan) VALUES "
                             "('AGY1', '%1', '%2', 'AY1'), ('AGY2', '%1', '%2', 'AY1'), ('AGY3', '%1', '%2', 'AY1')")
                  .arg(kDesc, kAddr));
-        exec(QStringLiteral(
-            "INSERT INTO $DB.kre_accru_kyd_restruktur (no_rekening, tgl_trans, my_kode_trans, jumlah, no_rekening_old, "
-            "jml_tunggakan_bunga_old, jml_baki_debet_old, grace_period, kode_kantor) VALUES "
-            "('R001', '2024-03-01', '100', 120000, 'R001L', 15000, 1600000, 2, '001'), "
-            "('R001', '2024-04-30', '200', 10000, '', 0, 0, 0, '001'), ('R001', '2024-05-31', '200', 10000, '', 0, 0, 0, '001'), "
-            "('R001', '2024-06-30', '200', 10000, '', 0, 0, 0, '001'), ('R001', '2024-07-31', '200', 10000, '', 0, 0, 0, '001'), "
-            "('R003', '2024-01-20', '100', 30000, 'R003L', 0, 500000, 0, '002'), "
-            "('R003', '2024-02-29', '200', 30000, '', 0, 0, 0, '002'), "
-            "('R004', '2024-05-15', '100', 60000, 'R004L', 20000, 2000000, 1, '010'), "
-            "('R004', '2024-05-31', '200', 5000, '', 0, 0, 0, '010'), ('R004', '2024-06-30', '200', 5000, '', 0, 0, 0, '010'), "
-            "('R009', '2024-07-10', '100', 40000, 'R009L', 0, 500000, 0, '001')"));
+        // Per loan: name, office, start, instalments, due, principal, old
+        // account with its interest arrears and balance, grace period; then
+        // per accrual date: set up, amortised, count, left, class.
+        exec(QStringLiteral("INSERT INTO $DB.kre_accru_kyd_restruktur (tgl_accru, no_rekening, nasabah_id, nama_nasabah, alamat, "
+                            "tgl_restrukturisasi, tgl_mulai, tenor, tgl_jt, jml_pinjaman, kode_kantor, no_rekening_old, "
+                            "jml_tunggakan_bunga_old, jml_baki_debet_old, grace_period, pbyd, pbyd_amr, pyad_count, saldo_pbyd, "
+                            "kolektibilitas) VALUES ")
+             + accrualRows("'R001', 'N1', 'NASABAH 1', 'JL. 1', '2024-03-01', '2024-01-10', 3, '2024-04-10', 3000000, '001', 'R001L', "
+                           "15000, 1600000, 2",
+                           {"'2024-03-01', 120000, 0, 0, 120000, 1", "'2024-04-30', 120000, 10000, 1, 110000, 2",
+                            "'2024-05-31', 120000, 20000, 2, 100000, 2", "'2024-06-30', 120000, 30000, 3, 90000, 2",
+                            "'2024-07-31', 120000, 40000, 4, 80000, 2"})
+             + u',' + accrualRows("'R003', 'N3', 'NASABAH 3', 'JL. 3', '2024-01-20', '2024-02-01', 12, '2025-01-31', 500000, '002', "
+                                  "'R003L', 0, 500000, 0",
+                                  {"'2024-01-20', 30000, 0, 0, 30000, 1", "'2024-02-29', 30000, 30000, 1, 0, 1"})
+             + u',' + accrualRows("'R004', 'N4', 'NASABAH 4', 'JL. 4', '2024-05-15', '2024-01-15', 3, '2024-04-15', 2000000, '010', "
+                                  "'R004L', 20000, 2000000, 1",
+                                  {"'2024-05-15', 60000, 0, 0, 60000, 1", "'2024-05-31', 60000, 5000, 1, 55000, 2",
+                                   "'2024-06-30', 60000, 10000, 2, 50000, 2"})
+             + u',' + accrualRows("'R009', 'N9', 'NASABAH 9', 'JL. 9', '2024-07-10', '2024-03-01', 12, '2025-03-01', 500000, '001', "
+                                  "'R009L', 0, 500000, 0",
+                                  {"'2024-07-10', 40000, 0, 0, 40000, 1"}));
         // An entitled head-office user of group IT (the designer's), a
         // branch's reporter, and a teller of the cash office 002.
         exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
                             "('kepala', '83', 'KEPALA BAGIAN', '0', 'IT', '001', ''), "
                             "('pelapor', '82', 'PELAPOR CABANG', '0', 'OPERASIONAL', '010', ''), "
                             "('kaspasar', '85', 'KAS PASAR', '0', 'CS', '001', '')"));
+    }
+    // One loan's accrual rows: its fixed columns, then per accrual date the
+    // date and its figures.
+    static QString accrualRows(const char* loan, std::initializer_list<const char*> dates)
+    {
+        QStringList rows;
+        for (const char* d : dates) {
+            const QString date = QString::fromLatin1(d).section(u',', 0, 0);
+            const QString figures = QString::fromLatin1(d).section(u',', 1);
+            rows << QStringLiteral("(%1, %2,%3)").arg(date, QString::fromLatin1(loan), figures);
+        }
+        return rows.join(u',');
     }
     static void TearDownTestSuite() { clear(); }
     static void clear()
@@ -483,10 +507,13 @@ TEST_F(RestructuredReports, RestructuredOnePrintAndDesigner)
 // Both layouts print 15-digit amounts whole and the export reads back.
 TEST_F(RestructuredReports, RestructuredLayoutsPdfAndExport)
 {
-    exec(QStringLiteral(
-        "INSERT INTO $DB.kre_accru_kyd_restruktur (no_rekening, tgl_trans, my_kode_trans, jumlah, no_rekening_old, "
-        "jml_tunggakan_bunga_old, jml_baki_debet_old, kode_kantor) VALUES "
-        "('R007', '2024-06-20', '100', 123456789012345.67, 'R007L', 123456789012345.67, 123456789012345.67, '010')"));
+    exec(QStringLiteral("INSERT INTO $DB.kre_accru_kyd_restruktur (tgl_accru, no_rekening, nasabah_id, nama_nasabah, alamat, "
+                        "tgl_restrukturisasi, tgl_mulai, tenor, tgl_jt, jml_pinjaman, kode_kantor, no_rekening_old, "
+                        "jml_tunggakan_bunga_old, jml_baki_debet_old, grace_period, pbyd, pbyd_amr, pyad_count, saldo_pbyd, "
+                        "kolektibilitas) VALUES ")
+         + accrualRows("'R007', 'N7', 'NASABAH 7', 'JL. 7', '2024-06-20', '2024-05-01', 3, '2024-08-01', 600000, '010', 'R007L', "
+                       "123456789012345.67, 123456789012345.67, 0",
+                       {"'2024-06-20', 123456789012345.67, 0, 0, 123456789012345.67, 1"}));
     loginAs(kKepala);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
