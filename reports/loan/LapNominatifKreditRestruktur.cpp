@@ -46,7 +46,9 @@ ReportDeclaration RestructuredLoanReport::restructuredDeclaration(const char* fo
     c.tgl2Companion = true;
     c.outputs = Output::LayoutPrint | Output::Designer | Output::SheetExport;
     c.layoutPrintCaption = QStringLiteral("Cetak");
+    // The designer is group IT's alone, administrators outside it included.
     c.designerGroups = QStringLiteral("IT");
+    c.designerForAdmins = false;
     c.designerGathers = true;
     c.exportPrefix = QString::fromLatin1(exportPrefix);
     d.title = QStringLiteral("{area}{given:konsolidasi}");

@@ -94,7 +94,8 @@ protected:
         exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kd_cabang, kode_area) VALUES "
                             "('kepala', '83', 'KEPALA BAGIAN', '0', 'IT', '001', ''), "
                             "('pelapor', '82', 'PELAPOR CABANG', '0', 'OPERASIONAL', '010', ''), "
-                            "('kaspasar', '85', 'KAS PASAR', '0', 'CS', '001', '')"));
+                            "('kaspasar', '85', 'KAS PASAR', '0', 'CS', '001', ''), "
+                            "('adminakt', '86', 'ADMIN AKUNTANSI', '1', 'ACCOUNTING', '001', '')"));
     }
     // One loan's accrual rows: its fixed columns, then per accrual date the
     // date and its figures.
@@ -127,6 +128,7 @@ protected:
     static constexpr User kKepala{"kepala", "83", "001", "001"};
     static constexpr User kPelapor{"pelapor", "82", "010", "010"};
     static constexpr User kKasPasar{"kaspasar", "85", "002", "001"};
+    static constexpr User kAdminAkt{"adminakt", "86", "001", "001"};
     static void loginAs(const User& u) { ReportsDb::loginAs(u.login, u.id, u.office, u.branch); }
 
     // The list's row of the code; false when the list has none.
@@ -498,10 +500,18 @@ TEST_F(RestructuredReports, RestructuredOnePrintAndDesigner)
     EXPECT_FALSE(n.bt_cetak2->isEnabled());
     EXPECT_FALSE(n.bt_design->isEnabled());
 
-    // Not in group IT: no designer.
-    loginAs(kPelapor);
-    Tfr_LapAmortisasiPBYDKreditRestruktur other;
-    EXPECT_TRUE(other.bt_design->isHidden());
+    // Not in group IT, an administrator neither: no designer on either
+    // listing (the foreclosed assets' "Desain" is the administrators' too).
+    for (const User& u : {kPelapor, kAdminAkt}) {
+        SCOPED_TRACE(u.login);
+        loginAs(u);
+        Tfr_LapAmortisasiPBYDKreditRestruktur other;
+        EXPECT_TRUE(other.bt_design->isHidden());
+        Tfr_LapNominatifKreditRestruktur nominatif;
+        EXPECT_TRUE(nominatif.bt_design->isHidden());
+    }
+    Tfr_LapNominatifAYDA ayda;
+    EXPECT_FALSE(ayda.bt_design->isHidden());
 }
 
 // Both layouts print 15-digit amounts whole and the export reads back.
