@@ -660,16 +660,6 @@ BEGIN
              AND IF(p_cabang = v_pusat, d.kode_perk LIKE '112%', FIND_IN_SET(d.kode_perk, v_akun) > 0));
 END$$
 
--- Deferred interest of restructured loans: its listing belongs to a module
--- whose tables are not in this database yet, so it reads 0 until that
--- module replaces this function. (The loan-loss allowance figure,
--- PPAPDBGetSaldoNominatif, reads the daily snapshot:
--- zz_reports_loan_ppapdb.sql.)
-CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoNominatifPBYD(p_cabang VARCHAR(10), p_tgl DATE, p_flag INT)
-RETURNS DECIMAL(22,2)
-NO SQL
-RETURN 0$$
-
 -- The ledger balance at the end of the date of a ';'-list of GL accounts
 -- for the offices of a branch ("*" or empty: every office). An item with
 -- sub-accounts stands for every detail account under it; each line counts

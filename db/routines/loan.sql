@@ -718,9 +718,9 @@ MODIFIES SQL DATA
 CALL ${DbName}.sp_posting_jurnal_aka_kre(p_modul, p_kretrans_id)$$
 
 -- Queued by every disbursement ("KRR") for the runner: the deferred
--- interest of a restructured loan. This database keeps no restructuring
--- (its listing reads 0, KreGetSaldoNominatifPBYD), so there is nothing to
--- post yet; the module that brings restructuring replaces this body.
+-- interest of a restructured loan. Its rows (kre_accru_kyd_restruktur) are
+-- booked by the server's own job outside this program, so there is nothing
+-- to post here; the module that brings restructuring replaces this body.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_pyad_restruktur(p_modul VARCHAR(10), p_kretrans_id BIGINT)
 NO SQL
 BEGIN

@@ -273,7 +273,8 @@ QString ReportQuote(const QString& value) { return QuotedStr(value); }
 
 bool DesignerEntitled(const ReportConfig& config)
 {
-    return config.designerGroups == u"*" || IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, config.designerGroups);
+    return config.designerGroups == u"*" || (config.designerForAdmins && IsAdminUser(LoginUser))
+           || IsUserInGroup(LoginUser, config.designerGroups);
 }
 
 Tfr_ReportFrame::Tfr_ReportFrame(const ReportConfig& config, QWidget* parent)

@@ -195,6 +195,9 @@ struct ReportConfig {
     // Who sees the designer (and the layout print when layoutPrintEntitledOnly);
     // "*": every user.
     QString designerGroups = QStringLiteral("IT");
+    // Administrators see the designer whatever their group, unless the
+    // screen keeps it to its groups alone.
+    bool designerForAdmins = true;
     bool layoutPrintEntitledOnly = false;
     // The designer first gathers the rows as the layout print does (after
     // the same filters and dialogs), for a layout that needs its data to

@@ -1,5 +1,5 @@
 #pragma once
-// The registration of every loan report of the month end and of the
-// terminal states on the menu.
+// The registration of every loan report of the month end, of the
+// terminal states and of the restructured loans on the menu.
 
 void RegisterLoanReportCommands();

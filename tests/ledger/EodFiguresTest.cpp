@@ -10,6 +10,7 @@
 // Friday before a month-end weekend, for branch 001, branch 010 and "*".
 #include "core/LedgerBalances.h"
 #include "ledger/EodFigures.h"
+#include "ledger/rules/EodRules.h"
 #include "tests/ledger/EodFixture.h"
 #include "tests/support/BooksAgree.h"
 
@@ -269,6 +270,61 @@ TEST_F(EodFiguresFixture, ASourceReadsEachProductOnce)
     EXPECT_EQ(src.nominatif(EodRow::Tab), before);
     EXPECT_EQ(EodFigureSource(QStringLiteral("001"), QDate(2024, 3, 6), EodMode::Quick).nominatif(EodRow::Tab),
               before + Amount::fromInt(1000));
+}
+
+// The PBYD row: the remaining deferred income of the restructured loans of
+// the branch's offices, which is the branch total of the amortisation
+// listing's saldo_pbyd at the date (the listing's view read as the screen
+// reads it). With nothing booked in the ledger the row differs, and the
+// difference stops the closing only under VALIDASI_EOD_PBYD "YA".
+// Rows: K1 (001) 60,000 deferred on 1 Feb, 5,000 amortised on 29 Feb and
+// 5,000 on 31 Mar; K3 (002, of branch 001) 20,000 on 1 Mar; K2 (010)
+// 30,000 on 10 Jan, 10,000 amortised on 29 Feb; one row per loan and
+// accrual date, the listing taking each loan's latest by the date.
+TEST_F(EodFiguresFixture, PbydRowIsTheAmortisationListingsBranchTotal)
+{
+    run(QStringLiteral("INSERT IGNORE INTO {db}.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES "
+                       "('002', '001', 'KAS 002'), ('010', '010', 'CABANG 010')"));
+    run(QStringLiteral("INSERT INTO {db}.kre_accru_kyd_restruktur (tgl_accru, no_rekening, tgl_restrukturisasi, pbyd, pbyd_amr, "
+                       "pyad_count, saldo_pbyd, kode_kantor) VALUES "
+                       "('2024-02-01', 'K1', '2024-02-01', 60000, 0, 0, 60000, '001'), "
+                       "('2024-02-29', 'K1', '2024-02-01', 60000, 5000, 1, 55000, '001'), "
+                       "('2024-03-31', 'K1', '2024-02-01', 60000, 10000, 2, 50000, '001'), "
+                       "('2024-03-01', 'K3', '2024-03-01', 20000, 0, 0, 20000, '002'), "
+                       "('2024-01-10', 'K2', '2024-01-10', 30000, 0, 0, 30000, '010'), "
+                       "('2024-02-29', 'K2', '2024-01-10', 30000, 10000, 1, 20000, '010')"));
+    struct Expected {
+        const char* branch;
+        QDate date;
+        qint64 pbyd;
+    };
+    const Expected cases[] = {{"001", QDate(2024, 3, 6), 75000}, {"010", QDate(2024, 3, 6), 20000}, {"*", QDate(2024, 3, 6), 95000},
+                              {"001", QDate(2024, 2, 29), 55000}, {"001", QDate(2024, 1, 31), 0}, {"099", QDate(2024, 3, 6), 0}};
+    for (const Expected& c : cases) {
+        const QString branch = QString::fromLatin1(c.branch);
+        SCOPED_TRACE((branch + u' ' + c.date.toString(Qt::ISODate)).toStdString());
+        exec(QStringLiteral("SET @pv_tgl_akhir = %1").arg(SqlDate(c.date)));
+        const Amount listing = server(
+            QStringLiteral("SELECT COALESCE(SUM(v.saldo_pbyd), 0) FROM %1.vzent_amortisasi_kredit_restruktur v WHERE %2")
+                .arg(DbName, branch == u"*" ? QStringLiteral("1")
+                                            : QStringLiteral("v.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor "
+                                                             "WHERE kode_cabang = %2)")
+                                                  .arg(DbName, QuotedStr(branch))));
+        for (const EodMode mode : {EodMode::Quick, EodMode::Full}) {
+            const EodFigureSource src(branch, c.date, mode);
+            EXPECT_EQ(src.nominatif(EodRow::Pbyd), Amount::fromInt(c.pbyd));
+            EXPECT_EQ(src.nominatif(EodRow::Pbyd), listing);
+            // Nothing of it is in the ledger: the row differs by the whole
+            // figure, which blocks under "YA" only.
+            ledger::rules::EodFigures f;
+            f.nominatifOf(EodRow::Pbyd) = src.nominatif(EodRow::Pbyd);
+            f.neracaOf(EodRow::Pbyd) = src.neraca(EodRow::Pbyd);
+            EXPECT_EQ(f.neracaOf(EodRow::Pbyd), Amount());
+            EXPECT_TRUE(ledger::rules::OptionalRowPasses(QStringLiteral("TIDAK"), f.selisih(EodRow::Pbyd)));
+            EXPECT_EQ(ledger::rules::OptionalRowPasses(QStringLiteral("YA"), f.selisih(EodRow::Pbyd)), c.pbyd == 0);
+        }
+    }
+    run(QStringLiteral("DELETE FROM {db}.kre_accru_kyd_restruktur"));
 }
 
 }  // namespace
