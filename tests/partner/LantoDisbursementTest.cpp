@@ -25,7 +25,10 @@
 #include "tests/support/ProxiedMainConnection.h"
 
 #include <QItemSelectionModel>
+#include <algorithm>
+#include <atomic>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -598,6 +601,65 @@ TEST_F(LantoDisbursement, TheRunWritesWhatTheLoansOneByOneWrite)
     const QStringList batched = leftBehind();
     EXPECT_EQ(batched, alone);
     EXPECT_GT(batched.size(), before.size() + 20);
+    EXPECT_EQ(unbalanced(), QStringList());
+    expectNotaryFeesWithoutTheirLedger(2);
+}
+
+// Goal: two tellers running the same branch's disbursement at the same
+// moment (both ticked the loans before either saved) pay each loan once:
+// the second save of a loan waits for the first under its locks and is
+// refused by its guard, never a deadlock, whichever order each run takes.
+TEST_F(LantoDisbursement, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
+{
+    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 50000000 WHERE `user` IN ('tel1', 'tel2')").arg(DbName));
+    partner::LantoRun run;
+    std::vector<partner::LantoLoan> listedLoans;
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        ASSERT_TRUE(f.readRun(run, rupiah("5000000"), true));
+        for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
+            listedLoans.push_back(partner::LantoListedLoan(f.MyQKreditKolektif, r));
+    });
+    std::vector<QStringList> runs(2);
+    for (QStringList& scripts : runs) {
+        std::vector<partner::LantoLoan> loans = listedLoans;
+        for (const partner::LantoPrepared& p : partner::PrepareLantoBatch(run, loans, loan::SavingsReportCodes()))
+            if (!p.refusal)
+                scripts << p.script().join(QStringLiteral("\r\n"));
+    }
+    ASSERT_EQ(runs[0].size(), 2);
+    std::atomic<int> committed{0};
+    std::vector<QStringList> errors(2);
+    std::vector<std::thread> tellers;
+    for (int t = 0; t < 2; ++t)
+        tellers.emplace_back([&, t] {
+            zdb::SqlConnection c(QStringLiteral("teller%1").arg(t));
+            ztest::testDb().configure(c);
+            if (!c.connect())
+                return;
+            // The second teller's run takes the loans the other way round.
+            QStringList scripts = runs[size_t(t)];
+            if (t == 1)
+                std::reverse(scripts.begin(), scripts.end());
+            for (const QString& script : scripts) {
+                const zdb::ScriptResult r = zdb::runScript(c, script);
+                if (r.ok)
+                    ++committed;
+                else
+                    errors[size_t(t)] << r.error;
+            }
+            c.disconnect();
+        });
+    for (std::thread& t : tellers)
+        t.join();
+    EXPECT_EQ(committed.load(), 2);
+    for (const QStringList& e : errors)
+        for (const QString& error : e)
+            EXPECT_TRUE(error.contains(QStringLiteral("Go Live"))) << error.toStdString();
+    for (const QString& loan : {kAni, kDedi})
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='100' AND no_rekening=%2").arg(DbName, q(loan))),
+                  QStringLiteral("1"))
+            << loan.toStdString();
+    EXPECT_EQ(value(SE(QStringLiteral("SELECT COUNT(*) FROM $SE.prospek WHERE id IN (71, 72) AND status = 5"))), QStringLiteral("2"));
     EXPECT_EQ(unbalanced(), QStringList());
     expectNotaryFeesWithoutTheirLedger(2);
 }
