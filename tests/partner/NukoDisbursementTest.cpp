@@ -321,7 +321,8 @@ TEST_F(NukoDisbursement, AnActiveShareOfHundredWithoutEscrowIsOneTransferAcrossB
 // not stay behind, nor the job should it not have run yet. Method: the
 // cross-branch transfer of the case above, its job run (or not), then
 // DEDI's disbursement deleted through the browser's script; the queue is
-// run again and the transfer's journals and the books are read.
+// run again and the transfer's journals and the books are read; then DEDI
+// is disbursed again.
 class NukoDeletion : public NukoDisbursement, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(NukoDeletion, ADeletedDisbursementTakesItsTransfersJournalWithIt)
@@ -357,6 +358,18 @@ TEST_P(NukoDeletion, ADeletedDisbursementTakesItsTransfersJournalWithIt)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE modul_id_source = 'TAB'")), QStringLiteral("0"));
     EXPECT_EQ(unbalanced(), QStringList());
     ztest::expectBooksAgree(QStringLiteral("after the deletion"));
+
+    // The loan is listed again and disbursed once more, with its transfer:
+    // the stored balances follow the rows that are left and the new ones.
+    runAll();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.kretrans WHERE my_kode_trans = '100' AND no_rekening = %1").arg(q(kDedi))),
+              QStringLiteral("1"));
+    runJobs();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans IN ('204', '104')")), QStringLiteral("2"));
+    EXPECT_NE(balanceOf(kAktif), aktifBefore);
+    EXPECT_EQ(unbalanced(), QStringList());
+    ztest::expectBooksAgree(QStringLiteral("after the second disbursement"));
 }
 
 INSTANTIATE_TEST_SUITE_P(JobRanOrNot, NukoDeletion, ::testing::Bool(),
