@@ -594,6 +594,14 @@ const QString kEko = QStringLiteral("001.N56AZ");
 
 class NukoBatch : public NukoDisbursement {
 protected:
+    // What the run does after each batch's saves: the stored balances of
+    // the batch's loans and savings accounts set from their rows.
+    static void settleBatchBalances()
+    {
+        const zdb::ScriptResult r = zdb::runScript(
+            *MainConnection(), loan::BalancesFromRowsScript({kAni, kDedi, kEko}, {kAniSavings, kDediSavings}).join(QStringLiteral("\r\n")));
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+    }
     void SetUp() override
     {
         NukoDisbursement::SetUp();
@@ -758,6 +766,7 @@ TEST_F(NukoBatch, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
         });
     for (std::thread& t : tellers)
         t.join();
+    settleBatchBalances();
     EXPECT_EQ(committed.load(), 2);
     for (const QStringList& e : errors)
         for (const QString& error : e)
@@ -788,6 +797,7 @@ TEST_F(NukoBatch, LinesFailingWhileTheirTriggersStandAsideLeaveLaterLinesCounted
     ASSERT_FALSE(taken.isEmpty());
     exec(QStringLiteral("ALTER SEQUENCE %1.seq_next_id RESTART WITH %2").arg(DbName, taken));
     const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script().join(QStringLiteral("\r\n")));
+    settleBatchBalances();
     exec(QStringLiteral("ALTER SEQUENCE %1.seq_next_id RESTART WITH %2").arg(DbName, next));
     EXPECT_FALSE(dedi.ok);
     EXPECT_TRUE(dedi.error.contains(QStringLiteral("Duplicate entry"))) << dedi.error.toStdString();
@@ -817,6 +827,7 @@ TEST_P(NukoChangedMeanwhile, TheSaveRefusesTheLoanInsteadOfBookingStaleFigures)
     exec(QString::fromLatin1(GetParam().change).replace(QStringLiteral("$DB"), DbName));
     const zdb::ScriptResult ani = zdb::runScript(*MainConnection(), prepared[0].script().join(QStringLiteral("\r\n")));
     const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script().join(QStringLiteral("\r\n")));
+    settleBatchBalances();
     EXPECT_TRUE(dedi.ok) << dedi.error.toStdString();
     EXPECT_FALSE(ani.ok) << "booked: " << count(QStringLiteral("SELECT CONCAT_WS(' ', k.pokok, r.jml_pinjaman, r.status, r.verifikasi) "
                                                              "FROM $DB.kretrans k JOIN $DB.kredit r USING (no_rekening) WHERE "
@@ -846,6 +857,7 @@ TEST_F(NukoBatch, EachLoanCarriesTheTimeOfItsOwnSave)
     // The loans before DEDI's take their time to save.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script().join(QStringLiteral("\r\n")));
+    settleBatchBalances();
     ASSERT_TRUE(dedi.ok) << dedi.error.toStdString();
     // Seconds from the loan row's time to its journal's, written by the
     // server in the same transaction.
