@@ -299,6 +299,7 @@ inline void loadWriteOffAccounts()
 
 using ztest::RaceOutcome;
 using ztest::raceOnLoan;
+using ztest::runsAtOnce;
 
 class LoanMoneyTest : public savtest::SavingsTest {
 protected:

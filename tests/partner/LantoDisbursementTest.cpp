@@ -25,10 +25,7 @@
 #include "tests/support/ProxiedMainConnection.h"
 
 #include <QItemSelectionModel>
-#include <algorithm>
-#include <atomic>
 #include <iostream>
-#include <thread>
 
 namespace {
 
@@ -39,6 +36,7 @@ using loanmoney::q;
 using loanmoney::rupiah;
 using loanmoney::balanceOf;
 using loanmoney::raceOnLoan;
+using loanmoney::runsAtOnce;
 using loanmoney::insertLoan;
 using loanmoney::insertBills;
 using loanmoney::LoanRow;
@@ -635,35 +633,11 @@ TEST_F(LantoDisbursement, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
                 scripts << p.script().join(QStringLiteral("\r\n"));
     }
     ASSERT_EQ(runs[0].size(), 2);
-    std::atomic<int> committed{0};
-    std::vector<QStringList> errors(2);
-    std::vector<std::thread> tellers;
-    for (int t = 0; t < 2; ++t)
-        tellers.emplace_back([&, t] {
-            zdb::SqlConnection c(QStringLiteral("teller%1").arg(t));
-            ztest::testDb().configure(c);
-            if (!c.connect())
-                return;
-            // The second teller's run takes the loans the other way round.
-            QStringList scripts = runs[size_t(t)];
-            if (t == 1)
-                std::reverse(scripts.begin(), scripts.end());
-            for (const QString& script : scripts) {
-                const zdb::ScriptResult r = zdb::runScript(c, script);
-                if (r.ok)
-                    ++committed;
-                else
-                    errors[size_t(t)] << r.error;
-            }
-            c.disconnect();
-        });
-    for (std::thread& t : tellers)
-        t.join();
+    const RaceOutcome outcome = runsAtOnce(runs);
     settleBatchBalances();
-    EXPECT_EQ(committed.load(), 2);
-    for (const QStringList& e : errors)
-        for (const QString& error : e)
-            EXPECT_TRUE(error.contains(QStringLiteral("Go Live"))) << error.toStdString();
+    EXPECT_EQ(outcome.committed, 2);
+    for (const QString& error : outcome.errors)
+        EXPECT_TRUE(error.contains(QStringLiteral("Go Live"))) << error.toStdString();
     for (const QString& loan : {kAni, kDedi})
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='100' AND no_rekening=%2").arg(DbName, q(loan))),
                   QStringLiteral("1"))

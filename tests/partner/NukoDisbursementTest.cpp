@@ -36,6 +36,7 @@ using loanmoney::LoanMoneyTest;
 using loanmoney::LoanRow;
 using loanmoney::q;
 using loanmoney::raceOnLoan;
+using loanmoney::runsAtOnce;
 using loanmoney::RaceOutcome;
 using loanmoney::rows;
 using loanmoney::rupiah;
@@ -742,35 +743,11 @@ TEST_F(NukoBatch, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
                 scripts << p.script().join(QStringLiteral("\r\n"));
     }
     ASSERT_EQ(runs[0].size(), 2);
-    std::atomic<int> committed{0};
-    std::vector<QStringList> errors(2);
-    std::vector<std::thread> tellers;
-    for (int t = 0; t < 2; ++t)
-        tellers.emplace_back([&, t] {
-            zdb::SqlConnection c(QStringLiteral("teller%1").arg(t));
-            ztest::testDb().configure(c);
-            if (!c.connect())
-                return;
-            // The second teller's run takes the loans the other way round.
-            QStringList scripts = runs[size_t(t)];
-            if (t == 1)
-                std::reverse(scripts.begin(), scripts.end());
-            for (const QString& script : scripts) {
-                const zdb::ScriptResult r = zdb::runScript(c, script);
-                if (r.ok)
-                    ++committed;
-                else
-                    errors[size_t(t)] << r.error;
-            }
-            c.disconnect();
-        });
-    for (std::thread& t : tellers)
-        t.join();
+    const RaceOutcome outcome = runsAtOnce(runs);
     settleBatchBalances();
-    EXPECT_EQ(committed.load(), 2);
-    for (const QStringList& e : errors)
-        for (const QString& error : e)
-            EXPECT_TRUE(error.contains(QStringLiteral("Go Live"))) << error.toStdString();
+    EXPECT_EQ(outcome.committed, 2);
+    for (const QString& error : outcome.errors)
+        EXPECT_TRUE(error.contains(QStringLiteral("Go Live"))) << error.toStdString();
     EXPECT_EQ(disbursements().size(), 2);
     EXPECT_EQ(jobs().size(), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='210'")), QStringLiteral("7"));

@@ -9,6 +9,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -61,6 +62,42 @@ inline RaceOutcome raceOnLoan(const QString& account, const QStringList& scripts
 {
     return raceHolding(QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening=%2 FOR UPDATE").arg(DbName, QuotedStr(account)),
                        scripts);
+}
+
+// Two runs of one branch at the same moment, each a list of loan scripts
+// saved one after another on its own workstation; the second run takes
+// its loans the other way round, so that each waits on the other's locks.
+// How many saves committed, and the others' errors.
+inline RaceOutcome runsAtOnce(const std::vector<QStringList>& runs)
+{
+    std::atomic<int> committed{0};
+    std::vector<QStringList> errors(runs.size());
+    std::vector<std::thread> tellers;
+    for (size_t t = 0; t < runs.size(); ++t)
+        tellers.emplace_back([&, t] {
+            zdb::SqlConnection c(QStringLiteral("teller%1").arg(t));
+            testDb().configure(c);
+            if (!c.connect())
+                return;
+            QStringList scripts = runs[t];
+            if (t % 2 == 1)
+                std::reverse(scripts.begin(), scripts.end());
+            for (const QString& script : scripts) {
+                const zdb::ScriptResult r = zdb::runScript(c, script);
+                if (r.ok)
+                    ++committed;
+                else
+                    errors[t] << r.error;
+            }
+            c.disconnect();
+        });
+    for (std::thread& t : tellers)
+        t.join();
+    RaceOutcome outcome;
+    outcome.committed = committed.load();
+    for (const QStringList& e : errors)
+        outcome.errors << e;
+    return outcome;
 }
 
 }  // namespace ztest
