@@ -55,12 +55,6 @@ void SaveListedLoans(RunFigures& f, const Phase& phase, Listed listed, Prepare p
                 if (outcome == SaveOutcome::Saved)
                     ++f.saved;
             }
-            phase(f.saveSeconds, f.saveTrips, [&] {
-                SaveAction save(QStringLiteral("bench"));
-                SaveOptions options;
-                options.errorFirst = true;
-                save.run(NewScript() + partner::BatchBalancesScript(loans), options);
-            });
         } catch (const zdb::DbError& e) {
             std::fprintf(stderr, "batch at %d: %s\n", start, qPrintable(e.message()));
         }

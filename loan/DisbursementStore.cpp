@@ -474,58 +474,11 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
                                     savingsAccounts, post.moreSavingsRows);
     if (!post.noticeRecipients.isEmpty())
         script << NoticeRowInsert(post.noticeSubject, post.noticeBody, post.noticeRecipients);
-    // The balances from the rows, in the same transaction (or for a whole
-    // batch after it): the savings balance is never moved by hand.
-    if (post.balancesAfterBatch)
-        return script;
+    // The balances from the rows, in the same transaction: the savings
+    // balance is never moved by hand.
     script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
     for (const QString& s : savingsAccounts)
         script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(s));
-    return script;
-}
-
-QStringList BalancesFromRowsScript(const QStringList& loans, const QStringList& savings)
-{
-    auto keys = [](QStringList accounts) {
-        accounts.removeAll(QString());
-        accounts.removeDuplicates();
-        accounts.sort();
-        QStringList quoted;
-        for (const QString& a : accounts)
-            quoted << QuotedStr(a);
-        return quoted.join(QStringLiteral(", "));
-    };
-    const QString loanKeys = keys(loans);
-    const QString savingsKeys = keys(savings);
-    QStringList script;
-    if (!loanKeys.isEmpty())
-        script << QStringLiteral("SELECT COUNT(*) INTO @zentara_kunci FROM %1.kredit FORCE INDEX (PRIMARY) WHERE no_rekening IN (%2) "
-                                 "FOR UPDATE;")
-                      .arg(DbName, loanKeys);
-    if (!savingsKeys.isEmpty())
-        script << QStringLiteral("SELECT COUNT(*) INTO @zentara_kunci FROM %1.tabung FORCE INDEX (PRIMARY) WHERE no_rekening IN (%2) "
-                                 "FOR UPDATE;")
-                      .arg(DbName, savingsKeys);
-    // The sums as sp_KreSetSaldoAkhir and TabGetSaldoAkhir take them; an
-    // account without rows gets 0.
-    if (!loanKeys.isEmpty())
-        script << QStringLiteral(
-                      "UPDATE %1.kredit k LEFT JOIN (SELECT no_rekening, SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok WHEN "
-                      "my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END) AS pokok, SUM(CASE FLOOR(my_kode_trans / 100) WHEN 8 THEN pokok "
-                      "WHEN 9 THEN -pokok ELSE 0 END) AS debius, SUM(IF(FLOOR(my_kode_trans / 100) = 7, pokok * CASE WHEN kode_trans = "
-                      "'385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END, 0)) AS ayda_pokok, "
-                      "SUM(IF(FLOOR(my_kode_trans / 100) = 7, bunga * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', "
-                      "'710', '711') THEN -1 ELSE 0 END, 0)) AS ayda_bunga FROM %1.kretrans FORCE INDEX (ix_rekening_tgl) WHERE "
-                      "no_rekening IN (%2) GROUP BY no_rekening) s ON s.no_rekening = k.no_rekening SET k.saldo_akhir = "
-                      "IFNULL(s.pokok, 0), k.saldo_akhir_debius = IFNULL(s.debius, 0), k.saldo_akhir_ayda_pokok = IFNULL(s.ayda_pokok, "
-                      "0), k.saldo_akhir_ayda_bunga = IFNULL(s.ayda_bunga, 0) WHERE k.no_rekening IN (%2);")
-                      .arg(DbName, loanKeys);
-    if (!savingsKeys.isEmpty())
-        script << QStringLiteral("UPDATE %1.tabung b LEFT JOIN (SELECT no_rekening, SUM(CASE my_kode_trans WHEN '100' THEN pokok WHEN "
-                                 "'200' THEN -pokok ELSE 0 END) AS saldo FROM %1.tabtrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening IN "
-                                 "(%2) GROUP BY no_rekening) s ON s.no_rekening = b.no_rekening SET b.saldo_akhir = IFNULL(s.saldo, 0) "
-                                 "WHERE b.no_rekening IN (%2);")
-                      .arg(DbName, savingsKeys);
     return script;
 }
 

@@ -110,10 +110,6 @@ struct DisbursementPost {
     // same statement where their columns allow; their accounts' balances
     // are the caller's to recompute.
     std::vector<savings::rules::TabtransRow> moreSavingsRows;
-    // A run of many loans sets the loan's and its savings accounts' stored
-    // balances from their rows once per batch (BalancesFromRowsScript),
-    // after the batch's loans are committed, instead of in each loan's save.
-    bool balancesAfterBatch = false;
     // Placements (aba) the caller's rows move, locked with the accounts.
     QStringList placements;
     QString blockUser;                    // LoginUser, for the hold row
@@ -182,13 +178,6 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
 // read once for a run.
 using SandiOf = std::function<QString(const QString&)>;
 SandiOf SavingsReportCodes();
-
-// The stored balances of a batch's loans and savings accounts set from
-// their rows, as sp_KreSetSaldoAkhir and sp_TabSetSaldoAkhir set one
-// account's: one statement per table for the whole batch, their rows
-// locked first in the posting lock order (loans, then savings accounts).
-// Empty without accounts.
-QStringList BalancesFromRowsScript(const QStringList& loans, const QStringList& savings);
 
 // A loan's script as one compound statement (its comment lines before it):
 // the same statements in the same transaction, but one statement and one

@@ -3,8 +3,6 @@
 // already read; the branch's inter-office account and every account the
 // batch's journals book to are asked about once, each loan is checked, and
 // the identifiers of the loans not refused are drawn in one round trip.
-// The loans' saves leave the stored balances to the batch: once its loans
-// are saved, BatchBalancesScript sets them from the rows in one transaction.
 
 #include "loan/DisbursementStore.h"
 
@@ -25,19 +23,6 @@ struct DisbursementPrepared {
     std::function<QStringList()> script;
 };
 
-// The balances of a batch's loans and their own savings accounts, refused
-// and given-up loans included (their rows decide either way).
-template <class Loan>
-QStringList BatchBalancesScript(const std::vector<Loan>& loans)
-{
-    QStringList kredit, tabungan;
-    for (const Loan& l : loans) {
-        kredit << l.no_rekening;
-        tabungan << l.norek_tabungan;
-    }
-    return loan::BalancesFromRowsScript(kredit, tabungan);
-}
-
 // For a run and a loan: `accountsOf` adds the accounts it books to,
 // `refusal` checks it against the chart, `needed` counts the identifiers
 // of its script beside the loan row's and `script` writes it from the
@@ -47,7 +32,6 @@ std::vector<DisbursementPrepared> PrepareDisbursementBatch(const Run& run, const
                                                            Refusal refusal, Needed needed, Script script)
 {
     Run batchRun = run;
-    batchRun.balancesAfterBatch = true;
     batchRun.interOffice = loan::RememberedInterOffice(run.interOffice);
     loan::DetailAccounts chart;
     QStringList accounts;

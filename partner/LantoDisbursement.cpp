@@ -230,7 +230,6 @@ loan::DisbursementPost lantoPost(const LantoRun& run, const LantoLoan& loan, con
     post.lockLive = true;
     post.jml_pinjaman = loan.jml_pinjaman;
     post.asListed = true;
-    post.balancesAfterBatch = run.balancesAfterBatch;
     if (run.verified && !posting.placements.empty())
         post.placements << run.aba_rekening;
     return post;
@@ -339,7 +338,7 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
     // The savings balance once every withdrawal is written (also when the
     // disbursement wrote no credit row of its own to recompute it).
     const QString balance = QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
-    if (!run.balancesAfterBatch && !script.contains(balance))
+    if (!script.contains(balance))
         script << balance;
     return loan::AsOneStatement(script);
 }

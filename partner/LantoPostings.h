@@ -44,9 +44,6 @@ struct LantoRun {
     QString transit;            // KODE_PERK_RAB_TABUNGAN
     QString otorisasi;          // the approver; empty without an approval
     Amount jml_pencairan;       // the run's total
-    // Set by the batch: the stored balances are set once after the batch's
-    // saves (loan::BalancesFromRowsScript), not in each loan's.
-    bool balancesAfterBatch = false;
     std::function<QString(const QString& branch, const QString& defaultAccount)> interOffice;
 };
 

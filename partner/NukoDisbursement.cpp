@@ -359,7 +359,6 @@ loan::DisbursementPost nukoPost(const NukoRun& run, const NukoLoan& loan, const 
     post.lockLive = true;
     post.jml_pinjaman = loan.amounts.jml_pinjaman;
     post.asListed = true;
-    post.balancesAfterBatch = run.balancesAfterBatch;
     return post;
 }
 
@@ -466,7 +465,7 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan, con
                       .arg(DbName, insurance.join(QStringLiteral(", ")));
     // The borrower's balance once every withdrawal is written (also when
     // the disbursement wrote no credit row of its own to recompute it).
-    if (!run.balancesAfterBatch && (!posting.transfers.empty() || !posting.fees.empty())) {
+    if (!posting.transfers.empty() || !posting.fees.empty()) {
         const QString balance = QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
         if (!script.contains(balance))
             script << balance;

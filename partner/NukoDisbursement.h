@@ -42,9 +42,6 @@ struct NukoRun {
     QString no_rek_coa_d;       // the loans' principal account
     QString otorisasi;          // the approver; empty without an approval
     Amount jml_pencairan;       // the run's total
-    // Set by the batch: the stored balances are set once after the batch's
-    // saves (loan::BalancesFromRowsScript), not in each loan's.
-    bool balancesAfterBatch = false;
     std::function<QString(const QString& branch, const QString& defaultAccount)> interOffice;
 };
 

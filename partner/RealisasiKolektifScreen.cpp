@@ -320,16 +320,6 @@ void Tfr_RealisasiKolektifScreen::saveLoan(const QStringList& script, const QStr
     }
 }
 
-void Tfr_RealisasiKolektifScreen::saveBalances(const QStringList& script)
-{
-    if (script.isEmpty())
-        return;
-    SaveAction save(objectName());
-    SaveOptions options;
-    options.errorFirst = true;
-    save.run(NewScript() + script, options);
-}
-
 void Tfr_RealisasiKolektifScreen::finishRun(int committed, const QStringList& givenUp, const QStringList& unknown,
                                             const Amount& total, bool listFailures)
 {

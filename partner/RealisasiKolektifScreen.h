@@ -152,12 +152,8 @@ protected:
                              loans[i].jml_angsuran, committed, givenUp, unknown);
                 QApplication::processEvents();
             }
-            // The batch's stored balances from its rows, once for all its
-            // loans, after their saves (the run's recomputation, per batch).
-            saveBalances(partner::BatchBalancesScript(loans));
         }
     }
-    void saveBalances(const QStringList& script);
     // The list again, the buttons for what is left, and the outcome shown;
     // with listFailures the loans given up are listed once more.
     void finishRun(int committed, const QStringList& givenUp, const QStringList& unknown, const Amount& total,

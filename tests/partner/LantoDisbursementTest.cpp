@@ -54,14 +54,6 @@ const QString kDediSavings = QStringLiteral("010.000201");
 
 class LantoDisbursement : public LoanMoneyTest {
 protected:
-    // What the run does after each batch's saves: the stored balances of
-    // the batch's loans and savings accounts set from their rows.
-    static void settleBatchBalances()
-    {
-        const zdb::ScriptResult r = zdb::runScript(
-            *MainConnection(), loan::BalancesFromRowsScript({kAni, kDedi}, {kAniSavings, kDediSavings}).join(QStringLiteral("\r\n")));
-        EXPECT_TRUE(r.ok) << r.error.toStdString();
-    }
     static void SetUpTestSuite()
     {
         LoanMoneyTest::SetUpTestSuite();
@@ -634,7 +626,6 @@ TEST_F(LantoDisbursement, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
     }
     ASSERT_EQ(runs[0].size(), 2);
     const RaceOutcome outcome = runsAtOnce(runs);
-    settleBatchBalances();
     EXPECT_EQ(outcome.committed, 2);
     for (const QString& error : outcome.errors)
         EXPECT_TRUE(error.contains(QStringLiteral("Go Live"))) << error.toStdString();
@@ -674,7 +665,6 @@ TEST_P(LantoChangedBeforeSave, TheSaveRefusesTheLoanInsteadOfBookingStaleFigures
     exec(QString::fromLatin1(GetParam().change).replace(QStringLiteral("$DB"), DbName).replace(QStringLiteral("$ANI"), q(kAni)));
     const zdb::ScriptResult ani = zdb::runScript(*MainConnection(), prepared[0].script().join(QStringLiteral("\r\n")));
     const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[1].script().join(QStringLiteral("\r\n")));
-    settleBatchBalances();
     EXPECT_TRUE(dedi.ok) << dedi.error.toStdString();
     EXPECT_FALSE(ani.ok) << "booked: "
                          << value(QStringLiteral("SELECT CONCAT_WS(' ', k.pokok, r.jml_pinjaman, r.status) FROM %1.kretrans k JOIN "

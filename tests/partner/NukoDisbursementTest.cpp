@@ -595,14 +595,6 @@ const QString kEko = QStringLiteral("001.N56AZ");
 
 class NukoBatch : public NukoDisbursement {
 protected:
-    // What the run does after each batch's saves: the stored balances of
-    // the batch's loans and savings accounts set from their rows.
-    static void settleBatchBalances()
-    {
-        const zdb::ScriptResult r = zdb::runScript(
-            *MainConnection(), loan::BalancesFromRowsScript({kAni, kDedi, kEko}, {kAniSavings, kDediSavings}).join(QStringLiteral("\r\n")));
-        EXPECT_TRUE(r.ok) << r.error.toStdString();
-    }
     void SetUp() override
     {
         NukoDisbursement::SetUp();
@@ -744,7 +736,6 @@ TEST_F(NukoBatch, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
     }
     ASSERT_EQ(runs[0].size(), 2);
     const RaceOutcome outcome = runsAtOnce(runs);
-    settleBatchBalances();
     EXPECT_EQ(outcome.committed, 2);
     for (const QString& error : outcome.errors)
         EXPECT_TRUE(error.contains(QStringLiteral("Go Live"))) << error.toStdString();
@@ -774,7 +765,6 @@ TEST_F(NukoBatch, LinesFailingWhileTheirTriggersStandAsideLeaveLaterLinesCounted
     ASSERT_FALSE(taken.isEmpty());
     exec(QStringLiteral("ALTER SEQUENCE %1.seq_next_id RESTART WITH %2").arg(DbName, taken));
     const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script().join(QStringLiteral("\r\n")));
-    settleBatchBalances();
     exec(QStringLiteral("ALTER SEQUENCE %1.seq_next_id RESTART WITH %2").arg(DbName, next));
     EXPECT_FALSE(dedi.ok);
     EXPECT_TRUE(dedi.error.contains(QStringLiteral("Duplicate entry"))) << dedi.error.toStdString();
@@ -804,7 +794,6 @@ TEST_P(NukoChangedMeanwhile, TheSaveRefusesTheLoanInsteadOfBookingStaleFigures)
     exec(QString::fromLatin1(GetParam().change).replace(QStringLiteral("$DB"), DbName));
     const zdb::ScriptResult ani = zdb::runScript(*MainConnection(), prepared[0].script().join(QStringLiteral("\r\n")));
     const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script().join(QStringLiteral("\r\n")));
-    settleBatchBalances();
     EXPECT_TRUE(dedi.ok) << dedi.error.toStdString();
     EXPECT_FALSE(ani.ok) << "booked: " << count(QStringLiteral("SELECT CONCAT_WS(' ', k.pokok, r.jml_pinjaman, r.status, r.verifikasi) "
                                                              "FROM $DB.kretrans k JOIN $DB.kredit r USING (no_rekening) WHERE "
@@ -834,7 +823,6 @@ TEST_F(NukoBatch, EachLoanCarriesTheTimeOfItsOwnSave)
     // The loans before DEDI's take their time to save.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const zdb::ScriptResult dedi = zdb::runScript(*MainConnection(), prepared[2].script().join(QStringLiteral("\r\n")));
-    settleBatchBalances();
     ASSERT_TRUE(dedi.ok) << dedi.error.toStdString();
     // Seconds from the loan row's time to its journal's, written by the
     // server in the same transaction.
