@@ -638,6 +638,65 @@ TEST_F(LantoDisbursement, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
     expectNotaryFeesWithoutTheirLedger(2);
 }
 
+// Goal: a loan whose save fails at its last statements (everything but the
+// prospect's new status and the balance written) leaves nothing behind:
+// no loan transaction, savings, journal, insurance or placement row, its
+// prospect still booked and its savings balance unchanged, while the loan
+// before it stays paid; the loan is named among those not saved, and a
+// later run pays it once. Method: the partner's prospect of DEDI refuses
+// its disbursed status (a trigger of the partner's schema), the retry is
+// declined; the trigger dropped, the run again.
+TEST_F(LantoDisbursement, ALoanFailingAtItsLastStatementsLeavesNothingAndTheRunGoesOn)
+{
+    exec(SE(QStringLiteral("CREATE TRIGGER $SE.uji_tolak_prospek BEFORE UPDATE ON $SE.prospek FOR EACH ROW IF NEW.id = 72 AND "
+                           "NEW.status = 5 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Prospek 72 ditolak mitra'; END IF")));
+    struct DropTrigger {
+        ~DropTrigger() { exec(SE(QStringLiteral("DROP TRIGGER IF EXISTS $SE.uji_tolak_prospek"))); }
+    } dropTrigger;
+    const Amount dediBefore = balanceOf(kDediSavings);
+    // DEDI's rows, and the placement rows and journals of no loan
+    // transaction (his, had they stayed without it).
+    auto dediRows = [] {
+        return value(QStringLiteral("SELECT CONCAT_WS(' ', (SELECT COUNT(*) FROM %1.tabtrans WHERE no_rekening = %2 AND modul_id_source = "
+                                    "'KRE'), (SELECT COUNT(*) FROM %1.asstrans WHERE no_rekening = %3), (SELECT COUNT(*) FROM "
+                                    "%1.kre_accru_kyd WHERE no_rekening = %3), (SELECT COUNT(*) FROM %1.abatrans a WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM %1.kretrans k WHERE k.kretrans_id = a.trans_id_source)), (SELECT COUNT(*) FROM "
+                                    "%1.transaksi_master m WHERE m.modul_id_source = 'KRE' AND NOT EXISTS (SELECT 1 FROM %1.kretrans k "
+                                    "WHERE k.kretrans_id = m.trans_id_source)))")
+                         .arg(DbName, q(kDediSavings), q(kDedi)));
+    };
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        f.no_kuitansi->setText(QStringLiteral("LNT-001"));
+        answers.nextQuestion(true);   // the confirmation (runAll's)
+        answers.nextQuestion(false);  // DEDI's retry
+        f.DBGrid1->selectAll();
+        loantest::click(f, "bt_proses");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Prospek 72 ditolak mitra"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1\r\nTidak tersimpan : 1\r\n") + kDedi))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(disbursements(), (QStringList{QStringLiteral("001.L71 3000000.00 30000.00 20000.00 25000.00 50000.00 001.000103 1")}));
+    EXPECT_EQ(dediRows(), QStringLiteral("0 0 0 0 0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("2"));
+    EXPECT_EQ(balanceOf(kDediSavings), dediBefore);
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName)),
+              QStringLiteral("-500000.00"));
+    EXPECT_EQ(rows(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id IN (71, 72) ORDER BY id"))),
+              (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
+    EXPECT_EQ(unbalanced(), QStringList());
+    expectNotaryFeesWithoutTheirLedger(1);
+    ztest::expectBooksAgree(QStringLiteral("after DEDI's failed save"));
+    answers.clear();
+
+    exec(SE(QStringLiteral("DROP TRIGGER $SE.uji_tolak_prospek")));
+    disburseOne(kDedi);
+    EXPECT_EQ(disbursements().size(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("4"));
+    EXPECT_EQ(balanceOf(kDediSavings), dediBefore + rupiah("2000000") + rupiah("25000") - rupiah("650000"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    expectNotaryFeesWithoutTheirLedger(2);
+}
+
 // Goal: a loan another teller changes between the batch's read and its
 // save is refused by its save, not booked with the figures read before:
 // its plafond lowered, or the loan closed. The other loan is paid.
