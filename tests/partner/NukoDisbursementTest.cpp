@@ -368,7 +368,9 @@ TEST_P(NukoDeletion, ADeletedDisbursementTakesItsTransfersJournalWithIt)
               QStringLiteral("1"));
     runJobs();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans IN ('204', '104')")), QStringLiteral("2"));
-    EXPECT_NE(balanceOf(kAktif), aktifBefore);
+    EXPECT_EQ(balanceOf(kAktif), aktifBefore + rupiah("1940000"));
+    EXPECT_EQ(balanceOf(kDediSavings), dediBefore + rupiah("2000000") - rupiah("1940000") - rupiah("75000"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE modul_id_source = 'TAB'")), QStringLiteral("2"));
     EXPECT_EQ(unbalanced(), QStringList());
     ztest::expectBooksAgree(QStringLiteral("after the second disbursement"));
 }
