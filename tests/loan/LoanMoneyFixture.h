@@ -300,6 +300,8 @@ inline void loadWriteOffAccounts()
 using ztest::RaceOutcome;
 using ztest::raceOnLoan;
 using ztest::runsAtOnce;
+using ztest::twoRunsOf;
+using ztest::expectEachLoanPaidOnce;
 
 class LoanMoneyTest : public savtest::SavingsTest {
 protected:

@@ -37,6 +37,8 @@ using loanmoney::rupiah;
 using loanmoney::balanceOf;
 using loanmoney::raceOnLoan;
 using loanmoney::runsAtOnce;
+using loanmoney::twoRunsOf;
+using loanmoney::expectEachLoanPaidOnce;
 using loanmoney::insertLoan;
 using loanmoney::insertBills;
 using loanmoney::LoanRow;
@@ -158,6 +160,18 @@ protected:
         });
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
         answers.clear();
+    }
+
+    // The run as the screen reads it for every listed loan (the tellers'
+    // limits above its total), and the listed loans.
+    void listedRun(partner::LantoRun& run, std::vector<partner::LantoLoan>& loans)
+    {
+        exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 50000000 WHERE `user` IN ('tel1', 'tel2')").arg(DbName));
+        open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+            ASSERT_TRUE(f.readRun(run, rupiah("5000000"), true));
+            for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
+                loans.push_back(partner::LantoListedLoan(f.MyQKreditKolektif, r));
+        });
     }
 
     static QStringList disbursements()
@@ -609,26 +623,15 @@ TEST_F(LantoDisbursement, TheRunWritesWhatTheLoansOneByOneWrite)
 // refused by its guard, never a deadlock, whichever order each run takes.
 TEST_F(LantoDisbursement, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
 {
-    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 50000000 WHERE `user` IN ('tel1', 'tel2')").arg(DbName));
     partner::LantoRun run;
     std::vector<partner::LantoLoan> listedLoans;
-    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
-        ASSERT_TRUE(f.readRun(run, rupiah("5000000"), true));
-        for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
-            listedLoans.push_back(partner::LantoListedLoan(f.MyQKreditKolektif, r));
-    });
-    std::vector<QStringList> runs(2);
-    for (QStringList& scripts : runs) {
+    listedRun(run, listedLoans);
+    const std::vector<QStringList> runs = twoRunsOf([&] {
         std::vector<partner::LantoLoan> loans = listedLoans;
-        for (const partner::LantoPrepared& p : partner::PrepareLantoBatch(run, loans, loan::SavingsReportCodes()))
-            if (!p.refusal)
-                scripts << p.script().join(QStringLiteral("\r\n"));
-    }
+        return partner::PrepareLantoBatch(run, loans, loan::SavingsReportCodes());
+    });
     ASSERT_EQ(runs[0].size(), 2);
-    const RaceOutcome outcome = runsAtOnce(runs);
-    EXPECT_EQ(outcome.committed, 2);
-    for (const QString& error : outcome.errors)
-        EXPECT_TRUE(error.contains(QStringLiteral("Go Live"))) << error.toStdString();
+    expectEachLoanPaidOnce(runsAtOnce(runs), 2);
     for (const QString& loan : {kAni, kDedi})
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='100' AND no_rekening=%2").arg(DbName, q(loan))),
                   QStringLiteral("1"))
@@ -708,14 +711,9 @@ class LantoChangedBeforeSave : public LantoDisbursement, public ::testing::WithP
 
 TEST_P(LantoChangedBeforeSave, TheSaveRefusesTheLoanInsteadOfBookingStaleFigures)
 {
-    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 50000000 WHERE `user` IN ('tel1', 'tel2')").arg(DbName));
     partner::LantoRun run;
     std::vector<partner::LantoLoan> loans;
-    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
-        ASSERT_TRUE(f.readRun(run, rupiah("5000000"), true));
-        for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
-            loans.push_back(partner::LantoListedLoan(f.MyQKreditKolektif, r));
-    });
+    listedRun(run, loans);
     const std::vector<partner::LantoPrepared> prepared = partner::PrepareLantoBatch(run, loans, loan::SavingsReportCodes());
     ASSERT_EQ(prepared.size(), 2u);
     ASSERT_EQ(loans[0].no_rekening, kAni);

@@ -37,6 +37,8 @@ using loanmoney::LoanRow;
 using loanmoney::q;
 using loanmoney::raceOnLoan;
 using loanmoney::runsAtOnce;
+using loanmoney::twoRunsOf;
+using loanmoney::expectEachLoanPaidOnce;
 using loanmoney::RaceOutcome;
 using loanmoney::rows;
 using loanmoney::rupiah;
@@ -729,18 +731,12 @@ TEST_F(NukoBatch, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
     listedRun(run, listedLoans);
     const loan::SandiOf sandiOf = loan::SavingsReportCodes();
     QHash<QString, QHash<QString, QString>> integrations;
-    std::vector<QStringList> runs(2);
-    for (QStringList& scripts : runs) {
+    const std::vector<QStringList> runs = twoRunsOf([&] {
         std::vector<partner::NukoLoan> loans = listedLoans;
-        for (const partner::NukoPrepared& p : partner::PrepareNukoBatch(run, loans, integrations, sandiOf))
-            if (!p.refusal)
-                scripts << p.script().join(QStringLiteral("\r\n"));
-    }
+        return partner::PrepareNukoBatch(run, loans, integrations, sandiOf);
+    });
     ASSERT_EQ(runs[0].size(), 2);
-    const RaceOutcome outcome = runsAtOnce(runs);
-    EXPECT_EQ(outcome.committed, 2);
-    for (const QString& error : outcome.errors)
-        EXPECT_TRUE(error.contains(QStringLiteral("Go Live"))) << error.toStdString();
+    expectEachLoanPaidOnce(runsAtOnce(runs), 2);
     EXPECT_EQ(disbursements().size(), 2);
     EXPECT_EQ(jobs().size(), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='210'")), QStringLiteral("7"));

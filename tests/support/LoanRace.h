@@ -64,6 +64,20 @@ inline RaceOutcome raceOnLoan(const QString& account, const QStringList& scripts
                        scripts);
 }
 
+// The loan scripts of two runs of one branch readied at the same moment
+// (both tellers ticked the loans before either saved): `prepare` readies
+// one run's batch, whose loans not refused each give their script.
+template <class Prepare>
+std::vector<QStringList> twoRunsOf(Prepare prepare)
+{
+    std::vector<QStringList> runs(2);
+    for (QStringList& scripts : runs)
+        for (const auto& p : prepare())
+            if (!p.refusal)
+                scripts << p.script().join(QStringLiteral("\r\n"));
+    return runs;
+}
+
 // Two runs of one branch at the same moment, each a list of loan scripts
 // saved one after another on its own workstation; the second run takes
 // its loans the other way round, so that each waits on the other's locks.
@@ -98,6 +112,15 @@ inline RaceOutcome runsAtOnce(const std::vector<QStringList>& runs)
     for (const QStringList& e : errors)
         outcome.errors << e;
     return outcome;
+}
+
+// Two runs of `loans` loans at once paid each loan once: every second save
+// of a loan was refused by its guard.
+inline void expectEachLoanPaidOnce(const RaceOutcome& outcome, int loans)
+{
+    EXPECT_EQ(outcome.committed, loans);
+    for (const QString& error : outcome.errors)
+        EXPECT_TRUE(error.contains(QStringLiteral("Go Live"))) << error.toStdString();
 }
 
 }  // namespace ztest
