@@ -482,4 +482,26 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
     return script;
 }
 
+QStringList AsOneStatement(const QStringList& script)
+{
+    static const QString outer = QStringLiteral("BEGIN NOT ATOMIC");
+    QStringList out, body;
+    for (const QString& line : script) {
+        const QString s = line.trimmed();
+        if (s.isEmpty())
+            continue;
+        if (s.startsWith(u'#')) {
+            out << s;
+            continue;
+        }
+        QString statement = s.startsWith(outer, Qt::CaseInsensitive) ? QStringLiteral("BEGIN") + s.mid(outer.size()) : s;
+        if (!statement.endsWith(u';'))
+            statement += u';';
+        body << statement;
+    }
+    if (!body.isEmpty())
+        out << outer + u'\n' + body.join(u'\n') + QStringLiteral("\nEND;");
+    return out;
+}
+
 }  // namespace loan

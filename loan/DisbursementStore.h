@@ -179,4 +179,11 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
 using SandiOf = std::function<QString(const QString&)>;
 SandiOf SavingsReportCodes();
 
+// A loan's script as one compound statement (its comment lines before it):
+// the same statements in the same transaction, but one statement and one
+// reply for the server and the client instead of one per row kind, which
+// is most of a batch run's time per loan. A block inside it loses its own
+// NOT ATOMIC (only the outermost block carries it).
+QStringList AsOneStatement(const QStringList& script);
+
 }  // namespace loan

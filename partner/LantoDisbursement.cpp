@@ -305,7 +305,7 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
     script.insert(guard >= 0 ? guard + 1 : script.size(),
                   QStringLiteral("CALL %1.sp_lanto_ambil_prospek(%2, 6);").arg(DbName).arg(loan.prospek_id));
     if (!run.verified)
-        return script;
+        return loan::AsOneStatement(script);
 
     // Text that comes from the customer's name is substituted last, so that
     // nothing in it is read as a placeholder.
@@ -340,7 +340,7 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
     const QString balance = QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
     if (!script.contains(balance))
         script << balance;
-    return script;
+    return loan::AsOneStatement(script);
 }
 
 std::vector<LantoPrepared> PrepareLantoBatch(const LantoRun& run, std::vector<LantoLoan>& loans, const loan::SandiOf& sandiOf)

@@ -392,7 +392,7 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan, con
     const int needed = loan::IdentifiersNeeded(post, sandiOf);
     const loan::DisbursementIds ids = take(needed + extraIds(posting));
     if (!run.verified)
-        return loan::DisbursementScript(post, ids, sandiOf);
+        return loan::AsOneStatement(loan::DisbursementScript(post, ids, sandiOf));
     int next = needed;
     auto nextId = [&ids, &next]() { return next < ids.rest.size() ? ids.rest[next++] : qint64(0); };
 
@@ -470,7 +470,7 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan, con
         if (!script.contains(balance))
             script << balance;
     }
-    return script;
+    return loan::AsOneStatement(script);
 }
 
 std::vector<NukoPrepared> PrepareNukoBatch(const NukoRun& run, std::vector<NukoLoan>& loans,

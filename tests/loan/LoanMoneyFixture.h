@@ -299,6 +299,9 @@ inline void loadWriteOffAccounts()
 
 using ztest::RaceOutcome;
 using ztest::raceOnLoan;
+using ztest::runsAtOnce;
+using ztest::twoRunsOf;
+using ztest::expectEachLoanPaidOnce;
 
 class LoanMoneyTest : public savtest::SavingsTest {
 protected:

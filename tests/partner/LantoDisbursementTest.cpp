@@ -36,6 +36,9 @@ using loanmoney::q;
 using loanmoney::rupiah;
 using loanmoney::balanceOf;
 using loanmoney::raceOnLoan;
+using loanmoney::runsAtOnce;
+using loanmoney::twoRunsOf;
+using loanmoney::expectEachLoanPaidOnce;
 using loanmoney::insertLoan;
 using loanmoney::insertBills;
 using loanmoney::LoanRow;
@@ -157,6 +160,18 @@ protected:
         });
         EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
         answers.clear();
+    }
+
+    // The run as the screen reads it for every listed loan (the tellers'
+    // limits above its total), and the listed loans.
+    void listedRun(partner::LantoRun& run, std::vector<partner::LantoLoan>& loans)
+    {
+        exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 50000000 WHERE `user` IN ('tel1', 'tel2')").arg(DbName));
+        open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+            ASSERT_TRUE(f.readRun(run, rupiah("5000000"), true));
+            for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
+                loans.push_back(partner::LantoListedLoan(f.MyQKreditKolektif, r));
+        });
     }
 
     static QStringList disbursements()
@@ -602,6 +617,89 @@ TEST_F(LantoDisbursement, TheRunWritesWhatTheLoansOneByOneWrite)
     expectNotaryFeesWithoutTheirLedger(2);
 }
 
+// Goal: two tellers running the same branch's disbursement at the same
+// moment (both ticked the loans before either saved) pay each loan once:
+// the second save of a loan waits for the first under its locks and is
+// refused by its guard, never a deadlock, whichever order each run takes.
+TEST_F(LantoDisbursement, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
+{
+    partner::LantoRun run;
+    std::vector<partner::LantoLoan> listedLoans;
+    listedRun(run, listedLoans);
+    const std::vector<QStringList> runs = twoRunsOf([&] {
+        std::vector<partner::LantoLoan> loans = listedLoans;
+        return partner::PrepareLantoBatch(run, loans, loan::SavingsReportCodes());
+    });
+    ASSERT_EQ(runs[0].size(), 2);
+    expectEachLoanPaidOnce(runsAtOnce(runs), 2);
+    for (const QString& loan : {kAni, kDedi})
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='100' AND no_rekening=%2").arg(DbName, q(loan))),
+                  QStringLiteral("1"))
+            << loan.toStdString();
+    EXPECT_EQ(value(SE(QStringLiteral("SELECT COUNT(*) FROM $SE.prospek WHERE id IN (71, 72) AND status = 5"))), QStringLiteral("2"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    expectNotaryFeesWithoutTheirLedger(2);
+}
+
+// Goal: a loan whose save fails at its last statements (everything but the
+// prospect's new status and the balance written) leaves nothing behind:
+// no loan transaction, savings, journal, insurance or placement row, its
+// prospect still booked and its savings balance unchanged, while the loan
+// before it stays paid; the loan is named among those not saved, and a
+// later run pays it once. Method: the partner's prospect of DEDI refuses
+// its disbursed status (a trigger of the partner's schema), the retry is
+// declined; the trigger dropped, the run again.
+TEST_F(LantoDisbursement, ALoanFailingAtItsLastStatementsLeavesNothingAndTheRunGoesOn)
+{
+    exec(SE(QStringLiteral("CREATE TRIGGER $SE.uji_tolak_prospek BEFORE UPDATE ON $SE.prospek FOR EACH ROW IF NEW.id = 72 AND "
+                           "NEW.status = 5 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Prospek 72 ditolak mitra'; END IF")));
+    struct DropTrigger {
+        ~DropTrigger() { exec(SE(QStringLiteral("DROP TRIGGER IF EXISTS $SE.uji_tolak_prospek"))); }
+    } dropTrigger;
+    const Amount dediBefore = balanceOf(kDediSavings);
+    // DEDI's rows, and the placement rows and journals of no loan
+    // transaction (his, had they stayed without it).
+    auto dediRows = [] {
+        return value(QStringLiteral("SELECT CONCAT_WS(' ', (SELECT COUNT(*) FROM %1.tabtrans WHERE no_rekening = %2 AND modul_id_source = "
+                                    "'KRE'), (SELECT COUNT(*) FROM %1.asstrans WHERE no_rekening = %3), (SELECT COUNT(*) FROM "
+                                    "%1.kre_accru_kyd WHERE no_rekening = %3), (SELECT COUNT(*) FROM %1.abatrans a WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM %1.kretrans k WHERE k.kretrans_id = a.trans_id_source)), (SELECT COUNT(*) FROM "
+                                    "%1.transaksi_master m WHERE m.modul_id_source = 'KRE' AND NOT EXISTS (SELECT 1 FROM %1.kretrans k "
+                                    "WHERE k.kretrans_id = m.trans_id_source)))")
+                         .arg(DbName, q(kDediSavings), q(kDedi)));
+    };
+    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
+        f.no_kuitansi->setText(QStringLiteral("LNT-001"));
+        answers.nextQuestion(true);   // the confirmation (runAll's)
+        answers.nextQuestion(false);  // DEDI's retry
+        f.DBGrid1->selectAll();
+        loantest::click(f, "bt_proses");
+    });
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Prospek 72 ditolak mitra"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1\r\nTidak tersimpan : 1\r\n") + kDedi))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(disbursements(), (QStringList{QStringLiteral("001.L71 3000000.00 30000.00 20000.00 25000.00 50000.00 001.000103 1")}));
+    EXPECT_EQ(dediRows(), QStringLiteral("0 0 0 0 0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("2"));
+    EXPECT_EQ(balanceOf(kDediSavings), dediBefore);
+    EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba WHERE no_rekening = 'ABA-LANTO'").arg(DbName)),
+              QStringLiteral("-500000.00"));
+    EXPECT_EQ(rows(SE(QStringLiteral("SELECT status FROM $SE.prospek WHERE id IN (71, 72) ORDER BY id"))),
+              (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
+    EXPECT_EQ(unbalanced(), QStringList());
+    expectNotaryFeesWithoutTheirLedger(1);
+    ztest::expectBooksAgree(QStringLiteral("after DEDI's failed save"));
+    answers.clear();
+
+    exec(SE(QStringLiteral("DROP TRIGGER $SE.uji_tolak_prospek")));
+    disburseOne(kDedi);
+    EXPECT_EQ(disbursements().size(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.abatrans").arg(DbName)), QStringLiteral("4"));
+    EXPECT_EQ(balanceOf(kDediSavings), dediBefore + rupiah("2000000") + rupiah("25000") - rupiah("650000"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    expectNotaryFeesWithoutTheirLedger(2);
+}
+
 // Goal: a loan another teller changes between the batch's read and its
 // save is refused by its save, not booked with the figures read before:
 // its plafond lowered, or the loan closed. The other loan is paid.
@@ -613,14 +711,9 @@ class LantoChangedBeforeSave : public LantoDisbursement, public ::testing::WithP
 
 TEST_P(LantoChangedBeforeSave, TheSaveRefusesTheLoanInsteadOfBookingStaleFigures)
 {
-    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran_ob = 50000000 WHERE `user` IN ('tel1', 'tel2')").arg(DbName));
     partner::LantoRun run;
     std::vector<partner::LantoLoan> loans;
-    open([&](Tfr_TransaksiRealisasiKreditKolektifLANTO& f) {
-        ASSERT_TRUE(f.readRun(run, rupiah("5000000"), true));
-        for (int r = 0; r < f.MyQKreditKolektif.rowCount(); ++r)
-            loans.push_back(partner::LantoListedLoan(f.MyQKreditKolektif, r));
-    });
+    listedRun(run, loans);
     const std::vector<partner::LantoPrepared> prepared = partner::PrepareLantoBatch(run, loans, loan::SavingsReportCodes());
     ASSERT_EQ(prepared.size(), 2u);
     ASSERT_EQ(loans[0].no_rekening, kAni);

@@ -36,6 +36,9 @@ using loanmoney::LoanMoneyTest;
 using loanmoney::LoanRow;
 using loanmoney::q;
 using loanmoney::raceOnLoan;
+using loanmoney::runsAtOnce;
+using loanmoney::twoRunsOf;
+using loanmoney::expectEachLoanPaidOnce;
 using loanmoney::RaceOutcome;
 using loanmoney::rows;
 using loanmoney::rupiah;
@@ -321,7 +324,8 @@ TEST_F(NukoDisbursement, AnActiveShareOfHundredWithoutEscrowIsOneTransferAcrossB
 // not stay behind, nor the job should it not have run yet. Method: the
 // cross-branch transfer of the case above, its job run (or not), then
 // DEDI's disbursement deleted through the browser's script; the queue is
-// run again and the transfer's journals and the books are read.
+// run again and the transfer's journals and the books are read; then DEDI
+// is disbursed again.
 class NukoDeletion : public NukoDisbursement, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(NukoDeletion, ADeletedDisbursementTakesItsTransfersJournalWithIt)
@@ -357,6 +361,20 @@ TEST_P(NukoDeletion, ADeletedDisbursementTakesItsTransfersJournalWithIt)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE modul_id_source = 'TAB'")), QStringLiteral("0"));
     EXPECT_EQ(unbalanced(), QStringList());
     ztest::expectBooksAgree(QStringLiteral("after the deletion"));
+
+    // The loan is listed again and disbursed once more, with its transfer:
+    // the stored balances follow the rows that are left and the new ones.
+    runAll();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.kretrans WHERE my_kode_trans = '100' AND no_rekening = %1").arg(q(kDedi))),
+              QStringLiteral("1"));
+    runJobs();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans IN ('204', '104')")), QStringLiteral("2"));
+    EXPECT_EQ(balanceOf(kAktif), aktifBefore + rupiah("1940000"));
+    EXPECT_EQ(balanceOf(kDediSavings), dediBefore + rupiah("2000000") - rupiah("1940000") - rupiah("75000"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.transaksi_master WHERE modul_id_source = 'TAB'")), QStringLiteral("2"));
+    EXPECT_EQ(unbalanced(), QStringList());
+    ztest::expectBooksAgree(QStringLiteral("after the second disbursement"));
 }
 
 INSTANTIATE_TEST_SUITE_P(JobRanOrNot, NukoDeletion, ::testing::Bool(),
@@ -713,42 +731,12 @@ TEST_F(NukoBatch, TwoRunsOfOneBranchAtOncePayEachLoanOnce)
     listedRun(run, listedLoans);
     const loan::SandiOf sandiOf = loan::SavingsReportCodes();
     QHash<QString, QHash<QString, QString>> integrations;
-    std::vector<QStringList> runs(2);
-    for (QStringList& scripts : runs) {
+    const std::vector<QStringList> runs = twoRunsOf([&] {
         std::vector<partner::NukoLoan> loans = listedLoans;
-        for (const partner::NukoPrepared& p : partner::PrepareNukoBatch(run, loans, integrations, sandiOf))
-            if (!p.refusal)
-                scripts << p.script().join(QStringLiteral("\r\n"));
-    }
+        return partner::PrepareNukoBatch(run, loans, integrations, sandiOf);
+    });
     ASSERT_EQ(runs[0].size(), 2);
-    std::atomic<int> committed{0};
-    std::vector<QStringList> errors(2);
-    std::vector<std::thread> tellers;
-    for (int t = 0; t < 2; ++t)
-        tellers.emplace_back([&, t] {
-            zdb::SqlConnection c(QStringLiteral("teller%1").arg(t));
-            ztest::testDb().configure(c);
-            if (!c.connect())
-                return;
-            // The second teller's run takes the loans the other way round.
-            QStringList scripts = runs[size_t(t)];
-            if (t == 1)
-                std::reverse(scripts.begin(), scripts.end());
-            for (const QString& script : scripts) {
-                const zdb::ScriptResult r = zdb::runScript(c, script);
-                if (r.ok)
-                    ++committed;
-                else
-                    errors[size_t(t)] << r.error;
-            }
-            c.disconnect();
-        });
-    for (std::thread& t : tellers)
-        t.join();
-    EXPECT_EQ(committed.load(), 2);
-    for (const QStringList& e : errors)
-        for (const QString& error : e)
-            EXPECT_TRUE(error.contains(QStringLiteral("Go Live"))) << error.toStdString();
+    expectEachLoanPaidOnce(runsAtOnce(runs), 2);
     EXPECT_EQ(disbursements().size(), 2);
     EXPECT_EQ(jobs().size(), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM $DB.tabtrans WHERE kode_trans='210'")), QStringLiteral("7"));
