@@ -174,10 +174,10 @@ TEST(ReportFit, TheTemplatesFacesAreTheInstalledOnes)
 
 namespace reportfittest {
 
-// Number columns that are not amounts (rates, shares, counts of instalments
+// Number columns that are not amounts (rates, shares such as PD and LGD, counts of instalments
 // and days, terms, extensions, classes, codes): a two-digit value, not fifteen digits.
 const QRegularExpression kNotAmount(
-    QStringLiteral("^(d_or_k|ang_ke|jml_angsuran|jml_ft|perpanjangan|tenor|jkw|bucket|jangka_waktu|pph|kolek.*)$|^ft_|suku_bunga|persen|rasio|hari|sisa_bulan"));
+    QStringLiteral("^(d_or_k|ang_ke|jml_angsuran|jml_ft|perpanjangan|tenor|jkw|bucket|jangka_waktu|pph|pd|lgd|kolek.*)$|^ft_|suku_bunga|persen|rasio|hari|sisa_bulan"));
 
 // What a template reads, and of what kind, worked out from its expressions:
 // a column it computes with or prints with a number format gets a 15-digit
