@@ -149,12 +149,15 @@ QString InsuredScheduleFillSql(const QString& schema, const QString& table, cons
         "UNION ALL SELECT p.angsuran_ke + @zr_angsuran_akhir, p.tgl_trans, p.pokok, p.bunga, p.denda FROM %1.kretrans p "
         "WHERE p.no_rekening = @zr_penerus AND p.angsuran_ke > 0 AND %3) x GROUP BY angke, tgl_trans) y WHERE urut = 1")
         .arg(schema, account, standingPayment(schema, "p"));
-    // The penalty rows get_total_denda left of instalments paid in part or whole.
+    // The penalty rows get_total_denda left, one per bill (the bills of one
+    // instalment number in due-date order, each with its own), of the bills
+    // paid in part or whole.
     const QString penalties = QStringLiteral(
-        "SELECT angke, denda, hari_denda FROM (SELECT angke, denda, hari_denda, ROW_NUMBER() OVER (PARTITION BY angke ORDER BY "
-        "tgl_jt_tempo) AS urut FROM (SELECT angke, denda, hari_denda, tgl_jt_tempo FROM %1.test WHERE no_rekening = %2 AND angke <= "
-        "@zr_angsuran_akhir AND (byr_pokok > 0 OR byr_bunga > 0) UNION ALL SELECT angke + @zr_angsuran_akhir, denda, hari_denda, "
-        "tgl_jt_tempo FROM %1.test WHERE no_rekening = @zr_penerus AND (byr_pokok > 0 OR byr_bunga > 0)) x) y WHERE urut = 1")
+        "SELECT angke, denda, hari_denda, urut FROM (SELECT angke, denda, hari_denda, byr_pokok, byr_bunga, ROW_NUMBER() OVER "
+        "(PARTITION BY angke ORDER BY tgl_jt_tempo) AS urut FROM (SELECT angke, denda, hari_denda, byr_pokok, byr_bunga, "
+        "tgl_jt_tempo FROM %1.test WHERE no_rekening = %2 AND angke <= @zr_angsuran_akhir UNION ALL SELECT angke + "
+        "@zr_angsuran_akhir, denda, hari_denda, byr_pokok, byr_bunga, tgl_jt_tempo FROM %1.test WHERE no_rekening = @zr_penerus) x) y "
+        "WHERE byr_pokok > 0 OR byr_bunga > 0")
         .arg(schema, account);
     auto first = [](const char* value) {
         return QStringLiteral("IF(g.urut = 1, IFNULL(%1, 0), 0)").arg(QString::fromLatin1(value));
@@ -162,15 +165,14 @@ QString InsuredScheduleFillSql(const QString& schema, const QString& table, cons
     return QStringLiteral(
                "INSERT INTO %3 (no_rekening, tgl_jt_tempo, tgl_bayar, angke, realisasi, pokok, bunga, denda, byr_pokok, byr_bunga, "
                "byr_denda, hari_denda, hari_denda_pokok, denda_pokok, disc_denda, baki_debet, disc_pokok, disc_bunga, no_bukti, tob) "
-               "SELECT g.no_rekening, g.tgl_trans, b.tgl_bayar, g.angsuran_ke, IF(g.angsuran_ke = 1, @zr_pinjaman, 0), g.pokok, "
-               "g.bunga, %6, %7, %8, %9, %10, 0, 0, 0, @zr_pinjaman - SUM(%7) OVER (ORDER BY g.tgl_trans, g.kretrans_id), 0, 0, '', '' "
+               "SELECT g.no_rekening, g.tgl_trans, b.tgl_bayar, g.angsuran_ke, IF(g.angsuran_ke = 1 AND g.urut = 1, @zr_pinjaman, 0), "
+               "g.pokok, g.bunga, IFNULL(d.denda, 0), %6, %7, %8, IFNULL(d.hari_denda, 0), 0, 0, 0, @zr_pinjaman - SUM(%6) OVER "
+               "(ORDER BY g.tgl_trans, g.kretrans_id), 0, 0, '', '' "
                "FROM (SELECT t.kretrans_id, t.no_rekening, t.tgl_trans, t.angsuran_ke, t.pokok, t.bunga, ROW_NUMBER() OVER "
                "(PARTITION BY t.angsuran_ke ORDER BY t.tgl_trans, t.kretrans_id) AS urut FROM %1.kretrans t WHERE t.no_rekening = %2 "
                "AND t.my_kode_trans = '200') g LEFT JOIN (%4) b ON b.angke = g.angsuran_ke LEFT JOIN (%5) d ON d.angke = g.angsuran_ke "
-               "ORDER BY g.tgl_trans, g.kretrans_id")
-        .arg(schema, account, table, payments, penalties, first("d.denda"), first("b.byr_pokok"), first("b.byr_bunga"),
-             first("b.byr_denda"))
-        .arg(first("d.hari_denda"));
+               "AND d.urut = g.urut ORDER BY g.tgl_trans, g.kretrans_id")
+        .arg(schema, account, table, payments, penalties, first("b.byr_pokok"), first("b.byr_bunga"), first("b.byr_denda"));
 }
 
 QString LateDaysSql(const QString& tgl2)

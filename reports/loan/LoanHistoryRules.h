@@ -39,11 +39,11 @@ QString ScheduleSql(const QString& schema, const QString& account, const QString
 // Payments are the rows 300 not marked pelunasan 'Y' and not cancelled.
 // Instalment K up to LastPaid takes the account's payments of K, a later K
 // the successor's of K - LastPaid; of those, the earliest day's (payments
-// of one day summed) are the instalment's payment, and the penalty is that
-// of the first `test` row of the same instalment that something was paid
-// of. A repeated instalment number lists each bill; its payment and
-// penalty go on the first of them only (counted once). `account` and `tgl2`
-// are SQL expressions (bound values).
+// of one day summed) are the instalment's payment, and a bill's penalty is
+// that of its own `test` row when something was paid of it. A repeated
+// instalment number lists each bill with its own penalty; the instalment's
+// payment and (instalment 1) the loan amount go on the first of them only
+// (counted once). `account` and `tgl2` are SQL expressions (bound values).
 QString InsuredScheduleTableSql(const QString& table);
 QString InsuredLoanFiguresSql(const QString& schema, const QString& account);
 QString InsuredScheduleFillSql(const QString& schema, const QString& table, const QString& account);

@@ -4,7 +4,8 @@
 // splits at the last instalment paid on it (the lowest successor, a
 // cancelled payment neither paid nor counted for that split, a payoff
 // row not a payment), a bill whose instalment number repeats is listed
-// with the instalment's payment counted once, an unpaid instalment is
+// with its own penalty and the instalment's payment and the loan amount
+// counted once, an unpaid instalment is
 // late up to the end date (0 days before it is due), instalment 1 carries
 // the loan amount in whole rupiah; the overdrafts get their layout and
 // extension wording; the layout print's export writes the history and the
@@ -36,9 +37,13 @@ namespace {
 // I02, the lower number, is its successor: its instalment 1 (I01's 3) paid
 // on 12 Apr with its penalty of 7,000; its 2 (I01's 4) paid off on 1 Jun
 // (pelunasan 'Y': no instalment payment). I03 paid its 1 on 1 Apr.
+// I41, 2,000,000 on 10 Jan 2024: instalment 1 billed twice (1,000,000 +
+// 20,000 with a penalty of 3,000 on 10 Feb, 5,000 interest with a penalty
+// of 4,000 on 20 Feb), paid on 25 Feb with 1,000,000 + 25,000 and 7,000 of
+// penalty; instalment 2 (1,000,000 + 20,000 on 10 Mar) unpaid.
 void insertLoans()
 {
-    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('I01', 'I02', 'I03', 'I15', 'I16', 'I30')"));
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('I01', 'I02', 'I03', 'I15', 'I16', 'I30', 'I41')"));
     exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id IN ('88113')"));
     exec(QStringLiteral(
         "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, tgl_jatuh_tempo, "
@@ -48,7 +53,8 @@ void insertLoans()
         "('I03', 'N1', '001', '01', 100, '2024-03-20', '2024-07-10', 3000000, 3, 12, 1, 'I01'), "
         "('I15', 'N2', '001', '01', 100, '2024-01-10', '2025-01-10', 123456789012345.67, 12, 12, 1, ''), "
         "('I16', 'N2', '001', '01', 500, '2024-01-10', '2025-01-10', 123456789012345.67, 12, 12, 1, ''), "
-        "('I30', 'N4', '001', '01', 300, '2024-01-15', '2024-04-15', 1000000, 3, 12, 1, '')"));
+        "('I30', 'N4', '001', '01', 300, '2024-01-15', '2024-04-15', 1000000, 3, 12, 1, ''), "
+        "('I41', 'N1', '001', '01', 100, '2024-01-10', '2024-03-10', 2000000, 2, 12, 1, '')"));
     exec(QStringLiteral(
         "INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, denda, pelunasan, "
         "modul_id_source, trans_id_source) VALUES "
@@ -79,7 +85,12 @@ void insertLoans()
         "(88602, 'I16', '300', '2024-02-12', 1, 123456789012345.67, 23456789012345.67, 0, 'T', NULL, NULL), "
         "(88603, 'I16', '200', '2024-02-10', 1, 123456789012345.67, 23456789012345.67, 0, 'T', NULL, NULL), "
         "(88701, 'I30', '100', '2024-01-15', 0, 1000000, 0, 0, 'T', NULL, NULL), "
-        "(88702, 'I30', '200', '2024-02-15', 1, 0, 10000, 0, 'T', NULL, NULL)"));
+        "(88702, 'I30', '200', '2024-02-15', 1, 0, 10000, 0, 'T', NULL, NULL), "
+        "(88801, 'I41', '100', '2024-01-10', 0, 2000000, 0, 0, 'T', NULL, NULL), "
+        "(88802, 'I41', '200', '2024-02-10', 1, 1000000, 20000, 3000, 'T', NULL, NULL), "
+        "(88803, 'I41', '200', '2024-02-20', 1, 0, 5000, 4000, 'T', NULL, NULL), "
+        "(88804, 'I41', '200', '2024-03-10', 2, 1000000, 20000, 0, 'T', NULL, NULL), "
+        "(88805, 'I41', '300', '2024-02-25', 1, 1000000, 25000, 7000, 'T', NULL, NULL)"));
     exec(QStringLiteral("INSERT INTO $DB.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan) "
                         "VALUES ('88113', 'KRE', '2024-04-08', '2024-04-05', '001', 'spv', 'salah input')"));
 }
@@ -211,6 +222,31 @@ TEST_F(InsuredLoanHistory, ScheduleSplitsAtTheLastInstalmentPaidOnTheAccount)
         EXPECT_TRUE(text.contains(QRegularExpression(QString::fromLatin1(label) + QStringLiteral("\\s+") + word))) << kolek << " " << k;
     }
     EXPECT_EQ(text.count(QStringLiteral("Total Tagihan")), 2) << "the schedule prints on two pages";
+}
+
+// A repeated instalment 1 (I41): each bill keeps its own penalty, the
+// instalment's payment and the loan amount go on its first bill only. So
+// the "Realisasi" column adds up to the loan amount once and the penalty
+// paid is set against both bills' penalties: no penalty is owed, none is
+// negative.
+TEST_F(InsuredLoanHistory, ARepeatedInstalmentCountsTheLoanOnceAndEachBillsPenalty)
+{
+    auto* f = open("I41", QDate(2024, 1, 1), kReportDate);
+    ASSERT_TRUE(f);
+    const ReportRun* run = print(*f);
+    ASSERT_TRUE(run) << answers.messageTexts().join(u'\n').toStdString();
+    const QStringList columns{QStringLiteral("angke"),    QStringLiteral("tgl_jt_tempo"), QStringLiteral("tgl_bayar"),
+                              QStringLiteral("realisasi"), QStringLiteral("denda"),       QStringLiteral("byr_pokok"),
+                              QStringLiteral("byr_bunga"), QStringLiteral("byr_denda")};
+    EXPECT_EQ(rowsOf(f->MyQAngsuranKredit(), columns).join(u'\n').toStdString(),
+              "1|2024-02-10|2024-02-25|2000000.00|3000.00|1000000.00|25000.00|7000.00\n"
+              "1|2024-02-20|2024-02-25|0.00|4000.00|0.00|0.00|0.00\n"
+              "2|2024-03-10||0.00|0.00|0.00|0.00|0.00");
+    const QHash<QString, QVariant>& p = run->parameters;
+    const QList<std::pair<const char*, const char*>> closing{{"cTunggakanDendaJadwal", "0.00"}, {"cSaldoDenda", "0.00"},
+                                                            {"cTunggakanBungaJadwal", "20000.00"}, {"cTotalTagihan", "1020000.00"}};
+    for (const auto& [name, figure] : closing)
+        EXPECT_EQ(p.value(QString::fromLatin1(name)).toString().toStdString(), figure) << name;
 }
 
 // The two sheets of the layout print's export: the history under the
