@@ -695,7 +695,9 @@ void Tfr_FormPreview::runSheetExport(const SheetExportJob& job)
                                           QStringLiteral("Excel Files (*.xls);;Microsoft Excel Workbook (*.xlsx);;XML Files (*.xml)"), &xml);
     if (file.isEmpty())
         return;
-    WriteSheetExport(file, {{job.sheetTitle, job.headerLines, job.rows, true}}, xml);
+    QVector<zsheet::SheetExport> sheets{{job.sheetTitle, job.headerLines, job.rows, true}};
+    sheets += job.moreSheets;
+    WriteSheetExport(file, sheets, xml);
 }
 
 std::optional<zsheet::DataTable> Tfr_FormPreview::exportRows(zdb::SqlQuery* query, bool required)

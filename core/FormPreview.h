@@ -154,6 +154,8 @@ public:
         QStringList headerLines;
         QString fileName;
         QString question = QStringLiteral("Yakin ingin mengexport data dalam bentuk file excel ?");
+        // Sheets written after the first (a second data set of the report).
+        QVector<zsheet::SheetExport> moreSheets;
     };
     QToolButton* AddSheetExportButton(SheetExportJob job);
     QToolButton* btnExportExcel = nullptr;

@@ -63,4 +63,13 @@ struct CancelContext {
 // still standing (payments of one day go from the highest number down).
 std::optional<QString> CancelRefusal(const KreCancelFacts& f, const CancelContext& c);
 
+// The SQL condition that the kretrans row `alias` stands: it is not
+// cancelled and no cancellation wrote it. A cancellation marks the row in
+// audit_trans (module "KRE") and books a mirror of it and of each of its
+// child rows (modul_id_source "KRE", trans_id_source the cancelled row, or
+// for a child's mirror the parent's mirror); a child row names its parent
+// the same way. So a payment cancelled and its mirror both drop out, and a
+// sum over standing rows is what it was before the payment.
+QString NotCancelledSql(const QString& schema, const QString& alias);
+
 }  // namespace loan::rules

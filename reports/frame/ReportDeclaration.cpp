@@ -568,10 +568,15 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
             run.templateFile = chosen;
     }
     run.appended = declaration_.appended;
-    for (const QString& sheet : declaration_.sheetSteps)
-        for (const auto& [name, rows] : *sets)
-            if (name == sheet)
-                run.moreSheets.push_back({rows, run.description});
+    auto sheetsOf = [&](const QStringList& names, QVector<QPair<zsheet::DataTable, QString>>& sheets) {
+        for (const QString& sheet : names)
+            for (const auto& [name, rows] : *sets)
+                if (name == sheet)
+                    sheets.push_back({rows, run.description});
+    };
+    sheetsOf(declaration_.sheetSteps, run.moreSheets);
+    if (output == Output::LayoutPrint)
+        sheetsOf(declaration_.layoutSheetSteps, run.layoutSheets);
     run.memos = {
         {QStringLiteral("MemoCPeriode"), period},
         {QStringLiteral("MemoCJudul"), title},

@@ -238,6 +238,10 @@ struct ReportDeclaration {
     // Steps whose rows are the shared preview export's further sheets, each
     // under the export title (they stay data sets of the template).
     QStringList sheetSteps;
+    // Steps whose rows are the layout print's export's further sheets (after
+    // the printed rows), each under the export title; they stay data sets
+    // of the template.
+    QStringList layoutSheetSteps;
     QString dataset = QStringLiteral("main");  // the detail band's data set name in the template
     // The template chosen at each print, in place of templateFile (and of
     // layoutTemplateFile for the layout print); the designer asks it with

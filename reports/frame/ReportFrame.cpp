@@ -1218,6 +1218,11 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
         job.fileName = ProposedReportFileName((config_.exportPrefix.isEmpty() ? windowTitle() : config_.exportPrefix)
                                                   + stamp.toString(QStringLiteral("ddMMyyyyhhmmss")),
                                               config_.exportExtension);
+        // A name cut to Excel's length that meets the first sheet's is made
+        // unique by the writer.
+        for (int i = 0; layout && i < run.layoutSheets.size(); ++i)
+            job.moreSheets.push_back({job.sheetTitle + QStringLiteral("_%1").arg(i + 2),
+                                      {CompanyName, job.sheetTitle, run.layoutSheets[i].second}, run.layoutSheets[i].first, false});
         preview->AddSheetExportButton(job);
     };
     if (layout) {

@@ -282,6 +282,9 @@ struct ReportRun {
     QString description;                    // the filter description (export header)
     // Second and third export sheets: rows and header line.
     QVector<QPair<zsheet::DataTable, QString>> moreSheets;
+    // The layout print's export's sheets after the first: rows and header
+    // line; each named after the first sheet with "_2", "_3" ... behind.
+    QVector<QPair<zsheet::DataTable, QString>> layoutSheets;
     // The layout preview's export question when a report words it its own way.
     QString sheetExportQuestion;
 };

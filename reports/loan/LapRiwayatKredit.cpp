@@ -39,13 +39,15 @@ const QString kOverdraft = QStringLiteral("TRIM(kredit.type_kredit) IN ('300', '
 const QString kAddress = QStringLiteral("(SELECT CONCAT(alamat, ' ', kota, ' Telp.', telp, ' Fax.', fax) FROM {DbName}.setup "
                                         "WHERE cabang_id = :login_office LIMIT 1)");
 
-QVector<ReportStep> historySteps()
+// The steps of a loan history around the report's own schedule (read
+// after the histories) and its own dated steps (before the layout's memos).
+QVector<ReportStep> historySteps(const QVector<ReportStep>& schedule, const QVector<ReportStep>& dated)
 {
     const QString db = QStringLiteral("{DbName}");
     const QString account = QStringLiteral(":no_rekening");
     QVector<ReportStep> steps;
-    // get_total_denda fills the session's schedule table the step
-    // "jadwal" reads.
+    // get_total_denda fills the session's schedule table `test` that the
+    // schedules read.
     steps.push_back({QString(), QStringLiteral("SELECT {DbName}.get_total_denda(:no_rekening, :tgl2) INTO @zr_denda")});
     steps.push_back({QStringLiteral("main"),
                      macros(HistorySql(db), {{QStringLiteral("&WHERE"), HistoryWhere(account, QStringLiteral(":tgl1"),
@@ -60,7 +62,7 @@ QVector<ReportStep> historySteps()
                                                             + QStringLiteral(" AND ") + kOverdraft},
                              {QStringLiteral("&HAVING"), QStringLiteral("HAVING debet > 0 or kredit > 0")},
                              {QStringLiteral("&ORDER"), QString::fromLatin1(kOverdraftOrder)}})});
-    steps.push_back({QStringLiteral("jadwal"), ScheduleSql(db, account, QStringLiteral(":tgl2"))});
+    steps += schedule;
 
     ReportStep loan;
     loan.name = QStringLiteral("loan");
@@ -85,19 +87,7 @@ QVector<ReportStep> historySteps()
                       "FROM %1.kredit k WHERE k.no_rekening = :no_rekening AND TRIM(k.type_kredit) NOT IN ('300', '500')")
                       .arg(db, InterestArrearsSql(db, account, QStringLiteral(":tgl2")));
     steps.push_back(arrears);
-    // The date of the period's end: the shared print day first, the layout
-    // print month first (and under another name).
-    auto dated = [](const char* name, Output output, const char* sql) {
-        ReportStep step;
-        step.name = QString::fromLatin1(name);
-        step.parameters = true;
-        step.output = output;
-        step.sql = QString::fromLatin1(sql);
-        return step;
-    };
-    steps.push_back(dated("tanggal", Output::SharedPreview, "SELECT DATE_FORMAT(:tgl2, '%d/%m/%Y') AS cPerTanggal"));
-    steps.push_back(dated("tanggal2", Output::LayoutPrint,
-                          "SELECT DATE_FORMAT(:tgl2, '%m/%d/%Y') AS cPertanggal, {DbName}.get_kolek_bi(:no_rekening, :tgl2) AS cKolekBI"));
+    steps += dated;
     ReportStep memos;
     memos.name = QStringLiteral("memo");
     memos.memos = true;
@@ -160,63 +150,91 @@ WorkFunction wordings(const ReportRequest& r, std::shared_ptr<ReportFigures> fig
 
 }  // namespace
 
+ReportDeclaration Tfr_LapRiwayatKredit::HistoryDeclaration(const QVector<ReportStep>& schedule, const QVector<ReportStep>& dated)
+{
+    ReportDeclaration d;
+    ReportConfig& c = d.config;
+    c.dates = DateMode::Period;
+    c.designerName = "bt_Design";
+    c.designerGroups = QStringLiteral("IT");
+    c.exportPrefix = QStringLiteral("Laporan Riwayat Kredit");
+    // The history of a loan is read where the tellers just wrote it.
+    c.readOnReplica = false;
+    c.noDataText = QStringLiteral("Tidak ada data pada periode tersebut !");
+    ReportInput account;
+    account.name = QStringLiteral("no_rekening");
+    account.caption = QStringLiteral("No. Rekening");
+    ReportInput name;
+    name.name = QStringLiteral("nm_nasabah");
+    name.caption = QStringLiteral("Nama Nasabah");
+    d.inputs = {account, name};
+    d.settings = {{QStringLiteral("show_denda"), QStringLiteral("SHOW_DENDA_RIWAYAT_KREDIT"), QStringLiteral("TIDAK")},
+                  {QStringLiteral("nama_lembaga"), QStringLiteral("APP_NAMA_LEMBAGA_PUSAT_SPK"), QString()}};
+    d.period = QStringLiteral("{tgl1} s/d {tgl2}");
+    d.exportTitle = QStringLiteral("No. Rekening : {input:no_rekening}, Nama Nasabah : {input:nm_nasabah}, Periode : {tgl1} s/d {tgl2}");
+    d.steps = historySteps(schedule, dated);
+    d.compute = wordings;
+    d.layoutMemos = {{QStringLiteral("MemoCJudul"), QString()}};
+    for (const char* n : {"", "2", "3"}) {
+        const QString s = QString::fromLatin1(n);
+        d.layoutMemos.insert(QStringLiteral("MemoCPeriode") + s, QStringLiteral("Periode {tgl1} s/d {tgl2}"));
+        d.layoutMemos.insert(QStringLiteral("MemoCNamaPT") + s, QStringLiteral("{company}"));
+    }
+    return d;
+}
+
+bool Tfr_LapRiwayatKredit::PrintedOverdraft(const QHash<QString, QVariant>& parameters)
+{
+    return IsOverdraftType(parameters.value(QStringLiteral("cTypeKredit")).toString());
+}
+
 const ReportDeclaration& Tfr_LapRiwayatKredit::Declaration()
 {
     static const ReportDeclaration d = [] {
-        ReportDeclaration d;
+        auto dated = [](const char* name, Output output, const char* sql) {
+            ReportStep step;
+            step.name = QString::fromLatin1(name);
+            step.parameters = true;
+            step.output = output;
+            step.sql = QString::fromLatin1(sql);
+            return step;
+        };
+        // The date of the period's end: the shared print day first, the
+        // layout print month first (and under another name).
+        ReportDeclaration d = HistoryDeclaration(
+            {{QStringLiteral("jadwal"), ScheduleSql(QStringLiteral("{DbName}"), QStringLiteral(":no_rekening"), QStringLiteral(":tgl2"))}},
+            {dated("tanggal", Output::SharedPreview, "SELECT DATE_FORMAT(:tgl2, '%d/%m/%Y') AS cPerTanggal"),
+             dated("tanggal2", Output::LayoutPrint,
+                   "SELECT DATE_FORMAT(:tgl2, '%m/%d/%Y') AS cPertanggal, {DbName}.get_kolek_bi(:no_rekening, :tgl2) AS cKolekBI")});
         ReportConfig& c = d.config;
         c.formName = QStringLiteral("fr_LapRiwayatKredit");
         c.caption = QStringLiteral("Laporan Riwayat Kredit");
-        c.dates = DateMode::Period;
         c.outputs = Output::SharedPreview | Output::LayoutPrint | Output::Designer | Output::SheetExport;
         c.layoutPrintCaption = QStringLiteral("Cetak");
-        c.designerName = "bt_Design";
-        c.designerGroups = QStringLiteral("IT");
-        c.exportPrefix = QStringLiteral("Laporan Riwayat Kredit");
         c.printLimit = true;
-        // The history of a loan is read where the tellers just wrote it.
-        c.readOnReplica = false;
-        c.noDataText = QStringLiteral("Tidak ada data pada periode tersebut !");
-        ReportInput account;
-        account.name = QStringLiteral("no_rekening");
-        account.caption = QStringLiteral("No. Rekening");
-        ReportInput name;
-        name.name = QStringLiteral("nm_nasabah");
-        name.caption = QStringLiteral("Nama Nasabah");
-        d.inputs = {account, name};
-        d.settings = {{QStringLiteral("show_denda"), QStringLiteral("SHOW_DENDA_RIWAYAT_KREDIT"), QStringLiteral("TIDAK")},
-                      {QStringLiteral("nama_lembaga"), QStringLiteral("APP_NAMA_LEMBAGA_PUSAT_SPK"), QString()}};
-        d.period = QStringLiteral("{tgl1} s/d {tgl2}");
-        d.exportTitle = QStringLiteral("No. Rekening : {input:no_rekening}, Nama Nasabah : {input:nm_nasabah}, Periode : {tgl1} s/d {tgl2}");
         d.printKeyInput = QStringLiteral("no_rekening");
         d.printKeyLines = {QStringLiteral("No.Rekening={input:no_rekening}"), QStringLiteral("Nama Nasabah={input:nm_nasabah}"),
                            QStringLiteral("Periode Laporan={tgl1} s/d {tgl2}")};
-        d.steps = historySteps();
-        d.compute = wordings;
         d.templateFile = QStringLiteral("RvLapRiwayatKredit.zrpt");
         d.layoutTemplateFile = QStringLiteral("LapRiwayatKredit.zrpt");
         // The overdraft types (300, 500) print their own history, by the
         // type read with the loan's rows.
         d.templateFor = [](const ReportRequest&, const QHash<QString, QVariant>& parameters, bool layout) {
-            const QString type = parameters.value(QStringLiteral("cTypeKredit")).toString().trimmed();
-            if (type != u"300" && type != u"500")
+            if (!PrintedOverdraft(parameters))
                 return QString();
             return layout ? QStringLiteral("LapRiwayatKreditPRK.zrpt") : QStringLiteral("RvLapRiwayatKreditPRK.zrpt");
         };
         d.appended = {{QStringLiteral("LapRiwayatKreditJadwal.zrpt"), QStringLiteral("jadwal")}};
         d.sheetSteps = {QStringLiteral("jadwal")};
-        d.layoutMemos = {{QStringLiteral("MemoCJudul"), QString()}};
-        for (const char* n : {"", "2", "3"}) {
-            const QString s = QString::fromLatin1(n);
-            d.layoutMemos.insert(QStringLiteral("MemoCPeriode") + s, QStringLiteral("Periode {tgl1} s/d {tgl2}"));
-            d.layoutMemos.insert(QStringLiteral("MemoCNamaPT") + s, QStringLiteral("{company}"));
-        }
         return d;
     }();
     return d;
 }
 
-Tfr_LapRiwayatKredit::Tfr_LapRiwayatKredit(QWidget* parent) : Tfr_DeclaredReport(Declaration(), parent)
+Tfr_LapRiwayatKredit::Tfr_LapRiwayatKredit(QWidget* parent) : Tfr_LapRiwayatKredit(Declaration(), parent) {}
+
+Tfr_LapRiwayatKredit::Tfr_LapRiwayatKredit(const ReportDeclaration& declaration, QWidget* parent)
+    : Tfr_DeclaredReport(declaration, parent)
 {
     no_rekening = findChild<QLineEdit*>(QStringLiteral("no_rekening"));
     nm_nasabah = findChild<QLineEdit*>(QStringLiteral("nm_nasabah"));
@@ -295,7 +313,7 @@ void Tfr_LapRiwayatKredit::bt_search_rek_kreditClick()
     nm_nasabah->setText(picker->MyQKredit.text(QStringLiteral("nama_nasabah")));
     tgl1->setDate(picker->MyQKredit.date(QStringLiteral("tgl_realisasi")));
     tgl2->setDate(SystemDate);
-    bt_cetak->setFocus();
+    (has(config().outputs, Output::SharedPreview) ? bt_cetak : bt_cetak2)->setFocus();
 }
 
 PrintKey Tfr_LapRiwayatKredit::printKey() const

@@ -38,6 +38,19 @@ protected:
     void previewShown(Output output, Tfr_FormPreview& preview) override;
     PrintKey printKey() const override;
 
+    // A loan history declared on this one: the same account, picker,
+    // checks and user log.
+    Tfr_LapRiwayatKredit(const ReportDeclaration& declaration, QWidget* parent);
+    // What every loan history declares alike: the account and name inputs,
+    // the settings, the history's statements (the history, the overdraft
+    // history, the loan's figures and arrears, the layout's memos) around
+    // the report's own `schedule` steps and `dated` steps (its end date and
+    // classes as its layouts print them), the extension and footer wording,
+    // the period, export title and layout memos.
+    static ReportDeclaration HistoryDeclaration(const QVector<ReportStep>& schedule, const QVector<ReportStep>& dated);
+    // The last print was of an overdraft (types 300 and 500).
+    static bool PrintedOverdraft(const QHash<QString, QVariant>& parameters);
+
 private:
     // The account has a disbursement; else the message and false.
     bool disbursed(const QString& account);

@@ -1,5 +1,7 @@
 #include "reports/loan/LoanHistoryRules.h"
 
+#include "loan/rules/TransactionGuards.h"
+
 #include <QStringList>
 
 namespace zreport::loan {
@@ -99,6 +101,111 @@ QString ScheduleSql(const QString& schema, const QString& account, const QString
                           "x.tgl_trans <= %3) AS baki_debet, '' AS no_bukti, '' AS tob FROM %1.test WHERE no_rekening = %2 "
                           "ORDER BY tgl_jt_tempo")
         .arg(schema, account, tgl2, lateDays("pokok + bunga", "byr_pokok + byr_bunga"), lateDays("pokok", "byr_pokok"));
+}
+
+namespace {
+
+// A payment that counts (alias p): an instalment payment, not a payoff's,
+// standing.
+QString standingPayment(const QString& schema, const char* alias)
+{
+    const QString a = QString::fromLatin1(alias);
+    return QStringLiteral("%1.my_kode_trans = '300' AND IFNULL(%1.pelunasan, '') <> 'Y' AND %2")
+        .arg(a, ::loan::rules::NotCancelledSql(schema, a));
+}
+
+}  // namespace
+
+QString InsuredScheduleTableSql(const QString& table)
+{
+    QStringList amounts;
+    for (const char* c : {"realisasi", "pokok", "bunga", "denda", "byr_pokok", "byr_bunga", "byr_denda", "hari_denda",
+                          "hari_denda_pokok", "denda_pokok", "disc_denda", "baki_debet"})
+        amounts << QStringLiteral("%1 DECIMAL(20,2) NOT NULL DEFAULT 0.00").arg(QString::fromLatin1(c));
+    return QStringLiteral("CREATE TEMPORARY TABLE %1 (zr_urut INT NOT NULL AUTO_INCREMENT PRIMARY KEY, no_rekening VARCHAR(25) NOT NULL, "
+                          "tgl_jt_tempo DATE NOT NULL, tgl_bayar DATE NULL DEFAULT NULL, angke INT(5) NOT NULL DEFAULT 1, %2, "
+                          "disc_pokok DECIMAL(20,2) NULL DEFAULT 0.00, disc_bunga DECIMAL(20,2) NULL DEFAULT 0.00, "
+                          "no_bukti VARCHAR(200) NULL DEFAULT NULL, tob CHAR(1) NULL DEFAULT NULL, KEY ix_angke (no_rekening, angke)) "
+                          "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci")
+        .arg(table, amounts.join(QStringLiteral(", ")));
+}
+
+QString InsuredLoanFiguresSql(const QString& schema, const QString& account)
+{
+    return QStringLiteral("SELECT (SELECT MIN(s.no_rekening) FROM %1.kredit s WHERE s.no_rekening_old = %2 AND %2 <> '' "
+                          "AND s.no_rekening <> %2), (SELECT IFNULL(MAX(TRUNCATE(k.jml_pinjaman, 0)), 0) FROM %1.kredit k WHERE "
+                          "k.no_rekening = %2), (SELECT IFNULL(MAX(p.angsuran_ke), 0) FROM %1.kretrans p WHERE p.no_rekening = %2 AND %3) "
+                          "INTO @zr_penerus, @zr_pinjaman, @zr_angsuran_akhir")
+        .arg(schema, account, standingPayment(schema, "p"));
+}
+
+QString InsuredScheduleFillSql(const QString& schema, const QString& table, const QString& account)
+{
+    // The payments of each instalment by day, the earliest day first.
+    const QString payments = QStringLiteral(
+        "SELECT angke, tgl_trans AS tgl_bayar, byr_pokok, byr_bunga, byr_denda FROM (SELECT angke, tgl_trans, SUM(pokok) AS byr_pokok, "
+        "SUM(bunga) AS byr_bunga, SUM(denda) AS byr_denda, ROW_NUMBER() OVER (PARTITION BY angke ORDER BY tgl_trans) AS urut FROM "
+        "(SELECT p.angsuran_ke AS angke, p.tgl_trans, p.pokok, p.bunga, p.denda FROM %1.kretrans p WHERE p.no_rekening = %2 AND %3 "
+        "UNION ALL SELECT p.angsuran_ke + @zr_angsuran_akhir, p.tgl_trans, p.pokok, p.bunga, p.denda FROM %1.kretrans p "
+        "WHERE p.no_rekening = @zr_penerus AND p.angsuran_ke > 0 AND %3) x GROUP BY angke, tgl_trans) y WHERE urut = 1")
+        .arg(schema, account, standingPayment(schema, "p"));
+    // The penalty rows get_total_denda left, one per bill (the bills of one
+    // instalment number in due-date order, each with its own), of the bills
+    // paid in part or whole.
+    const QString penalties = QStringLiteral(
+        "SELECT angke, denda, hari_denda, urut FROM (SELECT angke, denda, hari_denda, byr_pokok, byr_bunga, ROW_NUMBER() OVER "
+        "(PARTITION BY angke ORDER BY tgl_jt_tempo) AS urut FROM (SELECT angke, denda, hari_denda, byr_pokok, byr_bunga, "
+        "tgl_jt_tempo FROM %1.test WHERE no_rekening = %2 AND angke <= @zr_angsuran_akhir UNION ALL SELECT angke + "
+        "@zr_angsuran_akhir, denda, hari_denda, byr_pokok, byr_bunga, tgl_jt_tempo FROM %1.test WHERE no_rekening = @zr_penerus) x) y "
+        "WHERE byr_pokok > 0 OR byr_bunga > 0")
+        .arg(schema, account);
+    auto first = [](const char* value) {
+        return QStringLiteral("IF(g.urut = 1, IFNULL(%1, 0), 0)").arg(QString::fromLatin1(value));
+    };
+    return QStringLiteral(
+               "INSERT INTO %3 (no_rekening, tgl_jt_tempo, tgl_bayar, angke, realisasi, pokok, bunga, denda, byr_pokok, byr_bunga, "
+               "byr_denda, hari_denda, hari_denda_pokok, denda_pokok, disc_denda, baki_debet, disc_pokok, disc_bunga, no_bukti, tob) "
+               "SELECT g.no_rekening, g.tgl_trans, b.tgl_bayar, g.angsuran_ke, IF(g.angsuran_ke = 1 AND g.urut = 1, @zr_pinjaman, 0), "
+               "g.pokok, g.bunga, IFNULL(d.denda, 0), %6, %7, %8, IFNULL(d.hari_denda, 0), 0, 0, 0, @zr_pinjaman - SUM(%6) OVER "
+               "(ORDER BY g.tgl_trans, g.kretrans_id), 0, 0, '', '' "
+               "FROM (SELECT t.kretrans_id, t.no_rekening, t.tgl_trans, t.angsuran_ke, t.pokok, t.bunga, ROW_NUMBER() OVER "
+               "(PARTITION BY t.angsuran_ke ORDER BY t.tgl_trans, t.kretrans_id) AS urut FROM %1.kretrans t WHERE t.no_rekening = %2 "
+               "AND t.my_kode_trans = '200') g LEFT JOIN (%4) b ON b.angke = g.angsuran_ke LEFT JOIN (%5) d ON d.angke = g.angsuran_ke "
+               "AND d.urut = g.urut ORDER BY g.tgl_trans, g.kretrans_id")
+        .arg(schema, account, table, payments, penalties, first("b.byr_pokok"), first("b.byr_bunga"), first("b.byr_denda"));
+}
+
+QString LateDaysSql(const QString& tgl2)
+{
+    return QStringLiteral("IFNULL(DATEDIFF(tgl_bayar,tgl_jt_tempo),IF(DATEDIFF(%1,tgl_jt_tempo) > 0,DATEDIFF(%1,tgl_jt_tempo),0.00))")
+        .arg(tgl2);
+}
+
+QString InsuredScheduleSql(const QString& schema, const QString& table, const QString& account, const QString& tgl2)
+{
+    return QStringLiteral(
+               "SELECT j.no_rekening, j.tgl_jt_tempo, j.tgl_bayar, j.angke, j.realisasi, j.pokok, j.bunga, j.denda, j.byr_pokok, "
+               "j.byr_bunga, j.byr_denda, %4 AS hari_denda, j.hari_denda_pokok, j.denda_pokok, j.disc_denda, (SELECT "
+               "COALESCE(SUM(IF(FLOOR(x.my_kode_trans/100) = 1, x.pokok, 0) - IF(FLOOR(x.my_kode_trans/100) = 3, x.pokok, 0)), 0) FROM "
+               "%1.kretrans x WHERE x.no_rekening = %3 AND x.tgl_trans <= IF(j.tgl_bayar IS NULL AND j.byr_pokok > 0, "
+               "CURDATE(), IFNULL(j.tgl_jt_tempo, CURDATE())) AND %5) AS baki_debet, j.no_bukti, j.tob FROM %2 j WHERE "
+               "j.no_rekening = %3 ORDER BY j.tgl_jt_tempo, j.zr_urut")
+        .arg(schema, table, account, LateDaysSql(tgl2), ::loan::rules::NotCancelledSql(schema, QStringLiteral("x")));
+}
+
+QString InsuredScheduleFiguresSql(const QString& schema, const QString& table, const QString& account, const QString& tgl2)
+{
+    return QStringLiteral(
+               "SELECT z.pinjaman - z.dibayar AS cBakiDebetJadwal, z.pokok AS cTunggakanPokokJadwal, z.bunga AS cTunggakanBungaJadwal, "
+               "z.denda AS cTunggakanDendaJadwal, z.potongan AS cPotonganDenda, z.denda - z.potongan AS cSaldoDenda, z.pokok + z.bunga "
+               "+ z.denda - z.potongan AS cTotalTagihan FROM (SELECT l.pinjaman, a.dibayar, IF(l.type_kredit IN ('300', '500'), a.pokok, "
+               "%1.get_tunggakan_pokok_value(%3, %4)) AS pokok, a.bunga, a.denda, a.potongan FROM (SELECT IFNULL(SUM(j.byr_pokok), 0) "
+               "AS dibayar, IFNULL(SUM(IF(j.tgl_jt_tempo <= %4, j.pokok, 0)), 0) AS pokok, IFNULL(SUM(IF(j.tgl_jt_tempo <= %4, j.bunga "
+               "- j.byr_bunga, 0)), 0) AS bunga, IFNULL(SUM(IF(j.tgl_jt_tempo <= %4, j.denda - j.byr_denda, 0)), 0) AS denda, "
+               "IFNULL(SUM(j.disc_denda), 0) AS potongan FROM %2 j WHERE j.no_rekening = %3) a JOIN (SELECT "
+               "IFNULL(MAX(k.jml_pinjaman), 0) AS pinjaman, IFNULL(MAX(TRIM(k.type_kredit)), '') AS type_kredit FROM %1.kredit k "
+               "WHERE k.no_rekening = %3) l) z")
+        .arg(schema, table, account, tgl2);
 }
 
 QString HistoryWhere(const QString& account, const QString& tgl1, const QString& tgl2, const QString& showDenda)

@@ -26,6 +26,44 @@ QString OverdraftHistorySql(const QString& schema);
 // `account` and `tgl2` are SQL expressions (bound values).
 QString ScheduleSql(const QString& schema, const QString& account, const QString& tgl2);
 
+// The insured history's schedule, one row per bill of the account, in a
+// session work table `table` (InsuredScheduleTableSql; no key on the
+// instalment number, so that a bill whose number repeats is listed too).
+// The statements run in order on one connection: InsuredLoanFiguresSql
+// sets @zr_penerus (the successor: the lowest account whose
+// no_rekening_old is the account; NULL when none), @zr_pinjaman (the loan
+// amount cut to whole rupiah) and @zr_angsuran_akhir (LastPaid: the highest
+// instalment number of the account's payments, 0 when none); get_total_denda
+// of the account and of the successor fills the session's `test` rows; then
+// InsuredScheduleFillSql writes the rows in one statement.
+// Payments are the rows 300 not marked pelunasan 'Y' and not cancelled.
+// Instalment K up to LastPaid takes the account's payments of K, a later K
+// the successor's of K - LastPaid; of those, the earliest day's (payments
+// of one day summed) are the instalment's payment, and a bill's penalty is
+// that of its own `test` row when something was paid of it. A repeated
+// instalment number lists each bill with its own penalty; the instalment's
+// payment and (instalment 1) the loan amount go on the first of them only
+// (counted once). `account` and `tgl2` are SQL expressions (bound values).
+QString InsuredScheduleTableSql(const QString& table);
+QString InsuredLoanFiguresSql(const QString& schema, const QString& account);
+QString InsuredScheduleFillSql(const QString& schema, const QString& table, const QString& account);
+// The schedule as the insured layouts read it (the work table's rows by
+// due date): days late as LateDaysSql gives them and the outstanding
+// principal at the instalment's due date (today for one without a payment
+// date but with paid principal).
+QString InsuredScheduleSql(const QString& schema, const QString& table, const QString& account, const QString& tgl2);
+// Days from the due date to the payment date; for an unpaid instalment the
+// days overdue at `tgl2`, 0 when it is not due yet (a decimal with 2
+// places, as the layouts print it).
+QString LateDaysSql(const QString& tgl2);
+// The schedule pages' closing figures, one row: cBakiDebetJadwal (the loan
+// amount less the principal paid), the arrears of the instalments due by
+// `tgl2` (cTunggakanPokokJadwal: their principal for the overdrafts, the
+// principal arrears of the history otherwise; cTunggakanBungaJadwal and
+// cTunggakanDendaJadwal: billed less paid), cPotonganDenda, cSaldoDenda
+// (penalty arrears less discounts) and cTotalTagihan.
+QString InsuredScheduleFiguresSql(const QString& schema, const QString& table, const QString& account, const QString& tgl2);
+
 // The history's filter: the account's rows of the period in the families
 // the report lists, penalty rows 600 too where `showDenda` (an SQL
 // expression) is 'YA'. Values are SQL expressions.

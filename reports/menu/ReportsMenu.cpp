@@ -33,6 +33,7 @@
 #include "reports/loan/LapNasabahTerbesarAktif.h"
 #include "reports/loan/LapPendapatanBunga.h"
 #include "reports/loan/LapRiwayatKredit.h"
+#include "reports/loan/LapRiwayatKreditAsuransi.h"
 #include "reports/loan/LapSeporaCashBack.h"
 #include "reports/loan/LapTitipanNasabah.h"
 #include "reports/loan/LapTransaksiKredit.h"
@@ -194,6 +195,11 @@ void RegisterReportsMenuCommands()
     preview.prepare = [](QDialog& screen) { static_cast<Tfr_LapRiwayatKredit&>(screen).setViewOnly(true); };
     RegisterMenuCommand(preview);
     RegisterLoanHistoryOpener();
+    // The history in the insurance layouts, shown beside the menu too.
+    MenuCommand insured = ScreenMenuCommand<Tfr_LapRiwayatKreditAsuransi>("Mfr_LapRiwayatKreditAsuransi");
+    insured.registeredName = QStringLiteral("Riwayat Kredit Asuransi");
+    insured.modal = false;
+    RegisterMenuCommand(insured);
     // Kredit > Sepora Cash Back: the cash-back promotion's register.
     MenuCommand cashBack = ScreenMenuCommand<Tfr_LapSeporaCashBack>("Mfr_LapSeporaCashBack");
     cashBack.registeredName = QStringLiteral("Laporan Sepora Cash Back");

@@ -13,6 +13,7 @@
 #include "loan/CancellationStore.h"
 #include "loan/InstalmentStore.h"
 #include "loan/rules/TransactionGuards.h"
+#include "reports/loan/LapRiwayatKreditAsuransi.h"
 #include "tests/loan/LoanCorrectionFixture.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
@@ -352,4 +353,42 @@ TEST_F(LoanCancellation, ALostReplyCancelsOnce)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil membatalkan (1/1 record) ?")));
     EXPECT_EQ(marks(id), QStringLiteral("1"));
     EXPECT_EQ(loanBalance(kRunningLoan), before);
+}
+
+// The insured loan history counts a payment cancelled on the cancellation
+// screen neither as its instalment's payment nor as the last instalment
+// paid: instalment 1, paid and cancelled on its due date, stands unpaid and
+// 16 days late at the end of March; paid again, the new payment is its.
+TEST_F(LoanCancellation, TheInsuredHistoryCountsNoCancelledPayment)
+{
+    pay(answers, "1030000");
+    const qint64 id = idOf(kRunningLoan, "300");
+    openCancel(answers, [&](Cancel& f) { cancelRow(answers, f, id); });
+    ASSERT_NE(mirrorOf(id), 0);
+    const QStringList columns{QStringLiteral("angke"), QStringLiteral("tgl_bayar"), QStringLiteral("byr_pokok"),
+                              QStringLiteral("byr_bunga"), QStringLiteral("hari_denda")};
+    auto schedule = [&] {
+        answers.clear();
+        Tfr_LapRiwayatKreditAsuransi history;
+        history.no_rekening->setText(kRunningLoan);
+        history.no_rekeningExit();
+        history.tgl1->setDate(QDate(2024, 2, 1));
+        history.tgl2->setDate(QDate(2024, 3, 31));
+        history.bt_cetak2->click();
+        EXPECT_TRUE(history.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        const zsheet::DataTable t = history.MyQAngsuranKredit();
+        QStringList rows;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            QStringList cells;
+            for (const QString& c : columns)
+                cells << t.text(r, t.columnIndex(c));
+            rows << cells.join(u'|');
+        }
+        if (history.lastPreview())
+            history.lastPreview()->close();
+        return rows;
+    };
+    EXPECT_EQ(schedule(), (QStringList{"1||0.00|0.00|16.00", "2||0.00|0.00|0.00", "3||0.00|0.00|0.00"}));
+    pay(answers, "1030000");
+    EXPECT_EQ(schedule(), (QStringList{"1|2024-03-15|1000000.00|30000.00|0.00", "2||0.00|0.00|0.00", "3||0.00|0.00|0.00"}));
 }
