@@ -76,13 +76,21 @@ DELIMITER ;
 -- variable), with their customer and the conditions of their payments and
 -- payoff. The period's start (@pv_tgl_awal) bounds nothing here: each
 -- report puts its own lower bound (the payoff date, or the last principal
--- payment), and a report whose months back are 0 has none. The conditions
--- and the longest delay are worked out only for the rows and columns read
--- (the view merges into the reading statement).
+-- payment), and a report whose months back are 0 has none. The view merges
+-- into the reading statement, so that its conditions choose the loans
+-- before anything is worked out for them.
 --   max_due_days        kre_max_due_days up to the payoff date
 --   kondisi_pembayaran  the wording of that delay
 --   kondisi_pelunasan   before, on or after maturity, with or without a
 --                       discount on the payoff day
+-- The longest delay reads every instalment and payment of the loan: it is
+-- worked out once per loan, in the table d grouped by account, and both
+-- columns read it there (written out in each, it would be worked out twice
+-- per row). Joined on its grouping key, d is evaluated for each loan the
+-- statement keeps (the optimizer's split materialization, "LATERAL
+-- DERIVED"), and a statement that reads neither column leaves it out
+-- (table elimination: one row per account at most); should the optimizer
+-- materialize it whole, its own conditions hold it to the loans of the view.
 CREATE OR REPLACE VIEW ${DbName}.vzent_kredit_lunas AS
 SELECT k.kode_kantor,
        k.nasabah_id,
@@ -97,8 +105,8 @@ SELECT k.kode_kantor,
        k.tgl_realisasi,
        k.tgl_jatuh_tempo,
        k.tgl_lunas,
-       ${DbName}.kre_max_due_days(k.no_rekening, k.tgl_lunas) AS max_due_days,
-       ${DbName}.kre_kondisi_pembayaran(${DbName}.kre_max_due_days(k.no_rekening, k.tgl_lunas)) AS kondisi_pembayaran,
+       d.max_due_days,
+       ${DbName}.kre_kondisi_pembayaran(d.max_due_days) AS kondisi_pembayaran,
        ${DbName}.kre_kondisi_pelunasan(k.no_rekening, k.tgl_lunas, k.tgl_jatuh_tempo) AS kondisi_pelunasan,
        k.kode_produk,
        k.type_kredit,
@@ -111,4 +119,8 @@ SELECT k.kode_kantor,
   FROM ${DbName}.kredit k
   LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
   LEFT JOIN ${DbName}.css_kode_dati dt ON dt.kode_dati = n.kota_kab
+  LEFT JOIN (SELECT x.no_rekening, ${DbName}.kre_max_due_days(x.no_rekening, MIN(x.tgl_lunas)) AS max_due_days
+               FROM ${DbName}.kredit x
+              WHERE x.tgl_lunas > '1899-12-30' AND x.tgl_lunas <= ${DbName}.pv_tgl_akhir()
+              GROUP BY x.no_rekening) d ON d.no_rekening = k.no_rekening
  WHERE k.tgl_lunas IS NOT NULL AND k.tgl_lunas > '1899-12-30' AND k.tgl_lunas <= ${DbName}.pv_tgl_akhir();
