@@ -19,7 +19,9 @@
 #include "loan/TransaksiKreditAYDA.h"
 #include "loan/TransaksiKreditWriteOff.h"
 #include "platform/db/SqlScript.h"
+#include "reports/loan/LapNasabahKreditLunas.h"
 #include "tests/loan/ServicingFixture.h"
+#include "tests/reports/ReportsFixture.h"
 #include "tests/support/ProxiedMainConnection.h"
 
 #include <atomic>
@@ -128,6 +130,19 @@ protected:
     {
         SaveAction action(QStringLiteral("payoff-test"));
         return action.run(script) == SaveOutcome::Saved;
+    }
+    // The payoff `kretransId` cancelled at the head office as entered by
+    // mistake, authorised by user 701, saved at once.
+    static bool cancelPayoff(qint64 kretransId)
+    {
+        loan::KreCancelRequest cancel;
+        cancel.kretrans_id = kretransId;
+        cancel.kode_kantor = QStringLiteral("001");
+        cancel.alasan = QStringLiteral("salah input");
+        cancel.otorisasi = QStringLiteral("701");
+        cancel.businessDate = savtest::kBusinessDate;
+        cancel.userId = LoginUserId;
+        return saveScript(loan::KreCancellationScript(cancel));
     }
     // A cash recovery of `pokok` on the written-off loan, at the head office.
     static QStringList recoveryScript(const char* pokok)
@@ -332,15 +347,7 @@ TEST_F(Payoff, ACancelledPayoffCanBePaidOffAgain)
     EXPECT_EQ(handlingOwed() - before, handlingLedger());
     ztest::expectBooksAgree(QStringLiteral("paid off"));
 
-    loan::KreCancelRequest cancel;
-    cancel.kretrans_id = first;
-    cancel.kode_kantor = QStringLiteral("001");
-    cancel.alasan = QStringLiteral("salah input");
-    cancel.otorisasi = QStringLiteral("701");
-    cancel.businessDate = savtest::kBusinessDate;
-    cancel.userId = LoginUserId;
-    SaveAction action(QStringLiteral("payoff-test"));
-    ASSERT_EQ(action.run(loan::KreCancellationScript(cancel)), SaveOutcome::Saved);
+    ASSERT_TRUE(cancelPayoff(first));
     EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
     EXPECT_EQ(handlingOwed(), before);
     EXPECT_EQ(handlingLedger(), Amount());
@@ -359,6 +366,58 @@ TEST_F(Payoff, ACancelledPayoffCanBePaidOffAgain)
     EXPECT_EQ(handlingOwed() - before, handlingLedger());
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', flag_bayar, trans_id_source) FROM %1.waive_pelunasan").arg(DbLoanApp)),
               QStringLiteral("1|%1").arg(second));
+}
+
+// The paid-off customers list follows the loan through the real saves:
+// listed once it is paid off, gone when the payoff is cancelled, listed
+// again when it is redone, with its payoff date, its longest delay (the
+// first bill, due on the payoff day, paid that day) and an early payoff.
+TEST_F(Payoff, ThePaidOffCustomersListFollowsThePayoffItsCancellationAndRedo)
+{
+    reptest::installTemplates();
+    // The teller's office, the business date, one month after payoff.
+    const auto listed = [&] {
+        answers.clear();
+        Tfr_LapNasabahKreditLunas f;
+        f.bt_cetak->click();
+        QStringList out;
+        if (!f.lastRun())
+            EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Tidak ada data !")});
+        else
+            out = reptest::rowsOf(f.MyQLapKreditLunas(), {"no_rekening", "tgl_lunas", "max_due_days", "kondisi_pembayaran",
+                                                          "kondisi_pelunasan"});
+        reptest::closePreviews();
+        return out;
+    };
+    const QStringList paidOff{QStringLiteral("001.K00001|2024-03-15|0|Lancar, tidak pernah terlambat|Pelunasan dipercepat")};
+    const auto payOffInCash = [&] {
+        answers.clear();
+        openPayoff(answers, [&](PayoffScreen& f) {
+            type(f, "no_rekening", kRunningLoan);
+            type(f, "no_bss", QStringLiteral("7000001"));
+            payAndSave(answers, f, QStringLiteral("3180000"));
+        });
+        return value(QStringLiteral("SELECT IFNULL(MAX(kretrans_id), 0) FROM %1.kretrans WHERE no_rekening=%2 AND flag_pelunasan=1")
+                         .arg(DbName, q(kRunningLoan)))
+            .toLongLong();
+    };
+    EXPECT_TRUE(listed().isEmpty());
+
+    const qint64 first = payOffInCash();
+    ASSERT_NE(first, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(listed(), paidOff);
+    ztest::expectBooksAgree(QStringLiteral("paid off"));
+
+    ASSERT_TRUE(cancelPayoff(first));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
+    EXPECT_TRUE(listed().isEmpty());
+    ztest::expectBooksAgree(QStringLiteral("the payoff cancelled"));
+
+    const qint64 second = payOffInCash();
+    ASSERT_NE(second, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(listed(), paidOff);
+    ztest::expectBooksAgree(QStringLiteral("paid off again"));
 }
 
 // A written-off loan is paid off as a recovery is booked: the money goes to
@@ -501,14 +560,7 @@ protected:
         EXPECT_EQ(carried(), QStringLiteral("0.00|0.00"));
         ztest::expectBooksAgree(QStringLiteral("paid off"));
 
-        loan::KreCancelRequest cancel;
-        cancel.kretrans_id = first;
-        cancel.kode_kantor = QStringLiteral("001");
-        cancel.alasan = QStringLiteral("salah input");
-        cancel.otorisasi = QStringLiteral("701");
-        cancel.businessDate = savtest::kBusinessDate;
-        cancel.userId = LoginUserId;
-        ASSERT_TRUE(saveScript(loan::KreCancellationScript(cancel)));
+        ASSERT_TRUE(cancelPayoff(first));
         EXPECT_EQ(carried(), QStringLiteral("3000000.00|3000000.00"));
         if (!wo)
             EXPECT_EQ(value(QStringLiteral("SELECT saldo_ayda_pokok FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),
