@@ -56,7 +56,11 @@ RETURN CASE WHEN IFNULL(p_hari, 0) <= 0 THEN 'Lancar, tidak pernah terlambat'
             ELSE 'Pernah terlambat lebih dari 90 hari' END$$
 
 -- How the loan was paid off: before, on or after its maturity, and whether
--- the payments of the payoff day were granted a discount.
+-- the payments of the payoff day were granted a discount. Only payments
+-- that stand count: a payment cancelled since (its mark in audit_trans) and
+-- the mirrors of cancellations (modul_id_source 'KRE') are left out, so
+-- that the mirror of an earlier payoff, cancelled on the day the payoff is
+-- redone, does not take the redone payoff's discount back.
 CREATE OR REPLACE FUNCTION ${DbName}.kre_kondisi_pelunasan(p_rek VARCHAR(25), p_lunas DATE, p_jt DATE) RETURNS VARCHAR(200)
 NOT DETERMINISTIC READS SQL DATA
 RETURN CONCAT(CASE WHEN p_jt IS NULL OR p_lunas = p_jt THEN 'Lunas tepat jatuh tempo'
@@ -65,8 +69,11 @@ RETURN CONCAT(CASE WHEN p_jt IS NULL OR p_lunas = p_jt THEN 'Lunas tepat jatuh t
               IF((SELECT COALESCE(SUM(disc_pokok + disc_bunga + disc_denda + disc_bunga_berjalan + disc_adm_lainnya
                                       + disc_tunggakan_no_rek_old + disc_biaya_pengurusan + disc_biaya_penyimpanan
                                       + disc_adm_lainnya1), 0)
-                    FROM ${DbName}.kretrans
-                   WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans = p_lunas) > 0,
+                    FROM ${DbName}.kretrans t
+                   WHERE t.no_rekening = p_rek AND t.my_kode_trans LIKE '3%' AND t.tgl_trans = p_lunas
+                     AND IFNULL(t.modul_id_source, '') <> 'KRE'
+                     AND NOT EXISTS (SELECT 1 FROM ${DbName}.audit_trans a
+                                      WHERE a.modul_id_source = 'KRE' AND a.trans_id = CAST(t.kretrans_id AS CHAR))) > 0,
                  ', dengan diskon', ''))$$
 
 DELIMITER ;

@@ -132,15 +132,15 @@ protected:
         return action.run(script) == SaveOutcome::Saved;
     }
     // The payoff `kretransId` cancelled at the head office as entered by
-    // mistake, authorised by user 701, saved at once.
-    static bool cancelPayoff(qint64 kretransId)
+    // mistake on `businessDate`, authorised by user 701, saved at once.
+    static bool cancelPayoff(qint64 kretransId, const QDate& businessDate = savtest::kBusinessDate)
     {
         loan::KreCancelRequest cancel;
         cancel.kretrans_id = kretransId;
         cancel.kode_kantor = QStringLiteral("001");
         cancel.alasan = QStringLiteral("salah input");
         cancel.otorisasi = QStringLiteral("701");
-        cancel.businessDate = savtest::kBusinessDate;
+        cancel.businessDate = businessDate;
         cancel.userId = LoginUserId;
         return saveScript(loan::KreCancellationScript(cancel));
     }
@@ -418,6 +418,54 @@ TEST_F(Payoff, ThePaidOffCustomersListFollowsThePayoffItsCancellationAndRedo)
     EXPECT_NE(second, first);
     EXPECT_EQ(listed(), paidOff);
     ztest::expectBooksAgree(QStringLiteral("paid off again"));
+}
+
+// A payoff with a waiver of the interest billed, cancelled the next day and
+// redone that day with the same waiver: the paid-off customers list words
+// the redone payoff with its discount; the cancellation's mirror, booked
+// that day too, takes back only the payoff it cancels.
+TEST_F(Payoff, APayoffRedoneTheNextDayKeepsItsDiscountInTheCustomersList)
+{
+    reptest::installTemplates();
+    const QDate nextDay = savtest::kBusinessDate.addDays(1);
+    insertWaiver({kRunningLoan, QStringLiteral("LIVE"), nextDay,
+                  {{"baki_debet", "3000000"}, {"tunggakan_bunga", "30000"}, {"pinalti", "150000"}, {"jml_waive_tunggakan_bunga", "30000"},
+                   {"total_harus_bayar", "3180000"}, {"waive_nominal", "30000"}}});
+    const auto payOffWithTheWaiver = [&] {
+        answers.clear();
+        openPayoff(answers, [&](PayoffScreen& f) {
+            type(f, "no_rekening", kRunningLoan);
+            type(f, "no_bss", QStringLiteral("7000001"));
+            EXPECT_EQ(savingsui::AmountOf(f.jml_total_waive), rupiah("30000"));
+            payAndSave(answers, f, QStringLiteral("3150000"));
+        });
+        return value(QStringLiteral("SELECT IFNULL(MAX(kretrans_id), 0) FROM %1.kretrans WHERE no_rekening=%2 AND flag_pelunasan=1 "
+                                    "AND IFNULL(modul_id_source, '') = ''")
+                         .arg(DbName, q(kRunningLoan)))
+            .toLongLong();
+    };
+    const auto listed = [&] {
+        answers.clear();
+        Tfr_LapNasabahKreditLunas f;
+        f.bt_cetak->click();
+        const QStringList out = f.lastRun() ? reptest::rowsOf(f.MyQLapKreditLunas(), {"no_rekening", "tgl_lunas", "kondisi_pelunasan"})
+                                            : answers.messageTexts();
+        reptest::closePreviews();
+        return out;
+    };
+    const qint64 first = payOffWithTheWaiver();
+    ASSERT_NE(first, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("001.K00001|2024-03-15|Pelunasan dipercepat, dengan diskon")});
+
+    ASSERT_TRUE(cancelPayoff(first, nextDay));
+    SystemDate = nextDay;
+    ztest::expectBooksAgree(QStringLiteral("the payoff cancelled"));
+
+    const qint64 second = payOffWithTheWaiver();
+    ASSERT_NE(second, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("001.K00001|2024-03-16|Pelunasan dipercepat, dengan diskon")});
+    ztest::expectBooksAgree(QStringLiteral("paid off again the next day"));
 }
 
 // A written-off loan is paid off as a recovery is booked: the money goes to
