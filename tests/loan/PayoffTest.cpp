@@ -351,6 +351,16 @@ TEST_F(Payoff, ACancelledPayoffCanBePaidOffAgain)
     EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
     EXPECT_EQ(handlingOwed(), before);
     EXPECT_EQ(handlingLedger(), Amount());
+    // The mirror takes back every component and waiver of the payoff row:
+    // the loan's payment rows no longer count the handling cost paid and
+    // waived (the paid-off loans report sums them).
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', SUM(pokok), SUM(bunga), SUM(bunga_berjalan), SUM(disc_bunga_berjalan), "
+                                  "SUM(adm_lainnya), SUM(disc_adm_lainnya), SUM(tunggakan_no_rek_old), SUM(disc_tunggakan_no_rek_old), "
+                                  "SUM(biaya_pengurusan), SUM(disc_biaya_pengurusan), SUM(biaya_penyimpanan), "
+                                  "SUM(disc_biaya_penyimpanan), SUM(adm_lainnya1), SUM(disc_adm_lainnya1), SUM(discount)) "
+                                  "FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'")
+                       .arg(DbName, q(kRunningLoan))),
+              QStringList{QStringList(15, QStringLiteral("0.00")).join(u'|')});
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', flag_bayar, IFNULL(trans_id_source, 'none')) FROM %1.waive_pelunasan").arg(DbLoanApp)),
               QStringLiteral("0|none"));
     EXPECT_EQ(value(QStringLiteral("SELECT status_kartu FROM %1.bss WHERE kartu_number='7000003'").arg(DbName)), QStringLiteral("3"));
