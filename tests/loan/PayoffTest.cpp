@@ -144,6 +144,18 @@ protected:
         cancel.userId = LoginUserId;
         return saveScript(loan::KreCancellationScript(cancel));
     }
+    // The paid-off customers list as the teller's office prints it on the
+    // business date, one month after payoff: `columns` of its rows, or,
+    // without rows, the messages of the print ("Maaf, Tidak ada data !").
+    QStringList paidOffCustomers(const QStringList& columns)
+    {
+        answers.clear();
+        Tfr_LapNasabahKreditLunas f;
+        f.bt_cetak->click();
+        const QStringList out = f.lastRun() ? reptest::rowsOf(f.MyQLapKreditLunas(), columns) : answers.messageTexts();
+        reptest::closePreviews();
+        return out;
+    }
     // A cash recovery of `pokok` on the written-off loan, at the head office.
     static QStringList recoveryScript(const char* pokok)
     {
@@ -385,20 +397,10 @@ TEST_F(Payoff, ACancelledPayoffCanBePaidOffAgain)
 TEST_F(Payoff, ThePaidOffCustomersListFollowsThePayoffItsCancellationAndRedo)
 {
     reptest::installTemplates();
-    // The teller's office, the business date, one month after payoff.
     const auto listed = [&] {
-        answers.clear();
-        Tfr_LapNasabahKreditLunas f;
-        f.bt_cetak->click();
-        QStringList out;
-        if (!f.lastRun())
-            EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Tidak ada data !")});
-        else
-            out = reptest::rowsOf(f.MyQLapKreditLunas(), {"no_rekening", "tgl_lunas", "max_due_days", "kondisi_pembayaran",
-                                                          "kondisi_pelunasan"});
-        reptest::closePreviews();
-        return out;
+        return paidOffCustomers({"no_rekening", "tgl_lunas", "max_due_days", "kondisi_pembayaran", "kondisi_pelunasan"});
     };
+    const QStringList none{QStringLiteral("Maaf, Tidak ada data !")};
     const QStringList paidOff{QStringLiteral("001.K00001|2024-03-15|0|Lancar, tidak pernah terlambat|Pelunasan dipercepat")};
     const auto payOffInCash = [&] {
         answers.clear();
@@ -411,7 +413,7 @@ TEST_F(Payoff, ThePaidOffCustomersListFollowsThePayoffItsCancellationAndRedo)
                          .arg(DbName, q(kRunningLoan)))
             .toLongLong();
     };
-    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(listed(), none);
 
     const qint64 first = payOffInCash();
     ASSERT_NE(first, 0) << answers.messageTexts().join(u'|').toStdString();
@@ -420,7 +422,7 @@ TEST_F(Payoff, ThePaidOffCustomersListFollowsThePayoffItsCancellationAndRedo)
 
     ASSERT_TRUE(cancelPayoff(first));
     EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
-    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(listed(), none);
     ztest::expectBooksAgree(QStringLiteral("the payoff cancelled"));
 
     const qint64 second = payOffInCash();
@@ -454,15 +456,7 @@ TEST_F(Payoff, APayoffRedoneTheNextDayKeepsItsDiscountInTheCustomersList)
                          .arg(DbName, q(kRunningLoan)))
             .toLongLong();
     };
-    const auto listed = [&] {
-        answers.clear();
-        Tfr_LapNasabahKreditLunas f;
-        f.bt_cetak->click();
-        const QStringList out = f.lastRun() ? reptest::rowsOf(f.MyQLapKreditLunas(), {"no_rekening", "tgl_lunas", "kondisi_pelunasan"})
-                                            : answers.messageTexts();
-        reptest::closePreviews();
-        return out;
-    };
+    const auto listed = [&] { return paidOffCustomers({"no_rekening", "tgl_lunas", "kondisi_pelunasan"}); };
     const qint64 first = payOffWithTheWaiver();
     ASSERT_NE(first, 0) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(listed(), QStringList{QStringLiteral("001.K00001|2024-03-15|Pelunasan dipercepat, dengan diskon")});
