@@ -472,6 +472,32 @@ TEST_F(Payoff, APayoffRedoneTheNextDayKeepsItsDiscountInTheCustomersList)
     ztest::expectBooksAgree(QStringLiteral("paid off again the next day"));
 }
 
+// The first bill paid on its day (15 March), that payment cancelled on 20
+// March, the loan paid off on 25 March: the paid-off customers list counts
+// the bill late from its due date to the payoff (10 days), not as paid on
+// its day.
+TEST_F(Payoff, ACancelledPaymentLeavesItsBillLateInTheCustomersList)
+{
+    reptest::installTemplates();
+    const zdb::ScriptResult paid = payInstalment(kRunningLoan, QStringLiteral("001"), 1, "1000000", "30000");
+    ASSERT_TRUE(paid.ok) << paid.error.toStdString();
+    const qint64 payment = value(QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'")
+                                     .arg(DbName, q(kRunningLoan)))
+                               .toLongLong();
+    ASSERT_TRUE(cancelPayoff(payment, QDate(2024, 3, 20)));
+    SystemDate = QDate(2024, 3, 25);
+    answers.clear();
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        type(f, "no_bss", QStringLiteral("7000001"));
+        payAndSave(answers, f, savingsui::AmountOf(f.jml_total_et).toDisplay(2));
+    });
+    ASSERT_NE(payoffCount(), 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(paidOffCustomers({"no_rekening", "tgl_lunas", "max_due_days", "kondisi_pembayaran"}),
+              QStringList{QStringLiteral("001.K00001|2024-03-25|10|Pernah terlambat s/d 30 hari")});
+    ztest::expectBooksAgree(QStringLiteral("paid off after a cancelled payment"));
+}
+
 // A written-off loan is paid off as a recovery is booked: the money goes to
 // the income of written-off loans and the memorandum of the written-off
 // principal comes down by what the row takes off it.
