@@ -218,7 +218,9 @@ TEST(PaidOffCustomersPeriod, MonthsBackFromTheReportDate)
     };
     for (const Case& c : {Case{kListDate, 1, QDate(2025, 2, 28), true}, Case{QDate(2024, 3, 31), 1, QDate(2024, 2, 29), true},
                           Case{kListDate, 0, QDate(2025, 3, 1), false}, Case{QDate(2025, 5, 31), 3, QDate(2025, 2, 28), true},
-                          Case{QDate(2025, 3, 15), 12, QDate(2024, 3, 15), true}, Case{QDate(2025, 1, 31), 2, QDate(2024, 11, 30), true}}) {
+                          Case{QDate(2025, 3, 15), 12, QDate(2024, 3, 15), true}, Case{QDate(2025, 1, 31), 2, QDate(2024, 11, 30), true},
+                          Case{QDate(2024, 2, 29), 1, QDate(2024, 1, 29), true}, Case{QDate(2024, 2, 29), 12, QDate(2023, 2, 28), true},
+                          Case{QDate(2024, 2, 29), 0, QDate(2024, 2, 1), false}}) {
         SCOPED_TRACE(c.reportDate.toString(Qt::ISODate).toStdString() + " H+" + std::to_string(c.months));
         const zreport::loan::PaidOffPeriod p = zreport::loan::paidOffPeriod(c.reportDate, c.months);
         EXPECT_EQ(p.first, c.first);
