@@ -34,6 +34,13 @@ const QStringList& negatedColumns()
           << QStringLiteral("disc_denda") << QStringLiteral("kontra_pokok") << QStringLiteral("provisi_amor")
           << QStringLiteral("bunga_yad_kl") << QStringLiteral("disc_pdpt") << QStringLiteral("biaya_transaksi")
           << QStringLiteral("disc_pokok") << QStringLiteral("disc_bunga");
+        // The payoff row's further components and waivers: left standing,
+        // a cancelled payoff would still count its running interest, fees
+        // and discounts among the loan's payments.
+        c << QStringLiteral("bunga_berjalan") << QStringLiteral("disc_bunga_berjalan") << QStringLiteral("disc_adm_lainnya")
+          << QStringLiteral("tunggakan_no_rek_old") << QStringLiteral("disc_tunggakan_no_rek_old")
+          << QStringLiteral("biaya_pengurusan") << QStringLiteral("disc_biaya_pengurusan") << QStringLiteral("biaya_penyimpanan")
+          << QStringLiteral("disc_biaya_penyimpanan") << QStringLiteral("disc_adm_lainnya1");
         return c;
     }();
     return columns;

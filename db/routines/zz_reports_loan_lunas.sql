@@ -56,7 +56,11 @@ RETURN CASE WHEN IFNULL(p_hari, 0) <= 0 THEN 'Lancar, tidak pernah terlambat'
             ELSE 'Pernah terlambat lebih dari 90 hari' END$$
 
 -- How the loan was paid off: before, on or after its maturity, and whether
--- the payments of the payoff day were granted a discount.
+-- the payments of the payoff day were granted a discount. Only payments
+-- that stand count: a payment cancelled since (its mark in audit_trans) and
+-- the mirrors of cancellations (modul_id_source 'KRE') are left out, so
+-- that the mirror of an earlier payoff, cancelled on the day the payoff is
+-- redone, does not take the redone payoff's discount back.
 CREATE OR REPLACE FUNCTION ${DbName}.kre_kondisi_pelunasan(p_rek VARCHAR(25), p_lunas DATE, p_jt DATE) RETURNS VARCHAR(200)
 NOT DETERMINISTIC READS SQL DATA
 RETURN CONCAT(CASE WHEN p_jt IS NULL OR p_lunas = p_jt THEN 'Lunas tepat jatuh tempo'
@@ -65,8 +69,11 @@ RETURN CONCAT(CASE WHEN p_jt IS NULL OR p_lunas = p_jt THEN 'Lunas tepat jatuh t
               IF((SELECT COALESCE(SUM(disc_pokok + disc_bunga + disc_denda + disc_bunga_berjalan + disc_adm_lainnya
                                       + disc_tunggakan_no_rek_old + disc_biaya_pengurusan + disc_biaya_penyimpanan
                                       + disc_adm_lainnya1), 0)
-                    FROM ${DbName}.kretrans
-                   WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans = p_lunas) > 0,
+                    FROM ${DbName}.kretrans t
+                   WHERE t.no_rekening = p_rek AND t.my_kode_trans LIKE '3%' AND t.tgl_trans = p_lunas
+                     AND IFNULL(t.modul_id_source, '') <> 'KRE'
+                     AND NOT EXISTS (SELECT 1 FROM ${DbName}.audit_trans a
+                                      WHERE a.modul_id_source = 'KRE' AND a.trans_id = CAST(t.kretrans_id AS CHAR))) > 0,
                  ', dengan diskon', ''))$$
 
 DELIMITER ;
@@ -76,13 +83,21 @@ DELIMITER ;
 -- variable), with their customer and the conditions of their payments and
 -- payoff. The period's start (@pv_tgl_awal) bounds nothing here: each
 -- report puts its own lower bound (the payoff date, or the last principal
--- payment), and a report whose months back are 0 has none. The conditions
--- and the longest delay are worked out only for the rows and columns read
--- (the view merges into the reading statement).
+-- payment), and a report whose months back are 0 has none. The view merges
+-- into the reading statement, so that its conditions choose the loans
+-- before anything is worked out for them.
 --   max_due_days        kre_max_due_days up to the payoff date
 --   kondisi_pembayaran  the wording of that delay
 --   kondisi_pelunasan   before, on or after maturity, with or without a
 --                       discount on the payoff day
+-- The longest delay reads every instalment and payment of the loan: it is
+-- worked out once per loan, in the table d grouped by account, and both
+-- columns read it there (written out in each, it would be worked out twice
+-- per row). Joined on its grouping key, d is evaluated for each loan the
+-- statement keeps (the optimizer's split materialization, "LATERAL
+-- DERIVED"), and a statement that reads neither column leaves it out
+-- (table elimination: one row per account at most); should the optimizer
+-- materialize it whole, its own conditions hold it to the loans of the view.
 CREATE OR REPLACE VIEW ${DbName}.vzent_kredit_lunas AS
 SELECT k.kode_kantor,
        k.nasabah_id,
@@ -97,8 +112,8 @@ SELECT k.kode_kantor,
        k.tgl_realisasi,
        k.tgl_jatuh_tempo,
        k.tgl_lunas,
-       ${DbName}.kre_max_due_days(k.no_rekening, k.tgl_lunas) AS max_due_days,
-       ${DbName}.kre_kondisi_pembayaran(${DbName}.kre_max_due_days(k.no_rekening, k.tgl_lunas)) AS kondisi_pembayaran,
+       d.max_due_days,
+       ${DbName}.kre_kondisi_pembayaran(d.max_due_days) AS kondisi_pembayaran,
        ${DbName}.kre_kondisi_pelunasan(k.no_rekening, k.tgl_lunas, k.tgl_jatuh_tempo) AS kondisi_pelunasan,
        k.kode_produk,
        k.type_kredit,
@@ -111,4 +126,8 @@ SELECT k.kode_kantor,
   FROM ${DbName}.kredit k
   LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
   LEFT JOIN ${DbName}.css_kode_dati dt ON dt.kode_dati = n.kota_kab
+  LEFT JOIN (SELECT x.no_rekening, ${DbName}.kre_max_due_days(x.no_rekening, MIN(x.tgl_lunas)) AS max_due_days
+               FROM ${DbName}.kredit x
+              WHERE x.tgl_lunas > '1899-12-30' AND x.tgl_lunas <= ${DbName}.pv_tgl_akhir()
+              GROUP BY x.no_rekening) d ON d.no_rekening = k.no_rekening
  WHERE k.tgl_lunas IS NOT NULL AND k.tgl_lunas > '1899-12-30' AND k.tgl_lunas <= ${DbName}.pv_tgl_akhir();

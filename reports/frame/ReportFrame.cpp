@@ -653,7 +653,7 @@ void Tfr_ReportFrame::cb_cabangClick()
 
 void Tfr_ReportFrame::cb_kantorClick()
 {
-    if (!cb_kantor || !flg_konsolidasi)
+    if (!cb_kantor || !flg_konsolidasi || config_.consolidationBoxInert)
         return;
     const QString key = cb_kantor->currentData().toString();
     bool branch = false;
@@ -776,7 +776,7 @@ void Tfr_ReportFrame::RefreshKodeKantor()
     const QString office = kodekantor->text();
     const bool all = office == kAll;
     Deskripsi->setText(all ? config_.allName : GetOfficeName(office));
-    if (flg_konsolidasi) {
+    if (flg_konsolidasi && !config_.consolidationBoxInert) {
         const bool branch = !all && (config_.consolidateOwnOffice ? office == LoginKodeKantor : GetBranchOfOffice(office) == office);
         flg_konsolidasi->setChecked(branch);
         flg_konsolidasi->setEnabled(branch);
@@ -803,7 +803,7 @@ zreport::OfficeChoice Tfr_ReportFrame::officeChoice() const
     case zreport::OfficeShape::C:
         c.office = kodekantor->text();
         c.officeText = kodekantor->text() + QStringLiteral(" - ") + Deskripsi->text();
-        c.consolidated = flg_konsolidasi && flg_konsolidasi->isChecked();
+        c.consolidated = flg_konsolidasi && !config_.consolidationBoxInert && flg_konsolidasi->isChecked();
         c.branchOfOffice = c.consolidated && config_.consolidateOwnOffice ? GetBranchOfOffice(c.office).trimmed() : c.office;
         break;
     case zreport::OfficeShape::D:
@@ -815,7 +815,7 @@ zreport::OfficeChoice Tfr_ReportFrame::officeChoice() const
             c.branchOfOffice = c.office;
             break;
         }
-        c.consolidated = flg_konsolidasi && flg_konsolidasi->isChecked();
+        c.consolidated = flg_konsolidasi && !config_.consolidationBoxInert && flg_konsolidasi->isChecked();
         if (c.consolidated)
             c.branchOfOffice = GetBranchOfOffice(c.office);
         break;

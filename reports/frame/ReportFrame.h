@@ -134,6 +134,9 @@ struct ReportConfig {
     bool areaRuleForEntitled = true;   // ... also when he is entitled
     bool areaRuleStarOnly = false;     // ... only where he chooses "*" (UserScope::areaOnStarOnly)
     bool consolidationBox = true;      // shapes C and D
+    // Shapes C and D: the box is shown disabled and unticked whatever the
+    // office, and has no effect (an office then stands for itself alone).
+    bool consolidationBoxInert = false;
     // Shape D: the box offered and ticked for every office but "*" (a cash
     // office's ticked box takes in its branch), not only for a branch's own
     // office.

@@ -2,6 +2,7 @@
 
 #include "loan/rules/ArrearsSql.h"
 #include "reports/loan/CollateralTexts.h"
+#include "reports/loan/rules/PaidOffLoansRules.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ QVector<ReportStep> lunasSteps()
         "CREATE TEMPORARY TABLE %1_src (PRIMARY KEY (no_rekening)) AS SELECT v.kode_kantor, v.no_rekening, v.nasabah_id, "
         "v.nama_nasabah, v.alamat, v.kode_produk, TRIM(v.type_kredit) AS type_kredit, v.kode_group1, v.kode_group2, v.kode_group3, "
         "v.kode_group4, v.kode_group5, v.tgl_realisasi, v.jml_angsuran, v.tgl_jatuh_tempo, v.tgl_lunas "
-        "FROM %2.vzent_kredit_lunas v WHERE v.no_rekening IN (SELECT p.no_rekening FROM %2.kretrans p "
+        "FROM %3 v WHERE v.no_rekening IN (SELECT p.no_rekening FROM %2.kretrans p "
         "WHERE p.my_kode_trans = '300' AND p.tgl_trans BETWEEN :tgl1 AND LEAST(:tgl2, :tgl0) AND p.pokok > 0)"
-        "{office}{ranges}").arg(t, db);
+        "{office}{ranges}").arg(t, db, ::zreport::loan::kPaidOffLoansView);
     // Each loan's payments, fees and discounts up to the reference date
     // (disbursements 100, bills 200, payments 300), kept when they leave no
     // principal outstanding and the last payment of principal falls in the
@@ -128,7 +129,7 @@ QVector<ReportStep> lunasSteps()
         "OR (:cb_jenis = '4' AND r.total_denda > 0)) ORDER BY r.no_rekening");
     return {
         effect(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_x, %1_fig, %1_tg, %1_cj").arg(t)),
-        effect(QStringLiteral("SET @pv_tgl_awal = :tgl1, @pv_tgl_akhir = :tgl2")),
+        effect(::zreport::loan::paidOffPeriodSql(QStringLiteral(":tgl1"), QStringLiteral(":tgl2"))),
         effect(source),
         effect(payments),
         effect(figures),

@@ -23,6 +23,7 @@
 #include "reports/loan/LapRealisasiKreditSHM.h"
 #include "reports/loan/LapRealisasiMB.h"
 #include "reports/loan/LapKreditLunas.h"
+#include "reports/loan/LapNasabahKreditLunas.h"
 #include "reports/loan/LaporanCKPNKolektif.h"
 #include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapPastdueKreditDetailAlamat.h"
@@ -129,6 +130,10 @@ void RegisterReportsMenuCommands()
     MenuCommand paidOff = ScreenMenuCommand<Tfr_LapKreditLunas>("Mfr_LapKreditLunas");
     paidOff.registeredName = QStringLiteral("Laporan Kredit Lunas");
     RegisterMenuCommand(paidOff);
+    // Kredit > Laporan Kredit > Nasabah Kredit Lunas.
+    MenuCommand paidOffCustomers = ScreenMenuCommand<Tfr_LapNasabahKreditLunas>("Mfr_LapNasabahKreditLunas");
+    paidOffCustomers.registeredName = QStringLiteral("Laporan Nasabah Kredit Lunas");
+    RegisterMenuCommand(paidOffCustomers);
     // Kredit > Laporan Kredit > CKPN Kolektif: the collective impairment workbook.
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LaporanCKPNKolektif>("Mfr_LaporanCKPNKolektif"));
     // Kredit > Laporan Collection Kredit > Pastdue Kredit.

@@ -19,7 +19,9 @@
 #include "loan/TransaksiKreditAYDA.h"
 #include "loan/TransaksiKreditWriteOff.h"
 #include "platform/db/SqlScript.h"
+#include "reports/loan/LapNasabahKreditLunas.h"
 #include "tests/loan/ServicingFixture.h"
+#include "tests/reports/ReportsFixture.h"
 #include "tests/support/ProxiedMainConnection.h"
 
 #include <atomic>
@@ -128,6 +130,31 @@ protected:
     {
         SaveAction action(QStringLiteral("payoff-test"));
         return action.run(script) == SaveOutcome::Saved;
+    }
+    // The payoff `kretransId` cancelled at the head office as entered by
+    // mistake on `businessDate`, authorised by user 701, saved at once.
+    static bool cancelPayoff(qint64 kretransId, const QDate& businessDate = savtest::kBusinessDate)
+    {
+        loan::KreCancelRequest cancel;
+        cancel.kretrans_id = kretransId;
+        cancel.kode_kantor = QStringLiteral("001");
+        cancel.alasan = QStringLiteral("salah input");
+        cancel.otorisasi = QStringLiteral("701");
+        cancel.businessDate = businessDate;
+        cancel.userId = LoginUserId;
+        return saveScript(loan::KreCancellationScript(cancel));
+    }
+    // The paid-off customers list as the teller's office prints it on the
+    // business date, one month after payoff: `columns` of its rows, or,
+    // without rows, the messages of the print ("Maaf, Tidak ada data !").
+    QStringList paidOffCustomers(const QStringList& columns)
+    {
+        answers.clear();
+        Tfr_LapNasabahKreditLunas f;
+        f.bt_cetak->click();
+        const QStringList out = f.lastRun() ? reptest::rowsOf(f.MyQLapKreditLunas(), columns) : answers.messageTexts();
+        reptest::closePreviews();
+        return out;
     }
     // A cash recovery of `pokok` on the written-off loan, at the head office.
     static QStringList recoveryScript(const char* pokok)
@@ -332,18 +359,20 @@ TEST_F(Payoff, ACancelledPayoffCanBePaidOffAgain)
     EXPECT_EQ(handlingOwed() - before, handlingLedger());
     ztest::expectBooksAgree(QStringLiteral("paid off"));
 
-    loan::KreCancelRequest cancel;
-    cancel.kretrans_id = first;
-    cancel.kode_kantor = QStringLiteral("001");
-    cancel.alasan = QStringLiteral("salah input");
-    cancel.otorisasi = QStringLiteral("701");
-    cancel.businessDate = savtest::kBusinessDate;
-    cancel.userId = LoginUserId;
-    SaveAction action(QStringLiteral("payoff-test"));
-    ASSERT_EQ(action.run(loan::KreCancellationScript(cancel)), SaveOutcome::Saved);
+    ASSERT_TRUE(cancelPayoff(first));
     EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
     EXPECT_EQ(handlingOwed(), before);
     EXPECT_EQ(handlingLedger(), Amount());
+    // The mirror takes back every component and waiver of the payoff row:
+    // the loan's payment rows no longer count the handling cost paid and
+    // waived (the paid-off loans report sums them).
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', SUM(pokok), SUM(bunga), SUM(bunga_berjalan), SUM(disc_bunga_berjalan), "
+                                  "SUM(adm_lainnya), SUM(disc_adm_lainnya), SUM(tunggakan_no_rek_old), SUM(disc_tunggakan_no_rek_old), "
+                                  "SUM(biaya_pengurusan), SUM(disc_biaya_pengurusan), SUM(biaya_penyimpanan), "
+                                  "SUM(disc_biaya_penyimpanan), SUM(adm_lainnya1), SUM(disc_adm_lainnya1), SUM(discount)) "
+                                  "FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'")
+                       .arg(DbName, q(kRunningLoan))),
+              QStringList{QStringList(15, QStringLiteral("0.00")).join(u'|')});
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', flag_bayar, IFNULL(trans_id_source, 'none')) FROM %1.waive_pelunasan").arg(DbLoanApp)),
               QStringLiteral("0|none"));
     EXPECT_EQ(value(QStringLiteral("SELECT status_kartu FROM %1.bss WHERE kartu_number='7000003'").arg(DbName)), QStringLiteral("3"));
@@ -359,6 +388,114 @@ TEST_F(Payoff, ACancelledPayoffCanBePaidOffAgain)
     EXPECT_EQ(handlingOwed() - before, handlingLedger());
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', flag_bayar, trans_id_source) FROM %1.waive_pelunasan").arg(DbLoanApp)),
               QStringLiteral("1|%1").arg(second));
+}
+
+// The paid-off customers list follows the loan through the real saves:
+// listed once it is paid off, gone when the payoff is cancelled, listed
+// again when it is redone, with its payoff date, its longest delay (the
+// first bill, due on the payoff day, paid that day) and an early payoff.
+TEST_F(Payoff, ThePaidOffCustomersListFollowsThePayoffItsCancellationAndRedo)
+{
+    reptest::installTemplates();
+    const auto listed = [&] {
+        return paidOffCustomers({"no_rekening", "tgl_lunas", "max_due_days", "kondisi_pembayaran", "kondisi_pelunasan"});
+    };
+    const QStringList none{QStringLiteral("Maaf, Tidak ada data !")};
+    const QStringList paidOff{QStringLiteral("001.K00001|2024-03-15|0|Lancar, tidak pernah terlambat|Pelunasan dipercepat")};
+    const auto payOffInCash = [&] {
+        answers.clear();
+        openPayoff(answers, [&](PayoffScreen& f) {
+            type(f, "no_rekening", kRunningLoan);
+            type(f, "no_bss", QStringLiteral("7000001"));
+            payAndSave(answers, f, QStringLiteral("3180000"));
+        });
+        return value(QStringLiteral("SELECT IFNULL(MAX(kretrans_id), 0) FROM %1.kretrans WHERE no_rekening=%2 AND flag_pelunasan=1")
+                         .arg(DbName, q(kRunningLoan)))
+            .toLongLong();
+    };
+    EXPECT_EQ(listed(), none);
+
+    const qint64 first = payOffInCash();
+    ASSERT_NE(first, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(listed(), paidOff);
+    ztest::expectBooksAgree(QStringLiteral("paid off"));
+
+    ASSERT_TRUE(cancelPayoff(first));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
+    EXPECT_EQ(listed(), none);
+    ztest::expectBooksAgree(QStringLiteral("the payoff cancelled"));
+
+    const qint64 second = payOffInCash();
+    ASSERT_NE(second, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(listed(), paidOff);
+    ztest::expectBooksAgree(QStringLiteral("paid off again"));
+}
+
+// A payoff with a waiver of the interest billed, cancelled the next day and
+// redone that day with the same waiver: the paid-off customers list words
+// the redone payoff with its discount; the cancellation's mirror, booked
+// that day too, takes back only the payoff it cancels.
+TEST_F(Payoff, APayoffRedoneTheNextDayKeepsItsDiscountInTheCustomersList)
+{
+    reptest::installTemplates();
+    const QDate nextDay = savtest::kBusinessDate.addDays(1);
+    insertWaiver({kRunningLoan, QStringLiteral("LIVE"), nextDay,
+                  {{"baki_debet", "3000000"}, {"tunggakan_bunga", "30000"}, {"pinalti", "150000"}, {"jml_waive_tunggakan_bunga", "30000"},
+                   {"total_harus_bayar", "3180000"}, {"waive_nominal", "30000"}}});
+    const auto payOffWithTheWaiver = [&] {
+        answers.clear();
+        openPayoff(answers, [&](PayoffScreen& f) {
+            type(f, "no_rekening", kRunningLoan);
+            type(f, "no_bss", QStringLiteral("7000001"));
+            EXPECT_EQ(savingsui::AmountOf(f.jml_total_waive), rupiah("30000"));
+            payAndSave(answers, f, QStringLiteral("3150000"));
+        });
+        return value(QStringLiteral("SELECT IFNULL(MAX(kretrans_id), 0) FROM %1.kretrans WHERE no_rekening=%2 AND flag_pelunasan=1 "
+                                    "AND IFNULL(modul_id_source, '') = ''")
+                         .arg(DbName, q(kRunningLoan)))
+            .toLongLong();
+    };
+    const auto listed = [&] { return paidOffCustomers({"no_rekening", "tgl_lunas", "kondisi_pelunasan"}); };
+    const qint64 first = payOffWithTheWaiver();
+    ASSERT_NE(first, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("001.K00001|2024-03-15|Pelunasan dipercepat, dengan diskon")});
+
+    ASSERT_TRUE(cancelPayoff(first, nextDay));
+    SystemDate = nextDay;
+    ztest::expectBooksAgree(QStringLiteral("the payoff cancelled"));
+
+    const qint64 second = payOffWithTheWaiver();
+    ASSERT_NE(second, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("001.K00001|2024-03-16|Pelunasan dipercepat, dengan diskon")});
+    ztest::expectBooksAgree(QStringLiteral("paid off again the next day"));
+}
+
+// The first bill paid on its day (15 March), that payment cancelled on 20
+// March, the loan paid off on 25 March: the paid-off customers list counts
+// the bill late from its due date to the payoff (10 days), not as paid on
+// its day.
+TEST_F(Payoff, ACancelledPaymentLeavesItsBillLateInTheCustomersList)
+{
+    reptest::installTemplates();
+    const zdb::ScriptResult paid = payInstalment(kRunningLoan, QStringLiteral("001"), 1, "1000000", "30000");
+    ASSERT_TRUE(paid.ok) << paid.error.toStdString();
+    const qint64 payment = value(QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'")
+                                     .arg(DbName, q(kRunningLoan)))
+                               .toLongLong();
+    ASSERT_TRUE(cancelPayoff(payment, QDate(2024, 3, 20)));
+    SystemDate = QDate(2024, 3, 25);
+    answers.clear();
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        type(f, "no_bss", QStringLiteral("7000001"));
+        payAndSave(answers, f, savingsui::AmountOf(f.jml_total_et).toDisplay(2));
+    });
+    ASSERT_NE(payoffCount(), 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(paidOffCustomers({"no_rekening", "tgl_lunas", "max_due_days", "kondisi_pembayaran"}),
+              QStringList{QStringLiteral("001.K00001|2024-03-25|10|Pernah terlambat s/d 30 hari")});
+    ztest::expectBooksAgree(QStringLiteral("paid off after a cancelled payment"));
 }
 
 // A written-off loan is paid off as a recovery is booked: the money goes to
@@ -501,14 +638,7 @@ protected:
         EXPECT_EQ(carried(), QStringLiteral("0.00|0.00"));
         ztest::expectBooksAgree(QStringLiteral("paid off"));
 
-        loan::KreCancelRequest cancel;
-        cancel.kretrans_id = first;
-        cancel.kode_kantor = QStringLiteral("001");
-        cancel.alasan = QStringLiteral("salah input");
-        cancel.otorisasi = QStringLiteral("701");
-        cancel.businessDate = savtest::kBusinessDate;
-        cancel.userId = LoginUserId;
-        ASSERT_TRUE(saveScript(loan::KreCancellationScript(cancel)));
+        ASSERT_TRUE(cancelPayoff(first));
         EXPECT_EQ(carried(), QStringLiteral("3000000.00|3000000.00"));
         if (!wo)
             EXPECT_EQ(value(QStringLiteral("SELECT saldo_ayda_pokok FROM %1.kredit WHERE no_rekening=%2").arg(DbName, q(kRunningLoan))),

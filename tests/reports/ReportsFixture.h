@@ -401,7 +401,7 @@ private:
 
 // An office picker's answer: its row of `code` taken (Tag 2), or nothing
 // taken when it lists no such row.
-inline void takeOfficeRow(Tfr_TemplateMasterData3& picker, const QString& code)
+inline void takeOfficeRow(Tfr_TemplateMasterData& picker, const QString& code)
 {
     for (picker.MyQMasterData.first(); !picker.MyQMasterData.eof(); picker.MyQMasterData.next())
         if (picker.MyQMasterData.text(QStringLiteral("kode")) == code)
