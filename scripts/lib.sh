@@ -238,7 +238,10 @@ launch_db_server() {
 # The telemarketing application's call list (schema vxr_tele, table
 # data_pelanggan) lives on the bank's server but is not the program's: a
 # stub of the table for the tests and the demo, on which the program's
-# account may only read, add and delete call targets.
+# account may only read, add and delete call targets. It stays out of the
+# binary log, and the report replicas ignore the schema: a replica has no
+# copy of it, and its grant replayed at the server's next start would stop
+# the replica.
 telemarketing_stub_sql() {
   cat <<'SQL'
 CREATE DATABASE IF NOT EXISTS vxr_tele CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
@@ -323,6 +326,7 @@ CREATE USER IF NOT EXISTS 'zentara_ubah'@'127.0.0.1' IDENTIFIED BY '$change_pass
 ALTER USER 'zentara_ubah'@'127.0.0.1' IDENTIFIED BY '$change_password';
 REVOKE ALL PRIVILEGES, GRANT OPTION FROM 'zentara_ubah'@'127.0.0.1';
 $grants
+SET SESSION sql_log_bin = 0;
 $(telemarketing_stub_sql)
 SQL
   # Root from anywhere but the socket, and anonymous accounts, go.
@@ -402,8 +406,8 @@ start_replica_db() {
   # Only some schemas: their tables by the filter, and the routines of the
   # others and the calls of their routines (which the filter does not catch)
   # skipped for want of their schema, table or routine.
-  local follow=()
-  if [ -n "$only" ]; then follow=(--replicate-wild-do-table="$only.%" --slave-skip-errors=1049,1146,1305); fi
+  local follow=(--replicate-wild-ignore-table="vxr_tele.%")
+  if [ -n "$only" ]; then follow+=(--replicate-wild-do-table="$only.%" --slave-skip-errors=1049,1146,1305); fi
   if [ -n "$work" ]; then follow+=(--replicate-wild-ignore-table="$work.%"); fi
   local port fresh=no
   port=$(free_port "${3:-33071}")
