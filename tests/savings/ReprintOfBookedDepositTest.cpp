@@ -44,7 +44,10 @@ TEST_F(ReprintOfBookedDeposit, TheTellerReprintsFromTheJournalHisSavePosted)
 {
     setParam(QStringLiteral("OTORISASI_VALIDASI"), QStringLiteral("TIDAK"));
     const qint64 id = book(tellerSave("100", "001.000105", "250000"));
-    const QString jam = value(QStringLiteral("SELECT TIME_FORMAT(jam, '%H:%i:%s') FROM %1.tabtrans WHERE tabtrans_id = %2")
+    // The slip prints the journal's time, which may be a second past the
+    // savings row's when the save crosses a second.
+    const QString jam = value(QStringLiteral("SELECT TIME_FORMAT(MIN(waktu), '%H:%i:%s') FROM %1.transaksi_master "
+                                             "WHERE modul_id_source = 'TAB' AND trans_id_source = %2")
                                   .arg(DbName, QString::number(id)));
 
     setParam(QStringLiteral("SETTING_VALIDASI"), QStringLiteral("STD"));
