@@ -47,6 +47,18 @@ QString s(QString sql) { return sql.replace(QStringLiteral("{s}"), DbName); }
 
 partner::ApplicantValues applicant(int i);
 
+// An applicant's values in the file's column order, as SQL literals.
+template <typename Quote>
+QStringList literals(const partner::ApplicantValues& v, const Quote& quote)
+{
+    QStringList values;
+    for (const partner::rules::ApplicantColumn& col : partner::rules::ApplicantColumns()) {
+        const QVariant x = v.value(QString::fromLatin1(col.name));
+        values << (x.isNull() ? QStringLiteral("NULL") : zdb::sqlLiteral(x, quote));
+    }
+    return values;
+}
+
 // The screen's work table as its import leaves it, before the save.
 bool fillWorkTable()
 {
@@ -58,11 +70,7 @@ bool fillWorkTable()
     QStringList rows;
     for (int i = 0; i < g_rows; ++i) {
         const partner::ApplicantValues v = applicant(i);
-        QStringList values;
-        for (const partner::rules::ApplicantColumn& col : partner::rules::ApplicantColumns()) {
-            const QVariant x = v.value(QString::fromLatin1(col.name));
-            values << (x.isNull() ? QStringLiteral("NULL") : zdb::sqlLiteral(x, quote));
-        }
+        QStringList values = literals(v, quote);
         rows << u'(' + values.join(u',') + u')';
         if (rows.size() == 1000 || i + 1 == g_rows) {
             if (!RunBenchSql(s(QStringLiteral("INSERT INTO {s}.cb_in (%1) VALUES ").arg(partner::rules::ApplicantColumnList()))
@@ -238,11 +246,7 @@ bool floorPass(FloorFigures& f)
     };
     for (int i = 0; i < g_rows; ++i) {
         const partner::ApplicantValues v = applicant(i);
-        QStringList values;
-        for (const partner::rules::ApplicantColumn& col : partner::rules::ApplicantColumns()) {
-            const QVariant x = v.value(QString::fromLatin1(col.name));
-            values << (x.isNull() ? QStringLiteral("NULL") : zdb::sqlLiteral(x, quote));
-        }
+        QStringList values = literals(v, quote);
         const QVariant d = v.value(QStringLiteral("tgl_realisasi"));
         const QDate realisasi = partner::rules::RealisationDate(d.toDate(), b.tgl_pengikatan);
         const int n = v.value(QStringLiteral("jml_angsuran")).toInt();
