@@ -139,10 +139,17 @@ QString ApplicantBooking::prepare()
 
     // The schedule, built in memory: the bills go into the loan's own
     // transaction, so a loan is never stored without them.
-    loan::rules::ScheduleSettings settings;
-    QString error;
-    if (!loan::ReadScheduleSettings(settings, error))
-        return error;
+    loan::rules::ScheduleSettings ownSettings;
+    if (!shared_ || !shared_->scheduleSettingsRead) {
+        QString error;
+        if (!loan::ReadScheduleSettings(ownSettings, error))
+            return error;
+        if (shared_) {
+            shared_->scheduleSettings = ownSettings;
+            shared_->scheduleSettingsRead = true;
+        }
+    }
+    const loan::rules::ScheduleSettings& settings = shared_ ? shared_->scheduleSettings : ownSettings;
     const QString per25 = GetParam(QStringLiteral("KODE_PRODUK_PER25"), QStringLiteral("04"));
     loan::rules::ScheduleInput in;
     in.InstalmentCount = instalments_;

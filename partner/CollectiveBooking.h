@@ -11,6 +11,7 @@
 // guard: a number another workstation stored meanwhile fails the script on
 // the server, and redrawNumbers() takes the next free ones.
 
+#include "loan/rules/ScheduleInput.h"
 #include "partner/BookingStatements.h"
 #include "platform/money/Amount.h"
 
@@ -75,6 +76,10 @@ struct BookingRunShared {
     bool officesRead = false;
     QString sandiCabangKantor, sandiCabangLogin, kotaLogin;
     QHash<QString, QHash<QString, QString>> regions;  // by the row's region codes
+    // The schedule's settings and the programme's holidays, as the run's
+    // other settings, read once for it.
+    bool scheduleSettingsRead = false;
+    loan::rules::ScheduleSettings scheduleSettings;
 };
 
 // The numbers of one row, drawn beforehand from the blocks of its batch.

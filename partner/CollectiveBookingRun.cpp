@@ -71,6 +71,14 @@ std::vector<Row> readBatch(const QString& workTable, qint64 after, int size)
 
 QString identityOf(const ApplicantValues& v) { return v.value(QStringLiteral("idcardno")).toString().trimmed(); }
 
+// The agreement a row books, as the booked check compares it (NULL is one
+// agreement, and not the empty one).
+QString agreementKeyOf(const ApplicantValues& v)
+{
+    const QVariant a = v.value(QStringLiteral("agreementno"));
+    return a.isNull() ? QStringLiteral("\x01NULL") : a.toString();
+}
+
 // The numbers of the prepared rows, every series drawn as one block (the
 // account and agreement numbers one block per realisation date, the
 // templates being able to carry it). A custody number or collateral id of
@@ -183,6 +191,9 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
     // The customers this run made, by identity number: a later row of the
     // same identity books on them.
     QHash<QString, QString> made;
+    // The agreements this run booked: a later row of the same agreement is
+    // booked already.
+    QSet<QString> bookedAgreements;
     int done = 0;
 
     const auto save = [&](ApplicantBooking& booking, const ApplicantValues& values) {
@@ -208,6 +219,7 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         switch (action.run(NewScript() + booking.script() + QStringList{logLine()}, options)) {
         case SaveOutcome::Saved:
             ++out.booked;
+            bookedAgreements.insert(agreementKeyOf(values));
             if (booking.newCustomer() && !identityOf(values).isEmpty())
                 made.insert(identityOf(values), booking.nasabah_id());
             if (hooks.saved)
@@ -233,11 +245,19 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         std::vector<ApplicantBooking*> ready;
         std::vector<Row*> waiting;
         QSet<QString> newInBatch;
+        QSet<QString> agreementsInBatch;
         for (Row& row : rows) {
             if (row.booked) {
                 ++done;
                 continue;
             }
+            // A second row of an agreement waits for the first's save: it
+            // is booked by it unless that save failed.
+            if (agreementsInBatch.contains(agreementKeyOf(row.values))) {
+                waiting.push_back(&row);
+                continue;
+            }
+            agreementsInBatch.insert(agreementKeyOf(row.values));
             const QString identity = identityOf(row.values);
             if (!identity.isEmpty() && row.customer.isEmpty() && newInBatch.contains(identity)) {
                 waiting.push_back(&row);
@@ -275,13 +295,18 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
             if (hooks.progress)
                 hooks.progress(++done);
         }
-        // The rows that waited: drawn and saved one by one, on the customer
-        // the batch made.
+        // The rows that waited: drawn and saved one by one, on the bank's
+        // customer of the identity or the one the batch made.
         for (Row* row : waiting) {
+            if (bookedAgreements.contains(agreementKeyOf(row->values))) {
+                if (hooks.progress)
+                    hooks.progress(++done);
+                continue;
+            }
             try {
                 ApplicantBooking booking(batch, row->values);
                 booking.shareRun(&shared);
-                booking.setKnownCustomer(made.value(identityOf(row->values)));
+                booking.setKnownCustomer(row->customer.isEmpty() ? made.value(identityOf(row->values)) : row->customer);
                 if (const QString reason = booking.prepare(); !reason.isEmpty())
                     refused(row->values, reason);
                 else

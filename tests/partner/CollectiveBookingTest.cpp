@@ -515,6 +515,38 @@ TEST_F(CollectiveBooking, TheBatchedRunBooksWhatTheRowByRowSaveBooked)
     ztest::expectBooksAgree();
 }
 
+// Goal: a file naming one agreement twice books it once, as the row-by-row
+// save did, whether the rows fall in one batch or two: the second row is
+// skipped once the first is booked (also for two rows of a blank agreement
+// number), and booked when the first was refused.
+// Method: the file booked row by row, undone, then booked by the run in
+// batches of one, two and a thousand; every outcome compared.
+TEST_F(CollectiveBooking, ARepeatedAgreementIsBookedOnceInAnyBatch)
+{
+    std::vector<partner::ApplicantValues> file{
+        rowValues(QStringLiteral("AGR-0801"), QStringLiteral("3201000000000801"), QStringLiteral("A")),
+        rowValues(QStringLiteral("AGR-0801"), QStringLiteral("3201000000000802"), QStringLiteral("A2")),
+        rowValues(QString(), QStringLiteral("3201000000000803"), QStringLiteral("B")),
+        rowValues(QString(), QStringLiteral("3201000000000804"), QStringLiteral("B2")),
+        rowValues(QStringLiteral("AGR-0805"), QStringLiteral("3201000000000805"), QStringLiteral("C")),
+        rowValues(QStringLiteral("AGR-0805"), QStringLiteral("3201000000000002"), QStringLiteral("C2"))};
+    file[4][QStringLiteral("jml_angsuran")] = 0;  // refused: its second row is booked
+    const QString table = workTable(file);
+    const QStringList refusedByRow = bookRowByRow(table);
+    const QStringList byRow = bookedRows();
+    ASSERT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("3"));
+    ASSERT_EQ(value(QStringLiteral("SELECT nasabah_id FROM $DB.kredit WHERE no_alternatif = 'ORD-AGR-0805'")), QStringLiteral("010.C77"));
+    for (const int batchSize : {1, 2, 1000}) {
+        SCOPED_TRACE(batchSize);
+        unbook();
+        const partner::BookingRunOutcome run = runBatched(table, batchSize);
+        EXPECT_EQ(run.booked, 3);
+        EXPECT_EQ(run.givenUp, refusedByRow);
+        EXPECT_EQ(bookedRows(), byRow);
+    }
+    ztest::expectBooksAgree();
+}
+
 // Goal: one office's file is saved by one workstation at a time: while
 // another holds the office's run, the save is refused with the message and
 // books nothing; another office's run is not held up.
