@@ -356,6 +356,8 @@ bool ApplicantBooking::redrawNumbers()
     const bool clash = (newCustomer_ && taken(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id = :v"), nasabah_id_))
         || taken(QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE no_rekening = :v"), no_rekening_)
         || (codes_.custody && taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_header_fintech WHERE nomor = :v"), nomor_jaminan_))
+        || (blockNumbers_ && codes_.custody
+            && taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_header WHERE nomor = :v"), nomor_jaminan_))
         || (codes_.custody
             && taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_dokument_fintech WHERE agunan_id = :v"), agunan_id_))
         || (blockNumbers_ && taken(QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE no_spk = :v"), no_spk_))
@@ -375,12 +377,18 @@ bool ApplicantBooking::redrawNumbers()
 QStringList ApplicantBooking::script() const
 {
     QStringList s;
-    // Agreement numbers have no unique key: a block drawn before the save
-    // gives way to one typed by hand meanwhile (the save draws again).
-    if (blockNumbers_)
+    // Agreement numbers have no unique key, nor have the bank's own
+    // collateral packages' numbers: a block drawn before the save gives
+    // way to one typed by hand meanwhile (the save draws again).
+    if (blockNumbers_) {
         s << QStringLiteral("IF EXISTS (SELECT 1 FROM %1.kredit WHERE no_spk = %2) THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
                             "'Nomor SPK sudah dipakai'; END IF;")
                  .arg(DbName, T(no_spk_));
+        if (codes_.custody)
+            s << QStringLiteral("IF EXISTS (SELECT 1 FROM %1.jaminan_header WHERE nomor = %2) THEN SIGNAL SQLSTATE '45000' SET "
+                                "MESSAGE_TEXT = 'Nomor jaminan sudah dipakai'; END IF;")
+                     .arg(DbName, T(nomor_jaminan_));
+    }
     s << applicantStatements();
     if (newCustomer_)
         s << customerStatements();

@@ -71,12 +71,22 @@ std::vector<Row> readBatch(const QString& workTable, qint64 after, int size)
 
 QString identityOf(const ApplicantValues& v) { return v.value(QStringLiteral("idcardno")).toString().trimmed(); }
 
+// A value as the bank's collation compares it: trailing blanks and case
+// aside, so that two rows the server takes for one are one here too.
+QString collationKey(const QString& v)
+{
+    qsizetype n = v.size();
+    while (n > 0 && v.at(n - 1) == u' ')
+        --n;
+    return v.left(n).toCaseFolded();
+}
+
 // The agreement a row books, as the booked check compares it (NULL is one
 // agreement, and not the empty one).
 QString agreementKeyOf(const ApplicantValues& v)
 {
     const QVariant a = v.value(QStringLiteral("agreementno"));
-    return a.isNull() ? QStringLiteral("\x01NULL") : a.toString();
+    return a.isNull() ? QStringLiteral("\x01NULL") : collationKey(a.toString());
 }
 
 // The numbers of the prepared rows, every series drawn as one block (the
@@ -178,7 +188,7 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
                                        const BookingRunHooks& hooks, int batchSize)
 {
     BookingRunOutcome out;
-    const loan::BatchLock lock(QStringLiteral("SIMPAN_KREDIT_KOLEKTIF.") + batch.kode_kantor);
+    loan::BatchLock lock(QStringLiteral("SIMPAN_KREDIT_KOLEKTIF.") + batch.kode_kantor);
     if (!lock.held())
         return out;
     out.started = true;
@@ -191,10 +201,20 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
     // The customers this run made, by identity number: a later row of the
     // same identity books on them.
     QHash<QString, QString> made;
-    // The agreements this run booked: a later row of the same agreement is
-    // booked already.
-    QSet<QString> bookedAgreements;
     int done = 0;
+    const auto passed = [&] {
+        if (hooks.progress)
+            hooks.progress(++done);
+    };
+
+    // A lost connection ends the session that held the office's lock: the
+    // run goes on only when it takes the lock again.
+    const auto stillHeld = [&] {
+        if (lock.keep())
+            return true;
+        out.stopped = OfficeSaveBusyText(batch.kode_kantor);
+        return false;
+    };
 
     const auto save = [&](ApplicantBooking& booking, const ApplicantValues& values) {
         const QString agreement = values.value(QStringLiteral("agreementno")).toString();
@@ -219,9 +239,10 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         switch (action.run(NewScript() + booking.script() + QStringList{logLine()}, options)) {
         case SaveOutcome::Saved:
             ++out.booked;
-            bookedAgreements.insert(agreementKeyOf(values));
+            // A save that reconnected takes the office again at once.
+            stillHeld();
             if (booking.newCustomer() && !identityOf(values).isEmpty())
-                made.insert(identityOf(values), booking.nasabah_id());
+                made.insert(collationKey(identityOf(values)), booking.nasabah_id());
             if (hooks.saved)
                 hooks.saved(booking);
             break;
@@ -232,37 +253,38 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
     const auto refused = [&](const ApplicantValues& values, const QString& reason) {
         out.givenUp << values.value(QStringLiteral("agreementno")).toString() + QStringLiteral(" : ") + reason;
     };
-
     qint64 after = -1;
-    for (;;) {
-        std::vector<Row> rows = readBatch(workTable, after, batchSize);
+    while (out.stopped.isEmpty() && stillHeld()) {
+        std::vector<Row> rows;
+        try {
+            rows = readBatch(workTable, after, batchSize);
+        } catch (const zdb::DbError& e) {
+            out.stopped = e.message();
+            break;
+        }
         if (rows.empty())
             break;
         after = rows.back().values.value(QStringLiteral("datayibid")).toLongLong();
 
-        // The rules of each row in memory; a row whose identity a row before
-        // it in this batch makes a customer of waits for that row's save.
-        std::vector<ApplicantBooking*> ready;
+        // The rules of each row in memory. A row whose agreement or new
+        // identity a row before it in this batch also has waits for that
+        // row's save, and is then taken as a row outside a batch is.
+        std::vector<Row*> ready;
         std::vector<Row*> waiting;
         QSet<QString> newInBatch;
         QSet<QString> agreementsInBatch;
         for (Row& row : rows) {
             if (row.booked) {
-                ++done;
+                passed();
                 continue;
             }
-            // A second row of an agreement waits for the first's save: it
-            // is booked by it unless that save failed.
-            if (agreementsInBatch.contains(agreementKeyOf(row.values))) {
+            const QString identity = collationKey(identityOf(row.values));
+            if (agreementsInBatch.contains(agreementKeyOf(row.values))
+                || (!identity.isEmpty() && row.customer.isEmpty() && newInBatch.contains(identity))) {
                 waiting.push_back(&row);
                 continue;
             }
             agreementsInBatch.insert(agreementKeyOf(row.values));
-            const QString identity = identityOf(row.values);
-            if (!identity.isEmpty() && row.customer.isEmpty() && newInBatch.contains(identity)) {
-                waiting.push_back(&row);
-                continue;
-            }
             row.booking = std::make_unique<ApplicantBooking>(batch, row.values);
             row.booking->shareRun(&shared);
             row.booking->setKnownCustomer(row.customer.isEmpty() ? made.value(identity) : row.customer);
@@ -271,51 +293,60 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
                 if (const QString reason = row.booking->prepare(); !reason.isEmpty()) {
                     refused(row.values, reason);
                     row.booking.reset();
+                    passed();
                     continue;
                 }
             } catch (const zdb::DbError& e) {
                 refused(row.values, e.message());
                 row.booking.reset();
+                passed();
                 continue;
             }
             if (row.booking->newCustomer() && !identity.isEmpty())
                 newInBatch.insert(identity);
-            ready.push_back(row.booking.get());
+            ready.push_back(&row);
         }
-        drawBlocks(batch, ready);
+        std::vector<ApplicantBooking*> bookings;
+        for (Row* row : ready)
+            bookings.push_back(row->booking.get());
+        // Blocks that cannot be drawn leave each row to draw its own.
+        bool drawn = true;
+        try {
+            drawBlocks(batch, bookings);
+        } catch (const zdb::DbError&) {
+            drawn = false;
+        }
 
-        for (Row& row : rows) {
-            if (!row.booking)
-                continue;
+        for (Row* row : ready) {
+            if (!out.stopped.isEmpty() || !stillHeld())
+                break;
             try {
-                save(*row.booking, row.values);
-            } catch (const zdb::DbError& e) {
-                refused(row.values, e.message());
-            }
-            if (hooks.progress)
-                hooks.progress(++done);
-        }
-        // The rows that waited: drawn and saved one by one, on the bank's
-        // customer of the identity or the one the batch made.
-        for (Row* row : waiting) {
-            if (bookedAgreements.contains(agreementKeyOf(row->values))) {
-                if (hooks.progress)
-                    hooks.progress(++done);
-                continue;
-            }
-            try {
-                ApplicantBooking booking(batch, row->values);
-                booking.shareRun(&shared);
-                booking.setKnownCustomer(row->customer.isEmpty() ? made.value(identityOf(row->values)) : row->customer);
-                if (const QString reason = booking.prepare(); !reason.isEmpty())
-                    refused(row->values, reason);
-                else
-                    save(booking, row->values);
+                if (!drawn)
+                    row->booking->drawNumbers();
+                save(*row->booking, row->values);
             } catch (const zdb::DbError& e) {
                 refused(row->values, e.message());
             }
-            if (hooks.progress)
-                hooks.progress(++done);
+            passed();
+        }
+        // The rows that waited, one by one as outside a batch: booked
+        // already, or on the customer the server now knows.
+        for (Row* row : waiting) {
+            if (!out.stopped.isEmpty() || !stillHeld())
+                break;
+            try {
+                ApplicantBooking booking(batch, row->values);
+                booking.shareRun(&shared);
+                if (!booking.alreadyBooked()) {
+                    if (const QString reason = booking.prepare(); !reason.isEmpty())
+                        refused(row->values, reason);
+                    else
+                        save(booking, row->values);
+                }
+            } catch (const zdb::DbError& e) {
+                refused(row->values, e.message());
+            }
+            passed();
         }
     }
     return out;

@@ -26,6 +26,10 @@ struct BookingRunOutcome {
     int booked = 0;
     QStringList givenUp;   // "<agreement>" or "<agreement> : <reason>"
     QStringList unknown;   // the outcome could not be learnt
+    // Why the run stopped before the file's end (the office taken by
+    // another workstation after a lost connection, a batch that could not
+    // be read); empty when it went through.
+    QString stopped;
 };
 
 struct BookingRunHooks {
@@ -35,7 +39,6 @@ struct BookingRunHooks {
 
 // Books the applicants of `workTable` (a table of the applicant file's
 // columns) on `batch`. `formName` names the screen in the logs.
-// Raises zdb::DbError when a batch cannot be read or its numbers drawn.
 BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString& workTable, const QString& formName,
                                        const BookingRunHooks& hooks = {}, int batchSize = 1000);
 

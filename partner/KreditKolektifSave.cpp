@@ -82,6 +82,9 @@ void Tfr_EntryMasterDataKreditKolektif::bt_saveClick()
             booked = run.booked;
             givenUp = run.givenUp;
             unknown = run.unknown;
+            // Stopped midway: why, then what was booked before.
+            if (!run.stopped.isEmpty())
+                ShowMsg(2, run.stopped);
         } catch (const zdb::DbError& e) {
             ShowMsg(2, e.message());
         }

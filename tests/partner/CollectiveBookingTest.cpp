@@ -11,6 +11,7 @@
 // the menu, the tables read back; the lost reply through a proxy that
 // drops the save's answer; the other workstation's rows written between
 // drawing the numbers and saving.
+#include "core/DataModule.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
 #include "core/SaveScript.h"
@@ -544,6 +545,139 @@ TEST_F(CollectiveBooking, ARepeatedAgreementIsBookedOnceInAnyBatch)
         EXPECT_EQ(run.givenUp, refusedByRow);
         EXPECT_EQ(bookedRows(), byRow);
     }
+    ztest::expectBooksAgree();
+}
+
+// Goal: rows the server takes for one agreement or one identity (another
+// case, a trailing blank) are one in a batch too: the second agreement is
+// skipped, the second identity books on the first's new customer, as the
+// row-by-row save did.
+TEST_F(CollectiveBooking, RowsTheServerTakesForOneAreOneInABatch)
+{
+    const QString table = workTable({rowValues(QStringLiteral("AGR-0901"), QStringLiteral("3201000000000901"), QStringLiteral("A")),
+                                     rowValues(QStringLiteral("agr-0901"), QStringLiteral("3201000000000902"), QStringLiteral("B")),
+                                     rowValues(QStringLiteral("AGR-0903"), QStringLiteral("3201000000000903"), QStringLiteral("C")),
+                                     rowValues(QStringLiteral("AGR-0903 "), QStringLiteral("3201000000000904"), QStringLiteral("D")),
+                                     rowValues(QStringLiteral("AGR-0905"), QStringLiteral("AB0905"), QStringLiteral("E")),
+                                     rowValues(QStringLiteral("AGR-0906"), QStringLiteral("ab0905"), QStringLiteral("F"))});
+    const QStringList refusedByRow = bookRowByRow(table);
+    const QStringList byRow = bookedRows();
+    ASSERT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("4"));
+    for (const int batchSize : {1, 1000}) {
+        SCOPED_TRACE(batchSize);
+        unbook();
+        answers.clear();
+        const partner::BookingRunOutcome run = runBatched(table, batchSize);
+        EXPECT_EQ(run.booked, 4);
+        EXPECT_EQ(run.givenUp, refusedByRow);
+        EXPECT_EQ(answers.questionsAsked(), 0);
+        EXPECT_EQ(bookedRows(), byRow);
+    }
+    ztest::expectBooksAgree();
+}
+
+// Goal: the office stays held through a lost connection (the server frees
+// a session's locks with it): the run takes the lock again on its new
+// session, and stops, with the busy message and what it booked, when
+// another workstation took the office meanwhile; a later run books the rest.
+// Method: the reply of the first row's save lost through a proxy, another
+// workstation asking after each save; then the run's session killed after
+// its first save and the office taken by the other workstation.
+TEST_F(CollectiveBooking, TheOfficeStaysHeldThroughALostConnection)
+{
+    const QString table = workTable({rowValues(QStringLiteral("AGR-1001"), QStringLiteral("3201000000001001"), QStringLiteral("A")),
+                                     rowValues(QStringLiteral("AGR-1002"), QStringLiteral("3201000000001002"), QStringLiteral("B")),
+                                     rowValues(QStringLiteral("AGR-1003"), QStringLiteral("3201000000001003"), QStringLiteral("C"))});
+    const QString lock = q(QStringLiteral("%1.SIMPAN_KREDIT_KOLEKTIF.001").arg(DbName).left(64));
+    zdb::SqlConnection other(QStringLiteral("other_workstation"));
+    ztest::testDb().configure(other);
+    ASSERT_TRUE(other.connect());
+    const auto ask = [&](const QString& sql) {
+        zdb::SqlQuery qq(&other, sql.arg(lock));
+        qq.openOrThrow();
+        return qq.value(0, 0).toString();
+    };
+
+    QStringList freeAfterSave;
+    {
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        ztest::MainConnectionThroughProxy through(proxy);
+        proxy.loseNext(QStringLiteral("INSERT INTO %1.data_yib").arg(DbName), ztest::FaultProxy::Loss::Reply);
+        partner::BookingRunHooks hooks;
+        hooks.saved = [&](const partner::ApplicantBooking&) { freeAfterSave << ask(QStringLiteral("SELECT IS_FREE_LOCK(%1)")); };
+        const partner::BookingRunOutcome run = runBatched(table, 1000, hooks);
+        EXPECT_EQ(proxy.losses(), 1);
+        EXPECT_EQ(run.booked, 3);
+        EXPECT_TRUE(run.stopped.isEmpty());
+    }
+    EXPECT_EQ(freeAfterSave, (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("3"));
+
+    unbook();
+    partner::BookingRunHooks hooks;
+    bool taken = false;
+    hooks.saved = [&](const partner::ApplicantBooking&) {
+        if (taken)
+            return;
+        EXPECT_TRUE(other.run(QStringLiteral("KILL CONNECTION %1").arg(CreateDataModule()->MyCon2.connectionId())));
+        taken = ask(QStringLiteral("SELECT GET_LOCK(%1, 5)")) == u"1";
+    };
+    const partner::BookingRunOutcome run = runBatched(table, 1000, hooks);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(run.stopped, QStringLiteral("Proses simpan kantor 001 sedang dijalankan oleh terminal lain...!"));
+    // The row whose save found the session gone went through on the new
+    // one; nothing after it.
+    EXPECT_EQ(run.booked, 2);
+    ask(QStringLiteral("SELECT RELEASE_LOCK(%1)"));
+    const partner::BookingRunOutcome rest = runBatched(table, 1000);
+    EXPECT_EQ(rest.booked, 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.data_yib")), QStringLiteral("3"));
+    other.disconnect();
+    ztest::expectBooksAgree();
+}
+
+// Goal: a batch whose number blocks cannot be drawn (the reply lost) does
+// not end the run: its rows draw their own numbers and are booked, with
+// every number once; a package number typed by hand on the bank's own
+// collateral meanwhile is not stored a second time.
+// Method: batches of two; after the second save the reply of the next
+// block draw is lost; after the first save a package of the bank's own
+// collateral is typed on the block's next custody number.
+TEST_F(CollectiveBooking, ABatchWhoseBlocksFailDrawsRowByRow)
+{
+    std::vector<partner::ApplicantValues> file;
+    for (int i = 1; i <= 5; ++i)
+        file.push_back(rowValues(QStringLiteral("AGR-110%1").arg(i), QStringLiteral("320100000000110%1").arg(i), QStringLiteral("N%1").arg(i)));
+    const QString table = workTable(file);
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    partner::BookingRunOutcome run;
+    {
+        ztest::MainConnectionThroughProxy through(proxy);
+        partner::BookingRunHooks hooks;
+        int saved = 0;
+        hooks.saved = [&](const partner::ApplicantBooking& b) {
+            if (++saved == 1) {
+                const QString pkg =
+                    value(QStringLiteral("SELECT nomor FROM $DB.jaminan_header_fintech WHERE no_rekening=%1").arg(q(b.no_rekening())));
+                const QString next = pkg.left(pkg.lastIndexOf(u'.') + 1)
+                    + QString::number(pkg.mid(pkg.lastIndexOf(u'.') + 1).toLongLong() + 1).rightJustified(6, u'0');
+                exec(QStringLiteral("INSERT INTO $DB.jaminan_header (nomor, no_reff, kode_kantor) VALUES (%1, %1, '001')").arg(q(next)));
+            }
+            if (saved == 2)
+                proxy.loseNext(QStringLiteral("sys_nomor_template"), ztest::FaultProxy::Loss::Reply);
+        };
+        run = runBatched(table, 2, hooks);
+        EXPECT_EQ(proxy.losses(), 1);
+    }
+    EXPECT_EQ(run.booked, 5);
+    EXPECT_TRUE(run.givenUp.isEmpty()) << run.givenUp.join(u'\n').toStdString();
+    EXPECT_TRUE(run.stopped.isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("5"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT no_spk) FROM $DB.kredit")), QStringLiteral("5"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM (SELECT nomor FROM $DB.jaminan_header UNION ALL SELECT nomor FROM "
+                                   "$DB.jaminan_header_fintech) x GROUP BY nomor HAVING COUNT(*) > 1")),
+              QString());
     ztest::expectBooksAgree();
 }
 
