@@ -1,9 +1,8 @@
 // Booking a partner's applicant file as the collective origination screen
-// books it: per row the look-ups and numbers drawn before the save
-// (customer by identity number, regions, product, the schedule in memory,
-// account, agreement, customer, collateral numbers), then one save script
-// with the partner row, the customer, the loan, its bills, the regulator and
-// the custody rows in one transaction. Prints the time per row, the round
+// books it: the work table read a batch at a time, the rules in memory,
+// every series of numbers drawn as one block per batch, then per applicant
+// one save script with the partner row, the customer, the loan, its bills,
+// the regulator and the custody rows in one transaction and one round trip. Prints the time per row, the round
 // trips the client sends per row and the statements the server runs per
 // row.
 //
@@ -28,6 +27,7 @@
 #include "loan/rules/Schedule.h"
 #include "partner/BookingStatements.h"
 #include "partner/CollectiveBooking.h"
+#include "partner/CollectiveBookingRun.h"
 #include "partner/rules/ApplicantFile.h"
 #include "partner/rules/CollectiveLoanRules.h"
 
@@ -45,6 +45,43 @@ int g_rounds = 3;
 
 QString s(QString sql) { return sql.replace(QStringLiteral("{s}"), DbName); }
 
+partner::ApplicantValues applicant(int i);
+
+// An applicant's values in the file's column order, as SQL literals.
+template <typename Quote>
+QStringList literals(const partner::ApplicantValues& v, const Quote& quote)
+{
+    QStringList values;
+    for (const partner::rules::ApplicantColumn& col : partner::rules::ApplicantColumns()) {
+        const QVariant x = v.value(QString::fromLatin1(col.name));
+        values << (x.isNull() ? QStringLiteral("NULL") : zdb::sqlLiteral(x, quote));
+    }
+    return values;
+}
+
+// The screen's work table as its import leaves it, before the save.
+bool fillWorkTable()
+{
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    const auto quote = [&c](const QString& v) { return c.quote(v); };
+    if (!RunBenchSql(s(QStringLiteral("DROP TABLE IF EXISTS {s}.cb_in")))
+        || !RunBenchSql(partner::rules::ApplicantWorkTableSql(s(QStringLiteral("{s}.cb_in")))))
+        return false;
+    QStringList rows;
+    for (int i = 0; i < g_rows; ++i) {
+        const partner::ApplicantValues v = applicant(i);
+        QStringList values = literals(v, quote);
+        rows << u'(' + values.join(u',') + u')';
+        if (rows.size() == 1000 || i + 1 == g_rows) {
+            if (!RunBenchSql(s(QStringLiteral("INSERT INTO {s}.cb_in (%1) VALUES ").arg(partner::rules::ApplicantColumnList()))
+                             + rows.join(u',')))
+                return false;
+            rows.clear();
+        }
+    }
+    return true;
+}
+
 bool prepare()
 {
     if (!OpenBenchSchema(kSchema))
@@ -58,6 +95,8 @@ bool prepare()
     };
     // The seeded bank has the head office 001 already: only the partner's
     // product is added (kept as the seed has it, should it come to hold it).
+    if (!fillWorkTable())
+        return false;
     return RunBenchSql(QStringLiteral("INSERT IGNORE INTO %1.kre_produk (kode_produk, deskripsi_produk, flg_aktif, type_kredit_default) "
                                       "VALUES ('56', 'KTA FINTECH', 1, '100')")
                            .arg(kSchema));
@@ -118,16 +157,10 @@ RunFigures throughTheScreen()
     RunFigures f;
     zdb::SqlConnection& c = dm_qln1->MyCon2;
     c.monitor = [&](const QString&) { ++f.trips; };
-    const ParamRunScope settingsOfTheRun;
-    const NumberRunScope numbersOfTheRun;
-    for (int i = 0; i < g_rows; ++i) {
-        partner::ApplicantBooking b(batch(), applicant(i));
-        if (b.alreadyBooked() || !b.prepare().isEmpty())
-            continue;
-        SaveAction save(QStringLiteral("bench"));
-        if (save.run(NewScript() + b.script()) == SaveOutcome::Saved)
-            ++f.booked;
-    }
+    const partner::BookingRunOutcome run = partner::RunCollectiveBooking(batch(), s(QStringLiteral("{s}.cb_in")), QStringLiteral("bench"));
+    f.booked = run.booked;
+    for (const QString& why : run.givenUp)
+        std::fprintf(stderr, "refused: %s\n", qPrintable(why));
     c.monitor = nullptr;
     return f;
 }
@@ -136,14 +169,14 @@ RunFigures throughTheScreen()
 
 // A number drawn once as the first of a block of `count`: its text without
 // the running digits, where they start, and how many there are.
-struct NumberBlock {
+struct FloorBlock {
     QString prefix;
     qint64 first = 0;
     int width = 0;
     QString at(int k) const { return prefix + QString::number(first + k).rightJustified(width, u'0'); }
 };
 
-NumberBlock blockOf(const QString& number)
+FloorBlock blockOf(const QString& number)
 {
     int digits = 0;
     while (digits < number.size() && number.at(number.size() - 1 - digits).isDigit())
@@ -153,7 +186,7 @@ NumberBlock blockOf(const QString& number)
 
 // Moves a numbering's stored position from the block's first number to its
 // last.
-QString advance(const char* table, const char* column, const NumberBlock& b, int count)
+QString advance(const char* table, const char* column, const FloorBlock& b, int count)
 {
     return s(QStringLiteral("UPDATE {s}.sys_nomor_template SET nomor = %1 WHERE tabel = '%2' AND kolom = '%3' AND nomor = %4")
                  .arg(b.first + count - 1)
@@ -213,11 +246,7 @@ bool floorPass(FloorFigures& f)
     };
     for (int i = 0; i < g_rows; ++i) {
         const partner::ApplicantValues v = applicant(i);
-        QStringList values;
-        for (const partner::rules::ApplicantColumn& col : partner::rules::ApplicantColumns()) {
-            const QVariant x = v.value(QString::fromLatin1(col.name));
-            values << (x.isNull() ? QStringLiteral("NULL") : zdb::sqlLiteral(x, quote));
-        }
+        QStringList values = literals(v, quote);
         const QVariant d = v.value(QStringLiteral("tgl_realisasi"));
         const QDate realisasi = partner::rules::RealisationDate(d.toDate(), b.tgl_pengikatan);
         const int n = v.value(QStringLiteral("jml_angsuran")).toInt();
@@ -261,21 +290,21 @@ bool floorPass(FloorFigures& f)
         return true;
     // Every series of numbers as one block: the first number drawn as a
     // row's would be, the block's last stored.
-    const NumberBlock customers = blockOf(NextNumberFromTemplate(QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
+    const FloorBlock customers = blockOf(NextNumberFromTemplate(QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
                                                                  QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), SystemDate, QString(),
                                                                  QString()));
-    const NumberBlock accounts = blockOf(NextNumberFromTemplate(QStringLiteral("kredit"), QStringLiteral("no_rekening"),
+    const FloorBlock accounts = blockOf(NextNumberFromTemplate(QStringLiteral("kredit"), QStringLiteral("no_rekening"),
                                                                 QStringLiteral("KRE_TEMPLATE_NO_REKENING"), kDate, office,
                                                                 b.kode_produk));
-    const NumberBlock agreements = blockOf(NextNumberFromTemplate(QStringLiteral("kredit"), QStringLiteral("no_spk"),
+    const FloorBlock agreements = blockOf(NextNumberFromTemplate(QStringLiteral("kredit"), QStringLiteral("no_spk"),
                                                                   QStringLiteral("KRE_TEMPLATE_SPK"), kDate, office, b.kode_produk));
     const qint64 custody = NextCounter(QStringLiteral("ASSET_IN") + office, true).toLongLong();
-    const NumberBlock collateral = blockOf(NextNumberFromTemplate(QStringLiteral("kre_agunan"), QStringLiteral("agunan_id"),
+    const FloorBlock collateral = blockOf(NextNumberFromTemplate(QStringLiteral("kre_agunan"), QStringLiteral("agunan_id"),
                                                                   QStringLiteral("APP_TEMPLATE_AGUNAN_ID"), SystemDate, office,
                                                                   QStringLiteral("SERTIFIKAT")));
     const qint64 header = GetSQLValue(s(QStringLiteral("SELECT {s}.get_auto_next_id('{s}', 'jaminan_header_fintech') AS hasil"))).toLongLong();
     const qint64 document = GetSQLValue(s(QStringLiteral("SELECT {s}.get_auto_next_id('{s}', 'jaminan_dokument_fintech') AS hasil"))).toLongLong();
-    auto numbered = [&](const NumberBlock& nb) {
+    auto numbered = [&](const FloorBlock& nb) {
         return QStringLiteral("CONCAT(%1, LPAD(%2 + w.rn, %3, '0'))").arg(quote(nb.prefix)).arg(nb.first).arg(nb.width);
     };
     const QStringList statements{

@@ -9,6 +9,7 @@
 #include "platform/grid/GridSql.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 
@@ -222,31 +223,50 @@ void NumberRunScope::forgetStored()
         t_runStored->clear();
 }
 
-QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, const QString& column,
-                               const QString& numberTemplate, const QDate& date, const QString& office,
-                               const QString& extra, const QString& extraCondition, const NumberReading& reading)
+NumberBlock TakeNumberBlock(zdb::SqlConnection& c, const QString& table, const QString& column, const QString& numberTemplate,
+                            const QDate& date, const QString& office, const QString& extra, const QString& extraCondition, int count,
+                            const NumberReading& reading)
 {
     const NumberShape shape = ReadNumberShape(c, table, column, numberTemplate, date, office, extra, extraCondition, reading);
+    NumberBlock block;
+    block.expanded = shape.expanded;
+    block.field = shape.field;
+    block.count = std::max(count, 1);
     if (!shape.field.exists())
-        return shape.expanded;
+        return block;
 
-    // One above both the highest stored number and the last one handed out
-    // for this shape, taken in one statement: a second workstation asking
-    // before the first saves waits for the row and gets the next number.
+    // The whole block above both the highest stored number and the last one
+    // handed out for this shape, taken in one statement under the counter
+    // row's lock: a second workstation asking meanwhile waits for the row
+    // and gets the numbers after the block.
+    const QString n = QString::number(block.count);
     const QString take = StatementPrefix()
-        + QStringLiteral("INSERT INTO %1.sys_nomor_template (tabel, kolom, pola, nomor) VALUES (%2, %3, %4, LAST_INSERT_ID(%5 + 1)) "
-                         "ON DUPLICATE KEY UPDATE nomor = LAST_INSERT_ID(GREATEST(nomor, %5) + 1); SELECT LAST_INSERT_ID()")
-              .arg(DbName, c.quote(table), c.quote(column), c.quote(shape.pattern), QString::number(shape.stored));
-    qint64 number = 0;
+        + QStringLiteral("INSERT INTO %1.sys_nomor_template (tabel, kolom, pola, nomor) VALUES (%2, %3, %4, LAST_INSERT_ID(%5 + %6)) "
+                         "ON DUPLICATE KEY UPDATE nomor = LAST_INSERT_ID(GREATEST(nomor, %5) + %6); SELECT LAST_INSERT_ID()")
+              .arg(DbName, c.quote(table), c.quote(column), c.quote(shape.pattern), QString::number(shape.stored), n);
+    qint64 last = 0;
     const bool ok = c.run(take, [&](QSqlQuery& q) {
         if (!q.nextResult() || !q.next())
             return false;
-        number = q.value(0).toLongLong();
+        last = q.value(0).toLongLong();
         return true;
     });
     if (!ok)
         throw zdb::DbError(c.lastError().text(), c.lastError().nativeErrorCode().toInt(), take);
-    return PutRunningNumber(shape.expanded, shape.field, number);
+    block.first = last - block.count + 1;
+    return block;
+}
+
+QString NumberBlock::at(int k) const
+{
+    return field.exists() ? PutRunningNumber(expanded, field, first + k) : expanded;
+}
+
+QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, const QString& column,
+                               const QString& numberTemplate, const QDate& date, const QString& office,
+                               const QString& extra, const QString& extraCondition, const NumberReading& reading)
+{
+    return TakeNumberBlock(c, table, column, numberTemplate, date, office, extra, extraCondition, 1, reading).at(0);
 }
 
 namespace {
@@ -292,6 +312,14 @@ QString PeekNumberFromTemplate(const QString& table, const QString& column, cons
     handed.openOrThrow();
     const qint64 last = handed.isEmpty() ? 0 : handed.value(0, 0).toLongLong();
     return PutRunningNumber(shape.expanded, shape.field, std::max(last, shape.stored) + 1);
+}
+
+NumberBlock NextNumberBlockFromTemplate(const QString& table, const QString& column, const QString& templateKey,
+                                        const QDate& date, const QString& office, const QString& extra, int count)
+{
+    zdb::SqlConnection& c = NumberingConnection();
+    const SettingNumbering n = ReadSettingNumbering(c, table, templateKey);
+    return TakeNumberBlock(c, table, column, n.numberTemplate, date, office, extra, n.extraCondition, count);
 }
 
 QString NextNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,

@@ -78,6 +78,22 @@ private:
 QString NextNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,
                                const QDate& date, const QString& office, const QString& extra);
 
+// A block of consecutive numbers of one shape, drawn at once for a batch:
+// the counter moves past the whole block in one atomic step, so no other
+// draw (a single one or another block) gets any number of it.
+struct NumberBlock {
+    QString expanded;     // the template with its tokens replaced
+    RunningField field;
+    qint64 first = 0;     // the running number of the block's first
+    int count = 0;
+    // The k-th number of the block (0-based); the template itself where
+    // nothing runs.
+    QString at(int k) const;
+};
+// `count` numbers of NextNumberFromTemplate in one draw. Raises zdb::DbError.
+NumberBlock NextNumberBlockFromTemplate(const QString& table, const QString& column, const QString& templateKey,
+                                        const QDate& date, const QString& office, const QString& extra, int count);
+
 // The number NextNumberFromTemplate would hand out now, without using it
 // up: shown on a document whose number is taken only when it is printed.
 // Raises zdb::DbError.
@@ -115,3 +131,7 @@ QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, cons
                                const QString& numberTemplate, const QDate& date, const QString& office,
                                const QString& extra, const QString& extraCondition,
                                const NumberReading& reading = NumberReading());
+// The block of NextNumberBlockFromTemplate on a given connection.
+NumberBlock TakeNumberBlock(zdb::SqlConnection& c, const QString& table, const QString& column, const QString& numberTemplate,
+                            const QDate& date, const QString& office, const QString& extra, const QString& extraCondition, int count,
+                            const NumberReading& reading = NumberReading());

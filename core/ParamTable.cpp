@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSqlRecord>
+#include <algorithm>
 #include <memory>
 
 QString SetParamStatement(const QString& key, const QString& value)
@@ -103,19 +104,23 @@ QString NextCounter(const QString& name, bool store)
     return TakeCounter(dm_qln1->MyCon2, name);
 }
 
-QString TakeCounter(zdb::SqlConnection& c, const QString& name)
+QString TakeCounter(zdb::SqlConnection& c, const QString& name) { return QString::number(TakeCounters(c, name, 1)); }
+
+qint64 TakeCounters(zdb::SqlConnection& c, const QString& name, int count)
 {
     // One round trip: the increment and the read of the number it produced,
-    // on the same session so LAST_INSERT_ID() is ours alone.
+    // on the same session so LAST_INSERT_ID() is ours alone. The counter's
+    // row is locked by the upsert, so two callers never share a number.
+    const QString n = QString::number(std::max(count, 1));
     const QString sql = StatementPrefix()
-        + QStringLiteral("INSERT INTO %1.counter (setting, nomor) VALUES (%2, LAST_INSERT_ID(1)) "
-                         "ON DUPLICATE KEY UPDATE nomor = LAST_INSERT_ID(nomor + 1); SELECT LAST_INSERT_ID()")
-              .arg(DbAcc, c.quote(name));
-    QString number;
+        + QStringLiteral("INSERT INTO %1.counter (setting, nomor) VALUES (%2, LAST_INSERT_ID(%3)) "
+                         "ON DUPLICATE KEY UPDATE nomor = LAST_INSERT_ID(nomor + %3); SELECT LAST_INSERT_ID()")
+              .arg(DbAcc, c.quote(name), n);
+    qint64 number = 0;
     const bool ok = c.run(sql, [&](QSqlQuery& q) {
         if (!q.nextResult() || !q.next())
             return false;
-        number = q.value(0).toString();
+        number = q.value(0).toLongLong();
         return true;
     });
     if (!ok)

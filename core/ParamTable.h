@@ -41,6 +41,9 @@ QString NextCounter(const QString& name, bool store);
 // The atomic take of NextCounter on a given connection.
 namespace zdb { class SqlConnection; }
 QString TakeCounter(zdb::SqlConnection& c, const QString& name);
+// `count` consecutive numbers of the counter taken at once; the last of
+// them (the first is the last less count - 1).
+qint64 TakeCounters(zdb::SqlConnection& c, const QString& name, int count);
 
 QDate GetLastClosingDate(const QString& branch);
 QDate GetLastMonthClosingDate(const QString& branch);

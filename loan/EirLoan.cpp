@@ -1,5 +1,6 @@
 #include "loan/EirLoan.h"
 
+#include "core/DataModule.h"
 #include "core/ParamTable.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -223,13 +224,24 @@ SukuBungaVs SukuBungaVsOf(const EirLoanFacts& l, const EirRounding& r)
     return out;
 }
 
-BatchLock::BatchLock(const QString& key) : name_(QStringLiteral("%1.%2").arg(DbName, key).left(64))
+BatchLock::BatchLock(const QString& key) : name_(QStringLiteral("%1.%2").arg(DbName, key).left(64)) { take(); }
+
+bool BatchLock::take()
 {
     try {
         held_ = GetSQLValue(QStringLiteral("SELECT GET_LOCK(%1, 0)").arg(QuotedStr(name_))) == u"1";
     } catch (const zdb::DbError&) {
         held_ = false;
     }
+    session_ = CreateDataModule()->MyCon2.connectionId();
+    return held_;
+}
+
+bool BatchLock::keep()
+{
+    if (held_ && CreateDataModule()->MyCon2.connectionId() == session_)
+        return true;
+    return take();
 }
 
 BatchLock::~BatchLock()

@@ -105,10 +105,18 @@ public:
     BatchLock(const BatchLock&) = delete;
     BatchLock& operator=(const BatchLock&) = delete;
     bool held() const { return held_; }
+    // Whether the lock is still held, taken again when the main connection
+    // was lost and reopened since (the server freed it with the old
+    // session). False when another session took it meanwhile. A round trip
+    // only after a reconnect.
+    bool keep();
 
 private:
+    bool take();
+
     QString name_;
     bool held_ = false;
+    qint64 session_ = 0;
 };
 
 }  // namespace loan

@@ -84,15 +84,27 @@ bool ApplicantBooking::alreadyBooked() const
         != u"0";
 }
 
+void ApplicantBooking::setKnownCustomer(const QString& nasabah_id)
+{
+    customerKnown_ = true;
+    knownCustomer_ = nasabah_id;
+}
+
 QString ApplicantBooking::prepare()
 {
-    codes_ = readCodes();
+    if (shared_ && !shared_->codesRead) {
+        shared_->codes = readCodes();
+        shared_->codesRead = true;
+    }
+    codes_ = shared_ ? shared_->codes : readCodes();
     // The customer: an identity number the bank knows books the loan on
     // that customer, unchanged. A blank identity number matches nobody.
     const QString idcardno = text("idcardno");
     nasabah_id_.clear();
     existingNoId_.clear();
-    if (!idcardno.isEmpty())
+    if (customerKnown_)
+        nasabah_id_ = idcardno.isEmpty() ? QString() : knownCustomer_;
+    else if (!idcardno.isEmpty())
         nasabah_id_ = lookup(QStringLiteral("SELECT nasabah_id FROM %1.nasabah WHERE no_id = :no_id ORDER BY nasabah_id LIMIT 1")
                                  .arg(DbName),
                              {{QStringLiteral("no_id"), idcardno}});
@@ -111,9 +123,14 @@ QString ApplicantBooking::prepare()
     if (!(plafond_ > Amount()))
         return QStringLiteral("Jumlah pinjaman %1 tidak valid").arg(plafond_.toSql(2));
     jatuhTempo_ = rules::MaturityDate(realisasi_, instalments_, 0, false);
-    typeKredit_ = lookup(QStringLiteral("SELECT type_kredit_default FROM %1.kre_produk WHERE kode_produk = :kode").arg(DbName),
-                         {{QStringLiteral("kode"), batch_.kode_produk}})
-                      .trimmed();
+    if (shared_ && shared_->loanTypes.contains(batch_.kode_produk))
+        typeKredit_ = shared_->loanTypes.value(batch_.kode_produk);
+    else
+        typeKredit_ = lookup(QStringLiteral("SELECT type_kredit_default FROM %1.kre_produk WHERE kode_produk = :kode").arg(DbName),
+                             {{QStringLiteral("kode"), batch_.kode_produk}})
+                          .trimmed();
+    if (shared_)
+        shared_->loanTypes.insert(batch_.kode_produk, typeKredit_);
     if (typeKredit_.isEmpty())
         return QStringLiteral("Produk %1 tidak punya type kredit default").arg(batch_.kode_produk);
     kode_integrasi_ = GetParam(QStringLiteral("KRE_KODE_INTEGRASI_KODE_PRODUK"), QStringLiteral("YA")) == u"YA"
@@ -122,10 +139,17 @@ QString ApplicantBooking::prepare()
 
     // The schedule, built in memory: the bills go into the loan's own
     // transaction, so a loan is never stored without them.
-    loan::rules::ScheduleSettings settings;
-    QString error;
-    if (!loan::ReadScheduleSettings(settings, error))
-        return error;
+    loan::rules::ScheduleSettings ownSettings;
+    if (!shared_ || !shared_->scheduleSettingsRead) {
+        QString error;
+        if (!loan::ReadScheduleSettings(ownSettings, error))
+            return error;
+        if (shared_) {
+            shared_->scheduleSettings = ownSettings;
+            shared_->scheduleSettingsRead = true;
+        }
+    }
+    const loan::rules::ScheduleSettings& settings = shared_ ? shared_->scheduleSettings : ownSettings;
     const QString per25 = GetParam(QStringLiteral("KODE_PRODUK_PER25"), QStringLiteral("04"));
     loan::rules::ScheduleInput in;
     in.InstalmentCount = instalments_;
@@ -149,6 +173,14 @@ QString ApplicantBooking::prepare()
     for (const auto& r : schedule.rows)
         bills_.push_back({r.tgl_trans, r.angsuran_ke, r.angsuran_pokok, r.angsuran_bunga, r.adm});
 
+    if (shared_ && shared_->officesRead) {
+        sandiCabangKantor_ = shared_->sandiCabangKantor;
+        sandiCabangLogin_ = shared_->sandiCabangLogin;
+        kotaLogin_ = shared_->kotaLogin;
+        if (!deferNumbers_)
+            drawNumbers();
+        return QString();
+    }
     // The offices' codes in one round trip: the batch office's, and the
     // login office's with its town.
     const QHash<QString, QVariant> offices = firstRow(
@@ -160,7 +192,14 @@ QString ApplicantBooking::prepare()
     sandiCabangKantor_ = textOf(offices.value(QStringLiteral("sandi_batch")));
     sandiCabangLogin_ = textOf(offices.value(QStringLiteral("sandi_login")));
     kotaLogin_ = textOf(offices.value(QStringLiteral("kota_login")));
-    drawNumbers();
+    if (shared_) {
+        shared_->sandiCabangKantor = sandiCabangKantor_;
+        shared_->sandiCabangLogin = sandiCabangLogin_;
+        shared_->kotaLogin = kotaLogin_;
+        shared_->officesRead = true;
+    }
+    if (!deferNumbers_)
+        drawNumbers();
     return QString();
 }
 
@@ -171,6 +210,16 @@ void ApplicantBooking::readRegions()
     // file's codes, then what the found ids give. A look-up that finds
     // nothing gives an empty text (an id "0").
     region_.clear();
+    const QStringList codes{text("idcard_provinsi"), text("idcard_dati2"), text("idcard_kodepos"), text("idcard_kec"), text("idcard_kel"),
+                            text("domisili_provinsi"), text("domisili_kota"), text("idcard_kodepos_domisili"),
+                            text("idcard_kec_domisili"), text("idcard_kel_domisili")};
+    const QString cacheKey = codes.join(QChar(0x1f));
+    if (shared_) {
+        if (const auto it = shared_->regions.constFind(cacheKey); it != shared_->regions.cend()) {
+            region_ = it.value();
+            return;
+        }
+    }
     const QString c = DbName;
     const QString inPlace = QStringLiteral("FROM %1.app_kelurahan akel INNER JOIN %1.app_kecamatan akec ON akec.id_kecamatan = "
                                            "akel.id_kecamatan WHERE akel.kode_pos = :%2_pos AND ")
@@ -241,10 +290,26 @@ void ApplicantBooking::readRegions()
             const QString key = b.key + u'_' + QLatin1String(name);
             region_[key] = textOf(second.value(key));
         }
+    if (shared_)
+        shared_->regions.insert(cacheKey, region_);
+}
+
+void ApplicantBooking::useNumbers(const ApplicantNumbers& n)
+{
+    if (newCustomer_)
+        nasabah_id_ = n.nasabah_id;
+    no_rekening_ = n.no_rekening;
+    no_spk_ = n.no_spk;
+    nomor_jaminan_ = n.nomor_jaminan;
+    agunan_id_ = n.agunan_id;
+    jaminanId_ = n.jaminanId;
+    dokumenId_ = n.dokumenId;
+    blockNumbers_ = true;
 }
 
 void ApplicantBooking::drawNumbers()
 {
+    jaminanId_ = dokumenId_ = 0;
     const QString office = batch_.kode_kantor;
     const QString product = batch_.kode_produk;
     if (newCustomer_)
@@ -291,19 +356,39 @@ bool ApplicantBooking::redrawNumbers()
     const bool clash = (newCustomer_ && taken(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah WHERE nasabah_id = :v"), nasabah_id_))
         || taken(QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE no_rekening = :v"), no_rekening_)
         || (codes_.custody && taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_header_fintech WHERE nomor = :v"), nomor_jaminan_))
+        || (blockNumbers_ && codes_.custody
+            && taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_header WHERE nomor = :v"), nomor_jaminan_))
         || (codes_.custody
-            && taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_dokument_fintech WHERE agunan_id = :v"), agunan_id_));
+            && taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_dokument_fintech WHERE agunan_id = :v"), agunan_id_))
+        || (blockNumbers_ && taken(QStringLiteral("SELECT COUNT(*) FROM %1.kredit WHERE no_spk = :v"), no_spk_))
+        || (jaminanId_ > 0
+            && taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_header_fintech WHERE id = :v"), QString::number(jaminanId_)))
+        || (dokumenId_ > 0
+            && taken(QStringLiteral("SELECT COUNT(*) FROM %1.jaminan_dokument_fintech WHERE id = :v"), QString::number(dokumenId_)));
     if (!clash)
         return false;
     // A run's remembered highest numbers may be what clashed.
     NumberRunScope::forgetStored();
     drawNumbers();
+    blockNumbers_ = false;
     return true;
 }
 
 QStringList ApplicantBooking::script() const
 {
     QStringList s;
+    // Agreement numbers have no unique key, nor have the bank's own
+    // collateral packages' numbers: a block drawn before the save gives
+    // way to one typed by hand meanwhile (the save draws again).
+    if (blockNumbers_) {
+        s << QStringLiteral("IF EXISTS (SELECT 1 FROM %1.kredit WHERE no_spk = %2) THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+                            "'Nomor SPK sudah dipakai'; END IF;")
+                 .arg(DbName, T(no_spk_));
+        if (codes_.custody)
+            s << QStringLiteral("IF EXISTS (SELECT 1 FROM %1.jaminan_header WHERE nomor = %2) THEN SIGNAL SQLSTATE '45000' SET "
+                                "MESSAGE_TEXT = 'Nomor jaminan sudah dipakai'; END IF;")
+                     .arg(DbName, T(nomor_jaminan_));
+    }
     s << applicantStatements();
     if (newCustomer_)
         s << customerStatements();
@@ -502,15 +587,19 @@ QStringList ApplicantBooking::regulatorStatements() const
 
 QStringList ApplicantBooking::custodyStatements() const
 {
+    // A key drawn with the batch's block, else taken by the insert itself.
+    const auto key = [](qint64 drawn, const char* table) {
+        return drawn > 0 ? QString::number(drawn)
+                         : QStringLiteral("%1.get_auto_next_id('%1', '%2')").arg(DbName, QLatin1String(table));
+    };
     const QString nomor = T(nomor_jaminan_);
     const QString office = T(batch_.kode_kantor);
     QStringList s;
     s << QStringLiteral("INSERT INTO %1.jaminan_header_fintech (id, nomor, no_reff, tgl, nama, alamat, kota, jenis_jaminan, "
                         "roda_kendaraan, `status`, ket, kode_kantor, no_rekening, tgl_realisasi, verifikasi) VALUES "
-                        "(%1.get_auto_next_id('%1', 'jaminan_header_fintech'), %2, %2, %3, %4, %5, %6, 'BPKB', '0', 'CHANNELING', "
-                        "'KTA FINTECH', %7, %8, %9, '0');")
+                        "(%10, %2, %2, %3, %4, %5, %6, 'BPKB', '0', 'CHANNELING', 'KTA FINTECH', %7, %8, %9, '0');")
              .arg(DbName, nomor, D(SystemDate), T(text("name")), T(text("idcard_alamat")), T(kotaLogin_), office, T(no_rekening_),
-                  D(realisasi_));
+                  D(realisasi_), key(jaminanId_, "jaminan_header_fintech"));
     // The document is registered on the business date, the day its record
     // is made, as the package's header is.
     s << QStringLiteral(
@@ -518,14 +607,14 @@ QStringList ApplicantBooking::custodyStatements() const
              "kota_bpkb, kd_jenis, kd_merk, no_rangka, no_mesin, warna, tahun, no_polisi, no_stnk, tgl_expired_stnk, no_shm, no_shgb, "
              "tgl_sertifikat, tgl_jt_shgb, no_surat_ukur, luas_tanah, ikatan_agunan_detail, nilai_taksasi_detail, nilai_njop_detail, "
              "nilai_pasar_detail, nilai_apht_detail, agunan_id, verifikasi, kode_kantor, tgl_register, kode_kantor_lokasi_jaminan, "
-             "no_rekening_agunan, keterangan) VALUES (%1.get_auto_next_id('%1', 'jaminan_dokument_fintech'), %2, 'BPKB', '5', %3, %4, "
+             "no_rekening_agunan, keterangan) VALUES (%19, %2, 'BPKB', '5', %3, %4, "
              "%5, %6, 'MT', %7, %8, %9, %10, %11, %12, '', %13, '', '', '1900-01-01', '1900-01-01', '', 0, 'h', %14, 0, 0, 0, %15, '0', "
              "%16, %17, %16, %18, 'KTA FINTECH');")
              .arg(DbName, nomor, T(text("nobpkb_jaminan")), T(text("namapemilik_jaminan")), T(text("idcard_alamat")),
                   T(text("idcard_dati2")), T(text("merk_jaminan")), T(text("norangka_jaminan")), T(text("nomesin_jaminan")),
                   T(text("warna_jaminan")), T(text("tahun_jaminan")), T(text("nopolisi_jaminan")), D(date("expiredate_jaminan")),
                   N(Amount::fromText(row_.value(QStringLiteral("nilai_jaminan")).toString())), T(agunan_id_), office,
-                  D(SystemDate), T(no_rekening_));
+                  D(SystemDate), T(no_rekening_), key(dokumenId_, "jaminan_dokument_fintech"));
     return s;
 }
 

@@ -11,6 +11,7 @@
 // guard: a number another workstation stored meanwhile fails the script on
 // the server, and redrawNumbers() takes the next free ones.
 
+#include "loan/rules/ScheduleInput.h"
 #include "partner/BookingStatements.h"
 #include "platform/money/Amount.h"
 
@@ -65,6 +66,33 @@ struct BookingCodes {
     QString restructureProduct;   // the type-700 product on the day-25 rule
 };
 
+// What every applicant of one run shares, read by its first applicant and
+// kept for the others: the channel's codes, the product's loan type, the
+// offices' codes and the regions the file's codes find.
+struct BookingRunShared {
+    bool codesRead = false;
+    BookingCodes codes;
+    QHash<QString, QString> loanTypes;  // by product
+    bool officesRead = false;
+    QString sandiCabangKantor, sandiCabangLogin, kotaLogin;
+    QHash<QString, QHash<QString, QString>> regions;  // by the row's region codes
+    // The schedule's settings and the programme's holidays, as the run's
+    // other settings, read once for it.
+    bool scheduleSettingsRead = false;
+    loan::rules::ScheduleSettings scheduleSettings;
+};
+
+// The numbers of one row, drawn beforehand from the blocks of its batch.
+struct ApplicantNumbers {
+    QString nasabah_id;  // a new customer's only
+    QString no_rekening;
+    QString no_spk;
+    QString nomor_jaminan;
+    QString agunan_id;
+    qint64 jaminanId = 0;  // the custody rows' keys
+    qint64 dokumenId = 0;
+};
+
 class ApplicantBooking {
 public:
     ApplicantBooking(const BookingBatch& batch, const ApplicantValues& row);
@@ -80,6 +108,22 @@ public:
     // meanwhile, draws the next free ones and answers true.
     virtual bool redrawNumbers();
     QStringList script() const;
+
+    // A booking of a batched run: what the run shares, and the customer of
+    // the identity number as the batch's one look-up found it (empty: none).
+    void shareRun(BookingRunShared* shared) { shared_ = shared; }
+    void setKnownCustomer(const QString& nasabah_id);
+    // prepare() leaves the numbers to useNumbers().
+    void deferNumbers() { deferNumbers_ = true; }
+    void useNumbers(const ApplicantNumbers& n);
+    // The numbers this row needs from the blocks of its batch.
+    bool needsCustomerNumber() const { return newCustomer_; }
+    bool needsCustody() const { return codes_.custody; }
+    const QString& agunan_id() const { return agunan_id_; }
+    const QDate& realisasi() const { return realisasi_; }
+    // The row's numbers drawn one by one, as a row outside a batch draws
+    // them.
+    void drawNumbers();
 
     const QString& nasabah_id() const { return nasabah_id_; }
     bool newCustomer() const { return newCustomer_; }
@@ -105,7 +149,6 @@ protected:
 
 private:
     QDate date(const char* column) const;
-    void drawNumbers();
     void readRegions();
 
     QStringList applicantStatements() const;
@@ -117,6 +160,15 @@ private:
 
     BookingBatch batch_;
     ApplicantValues row_;
+    BookingRunShared* shared_ = nullptr;
+    bool customerKnown_ = false;
+    QString knownCustomer_;
+    bool deferNumbers_ = false;
+    // The numbers came from a block drawn before the row's save: its script
+    // makes sure no agreement number was typed meanwhile.
+    bool blockNumbers_ = false;
+    qint64 jaminanId_ = 0;
+    qint64 dokumenId_ = 0;
     BookingCodes codes_;
 
     QString nasabah_id_;

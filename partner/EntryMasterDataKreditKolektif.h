@@ -65,6 +65,7 @@ public slots:
     void kode_kantorExit();
     void bt_openClick();
     void bt_saveClick();
+    void saveRowByRow(const partner::BookingBatch& batch, int& booked, QStringList& givenUp, QStringList& unknown);
     void bt_clearClick();
     void bt_resetClick();
     void bt_hapusClick();

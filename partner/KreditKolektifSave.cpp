@@ -2,6 +2,7 @@
 // work table that is not booked yet becomes a loan, one transaction each.
 #include "partner/BatchRun.h"
 #include "partner/CollectiveBooking.h"
+#include "partner/CollectiveBookingRun.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
 #include "partner/InvestasiBooking.h"
 #include "partner/ProgrammeSavings.h"
@@ -16,7 +17,6 @@
 #include "core/WuxosoftVAR.h"
 
 #include <QApplication>
-#include <memory>
 
 void Tfr_EntryMasterDataKreditKolektif::bt_saveClick()
 {
@@ -60,6 +60,51 @@ void Tfr_EntryMasterDataKreditKolektif::bt_saveClick()
     int booked = 0;
     QStringList givenUp;
     QStringList unknown;
+    if (programme_ == Programme::Investasi) {
+        saveRowByRow(batch, booked, givenUp, unknown);
+    } else {
+        try {
+            partner::BookingRunHooks hooks;
+            hooks.progress = [this](int done) {
+                sGauge1->setValue(done);
+                QApplication::processEvents();
+            };
+            hooks.saved = [this](const partner::ApplicantBooking& b) { kode_integrasi->setText(b.kode_integrasi()); };
+            const partner::BookingRunOutcome run = partner::RunCollectiveBooking(batch, table_, objectName(), hooks);
+            if (!run.started) {
+                sGauge1->hide();
+                DBGrid1->setEnabled(true);
+                bt_save->setEnabled(true);
+                sPanel2->setEnabled(true);
+                ShowMsg(2, partner::OfficeSaveBusyText(batch.kode_kantor));
+                return;
+            }
+            booked = run.booked;
+            givenUp = run.givenUp;
+            unknown = run.unknown;
+            // Stopped midway: why, then what was booked before.
+            if (!run.stopped.isEmpty())
+                ShowMsg(2, run.stopped);
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
+        }
+    }
+    sGauge1->hide();
+    DBGrid1->setEnabled(true);
+    grp_master->setEnabled(false);
+    grp_alias->setEnabled(false);
+    bt_cancel->setText(QStringLiteral("Keluar"));
+    ShowMsg(1, partner::BatchDoneText(QStringLiteral("Proses Penyimpanan Selesai..."), booked, givenUp, unknown));
+    sPanel2->setEnabled(true);
+    MyQkreditKolektifAfterRefresh();
+}
+
+// The investment programme books a savings account with each loan: its rows
+// are saved one by one, each drawing its own numbers.
+void Tfr_EntryMasterDataKreditKolektif::saveRowByRow(const partner::BookingBatch& batch, int& booked, QStringList& givenUp,
+                                                      QStringList& unknown)
+{
+    zdb::SqlQuery& q = MyQkreditKolektif;
     // The settings every row reads (codes, templates, the schedule's rules)
     // and the highest numbers stored are read once for the run.
     const ParamRunScope settingsOfTheRun;
@@ -71,10 +116,7 @@ void Tfr_EntryMasterDataKreditKolektif::bt_saveClick()
         const QString agreement = values.value(QStringLiteral("agreementno")).toString();
         sGauge1->setValue(r + 1);
         try {
-            const std::unique_ptr<partner::ApplicantBooking> made =
-                programme_ == Programme::Investasi ? std::make_unique<partner::InvestasiBooking>(batch, savings_, values)
-                                                   : std::make_unique<partner::ApplicantBooking>(batch, values);
-            partner::ApplicantBooking& booking = *made;
+            partner::InvestasiBooking booking(batch, savings_, values);
             if (booking.alreadyBooked())
                 continue;
             if (const QString refusal = booking.prepare(); !refusal.isEmpty()) {
@@ -109,12 +151,4 @@ void Tfr_EntryMasterDataKreditKolektif::bt_saveClick()
         }
         QApplication::processEvents();
     }
-    sGauge1->hide();
-    DBGrid1->setEnabled(true);
-    grp_master->setEnabled(false);
-    grp_alias->setEnabled(false);
-    bt_cancel->setText(QStringLiteral("Keluar"));
-    ShowMsg(1, partner::BatchDoneText(QStringLiteral("Proses Penyimpanan Selesai..."), booked, givenUp, unknown));
-    sPanel2->setEnabled(true);
-    MyQkreditKolektifAfterRefresh();
 }

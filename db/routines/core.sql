@@ -28,7 +28,14 @@ RETURN NEXTVAL(${DbName}.seq_next_id)$$
 -- highest key is read from its AUTO_INCREMENT counter when it has one.
 CREATE OR REPLACE FUNCTION ${DbName}.get_auto_next_id(p_schema VARCHAR(64), p_table VARCHAR(64)) RETURNS BIGINT
 NOT DETERMINISTIC MODIFIES SQL DATA
+RETURN ${DbName}.get_auto_next_ids(p_schema, p_table, 1)$$
+
+-- The same for a block of p_count consecutive keys (a batch run's rows):
+-- the last of them is returned, the first being p_count - 1 below it.
+CREATE OR REPLACE FUNCTION ${DbName}.get_auto_next_ids(p_schema VARCHAR(64), p_table VARCHAR(64), p_count INT) RETURNS BIGINT
+NOT DETERMINISTIC MODIFIES SQL DATA
 BEGIN
+  DECLARE v_count INT DEFAULT GREATEST(IFNULL(p_count, 1), 1);
   DECLARE v_highest BIGINT DEFAULT 0;
   IF p_schema = '${DbName}' AND p_table = 'flg_otorisasi' THEN
     SELECT COALESCE(MAX(id), 0) INTO v_highest FROM ${DbName}.flg_otorisasi;
@@ -48,10 +55,10 @@ BEGIN
       FROM information_schema.`TABLES` WHERE TABLE_SCHEMA = p_schema AND TABLE_NAME = p_table;
   END IF;
   -- The row of the table is locked by the upsert, so concurrent callers
-  -- take turns and each gets its own number.
+  -- take turns and each gets its own numbers.
   INSERT INTO ${DbName}.sys_auto_id (schema_name, table_name, last_id)
-    VALUES (p_schema, p_table, LAST_INSERT_ID(v_highest + 1))
-    ON DUPLICATE KEY UPDATE last_id = LAST_INSERT_ID(GREATEST(last_id, v_highest) + 1);
+    VALUES (p_schema, p_table, LAST_INSERT_ID(v_highest + v_count))
+    ON DUPLICATE KEY UPDATE last_id = LAST_INSERT_ID(GREATEST(last_id, v_highest) + v_count);
   RETURN LAST_INSERT_ID();
 END$$
 

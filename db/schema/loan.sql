@@ -283,6 +283,9 @@ ALTER TABLE ${DbName}.kre_kode_satuan_waktu ADD COLUMN IF NOT EXISTS kode_satuan
 ALTER TABLE ${DbName}.kredit ADD COLUMN IF NOT EXISTS ayda TINYINT NOT NULL DEFAULT 0;
 ALTER TABLE ${DbName}.kretrans ADD COLUMN IF NOT EXISTS kode_trans VARCHAR(10) NOT NULL DEFAULT '';
 CREATE INDEX IF NOT EXISTS ix_kantor ON ${DbName}.kredit (kode_kantor);
+-- Agreement numbers are looked up before a booking takes one and read by
+-- their prefix when the next is drawn; without a key both read every loan.
+CREATE INDEX IF NOT EXISTS ix_no_spk ON ${DbName}.kredit (no_spk);
 
 -- Deferred loan fees: one row per disbursement (family 1xx) carrying the
 -- fees booked on the deferral accounts, and the amortisation rows (family

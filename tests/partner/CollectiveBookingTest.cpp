@@ -11,15 +11,20 @@
 // the menu, the tables read back; the lost reply through a proxy that
 // drops the save's answer; the other workstation's rows written between
 // drawing the numbers and saving.
+#include "core/DataModule.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
 #include "core/SaveScript.h"
 #include "partner/CollectiveBooking.h"
+#include "partner/CollectiveBookingRun.h"
 #include "partner/EntryMasterDataKreditKolektif.h"
+#include "partner/rules/ApplicantFile.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/partner/PartnerFixture.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
+#include <QSet>
 #include <thread>
 
 using namespace partnertest;
@@ -108,6 +113,101 @@ protected:
         EXPECT_EQ(booking.prepare(), QString());
         EXPECT_EQ(saveRow(booking), SaveOutcome::Saved);
         return booking.no_rekening();
+    }
+
+    // A work table of the applicant file's columns holding `applicants`,
+    // in order.
+    static QString workTable(const std::vector<partner::ApplicantValues>& applicants)
+    {
+        const QString table = DbName + QStringLiteral(".uji_kerja");
+        exec(QStringLiteral("DROP TABLE IF EXISTS ") + table);
+        exec(partner::rules::ApplicantWorkTableSql(table));
+        zdb::SqlConnection* c = MainConnection();
+        const auto quote = [c](const QString& v) { return c->quote(v); };
+        for (const partner::ApplicantValues& v : applicants) {
+            QStringList values;
+            for (const partner::rules::ApplicantColumn& col : partner::rules::ApplicantColumns()) {
+                const QVariant x = v.value(QString::fromLatin1(col.name));
+                values << (x.isNull() ? QStringLiteral("NULL") : zdb::sqlLiteral(x, quote));
+            }
+            exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, partner::rules::ApplicantColumnList(), values.join(u',')));
+        }
+        return table;
+    }
+    // The work table booked row by row, as the screen booked it before its
+    // save was batched.
+    static QStringList bookRowByRow(const QString& table)
+    {
+        const ParamRunScope settingsOfTheRun;
+        const NumberRunScope numbersOfTheRun;
+        zdb::SqlQuery q(MainConnection(), QStringLiteral("SELECT * FROM %1 ORDER BY datayibid").arg(table));
+        q.openOrThrow();
+        QStringList refused;
+        for (int r = 0; r < q.rowCount(); ++r) {
+            partner::ApplicantValues v;
+            for (int f = 0; f < q.fieldCount(); ++f)
+                v.insert(q.fieldName(f), q.value(r, f));
+            partner::ApplicantBooking booking(rowBatch(), v);
+            if (booking.alreadyBooked())
+                continue;
+            if (const QString reason = booking.prepare(); !reason.isEmpty()) {
+                refused << v.value(QStringLiteral("agreementno")).toString() + QStringLiteral(" : ") + reason;
+                continue;
+            }
+            EXPECT_EQ(saveRow(booking), SaveOutcome::Saved);
+        }
+        return refused;
+    }
+    // What a booking leaves, row by row, its tables' own keys aside.
+    static QStringList bookedRows()
+    {
+        QStringList all;
+        for (const char* sql :
+             {"SELECT * FROM $DB.kredit ORDER BY no_rekening", "SELECT * FROM $DB.nasabah ORDER BY nasabah_id",
+              "SELECT * FROM $DB.nasabah_alamat ORDER BY nasabah_id", "SELECT * FROM $DB.nasabah_cdd_edd ORDER BY nasabah_id",
+              "SELECT tgl_trans, no_rekening, my_kode_trans, angsuran_ke, pokok, bunga, adm_lainnya, keterangan, verifikasi, userid "
+              "FROM $DB.kretrans ORDER BY no_rekening, angsuran_ke",
+              "SELECT * FROM $DB.slik_kredit ORDER BY no_rekening", "SELECT * FROM $DB.apolo_f0600_kredit ORDER BY no_rekening",
+              "SELECT nomor, no_reff, tgl, nama, alamat, kota, kode_kantor, no_rekening, tgl_realisasi FROM $DB.jaminan_header_fintech "
+              "ORDER BY nomor",
+              "SELECT no_reff, nomor_bpkb, agunan_id, kode_kantor, no_rekening_agunan, nilai_taksasi_detail FROM "
+              "$DB.jaminan_dokument_fintech ORDER BY no_reff",
+              "SELECT agreementno, orederid, name, idcardno FROM $DB.data_yib ORDER BY agreementno",
+              "SELECT tabel, kolom, pola, nomor FROM $DB.sys_nomor_template ORDER BY tabel, kolom, pola",
+              "SELECT setting, nomor FROM $DB.counter WHERE setting LIKE 'ASSET_IN%'"})
+            all << rows(QString::fromLatin1(sql));
+        return all;
+    }
+    // The bank as SetUp left it, before a second booking of the same file.
+    static void unbook()
+    {
+        for (const char* t : {"data_yib", "kredit", "kretrans", "slik_kredit", "apolo_f0600_kredit", "nasabah_alamat", "nasabah_cdd_edd",
+                              "sys_nomor_template"})
+            exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
+        exec(QStringLiteral("TRUNCATE TABLE $DB.jaminan_header_fintech"));
+        exec(QStringLiteral("TRUNCATE TABLE $DB.jaminan_dokument_fintech"));
+        exec(QStringLiteral("DELETE FROM $DB.nasabah WHERE nasabah_id NOT IN ('010.C77', '001.C78')"));
+        exec(QStringLiteral("DELETE FROM $DB.counter WHERE setting LIKE 'ASSET_IN%'"));
+        exec(QStringLiteral("DELETE FROM $DB.sys_auto_id WHERE table_name LIKE 'jaminan%fintech'"));
+    }
+    // Six applicants: new customers, the bank's known one, a blank
+    // identity, two rows of one new identity, and one of no instalments.
+    static std::vector<partner::ApplicantValues> sixApplicants()
+    {
+        std::vector<partner::ApplicantValues> v{
+            rowValues(QStringLiteral("AGR-0701"), QStringLiteral("3201000000000701"), QStringLiteral("A")),
+            rowValues(QStringLiteral("AGR-0702"), QStringLiteral("3201000000000002"), QStringLiteral("B")),
+            rowValues(QStringLiteral("AGR-0703"), QString(), QStringLiteral("C")),
+            rowValues(QStringLiteral("AGR-0704"), QStringLiteral("3201000000000704"), QStringLiteral("D")),
+            rowValues(QStringLiteral("AGR-0705"), QStringLiteral("3201000000000704"), QStringLiteral("D")),
+            rowValues(QStringLiteral("AGR-0706"), QStringLiteral("3201000000000706"), QStringLiteral("E"))};
+        v[1][QStringLiteral("jml_angsuran")] = 12;
+        v[5][QStringLiteral("jml_angsuran")] = 0;
+        return v;
+    }
+    static partner::BookingRunOutcome runBatched(const QString& table, int batchSize, const partner::BookingRunHooks& hooks = {})
+    {
+        return partner::RunCollectiveBooking(rowBatch(), table, QStringLiteral("fr_EntryMasterDataKreditKolektif"), hooks, batchSize);
     }
 
     static QString loanOf(const char* agreement)
@@ -378,6 +478,327 @@ TEST_F(CollectiveBooking, ATellerOpeningALoanDuringARunSharesNoNumberWithIt)
               (QStringList{QStringLiteral("ORD-AGR-0051"), QStringLiteral("TELLER"), QStringLiteral("ORD-AGR-0052")}));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT nasabah_id) FROM $DB.kredit WHERE no_alternatif LIKE 'ORD-%'")),
               QStringLiteral("2"));
+}
+
+// Goal: the batched run books exactly what the row-by-row save booked on
+// the same file (the same customers, loans, bills, regulator and custody
+// rows, under the same numbers), across batches: the bank's customer by
+// identity number, a blank identity a new customer, two rows of one new
+// identity one customer, and a row of no instalments refused and listed
+// while the rows after it are booked. A second run books nothing again.
+// Method: one work table booked row by row, the tables read, the booking
+// undone, the same table booked by the run in batches of two.
+TEST_F(CollectiveBooking, TheBatchedRunBooksWhatTheRowByRowSaveBooked)
+{
+    const QString table = workTable(sixApplicants());
+    const QStringList refusedByRow = bookRowByRow(table);
+    const QStringList byRow = bookedRows();
+    ASSERT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("5"));
+    unbook();
+
+    const partner::BookingRunOutcome run = runBatched(table, 2);
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.booked, 5);
+    EXPECT_EQ(run.givenUp, refusedByRow);
+    EXPECT_EQ(run.givenUp, QStringList{QStringLiteral("AGR-0706 : Jumlah angsuran 0 tidak valid")});
+    EXPECT_TRUE(run.unknown.isEmpty());
+    EXPECT_EQ(bookedRows(), byRow);
+    // The two rows of one identity share its one new customer.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT nasabah_id) FROM $DB.kredit WHERE no_alternatif IN ('ORD-AGR-0704', "
+                                   "'ORD-AGR-0705')")),
+              QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT nasabah_id FROM $DB.kredit WHERE no_alternatif = 'ORD-AGR-0702'")), QStringLiteral("010.C77"));
+
+    // A redo of the same file (after a run cut short, say) books nothing twice.
+    const partner::BookingRunOutcome again = runBatched(table, 1000);
+    EXPECT_EQ(again.booked, 0);
+    EXPECT_EQ(bookedRows(), byRow);
+    ztest::expectBooksAgree();
+}
+
+// Goal: a file naming one agreement twice books it once, as the row-by-row
+// save did, whether the rows fall in one batch or two: the second row is
+// skipped once the first is booked (also for two rows of a blank agreement
+// number), and booked when the first was refused.
+// Method: the file booked row by row, undone, then booked by the run in
+// batches of one, two and a thousand; every outcome compared.
+TEST_F(CollectiveBooking, ARepeatedAgreementIsBookedOnceInAnyBatch)
+{
+    std::vector<partner::ApplicantValues> file{
+        rowValues(QStringLiteral("AGR-0801"), QStringLiteral("3201000000000801"), QStringLiteral("A")),
+        rowValues(QStringLiteral("AGR-0801"), QStringLiteral("3201000000000802"), QStringLiteral("A2")),
+        rowValues(QString(), QStringLiteral("3201000000000803"), QStringLiteral("B")),
+        rowValues(QString(), QStringLiteral("3201000000000804"), QStringLiteral("B2")),
+        rowValues(QStringLiteral("AGR-0805"), QStringLiteral("3201000000000805"), QStringLiteral("C")),
+        rowValues(QStringLiteral("AGR-0805"), QStringLiteral("3201000000000002"), QStringLiteral("C2"))};
+    file[4][QStringLiteral("jml_angsuran")] = 0;  // refused: its second row is booked
+    const QString table = workTable(file);
+    const QStringList refusedByRow = bookRowByRow(table);
+    const QStringList byRow = bookedRows();
+    ASSERT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("3"));
+    ASSERT_EQ(value(QStringLiteral("SELECT nasabah_id FROM $DB.kredit WHERE no_alternatif = 'ORD-AGR-0805'")), QStringLiteral("010.C77"));
+    for (const int batchSize : {1, 2, 1000}) {
+        SCOPED_TRACE(batchSize);
+        unbook();
+        const partner::BookingRunOutcome run = runBatched(table, batchSize);
+        EXPECT_EQ(run.booked, 3);
+        EXPECT_EQ(run.givenUp, refusedByRow);
+        EXPECT_EQ(bookedRows(), byRow);
+    }
+    ztest::expectBooksAgree();
+}
+
+// Goal: rows the server takes for one agreement or one identity (another
+// case, a trailing blank) are one in a batch too: the second agreement is
+// skipped, the second identity books on the first's new customer, as the
+// row-by-row save did.
+TEST_F(CollectiveBooking, RowsTheServerTakesForOneAreOneInABatch)
+{
+    const QString table = workTable({rowValues(QStringLiteral("AGR-0901"), QStringLiteral("3201000000000901"), QStringLiteral("A")),
+                                     rowValues(QStringLiteral("agr-0901"), QStringLiteral("3201000000000902"), QStringLiteral("B")),
+                                     rowValues(QStringLiteral("AGR-0903"), QStringLiteral("3201000000000903"), QStringLiteral("C")),
+                                     rowValues(QStringLiteral("AGR-0903 "), QStringLiteral("3201000000000904"), QStringLiteral("D")),
+                                     rowValues(QStringLiteral("AGR-0905"), QStringLiteral("AB0905"), QStringLiteral("E")),
+                                     rowValues(QStringLiteral("AGR-0906"), QStringLiteral("ab0905"), QStringLiteral("F"))});
+    const QStringList refusedByRow = bookRowByRow(table);
+    const QStringList byRow = bookedRows();
+    ASSERT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("4"));
+    for (const int batchSize : {1, 1000}) {
+        SCOPED_TRACE(batchSize);
+        unbook();
+        answers.clear();
+        const partner::BookingRunOutcome run = runBatched(table, batchSize);
+        EXPECT_EQ(run.booked, 4);
+        EXPECT_EQ(run.givenUp, refusedByRow);
+        EXPECT_EQ(answers.questionsAsked(), 0);
+        EXPECT_EQ(bookedRows(), byRow);
+    }
+    ztest::expectBooksAgree();
+}
+
+// Goal: the office stays held through a lost connection (the server frees
+// a session's locks with it): the run takes the lock again on its new
+// session, and stops, with the busy message and what it booked, when
+// another workstation took the office meanwhile; a later run books the rest.
+// Method: the reply of the first row's save lost through a proxy, another
+// workstation asking after each save; then the run's session killed after
+// its first save and the office taken by the other workstation.
+TEST_F(CollectiveBooking, TheOfficeStaysHeldThroughALostConnection)
+{
+    const QString table = workTable({rowValues(QStringLiteral("AGR-1001"), QStringLiteral("3201000000001001"), QStringLiteral("A")),
+                                     rowValues(QStringLiteral("AGR-1002"), QStringLiteral("3201000000001002"), QStringLiteral("B")),
+                                     rowValues(QStringLiteral("AGR-1003"), QStringLiteral("3201000000001003"), QStringLiteral("C"))});
+    const QString lock = q(QStringLiteral("%1.SIMPAN_KREDIT_KOLEKTIF.001").arg(DbName).left(64));
+    zdb::SqlConnection other(QStringLiteral("other_workstation"));
+    ztest::testDb().configure(other);
+    ASSERT_TRUE(other.connect());
+    const auto ask = [&](const QString& sql) {
+        zdb::SqlQuery qq(&other, sql.arg(lock));
+        qq.openOrThrow();
+        return qq.value(0, 0).toString();
+    };
+
+    QStringList freeAfterSave;
+    {
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        ztest::MainConnectionThroughProxy through(proxy);
+        proxy.loseNext(QStringLiteral("INSERT INTO %1.data_yib").arg(DbName), ztest::FaultProxy::Loss::Reply);
+        partner::BookingRunHooks hooks;
+        hooks.saved = [&](const partner::ApplicantBooking&) { freeAfterSave << ask(QStringLiteral("SELECT IS_FREE_LOCK(%1)")); };
+        const partner::BookingRunOutcome run = runBatched(table, 1000, hooks);
+        EXPECT_EQ(proxy.losses(), 1);
+        EXPECT_EQ(run.booked, 3);
+        EXPECT_TRUE(run.stopped.isEmpty());
+    }
+    EXPECT_EQ(freeAfterSave, (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("3"));
+
+    unbook();
+    partner::BookingRunHooks hooks;
+    bool taken = false;
+    hooks.saved = [&](const partner::ApplicantBooking&) {
+        if (taken)
+            return;
+        EXPECT_TRUE(other.run(QStringLiteral("KILL CONNECTION %1").arg(CreateDataModule()->MyCon2.connectionId())));
+        taken = ask(QStringLiteral("SELECT GET_LOCK(%1, 5)")) == u"1";
+    };
+    const partner::BookingRunOutcome run = runBatched(table, 1000, hooks);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(run.stopped, QStringLiteral("Proses simpan kantor 001 sedang dijalankan oleh terminal lain...!"));
+    // The row whose save found the session gone went through on the new
+    // one; nothing after it.
+    EXPECT_EQ(run.booked, 2);
+    ask(QStringLiteral("SELECT RELEASE_LOCK(%1)"));
+    const partner::BookingRunOutcome rest = runBatched(table, 1000);
+    EXPECT_EQ(rest.booked, 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.data_yib")), QStringLiteral("3"));
+    other.disconnect();
+    ztest::expectBooksAgree();
+}
+
+// Goal: a batch whose number blocks cannot be drawn (the reply lost) does
+// not end the run: its rows draw their own numbers and are booked, with
+// every number once; a package number typed by hand on the bank's own
+// collateral meanwhile is not stored a second time.
+// Method: batches of two; after the second save the reply of the next
+// block draw is lost; after the first save a package of the bank's own
+// collateral is typed on the block's next custody number.
+TEST_F(CollectiveBooking, ABatchWhoseBlocksFailDrawsRowByRow)
+{
+    std::vector<partner::ApplicantValues> file;
+    for (int i = 1; i <= 5; ++i)
+        file.push_back(rowValues(QStringLiteral("AGR-110%1").arg(i), QStringLiteral("320100000000110%1").arg(i), QStringLiteral("N%1").arg(i)));
+    const QString table = workTable(file);
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    partner::BookingRunOutcome run;
+    {
+        ztest::MainConnectionThroughProxy through(proxy);
+        partner::BookingRunHooks hooks;
+        int saved = 0;
+        hooks.saved = [&](const partner::ApplicantBooking& b) {
+            if (++saved == 1) {
+                const QString pkg =
+                    value(QStringLiteral("SELECT nomor FROM $DB.jaminan_header_fintech WHERE no_rekening=%1").arg(q(b.no_rekening())));
+                const QString next = pkg.left(pkg.lastIndexOf(u'.') + 1)
+                    + QString::number(pkg.mid(pkg.lastIndexOf(u'.') + 1).toLongLong() + 1).rightJustified(6, u'0');
+                exec(QStringLiteral("INSERT INTO $DB.jaminan_header (nomor, no_reff, kode_kantor) VALUES (%1, %1, '001')").arg(q(next)));
+            }
+            if (saved == 2)
+                proxy.loseNext(QStringLiteral("sys_nomor_template"), ztest::FaultProxy::Loss::Reply);
+        };
+        run = runBatched(table, 2, hooks);
+        EXPECT_EQ(proxy.losses(), 1);
+    }
+    EXPECT_EQ(run.booked, 5);
+    EXPECT_TRUE(run.givenUp.isEmpty()) << run.givenUp.join(u'\n').toStdString();
+    EXPECT_TRUE(run.stopped.isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("5"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT no_spk) FROM $DB.kredit")), QStringLiteral("5"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM (SELECT nomor FROM $DB.jaminan_header UNION ALL SELECT nomor FROM "
+                                   "$DB.jaminan_header_fintech) x GROUP BY nomor HAVING COUNT(*) > 1")),
+              QString());
+    ztest::expectBooksAgree();
+}
+
+// Goal: one office's file is saved by one workstation at a time: while
+// another holds the office's run, the save is refused with the message and
+// books nothing; another office's run is not held up.
+TEST_F(CollectiveBooking, ASecondRunOfTheSameOfficeIsRefused)
+{
+    const QString table = workTable({rowValues(QStringLiteral("AGR-0801"), QStringLiteral("3201000000000801"), QStringLiteral("A"))});
+    zdb::SqlConnection other(QStringLiteral("other_workstation"));
+    ztest::testDb().configure(other);
+    ASSERT_TRUE(other.connect());
+    ASSERT_TRUE(other.run(QStringLiteral("DO GET_LOCK('%1.SIMPAN_KREDIT_KOLEKTIF.001', 0)").arg(DbName)));
+
+    const partner::BookingRunOutcome refused = runBatched(table, 1000);
+    EXPECT_FALSE(refused.started);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("0"));
+    EXPECT_EQ(partner::OfficeSaveBusyText(QStringLiteral("001")),
+              QStringLiteral("Proses simpan kantor 001 sedang dijalankan oleh terminal lain...!"));
+
+    partner::BookingBatch elsewhere = rowBatch();
+    elsewhere.kode_kantor = QStringLiteral("002");
+    EXPECT_TRUE(partner::RunCollectiveBooking(elsewhere, table, QStringLiteral("fr_EntryMasterDataKreditKolektif")).started);
+    exec(QStringLiteral("DELETE FROM $DB.data_yib"));
+
+    // The other workstation done: the office's run goes ahead.
+    other.run(QStringLiteral("DO RELEASE_LOCK('%1.SIMPAN_KREDIT_KOLEKTIF.001')").arg(DbName));
+    other.disconnect();
+    const partner::BookingRunOutcome run = runBatched(table, 1000);
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.booked, 1);
+    ztest::expectBooksAgree();
+}
+
+// Goal: the screen shows the refusal when another workstation saves the
+// office's file.
+TEST_F(CollectiveBooking, TheScreenTellsTheOperatorTheOfficeIsBusy)
+{
+    const QString path = writeApplicantFile(dir.filePath(QStringLiteral("busy.xlsx")),
+                                            {applicant(QStringLiteral("AGR-0811"), 3201000000000811.0, QStringLiteral("A"))});
+    setParam(QStringLiteral("KRE_KANTOR_KREDIT_FINTECH"), QStringLiteral("001"));
+    zdb::SqlConnection other(QStringLiteral("other_workstation"));
+    ztest::testDb().configure(other);
+    ASSERT_TRUE(other.connect());
+    ASSERT_TRUE(other.run(QStringLiteral("DO GET_LOCK('%1.SIMPAN_KREDIT_KOLEKTIF.001', 0)").arg(DbName)));
+    runFromMenu<Tfr_EntryMasterDataKreditKolektif>("Mfr_EntryMasterDataKreditKolektif", [&](Tfr_EntryMasterDataKreditKolektif& f) {
+        answers.nextFileName(path);
+        answers.nextQuestion(true);
+        press(f, "bt_open");
+        answers.nextQuestion(true);
+        press(f, "bt_save");
+        EXPECT_TRUE(f.bt_save->isEnabled());
+    });
+    other.disconnect();
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses simpan kantor 001 sedang dijalankan oleh terminal lain...!")))
+        << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("0"));
+}
+
+// Goal: a block of numbers drawn for a batch is the run's alone: two
+// workstations drawing blocks of one series at once (runs of two offices
+// numbering customers, custody keys, counters) never get one number twice.
+// Method: two sessions on two threads drawing blocks of every kind in turn.
+TEST_F(CollectiveBooking, BlocksDrawnAtOnceNeverShareANumber)
+{
+    constexpr int kRounds = 20;
+    constexpr int kBlock = 7;
+    std::vector<QStringList> drawn(2);
+    std::vector<std::thread> runs;
+    for (int w = 0; w < 2; ++w)
+        runs.emplace_back([&, w] {
+            zdb::SqlConnection c(QStringLiteral("run%1").arg(w));
+            ztest::testDb().configure(c);
+            if (!c.connect())
+                return;
+            for (int r = 0; r < kRounds; ++r) {
+                const NumberBlock b = TakeNumberBlock(c, QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
+                                                      QStringLiteral("[999999]"), QDate(2024, 3, 15), QString(), QString(), QString(),
+                                                      kBlock);
+                const qint64 counter = TakeCounters(c, QStringLiteral("ASSET_IN001"), kBlock);
+                zdb::SqlQuery ids(&c, QStringLiteral("SELECT %1.get_auto_next_ids('%1', 'jaminan_header_fintech', %2)").arg(DbName).arg(kBlock));
+                ids.openOrThrow();
+                const qint64 lastId = ids.value(0, 0).toLongLong();
+                for (int k = 0; k < kBlock; ++k)
+                    drawn[size_t(w)] << QStringLiteral("C") + b.at(k) << QStringLiteral("N%1").arg(counter - k)
+                                     << QStringLiteral("I%1").arg(lastId - k);
+            }
+            c.disconnect();
+        });
+    for (std::thread& t : runs)
+        t.join();
+    ASSERT_EQ(drawn[0].size(), 3 * kRounds * kBlock);
+    ASSERT_EQ(drawn[1].size(), 3 * kRounds * kBlock);
+    const QStringList all = drawn[0] + drawn[1];
+    EXPECT_EQ(QSet<QString>(all.cbegin(), all.cend()).size(), all.size());
+    // A single draw after them follows both blocks.
+    EXPECT_EQ(NextCounter(QStringLiteral("ASSET_IN001"), true), QString::number(2 * kRounds * kBlock + 1));
+}
+
+// Goal: an agreement number typed by hand on another loan while a batch's
+// block is out is never handed out again: the row whose block number it
+// took draws the next free one inside its save.
+TEST_F(CollectiveBooking, ABatchNeverRepeatsAnAgreementNumberTypedMeanwhile)
+{
+    const QString table = workTable({rowValues(QStringLiteral("AGR-0901"), QStringLiteral("3201000000000901"), QStringLiteral("A")),
+                                     rowValues(QStringLiteral("AGR-0902"), QStringLiteral("3201000000000902"), QStringLiteral("B"))});
+    QString typed;
+    partner::BookingRunHooks hooks;
+    hooks.saved = [&](const partner::ApplicantBooking& b) {
+        if (!typed.isEmpty())
+            return;
+        // The next agreement number of the block typed on another loan.
+        typed = b.no_spk().left(b.no_spk().size() - 6) + QString::number(b.no_spk().right(6).toLongLong() + 1).rightJustified(6, u'0');
+        exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, no_alternatif, no_spk) "
+                            "VALUES ('009.999999', 'X', '009', 'LAIN', %1)")
+                 .arg(q(typed)));
+    };
+    const partner::BookingRunOutcome run = runBatched(table, 1000, hooks);
+    EXPECT_EQ(run.booked, 2) << run.givenUp.join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit WHERE no_spk=%1").arg(q(typed))), QStringLiteral("1"));
+    EXPECT_GT(value(QStringLiteral("SELECT no_spk FROM $DB.kredit WHERE no_alternatif='ORD-AGR-0902'")), typed);
 }
 
 }  // namespace

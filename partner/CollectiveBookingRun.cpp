@@ -1,0 +1,355 @@
+#include "partner/CollectiveBookingRun.h"
+#include "partner/BookingSql.h"
+
+#include "core/DataModule.h"
+#include "core/NumberTemplates.h"
+#include "core/ParamTable.h"
+#include "core/SaveScript.h"
+#include "core/Statements.h"
+#include "core/WuxosoftVAR.h"
+#include "loan/EirLoan.h"
+#include "partner/rules/CollectiveLoanRules.h"
+#include "platform/db/SqlQuery.h"
+
+#include <QSet>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace partner {
+
+using namespace booking;
+
+QString OfficeSaveBusyText(const QString& kode_kantor)
+{
+    return QStringLiteral("Proses simpan kantor %1 sedang dijalankan oleh terminal lain...!").arg(kode_kantor);
+}
+
+namespace {
+
+const QString kBooked = QStringLiteral("zz_booked");
+const QString kCustomer = QStringLiteral("zz_nasabah_id");
+
+struct Row {
+    ApplicantValues values;
+    bool booked = false;
+    QString customer;  // the bank's customer of the identity number, as the batch read it
+    std::unique_ptr<ApplicantBooking> booking;
+};
+
+// One batch of the work table past `after`, in key order, each row with
+// whether it is booked and the customer of its identity number.
+std::vector<Row> readBatch(const QString& workTable, qint64 after, int size)
+{
+    // The work table keeps its own collation; its values are compared in
+    // the bank's, as the row-by-row look-ups bind them.
+    const QString sql =
+        QStringLiteral("SELECT w.*, EXISTS (SELECT 1 FROM %1.data_yib d WHERE d.agreementno <=> w.agreementno COLLATE "
+                       "utf8mb4_general_ci) AS %2, (SELECT n.nasabah_id FROM %1.nasabah n WHERE TRIM(w.idcardno) <> '' AND n.no_id = "
+                       "TRIM(w.idcardno) COLLATE utf8mb4_general_ci ORDER BY n.nasabah_id LIMIT 1) AS %3 FROM %4 w WHERE w.datayibid > "
+                       ":after ORDER BY w.datayibid LIMIT %5")
+            .arg(DbName, kBooked, kCustomer, workTable)
+            .arg(size);
+    zdb::SqlQuery q(MainConnection(), sql);
+    q.bindValue(QStringLiteral("after"), after);
+    q.openOrThrow();
+    std::vector<Row> rows(size_t(q.rowCount()));
+    for (int r = 0; r < q.rowCount(); ++r) {
+        Row& row = rows[size_t(r)];
+        for (int f = 0; f < q.fieldCount(); ++f) {
+            const QString name = q.fieldName(f);
+            if (name == kBooked)
+                row.booked = q.value(r, f).toInt() != 0;
+            else if (name == kCustomer)
+                row.customer = textOf(q.value(r, f));
+            else
+                row.values.insert(name, q.value(r, f));
+        }
+    }
+    return rows;
+}
+
+QString identityOf(const ApplicantValues& v) { return v.value(QStringLiteral("idcardno")).toString().trimmed(); }
+
+// A value as the bank's collation compares it: trailing blanks and case
+// aside, so that two rows the server takes for one are one here too.
+QString collationKey(const QString& v)
+{
+    qsizetype n = v.size();
+    while (n > 0 && v.at(n - 1) == u' ')
+        --n;
+    return v.left(n).toCaseFolded();
+}
+
+// The agreement a row books, as the booked check compares it (NULL is one
+// agreement, and not the empty one).
+QString agreementKeyOf(const ApplicantValues& v)
+{
+    const QVariant a = v.value(QStringLiteral("agreementno"));
+    return a.isNull() ? QStringLiteral("\x01NULL") : collationKey(a.toString());
+}
+
+// The numbers of the prepared rows, every series drawn as one block (the
+// account and agreement numbers one block per realisation date, the
+// templates being able to carry it). A custody number or collateral id of
+// the block that a record already holds sends its row to the single draw.
+void drawBlocks(const BookingBatch& batch, const std::vector<ApplicantBooking*>& rows)
+{
+    if (rows.empty())
+        return;
+    const QString office = batch.kode_kantor;
+    const QString product = batch.kode_produk;
+    const int n = int(rows.size());
+    std::vector<ApplicantNumbers> numbers(rows.size());
+
+    int customers = 0;
+    for (const ApplicantBooking* b : rows)
+        customers += b->needsCustomerNumber() ? 1 : 0;
+    if (customers > 0) {
+        const NumberBlock block = NextNumberBlockFromTemplate(QStringLiteral("nasabah"), QStringLiteral("nasabah_id"),
+                                                              QStringLiteral("CSS_TEMPLATE_NASABAH_ID"), SystemDate, QString(),
+                                                              QString(), customers);
+        int k = 0;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]->needsCustomerNumber())
+                numbers[i].nasabah_id = block.at(k++);
+    }
+
+    std::map<QDate, std::vector<size_t>> byDate;
+    for (size_t i = 0; i < rows.size(); ++i)
+        byDate[rows[i]->realisasi()].push_back(i);
+    const bool trzlv = GetParam(QStringLiteral("SETTING_NO_SPK"), QString()) == u"TRZLV";
+    for (const auto& [date, members] : byDate) {
+        const int count = int(members.size());
+        const NumberBlock accounts = NextNumberBlockFromTemplate(QStringLiteral("kredit"), QStringLiteral("no_rekening"),
+                                                                 QStringLiteral("KRE_TEMPLATE_NO_REKENING"), date, office, product, count);
+        NumberBlock agreements;
+        if (!trzlv)
+            agreements = NextNumberBlockFromTemplate(QStringLiteral("kredit"), QStringLiteral("no_spk"), QStringLiteral("KRE_TEMPLATE_SPK"),
+                                                     date, office, product, count);
+        for (int k = 0; k < count; ++k) {
+            ApplicantNumbers& a = numbers[members[size_t(k)]];
+            a.no_rekening = accounts.at(k);
+            a.no_spk = trzlv ? rules::TrzlvAgreementNumber(GetParam(QStringLiteral("KRE_TEMPLATE_SPK"), QStringLiteral("###.[999999]")),
+                                                           a.no_rekening, office, product, date)
+                             : agreements.at(k);
+        }
+    }
+
+    std::vector<bool> single(rows.size(), false);
+    if (rows.front()->needsCustody()) {
+        zdb::SqlConnection& c = *MainConnection();
+        const qint64 lastCounter = TakeCounters(c, QStringLiteral("ASSET_IN") + office, n);
+        const NumberBlock collateral = NextNumberBlockFromTemplate(QStringLiteral("kre_agunan"), QStringLiteral("agunan_id"),
+                                                                   QStringLiteral("APP_TEMPLATE_AGUNAN_ID"), SystemDate, office,
+                                                                   QStringLiteral("SERTIFIKAT"), n);
+        const QHash<QString, QVariant> keys = firstRow(
+            QStringLiteral("SELECT %1.get_auto_next_ids('%1', 'jaminan_header_fintech', %2) AS h, "
+                           "%1.get_auto_next_ids('%1', 'jaminan_dokument_fintech', %2) AS d")
+                .arg(DbName)
+                .arg(n),
+            {});
+        const qint64 header = keys.value(QStringLiteral("h")).toLongLong() - n + 1;
+        const qint64 document = keys.value(QStringLiteral("d")).toLongLong() - n + 1;
+        QStringList nomors, agunans;
+        for (int k = 0; k < n; ++k) {
+            ApplicantNumbers& a = numbers[size_t(k)];
+            a.nomor_jaminan = office + u'.' + QString::number(lastCounter - n + 1 + k).rightJustified(6, u'0');
+            a.agunan_id = collateral.at(k);
+            a.jaminanId = header + k;
+            a.dokumenId = document + k;
+            nomors << T(a.nomor_jaminan);
+            agunans << T(a.agunan_id);
+        }
+        // The numbers records already carry, in one look-up.
+        zdb::SqlQuery taken(MainConnection(),
+                            QStringLiteral("SELECT nomor FROM %1.jaminan_header WHERE nomor IN (%2) UNION SELECT nomor FROM "
+                                           "%1.jaminan_header_fintech WHERE nomor IN (%2) UNION SELECT agunan_id FROM "
+                                           "%1.jaminan_dokument_fintech WHERE agunan_id IN (%3)")
+                                .arg(DbName, nomors.join(u','), agunans.join(u',')));
+        taken.openOrThrow();
+        QSet<QString> held;
+        for (int r = 0; r < taken.rowCount(); ++r)
+            held.insert(taken.value(r, 0).toString());
+        for (size_t i = 0; i < rows.size(); ++i)
+            single[i] = held.contains(numbers[i].nomor_jaminan) || held.contains(numbers[i].agunan_id);
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (single[i])
+            rows[i]->drawNumbers();
+        else
+            rows[i]->useNumbers(numbers[i]);
+    }
+}
+
+}  // namespace
+
+BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString& workTable, const QString& formName,
+                                       const BookingRunHooks& hooks, int batchSize)
+{
+    BookingRunOutcome out;
+    loan::BatchLock lock(QStringLiteral("SIMPAN_KREDIT_KOLEKTIF.") + batch.kode_kantor);
+    if (!lock.held())
+        return out;
+    out.started = true;
+
+    // The settings every row reads and the highest numbers stored are read
+    // once for the run.
+    const ParamRunScope settingsOfTheRun;
+    const NumberRunScope numbersOfTheRun;
+    BookingRunShared shared;
+    // The customers this run made, by identity number: a later row of the
+    // same identity books on them.
+    QHash<QString, QString> made;
+    int done = 0;
+    const auto passed = [&] {
+        if (hooks.progress)
+            hooks.progress(++done);
+    };
+
+    // A lost connection ends the session that held the office's lock: the
+    // run goes on only when it takes the lock again.
+    const auto stillHeld = [&] {
+        if (lock.keep())
+            return true;
+        out.stopped = OfficeSaveBusyText(batch.kode_kantor);
+        return false;
+    };
+
+    const auto save = [&](ApplicantBooking& booking, const ApplicantValues& values) {
+        const QString agreement = values.value(QStringLiteral("agreementno")).toString();
+        const auto logLine = [&] {
+            return UserLogStatement(formName, QStringLiteral("Entry Master Data Kredit : Verifikasi=0, No Rekening=") + booking.no_rekening()
+                                                  + QStringLiteral(", Nama Nasabah=") + values.value(QStringLiteral("name")).toString()
+                                                  + QStringLiteral(", Saldo Akhir=0.00"))
+                + u';';
+        };
+        // One applicant, one action: its token keeps a lost reply from
+        // booking the applicant twice.
+        SaveAction action(formName);
+        SaveOptions options;
+        options.errorFirst = true;
+        // A number stored meanwhile: the row takes the next free numbers.
+        options.mend = [&](const QString&, QStringList& script) {
+            if (!booking.redrawNumbers())
+                return false;
+            script = NewScript() + booking.script() + QStringList{logLine()};
+            return true;
+        };
+        switch (action.run(NewScript() + booking.script() + QStringList{logLine()}, options)) {
+        case SaveOutcome::Saved:
+            ++out.booked;
+            // A save that reconnected takes the office again at once.
+            stillHeld();
+            if (booking.newCustomer() && !identityOf(values).isEmpty())
+                made.insert(collationKey(identityOf(values)), booking.nasabah_id());
+            if (hooks.saved)
+                hooks.saved(booking);
+            break;
+        case SaveOutcome::NotSaved: out.givenUp << agreement; break;
+        case SaveOutcome::Unknown: out.unknown << agreement; break;
+        }
+    };
+    const auto refused = [&](const ApplicantValues& values, const QString& reason) {
+        out.givenUp << values.value(QStringLiteral("agreementno")).toString() + QStringLiteral(" : ") + reason;
+    };
+    qint64 after = -1;
+    while (out.stopped.isEmpty() && stillHeld()) {
+        std::vector<Row> rows;
+        try {
+            rows = readBatch(workTable, after, batchSize);
+        } catch (const zdb::DbError& e) {
+            out.stopped = e.message();
+            break;
+        }
+        if (rows.empty())
+            break;
+        after = rows.back().values.value(QStringLiteral("datayibid")).toLongLong();
+
+        // The rules of each row in memory. A row whose agreement or new
+        // identity a row before it in this batch also has waits for that
+        // row's save, and is then taken as a row outside a batch is.
+        std::vector<Row*> ready;
+        std::vector<Row*> waiting;
+        QSet<QString> newInBatch;
+        QSet<QString> agreementsInBatch;
+        for (Row& row : rows) {
+            if (row.booked) {
+                passed();
+                continue;
+            }
+            const QString identity = collationKey(identityOf(row.values));
+            if (agreementsInBatch.contains(agreementKeyOf(row.values))
+                || (!identity.isEmpty() && row.customer.isEmpty() && newInBatch.contains(identity))) {
+                waiting.push_back(&row);
+                continue;
+            }
+            agreementsInBatch.insert(agreementKeyOf(row.values));
+            row.booking = std::make_unique<ApplicantBooking>(batch, row.values);
+            row.booking->shareRun(&shared);
+            row.booking->setKnownCustomer(row.customer.isEmpty() ? made.value(identity) : row.customer);
+            row.booking->deferNumbers();
+            try {
+                if (const QString reason = row.booking->prepare(); !reason.isEmpty()) {
+                    refused(row.values, reason);
+                    row.booking.reset();
+                    passed();
+                    continue;
+                }
+            } catch (const zdb::DbError& e) {
+                refused(row.values, e.message());
+                row.booking.reset();
+                passed();
+                continue;
+            }
+            if (row.booking->newCustomer() && !identity.isEmpty())
+                newInBatch.insert(identity);
+            ready.push_back(&row);
+        }
+        std::vector<ApplicantBooking*> bookings;
+        for (Row* row : ready)
+            bookings.push_back(row->booking.get());
+        // Blocks that cannot be drawn leave each row to draw its own.
+        bool drawn = true;
+        try {
+            drawBlocks(batch, bookings);
+        } catch (const zdb::DbError&) {
+            drawn = false;
+        }
+
+        for (Row* row : ready) {
+            if (!out.stopped.isEmpty() || !stillHeld())
+                break;
+            try {
+                if (!drawn)
+                    row->booking->drawNumbers();
+                save(*row->booking, row->values);
+            } catch (const zdb::DbError& e) {
+                refused(row->values, e.message());
+            }
+            passed();
+        }
+        // The rows that waited, one by one as outside a batch: booked
+        // already, or on the customer the server now knows.
+        for (Row* row : waiting) {
+            if (!out.stopped.isEmpty() || !stillHeld())
+                break;
+            try {
+                ApplicantBooking booking(batch, row->values);
+                booking.shareRun(&shared);
+                if (!booking.alreadyBooked()) {
+                    if (const QString reason = booking.prepare(); !reason.isEmpty())
+                        refused(row->values, reason);
+                    else
+                        save(booking, row->values);
+                }
+            } catch (const zdb::DbError& e) {
+                refused(row->values, e.message());
+            }
+            passed();
+        }
+    }
+    return out;
+}
+
+}  // namespace partner
