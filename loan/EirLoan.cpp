@@ -228,10 +228,12 @@ BatchLock::BatchLock(const QString& key) : name_(QStringLiteral("%1.%2").arg(DbN
 
 bool BatchLock::take()
 {
+    error_.clear();
     try {
         held_ = GetSQLValue(QStringLiteral("SELECT GET_LOCK(%1, 0)").arg(QuotedStr(name_))) == u"1";
-    } catch (const zdb::DbError&) {
+    } catch (const zdb::DbError& e) {
         held_ = false;
+        error_ = e.message();
     }
     session_ = CreateDataModule()->MyCon2.connectionId();
     return held_;

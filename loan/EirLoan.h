@@ -110,11 +110,15 @@ public:
     // session). False when another session took it meanwhile. A round trip
     // only after a reconnect.
     bool keep();
+    // Why the lock could not be asked for (the server's message); empty
+    // when the server answered, whatever the answer.
+    const QString& error() const { return error_; }
 
 private:
     bool take();
 
     QString name_;
+    QString error_;
     bool held_ = false;
     qint64 session_ = 0;
 };

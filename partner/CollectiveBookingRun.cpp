@@ -189,8 +189,12 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
 {
     BookingRunOutcome out;
     loan::BatchLock lock(QStringLiteral("SIMPAN_KREDIT_KOLEKTIF.") + batch.kode_kantor);
-    if (!lock.held())
+    if (!lock.held()) {
+        // The server unreachable is not another workstation.
+        if (!lock.error().isEmpty())
+            throw zdb::DbError(lock.error(), 0, QString());
         return out;
+    }
     out.started = true;
 
     // The settings every row reads and the highest numbers stored are read
@@ -212,7 +216,8 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
     const auto stillHeld = [&] {
         if (lock.keep())
             return true;
-        out.stopped = OfficeSaveBusyText(batch.kode_kantor);
+        // The server unreachable is not another workstation.
+        out.stopped = lock.error().isEmpty() ? OfficeSaveBusyText(batch.kode_kantor) : lock.error();
         return false;
     };
 

@@ -38,7 +38,8 @@ struct BookingRunHooks {
 };
 
 // Books the applicants of `workTable` (a table of the applicant file's
-// columns) on `batch`. `formName` names the screen in the logs.
+// columns) on `batch`. `formName` names the screen in the logs. Raises
+// zdb::DbError when the server cannot be reached to take the office.
 BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString& workTable, const QString& formName,
                                        const BookingRunHooks& hooks = {}, int batchSize = 1000);
 

@@ -629,8 +629,29 @@ TEST_F(CollectiveBooking, TheOfficeStaysHeldThroughALostConnection)
     // one; nothing after it.
     EXPECT_EQ(run.booked, 2);
     ask(QStringLiteral("SELECT RELEASE_LOCK(%1)"));
+
+    // The server out of reach when the lock is asked for again: the run
+    // stops with the connection's own message, not the busy one.
+    {
+        zdb::SqlConnection& main = CreateDataModule()->MyCon2;
+        hooks.saved = [&](const partner::ApplicantBooking&) {
+            main.beforeConnect = [](zdb::SqlConnection& c) {
+                dm_qln1->MyCon2BeforeConnect(c);
+                c.settings().host = QStringLiteral("127.0.0.1");
+                c.settings().port = 1;  // nothing listens there
+            };
+            main.disconnect();
+        };
+        answers.clear();
+        const partner::BookingRunOutcome gone = runBatched(table, 1000, hooks);
+        main.beforeConnect = [](zdb::SqlConnection& c) { dm_qln1->MyCon2BeforeConnect(c); };
+        ASSERT_TRUE(main.connect());
+        EXPECT_EQ(gone.booked, 1);
+        EXPECT_FALSE(gone.stopped.isEmpty());
+        EXPECT_NE(gone.stopped, QStringLiteral("Proses simpan kantor 001 sedang dijalankan oleh terminal lain...!"));
+    }
     const partner::BookingRunOutcome rest = runBatched(table, 1000);
-    EXPECT_EQ(rest.booked, 1);
+    EXPECT_EQ(rest.booked, 0);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("3"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.data_yib")), QStringLiteral("3"));
     other.disconnect();
