@@ -11,6 +11,7 @@
 #include "partner/rules/CollectiveLoanRules.h"
 #include "platform/db/SqlQuery.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <map>
 #include <memory>
@@ -37,19 +38,37 @@ struct Row {
     std::unique_ptr<ApplicantBooking> booking;
 };
 
+// The collation a column of the bank's tables compares in, so that the
+// work table's values, brought to it, still reach the column's index.
+QString collationOf(const char* table, const char* column)
+{
+    const QString c = lookup(QStringLiteral("SELECT COLLATION_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = :s AND "
+                                            "TABLE_NAME = :t AND COLUMN_NAME = :c"),
+                             {{QStringLiteral("s"), DbName},
+                              {QStringLiteral("t"), QString::fromLatin1(table)},
+                              {QStringLiteral("c"), QString::fromLatin1(column)}});
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_]+$"));
+    return name.match(c).hasMatch() ? c : QStringLiteral("utf8mb4_general_ci");
+}
+
 // One batch of the work table past `after`, in key order, each row with
 // whether it is booked and the customer of its identity number.
-std::vector<Row> readBatch(const QString& workTable, qint64 after, int size)
+struct Collations {
+    QString agreements = collationOf("data_yib", "agreementno");
+    QString identities = collationOf("nasabah", "no_id");
+};
+
+std::vector<Row> readBatch(const QString& workTable, qint64 after, int size, const Collations& collations)
 {
     // The work table keeps its own collation; its values are compared in
-    // the bank's, as the row-by-row look-ups bind them.
+    // the columns' own, as the row-by-row look-ups bind them.
     const QString sql =
-        QStringLiteral("SELECT w.*, EXISTS (SELECT 1 FROM %1.data_yib d WHERE d.agreementno <=> w.agreementno COLLATE "
-                       "utf8mb4_general_ci) AS %2, (SELECT n.nasabah_id FROM %1.nasabah n WHERE TRIM(w.idcardno) <> '' AND n.no_id = "
-                       "TRIM(w.idcardno) COLLATE utf8mb4_general_ci ORDER BY n.nasabah_id LIMIT 1) AS %3 FROM %4 w WHERE w.datayibid > "
-                       ":after ORDER BY w.datayibid LIMIT %5")
+        QStringLiteral("SELECT w.*, EXISTS (SELECT 1 FROM %1.data_yib d WHERE d.agreementno <=> w.agreementno COLLATE %6) AS %2, "
+                       "(SELECT n.nasabah_id FROM %1.nasabah n WHERE TRIM(w.idcardno) <> '' AND n.no_id = TRIM(w.idcardno) COLLATE %7 "
+                       "ORDER BY n.nasabah_id LIMIT 1) AS %3 FROM %4 w WHERE w.datayibid > :after ORDER BY w.datayibid LIMIT %5")
             .arg(DbName, kBooked, kCustomer, workTable)
-            .arg(size);
+            .arg(size)
+            .arg(collations.agreements, collations.identities);
     zdb::SqlQuery q(MainConnection(), sql);
     q.bindValue(QStringLiteral("after"), after);
     q.openOrThrow();
@@ -259,10 +278,13 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         out.givenUp << values.value(QStringLiteral("agreementno")).toString() + QStringLiteral(" : ") + reason;
     };
     qint64 after = -1;
+    std::unique_ptr<Collations> collations;
     while (out.stopped.isEmpty() && stillHeld()) {
         std::vector<Row> rows;
         try {
-            rows = readBatch(workTable, after, batchSize);
+            if (!collations)
+                collations = std::make_unique<Collations>();
+            rows = readBatch(workTable, after, batchSize, *collations);
         } catch (const zdb::DbError& e) {
             out.stopped = e.message();
             break;
