@@ -51,13 +51,14 @@ QString collationOf(const char* table, const char* column)
     return name.match(c).hasMatch() ? c : QStringLiteral("utf8mb4_general_ci");
 }
 
-// One batch of the work table past `after`, in key order, each row with
-// whether it is booked and the customer of its identity number.
 struct Collations {
     QString agreements = collationOf("data_yib", "agreementno");
     QString identities = collationOf("nasabah", "no_id");
 };
 
+// One batch of the work table past `after`, in key order, each row with
+// whether it is booked and the customer of its identity number (a customer
+// an earlier batch made is committed, so the read finds it).
 std::vector<Row> readBatch(const QString& workTable, qint64 after, int size, const Collations& collations)
 {
     // The work table keeps its own collation; its values are compared in
@@ -221,9 +222,6 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
     const ParamRunScope settingsOfTheRun;
     const NumberRunScope numbersOfTheRun;
     BookingRunShared shared;
-    // The customers this run made, by identity number: a later row of the
-    // same identity books on them.
-    QHash<QString, QString> made;
     int done = 0;
     const auto passed = [&] {
         if (hooks.progress)
@@ -265,8 +263,6 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
             ++out.booked;
             // A save that reconnected takes the office again at once.
             stillHeld();
-            if (booking.newCustomer() && !identityOf(values).isEmpty())
-                made.insert(collationKey(identityOf(values)), booking.nasabah_id());
             if (hooks.saved)
                 hooks.saved(booking);
             break;
@@ -314,7 +310,7 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
             agreementsInBatch.insert(agreementKeyOf(row.values));
             row.booking = std::make_unique<ApplicantBooking>(batch, row.values);
             row.booking->shareRun(&shared);
-            row.booking->setKnownCustomer(row.customer.isEmpty() ? made.value(identity) : row.customer);
+            row.booking->setKnownCustomer(row.customer);
             row.booking->deferNumbers();
             try {
                 if (const QString reason = row.booking->prepare(); !reason.isEmpty()) {
