@@ -110,6 +110,10 @@ public:
     // session). False when another session took it meanwhile. A round trip
     // only after a reconnect.
     bool keep();
+    // keep() asked of the server itself: also when the main connection has
+    // not noticed yet that its session is gone (the run saves elsewhere).
+    // One round trip.
+    bool confirm();
     // Why the lock could not be asked for (the server's message); empty
     // when the server answered, whatever the answer.
     const QString& error() const { return error_; }

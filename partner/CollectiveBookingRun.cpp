@@ -4,6 +4,7 @@
 #include "core/DataModule.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
+#include "core/SaveLanes.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -238,14 +239,22 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         return false;
     };
 
+    // Confirmed with the server: the saves of the lanes would not notice.
+    const auto confirmed = [&] {
+        if (lock.confirm())
+            return true;
+        out.stopped = lock.error().isEmpty() ? OfficeSaveBusyText(batch.kode_kantor) : lock.error();
+        return false;
+    };
+
+    const auto logLine = [&](const ApplicantBooking& booking, const ApplicantValues& values) {
+        return UserLogStatement(formName, QStringLiteral("Entry Master Data Kredit : Verifikasi=0, No Rekening=") + booking.no_rekening()
+                                              + QStringLiteral(", Nama Nasabah=") + values.value(QStringLiteral("name")).toString()
+                                              + QStringLiteral(", Saldo Akhir=0.00"))
+            + u';';
+    };
     const auto save = [&](ApplicantBooking& booking, const ApplicantValues& values) {
         const QString agreement = values.value(QStringLiteral("agreementno")).toString();
-        const auto logLine = [&] {
-            return UserLogStatement(formName, QStringLiteral("Entry Master Data Kredit : Verifikasi=0, No Rekening=") + booking.no_rekening()
-                                                  + QStringLiteral(", Nama Nasabah=") + values.value(QStringLiteral("name")).toString()
-                                                  + QStringLiteral(", Saldo Akhir=0.00"))
-                + u';';
-        };
         // One applicant, one action: its token keeps a lost reply from
         // booking the applicant twice.
         SaveAction action(formName);
@@ -255,10 +264,10 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         options.mend = [&](const QString&, QStringList& script) {
             if (!booking.redrawNumbers())
                 return false;
-            script = NewScript() + booking.script() + QStringList{logLine()};
+            script = NewScript() + booking.script() + QStringList{logLine(booking, values)};
             return true;
         };
-        switch (action.run(NewScript() + booking.script() + QStringList{logLine()}, options)) {
+        switch (action.run(NewScript() + booking.script() + QStringList{logLine(booking, values)}, options)) {
         case SaveOutcome::Saved:
             ++out.booked;
             // A save that reconnected takes the office again at once.
@@ -275,6 +284,7 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
     };
     qint64 after = -1;
     std::unique_ptr<Collations> collations;
+    std::unique_ptr<SaveLanes> lanes;
     while (out.stopped.isEmpty() && stillHeld()) {
         std::vector<Row> rows;
         try {
@@ -287,6 +297,8 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         }
         if (rows.empty())
             break;
+        if (!lanes)
+            lanes = std::make_unique<SaveLanes>();
         after = rows.back().values.value(QStringLiteral("datayibid")).toLongLong();
 
         // The rules of each row in memory. A row whose agreement or new
@@ -340,17 +352,57 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
             drawn = false;
         }
 
-        for (Row* row : ready) {
-            if (!out.stopped.isEmpty() || !stillHeld())
-                break;
+        // The ready rows' saves go out over the lanes, a few at once; their
+        // results come back in order. The office is confirmed with the
+        // server before each row goes out (the lanes' sessions do not hold
+        // it). A row a lane could not save is saved here the usual way, with
+        // its question and a fresh draw of a number stored meanwhile.
+        std::vector<Row*> inFlight;
+        size_t next = 0;
+        const auto takeBack = [&] {
+            const SaveLanes::Result r = lanes->take();
+            Row* row = inFlight.front();
+            inFlight.erase(inFlight.begin());
             try {
-                if (!drawn)
-                    row->booking->drawNumbers();
-                save(*row->booking, row->values);
+                switch (r.outcome) {
+                case SaveOutcome::Saved:
+                    ++out.booked;
+                    if (hooks.saved)
+                        hooks.saved(*row->booking);
+                    break;
+                case SaveOutcome::NotSaved:
+                    if (out.stopped.isEmpty() && stillHeld())
+                        save(*row->booking, row->values);
+                    break;
+                case SaveOutcome::Unknown: out.unknown << row->values.value(QStringLiteral("agreementno")).toString(); break;
+                }
             } catch (const zdb::DbError& e) {
                 refused(row->values, e.message());
             }
             passed();
+        };
+        while (next < ready.size() || !inFlight.empty()) {
+            const bool sending = next < ready.size() && out.stopped.isEmpty();
+            if (sending && int(inFlight.size()) < lanes->depth()) {
+                Row* row = ready[next++];
+                if (!confirmed()) {
+                    next = ready.size();
+                    continue;
+                }
+                try {
+                    if (!drawn)
+                        row->booking->drawNumbers();
+                    lanes->send(NewScript() + row->booking->script() + QStringList{logLine(*row->booking, row->values)});
+                    inFlight.push_back(row);
+                } catch (const zdb::DbError& e) {
+                    refused(row->values, e.message());
+                    passed();
+                }
+                continue;
+            }
+            if (inFlight.empty())
+                break;
+            takeBack();
         }
         // The rows that waited, one by one as outside a batch: booked
         // already, or on the customer the server now knows.

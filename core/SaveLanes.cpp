@@ -1,0 +1,140 @@
+#include "core/SaveLanes.h"
+
+#include "core/DataModule.h"
+#include "platform/db/SqlConnection.h"
+
+#include <QThread>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <vector>
+
+struct SaveLanes::State {
+    zdb::ConnectionSettings settings;
+    std::mutex mutex;
+    std::condition_variable work;  // a unit queued, or the end
+    std::condition_variable done;  // a result in
+    std::deque<std::pair<qint64, QStringList>> queue;
+    std::deque<std::pair<qint64, Result>> results;
+    qint64 sent = 0;
+    qint64 taken = 0;
+    bool ending = false;
+    std::vector<QThread*> threads;
+    int lanes = 1;
+
+    // One lane: its own connection, units taken from the queue until the end.
+    void lane(int number)
+    {
+        static std::atomic<int> serial{0};
+        zdb::SqlConnection c(QStringLiteral("save_lane_%1_%2").arg(++serial).arg(number));
+        c.settings() = settings;
+        c.monitor = connectionMonitor();
+        qint64 session = -1;
+        for (;;) {
+            std::pair<qint64, QStringList> unit;
+            {
+                std::unique_lock lock(mutex);
+                work.wait(lock, [&] { return ending || !queue.empty(); });
+                if (queue.empty())
+                    return;
+                unit = std::move(queue.front());
+                queue.pop_front();
+            }
+            Result r;
+            if (!c.isConnected() && !c.connect()) {
+                r.error = zdb::errorMessage(c.lastError());
+            } else {
+                // Each new session reads committed (a reconnect makes one).
+                if (c.connectionId() != session
+                    && c.run(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")))
+                    session = c.connectionId();
+                r.outcome = CommitScriptOnceOutcome(c, unit.second, r.error);
+            }
+            {
+                std::lock_guard lock(mutex);
+                results.emplace_back(unit.first, std::move(r));
+            }
+            done.notify_all();
+        }
+    }
+};
+
+SaveLanes::SaveLanes(int lanes)
+    : SaveLanes(
+          [] {
+              zdb::SqlConnection& main = CreateDataModule()->MyCon2;
+              // The profile is read at connect: settings as the saves use them.
+              if (!main.isConnected())
+                  main.connect();
+              return main.settings();
+          }(),
+          lanes)
+{
+}
+
+SaveLanes::SaveLanes(const zdb::ConnectionSettings& settings, int lanes) : state_(std::make_shared<State>())
+{
+    state_->settings = settings;
+    state_->lanes = std::max(1, lanes);
+    for (int i = 0; i < state_->lanes; ++i) {
+        auto state = state_;
+        QThread* t = QThread::create([state, i] { state->lane(i + 1); });
+        state_->threads.push_back(t);
+        t->start();
+    }
+}
+
+SaveLanes::~SaveLanes()
+{
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->ending = true;
+    }
+    state_->work.notify_all();
+    for (QThread* t : state_->threads) {
+        t->wait();
+        delete t;
+    }
+}
+
+std::function<void(const QString&)>& SaveLanes::connectionMonitor()
+{
+    static std::function<void(const QString&)> monitor;
+    return monitor;
+}
+
+int SaveLanes::inFlight() const
+{
+    std::lock_guard lock(state_->mutex);
+    return int(state_->sent - state_->taken);
+}
+
+int SaveLanes::depth() const { return state_->lanes + 1; }
+
+void SaveLanes::send(const QStringList& script)
+{
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->queue.emplace_back(state_->sent++, script);
+    }
+    state_->work.notify_one();
+}
+
+SaveLanes::Result SaveLanes::take()
+{
+    std::unique_lock lock(state_->mutex);
+    if (state_->taken == state_->sent)
+        return Result{SaveOutcome::NotSaved, QStringLiteral("nothing sent")};
+    const qint64 want = state_->taken;
+    for (;;) {
+        for (auto it = state_->results.begin(); it != state_->results.end(); ++it)
+            if (it->first == want) {
+                Result r = std::move(it->second);
+                state_->results.erase(it);
+                ++state_->taken;
+                return r;
+            }
+        state_->done.wait(lock);
+    }
+}

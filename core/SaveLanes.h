@@ -1,0 +1,59 @@
+#pragma once
+// Saves of a run's independent units (an applicant, a loan), each still one
+// transaction of its own with its own token, sent over a few connections at
+// once so that the server works on one unit while the next is on its way
+// and the window readies the one after.
+//
+// A lane is a thread with a connection of its own to the server and schema
+// of the save connection (its settings as they are when the lanes start).
+// A unit's save there asks nothing: a deadlock is run again, a lost reply is
+// looked up by its token (CommitScriptOnceOutcome). A unit a lane could not
+// save is handed back as NotSaved, nothing of it left on the server, for the
+// window's thread to save the usual way, with its question and its mends.
+//
+// Lane sessions read committed: units write rows of their own only, and a
+// search for rows that are not there (the regulator rows a new account
+// replaces) then locks no gap that the next unit's insert needs.
+
+#include "core/SaveScript.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace zdb { struct ConnectionSettings; }
+
+class SaveLanes {
+public:
+    struct Result {
+        SaveOutcome outcome = SaveOutcome::NotSaved;
+        QString error;  // why, when not Saved
+    };
+
+    // `lanes` connections, opened on first use by each lane.
+    explicit SaveLanes(int lanes = kLanes);
+    SaveLanes(const zdb::ConnectionSettings& settings, int lanes);
+    ~SaveLanes();  // waits for the units in flight
+    SaveLanes(const SaveLanes&) = delete;
+    SaveLanes& operator=(const SaveLanes&) = delete;
+
+    // Units sent and not yet taken back.
+    int inFlight() const;
+    // How many units may be in flight at once.
+    int depth() const;
+    // Sends a unit's script; its result comes back through take(), in the
+    // order of sending.
+    void send(const QStringList& script);
+    // The result of the oldest unit not yet taken, waiting for it.
+    Result take();
+
+    static constexpr int kLanes = 3;
+    // Given to each lane's connection as its statement monitor when the
+    // lane opens it, on the lane's thread (the benchmarks count round trips).
+    static std::function<void(const QString& sql)>& connectionMonitor();
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
