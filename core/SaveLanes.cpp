@@ -138,3 +138,29 @@ SaveLanes::Result SaveLanes::take()
         state_->done.wait(lock);
     }
 }
+
+void SaveOverLanes(SaveLanes& lanes, int count, const std::function<std::optional<QStringList>(int)>& script,
+                   const std::function<void(int, const SaveLanes::Result&)>& done, const std::function<bool()>& goOn)
+{
+    std::deque<int> inFlight;
+    int next = 0;
+    bool sending = true;
+    while ((sending && next < count) || !inFlight.empty()) {
+        if (sending && next < count && int(inFlight.size()) < lanes.depth()) {
+            if (goOn && !goOn()) {
+                sending = false;
+                continue;
+            }
+            const int unit = next++;
+            if (const std::optional<QStringList> s = script(unit)) {
+                lanes.send(*s);
+                inFlight.push_back(unit);
+            }
+            continue;
+        }
+        const SaveLanes::Result r = lanes.take();
+        const int unit = inFlight.front();
+        inFlight.pop_front();
+        done(unit, r);
+    }
+}

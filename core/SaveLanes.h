@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zdb { struct ConnectionSettings; }
 
@@ -57,3 +58,11 @@ private:
     struct State;
     std::shared_ptr<State> state_;
 };
+
+// Units 0 .. count-1 saved over `lanes`, in order, a few in flight at once.
+// On this thread: `script(i)` right before unit i goes out (none: the unit
+// is skipped, the callback having dealt with it), and `done(i, result)` for
+// each unit sent, in the order sent. `goOn()`, asked before each unit goes
+// out, stops the sending when false; the units in flight still come back.
+void SaveOverLanes(SaveLanes& lanes, int count, const std::function<std::optional<QStringList>(int)>& script,
+                   const std::function<void(int, const SaveLanes::Result&)>& done, const std::function<bool()>& goOn = {});

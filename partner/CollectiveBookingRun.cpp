@@ -357,53 +357,41 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         // server before each row goes out (the lanes' sessions do not hold
         // it). A row a lane could not save is saved here the usual way, with
         // its question and a fresh draw of a number stored meanwhile.
-        std::vector<Row*> inFlight;
-        size_t next = 0;
-        const auto takeBack = [&] {
-            const SaveLanes::Result r = lanes->take();
-            Row* row = inFlight.front();
-            inFlight.erase(inFlight.begin());
-            try {
-                switch (r.outcome) {
-                case SaveOutcome::Saved:
-                    ++out.booked;
-                    if (hooks.saved)
-                        hooks.saved(*row->booking);
-                    break;
-                case SaveOutcome::NotSaved:
-                    if (out.stopped.isEmpty() && stillHeld())
-                        save(*row->booking, row->values);
-                    break;
-                case SaveOutcome::Unknown: out.unknown << row->values.value(QStringLiteral("agreementno")).toString(); break;
-                }
-            } catch (const zdb::DbError& e) {
-                refused(row->values, e.message());
-            }
-            passed();
-        };
-        while (next < ready.size() || !inFlight.empty()) {
-            const bool sending = next < ready.size() && out.stopped.isEmpty();
-            if (sending && int(inFlight.size()) < lanes->depth()) {
-                Row* row = ready[next++];
-                if (!confirmed()) {
-                    next = ready.size();
-                    continue;
-                }
+        SaveOverLanes(
+            *lanes, int(ready.size()),
+            [&](int i) -> std::optional<QStringList> {
+                Row& row = *ready[size_t(i)];
                 try {
                     if (!drawn)
-                        row->booking->drawNumbers();
-                    lanes->send(NewScript() + row->booking->script() + QStringList{logLine(*row->booking, row->values)});
-                    inFlight.push_back(row);
+                        row.booking->drawNumbers();
+                    return NewScript() + row.booking->script() + QStringList{logLine(*row.booking, row.values)};
                 } catch (const zdb::DbError& e) {
-                    refused(row->values, e.message());
+                    refused(row.values, e.message());
                     passed();
+                    return std::nullopt;
                 }
-                continue;
-            }
-            if (inFlight.empty())
-                break;
-            takeBack();
-        }
+            },
+            [&](int i, const SaveLanes::Result& r) {
+                Row& row = *ready[size_t(i)];
+                try {
+                    switch (r.outcome) {
+                    case SaveOutcome::Saved:
+                        ++out.booked;
+                        if (hooks.saved)
+                            hooks.saved(*row.booking);
+                        break;
+                    case SaveOutcome::NotSaved:
+                        if (out.stopped.isEmpty() && stillHeld())
+                            save(*row.booking, row.values);
+                        break;
+                    case SaveOutcome::Unknown: out.unknown << row.values.value(QStringLiteral("agreementno")).toString(); break;
+                    }
+                } catch (const zdb::DbError& e) {
+                    refused(row.values, e.message());
+                }
+                passed();
+            },
+            [&] { return out.stopped.isEmpty() && confirmed(); });
         // The rows that waited, one by one as outside a batch: booked
         // already, or on the customer the server now knows.
         for (Row* row : waiting) {
