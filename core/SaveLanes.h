@@ -49,7 +49,7 @@ public:
     // The result of the oldest unit not yet taken, waiting for it.
     Result take();
 
-    static constexpr int kLanes = 3;
+    static constexpr int kLanes = 6;
     // Given to each lane's connection as its statement monitor when the
     // lane opens it, on the lane's thread (the benchmarks count round trips).
     static std::function<void(const QString& sql)>& connectionMonitor();

@@ -232,6 +232,10 @@ loan::DisbursementPost lantoPost(const LantoRun& run, const LantoLoan& loan, con
     post.asListed = true;
     if (run.verified && !posting.placements.empty())
         post.placements << run.aba_rekening;
+    // Every loan of the run books to the same ledger accounts and pays out
+    // of the same placement: both locked last, so that loans saved side by
+    // side overlap.
+    post.sharedLocksLast = true;
     return post;
 }
 
@@ -305,25 +309,8 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
     script.insert(guard >= 0 ? guard + 1 : script.size(),
                   QStringLiteral("CALL %1.sp_lanto_ambil_prospek(%2, 6);").arg(DbName).arg(loan.prospek_id));
     if (!run.verified)
-        return loan::AsOneStatement(script);
+        return loan::AsOneStatement(script + loan::SharedLocksLast(post));
 
-    // Text that comes from the customer's name is substituted last, so that
-    // nothing in it is read as a placeholder.
-    for (const LantoTransferRow& p : posting.placements)
-        script << QStringLiteral("INSERT INTO %1.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, tob, giro_pokok, "
-                                 "adm, keterangan, verifikasi, userid, kode_trans, kode_perk_ob, kode_kantor, jam, ip_add, "
-                                 "no_rekening_vs, bunga_trans, pajak_trans, adm_trans, bunga_pad, modul_id_source, trans_id_source) "
-                                 "VALUES (%2, %3, %4, '200', %5, 'O', %6, 0, %14, %7, %8, '202', %9, %10, %11, %12, '', 0, 0, 0, 0, "
-                                 "'KRE', %13);")
-                      .arg(DbName, QString::number(nextId()), SqlDate(run.tgl_transfer), QuotedStr(run.aba_rekening),
-                           QuotedStr(run.no_kuitansi), p.amount.toSql(2), QuotedStr(v), QuotedStr(run.userid), QuotedStr(run.transit))
-                      .arg(QuotedStr(run.kode_kantor), SqlTime(ids.jam), QuotedStr(run.ip_add), kretransId, QuotedStr(p.keterangan));
-    // The placement's balance moved by the rows just written: it is the sum
-    // of its rows before them, as every writer of placement rows leaves it,
-    // and summing all of them again for every loan would grow with the
-    // square of the run.
-    if (!posting.placements.empty())
-        script << QStringLiteral("CALL %1.sp_ABATambahSaldo(%2, 'KRE', %3);").arg(DbName, QuotedStr(run.aba_rekening), QuotedStr(kretransId));
     for (const LantoTransferRow& s : posting.staged)
         script << QStringLiteral("INSERT INTO %1.tabtrans (no_rekening, nama_nasabah, no_rekening_tab, no_rekening_kre, tgl_transaksi, "
                                  "my_kode_trans, jumlah, keterangan, user_id, MODUL_ID_SOURCE, TRANS_ID_SOURCE) VALUES (%6, %7, %8, %9, "
@@ -340,6 +327,32 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
     const QString balance = QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
     if (!script.contains(balance))
         script << balance;
+
+    // The placement, shared by the run's loans, after the loan's own rows:
+    // locked, then its rows and balance, then the ledger's totals.
+    // Text that comes from the customer's name is substituted last, so that
+    // nothing in it is read as a placeholder.
+    PostingLocks placement;
+    for (const QString& p : post.placements)
+        placement.aba(p);
+    script << placement.statements();
+    for (const LantoTransferRow& p : posting.placements)
+        script << QStringLiteral("INSERT INTO %1.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, tob, giro_pokok, "
+                                 "adm, keterangan, verifikasi, userid, kode_trans, kode_perk_ob, kode_kantor, jam, ip_add, "
+                                 "no_rekening_vs, bunga_trans, pajak_trans, adm_trans, bunga_pad, modul_id_source, trans_id_source) "
+                                 "VALUES (%2, %3, %4, '200', %5, 'O', %6, 0, %14, %7, %8, '202', %9, %10, %11, %12, '', 0, 0, 0, 0, "
+                                 "'KRE', %13);")
+                      .arg(DbName, QString::number(nextId()), SqlDate(run.tgl_transfer), QuotedStr(run.aba_rekening),
+                           QuotedStr(run.no_kuitansi), p.amount.toSql(2), QuotedStr(v), QuotedStr(run.userid), QuotedStr(run.transit))
+                      .arg(QuotedStr(run.kode_kantor), SqlTime(ids.jam), QuotedStr(run.ip_add), kretransId, QuotedStr(p.keterangan));
+    // The placement's balance moved by the rows just written: it is the sum
+    // of its rows before them, as every writer of placement rows leaves it,
+    // and summing all of them again for every loan would grow with the
+    // square of the run.
+    if (!posting.placements.empty())
+        script << QStringLiteral("CALL %1.sp_ABATambahSaldo(%2, 'KRE', %3);").arg(DbName, QuotedStr(run.aba_rekening), QuotedStr(kretransId));
+    if (const QString totals = loan::JournalTotalsUpdate(post.journal.vouchers); !totals.isEmpty())
+        script << totals;
     return loan::AsOneStatement(script);
 }
 
