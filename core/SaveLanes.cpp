@@ -2,6 +2,7 @@
 
 #include "core/DataModule.h"
 #include "platform/db/SqlConnection.h"
+#include "platform/db/SqlQuery.h"
 
 #include <QThread>
 #include <atomic>
@@ -12,6 +13,7 @@
 
 struct SaveLanes::State {
     zdb::ConnectionSettings settings;
+    QString sessionSetup = QStringLiteral("SET SESSION tx_isolation = 'READ-COMMITTED'");
     std::mutex mutex;
     std::condition_variable work;  // a unit queued, or the end
     std::condition_variable done;  // a result in
@@ -45,9 +47,9 @@ struct SaveLanes::State {
             if (!c.isConnected() && !c.connect()) {
                 r.error = zdb::errorMessage(c.lastError());
             } else {
-                // Each new session reads committed (a reconnect makes one).
-                if (c.connectionId() != session
-                    && c.run(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")))
+                // Each new session reads committed (a reconnect makes one)
+                // and waits for a lock as long as the window's would.
+                if (c.connectionId() != session && c.run(sessionSetup))
                     session = c.connectionId();
                 r.outcome = CommitScriptOnceOutcome(c, unit.second, r.error);
             }
@@ -69,13 +71,19 @@ SaveLanes::SaveLanes(int lanes)
                   main.connect();
               return main.settings();
           }(),
-          lanes)
+          lanes, [] {
+              // The window's connection's lock wait, which its saves would wait.
+              zdb::SqlQuery q(&CreateDataModule()->MyCon2, QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout"));
+              return q.open() && q.rowCount() > 0 ? q.value(0, 0).toInt() : 0;
+          }())
 {
 }
 
-SaveLanes::SaveLanes(const zdb::ConnectionSettings& settings, int lanes) : state_(std::make_shared<State>())
+SaveLanes::SaveLanes(const zdb::ConnectionSettings& settings, int lanes, int lockWaitSeconds) : state_(std::make_shared<State>())
 {
     state_->settings = settings;
+    if (lockWaitSeconds > 0)
+        state_->sessionSetup += QStringLiteral(", SESSION innodb_lock_wait_timeout = %1").arg(lockWaitSeconds);
     state_->lanes = std::max(1, lanes);
     for (int i = 0; i < state_->lanes; ++i) {
         auto state = state_;

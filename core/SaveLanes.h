@@ -13,7 +13,8 @@
 //
 // Lane sessions read committed: units write rows of their own only, and a
 // search for rows that are not there (the regulator rows a new account
-// replaces) then locks no gap that the next unit's insert needs.
+// replaces), or a read of a unit's own rows to sum them, then locks no gap
+// or neighbouring row that the next unit's insert needs.
 
 #include "core/SaveScript.h"
 
@@ -32,9 +33,12 @@ public:
         QString error;  // why, when not Saved
     };
 
-    // `lanes` connections, opened on first use by each lane.
+    // `lanes` connections to the save connection's server, opened on first
+    // use by each lane, waiting for a lock as long as it would.
     explicit SaveLanes(int lanes = kLanes);
-    SaveLanes(const zdb::ConnectionSettings& settings, int lanes);
+    // Lanes on `settings`, waiting `lockWaitSeconds` for a lock (0: the
+    // server's default).
+    SaveLanes(const zdb::ConnectionSettings& settings, int lanes, int lockWaitSeconds = 0);
     ~SaveLanes();  // waits for the units in flight
     SaveLanes(const SaveLanes&) = delete;
     SaveLanes& operator=(const SaveLanes&) = delete;
