@@ -13,7 +13,6 @@
 
 struct SaveLanes::State {
     zdb::ConnectionSettings settings;
-    QString sessionSetup = QStringLiteral("SET SESSION tx_isolation = 'READ-COMMITTED'");
     std::mutex mutex;
     std::condition_variable work;  // a unit queued, or the end
     std::condition_variable done;  // a result in
@@ -32,7 +31,6 @@ struct SaveLanes::State {
         zdb::SqlConnection c(QStringLiteral("save_lane_%1_%2").arg(++serial).arg(number));
         c.settings() = settings;
         c.monitor = connectionMonitor();
-        qint64 session = -1;
         for (;;) {
             std::pair<qint64, QStringList> unit;
             {
@@ -47,10 +45,6 @@ struct SaveLanes::State {
             if (!c.isConnected() && !c.connect()) {
                 r.error = zdb::errorMessage(c.lastError());
             } else {
-                // Each new session reads committed (a reconnect makes one)
-                // and waits for a lock as long as the window's would.
-                if (c.connectionId() != session && c.run(sessionSetup))
-                    session = c.connectionId();
                 r.outcome = CommitScriptOnceOutcome(c, unit.second, r.error);
             }
             {
@@ -82,8 +76,11 @@ SaveLanes::SaveLanes(int lanes)
 SaveLanes::SaveLanes(const zdb::ConnectionSettings& settings, int lanes, int lockWaitSeconds) : state_(std::make_shared<State>())
 {
     state_->settings = settings;
+    // Every session of a lane, a reconnect's too, reads committed and waits
+    // for a lock as long as the window's would.
+    state_->settings.sessionVariables = QStringLiteral("tx_isolation = 'READ-COMMITTED'");
     if (lockWaitSeconds > 0)
-        state_->sessionSetup += QStringLiteral(", SESSION innodb_lock_wait_timeout = %1").arg(lockWaitSeconds);
+        state_->settings.sessionVariables += QStringLiteral(", innodb_lock_wait_timeout = %1").arg(lockWaitSeconds);
     state_->lanes = std::max(1, lanes);
     for (int i = 0; i < state_->lanes; ++i) {
         auto state = state_;

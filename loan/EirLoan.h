@@ -117,6 +117,10 @@ public:
     // Why the lock could not be asked for (the server's message); empty
     // when the server answered, whatever the answer.
     const QString& error() const { return error_; }
+    // The lock's name and the session of the main connection that took it
+    // last (a save on another connection checks both).
+    const QString& name() const { return name_; }
+    qint64 session() const { return session_; }
 
 private:
     bool take();

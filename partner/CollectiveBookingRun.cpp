@@ -364,7 +364,14 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
                 try {
                     if (!drawn)
                         row.booking->drawNumbers();
-                    return NewScript() + row.booking->script() + QStringList{logLine(*row.booking, row.values)};
+                    // The lane's session does not hold the office: its save
+                    // goes through only while the run's session still does.
+                    const QString guard = QStringLiteral("IF IFNULL(IS_USED_LOCK(%1), 0) <> %2 THEN SIGNAL SQLSTATE '45000' SET "
+                                                         "MESSAGE_TEXT = %3; END IF;")
+                                              .arg(QuotedStr(lock.name()))
+                                              .arg(lock.session())
+                                              .arg(QuotedStr(OfficeSaveBusyText(batch.kode_kantor)));
+                    return NewScript() + QStringList{guard} + row.booking->script() + QStringList{logLine(*row.booking, row.values)};
                 } catch (const zdb::DbError& e) {
                     refused(row.values, e.message());
                     passed();
@@ -381,7 +388,10 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
                             hooks.saved(*row.booking);
                         break;
                     case SaveOutcome::NotSaved:
-                        if (out.stopped.isEmpty() && stillHeld())
+                        // Refused by the office's guard or otherwise: the
+                        // office asked of the server before the row is saved
+                        // here.
+                        if (out.stopped.isEmpty() && confirmed())
                             save(*row.booking, row.values);
                         break;
                     case SaveOutcome::Unknown: out.unknown << row.values.value(QStringLiteral("agreementno")).toString(); break;

@@ -330,12 +330,12 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
 
     // The placement, shared by the run's loans, after the loan's own rows:
     // locked, then its rows and balance, then the ledger's totals.
-    // Text that comes from the customer's name is substituted last, so that
-    // nothing in it is read as a placeholder.
     PostingLocks placement;
     for (const QString& p : post.placements)
         placement.aba(p);
     script << placement.statements();
+    // Text that comes from the customer's name is substituted last, so that
+    // nothing in it is read as a placeholder.
     for (const LantoTransferRow& p : posting.placements)
         script << QStringLiteral("INSERT INTO %1.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, tob, giro_pokok, "
                                  "adm, keterangan, verifikasi, userid, kode_trans, kode_perk_ob, kode_kantor, jam, ip_add, "

@@ -115,6 +115,8 @@ protected:
     // run stops.
     bool confirmRun(const Amount& total, const QString& tob, const QString& kindText, const QDate& date,
                     const std::function<QStringList()>& names, const QString& subject, QString& otorisasi);
+    // A loan committed: counted, and its due date and tenor the print's.
+    void loanSaved(const QDate& due, int tenor, int& committed);
     // One loan, one action: a lost reply is asked after, never disbursed
     // again.
     void saveLoan(const QStringList& script, const QString& no_rekening, const QString& line, const QDate& due, int tenor,
@@ -168,11 +170,7 @@ protected:
                 [&](int i, const SaveLanes::Result& r) {
                     const size_t u = size_t(i);
                     switch (r.outcome) {
-                    case SaveOutcome::Saved:
-                        ++committed;
-                        lastLoanDue_ = loans[u].tgl_jatuh_tempo;
-                        lastLoanTenor_ = QString::number(loans[u].jml_angsuran);
-                        break;
+                    case SaveOutcome::Saved: loanSaved(loans[u].tgl_jatuh_tempo, loans[u].jml_angsuran, committed); break;
                     case SaveOutcome::NotSaved:
                         saveLoan(scripts[u], loans[u].no_rekening, lines[i], loans[u].tgl_jatuh_tempo, loans[u].jml_angsuran,
                                  committed, givenUp, unknown);

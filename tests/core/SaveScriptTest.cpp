@@ -556,3 +556,31 @@ TEST_F(SaveScript, LanesStopSendingButTakeBackWhatIsOnItsWay)
     EXPECT_EQ(back, sent);
     EXPECT_EQ(count(), QString::number(sent));
 }
+
+// Goal: every session of a lane reads committed and waits for a lock as
+// long as the window's connection, also the session a lost request makes
+// the lane open again for the same unit.
+TEST_F(LostSave, ALaneSessionKeepsItsSettingsThroughAReconnect)
+{
+    MainConnectionThroughProxy through(*proxy);
+    ASSERT_TRUE(dm_qln1->MyCon2.run(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 7")));
+    proxy->loseNext(QStringLiteral("VALUES (302, "), FaultProxy::Loss::Request);
+    std::vector<SaveOutcome> outcomes;
+    {
+        SaveLanes lanes(1);
+        SaveOverLanes(
+            lanes, 3,
+            [&](int i) -> std::optional<QStringList> {
+                return NewScript() << QStringLiteral("INSERT INTO %1.probe VALUES (%2, CONCAT(@@tx_isolation, ' ', "
+                                                     "@@innodb_lock_wait_timeout));")
+                                          .arg(DbName)
+                                          .arg(301 + i);
+            },
+            [&](int, const SaveLanes::Result& r) { outcomes.push_back(r.outcome); });
+    }
+    ASSERT_TRUE(dm_qln1->MyCon2.run(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
+    EXPECT_EQ(proxy->losses(), 1);
+    EXPECT_EQ(outcomes, std::vector<SaveOutcome>(3, SaveOutcome::Saved));
+    EXPECT_EQ(db->rows(QStringLiteral("SELECT txt FROM %1.probe ORDER BY id").arg(DbName)),
+              QStringList(3, QStringLiteral("READ-COMMITTED 7")));
+}
