@@ -127,11 +127,12 @@ inline QString DifferingAccountsSql(const QString& a, const QString& b, const QS
         .arg(a, b, same);
 }
 
-// The statements the server has taken on this connection so far: a
-// benchmark's statements per save are the difference around its loop.
+// The statements the server has taken so far, from every session (a run
+// may save over connections of its own): a benchmark's statements per save
+// are the difference around its loop, the bench server running nothing else.
 inline qint64 ServerStatementCount(zdb::SqlConnection& c)
 {
-    zdb::SqlQuery q(&c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
+    zdb::SqlQuery q(&c, QStringLiteral("SHOW GLOBAL STATUS LIKE 'Questions'"));
     q.open();
     return q.value(0, 1).toLongLong();
 }

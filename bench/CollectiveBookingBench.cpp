@@ -21,6 +21,7 @@
 #include "core/Messages.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
+#include "core/SaveLanes.h"
 #include "core/SaveScript.h"
 #include "core/WuxosoftVAR.h"
 #include "loan/LoanSchedule.h"
@@ -34,6 +35,7 @@
 #include "bench/BenchDb.h"
 
 #include <QCoreApplication>
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -157,7 +159,11 @@ RunFigures throughTheScreen()
     RunFigures f;
     zdb::SqlConnection& c = dm_qln1->MyCon2;
     c.monitor = [&](const QString&) { ++f.trips; };
+    std::atomic<qint64> laneTrips{0};
+    SaveLanes::connectionMonitor() = [&laneTrips](const QString&) { ++laneTrips; };
     const partner::BookingRunOutcome run = partner::RunCollectiveBooking(batch(), s(QStringLiteral("{s}.cb_in")), QStringLiteral("bench"));
+    SaveLanes::connectionMonitor() = nullptr;
+    f.trips += laneTrips;
     f.booked = run.booked;
     for (const QString& why : run.givenUp)
         std::fprintf(stderr, "refused: %s\n", qPrintable(why));

@@ -335,6 +335,11 @@ bool SaveScriptWithRetry(const QStringList& script, const QString& formName, con
 
 bool CommitScriptOnce(zdb::SqlConnection& connection, const QStringList& script, QString& error)
 {
+    return CommitScriptOnceOutcome(connection, script, error) == SaveOutcome::Saved;
+}
+
+SaveOutcome CommitScriptOnceOutcome(zdb::SqlConnection& connection, const QStringList& script, QString& error)
+{
     QStringList text = script;
     const QString token = newSaveToken();
     const SaveOptions options;
@@ -346,7 +351,7 @@ bool CommitScriptOnce(zdb::SqlConnection& connection, const QStringList& script,
         if (connection.inTransaction())
             connection.rollback();
     }
-    return outcome == SaveOutcome::Saved;
+    return outcome;
 }
 
 PostingLocks& PostingLocks::add(Table table, const QString& key)

@@ -179,6 +179,9 @@ bool SaveScriptWithRetry(const QStringList& script, const QString& formName, con
 // the run remains (or, when the server could not be asked, the reason says
 // that the outcome is not known).
 bool CommitScriptOnce(zdb::SqlConnection& connection, const QStringList& script, QString& error);
+// The same with its outcome in full: Unknown when the server could not be
+// asked whether a lost attempt was committed (the reason in `error`).
+SaveOutcome CommitScriptOnceOutcome(zdb::SqlConnection& connection, const QStringList& script, QString& error);
 
 // The lock statements a posting sends first (see "Lock order" above): the
 // rows of the customers' accounts and of the ledger's accounts it will

@@ -390,12 +390,13 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
     locks.kredit(d.no_rekening);
     for (const rules::DisbursementSavingsRow& s : rules::DisbursementSavingsRows(d, [] { return qint64(0); }, sandiOf))
         locks.tabung(s.row.no_rekening);
-    for (const QString& p : post.placements)
-        locks.aba(p);
+    if (!post.sharedLocksLast)
+        for (const QString& p : post.placements)
+            locks.aba(p);
     script << locks.statements();
     // The ledger accounts last: locked by the statement that moves their
     // totals by all the journals' lines at once.
-    if (d.verified)
+    if (d.verified && !post.sharedLocksLast)
         if (const QString totals = JournalTotalsUpdate(post.journal.vouchers); !totals.isEmpty())
             script << totals;
     // The loan's disbursements re-read under its lock: a second teller
@@ -479,6 +480,20 @@ QStringList DisbursementScript(const DisbursementPost& post, const DisbursementI
     script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, account);
     for (const QString& s : savingsAccounts)
         script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(s));
+    return script;
+}
+
+QStringList SharedLocksLast(const DisbursementPost& post)
+{
+    if (!post.sharedLocksLast)
+        return {};
+    PostingLocks locks;
+    for (const QString& p : post.placements)
+        locks.aba(p);
+    QStringList script = locks.statements();
+    if (post.d.verified)
+        if (const QString totals = JournalTotalsUpdate(post.journal.vouchers); !totals.isEmpty())
+            script << totals;
     return script;
 }
 

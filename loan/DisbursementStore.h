@@ -112,6 +112,12 @@ struct DisbursementPost {
     std::vector<savings::rules::TabtransRow> moreSavingsRows;
     // Placements (aba) the caller's rows move, locked with the accounts.
     QStringList placements;
+    // The placements and ledger accounts, which every loan of a programme's
+    // run shares, locked at the end instead (SharedLocksLast, appended by
+    // the caller after its own statements): loans saved side by side then
+    // wait for each other only over their last statements. The lock order
+    // holds: each loan's own rows first, the shared ones after.
+    bool sharedLocksLast = false;
     QString blockUser;                    // LoginUser, for the hold row
     QString noticeRecipients;             // empty: no notice
     QString noticeSubject;
@@ -174,6 +180,9 @@ QStringList SavingsRowInserts(const std::vector<rules::DisbursementSavingsRow>& 
 
 QStringList DisbursementScript(const DisbursementPost& post, const DisbursementIds& ids,
                                const std::function<QString(const QString&)>& sandiOf);
+// With sharedLocksLast: the placements' locks and the journals' totals,
+// the script's last statements.
+QStringList SharedLocksLast(const DisbursementPost& post);
 // The report code a savings code takes (tab_kode_trans.sandi_trans_default),
 // read once for a run.
 using SandiOf = std::function<QString(const QString&)>;

@@ -246,6 +246,25 @@ bool BatchLock::keep()
     return take();
 }
 
+bool BatchLock::confirm()
+{
+    if (held_) {
+        try {
+            // A killed session is found here: the read reconnects, and on
+            // the new session the lock is not ours.
+            const bool ours =
+                GetSQLValue(QStringLiteral("SELECT IS_USED_LOCK(%1) = CONNECTION_ID()").arg(QuotedStr(name_))) == u"1";
+            if (ours && CreateDataModule()->MyCon2.connectionId() == session_)
+                return true;
+        } catch (const zdb::DbError& e) {
+            held_ = false;
+            error_ = e.message();
+            return false;
+        }
+    }
+    return take();
+}
+
 BatchLock::~BatchLock()
 {
     if (held_)

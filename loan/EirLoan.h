@@ -110,9 +110,17 @@ public:
     // session). False when another session took it meanwhile. A round trip
     // only after a reconnect.
     bool keep();
+    // keep() asked of the server itself: also when the main connection has
+    // not noticed yet that its session is gone (the run saves elsewhere).
+    // One round trip.
+    bool confirm();
     // Why the lock could not be asked for (the server's message); empty
     // when the server answered, whatever the answer.
     const QString& error() const { return error_; }
+    // The lock's name and the session of the main connection that took it
+    // last (a save on another connection checks both).
+    const QString& name() const { return name_; }
+    qint64 session() const { return session_; }
 
 private:
     bool take();

@@ -4,6 +4,7 @@
 #include "core/DataModule.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
+#include "core/SaveLanes.h"
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
@@ -238,14 +239,22 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         return false;
     };
 
+    // Confirmed with the server: the saves of the lanes would not notice.
+    const auto confirmed = [&] {
+        if (lock.confirm())
+            return true;
+        out.stopped = lock.error().isEmpty() ? OfficeSaveBusyText(batch.kode_kantor) : lock.error();
+        return false;
+    };
+
+    const auto logLine = [&](const ApplicantBooking& booking, const ApplicantValues& values) {
+        return UserLogStatement(formName, QStringLiteral("Entry Master Data Kredit : Verifikasi=0, No Rekening=") + booking.no_rekening()
+                                              + QStringLiteral(", Nama Nasabah=") + values.value(QStringLiteral("name")).toString()
+                                              + QStringLiteral(", Saldo Akhir=0.00"))
+            + u';';
+    };
     const auto save = [&](ApplicantBooking& booking, const ApplicantValues& values) {
         const QString agreement = values.value(QStringLiteral("agreementno")).toString();
-        const auto logLine = [&] {
-            return UserLogStatement(formName, QStringLiteral("Entry Master Data Kredit : Verifikasi=0, No Rekening=") + booking.no_rekening()
-                                                  + QStringLiteral(", Nama Nasabah=") + values.value(QStringLiteral("name")).toString()
-                                                  + QStringLiteral(", Saldo Akhir=0.00"))
-                + u';';
-        };
         // One applicant, one action: its token keeps a lost reply from
         // booking the applicant twice.
         SaveAction action(formName);
@@ -255,10 +264,10 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         options.mend = [&](const QString&, QStringList& script) {
             if (!booking.redrawNumbers())
                 return false;
-            script = NewScript() + booking.script() + QStringList{logLine()};
+            script = NewScript() + booking.script() + QStringList{logLine(booking, values)};
             return true;
         };
-        switch (action.run(NewScript() + booking.script() + QStringList{logLine()}, options)) {
+        switch (action.run(NewScript() + booking.script() + QStringList{logLine(booking, values)}, options)) {
         case SaveOutcome::Saved:
             ++out.booked;
             // A save that reconnected takes the office again at once.
@@ -275,6 +284,7 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
     };
     qint64 after = -1;
     std::unique_ptr<Collations> collations;
+    std::unique_ptr<SaveLanes> lanes;
     while (out.stopped.isEmpty() && stillHeld()) {
         std::vector<Row> rows;
         try {
@@ -287,6 +297,8 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         }
         if (rows.empty())
             break;
+        if (!lanes)
+            lanes = std::make_unique<SaveLanes>();
         after = rows.back().values.value(QStringLiteral("datayibid")).toLongLong();
 
         // The rules of each row in memory. A row whose agreement or new
@@ -340,18 +352,56 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
             drawn = false;
         }
 
-        for (Row* row : ready) {
-            if (!out.stopped.isEmpty() || !stillHeld())
-                break;
-            try {
-                if (!drawn)
-                    row->booking->drawNumbers();
-                save(*row->booking, row->values);
-            } catch (const zdb::DbError& e) {
-                refused(row->values, e.message());
-            }
-            passed();
-        }
+        // The ready rows' saves go out over the lanes, a few at once; their
+        // results come back in order. The office is confirmed with the
+        // server before each row goes out (the lanes' sessions do not hold
+        // it). A row a lane could not save is saved here the usual way, with
+        // its question and a fresh draw of a number stored meanwhile.
+        SaveOverLanes(
+            *lanes, int(ready.size()),
+            [&](int i) -> std::optional<QStringList> {
+                Row& row = *ready[size_t(i)];
+                try {
+                    if (!drawn)
+                        row.booking->drawNumbers();
+                    // The lane's session does not hold the office: its save
+                    // goes through only while the run's session still does.
+                    const QString guard = QStringLiteral("IF IFNULL(IS_USED_LOCK(%1), 0) <> %2 THEN SIGNAL SQLSTATE '45000' SET "
+                                                         "MESSAGE_TEXT = %3; END IF;")
+                                              .arg(QuotedStr(lock.name()))
+                                              .arg(lock.session())
+                                              .arg(QuotedStr(OfficeSaveBusyText(batch.kode_kantor)));
+                    return NewScript() + QStringList{guard} + row.booking->script() + QStringList{logLine(*row.booking, row.values)};
+                } catch (const zdb::DbError& e) {
+                    refused(row.values, e.message());
+                    passed();
+                    return std::nullopt;
+                }
+            },
+            [&](int i, const SaveLanes::Result& r) {
+                Row& row = *ready[size_t(i)];
+                try {
+                    switch (r.outcome) {
+                    case SaveOutcome::Saved:
+                        ++out.booked;
+                        if (hooks.saved)
+                            hooks.saved(*row.booking);
+                        break;
+                    case SaveOutcome::NotSaved:
+                        // Refused by the office's guard or otherwise: the
+                        // office asked of the server before the row is saved
+                        // here.
+                        if (out.stopped.isEmpty() && confirmed())
+                            save(*row.booking, row.values);
+                        break;
+                    case SaveOutcome::Unknown: out.unknown << row.values.value(QStringLiteral("agreementno")).toString(); break;
+                    }
+                } catch (const zdb::DbError& e) {
+                    refused(row.values, e.message());
+                }
+                passed();
+            },
+            [&] { return out.stopped.isEmpty() && confirmed(); });
         // The rows that waited, one by one as outside a batch: booked
         // already, or on the customer the server now knows.
         for (Row* row : waiting) {

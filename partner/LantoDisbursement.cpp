@@ -232,6 +232,10 @@ loan::DisbursementPost lantoPost(const LantoRun& run, const LantoLoan& loan, con
     post.asListed = true;
     if (run.verified && !posting.placements.empty())
         post.placements << run.aba_rekening;
+    // Every loan of the run books to the same ledger accounts and pays out
+    // of the same placement: both locked last, so that loans saved side by
+    // side overlap.
+    post.sharedLocksLast = true;
     return post;
 }
 
@@ -305,8 +309,31 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
     script.insert(guard >= 0 ? guard + 1 : script.size(),
                   QStringLiteral("CALL %1.sp_lanto_ambil_prospek(%2, 6);").arg(DbName).arg(loan.prospek_id));
     if (!run.verified)
-        return loan::AsOneStatement(script);
+        return loan::AsOneStatement(script + loan::SharedLocksLast(post));
 
+    for (const LantoTransferRow& s : posting.staged)
+        script << QStringLiteral("INSERT INTO %1.tabtrans (no_rekening, nama_nasabah, no_rekening_tab, no_rekening_kre, tgl_transaksi, "
+                                 "my_kode_trans, jumlah, keterangan, user_id, MODUL_ID_SOURCE, TRANS_ID_SOURCE) VALUES (%6, %7, %8, %9, "
+                                 "%2, '200', %3, %10, %4, 'KRE', %5);")
+                      .arg(DbPartnerSe, SqlDate(run.tgl_transfer), s.amount.toSql(2), QuotedStr(run.userid), kretransId)
+                      .arg(QuotedStr(loan.no_perjanjian), QuotedStr(loan.nama_nasabah), QuotedStr(loan.norek_tabungan),
+                           QuotedStr(loan.no_rekening), QuotedStr(s.keterangan));
+    script << QStringLiteral("UPDATE %1.prospek SET tgl_jatuh_tempo = %2, tgl_realisasi = %3, pelunasan_debitur = %4, "
+                             "transfer_debitur = %5, status = 5 WHERE id = %6;")
+                  .arg(DbPartnerSe, loan.tgl_jatuh_tempo.isValid() ? SqlDate(loan.tgl_jatuh_tempo) : QStringLiteral("NULL"),
+                       SqlDate(run.tgl_realisasi), loan.pelunasan.toSql(2), loan.transfer.toSql(2), QString::number(loan.prospek_id));
+    // The savings balance once every withdrawal is written (also when the
+    // disbursement wrote no credit row of its own to recompute it).
+    const QString balance = QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
+    if (!script.contains(balance))
+        script << balance;
+
+    // The placement, shared by the run's loans, after the loan's own rows:
+    // locked, then its rows and balance, then the ledger's totals.
+    PostingLocks placement;
+    for (const QString& p : post.placements)
+        placement.aba(p);
+    script << placement.statements();
     // Text that comes from the customer's name is substituted last, so that
     // nothing in it is read as a placeholder.
     for (const LantoTransferRow& p : posting.placements)
@@ -324,22 +351,8 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
     // square of the run.
     if (!posting.placements.empty())
         script << QStringLiteral("CALL %1.sp_ABATambahSaldo(%2, 'KRE', %3);").arg(DbName, QuotedStr(run.aba_rekening), QuotedStr(kretransId));
-    for (const LantoTransferRow& s : posting.staged)
-        script << QStringLiteral("INSERT INTO %1.tabtrans (no_rekening, nama_nasabah, no_rekening_tab, no_rekening_kre, tgl_transaksi, "
-                                 "my_kode_trans, jumlah, keterangan, user_id, MODUL_ID_SOURCE, TRANS_ID_SOURCE) VALUES (%6, %7, %8, %9, "
-                                 "%2, '200', %3, %10, %4, 'KRE', %5);")
-                      .arg(DbPartnerSe, SqlDate(run.tgl_transfer), s.amount.toSql(2), QuotedStr(run.userid), kretransId)
-                      .arg(QuotedStr(loan.no_perjanjian), QuotedStr(loan.nama_nasabah), QuotedStr(loan.norek_tabungan),
-                           QuotedStr(loan.no_rekening), QuotedStr(s.keterangan));
-    script << QStringLiteral("UPDATE %1.prospek SET tgl_jatuh_tempo = %2, tgl_realisasi = %3, pelunasan_debitur = %4, "
-                             "transfer_debitur = %5, status = 5 WHERE id = %6;")
-                  .arg(DbPartnerSe, loan.tgl_jatuh_tempo.isValid() ? SqlDate(loan.tgl_jatuh_tempo) : QStringLiteral("NULL"),
-                       SqlDate(run.tgl_realisasi), loan.pelunasan.toSql(2), loan.transfer.toSql(2), QString::number(loan.prospek_id));
-    // The savings balance once every withdrawal is written (also when the
-    // disbursement wrote no credit row of its own to recompute it).
-    const QString balance = QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(loan.norek_tabungan));
-    if (!script.contains(balance))
-        script << balance;
+    if (const QString totals = loan::JournalTotalsUpdate(post.journal.vouchers); !totals.isEmpty())
+        script << totals;
     return loan::AsOneStatement(script);
 }
 

@@ -359,6 +359,9 @@ loan::DisbursementPost nukoPost(const NukoRun& run, const NukoLoan& loan, const 
     post.lockLive = true;
     post.jml_pinjaman = loan.amounts.jml_pinjaman;
     post.asListed = true;
+    // Every loan of the run books to the same ledger accounts: locked last,
+    // so that loans saved side by side overlap.
+    post.sharedLocksLast = true;
     return post;
 }
 
@@ -392,7 +395,7 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan, con
     const int needed = loan::IdentifiersNeeded(post, sandiOf);
     const loan::DisbursementIds ids = take(needed + extraIds(posting));
     if (!run.verified)
-        return loan::AsOneStatement(loan::DisbursementScript(post, ids, sandiOf));
+        return loan::AsOneStatement(loan::DisbursementScript(post, ids, sandiOf) + loan::SharedLocksLast(post));
     int next = needed;
     auto nextId = [&ids, &next]() { return next < ids.rest.size() ? ids.rest[next++] : qint64(0); };
 
@@ -470,7 +473,7 @@ QStringList NukoDisbursementScript(const NukoRun& run, const NukoLoan& loan, con
         if (!script.contains(balance))
             script << balance;
     }
-    return loan::AsOneStatement(script);
+    return loan::AsOneStatement(script + loan::SharedLocksLast(post));
 }
 
 std::vector<NukoPrepared> PrepareNukoBatch(const NukoRun& run, std::vector<NukoLoan>& loans,

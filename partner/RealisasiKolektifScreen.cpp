@@ -310,14 +310,17 @@ void Tfr_RealisasiKolektifScreen::saveLoan(const QStringList& script, const QStr
     options.errorFirst = true;
     options.question = SaveQuestion::SimpanRek(no_rekening);
     switch (save.run(script, options)) {
-    case SaveOutcome::Saved:
-        ++committed;
-        lastLoanDue_ = due;
-        lastLoanTenor_ = QString::number(tenor);
-        break;
+    case SaveOutcome::Saved: loanSaved(due, tenor, committed); break;
     case SaveOutcome::NotSaved: givenUp << line; break;
     case SaveOutcome::Unknown: unknown << line; break;
     }
+}
+
+void Tfr_RealisasiKolektifScreen::loanSaved(const QDate& due, int tenor, int& committed)
+{
+    ++committed;
+    lastLoanDue_ = due;
+    lastLoanTenor_ = QString::number(tenor);
 }
 
 void Tfr_RealisasiKolektifScreen::finishRun(int committed, const QStringList& givenUp, const QStringList& unknown,

@@ -7,6 +7,7 @@
 
 #include "core/AmountInput.h"
 #include "core/FormTemplate.h"
+#include "core/SaveLanes.h"
 #include "partner/DisbursementBatch.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class Tfr_RealisasiKolektifScreen : public Tfr_template {
@@ -112,6 +115,8 @@ protected:
     // run stops.
     bool confirmRun(const Amount& total, const QString& tob, const QString& kindText, const QDate& date,
                     const std::function<QStringList()>& names, const QString& subject, QString& otorisasi);
+    // A loan committed: counted, and its due date and tenor the print's.
+    void loanSaved(const QDate& due, int tenor, int& committed);
     // One loan, one action: a lost reply is asked after, never disbursed
     // again.
     void saveLoan(const QStringList& script, const QString& no_rekening, const QString& line, const QDate& due, int tenor,
@@ -125,6 +130,10 @@ protected:
                        QStringList& unknown)
     {
         constexpr int kBatch = 1000;
+        // Each loan its own transaction; the saves go out a few at once over
+        // connections of their own, their results back in order. A loan a
+        // lane could not save is saved here, with its question.
+        std::unique_ptr<SaveLanes> lanes;
         for (int start = 0; start < rows.size(); start += kBatch) {
             const QList<int> batch = rows.mid(start, kBatch);
             std::vector<Loan> loans;
@@ -136,22 +145,40 @@ protected:
             std::vector<partner::DisbursementPrepared> prepared;
             try {
                 prepared = prepare(loans);
+                if (!lanes)
+                    lanes = std::make_unique<SaveLanes>();
             } catch (const zdb::DbError& e) {
                 for (const QString& line : lines)
                     givenUp << line + QStringLiteral(" : ") + e.message();
                 continue;
             }
-            for (size_t i = 0; i < loans.size(); ++i) {
-                DBGrid1->setCurrentRow(batch[qsizetype(i)]);
-                // A loan whose accounts cannot take its postings is refused
-                // before its script; the run goes on.
-                if (prepared[i].refusal)
-                    givenUp << lines[qsizetype(i)] + QStringLiteral(" : ") + *prepared[i].refusal;
-                else
-                    saveLoan(prepared[i].script(), loans[i].no_rekening, lines[qsizetype(i)], loans[i].tgl_jatuh_tempo,
-                             loans[i].jml_angsuran, committed, givenUp, unknown);
-                QApplication::processEvents();
-            }
+            std::vector<QStringList> scripts(loans.size());
+            SaveOverLanes(
+                *lanes, int(loans.size()),
+                [&](int i) -> std::optional<QStringList> {
+                    const size_t u = size_t(i);
+                    DBGrid1->setCurrentRow(batch[i]);
+                    // A loan whose accounts cannot take its postings is
+                    // refused before its script; the run goes on.
+                    if (prepared[u].refusal) {
+                        givenUp << lines[i] + QStringLiteral(" : ") + *prepared[u].refusal;
+                        return std::nullopt;
+                    }
+                    scripts[u] = prepared[u].script();
+                    return scripts[u];
+                },
+                [&](int i, const SaveLanes::Result& r) {
+                    const size_t u = size_t(i);
+                    switch (r.outcome) {
+                    case SaveOutcome::Saved: loanSaved(loans[u].tgl_jatuh_tempo, loans[u].jml_angsuran, committed); break;
+                    case SaveOutcome::NotSaved:
+                        saveLoan(scripts[u], loans[u].no_rekening, lines[i], loans[u].tgl_jatuh_tempo, loans[u].jml_angsuran,
+                                 committed, givenUp, unknown);
+                        break;
+                    case SaveOutcome::Unknown: unknown << lines[i]; break;
+                    }
+                    QApplication::processEvents();
+                });
         }
     }
     // The list again, the buttons for what is left, and the outcome shown;

@@ -19,22 +19,34 @@ RETURN (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok
 -- principal does (loan_terminal.sql).
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreSetSaldoAkhir(p_rek VARCHAR(25))
 MODIFIES SQL DATA
--- The four sums in one pass over the loan's rows, each as its function
--- (KreGetSaldoAkhir, KreGetSaldoDebius, KreGetSaldoAyda) reckons it.
+-- The four sums, each as its function (KreGetSaldoAkhir, KreGetSaldoDebius,
+-- KreGetSaldoAyda) reckons it, over the loan's rows by its index. One
+-- statement on the loan's row alone: a session that reads committed then
+-- reads the loan's rows without locking them, so that loans saved side by
+-- side never wait for each other's rows, which stand next to each other in
+-- the index; any other session locks them as it reads, as before.
 UPDATE ${DbName}.kredit k
-  JOIN (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok
-                                 WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0) AS pokok,
-               COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 8 THEN pokok WHEN 9 THEN -pokok ELSE 0 END), 0) AS debius,
-               COALESCE(SUM(IF(FLOOR(my_kode_trans / 100) = 7,
-                               pokok * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1
-                                            ELSE 0 END, 0)), 0) AS ayda_pokok,
-               COALESCE(SUM(IF(FLOOR(my_kode_trans / 100) = 7,
-                               bunga * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1
-                                            ELSE 0 END, 0)), 0) AS ayda_bunga
-          FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl)
-         WHERE no_rekening = p_rek AND tgl_trans <= '9999-12-31') s
-   SET k.saldo_akhir = s.pokok, k.saldo_akhir_debius = s.debius, k.saldo_akhir_ayda_pokok = s.ayda_pokok,
-       k.saldo_akhir_ayda_bunga = s.ayda_bunga
+   SET k.saldo_akhir =
+         (SELECT COALESCE(SUM(CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok
+                                   WHEN t.my_kode_trans LIKE '3%' THEN -t.pokok ELSE 0 END), 0)
+            FROM ${DbName}.kretrans t FORCE INDEX (ix_rekening_tgl)
+           WHERE t.no_rekening = p_rek AND t.tgl_trans <= '9999-12-31'),
+       k.saldo_akhir_debius =
+         (SELECT COALESCE(SUM(CASE FLOOR(t.my_kode_trans / 100) WHEN 8 THEN t.pokok WHEN 9 THEN -t.pokok ELSE 0 END), 0)
+            FROM ${DbName}.kretrans t FORCE INDEX (ix_rekening_tgl)
+           WHERE t.no_rekening = p_rek AND t.tgl_trans <= '9999-12-31'),
+       k.saldo_akhir_ayda_pokok =
+         (SELECT COALESCE(SUM(IF(FLOOR(t.my_kode_trans / 100) = 7,
+                                 t.pokok * CASE WHEN t.kode_trans = '385' THEN 1 WHEN t.kode_trans IN ('700', '710', '711') THEN -1
+                                                ELSE 0 END, 0)), 0)
+            FROM ${DbName}.kretrans t FORCE INDEX (ix_rekening_tgl)
+           WHERE t.no_rekening = p_rek AND t.tgl_trans <= '9999-12-31'),
+       k.saldo_akhir_ayda_bunga =
+         (SELECT COALESCE(SUM(IF(FLOOR(t.my_kode_trans / 100) = 7,
+                                 t.bunga * CASE WHEN t.kode_trans = '385' THEN 1 WHEN t.kode_trans IN ('700', '710', '711') THEN -1
+                                                ELSE 0 END, 0)), 0)
+            FROM ${DbName}.kretrans t FORCE INDEX (ix_rekening_tgl)
+           WHERE t.no_rekening = p_rek AND t.tgl_trans <= '9999-12-31')
  WHERE k.no_rekening = p_rek$$
 
 -- Principal and interest paid up to a date.

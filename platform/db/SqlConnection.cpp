@@ -263,11 +263,12 @@ bool SqlConnection::startSession()
     const QString zone = sessionTimeZoneExpression(settings_.timeZone);
     const QDateTime clock = SessionClock();
     const QString sql = QStringLiteral(
-        "SET SESSION sql_mode='%1', NAMES utf8mb4%2%3; "
+        "SET SESSION sql_mode='%1', NAMES utf8mb4%2%3%4; "
         "SELECT ID, HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()")
                             .arg(QLatin1String(kSessionSqlMode),
                                  zone.isEmpty() ? QString() : QStringLiteral(", time_zone = ") + zone,
-                                 clock.isValid() ? QStringLiteral(", timestamp = %1").arg(clock.toSecsSinceEpoch()) : QString());
+                                 clock.isValid() ? QStringLiteral(", timestamp = %1").arg(clock.toSecsSinceEpoch()) : QString(),
+                                 settings_.sessionVariables.isEmpty() ? QString() : QStringLiteral(", ") + settings_.sessionVariables);
     return runOnce(sql, [this](QSqlQuery& q) {
         if (!q.nextResult() || !q.next())
             return false;

@@ -59,6 +59,10 @@ struct ConnectionSettings {
     // consoles): the server then refuses a second statement, so a typed
     // condition or query cannot carry a COMMIT and further writes with it.
     bool multiStatements = true;
+    // More session variables, set with the others on every connect and
+    // reconnect: assignments as SET takes them ("tx_isolation =
+    // 'READ-COMMITTED'"), fixed by the program, never typed by a user.
+    QString sessionVariables;
 };
 
 // The value the session's time_zone is set to for `zone`: the name itself

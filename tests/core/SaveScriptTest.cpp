@@ -6,6 +6,7 @@
 // through a proxy that loses the save's request or its reply.
 #include "core/DataModule.h"
 #include "core/MyWuxLib.h"
+#include "core/SaveLanes.h"
 #include "core/WuxosoftVAR.h"
 #include "tests/support/Answers.h"
 #include "tests/support/FaultProxy.h"
@@ -488,3 +489,98 @@ TEST_F(LostSave, ADeadlockIsRetriedInsideTheSave)
 }
 
 }  // namespace
+
+// Goal: units saved over the lanes come back in the order they were sent,
+// whatever order the server finishes them in; each is saved once, a lost
+// reply included (looked up by its token, no question); a unit the server
+// refuses comes back not saved and leaves nothing, the others are saved.
+// Method: units that wait on the server the longer the earlier they were
+// sent, through a proxy that loses the reply of one of them; one unit whose
+// second statement meets a key taken by an earlier unit.
+TEST_F(LostSave, LaneSavesComeBackInOrderEachSavedOnce)
+{
+    MainConnectionThroughProxy through(*proxy);
+    proxy->loseNext(QStringLiteral("VALUES (105, 'lane')"), FaultProxy::Loss::Reply);
+    constexpr int kUnits = 12;
+    std::vector<SaveLanes::Result> results;
+    {
+        SaveLanes lanes;
+        SaveOverLanes(
+            lanes, kUnits,
+            [&](int i) -> std::optional<QStringList> {
+                QStringList s = NewScript();
+                s << QStringLiteral("INSERT INTO %1.probe VALUES (%2, 'lane');").arg(DbName).arg(100 + i);
+                if (i == 7)
+                    s << QStringLiteral("INSERT INTO %1.probe VALUES (101, 'twice');").arg(DbName);
+                s << QStringLiteral("DO SLEEP(%1);").arg(0.01 * (kUnits - i));
+                return s;
+            },
+            [&](int i, const SaveLanes::Result& r) {
+                EXPECT_EQ(i, int(results.size()));
+                results.push_back(r);
+            });
+        EXPECT_EQ(lanes.inFlight(), 0);
+    }
+    EXPECT_EQ(proxy->losses(), 1);
+    ASSERT_EQ(results.size(), size_t(kUnits));
+    for (int i = 0; i < kUnits; ++i)
+        EXPECT_EQ(results[size_t(i)].outcome, i == 7 ? SaveOutcome::NotSaved : SaveOutcome::Saved) << i;
+    EXPECT_TRUE(results[7].error.contains(QStringLiteral("Duplicate entry"))) << results[7].error.toStdString();
+    EXPECT_EQ(count(), QString::number(kUnits - 1));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.probe WHERE id = 107").arg(DbName)), QStringLiteral("0"));
+    EXPECT_EQ(answers.questionsAsked(), 0);
+    EXPECT_TRUE(logBin().isEmpty());
+}
+
+// Goal: a run that stops sending (its office taken) still takes back every
+// unit already on its way, and sends none after.
+TEST_F(SaveScript, LanesStopSendingButTakeBackWhatIsOnItsWay)
+{
+    int sent = 0;
+    int back = 0;
+    {
+        SaveLanes lanes(2);
+        SaveOverLanes(
+            lanes, 10,
+            [&](int i) -> std::optional<QStringList> {
+                ++sent;
+                return NewScript() << QStringLiteral("INSERT INTO %1.probe VALUES (%2, 'lane');").arg(DbName).arg(200 + i);
+            },
+            [&](int, const SaveLanes::Result& r) {
+                EXPECT_EQ(r.outcome, SaveOutcome::Saved);
+                ++back;
+            },
+            [&] { return back == 0; });
+    }
+    EXPECT_EQ(sent, 3);  // two lanes and one waiting, all before the first came back
+    EXPECT_EQ(back, sent);
+    EXPECT_EQ(count(), QString::number(sent));
+}
+
+// Goal: every session of a lane reads committed and waits for a lock as
+// long as the window's connection, also the session a lost request makes
+// the lane open again for the same unit.
+TEST_F(LostSave, ALaneSessionKeepsItsSettingsThroughAReconnect)
+{
+    MainConnectionThroughProxy through(*proxy);
+    ASSERT_TRUE(dm_qln1->MyCon2.run(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 7")));
+    proxy->loseNext(QStringLiteral("VALUES (302, "), FaultProxy::Loss::Request);
+    std::vector<SaveOutcome> outcomes;
+    {
+        SaveLanes lanes(1);
+        SaveOverLanes(
+            lanes, 3,
+            [&](int i) -> std::optional<QStringList> {
+                return NewScript() << QStringLiteral("INSERT INTO %1.probe VALUES (%2, CONCAT(@@tx_isolation, ' ', "
+                                                     "@@innodb_lock_wait_timeout));")
+                                          .arg(DbName)
+                                          .arg(301 + i);
+            },
+            [&](int, const SaveLanes::Result& r) { outcomes.push_back(r.outcome); });
+    }
+    ASSERT_TRUE(dm_qln1->MyCon2.run(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
+    EXPECT_EQ(proxy->losses(), 1);
+    EXPECT_EQ(outcomes, std::vector<SaveOutcome>(3, SaveOutcome::Saved));
+    EXPECT_EQ(db->rows(QStringLiteral("SELECT txt FROM %1.probe ORDER BY id").arg(DbName)),
+              QStringList(3, QStringLiteral("READ-COMMITTED 7")));
+}

@@ -14,6 +14,7 @@
 #include "core/DataModule.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
+#include "core/SaveLanes.h"
 #include "core/SaveScript.h"
 #include "partner/CollectiveBooking.h"
 #include "partner/CollectiveBookingRun.h"
@@ -576,18 +577,26 @@ TEST_F(CollectiveBooking, RowsTheServerTakesForOneAreOneInABatch)
     ztest::expectBooksAgree();
 }
 
-// Goal: the office stays held through a lost connection (the server frees
-// a session's locks with it): the run takes the lock again on its new
-// session, and stops, with the busy message and what it booked, when
-// another workstation took the office meanwhile; a later run books the rest.
-// Method: the reply of the first row's save lost through a proxy, another
-// workstation asking after each save; then the run's session killed after
-// its first save and the office taken by the other workstation.
+// Goal: the office stays held while the run saves: a lost reply on a save
+// leaves it held; when the run's own session is lost (the server frees its
+// locks with it) the run takes the lock again before its next row goes out,
+// and stops, with the busy message and what it booked, when another
+// workstation took the office meanwhile; the rows already on their way are
+// booked, nothing after them, and a later run books the rest.
+// Method: the reply of a save lost through a proxy, another workstation
+// asking after each save; then the run's session killed after its first
+// save and the office taken by the other workstation; then the server out
+// of reach for the run's session.
 TEST_F(CollectiveBooking, TheOfficeStaysHeldThroughALostConnection)
 {
-    const QString table = workTable({rowValues(QStringLiteral("AGR-1001"), QStringLiteral("3201000000001001"), QStringLiteral("A")),
-                                     rowValues(QStringLiteral("AGR-1002"), QStringLiteral("3201000000001002"), QStringLiteral("B")),
-                                     rowValues(QStringLiteral("AGR-1003"), QStringLiteral("3201000000001003"), QStringLiteral("C"))});
+    // More rows than go out at once, so that rows are left to send after
+    // the first comes back.
+    constexpr int kRows = 3 * (SaveLanes::kLanes + 1);
+    std::vector<partner::ApplicantValues> file;
+    for (int i = 1; i <= kRows; ++i)
+        file.push_back(rowValues(QStringLiteral("AGR-10%1").arg(i, 2, 10, QLatin1Char('0')),
+                                 QStringLiteral("32010000000010%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i)));
+    const QString table = workTable(file);
     const QString lock = q(QStringLiteral("%1.SIMPAN_KREDIT_KOLEKTIF.001").arg(DbName).left(64));
     zdb::SqlConnection other(QStringLiteral("other_workstation"));
     ztest::testDb().configure(other);
@@ -597,6 +606,7 @@ TEST_F(CollectiveBooking, TheOfficeStaysHeldThroughALostConnection)
         qq.openOrThrow();
         return qq.value(0, 0).toString();
     };
+    const auto count = [&](const char* table) { return value(QStringLiteral("SELECT COUNT(*) FROM $DB.%1").arg(QLatin1String(table))).toInt(); };
 
     QStringList freeAfterSave;
     {
@@ -607,11 +617,11 @@ TEST_F(CollectiveBooking, TheOfficeStaysHeldThroughALostConnection)
         hooks.saved = [&](const partner::ApplicantBooking&) { freeAfterSave << ask(QStringLiteral("SELECT IS_FREE_LOCK(%1)")); };
         const partner::BookingRunOutcome run = runBatched(table, 1000, hooks);
         EXPECT_EQ(proxy.losses(), 1);
-        EXPECT_EQ(run.booked, 3);
+        EXPECT_EQ(run.booked, kRows);
         EXPECT_TRUE(run.stopped.isEmpty());
     }
-    EXPECT_EQ(freeAfterSave, (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("3"));
+    EXPECT_EQ(freeAfterSave, QStringList(kRows, QStringLiteral("0")));
+    EXPECT_EQ(count("kredit"), kRows);
 
     unbook();
     partner::BookingRunHooks hooks;
@@ -625,13 +635,16 @@ TEST_F(CollectiveBooking, TheOfficeStaysHeldThroughALostConnection)
     const partner::BookingRunOutcome run = runBatched(table, 1000, hooks);
     EXPECT_TRUE(taken);
     EXPECT_EQ(run.stopped, QStringLiteral("Proses simpan kantor 001 sedang dijalankan oleh terminal lain...!"));
-    // The row whose save found the session gone went through on the new
-    // one; nothing after it.
-    EXPECT_EQ(run.booked, 2);
+    // The rows on their way when the office was taken went through; no
+    // row went out after.
+    EXPECT_GE(run.booked, 1);
+    EXPECT_LE(run.booked, SaveLanes::kLanes + 1);
+    EXPECT_EQ(count("kredit"), run.booked);
     ask(QStringLiteral("SELECT RELEASE_LOCK(%1)"));
 
-    // The server out of reach when the lock is asked for again: the run
-    // stops with the connection's own message, not the busy one.
+    // The server out of reach when the lock is confirmed: the run stops
+    // with the connection's own message, not the busy one.
+    int bookedBefore = count("kredit");
     {
         zdb::SqlConnection& main = CreateDataModule()->MyCon2;
         hooks.saved = [&](const partner::ApplicantBooking&) {
@@ -646,14 +659,17 @@ TEST_F(CollectiveBooking, TheOfficeStaysHeldThroughALostConnection)
         const partner::BookingRunOutcome gone = runBatched(table, 1000, hooks);
         main.beforeConnect = [](zdb::SqlConnection& c) { dm_qln1->MyCon2BeforeConnect(c); };
         ASSERT_TRUE(main.connect());
-        EXPECT_EQ(gone.booked, 1);
+        EXPECT_GE(gone.booked, 1);
+        EXPECT_LE(gone.booked, SaveLanes::kLanes + 1);
+        EXPECT_EQ(count("kredit"), bookedBefore + gone.booked);
         EXPECT_FALSE(gone.stopped.isEmpty());
         EXPECT_NE(gone.stopped, QStringLiteral("Proses simpan kantor 001 sedang dijalankan oleh terminal lain...!"));
+        bookedBefore += gone.booked;
     }
     const partner::BookingRunOutcome rest = runBatched(table, 1000);
-    EXPECT_EQ(rest.booked, 0);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("3"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.data_yib")), QStringLiteral("3"));
+    EXPECT_EQ(rest.booked, kRows - bookedBefore);
+    EXPECT_EQ(count("kredit"), kRows);
+    EXPECT_EQ(count("data_yib"), kRows);
     other.disconnect();
     ztest::expectBooksAgree();
 }
@@ -661,15 +677,20 @@ TEST_F(CollectiveBooking, TheOfficeStaysHeldThroughALostConnection)
 // Goal: a batch whose number blocks cannot be drawn (the reply lost) does
 // not end the run: its rows draw their own numbers and are booked, with
 // every number once; a package number typed by hand on the bank's own
-// collateral meanwhile is not stored a second time.
-// Method: batches of two; after the second save the reply of the next
-// block draw is lost; after the first save a package of the bank's own
-// collateral is typed on the block's next custody number.
+// collateral after the block was drawn is not stored a second time.
+// Method: batches larger than what goes out at once; after the first save
+// comes back a package of the bank's own collateral is typed on the custody
+// number of the first row not yet sent; after the first batch's last save
+// the reply of the next block draw is lost.
 TEST_F(CollectiveBooking, ABatchWhoseBlocksFailDrawsRowByRow)
 {
+    constexpr int kAtOnce = SaveLanes::kLanes + 1;
+    constexpr int kBatch = kAtOnce + 2;
+    constexpr int kRows = kBatch + 3;
     std::vector<partner::ApplicantValues> file;
-    for (int i = 1; i <= 5; ++i)
-        file.push_back(rowValues(QStringLiteral("AGR-110%1").arg(i), QStringLiteral("320100000000110%1").arg(i), QStringLiteral("N%1").arg(i)));
+    for (int i = 1; i <= kRows; ++i)
+        file.push_back(rowValues(QStringLiteral("AGR-11%1").arg(i, 2, 10, QLatin1Char('0')),
+                                 QStringLiteral("32010000000011%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i)));
     const QString table = workTable(file);
     ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
     partner::BookingRunOutcome run;
@@ -682,20 +703,21 @@ TEST_F(CollectiveBooking, ABatchWhoseBlocksFailDrawsRowByRow)
                 const QString pkg =
                     value(QStringLiteral("SELECT nomor FROM $DB.jaminan_header_fintech WHERE no_rekening=%1").arg(q(b.no_rekening())));
                 const QString next = pkg.left(pkg.lastIndexOf(u'.') + 1)
-                    + QString::number(pkg.mid(pkg.lastIndexOf(u'.') + 1).toLongLong() + 1).rightJustified(6, u'0');
+                    + QString::number(pkg.mid(pkg.lastIndexOf(u'.') + 1).toLongLong() + kAtOnce).rightJustified(6, u'0');
                 exec(QStringLiteral("INSERT INTO $DB.jaminan_header (nomor, no_reff, kode_kantor) VALUES (%1, %1, '001')").arg(q(next)));
             }
-            if (saved == 2)
+            if (saved == kBatch)
                 proxy.loseNext(QStringLiteral("sys_nomor_template"), ztest::FaultProxy::Loss::Reply);
         };
-        run = runBatched(table, 2, hooks);
+        run = runBatched(table, kBatch, hooks);
         EXPECT_EQ(proxy.losses(), 1);
     }
-    EXPECT_EQ(run.booked, 5);
+    EXPECT_EQ(run.booked, kRows);
     EXPECT_TRUE(run.givenUp.isEmpty()) << run.givenUp.join(u'\n').toStdString();
     EXPECT_TRUE(run.stopped.isEmpty());
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QStringLiteral("5"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT no_spk) FROM $DB.kredit")), QStringLiteral("5"));
+    EXPECT_EQ(answers.questionsAsked(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit")), QString::number(kRows));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT no_spk) FROM $DB.kredit")), QString::number(kRows));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM (SELECT nomor FROM $DB.jaminan_header UNION ALL SELECT nomor FROM "
                                    "$DB.jaminan_header_fintech) x GROUP BY nomor HAVING COUNT(*) > 1")),
               QString());
@@ -801,25 +823,34 @@ TEST_F(CollectiveBooking, BlocksDrawnAtOnceNeverShareANumber)
 // Goal: an agreement number typed by hand on another loan while a batch's
 // block is out is never handed out again: the row whose block number it
 // took draws the next free one inside its save.
+// Method: after the first save comes back, the agreement number of the
+// first row not yet sent is typed on another loan.
 TEST_F(CollectiveBooking, ABatchNeverRepeatsAnAgreementNumberTypedMeanwhile)
 {
-    const QString table = workTable({rowValues(QStringLiteral("AGR-0901"), QStringLiteral("3201000000000901"), QStringLiteral("A")),
-                                     rowValues(QStringLiteral("AGR-0902"), QStringLiteral("3201000000000902"), QStringLiteral("B"))});
+    constexpr int kAtOnce = SaveLanes::kLanes + 1;
+    std::vector<partner::ApplicantValues> file;
+    for (int i = 1; i <= kAtOnce + 1; ++i)
+        file.push_back(rowValues(QStringLiteral("AGR-09%1").arg(i, 2, 10, QLatin1Char('0')),
+                                 QStringLiteral("32010000000009%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i)));
+    const QString table = workTable(file);
     QString typed;
     partner::BookingRunHooks hooks;
     hooks.saved = [&](const partner::ApplicantBooking& b) {
         if (!typed.isEmpty())
             return;
-        // The next agreement number of the block typed on another loan.
-        typed = b.no_spk().left(b.no_spk().size() - 6) + QString::number(b.no_spk().right(6).toLongLong() + 1).rightJustified(6, u'0');
+        typed = b.no_spk().left(b.no_spk().size() - 6)
+            + QString::number(b.no_spk().right(6).toLongLong() + kAtOnce).rightJustified(6, u'0');
         exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, no_alternatif, no_spk) "
                             "VALUES ('009.999999', 'X', '009', 'LAIN', %1)")
                  .arg(q(typed)));
     };
     const partner::BookingRunOutcome run = runBatched(table, 1000, hooks);
-    EXPECT_EQ(run.booked, 2) << run.givenUp.join(u'\n').toStdString();
+    EXPECT_EQ(run.booked, kAtOnce + 1) << run.givenUp.join(u'\n').toStdString();
+    EXPECT_EQ(answers.questionsAsked(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit WHERE no_spk=%1").arg(q(typed))), QStringLiteral("1"));
-    EXPECT_GT(value(QStringLiteral("SELECT no_spk FROM $DB.kredit WHERE no_alternatif='ORD-AGR-0902'")), typed);
+    EXPECT_GT(value(QStringLiteral("SELECT no_spk FROM $DB.kredit WHERE no_alternatif='ORD-AGR-09%1'").arg(kAtOnce + 1, 2, 10,
+                                                                                                          QLatin1Char('0'))),
+              typed);
 }
 
 }  // namespace

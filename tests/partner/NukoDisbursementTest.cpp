@@ -581,10 +581,14 @@ QStringList leftBehind()
     add("insurance", QStringLiteral("SELECT CONCAT_WS(' ', a.no_rekening, a.tgl_trans, a.jenis, a.pokok, a.kode_perk_ass, a.keterangan, "
                                     "a.kode_kantor, k.no_rekening) FROM $DB.asstrans a JOIN $DB.kretrans k ON k.kretrans_id = "
                                     "a.trans_id_source ORDER BY a.kreass_id"));
+    // A loan's jobs in the order it queued them; the loans' own order is
+    // that of their saves, which go out side by side.
     add("job", QStringLiteral("SELECT CONCAT_WS(' ', j.modul, COALESCE(b.no_rekening, k.no_rekening), b.no_rekening_vs, b.pokok) FROM "
                               "$DB.sys_jobtodo j LEFT JOIN $DB.tabtrans b ON j.modul = 'TAB' AND b.tabtrans_id = "
                               "SUBSTRING_INDEX(SUBSTRING_INDEX(j.job_todo, ', ', -1), ')', 1) LEFT JOIN $DB.kretrans k ON j.modul = "
-                              "'KRR' AND k.kretrans_id = SUBSTRING_INDEX(SUBSTRING_INDEX(j.job_todo, ', ', -1), ')', 1) ORDER BY j.id"));
+                              "'KRR' AND k.kretrans_id = SUBSTRING_INDEX(SUBSTRING_INDEX(j.job_todo, ', ', -1), ')', 1) LEFT JOIN "
+                              "$DB.kretrans bk ON bk.kretrans_id = b.trans_id_source ORDER BY COALESCE(bk.no_rekening, "
+                              "k.no_rekening), j.id"));
     add("deferral", QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, tgl_trans, jkw, tgl_jt, provisi, adm_lainnya, biaya, keterangan, "
                                    "kode_kantor) FROM $DB.kre_accru_kyd ORDER BY no_rekening"));
     add("loan balance", QStringLiteral("SELECT CONCAT_WS(' ', no_rekening, saldo_akhir) FROM $DB.kredit ORDER BY no_rekening"));
