@@ -239,7 +239,8 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         return false;
     };
 
-    // Confirmed with the server: the saves of the lanes would not notice.
+    // Asked of the server itself: the window's connection may not have
+    // noticed that its session is gone.
     const auto confirmed = [&] {
         if (lock.confirm())
             return true;
@@ -353,10 +354,11 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
         }
 
         // The ready rows' saves go out over the lanes, a few at once; their
-        // results come back in order. The office is confirmed with the
-        // server before each row goes out (the lanes' sessions do not hold
-        // it). A row a lane could not save is saved here the usual way, with
-        // its question and a fresh draw of a number stored meanwhile.
+        // results come back in order. Each row's save checks that the run's
+        // session still holds the office (the lanes' sessions do not); one
+        // refused, or failing otherwise, has the office confirmed with the
+        // server and is then saved here the usual way, with its question and
+        // a fresh draw of a number stored meanwhile.
         SaveOverLanes(
             *lanes, int(ready.size()),
             [&](int i) -> std::optional<QStringList> {
@@ -401,7 +403,7 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
                 }
                 passed();
             },
-            [&] { return out.stopped.isEmpty() && confirmed(); });
+            [&] { return out.stopped.isEmpty(); });
         // The rows that waited, one by one as outside a batch: booked
         // already, or on the customer the server now knows.
         for (Row* row : waiting) {
