@@ -121,6 +121,33 @@ protected:
         };
     }
 
+    // The cancellation of the saver's credit `row` as a screen builds it
+    // (`why` its text and reason).
+    static channels::VaCancellation cancellationOf(qint64 row, const char* why)
+    {
+        channels::VaCancellation c;
+        c.tabtrans_id = row;
+        c.no_rekening = kSaver;
+        c.keterangan = QString::fromLatin1(why);
+        c.tgl_trans = kBusinessDate;
+        c.pokok = Amount::fromInt(200000);
+        c.kode_kantor = QStringLiteral("001");
+        c.alasan = QString::fromLatin1(why);
+        c.otorisasi = QStringLiteral("711");
+        c.businessDate = kBusinessDate;
+        c.userId = QStringLiteral("702");
+        channels::PrepareCancellation(c, value(QStringLiteral("SELECT id FROM %1.mvatrans").arg(DbName)));
+        return c;
+    }
+    // The saver of `account` transfers `amount` away at the counter on the
+    // business date, as the teller screen books it.
+    static void spend(const char* account, const char* amount)
+    {
+        savings::rules::TellerSave out = savtest::tellerSave("204", account, amount, "001.000103");
+        out.tgl_trans = kBusinessDate;
+        savtest::book(out);
+    }
+
     // The credit's rows: "savings|placement|statement|header".
     static QString state()
     {
@@ -186,9 +213,7 @@ TEST_P(VaBrowserSpent, ACreditSpentSinceItCameInStays)
     const QString account = QString::fromLatin1(c.account);
     const QString key = QStringLiteral("883") + QString(account).remove(u'.');
     post(kBusinessDate, {{kBusinessDate, kBusinessDate, vaDescription(key), QStringLiteral("R1"), {}, QStringLiteral("200,000.00")}});
-    savings::rules::TellerSave out = savtest::tellerSave("204", c.account, c.spent, "001.000103");
-    out.tgl_trans = kBusinessDate;
-    savtest::book(out);
+    spend(c.account, c.spent);
     const Amount balance = savtest::balanceOf(account);
     const QString posted = state();
     act({savingsRowOf("R1")}, c.button, approved());
@@ -231,22 +256,9 @@ TEST_F(VaBrowser, ACreditSpentAfterTheScreenLookedIsRefusedUnderTheLock)
     post(kBusinessDate, {saverLine(kBusinessDate, "R1", "200,000.00")});
     const qint64 row = savingsRowOf("R1");
     ASSERT_FALSE(channels::SpentSince(kSaver, Amount::fromInt(200000), kBusinessDate));
-    channels::VaCancellation c;
-    c.tabtrans_id = row;
-    c.no_rekening = kSaver;
-    c.keterangan = QStringLiteral("C");
-    c.tgl_trans = kBusinessDate;
-    c.pokok = Amount::fromInt(200000);
-    c.kode_kantor = QStringLiteral("001");
-    c.alasan = QStringLiteral("C");
-    c.otorisasi = QStringLiteral("711");
-    c.businessDate = kBusinessDate;
-    c.userId = QStringLiteral("702");
-    channels::PrepareCancellation(c, value(QStringLiteral("SELECT id FROM %1.mvatrans").arg(DbName)));
-    const QStringList scripts{channels::DeletionScript(row, kBusinessDate).join(u'\n'), channels::CancellationScript(c).join(u'\n')};
-    savings::rules::TellerSave out = savtest::tellerSave("204", "001.000101", "1100000", "001.000103");
-    out.tgl_trans = kBusinessDate;
-    savtest::book(out);
+    const QStringList scripts{channels::DeletionScript(row, kBusinessDate).join(u'\n'),
+                              channels::CancellationScript(cancellationOf(row, "C")).join(u'\n')};
+    spend("001.000101", "1100000");
     const QString posted = state();
     zdb::SqlConnection other(QStringLiteral("workstationB"));
     ztest::testDb().configure(other);
@@ -477,19 +489,7 @@ TEST_P(VaBrowserRace, OneOfTwoWorkstationsTakesTheCreditBack)
     post(kBusinessDate, {saverLine(kBusinessDate, "R1", "200,000.00")});
     const qint64 row = savingsRowOf("R1");
     // The other workstation's cancellation, built as its screen builds it.
-    channels::VaCancellation b;
-    b.tabtrans_id = row;
-    b.no_rekening = kSaver;
-    b.keterangan = QStringLiteral("B");
-    b.tgl_trans = kBusinessDate;
-    b.pokok = Amount::fromText(u"200000");
-    b.kode_kantor = QStringLiteral("001");
-    b.alasan = QStringLiteral("B");
-    b.otorisasi = QStringLiteral("711");
-    b.businessDate = kBusinessDate;
-    b.userId = QStringLiteral("702");
-    channels::PrepareCancellation(b, value(QStringLiteral("SELECT id FROM %1.mvatrans").arg(DbName)));
-    const QString scriptB = channels::CancellationScript(b).join(u'\n');
+    const QString scriptB = channels::CancellationScript(cancellationOf(row, "B")).join(u'\n');
 
     std::atomic<bool> bCommitted{false};
     QString bError;
