@@ -208,7 +208,7 @@ protected:
                 if (l.startsWith(account + u'|'))
                     out << QStringLiteral("export ") + l;
         reptest::closePreviews();
-        return out.isEmpty() ? answers.messageTexts() : out;
+        return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
     }
     // The payoff report's line of the loan for March.
     QStringList payoffReport(const QString& account)
@@ -228,7 +228,7 @@ protected:
                 if (l.startsWith(account + u'|'))
                     out << l;
         reptest::closePreviews();
-        return out.isEmpty() ? answers.messageTexts() : out;
+        return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
     }
     // The paid-off loans report's row of the loan for March, at the end of
     // April.
@@ -253,7 +253,7 @@ protected:
                 if (l.startsWith(account + u'|'))
                     out << l;
         reptest::closePreviews();
-        return out.isEmpty() ? answers.messageTexts() : out;
+        return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
     }
 };
 
