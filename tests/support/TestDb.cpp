@@ -78,6 +78,7 @@ QStringList schemaSuffixes()
 // loaded), the set's names, and the settings file as testDb() wrote it.
 QString g_template;
 SchemaSet g_set;
+QString g_iniFile;
 QByteArray g_ini;
 
 void loadSchemas()
@@ -85,6 +86,34 @@ void loadSchemas()
     const LoadResult r = LoadDatabase(dm_qln1->MyCon2, QStringLiteral(ZENTARA_SOURCE_DIR "/db"), g_set, false);
     if (!r.ok)
         ADD_FAILURE() << "loading db/: " << r.error.toStdString();
+}
+
+// The settings file's profile KONEKSI_01 of the test server and schemas,
+// its secrets enciphered with the installation's key as it stands.
+void writeProfile(const TestDb& db)
+{
+    const QString section = QStringLiteral("KONEKSI_01");
+    WriteIniString(IniFileName, section, QStringLiteral("Name"), QStringLiteral("Test"));
+    WriteIniString(IniFileName, section, QStringLiteral("Host"), db.host);
+    WriteIniString(IniFileName, section, QStringLiteral("Port"), QString::number(db.port));
+    WriteIniString(IniFileName, section, QStringLiteral("UserName"), EncryptText(db.user));
+    WriteIniString(IniFileName, section, QStringLiteral("Password"), EncryptText(db.password));
+    for (const auto& k : kProfileKeys)
+        WriteIniString(IniFileName, section, QString::fromLatin1(k[0]), g_set.names.value(QString::fromLatin1(k[1])));
+    WriteIniString(IniFileName, section, QStringLiteral("HostDRC"), db.host);
+    WriteIniString(IniFileName, section, QStringLiteral("PortDRC"), QString::number(db.port));
+    WriteIniString(IniFileName, section, QStringLiteral("UserNameDRC"), EncryptText(db.user));
+    WriteIniString(IniFileName, section, QStringLiteral("PasswordDRC"), EncryptText(db.password));
+    WriteIniString(IniFileName, section, QStringLiteral("DatabaseNameDRC"), db.mainSchema + QString());
+    // The SQL consoles' accounts that scripts/test hands over (none when a
+    // test program runs without them: the consoles then refuse to run).
+    for (const char* const* a : {kConsoleRead, kConsoleChange}) {
+        const QString user = qEnvironmentVariable(a[0]);
+        if (user.isEmpty())
+            continue;
+        WriteIniString(IniFileName, section, QString::fromLatin1(a[2]), EncryptText(user));
+        WriteIniString(IniFileName, section, QString::fromLatin1(a[3]), EncryptText(qEnvironmentVariable(a[1])));
+    }
 }
 
 // What making (or putting back) the schemas cost, for the test script's
@@ -279,29 +308,9 @@ TestDb& testDb()
     for (const auto& k : kSchemaKeys)
         set.names.insert(QString::fromLatin1(k[0]), db.prefix + QString::fromLatin1(k[1]));
     set.applyToGlobals();
+    g_set = set;
 
-    const QString section = QStringLiteral("KONEKSI_01");
-    WriteIniString(IniFileName, section, QStringLiteral("Name"), QStringLiteral("Test"));
-    WriteIniString(IniFileName, section, QStringLiteral("Host"), db.host);
-    WriteIniString(IniFileName, section, QStringLiteral("Port"), QString::number(db.port));
-    WriteIniString(IniFileName, section, QStringLiteral("UserName"), EncryptText(db.user));
-    WriteIniString(IniFileName, section, QStringLiteral("Password"), EncryptText(db.password));
-    for (const auto& k : kProfileKeys)
-        WriteIniString(IniFileName, section, QString::fromLatin1(k[0]), set.names.value(QString::fromLatin1(k[1])));
-    WriteIniString(IniFileName, section, QStringLiteral("HostDRC"), db.host);
-    WriteIniString(IniFileName, section, QStringLiteral("PortDRC"), QString::number(db.port));
-    WriteIniString(IniFileName, section, QStringLiteral("UserNameDRC"), EncryptText(db.user));
-    WriteIniString(IniFileName, section, QStringLiteral("PasswordDRC"), EncryptText(db.password));
-    WriteIniString(IniFileName, section, QStringLiteral("DatabaseNameDRC"), db.mainSchema + QString());
-    // The SQL consoles' accounts that scripts/test hands over (none when a
-    // test program runs without them: the consoles then refuse to run).
-    for (const char* const* a : {kConsoleRead, kConsoleChange}) {
-        const QString user = qEnvironmentVariable(a[0]);
-        if (user.isEmpty())
-            continue;
-        WriteIniString(IniFileName, section, QString::fromLatin1(a[2]), EncryptText(user));
-        WriteIniString(IniFileName, section, QString::fromLatin1(a[3]), EncryptText(qEnvironmentVariable(a[1])));
-    }
+    writeProfile(db);
 
     ConnectionIndex = 0;
     CreateDataModule();
@@ -324,7 +333,6 @@ TestDb& testDb()
     // copy reads from.
     const QString templatePrefix = qEnvironmentVariable("ZENTARA_TEST_TEMPLATE");
     g_template = mark.isEmpty() ? templatePrefix : QString();
-    g_set = set;
     QElapsedTimer made;
     made.start();
     if (!g_template.isEmpty()) {
@@ -340,6 +348,7 @@ TestDb& testDb()
     dm_qln1->MyCon2.beforeConnect = [](zdb::SqlConnection& c) { dm_qln1->MyCon2BeforeConnect(c); };
     dm_qln1->MyCon2.connect();
     startSession();
+    g_iniFile = IniFileName;
     QFile ini(IniFileName);
     if (ini.open(QIODevice::ReadOnly))
         g_ini = ini.readAll();
@@ -360,16 +369,20 @@ void resetTestDb()
     }
     QElapsedTimer t;
     t.start();
-    // The settings file, the profile chosen and the schema names as
-    // testDb() left them, and the connections on them: a test may have
-    // pointed the program elsewhere.
+    // The program's folder, the settings file, the profile chosen and the
+    // schema names as testDb() left them, and the connections on them: a
+    // test may have pointed the program elsewhere.
     if (!g_ini.isEmpty()) {
-        QFile ini(IniFileName);
+        QFile ini(g_iniFile);
         if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
             ini.write(g_ini);
     }
+    SetAppDirOverride(db.appDir);
+    IniFileName = g_iniFile;
+    writeProfile(db);
     ConnectionIndex = 0;
     g_set.applyToGlobals();
+    c.beforeConnect = [](zdb::SqlConnection& con) { dm_qln1->MyCon2BeforeConnect(con); };
     const zdb::ConnectionSettings& now = c.settings();
     if (!c.isConnected() || now.host != db.host || now.port != db.port || now.user != db.user || now.database != db.mainSchema) {
         if (!c.connect())
