@@ -9,6 +9,7 @@
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -160,6 +161,16 @@ class SuiteReset : public ::testing::EmptyTestEventListener {
         m_used = false;
     }
     void OnTestSuiteEnd(const ::testing::TestSuite&) override { m_used = hasTestDb(); }
+    // A screen that leaves the busy cursor on after a test leaves the user
+    // an hourglass for good; the tests after it would read it too.
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        if (!QApplication::overrideCursor())
+            return;
+        ADD_FAILURE() << info.test_suite_name() << "." << info.name() << " left the busy cursor on";
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
 
     bool m_used = false;
 };
