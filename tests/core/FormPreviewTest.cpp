@@ -505,23 +505,21 @@ TEST_F(FormPreview, ModalReportLeavesTheCallersWaitCursorAsItWas)
     };
     QWidget owner;
     owner.setWindowTitle(QStringLiteral("Daftar Perkiraan"));
-    bool busyWhileShown = true;
-    answers.nextModal([&](QDialog&) {
-        busyWhileShown = QApplication::overrideCursor() != nullptr;
-        return int(QDialog::Rejected);
-    });
-    ShowReportModally(&owner, engine());
-    EXPECT_FALSE(busyWhileShown);
+    // Shown and closed; whether the wait cursor was on while it showed.
+    auto show = [&] {
+        bool busyWhileShown = true;
+        answers.nextModal([&](QDialog&) {
+            busyWhileShown = QApplication::overrideCursor() != nullptr;
+            return int(QDialog::Rejected);
+        });
+        ShowReportModally(&owner, engine());
+        return busyWhileShown;
+    };
+    EXPECT_FALSE(show());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "no wait cursor before, none after";
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    busyWhileShown = true;
-    answers.nextModal([&](QDialog&) {
-        busyWhileShown = QApplication::overrideCursor() != nullptr;
-        return int(QDialog::Rejected);
-    });
-    ShowReportModally(&owner, engine());
-    EXPECT_FALSE(busyWhileShown);
+    EXPECT_FALSE(show());
     ASSERT_NE(QApplication::overrideCursor(), nullptr) << "the caller's wait cursor put back";
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QApplication::restoreOverrideCursor();

@@ -108,6 +108,28 @@ struct Copier {
         notYet = c.lastError().text();
         return false;
     }
+    // Views of the template made in the copy, in rounds: one that reads a
+    // view not made yet waits for the next round.
+    bool copyViews(QList<std::pair<QString, QString>> views)
+    {
+        while (!views.isEmpty()) {
+            QList<std::pair<QString, QString>> waiting;
+            QString lastError;
+            for (const auto& v : std::as_const(views)) {
+                if (copyView(v.first, v.second, lastError))
+                    continue;
+                if (!error.isEmpty())
+                    return false;
+                waiting << v;
+            }
+            if (waiting.size() == views.size()) {
+                error = QStringLiteral("views that cannot be made: %1").arg(lastError);
+                return false;
+            }
+            views = waiting;
+        }
+        return true;
+    }
     // A table of the template with its rows (`columns`, quoted, the
     // columns but the generated ones) and counter made again in the copy.
     bool copyTable(const QString& schema, const QString& name, const QString& columns, bool rows, const QVariant& counter)
@@ -355,20 +377,11 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
                      .arg(in),
                  views))
         return k.error;
-    while (!views.isEmpty()) {
-        Rows waiting;
-        QString lastError;
-        for (const QVariantList& v : std::as_const(views)) {
-            if (k.copyView(v[0].toString(), v[1].toString(), lastError))
-                continue;
-            if (!k.error.isEmpty())
-                return k.error;
-            waiting << v;
-        }
-        if (waiting.size() == views.size())
-            return QStringLiteral("views that cannot be made: %1").arg(lastError);
-        views = waiting;
-    }
+    QList<std::pair<QString, QString>> viewNames;
+    for (const QVariantList& v : std::as_const(views))
+        viewNames << std::pair{v[0].toString(), v[1].toString()};
+    if (!k.copyViews(viewNames))
+        return k.error;
 
     // Triggers, in their order on each table: their definitions leave out
     // a FOLLOWS or PRECEDES, and each new one goes last.
@@ -560,21 +573,14 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
     for (const QString& r : std::as_const(routines))
         if (!k.copyRoutine(part(r, 1).section(u' ', 0, 0), part(r, 0), part(r, 1).section(u' ', 1)))
             return k.error;
-    for (QStringList waiting = views; !waiting.isEmpty();) {
-        QStringList next;
-        QString lastError;
-        for (const QString& v : std::as_const(waiting)) {
-            if (k.run(QStringLiteral("DROP VIEW IF EXISTS %1.%2").arg(Copier::id(k.target(part(v, 0))), Copier::id(part(v, 1))))
-                && k.copyView(part(v, 0), part(v, 1), lastError))
-                continue;
-            if (!k.error.isEmpty())
-                return k.error;
-            next << v;
-        }
-        if (next.size() == waiting.size())
-            return QStringLiteral("views that cannot be made: %1").arg(lastError);
-        waiting = next;
+    QList<std::pair<QString, QString>> viewNames;
+    for (const QString& v : std::as_const(views)) {
+        if (!k.run(QStringLiteral("DROP VIEW IF EXISTS %1.%2").arg(Copier::id(k.target(part(v, 0))), Copier::id(part(v, 1)))))
+            return k.error;
+        viewNames << std::pair{part(v, 0), part(v, 1)};
     }
+    if (!k.copyViews(viewNames))
+        return k.error;
     for (const QVariantList& tr : std::as_const(allTriggers)) {
         const QString schema = tr[0].toString();
         if (!schema.startsWith(toPrefix) && triggerTables.contains(schema + u'|' + tr[1].toString())
