@@ -215,7 +215,9 @@ TEST_F(SchemaCopy, EqualsTheLoadOfDb)
 // taken away, a column renamed within the second the copy was made, a
 // table dropped and one added, a sequence used, a trigger dropped and one
 // added, a function, a view and an event replaced or dropped and others
-// added. A copy nobody changed has nothing put back.
+// added. A copy nobody changed has nothing put back. (Its drops say IF
+// EXISTS: the test run's report replica, which has none of these schemas,
+// runs such statements too and would stop at an unknown trigger or event.)
 TEST_F(SchemaCopy, ResetPutsTheCopyBackAsTheTemplateHasIt)
 {
     ASSERT_NO_FATAL_FAILURE(load());
@@ -238,18 +240,18 @@ TEST_F(SchemaCopy, ResetPutsTheCopyBackAsTheTemplateHasIt)
     run(QStringLiteral("DELETE FROM `%1`.parameter LIMIT 1").arg(cm));
     run(QStringLiteral("INSERT INTO `%1`.zt_copy_log VALUES ('extra')").arg(cm));
     run(QStringLiteral("INSERT INTO `%1`.zt_copy_gone VALUES (2)").arg(cm));
-    run(QStringLiteral("DROP TABLE `%1`.zt_copy_gone").arg(cm));
+    run(QStringLiteral("DROP TABLE IF EXISTS `%1`.zt_copy_gone").arg(cm));
     run(QStringLiteral("CREATE TABLE `%1`.zt_copy_added (x INT)").arg(cm));
     run(QStringLiteral("CREATE TABLE `%1temp`.zt_copy_work (x INT)").arg(copied));
     run(QStringLiteral("SELECT NEXTVAL(`%1`.zt_copy_seq)").arg(cm));
-    run(QStringLiteral("DROP TRIGGER `%1`.zt_copy_second").arg(cm));
+    run(QStringLiteral("DROP TRIGGER IF EXISTS `%1`.zt_copy_second").arg(cm));
     run(QStringLiteral("CREATE TRIGGER `%1`.zt_copy_added_t BEFORE INSERT ON `%1`.zt_copy_log FOR EACH ROW SET NEW.what = 'x'")
             .arg(cm));
     run(QStringLiteral("CREATE OR REPLACE FUNCTION `%1`.zt_copy_f() RETURNS INT RETURN 2").arg(cm));
     run(QStringLiteral("CREATE FUNCTION `%1`.zt_copy_added_f() RETURNS INT RETURN 3").arg(cm));
     run(QStringLiteral("CREATE OR REPLACE VIEW `%1`.zt_copy_v1 AS SELECT id FROM `%1`.zt_copy").arg(cm));
     run(QStringLiteral("CREATE VIEW `%1`.zt_copy_added_v AS SELECT 1 AS one").arg(cm));
-    run(QStringLiteral("DROP EVENT `%1`.zt_copy_tick").arg(cm));
+    run(QStringLiteral("DROP EVENT IF EXISTS `%1`.zt_copy_tick").arg(cm));
     run(QStringLiteral("CREATE EVENT `%1`.zt_copy_added_e ON SCHEDULE EVERY 1 DAY DISABLE DO DELETE FROM `%1`.zt_copy_log")
             .arg(cm));
     // A row added and taken away: the rows as they were, the counter on.
