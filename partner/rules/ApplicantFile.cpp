@@ -71,7 +71,7 @@ QString ApplicantWorkTableSql(const QString& table)
     for (const ApplicantColumn& c : ApplicantColumns()) {
         const QString name = QString::fromLatin1(c.name);
         switch (c.kind) {
-        case CellKind::Text: defs << QStringLiteral("%1 varchar(%2) DEFAULT NULL").arg(name).arg(c.size); break;
+        case CellKind::Text: defs << QStringLiteral("%1 varchar(%2) DEFAULT NULL").arg(name, QString::number(c.size)); break;
         case CellKind::Integer:
             defs << name + (name == u"jml_angsuran" ? QStringLiteral(" int(11) DEFAULT '0'") : QStringLiteral(" int(11) DEFAULT NULL"));
             break;

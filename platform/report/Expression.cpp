@@ -52,7 +52,7 @@ public:
 private:
     [[noreturn]] void fail(const QString& why) const
     {
-        throw ReportError(QStringLiteral("expression \"%1\": %2 at position %3").arg(text_, why).arg(tok_.pos + 1));
+        throw ReportError(QStringLiteral("expression \"%1\": %2 at position %3").arg(text_, why, QString::number(tok_.pos + 1)));
     }
 
     void advance()
@@ -270,7 +270,7 @@ private:
             if (name.compare(QLatin1String(f.name), Qt::CaseInsensitive) != 0)
                 continue;
             if (int(args.size()) < f.minArgs || int(args.size()) > f.maxArgs)
-                fail(QStringLiteral("%1() takes %2 argument(s)").arg(name).arg(
+                fail(QStringLiteral("%1() takes %2 argument(s)").arg(name,
                     f.minArgs == f.maxArgs ? QString::number(f.minArgs)
                                            : QStringLiteral("%1 or %2").arg(f.minArgs).arg(f.maxArgs)));
             if (f.op == Op::Sum || f.op == Op::Count)
