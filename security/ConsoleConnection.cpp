@@ -243,19 +243,20 @@ std::unique_ptr<zdb::SqlConnection> OpenConsoleConnection(ConsoleAccount kind)
     c->settings().password = password;
     // One statement per round trip: typed text cannot carry a second one.
     c->settings().multiStatements = false;
-    if (readOnly) {
-        // What the server itself does with a query session, whatever the
-        // typed text slips past: its own waits for a row lock end after a
-        // second (a locking read queued behind a teller's lock would make
-        // the next teller wait behind it), and a session left inside its
-        // transaction (the program stopped between the read and the
-        // rollback) is ended by the server after some seconds, with all
-        // it held.
-        const QString guards = QStringLiteral("innodb_lock_wait_timeout = 1, idle_transaction_timeout = %1")
-                                   .arg(kConsoleIdleTransactionSeconds);
-        QString& vars = c->settings().sessionVariables;
-        vars = vars.isEmpty() ? guards : vars + QStringLiteral(", ") + guards;
-    }
+    // What the server itself does with a console's session, whatever typed
+    // text slips past the screen: it reads committed rows whatever the
+    // server's default (under SERIALIZABLE every plain SELECT inside a
+    // transaction takes shared locks, and a teller's update of a row read
+    // would wait for the console). A query session also gives up its own
+    // wait for a row lock after a second (queued behind a teller's lock, it
+    // would make the next teller wait behind it), and is ended by the
+    // server, with all it held, when it sits idle inside its transaction
+    // (the program stopped between the read and the rollback).
+    QString guards = QStringLiteral("tx_isolation = 'READ-COMMITTED'");
+    if (readOnly)
+        guards += QStringLiteral(", innodb_lock_wait_timeout = 1, idle_transaction_timeout = %1").arg(kConsoleIdleTransactionSeconds);
+    QString& vars = c->settings().sessionVariables;
+    vars = vars.isEmpty() ? guards : vars + QStringLiteral(", ") + guards;
     // The account may reach the default schema only once its table rights
     // are given: it connects without one and enters it afterwards.
     const QString schema = c->settings().database;
@@ -280,12 +281,7 @@ std::unique_ptr<zdb::SqlConnection> OpenConsoleConnection(ConsoleAccount kind)
 bool RunReadOnly(zdb::SqlConnection& c, int rowLimit, const std::function<bool()>& work)
 {
     const QString limit = rowLimit > 0 ? QString::number(rowLimit) : QStringLiteral("DEFAULT");
-    // READ COMMITTED whatever the server's default: under SERIALIZABLE every
-    // plain SELECT of a transaction takes shared locks on the rows it reads,
-    // and a teller's update of such a row would wait for the console.
-    if (!c.run(QStringLiteral("SET SESSION sql_select_limit = ") + limit)
-        || !c.run(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"))
-        || !c.run(QStringLiteral("START TRANSACTION READ ONLY")))
+    if (!c.run(QStringLiteral("SET SESSION sql_select_limit = ") + limit) || !c.run(QStringLiteral("START TRANSACTION READ ONLY")))
         return false;
     const bool ok = work();
     c.run(QStringLiteral("ROLLBACK"));

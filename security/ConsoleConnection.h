@@ -18,10 +18,10 @@ enum class ConsoleAccount { ReadOnly, RowChanges };
 // program's own account named there, the server refused).
 std::unique_ptr<zdb::SqlConnection> OpenConsoleConnection(ConsoleAccount kind);
 
-// Runs `work` inside one read-only transaction of `c` at READ COMMITTED
-// (its plain reads take no row locks), which is rolled back afterwards
-// whatever `work` did; `rowLimit` (> 0) caps the rows any SELECT of the
-// session returns. The server refuses a FOR UPDATE in it by itself.
+// Runs `work` inside one read-only transaction of `c`, which is rolled back
+// afterwards whatever `work` did; `rowLimit` (> 0) caps the rows any SELECT
+// of the session returns. The server refuses a FOR UPDATE in it by itself,
+// and a console's session reads committed rows without locking them.
 bool RunReadOnly(zdb::SqlConnection& c, int rowLimit, const std::function<bool()>& work);
 
 // The longest a typed query may run on the server.
