@@ -253,16 +253,25 @@ void Tfr_EntryTransaksiPPT::importFile(const QString& path)
     }
     const zsheet::SheetCells& sheet = book->sheets.front();
     QStringList rows;
+    QStringList refused;
     for (int r = 1; r < sheet.rowCount(); ++r) {
         const QString rek = rules::PartnerText(sheet.cell(r, 0)).trimmed();
         if (rek.isEmpty())
             continue;
+        for (int c = 2; c <= 4; ++c)
+            if (const QString why = rules::PartnerAmountRefusal(sheet.cell(r, c)); !why.isEmpty())
+                refused << QStringLiteral("Baris %1 kolom %2 : %3").arg(QString::number(r + 1), QString(QChar(u'A' + c)), why);
         rows << QStringLiteral("SELECT %1 AS urut, %2 AS no_rekening, %3 AS nama_nasabah, %4 AS nominal, %5 AS fee_base, %6 AS pph, "
                                "%7 AS via, NULL AS id_pembayaran")
                     .arg(r)
                     .arg(QuotedStr(rek.left(25)), QuotedStr(rules::PartnerText(sheet.cell(r, 1)).trimmed().left(250)),
                          rules::PartnerAmount(sheet.cell(r, 2)).toSql(2), rules::PartnerAmount(sheet.cell(r, 3)).toSql(2),
                          rules::PartnerAmount(sheet.cell(r, 4)).toSql(2), QuotedStr(sheet.cell(r, 5).toString().trimmed().left(50)));
+    }
+    // A payment the money type cannot hold is no payment of zero.
+    if (!refused.isEmpty()) {
+        ShowMsg(2, QStringLiteral("Proses Import Gagal...! File tidak diimport:\r\n") + refused.join(QStringLiteral("\r\n")));
+        return;
     }
     sGauge1->setRange(0, int(rows.size()));
     sGauge1->show();

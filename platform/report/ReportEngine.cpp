@@ -365,6 +365,8 @@ private:
                         && !Amount::parse(v.text.trimmed()).has_value();
                     item.text = formatValue(v, src.format);
                 } catch (const ReportError& e) {
+                    if (e.inTheData())
+                        throw;
                     throw ReportError(QStringLiteral("line %1: %2").arg(src.line).arg(e.message()));
                 }
                 break;
