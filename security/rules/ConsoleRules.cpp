@@ -131,44 +131,16 @@ bool SupportConditionRefused(const QString& condition)
 
 bool ScriptControlsTransaction(const QString& text)
 {
-    // The text with quoted literals and names and ordinary comments
-    // blanked out; what is left is what the server reads as SQL words.
-    QString code;
-    code.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            for (++i; i < text.size(); ++i) {
-                if (text.at(i) == u'\\' && c != u'`')
-                    ++i;
-                else if (text.at(i) == c && !(i + 1 < text.size() && text.at(i + 1) == c))
-                    break;
-                else if (text.at(i) == c)
-                    ++i;
-            }
-            code += u' ';
-        } else if (c == u'/' && i + 1 < text.size() && text.at(i + 1) == u'*'
-                   && !(i + 2 < text.size() && (text.at(i + 2) == u'!' || text.at(i + 2) == u'M'))) {
-            const int end = text.indexOf(QStringLiteral("*/"), i + 2);
-            i = end < 0 ? text.size() : end + 1;
-            code += u' ';
-        } else if (c == u'#' || (c == u'-' && i + 2 < text.size() && text.at(i + 1) == u'-' && text.at(i + 2).isSpace())) {
-            const int end = text.indexOf(u'\n', i);
-            i = end < 0 ? text.size() : end;
-            code += u' ';
-        } else {
-            code += c;
-        }
-    }
+    // What the server reads as SQL words.
+    const QString code = sqlWords(text);
     static const QRegularExpression words(
         QStringLiteral("\\b(COMMIT|ROLLBACK|SAVEPOINT|AUTOCOMMIT|XA|BEGIN|EXECUTE|PREPARE)\\b|\\bSTART\\s+TRANSACTION\\b"),
         QRegularExpression::CaseInsensitiveOption);
     // A compound statement is known by its first word (after an optional
-    // label, or the opening of an executable comment).
-    static const QRegularExpression compound(
-        QStringLiteral("^\\s*(/\\*M?!\\d*\\s*)?(\\w+\\s*:\\s*)?(IF|CASE|LOOP|REPEAT|WHILE|FOR|DECLARE)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression label(QStringLiteral("^\\s*(/\\*M?!\\d*\\s*)?\\w+\\s*:"));
+    // label; an executable comment's opening is a blank in the words).
+    static const QRegularExpression compound(QStringLiteral("^\\s*(\\w+\\s*:\\s*)?(IF|CASE|LOOP|REPEAT|WHILE|FOR|DECLARE)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression label(QStringLiteral("^\\s*\\w+\\s*:"));
     return words.match(code).hasMatch() || compound.match(code).hasMatch() || label.match(code).hasMatch();
 }
 
