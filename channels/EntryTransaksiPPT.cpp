@@ -433,8 +433,8 @@ void Tfr_EntryTransaksiPPT::saveRows()
                      .arg(DbName, QuotedStr(QString::number(id)), SqlDate(batchDate_), QuotedStr(rek),
                           QuotedStr(work.text(QStringLiteral("norek_tabungan"))), QuotedStr(work.text(QStringLiteral("nama_nasabah"))),
                           work.amount(QStringLiteral("nominal")).toSql(2), work.amount(QStringLiteral("fee_base")).toSql(2),
-                          work.amount(QStringLiteral("pph")).toSql(2))
-                     .arg(QuotedStr(kantor), QuotedStr(work.text(QStringLiteral("nama_kantor"))), QuotedStr(work.text(QStringLiteral("via"))),
+                          work.amount(QStringLiteral("pph")).toSql(2),
+                          QuotedStr(kantor), QuotedStr(work.text(QStringLiteral("nama_kantor"))), QuotedStr(work.text(QStringLiteral("via"))),
                           batchAmount_.toSql(2), QuotedStr(batchVoucher_), QuotedStr(LoginUserId), QString::number(batch_),
                           QuotedStr(LoginKodeKantor));
             // The row's journal; the procedure also books the batch's

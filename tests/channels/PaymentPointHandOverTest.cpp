@@ -359,7 +359,8 @@ TEST_F(PptHandOver, UploadedAmountsAreTheAmountsTheirCellsShow)
                   QStringLiteral("Proses Import Gagal..., jumlah dibaca seperti 1,234,567.89 :\r\n"
                                              "Baris 3 kolom C (Nominal) : \"1.200,50\" tidak terbaca\r\n"
                                              "Baris 3 kolom E (PPH) : \"-5\" negatif\r\n"
-                                 "Baris 4 kolom C (Nominal) : \"12345678901234567\" terlalu besar"));
+                                 "Baris 4 kolom C (Nominal) : \"12345678901234567\" terlalu besar, jumlah harus di bawah "
+                                 "100,000,000,000,000"));
         EXPECT_EQ(work(f), taken);
         EXPECT_EQ(f.jml_umppoint->amount(), Amount::fromText(u"1001200.75"));
 
