@@ -35,7 +35,9 @@ QString unreadablePtabSql(const QString& ptabTable, const QString& dbName, const
                           const QString& earlier = QString());
 
 // The export rows copied from the result rows in their order, the class as
-// its letter ("L", "KL", "D", "M") and empty dates as 1899-12-30.
+// the print shows it, its number (four letters cannot name the bank's five
+// classes: "KL" stood for class 2, special mention, and "M" for both 4 and
+// 5), and empty dates as 1899-12-30.
 QString exportInsertSql(const QString& exportTable, const QString& resultTable, const QString& condition,
                         const QString& order);
 

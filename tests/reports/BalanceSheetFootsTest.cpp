@@ -31,8 +31,12 @@
 
 #include "core/WorkerRun.h"
 #include "platform/db/SqlConnection.h"
+#include "platform/sheet/XlsxReader.h"
+#include "reports/ledger/LapLabaRugiHarian.h"
 #include "reports/ledger/LapNeracaHarian.h"
 #include "tests/support/Printers.h"
+
+#include <QTemporaryDir>
 
 namespace balancesheetfootstest {
 
@@ -284,6 +288,78 @@ TEST_F(BalanceSheetFoots, TheScreenPrintsTheGroupsAndTheTotals)
         EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
     // One page: the totals and the signatures under the accounts.
     EXPECT_EQ(f->lastPreview()->PageCount(), 1);
+}
+
+// The exports read as the prints: the headings printed above the columns,
+// the account codes as text, and amounts of 15 whole digits with their cents
+// as printed. Branch 010 takes two more December journals for it:
+//   2026-12-28 010  prepaid tax 1130101 D 123,456,789,012,345.67 / savings C
+//   2026-12-29 010  cash D 654,321,098,765,432.10 / income C
+TEST_F(BalanceSheetFoots, TheExportsReadAsThePrints)
+{
+    struct Journals {
+        Journals()
+        {
+            exec(QStringLiteral("INSERT INTO $DB.transaksi_master (trans_id, kode_jurnal, tgl_trans, kode_kantor, no_bukti) VALUES "
+                                "(%1, '', '2026-12-28', '010', 'F11'), (%2, '', '2026-12-29', '010', 'F12')")
+                     .arg(kFirstJournal + 11).arg(kFirstJournal + 12));
+            exec(QStringLiteral("INSERT INTO $DB.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) VALUES "
+                                "(%1, %3, '1130101', 123456789012345.67, 0), (%2, %3, '201', 0, 123456789012345.67), "
+                                "(%4, %6, '101', 654321098765432.10, 0), (%5, %6, '401', 0, 654321098765432.10)")
+                     .arg(kFirstJournal + 191).arg(kFirstJournal + 192).arg(kFirstJournal + 11)
+                     .arg(kFirstJournal + 193).arg(kFirstJournal + 194).arg(kFirstJournal + 12));
+        }
+        ~Journals()
+        {
+            exec(QStringLiteral("DELETE FROM $DB.transaksi_detail WHERE master_id IN (%1, %2)").arg(kFirstJournal + 11).arg(kFirstJournal + 12));
+            exec(QStringLiteral("DELETE FROM $DB.transaksi_master WHERE trans_id IN (%1, %2)").arg(kFirstJournal + 11).arg(kFirstJournal + 12));
+        }
+    } journals;
+    loginAs("akuntan", "53", "010", "010");
+    const QStringList headings = {"Kode", "Nama Perkiraan", "Saldo Awal", "Debet", "Kredit", "Mutasi", "Saldo Akhir"};
+    struct Case {
+        bool profitLoss;
+        const char* account;
+        const char* closing;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {false, "1130101", "123456789012365.67", "123,456,789,012,365.67"},
+        {false, "310421", "654321098765432.10", "654,321,098,765,432.10"},
+        {true, "401", "654321098765432.10", "654,321,098,765,432.10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        std::unique_ptr<Tfr_DailyStatement> f;
+        if (c.profitLoss)
+            f = std::make_unique<Tfr_LapLabaRugiHarian>();
+        else
+            f = std::make_unique<Tfr_LapNeracaHarian>();
+        f->tgl1->setDate(QDate(2026, 12, 1));
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(pdfText(*f->lastPreview()).contains(QString::fromLatin1(c.printed)));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("ekspor.xlsx"));
+        answers.nextQuestion(true);
+        answers.nextFileName(file);
+        f->lastPreview()->bt_export_xls2->click();
+        const auto book = zsheet::readXlsx(file, nullptr, zsheet::NumberCells::AsWritten);
+        ASSERT_TRUE(book) << answers.messageTexts().join(u'|').toStdString();
+        const zsheet::SheetCells& sheet = book->sheets.first();
+        QStringList shown;
+        for (int col = 0; col < headings.size(); ++col)
+            shown << sheet.cell(3, col).toString();
+        EXPECT_EQ(shown, headings);
+        int row = 4;
+        while (row < sheet.rowCount() && sheet.cell(row, 0).toString() != QString::fromLatin1(c.account))
+            ++row;
+        ASSERT_LT(row, sheet.rowCount());
+        EXPECT_EQ(sheet.cell(row, 0).metaType().id(), QMetaType::QString);  // the code as text
+        EXPECT_EQ(Amount::fromText(sheet.cell(row, 6).toString()).toSql(2), QString::fromLatin1(c.closing));
+        EXPECT_EQ(Amount::fromText(sheet.cell(row, 6).toString()).toDisplay(2), QString::fromLatin1(c.printed));
+        closePreviews();
+    }
 }
 
 }  // namespace balancesheetfootstest
