@@ -1178,18 +1178,30 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
             engine.addDataset(name, rows);
         if (!dataset.isEmpty())
             engine.reportTemplate().dataset = dataset;
-        else
-            lastReport_ = engine;
-        return engine.render();
+        return engine;
     };
     try {
         // A layout missing from Report gives an empty preview, as the layout
         // print always did; the shared preview says what is missing.
         if (!layout || QFileInfo::exists(ReportFile(run.templateFile))) {
-            pages = build(run.templateFile, QString());
+            QVector<zrep::ReportEngine> parts{build(run.templateFile, QString())};
             for (const auto& [file, dataset] : run.appended)
                 if (!layout || QFileInfo::exists(ReportFile(file)))
-                    pages.append(build(file, dataset));
+                    parts << build(file, dataset);
+            // One document: the pages of the reports after the first count
+            // on from it, and every page names the document's last.
+            if (parts.size() > 1) {
+                QVector<int> counts;
+                int total = 0;
+                for (const zrep::ReportEngine& part : parts)
+                    total += counts.emplace_back(part.countPages());
+                for (int i = 0, first = 1; i < parts.size(); first += counts[i++])
+                    parts[i].setPageNumbering(first, total);
+            }
+            lastReport_ = parts.front();
+            pages = parts.front().render();
+            for (int i = 1; i < parts.size(); ++i)
+                pages.append(parts[i].render());
         }
     } catch (const zrep::ReportError& e) {
         ShowMsg(2, QStringLiteral("Report tidak dapat ditampilkan : ") + e.message());
