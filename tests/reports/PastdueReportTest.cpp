@@ -187,9 +187,13 @@ TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
     EXPECT_EQ(lines(f->MyQuery10(), {"no_rekening", "kolek_bi"}),
               (QStringList{"R007|1", "R009|1", "R006|2", "R001|2", "R004|2"}));
     // The layout prints the result rows: the class as its number and no
-    // date for R009, never paid; 1899-12-30 is the export's alone.
+    // date for R009, never paid. The export has no date for R009 either:
+    // no payment is no date, not the zero date (the spreadsheet would show
+    // 1899).
     EXPECT_EQ(lines(f->MyQLapPastdueKredit(), {"no_rekening", "kolek_bi", "last_payment"}),
               (QStringList{"R007|1|2024-06-01", "R009|1|", "R006|2|2024-04-01", "R001|2|2024-03-15", "R004|2|2024-04-15"}));
+    EXPECT_EQ(lines(f->MyQuery10(), {"no_rekening", "last_payment"}),
+              (QStringList{"R007|2024-06-01", "R009|", "R006|2024-04-01", "R001|2024-03-15", "R004|2024-04-15"}));
     const QString text = pdfText(*f->lastPreview());
     EXPECT_TRUE(text.contains(QStringLiteral("Kolektibilitas : 1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Kolektibilitas : 2"))) << text.toStdString();
@@ -224,6 +228,13 @@ TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
     for (int r = 4; r < 9; ++r)
         classes << sheet.cell(r, 0).toString() + u' ' + sheet.cell(r, 1).toString() + u' ' + sheet.cell(r, 16).toString();
     EXPECT_EQ(classes, (QStringList{"010 R007 1", "001 R009 1", "001 R006 2", "001 R001 2", "010 R004 2"}));
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 24; ++c) {
+            const QVariant v = sheet.cell(r, c);
+            EXPECT_FALSE(v.toString().contains(QStringLiteral("1899"))) << r << ',' << c;
+            if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+                EXPECT_GT(v.toDate().year(), 1900) << r << ',' << c;
+        }
 }
 
 // The figures built for all loans at once, worked by hand, with R001 given a
