@@ -324,6 +324,10 @@ public:
     }
     void text(int column, const QString& value, int style)
     {
+        if (value.isEmpty()) {
+            blank(column, style);  // no text: an empty cell, as spreadsheet programs write it
+            return;
+        }
         open();
         out_ += "<c r=\"" + reference(column) + "\" s=\"" + QByteArray::number(style) + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">"
                 + escaped(value, false).toUtf8() + "</t></is></c>";

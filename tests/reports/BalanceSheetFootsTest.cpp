@@ -38,6 +38,11 @@
 
 #include <QTemporaryDir>
 
+namespace dailystatementtest {
+// What the server job does for a branch at a month end (DailyStatementTest.cpp).
+void storeMonthEnd(const char* branch, const char* date);
+}
+
 namespace balancesheetfootstest {
 
 using namespace reptest;
@@ -109,12 +114,7 @@ void removeJournal()
     exec(QStringLiteral("DELETE FROM $DB.neraca_saldo_antrian"));
 }
 
-// What the server job does for a branch at a month end.
-void storeMonthEnd(const char* branch, const char* date)
-{
-    exec(QStringLiteral("REPLACE INTO $DB.neraca_saldo_antrian (kode_cabang, tgl_laporan) VALUES ('%1', '%2')").arg(branch, date));
-    exec(QStringLiteral("CALL $DB.sp_update_saldo_neraca('%1', '%2')").arg(date, branch));
-}
+using dailystatementtest::storeMonthEnd;
 
 class BalanceSheetFoots : public ReportsDb {
 protected:
