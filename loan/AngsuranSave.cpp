@@ -408,7 +408,11 @@ void Tfr_TransaksiAngsuranKredit::runPayment(const rules::PaymentRow& row, const
     // The time of the row is the server's after the authorisation.
     start.jam = ServerTimeOfDay();
     timeOfDay_ = start.jam;
-    const QStringList script = loan::PaymentScript(row, legs, start, extras);
+    // The receipt shown is drawn now, once every question is answered.
+    rules::PaymentRow numbered = row;
+    numbered.kuitansi = receipt_.take(no_kwitansi->text());
+    no_kwitansi->setText(numbered.kuitansi);
+    const QStringList script = loan::PaymentScript(numbered, legs, start, extras);
     savingKretransId_ = start.kretrans_id;
     savingVerified_ = row.verified;
     savingCode_ = row.kode_trans;

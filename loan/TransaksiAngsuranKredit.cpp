@@ -516,16 +516,16 @@ void Tfr_TransaksiAngsuranKredit::bt_resetClick()
 
 void Tfr_TransaksiAngsuranKredit::proposeReceipt()
 {
+    // A payment saved, or on its way, keeps the receipt it was saved under
+    // (the code switch runs again at every activation of the screen).
+    if (!grp_rincian_transaksi->isEnabled())
+        return;
     try {
-        if (code() == rules::KodeTunai) {
-            const QDate serverDate = QDate::fromString(GetSQLValue(QStringLiteral("SELECT %1.get_tgl() AS hasil").arg(DbName)),
-                                                       Qt::ISODate);
-            no_kwitansi->setText(
-                rules::CashReceiptNumber(serverDate, GetSetting(QStringLiteral("KRE"), QStringLiteral("NPKT"), QStringLiteral("0"))));
-            return;
-        }
-        no_kwitansi->setText(loan::ProposedLoanReceipt(QStringLiteral(" AND my_kode_trans = '300'")));
+        no_kwitansi->setText(code() == rules::KodeTunai
+                                 ? loan::ProposeCashReceipt(receipt_)
+                                 : loan::ProposeTemplateReceipt(receipt_, QStringLiteral(" AND my_kode_trans = '300'")));
     } catch (const zdb::DbError& e) {
+        receipt_.clear();
         ShowMsg(2, e.message());
     }
 }

@@ -10,6 +10,7 @@
 // "Validasi" and "Cetak" print the saved payment. After a save the screen
 // stays locked until "Reset Form".
 
+#include "core/NumberTemplates.h"
 #include "core/FormTemplate.h"
 #include "loan/InstalmentStore.h"
 
@@ -200,6 +201,8 @@ protected:
     QString cardNumber_;
     QTime timeOfDay_;
     QString approverId_ = QStringLiteral("0");
+    // The receipt number shown is drawn only by the save.
+    ProposedNumber receipt_;
     QString approverName_;
     qint64 lastKretransId_ = 0;
     QHash<QString, QVariant> lastPrint_;

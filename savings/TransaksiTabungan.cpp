@@ -333,6 +333,7 @@ void Tfr_TransaksiTabungan::FormCreate()
 
     modulBss_ = yes(QStringLiteral("MODUL_BSS"), "YA");
     bt_group3->setEnabled(!modulBss_);
+    receipt_.clear();
     no_kwitansi->setText(yes(QStringLiteral("TAB_CETAK_KUITANSI_KHUSUS"), "") ? proposeReceipt() : QString());
 
     cb_kode_transaksi->setCurrentIndex(cb_kode_transaksi->findData(QStringLiteral("100")));
@@ -389,9 +390,8 @@ QString Tfr_TransaksiTabungan::proposeReceipt()
     CreateDataModule();
     // Receipts of rows booked in savings itself; the rows of other savings
     // rows (modul_id_source "TAB") repeat their main row's receipt.
-    return TakeNumberFromTemplate(dm_qln1->MyCon2, QStringLiteral("tabtrans"), QStringLiteral("kuitansi"), numberTemplate,
-                                  SystemDate, LoginKodeKantor, QString(), QStringLiteral(" AND modul_id_source IS NULL"),
-                                  SavingsReceiptReading());
+    return receipt_.propose(QStringLiteral("tabtrans"), QStringLiteral("kuitansi"), numberTemplate, SystemDate,
+                            LoginKodeKantor, QStringLiteral(" AND modul_id_source IS NULL"), SavingsReceiptReading());
 }
 
 void Tfr_TransaksiTabungan::bt_resetClick()

@@ -160,11 +160,11 @@ Amount AccrualShare(const std::vector<KreMovement>& accrualRows, const QDate& tg
     return share;
 }
 
-QString CashReceiptNumber(const QDate& serverDate, const QString& npkt)
+QString CashReceiptTemplate(const QDate& serverDate, const QString& npkt)
 {
     const QString counter = npkt.trimmed();
     return QStringLiteral("11") + serverDate.toString(QStringLiteral("ddMMyy"))
-        + (counter.isEmpty() || !IsDigits(counter) ? QStringLiteral("0") : counter);
+        + (counter.isEmpty() || !IsDigits(counter) ? QStringLiteral("0") : counter) + QStringLiteral(".[9999]");
 }
 
 QString PaymentRequestText(const RequestFacts& f)

@@ -144,9 +144,12 @@ Amount AccrualShare(const std::vector<KreMovement>& accrualRows, const QDate& tg
 
 // ---- Receipts
 
-// The cash receipt number: "11", the server's date as ddMMyy and the
-// setting NPKT, which must be digits (blank or anything else counts as "0").
-QString CashReceiptNumber(const QDate& serverDate, const QString& npkt);
+// The cash receipt's template: "11", the server's date as ddMMyy and the
+// setting NPKT, which must be digits (blank or anything else counts as
+// "0"), then "." and a running number of four digits. The first part alone
+// was every cash receipt of the day at once: an instalment and a payoff of
+// two loans printed and booked one number.
+QString CashReceiptTemplate(const QDate& serverDate, const QString& npkt);
 
 // ---- Texts
 

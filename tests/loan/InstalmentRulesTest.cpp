@@ -324,12 +324,12 @@ TEST(InstalmentAccrual, AtMostTheInterestPaid)
     EXPECT_EQ(AccrualShare(rows, D(2024, 3, 15), 900, W(30000)), W(30000));
 }
 
-TEST(InstalmentReceipt, CashNumberFromTheServerDateAndADigitsOnlyCounter)
+TEST(InstalmentReceipt, CashTemplateFromTheServerDateADigitsOnlyCounterAndARunningNumber)
 {
-    EXPECT_EQ(CashReceiptNumber(D(2024, 3, 5), QStringLiteral("7")), QStringLiteral("110503247"));
-    EXPECT_EQ(CashReceiptNumber(D(2024, 3, 5), QStringLiteral(" ")), QStringLiteral("110503240"));
+    EXPECT_EQ(CashReceiptTemplate(D(2024, 3, 5), QStringLiteral("7")), QStringLiteral("110503247.[9999]"));
+    EXPECT_EQ(CashReceiptTemplate(D(2024, 3, 5), QStringLiteral(" ")), QStringLiteral("110503240.[9999]"));
     // A setting that is no number never reaches the receipt (nor a statement).
-    EXPECT_EQ(CashReceiptNumber(D(2024, 3, 5), QStringLiteral("1 OR 1=1")), QStringLiteral("110503240"));
+    EXPECT_EQ(CashReceiptTemplate(D(2024, 3, 5), QStringLiteral("1 OR 1=1")), QStringLiteral("110503240.[9999]"));
 }
 
 TEST(InstalmentTexts, RequestTextOfAPaymentFromSavings)
