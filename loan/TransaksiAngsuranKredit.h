@@ -150,6 +150,9 @@ protected:
                      loan::rules::SavingsLegFacts& legs) const;
     // More than this month's bills: `forced` when the teller goes on with
     // an authoriser.
+    // The loan's payments beyond the bills up to the end of the month need
+    // an authoriser (every type but credit lines and programme loans).
+    bool heldToTheMonthsBills() const;
     bool askBeyondBill(const loan::rules::PaymentParts& p, bool& forced);
     bool followsSchedule(const loan::rules::PaymentParts& p);
     bool checkCounterSide(Amount total, QString& paying, loan::rules::PaymentAccounts& accounts);

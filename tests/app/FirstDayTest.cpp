@@ -359,11 +359,14 @@ TEST_F(FirstDay, TheDemoTellerServesTheLoansOfHisBranch)
     instalment.no_rekeningExit();
     answers.clear();
     instalment.bt_saveClick();
-    // Past the branch: the screen's proposal (this month's bill and the
-    // next) goes on to the check of this month's bills.
+    // Past the branch, and past the check of this month's bills: the
+    // screen's proposal is one the save takes as it stands, up to the
+    // teller's confirmation (answered No here).
     EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("berbeda dengan Cabang Anda")))
         << answers.messageTexts().join(u'|').toStdString();
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("tidak boleh melebihi Tagihan Pokok+Bunga bulan ini")))
+    EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("tidak boleh melebihi Tagihan Pokok+Bunga bulan ini")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?")))
         << answers.messageTexts().join(u'|').toStdString();
     KodePerkKas = cash;
 }
