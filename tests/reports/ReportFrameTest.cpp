@@ -369,7 +369,8 @@ TEST_F(ReportFrame, CashCloseLockStopsThePrint)
     f.tgl2->setDate(QDate(2024, 7, 1));
     answers.clear();
     f.bt_cetak->click();
-    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !")});
+    EXPECT_EQ(answers.messageTexts(),
+              QStringList{QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !\nTgl Tutup Kas : 30 Juni 2024")});
     f.tgl2->setDate(QDate(2024, 6, 29));
     f.bt_cetak->click();
     EXPECT_EQ(f.printed, 1);
