@@ -350,9 +350,10 @@ protected:
     // under `where` (bound as a step), read with their amount column
     // `amount` in one read; the header row of `headerView` comes first,
     // reading the period's end, the number of lines and their total (each
-    // line rounded to whole rupiah when `roundEachLine`, else the total
-    // rounded once) from the session's variables set in the same round
-    // trip. Asked first, written where the user chooses under the bank's
+    // line rounded half up to `lineDecimals` when `roundEachLine`, as the
+    // detail view writes it, so that the total is the sum of the lines as
+    // written; else the total rounded once to whole rupiah) from the
+    // session's variables set in the same round trip. Asked first, written where the user chooses under the bank's
     // name, the screen's title and `title`; nothing when no line is chosen.
     struct BulkTransferSheet {
         QString detailView;
@@ -363,6 +364,7 @@ protected:
         QString filePrefix;  // the proposed file name before its stamp
         QString sheetName;
         QString title;
+        int lineDecimals = 0;  // 0 to 2, with roundEachLine
     };
     void writeBulkTransferSheet(const BulkTransferSheet& sheet);
 
