@@ -300,6 +300,9 @@ Tfr_TransaksiPelunasanKredit::Tfr_TransaksiPelunasanKredit(QWidget* parent) : Tf
     resize(1100, kPayoffHeightCash);
     FormCreate();
     creating_ = false;
+    // The teller starts with the account: the first field that would take
+    // the focus by itself is the read-only "Plafond".
+    no_rekening->setFocus();
     fr_TransaksiPelunasanKredit = this;
 }
 
@@ -451,6 +454,7 @@ void Tfr_TransaksiPelunasanKredit::bt_resetClick()
         return;
     FormCreate();
     cb_kode_transaksiClick();
+    no_rekening->setFocus();
 }
 
 void Tfr_TransaksiPelunasanKredit::proposeReceipt(bool payoffRowsOnly)

@@ -22,6 +22,7 @@
 #include "platform/db/SqlQuery.h"
 #include "savings/SavingsWidgets.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -631,8 +632,20 @@ void Tfr_TransaksiTabungan::no_rekeningExit()
     if (account.isEmpty())
         return;
     try {
-        if (loadAccount(account, true))
-            showAccount();
+        if (!loadAccount(account, true))
+            return;
+        showAccount();
+        // Enter (or Tab) from the account goes on to the amount: the rest of
+        // the account's box is its facts, read-only, and its buttons. A
+        // field chosen elsewhere with the mouse keeps the focus.
+        QWidget* next = QApplication::focusWidget();
+        if (next && next != no_rekening && gb_rekening->isAncestorOf(next)) {
+            for (QLineEdit* amount : {jml_setoran, jml_penarikan})
+                if (amount->isEnabled() && amount->isVisible()) {
+                    amount->setFocus();
+                    break;
+                }
+        }
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

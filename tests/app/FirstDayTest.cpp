@@ -22,6 +22,8 @@
 #include "core/DateTyping.h"
 #include "core/DbLoader.h"
 #include "core/FormTemplate.h"
+#include "core/GetSaldo.h"
+#include "core/GetTglPeriode.h"
 #include "core/IniFile.h"
 #include "core/Guards.h"
 #include "core/MenuCommands.h"
@@ -39,6 +41,7 @@
 #include "security/OtorisasiCetak.h"
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/TransaksiAngsuranKredit.h"
+#include "loan/TransaksiPelunasanKredit.h"
 #include "loan/TransaksiRealisasiKredit.h"
 #include "platform/grid/DataGrid.h"
 #include "savings/EntryMasterDataTabungan.h"
@@ -580,6 +583,38 @@ TEST_F(FirstDay, TheDemoBankLetsTheDayBeDoneAtAnyHour)
     EXPECT_EQ(rows(QStringLiteral("SELECT kode_induk FROM %1.perkiraan WHERE kode_perk = '401010302'")), QStringList{QStringLiteral("401")});
 }
 
+// Goal: the counter screens take the teller to what he types next: the
+// payoff opens on the account (it opened on the read-only "Plafond"), and
+// Enter on a savings account goes on to the amount (it went to "Photo dan
+// TTD", where the amount typed was lost).
+TEST_F(FirstDay, TheCounterScreensTakeTheTellerToWhatHeTypesNext)
+{
+    sectest::loginAs("teller1", "010", "010");
+    const QString cash = std::exchange(KodePerkKas, QStringLiteral("1010101"));
+    SystemDate = ztest::bankToday();
+    {
+        Tfr_TransaksiPelunasanKredit payoff;
+        payoff.show();
+        payoff.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&payoff));
+        EXPECT_EQ(QApplication::focusWidget(), payoff.no_rekening)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }
+    {
+        Tfr_TransaksiTabungan savings;
+        savings.show();
+        savings.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&savings));
+        savings.no_rekening->setFocus();
+        QTest::keyClicks(savings.no_rekening, QStringLiteral("010.100001"));
+        QTest::keyClick(savings.no_rekening, Qt::Key_Return);
+        EXPECT_EQ(savings.nm_nasabah->text(), QStringLiteral("AGUS SETIAWAN")) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), savings.jml_setoran)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }
+    KodePerkKas = cash;
+}
+
 TEST_F(FirstDay, TheDemoTellerTakesAndReturnsHisCash)
 {
     // Without the return the branch's end of day stays blocked on the
@@ -611,6 +646,18 @@ TEST_F(FirstDay, EnterInTheFieldOfASmallDialogPressesItsOk)
         d.Edit1->setText(QStringLiteral("salah"));
         EXPECT_TRUE(pressesOk(d, d.Edit1, d.bt_simpan));
         EXPECT_EQ(d.Tag(), 1);  // refused, but answered
+    }
+    // The loan listing's period and amount filters, asked one after another
+    // (Enter in a date moved on to the next control, three presses a dialog).
+    for (bool second : {false, true}) {
+        Tfr_GetTglPeriode d;
+        EXPECT_TRUE(pressesOk(d, second ? d.tgl2 : d.tgl1, d.bt_ok)) << second;
+        EXPECT_EQ(d.Tag(), 2);
+    }
+    for (bool second : {false, true}) {
+        Tfr_GetSaldo d;
+        EXPECT_TRUE(pressesOk(d, second ? static_cast<QWidget*>(d.jml_saldo2) : d.jml_saldo1, d.bt_ok)) << second;
+        EXPECT_EQ(d.Tag(), 2);
     }
 }
 

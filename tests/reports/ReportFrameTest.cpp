@@ -431,3 +431,18 @@ TEST_F(ReportFrame, DesignerStoresACheckedTemplateBesideTheShippedOne)
     EXPECT_EQ(f.lastPreview()->Report()->pageTexts(0).last(), QStringLiteral("TOTAL REKENING %1").arg(f.accounts.size()));
     QFile::remove(designed);
 }
+
+// Goal: a report put together on the main server whatever the replica's
+// state (the daily balance sheet and profit and loss: their work table is
+// the window's own there) says so in its source line, which read like a
+// replica found down or behind ("Sumber data : Server Utama" while the
+// replica was up and current).
+TEST_F(ReportFrame, AReportBuiltOnTheMainServerSaysSoInItsSourceLine)
+{
+    ReportConfig c = testConfig(zreport::OfficeShape::D);
+    c.readOnReplica = false;
+    Tfr_LapUji f(c);
+    f.bt_cetak->click();
+    EXPECT_EQ(f.printed, 1) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(f.lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama (laporan ini disusun di server utama)"));
+}
