@@ -22,7 +22,6 @@
 #include "platform/db/SqlQuery.h"
 #include "savings/SavingsWidgets.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -637,8 +636,10 @@ void Tfr_TransaksiTabungan::no_rekeningExit()
         showAccount();
         // Enter (or Tab) from the account goes on to the amount: the rest of
         // the account's box is its facts, read-only, and its buttons. A
-        // field chosen elsewhere with the mouse keeps the focus.
-        QWidget* next = QApplication::focusWidget();
+        // field chosen elsewhere with the mouse keeps the focus. The form's
+        // own focus widget: a message shown meanwhile (the hours) leaves
+        // the application's focus nowhere until the form is active again.
+        QWidget* next = focusWidget();
         if (next && next != no_rekening && gb_rekening->isAncestorOf(next)) {
             for (QLineEdit* amount : {jml_setoran, jml_penarikan})
                 if (amount->isEnabled() && amount->isVisible()) {
