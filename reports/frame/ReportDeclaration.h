@@ -95,7 +95,7 @@ struct ReportStep {
     // of 0, the print stops with this warning (and prints nothing). Its rows
     // are not a data set of the template. "{<column>}" in it is that column
     // of the step's first row (the account that stopped a build, say).
-    QString refusal;
+    QString refusal = {};
     // The layout print's named labels: the step's first row gives one memo
     // per column (the column's name is the memo's); its rows are no data set.
     bool memos = false;
@@ -125,22 +125,22 @@ struct ReportInput {
     // The words a non-blank value (a ticked box) adds where the title or
     // period says {words:<name>}; "{value}" in them is the value, "{shown}"
     // the text shown (", No Bukti : {value}").
-    QString words;
+    QString words = {};
     // A value that stands for every row ("*"): like a blank one it adds no
     // words.
-    QString allValue;
+    QString allValue = {};
     // Date: the check input (its name) that switches the date on; while it
     // is unticked the date is disabled and its value is empty. The value is
     // yyyy-MM-dd, the text shown the long date; the box opens on the
     // business date.
-    QString enabledBy;
+    QString enabledBy = {};
     // Number: the whole numbers the box takes.
     int minimum = 0;
     int maximum = 99;
     // Choice: the words each item adds where the title says
     // {words:<name>} (same index as `choices`; an empty entry adds none),
     // in place of `words`.
-    QStringList choiceWords;
+    QStringList choiceWords = {};
 };
 
 // A choice whose values are the items' positions ("0", "1", ...), opening
@@ -158,7 +158,7 @@ struct ReportSetting {
     bool amount = false;
     // A group of the workstation's settings file instead of the parameter
     // table ("APP").
-    QString fileGroup;
+    QString fileGroup = {};
 };
 
 // What a print asks of a declaration's own C++: the filters as the print

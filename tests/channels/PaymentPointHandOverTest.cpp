@@ -22,6 +22,7 @@
 #include "tests/channels/PaymentPointFixture.h"
 #include "tests/support/ProxiedMainConnection.h"
 
+#include <algorithm>
 #include <QTemporaryDir>
 
 namespace ppthandovertest {
@@ -131,7 +132,10 @@ TEST_F(PptHandOver, TheDaysReconciledPaymentsAreHandedOverOnceWithABalancedJourn
     runAllJobs();
     const QString first = value(QStringLiteral("SELECT MIN(id) FROM %1.pelimpahan_payment_point").arg(DbName));
     QStringList j = journals("PPP");
-    j.sort();  // by the rows' ids (the first one was posted again with each row)
+    // By the rows' ids, as numbers (the first one was posted again with
+    // each row).
+    std::sort(j.begin(), j.end(),
+              [](const QString& a, const QString& b) { return a.section(u' ', 0, 0).toLongLong() < b.section(u' ', 0, 0).toLongLong(); });
     ASSERT_EQ(j.size(), 3);
     // The batch's first row: its own lines and the remainder of 2,200 over
     // the three rows (360,000 - 357,800), once.
