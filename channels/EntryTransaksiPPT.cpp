@@ -387,8 +387,8 @@ void Tfr_EntryTransaksiPPT::bt_saveClick()
                      .arg(DbName, QuotedStr(QString::number(id)), SqlDate(tgl), QuotedStr(rek),
                           QuotedStr(work.text(QStringLiteral("norek_tabungan"))), QuotedStr(work.text(QStringLiteral("nama_nasabah"))),
                           work.amount(QStringLiteral("nominal")).toSql(2), work.amount(QStringLiteral("fee_base")).toSql(2),
-                          work.amount(QStringLiteral("pph")).toSql(2))
-                     .arg(QuotedStr(kantor), QuotedStr(work.text(QStringLiteral("nama_kantor"))), QuotedStr(work.text(QStringLiteral("via"))),
+                          work.amount(QStringLiteral("pph")).toSql(2),
+                          QuotedStr(kantor), QuotedStr(work.text(QStringLiteral("nama_kantor"))), QuotedStr(work.text(QStringLiteral("via"))),
                           rabAba.toSql(2), QuotedStr(no_bukti->text()), QuotedStr(LoginUserId), QString::number(batch_));
             // The row's journal; the procedure also books the batch's
             // remainder again over the rows saved so far.

@@ -107,15 +107,15 @@ QString auditInsert(const PptRow& row, const QString& prefix, const Tfr_Transact
     return QStringLiteral("INSERT INTO %1.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan, "
                           "alasan, otorisasi, jam, ip_add) VALUES (%2, %3, %4, %5, %6, %7, %8, %9, %10, %1.get_jam(), %11);")
         .arg(DbName, QuotedStr(row.markId()), QuotedStr(row.modul_id_source.trimmed()), SqlDate(SystemDate), SqlDate(row.tgl_trans),
-             QuotedStr(row.kode_kantor), QuotedStr(LoginUserId), QuotedStr(prefix + row.keterangan), QuotedStr(a.alasan))
-        .arg(QuotedStr(a.otorisasi), QuotedStr(GetLocalIP()));
+             QuotedStr(row.kode_kantor), QuotedStr(LoginUserId), QuotedStr(prefix + row.keterangan), QuotedStr(a.alasan),
+             QuotedStr(a.otorisasi), QuotedStr(GetLocalIP()));
 }
 
 QString tokenCall(const PptRow& row, const QDate& day, int mode)
 {
     return QStringLiteral("CALL %1.sp_posting_token_NUKO(%2, %3, %4, %5);")
-        .arg(DbName, QuotedStr(row.kuitansi), QuotedStr(day.toString(QStringLiteral("yyyy-MM-dd"))), QuotedStr(row.trans_id_source))
-        .arg(mode);
+        .arg(DbName, QuotedStr(row.kuitansi), QuotedStr(day.toString(QStringLiteral("yyyy-MM-dd"))), QuotedStr(row.trans_id_source),
+             QString::number(mode));
 }
 
 bool save(const QStringList& script, const PptContext& c, const QString& question)

@@ -66,8 +66,8 @@ QStringList CancellationScript(const VaCancellation& c)
     s << QStringLiteral("INSERT INTO %1.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan, "
                         "alasan, otorisasi, jam, ip_add) VALUES (%2, 'MVA', %3, %4, %5, %6, %7, %8, %9, %1.get_jam(), %10);")
              .arg(DbName, QuotedStr(id), bd, SqlDate(c.tgl_trans), QuotedStr(c.kode_kantor), QuotedStr(c.userId),
-                  QuotedStr(QStringLiteral("Pembatalan ") + c.keterangan), QuotedStr(c.alasan), QuotedStr(c.otorisasi))
-             .arg(QuotedStr(c.ip_add));
+                  QuotedStr(QStringLiteral("Pembatalan ") + c.keterangan), QuotedStr(c.alasan), QuotedStr(c.otorisasi),
+                  QuotedStr(c.ip_add));
     s << QStringLiteral("INSERT INTO %1.`mvatrans` (`id`, `master_id`, `acc_no`, posting_date, transfer_date, `acc_alias`, `description`, "
                         "`reff_no`, `debit`, `kredit`, `balance`, `no_rekening`, `no_rek_tabungan`) SELECT %2, %3, `acc_no`, %4, %4, "
                         "`acc_alias`, CONCAT('Koreksi ', `description`), `reff_no`, `debit`, -`kredit`, `balance`, `no_rekening`, "

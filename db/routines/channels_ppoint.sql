@@ -121,12 +121,15 @@ END$$
 -- of its rows not cancelled yet gets a negative mirror dated p_tgl (the
 -- mirror's trans_id_source names the cancelled row) with its journal.
 -- Mode 3 deletes it: the token's rows and their journals go. The accounts'
--- balances are recomputed either way; the accounts are locked first.
+-- balances are recomputed either way; the accounts are locked first, and
+-- under their locks neither mode may take out of an account money it no
+-- longer holds above its floor (a deposit spent since it came in).
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_token_NUKO(p_token VARCHAR(50), p_tgl DATE, p_source VARCHAR(50), p_mode INT)
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_own_transaction INT DEFAULT 0;
   DECLARE v_id, v_new BIGINT;
+  DECLARE v_keluar, v_saldo DECIMAL(20,2);
   DECLARE v_rek VARCHAR(30);
   DECLARE v_done INT DEFAULT 0;
   DECLARE v_n INT DEFAULT 0;
@@ -159,6 +162,24 @@ BEGIN
   SELECT COUNT(*) INTO v_n FROM ${DbName}.tabung WHERE no_rekening IN (SELECT no_rekening FROM tmp_ppr_rekening)
    ORDER BY no_rekening FOR UPDATE;
   SELECT COUNT(*) INTO v_n FROM ${DbName}.tabtrans WHERE modul_id_source = 'PPR' AND kuitansi = p_token FOR UPDATE;
+  -- What the mode takes out of each account: the deposits not cancelled
+  -- yet (mode 2), or everything the token's rows hold (mode 3), against the
+  -- balance as it stands.
+  OPEN r;
+  lantai: LOOP
+    FETCH r INTO v_rek;
+    IF v_done = 1 THEN
+      LEAVE lantai;
+    END IF;
+    SELECT COALESCE(SUM(CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' THEN -pokok ELSE 0 END), 0) INTO v_keluar
+      FROM ${DbName}.tabtrans
+     WHERE modul_id_source = 'PPR' AND kuitansi = p_token AND no_rekening = v_rek
+       AND (p_mode = 3 OR (pokok > 0 AND tabtrans_id NOT IN (SELECT trans_id_source FROM ${DbName}.tabtrans
+                                                              WHERE modul_id_source = 'PPR' AND kuitansi = p_token AND pokok < 0)));
+    CALL ${DbName}.sp_tab_kunci_koreksi(v_rek, '9999-12-31', v_keluar, v_saldo);
+  END LOOP;
+  CLOSE r;
+  SET v_done = 0;
   IF p_mode = 2 THEN
     OPEN c;
     baris: LOOP

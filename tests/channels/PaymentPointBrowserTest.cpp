@@ -358,6 +358,33 @@ TEST_F(PptBrowser, CollectivePaymentGoesToTheTokenProcedure)
     EXPECT_EQ(journals("PPR").size(), 2);  // TK01's row and its mirror
 }
 
+// A collective payment spent since: the token procedure refuses both its
+// cancellation and its deletion under the accounts' locks, in the words
+// of the payment-point deletion, and nothing of it changes.
+TEST_F(PptBrowser, ACollectivePaymentSpentSinceIsNeitherCancelledNorDeleted)
+{
+    const qint64 t = token("TK03", "001.000101", "300000", kBusinessDate);
+    savings::rules::TellerSave out = savtest::tellerSave("204", "001.000101", "1200000", "001.000103");
+    out.tgl_trans = kBusinessDate;
+    savtest::book(out);
+    const Amount balance = savtest::balanceOf(QStringLiteral("001.000101"));
+    ASSERT_EQ(balance, Amount::fromInt(100000));
+    for (const char* slot : {"bt_batalClick", "bt_deleteClick"}) {
+        SCOPED_TRACE(slot);
+        answers.clear();
+        act({t}, slot, [this] {
+            approved()();
+            answers.nextQuestion(false);  // the refusal's retry declined
+        });
+        EXPECT_TRUE(answers.messageTexts().join(u'|').contains(
+            QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !")))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE kuitansi = 'TK03'")), QStringLiteral("1"));
+        EXPECT_EQ(countOf(QStringLiteral("audit_trans WHERE modul_id_source = 'PPR'")), QStringLiteral("0"));
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), balance);
+    }
+}
+
 // Reposting replaces the row's journal instead of doubling it.
 TEST_F(PptBrowser, RepostReplacesTheJournal)
 {

@@ -87,6 +87,13 @@ protected:
                                    "IF(id = id_batch, 'batch', '')) FROM %1.pelimpahan_payment_point ORDER BY id")
                         .arg(DbName));
     }
+    // Journals as journals() gives them, in the order of their rows' ids
+    // (as numbers).
+    static void byRowId(QStringList& j)
+    {
+        std::sort(j.begin(), j.end(),
+                  [](const QString& a, const QString& b) { return a.section(u' ', 0, 0).toLongLong() < b.section(u' ', 0, 0).toLongLong(); });
+    }
     // What the hand-over journals debit, less what they credit, on `perk`.
     static QString debitOf(const char* perk)
     {
@@ -132,10 +139,7 @@ TEST_F(PptHandOver, TheDaysReconciledPaymentsAreHandedOverOnceWithABalancedJourn
     runAllJobs();
     const QString first = value(QStringLiteral("SELECT MIN(id) FROM %1.pelimpahan_payment_point").arg(DbName));
     QStringList j = journals("PPP");
-    // By the rows' ids, as numbers (the first one was posted again with
-    // each row).
-    std::sort(j.begin(), j.end(),
-              [](const QString& a, const QString& b) { return a.section(u' ', 0, 0).toLongLong() < b.section(u' ', 0, 0).toLongLong(); });
+    byRowId(j);  // the first one was posted again with each row
     ASSERT_EQ(j.size(), 3);
     // The batch's first row: its own lines and the remainder of 2,200 over
     // the three rows (360,000 - 357,800), once.
@@ -350,7 +354,8 @@ TEST_F(PptHandOver, UploadedAmountsAreTheAmountsTheirCellsShow)
                   QStringLiteral("Proses Import Gagal..., jumlah dibaca seperti 1,234,567.89 :\r\n"
                                              "Baris 3 kolom C (Nominal) : \"1.200,50\" tidak terbaca\r\n"
                                              "Baris 3 kolom E (PPH) : \"-5\" negatif\r\n"
-                                 "Baris 4 kolom C (Nominal) : \"12345678901234567\" terlalu besar"));
+                                 "Baris 4 kolom C (Nominal) : \"12345678901234567\" terlalu besar, jumlah harus di bawah "
+                                 "100,000,000,000,000"));
         EXPECT_EQ(work(f), taken);
         EXPECT_EQ(f.jml_umppoint->amount(), Amount::fromText(u"1001200.75"));
 
@@ -363,7 +368,7 @@ TEST_F(PptHandOver, UploadedAmountsAreTheAmountsTheirCellsShow)
     });
     runAllJobs();
     QStringList j = journals("PPP");
-    j.sort();
+    byRowId(j);
     ASSERT_EQ(j.size(), 2);
     EXPECT_TRUE(j[0].endsWith(QStringLiteral("001: 113990408 K 1200.50, 20105 K 5.00, 2130504 D 1230.50, 2130505 K 25.00"))) << j[0].toStdString();
     EXPECT_TRUE(j[1].endsWith(QStringLiteral("001: 113990408 K 1000000.25, 2130504 D 1002500.25, 2130505 K 2500.00"))) << j[1].toStdString();
