@@ -25,6 +25,9 @@ public:
     explicit TitleHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
 
     bool multi = false;
+    // Width at the left that a frozen view covers: a band partly under it
+    // centres its text on what stays in sight.
+    int coveredLeft = 0;
 
     QStringList levels(int logical) const
     {
@@ -85,26 +88,24 @@ protected:
             painter->restore();
         };
         const int visual = visualIndex(logical);
+        // The band's last visible column from this one towards `step`.
+        auto bandEdge = [&](int depthOfBand, int step) {
+            int edge = visual;
+            for (int v = visual + step; v >= 0 && v < count(); v += step) {
+                const int l = logicalIndex(v);
+                if (isSectionHidden(l))
+                    continue;
+                if (!sameBand(l, logical, depthOfBand) || levels(l).size() <= depthOfBand)
+                    break;
+                edge = v;
+            }
+            return edge;
+        };
         for (int k = 0; k + 1 < parts.size(); ++k) {
-            // The band's first and last visible column around this one.
-            int first = visual, last = visual;
-            for (int v = visual - 1; v >= 0; --v) {
-                const int l = logicalIndex(v);
-                if (isSectionHidden(l))
-                    continue;
-                if (!sameBand(l, logical, k + 1) || levels(l).size() <= k + 1)
-                    break;
-                first = v;
-            }
-            for (int v = visual + 1; v < count(); ++v) {
-                const int l = logicalIndex(v);
-                if (isSectionHidden(l))
-                    continue;
-                if (!sameBand(l, logical, k + 1) || levels(l).size() <= k + 1)
-                    break;
-                last = v;
-            }
-            const int left = sectionViewportPosition(logicalIndex(first));
+            const int first = bandEdge(k + 1, -1), last = bandEdge(k + 1, 1);
+            int left = sectionViewportPosition(logicalIndex(first));
+            if (left < coveredLeft && sectionViewportPosition(logical) + sectionSize(logical) > coveredLeft)
+                left = coveredLeft;
             const int right = sectionViewportPosition(logicalIndex(last)) + sectionSize(logicalIndex(last));
             paintPart(QRect(left, rect.top() + k * rowHeight, right - left, rowHeight), parts[k], false);
         }
@@ -219,6 +220,7 @@ void DataGrid::setFrozenColumns(int count)
     if (frozenCount_ == 0) {
         delete frozen_;
         frozen_ = nullptr;
+        static_cast<TitleHeader*>(horizontalHeader())->coveredLeft = 0;
         return;
     }
     if (!frozen_) {
@@ -292,6 +294,7 @@ void DataGrid::layoutFrozen()
     for (int r = 0; r < model_->rowCount(); ++r)
         frozen_->setRowHidden(r, isRowHidden(r));
     frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    static_cast<TitleHeader*>(horizontalHeader())->coveredLeft = frozenWidth();
     frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), frozenWidth(),
                          viewport()->height() + horizontalHeader()->height());
     frozen_->setVisible(model_->columnCount() > 0);

@@ -73,7 +73,9 @@ QString GridTitle(Layout layout, const QString& field)
         {"Profil Usaha", {"lokasi_usaha", "bidang_usaha", "nilai_transaksi", "struktur_kepemilikkan", "informasilain"}},
     };
     static const QVector<Band> individu = {
-        {"Rekening", {"no_rekening", "jenis_produk", "saldo_akhir"}},
+        // The account numbers stand in the frozen columns, their kinds and
+        // balances beside the rest.
+        {"Rekening", {"jenis_produk", "saldo_akhir"}},
         {"Identitas", {"nama_nasabah", "jenis_kelamin", "tempat_lahir", "tanggal_lahir", "jenis_identitas", "no_identitas",
                        "no_npwp", "status_perkawinan", "kewarganegaraan"}},
         {"Alamat", {"alamat", "provinsi", "kota_kab"}},
@@ -81,7 +83,7 @@ QString GridTitle(Layout layout, const QString& field)
         {"Dana", {"sumber_dana", "penghasilan_per_bulan", "tujuan_penggunaan_dana"}},
     };
     static const QVector<Band> badan = {
-        {"Rekening", {"no_rekening", "jenis_produk", "saldo_akhir"}},
+        {"Rekening", {"jenis_produk", "saldo_akhir"}},
         {"Korporasi", {"nama_korporasi", "nib", "masa_berlaku", "no_npwp", "bidang_usaha", "tempat_pendirian",
                        "tanggal_pendirian", "bentuk_korporasi"}},
         {"Alamat", {"alamat_korporasi", "provinsi", "kota_kab", "telpon"}},

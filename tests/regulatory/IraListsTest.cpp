@@ -348,7 +348,8 @@ TEST_F(IraLists, TheGridKeepsTwoColumnsFiltersAsOneTypesAndBandsItsTitles)
         return model.headerData(model.columnOfField(QString::fromLatin1(field)), Qt::Horizontal, Qt::DisplayRole).toString();
     };
     EXPECT_EQ(title("nomor_cif"), QStringLiteral("nomor_cif"));
-    EXPECT_EQ(title("no_rekening"), QStringLiteral("Rekening|no_rekening"));
+    EXPECT_EQ(title("no_rekening"), QStringLiteral("no_rekening"));
+    EXPECT_EQ(title("jenis_produk"), QStringLiteral("Rekening|jenis_produk"));
     EXPECT_EQ(title("saldo_akhir"), QStringLiteral("Rekening|saldo_akhir"));
     EXPECT_EQ(title("provinsi"), QStringLiteral("Alamat|provinsi"));
     EXPECT_EQ(title("kantor"), QStringLiteral("kantor"));
