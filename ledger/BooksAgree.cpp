@@ -41,12 +41,29 @@ struct Sql {
     }
     // One sum of `expr` per cut, as columns: "SUM(IF(t.tgl_trans <= 'date',
     // expr, 0))" for a date, "SUM(expr)" for every row.
-    QString sums(const QString& expr, const QString& dateColumn) const
+    QStringList sumList(const QString& expr, const QString& dateColumn) const
     {
         QStringList out;
         for (const QDate& d : cuts)
             out << (d.isValid() ? QStringLiteral("SUM(IF(%1 <= '%2', %3, 0))").arg(dateColumn, d.toString(Qt::ISODate), expr)
                                 : QStringLiteral("SUM(%1)").arg(expr));
+        return out;
+    }
+    QString sums(const QString& expr, const QString& dateColumn) const { return sumList(expr, dateColumn).join(QStringLiteral(", ")); }
+    // The same sums named `prefix` + cut ("p0, p1, ..."), for an outer
+    // query to add up (outer()).
+    QString sumsAs(const QString& expr, const QString& dateColumn, const char* prefix) const
+    {
+        QStringList out = sumList(expr, dateColumn);
+        for (int i = 0; i < out.size(); ++i)
+            out[i] += QStringLiteral(" AS %1%2").arg(QString::fromLatin1(prefix)).arg(i);
+        return out.join(QStringLiteral(", "));
+    }
+    QString outer(const char* prefix) const
+    {
+        QStringList out;
+        for (int i = 0; i < n(); ++i)
+            out << QStringLiteral("SUM(x.%1%2)").arg(QString::fromLatin1(prefix)).arg(i);
         return out.join(QStringLiteral(", "));
     }
     // " AND <column> <= 'last date'" when every cut is dated, or nothing.
@@ -199,19 +216,29 @@ QVector<SubLedger> subLedgers(const Sql& s)
     };
 }
 
-// The three big products, each read as the end of day reads it: one pass
-// over its rows joined to its accounts, grouped by the accounts' office and
-// integration definition and by the rows' transaction codes, with a plain
-// sum per cut; the codes' signs and the definitions' GL accounts are
-// applied here. Their stored columns are compared account by account in a
-// pass of their own (checkStored).
+// The three big products, each in one pass over its accounts, each
+// account meeting its rows in their index by account: per account its
+// sub-ledger figures at each cut and whether its stored columns stand off
+// its rows (or below their floor), then added up per office and integration
+// definition; the definitions' GL accounts are applied here. Only where
+// some account of a product is off are its accounts listed (checkStored, a
+// further read, only then). Rows whose account is missing from the account
+// table count in no balance.
 using AddFigure = std::function<void(const QString& office, const QString& account, const Figures& amounts, const char* name)>;
 
-// A transaction code's family: 1 for "1xx", as the server's FLOOR(code / 100).
-int familyOf(const QString& code)
+// A product's figure is added where its rows move something (an account
+// without rows, or whose rows come to nothing at every cut, names no
+// sub-ledger on its GL account).
+void addMoved(const AddFigure& add, const QString& office, const QString& account, const Figures& amounts, const char* name)
 {
-    return code.toInt() / 100;
+    if (std::any_of(amounts.begin(), amounts.end(), [](const Amount& a) { return !a.isZero(); }))
+        add(office, account, amounts, name);
 }
+
+// The products whose accounts are to be listed.
+struct Listings {
+    bool savings = false, deposits = false, loans = false;
+};
 
 // The GL accounts of each integration definition of a table: code -> columns.
 QHash<QString, QStringList> definitions(zdb::SqlConnection& c, const QString& sql)
@@ -222,46 +249,82 @@ QHash<QString, QStringList> definitions(zdb::SqlConnection& c, const QString& sq
     return out;
 }
 
-void readSavings(zdb::SqlConnection& c, const Sql& s, const AddFigure& add)
+// Each row's amount in its account's direction, as the stored column sums it.
+const QString kSavingsRow = QStringLiteral("CASE t.my_kode_trans WHEN '100' THEN t.pokok WHEN '200' THEN -t.pokok ELSE 0 END");
+const QString kDepositRow = QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN t.pokok_trans WHEN 2 THEN -t.pokok_trans ELSE 0 END");
+const QString kLoanRow = QStringLiteral("CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok WHEN t.my_kode_trans LIKE '3%' THEN -t.pokok ELSE 0 END");
+const QString kWrittenOffRow = QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 8 THEN t.pokok WHEN 9 THEN -t.pokok ELSE 0 END");
+const QString kForeclosedRow = QStringLiteral("IF(FLOOR(t.my_kode_trans / 100) = 7, t.pokok * CASE WHEN t.kode_trans = '385' THEN 1 "
+                                              "WHEN t.kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END, 0)");
+// The savings floor: the blocked amount, and the minimum once money left
+// the account (a new account may stand below it until its first
+// withdrawal). Every account but a closed one (3) keeps its floor; none goes
+// below zero. Over an account's rows (t), grouped by account (a).
+const QString kSavingsFloor = QStringLiteral("IFNULL(a.saldo_blokir, 0) + IF(IFNULL(MAX(t.my_kode_trans = '200'), 0) = 1, a.minimum, 0)");
+const QString kSavingsBelow = QStringLiteral("(a.saldo_akhir < 0 OR (a.status <> 3 AND (a.saldo_akhir < IFNULL(a.saldo_blokir, 0) "
+                                             "OR (a.saldo_akhir < IFNULL(a.saldo_blokir, 0) + a.minimum AND a.saldo_akhir < %1))))")
+                                  .arg(kSavingsFloor);
+const QString kLoanColumnsOff = QStringLiteral("(k.saldo_akhir <> IFNULL(SUM(%1), 0) OR k.saldo_akhir_debius <> IFNULL(SUM(%2), 0) "
+                                               "OR k.saldo_akhir_ayda_pokok <> IFNULL(SUM(%3), 0) "
+                                               "OR LEAST(k.saldo_akhir, k.saldo_akhir_debius, k.saldo_akhir_ayda_pokok) < 0)")
+                                    .arg(kLoanRow, kWrittenOffRow, kForeclosedRow);
+
+void readSavings(zdb::SqlConnection& c, const Sql& s, const AddFigure& add, Listings& l)
 {
     const auto gl = definitions(c, QStringLiteral("SELECT kode_integrasi, kode_perk_hutang_pokok FROM %1").arg(s.t("tab_integrasi")));
-    for (const auto& r : readRows(c, QStringLiteral("SELECT a.kode_kantor, a.kode_integrasi, t.my_kode_trans, %1 "
-                                                    "FROM %2 t JOIN %3 a ON a.no_rekening = t.no_rekening GROUP BY 1, 2, 3")
-                                         .arg(s.sums(QStringLiteral("t.pokok"), QStringLiteral("t.tgl_trans")), s.t("tabtrans"),
-                                              s.t("tabung")))) {
-        const int sign = r[2] == u"100" ? 1 : r[2] == u"200" ? -1 : 0;
-        if (sign != 0)
-            add(r[0], gl.value(r[1]).value(0), figuresOf(r, 3, s.n(), -sign), "savings principal");
+    for (const auto& r : readRows(c, QStringLiteral("SELECT x.kode_kantor, x.kode_integrasi, %1, SUM(x.off) FROM (SELECT a.kode_kantor, "
+                                                    "a.kode_integrasi, %2, a.saldo_akhir <> IFNULL(SUM(%3), 0) OR %4 AS off FROM %5 a "
+                                                    "LEFT JOIN %6 t ON t.no_rekening = a.no_rekening GROUP BY a.no_rekening) x GROUP BY 1, 2")
+                                         .arg(s.outer("c"), s.sumsAs(kSavingsRow, QStringLiteral("t.tgl_trans"), "c"), kSavingsRow,
+                                              kSavingsBelow, s.t("tabung"), s.t("tabtrans")))) {
+        addMoved(add, r[0], gl.value(r[1]).value(0), figuresOf(r, 2, s.n(), -1), "savings principal");
+        l.savings = l.savings || r.value(2 + s.n()).toInt() > 0;
     }
 }
 
-void readDeposits(zdb::SqlConnection& c, const Sql& s, const AddFigure& add)
+void readDeposits(zdb::SqlConnection& c, const Sql& s, const AddFigure& add, Listings& l)
 {
     const auto gl = definitions(
         c, QStringLiteral("SELECT kode_integrasi, kode_perk_hutang_pokok, kode_perk_hutang_bunga FROM %1").arg(s.t("dep_integrasi")));
     const QString date = QStringLiteral("t.tgl_trans");
-    for (const auto& r : readRows(c, QStringLiteral("SELECT a.kode_kantor, a.kode_integrasi, IF(a.abp = 1, a.kode_perk_abp, NULL), "
-                                                    "FLOOR(t.my_kode_trans / 100), %1, %2 FROM %3 t "
-                                                    "JOIN %4 a ON a.no_rekening = t.no_rekening GROUP BY 1, 2, 3, 4")
-                                         .arg(s.sums(QStringLiteral("t.pokok_trans"), date),
-                                              s.sums(QStringLiteral("t.bunga_trans - t.bunga_trans_bmhd"), date), s.t("deptrans"),
-                                              s.t("deposito")))) {
-        const int sign = r[3] == u"1" ? 1 : r[3] == u"2" ? -1 : 0;
-        if (sign == 0)
-            continue;
+    // A month-end interest row ("500", "501" of family 1) is dated on its
+    // payment day in the month after the one it accrues in; its accrual is
+    // booked on the run's posting date in that month, the date of its
+    // journal. Its accrued part is read apart, below.
+    const QString monthEnd = QStringLiteral("t.kode_trans IN ('500', '501') AND FLOOR(t.my_kode_trans / 100) = 1");
+    // The interest a deposit owes as accrued: every row's interest less its
+    // part not accrued (bunga_trans_bmhd), added by family 1 (the month-end
+    // rows) and taken off by family 2 (interest payments, withdrawals and
+    // breaks clear the accrued part of what they pay) -- the end of day's
+    // accrued-interest listing counts it the same way.
+    const QString accrued = QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN IF(%1, 0, t.bunga_trans - t.bunga_trans_bmhd) "
+                                           "WHEN 2 THEN t.bunga_trans_bmhd - t.bunga_trans ELSE 0 END")
+                                .arg(monthEnd);
+    for (const auto& r : readRows(c, QStringLiteral("SELECT x.kode_kantor, x.kode_integrasi, x.abp, %1, %2, SUM(x.off) FROM (SELECT "
+                                                    "a.kode_kantor, a.kode_integrasi, IF(a.abp = 1, a.kode_perk_abp, NULL) AS abp, %3, %4, "
+                                                    "a.saldo_akhir_pokok <> IFNULL(SUM(%5), 0) AS off FROM %6 a LEFT JOIN %7 t "
+                                                    "ON t.no_rekening = a.no_rekening GROUP BY a.no_rekening) x GROUP BY 1, 2, 3")
+                                         .arg(s.outer("p"), s.outer("b"), s.sumsAs(kDepositRow, date, "p"), s.sumsAs(accrued, date, "b"),
+                                              kDepositRow, s.t("deposito"), s.t("deptrans")))) {
         const QStringList accounts = gl.value(r[1]);
-        // A deposit of another bank is kept on its own account. The
-        // interest a deposit owes as accrued: every row's interest less its
-        // part not accrued (bunga_trans_bmhd), added by family 1 (the
-        // month-end rows) and taken off by family 2 (interest payments,
-        // withdrawals and breaks clear the accrued part of what they pay) --
-        // the end of day's accrued-interest listing counts it the same way.
-        add(r[0], r[2].isEmpty() ? accounts.value(0) : r[2], figuresOf(r, 4, s.n(), -sign), "deposit principal");
-        add(r[0], accounts.value(1), figuresOf(r, 4 + s.n(), s.n(), -sign), "deposit accrued interest");
+        // A deposit of another bank is kept on its own account.
+        addMoved(add, r[0], r[2].isEmpty() ? accounts.value(0) : r[2], figuresOf(r, 3, s.n(), -1), "deposit principal");
+        addMoved(add, r[0], accounts.value(1), figuresOf(r, 3 + s.n(), s.n(), -1), "deposit accrued interest");
+        l.deposits = l.deposits || r.value(3 + 2 * s.n()).toInt() > 0;
     }
+    // The month-end rows' accruals, each from the date of its journal, or
+    // without one from the end of the month before its own.
+    for (const auto& r : readRows(c, QStringLiteral("SELECT x.kode_kantor, x.kode_integrasi, %1 FROM (SELECT a.kode_kantor, a.kode_integrasi, "
+                                                    "t.bunga_trans - t.bunga_trans_bmhd AS v, COALESCE((SELECT MIN(m.tgl_trans) FROM %2 m "
+                                                    "WHERE m.modul_id_source = 'DEP' AND m.trans_id_source = CAST(t.deptrans_id AS CHAR)), "
+                                                    "LAST_DAY(t.tgl_trans - INTERVAL 1 MONTH)) AS tgl FROM %3 t "
+                                                    "JOIN %4 a ON a.no_rekening = t.no_rekening WHERE %5) x GROUP BY 1, 2")
+                                         .arg(s.sums(QStringLiteral("x.v"), QStringLiteral("x.tgl")), s.t("transaksi_master"),
+                                              s.t("deptrans"), s.t("deposito"), monthEnd)))
+        addMoved(add, r[0], gl.value(r[1]).value(1), figuresOf(r, 2, s.n(), -1), "deposit accrued interest");
 }
 
-void readLoans(zdb::SqlConnection& c, const Sql& s, const AddFigure& add)
+void readLoans(zdb::SqlConnection& c, const Sql& s, const AddFigure& add, Listings& l)
 {
     const auto gl = definitions(c, QStringLiteral("SELECT kode_integrasi, kode_perk_kredit, kode_perk_bunga_yad, kode_perk_pokok_administratif, "
                                                   "kode_perk_ayda FROM %1")
@@ -270,27 +333,22 @@ void readLoans(zdb::SqlConnection& c, const Sql& s, const AddFigure& add)
                                                                           s.setting("KODE_PERK_AYDA_TANAH_BANGUNAN", "10903")));
     const QString vehicles = settings.value(0).value(0), land = settings.value(0).value(1);
     const QString date = QStringLiteral("t.tgl_trans");
-    for (const auto& r : readRows(c, QStringLiteral("SELECT k.kode_kantor, k.kode_integrasi, TRIM(k.jenis_agunan), t.my_kode_trans, "
-                                                    "t.kode_trans, %1, %2 FROM %3 t JOIN %4 k ON k.no_rekening = t.no_rekening "
-                                                    "GROUP BY 1, 2, 3, 4, 5")
-                                         .arg(s.sums(QStringLiteral("t.pokok"), date), s.sums(QStringLiteral("t.bunga"), date),
-                                              s.t("kretrans"), s.t("kredit")))) {
+    const QString accrued = QStringLiteral("CASE t.my_kode_trans WHEN '400' THEN t.bunga WHEN '500' THEN -t.bunga ELSE 0 END");
+    for (const auto& r : readRows(c, QStringLiteral("SELECT x.kode_kantor, x.kode_integrasi, x.agunan, %1, %2, %3, %4, SUM(x.off) FROM "
+                                                    "(SELECT k.kode_kantor, k.kode_integrasi, TRIM(k.jenis_agunan) AS agunan, %5, %6, %7, %8, "
+                                                    "%9 AS off FROM %10 k LEFT JOIN %11 t ON t.no_rekening = k.no_rekening "
+                                                    "GROUP BY k.no_rekening) x GROUP BY 1, 2, 3")
+                                         .arg(s.outer("p"), s.outer("y"), s.outer("w"), s.outer("f"), s.sumsAs(kLoanRow, date, "p"),
+                                              s.sumsAs(accrued, date, "y"), s.sumsAs(kWrittenOffRow, date, "w"),
+                                              s.sumsAs(kForeclosedRow, date, "f"), kLoanColumnsOff)
+                                         .arg(s.t("kredit"), s.t("kretrans")))) {
         const QStringList accounts = gl.value(r[1]);
-        const QString& my = r[3];
-        const int family = familyOf(my);
-        const int principal = my.startsWith(u'1') ? 1 : my.startsWith(u'3') ? -1 : 0;
-        const int accrued = my == u"400" ? 1 : my == u"500" ? -1 : 0;
-        const int writtenOff = family == 8 ? 1 : family == 9 ? -1 : 0;
-        const int foreclosed = family != 7 ? 0 : r[4] == u"385" ? 1 : (r[4] == u"700" || r[4] == u"710" || r[4] == u"711") ? -1 : 0;
-        if (principal != 0)
-            add(r[0], accounts.value(0), figuresOf(r, 5, s.n(), principal), "loan principal");
-        if (accrued != 0)
-            add(r[0], accounts.value(1), figuresOf(r, 5 + s.n(), s.n(), accrued), "loan accrued interest");
-        if (writtenOff != 0)
-            add(r[0], accounts.value(2), figuresOf(r, 5, s.n(), writtenOff), "written-off loans");
-        if (foreclosed != 0)
-            add(r[0], r[2] == u"5" ? vehicles : r[2] == u"6" ? land : accounts.value(3), figuresOf(r, 5, s.n(), foreclosed),
-                "foreclosed assets");
+        const int n = s.n();
+        addMoved(add, r[0], accounts.value(0), figuresOf(r, 3, n), "loan principal");
+        addMoved(add, r[0], accounts.value(1), figuresOf(r, 3 + n, n), "loan accrued interest");
+        addMoved(add, r[0], accounts.value(2), figuresOf(r, 3 + 2 * n, n), "written-off loans");
+        addMoved(add, r[0], r[2] == u"5" ? vehicles : r[2] == u"6" ? land : accounts.value(3), figuresOf(r, 3 + 3 * n, n), "foreclosed assets");
+        l.loans = l.loans || r.value(3 + 4 * n).toInt() > 0;
     }
 }
 
@@ -332,7 +390,7 @@ void checkJournals(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& out
                .arg(kListedPerKind));
     for (const auto& r : rows)
         out << BooksFault{BooksFaultKind::UnbalancedJournal, r[0], QString(), QStringLiteral("journal ") + r[1],
-                          Amount::fromText(r[2]), Amount::fromText(r[3])};
+                          Amount::fromText(r[2]), Amount::fromText(r[3]), QDate()};
     // Lines whose journal is gone.
     const auto orphans = readRows(c, QStringLiteral("SELECT d.trans_id, d.kode_perk, d.debet - d.kredit FROM %1 d LEFT JOIN %2 m "
                                                     "ON m.trans_id = d.master_id WHERE m.trans_id IS NULL LIMIT %3")
@@ -340,25 +398,27 @@ void checkJournals(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& out
                                          .arg(kListedPerKind));
     for (const auto& r : orphans)
         out << BooksFault{BooksFaultKind::UnbalancedJournal, QString(), r[1], QStringLiteral("line without journal ") + r[0],
-                          Amount::fromText(r[2]), Amount()};
+                          Amount::fromText(r[2]), Amount(), QDate()};
 }
 
 // Whether cut i of a figure pair is listed: always as every row stands; at
-// a date only where it differs from every row and from the date before (a
-// fault that stands on is named once, where it starts).
+// a date only where the two differ by another amount than as every row
+// stands and at the date before (a fault that stands on is named once,
+// where it starts, whatever else the account books meanwhile).
 bool listedAt(const Sql& s, int i, const Figures& a, const Figures& b)
 {
     if (a[i] == b[i])
         return false;
     if (!s.cuts[i].isValid() || s.everyCut)
         return true;
+    const Amount off = a[i] - b[i];
     for (int j = 0; j < s.n(); ++j)
-        if (!s.cuts[j].isValid() && a[j] == a[i] && b[j] == b[i])
+        if (!s.cuts[j].isValid() && a[j] - b[j] == off)
             return false;
-    return !(i > 0 && s.cuts[i - 1].isValid() && a[i - 1] == a[i] && b[i - 1] == b[i]);
+    return !(i > 0 && s.cuts[i - 1].isValid() && a[i - 1] - b[i - 1] == off);
 }
 
-void checkSubLedgers(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& out)
+void checkSubLedgers(zdb::SqlConnection& c, const Sql& s, Listings& listings, QVector<BooksFault>& out)
 {
     QHash<QString, QString> branches;  // office -> its branch
     for (const auto& r : readRows(c, QStringLiteral("SELECT kode_kantor, kode_cabang FROM %1").arg(s.t("app_kode_kantor"))))
@@ -390,9 +450,9 @@ void checkSubLedgers(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& o
         if (!f.names.contains(QString::fromLatin1(name)))
             f.names << QString::fromLatin1(name);
     };
-    readSavings(c, s, add);
-    readDeposits(c, s, add);
-    readLoans(c, s, add);
+    readSavings(c, s, add, listings);
+    readDeposits(c, s, add, listings);
+    readLoans(c, s, add, listings);
     for (const SubLedger& l : subLedgers(s))
         for (const auto& r : readRows(c, l.grouped))
             add(r[0], r[1], figuresOf(r, 2, s.n()), l.name);
@@ -414,46 +474,35 @@ void checkSubLedgers(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& o
             if (listed >= limit || !listedAt(s, i, f.ledger, f.sub))
                 continue;
             ++listed;
-            BooksFault fault{BooksFaultKind::SubLedger, key.first, f.account,
-                             f.names.isEmpty() ? QStringLiteral("no sub-ledger row") : f.names.join(QStringLiteral(", ")), f.ledger[i],
-                             f.sub[i]};
-            fault.date = s.cuts[i];
-            out << fault;
+            out << BooksFault{BooksFaultKind::SubLedger, key.first, f.account,
+                              f.names.isEmpty() ? QStringLiteral("no sub-ledger row") : f.names.join(QStringLiteral(", ")), f.ledger[i],
+                              f.sub[i], s.cuts[i]};
         }
 }
 
 // Each account's stored columns against the sums of its rows, account by
-// account in one grouped statement per product (the accounts' key order
-// meets each account's rows in its own index), only the accounts off their
-// rows or below their floor coming back.
-void checkStored(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& out)
+// account, only the accounts off their rows or below their floor coming
+// back: for the three big products where their pass found one (listings),
+// for the smaller tables in one grouped statement each.
+void checkStored(zdb::SqlConnection& c, const Sql& s, const Listings& listings, QVector<BooksFault>& out)
 {
     auto limited = [](const QString& sql) { return sql + QStringLiteral(" LIMIT %1").arg(kListedPerKind); };
     auto stored = [&](const QVector<QString>& r, const char* what, int at) {
         out << BooksFault{BooksFaultKind::StoredBalance, r[0], r[1], QString::fromLatin1(what), Amount::fromText(r[at]),
-                          Amount::fromText(r[at + 1])};
+                          Amount::fromText(r[at + 1]), QDate()};
     };
-    // Savings. The floor: the blocked amount, and the minimum once money
-    // left the account (a new account may stand below it until its first
-    // withdrawal). Every account but a closed one (3) keeps its floor; none
-    // goes below zero.
-    for (const auto& r : readRows(
-             c, limited(QStringLiteral(
-                            "SELECT a.kode_kantor, a.no_rekening, a.saldo_akhir, IFNULL(SUM(CASE t.my_kode_trans WHEN '100' THEN t.pokok "
-                            "WHEN '200' THEN -t.pokok ELSE 0 END), 0) AS r, IFNULL(a.saldo_blokir, 0) "
-                            "+ IF(IFNULL(MAX(t.my_kode_trans = '200'), 0) = 1, a.minimum, 0) AS lantai, "
-                            "(a.saldo_akhir < 0 OR (a.status <> 3 AND (a.saldo_akhir < IFNULL(a.saldo_blokir, 0) "
-                            "OR (a.saldo_akhir < IFNULL(a.saldo_blokir, 0) + a.minimum AND a.saldo_akhir < IFNULL(a.saldo_blokir, 0) "
-                            "+ IF(IFNULL(MAX(t.my_kode_trans = '200'), 0) = 1, a.minimum, 0))))) AS di_bawah "
-                            "FROM %1 a LEFT JOIN %2 t ON t.no_rekening = a.no_rekening GROUP BY a.no_rekening "
-                            "HAVING a.saldo_akhir <> r OR di_bawah")
-                            .arg(s.t("tabung"), s.t("tabtrans"))))) {
-        if (Amount::fromText(r[2]) != Amount::fromText(r[3]))
-            stored(r, "tabung.saldo_akhir", 2);
-        if (r[5] == u"1")
-            out << BooksFault{BooksFaultKind::BelowFloor, r[0], r[1], QStringLiteral("savings below its blocked amount and minimum"),
-                              Amount::fromText(r[2]), Amount::fromText(r[4])};
-    }
+    if (listings.savings)
+        for (const auto& r : readRows(c, limited(QStringLiteral("SELECT a.kode_kantor, a.no_rekening, a.saldo_akhir, IFNULL(SUM(%1), 0) AS r, "
+                                                                "%2 AS lantai, %3 AS di_bawah FROM %4 a LEFT JOIN %5 t "
+                                                                "ON t.no_rekening = a.no_rekening GROUP BY a.no_rekening "
+                                                                "HAVING a.saldo_akhir <> r OR di_bawah")
+                                                     .arg(kSavingsRow, kSavingsFloor, kSavingsBelow, s.t("tabung"), s.t("tabtrans"))))) {
+            if (Amount::fromText(r[2]) != Amount::fromText(r[3]))
+                stored(r, "tabung.saldo_akhir", 2);
+            if (r[5] == u"1")
+                out << BooksFault{BooksFaultKind::BelowFloor, r[0], r[1], QStringLiteral("savings below its blocked amount and minimum"),
+                                  Amount::fromText(r[2]), Amount::fromText(r[4]), QDate()};
+        }
     // Blocks: only accounts with a block or a blocked amount are read.
     for (const auto& r : readRows(
              c, limited(QStringLiteral("SELECT a.kode_kantor, a.no_rekening, IFNULL(a.saldo_blokir, 0), IFNULL(x.blk, 0) FROM %1 a "
@@ -461,37 +510,33 @@ void checkStored(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& out)
                                        "ON x.no_rekening = a.no_rekening WHERE IFNULL(a.saldo_blokir, 0) <> IFNULL(x.blk, 0)")
                             .arg(s.t("tabung"), s.t("tab_blokir_titipan")))))
         stored(r, "tabung.saldo_blokir", 2);
-    for (const auto& r : readRows(
-             c, limited(QStringLiteral("SELECT a.kode_kantor, a.no_rekening, a.saldo_akhir_pokok, IFNULL(SUM(CASE FLOOR(t.my_kode_trans / 100) "
-                                       "WHEN 1 THEN t.pokok_trans WHEN 2 THEN -t.pokok_trans ELSE 0 END), 0) AS r FROM %1 a "
-                                       "LEFT JOIN %2 t ON t.no_rekening = a.no_rekening GROUP BY a.no_rekening "
-                                       "HAVING a.saldo_akhir_pokok <> r")
-                            .arg(s.t("deposito"), s.t("deptrans")))))
-        stored(r, "deposito.saldo_akhir_pokok", 2);
+    if (listings.deposits)
+        for (const auto& r : readRows(c, limited(QStringLiteral("SELECT a.kode_kantor, a.no_rekening, a.saldo_akhir_pokok, IFNULL(SUM(%1), 0) AS r "
+                                                                "FROM %2 a LEFT JOIN %3 t ON t.no_rekening = a.no_rekening "
+                                                                "GROUP BY a.no_rekening HAVING a.saldo_akhir_pokok <> r")
+                                                     .arg(kDepositRow, s.t("deposito"), s.t("deptrans")))))
+            stored(r, "deposito.saldo_akhir_pokok", 2);
     // Loans: principal, the written-off balance and the foreclosed asset's
     // principal, none below zero.
-    const QString kre = QStringLiteral("CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok WHEN t.my_kode_trans LIKE '3%' THEN -t.pokok ELSE 0 END");
-    const QString debius = QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 8 THEN t.pokok WHEN 9 THEN -t.pokok ELSE 0 END");
-    const QString ayda = QStringLiteral("IF(FLOOR(t.my_kode_trans / 100) = 7, t.pokok * CASE WHEN t.kode_trans = '385' THEN 1 "
-                                        "WHEN t.kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END, 0)");
-    for (const auto& r : readRows(
-             c, limited(QStringLiteral("SELECT k.kode_kantor, k.no_rekening, k.saldo_akhir, IFNULL(SUM(%1), 0) AS p, k.saldo_akhir_debius, "
-                                       "IFNULL(SUM(%2), 0) AS wo, k.saldo_akhir_ayda_pokok, IFNULL(SUM(%3), 0) AS ay, "
-                                       "LEAST(k.saldo_akhir, k.saldo_akhir_debius, k.saldo_akhir_ayda_pokok) AS terkecil "
-                                       "FROM %4 k LEFT JOIN %5 t ON t.no_rekening = k.no_rekening GROUP BY k.no_rekening "
-                                       "HAVING k.saldo_akhir <> p OR k.saldo_akhir_debius <> wo OR k.saldo_akhir_ayda_pokok <> ay "
-                                       "OR terkecil < 0")
-                            .arg(kre, debius, ayda, s.t("kredit"), s.t("kretrans"))))) {
-        if (Amount::fromText(r[2]) != Amount::fromText(r[3]))
-            stored(r, "kredit.saldo_akhir", 2);
-        if (Amount::fromText(r[4]) != Amount::fromText(r[5]))
-            stored(r, "kredit.saldo_akhir_debius", 4);
-        if (Amount::fromText(r[6]) != Amount::fromText(r[7]))
-            stored(r, "kredit.saldo_akhir_ayda_pokok", 6);
-        if (Amount::fromText(r[8]).isNegative())
-            out << BooksFault{BooksFaultKind::BelowFloor, r[0], r[1], QStringLiteral("loan balance below zero"), Amount::fromText(r[8]),
-                              Amount()};
-    }
+    if (listings.loans)
+        for (const auto& r : readRows(
+                 c, limited(QStringLiteral("SELECT k.kode_kantor, k.no_rekening, k.saldo_akhir, IFNULL(SUM(%1), 0) AS p, k.saldo_akhir_debius, "
+                                           "IFNULL(SUM(%2), 0) AS wo, k.saldo_akhir_ayda_pokok, IFNULL(SUM(%3), 0) AS ay, "
+                                           "LEAST(k.saldo_akhir, k.saldo_akhir_debius, k.saldo_akhir_ayda_pokok) AS terkecil "
+                                           "FROM %4 k LEFT JOIN %5 t ON t.no_rekening = k.no_rekening GROUP BY k.no_rekening "
+                                           "HAVING k.saldo_akhir <> p OR k.saldo_akhir_debius <> wo OR k.saldo_akhir_ayda_pokok <> ay "
+                                           "OR terkecil < 0")
+                                .arg(kLoanRow, kWrittenOffRow, kForeclosedRow, s.t("kredit"), s.t("kretrans"))))) {
+            if (Amount::fromText(r[2]) != Amount::fromText(r[3]))
+                stored(r, "kredit.saldo_akhir", 2);
+            if (Amount::fromText(r[4]) != Amount::fromText(r[5]))
+                stored(r, "kredit.saldo_akhir_debius", 4);
+            if (Amount::fromText(r[6]) != Amount::fromText(r[7]))
+                stored(r, "kredit.saldo_akhir_ayda_pokok", 6);
+            if (Amount::fromText(r[8]).isNegative())
+                out << BooksFault{BooksFaultKind::BelowFloor, r[0], r[1], QStringLiteral("loan balance below zero"), Amount::fromText(r[8]),
+                                  Amount(), QDate()};
+        }
     const QString abaPocket = QStringLiteral(
         "CASE WHEN TRIM(a.jenis) = '10' THEN t.giro_pokok WHEN TRIM(a.jenis) IN ('20', '25') THEN t.tab_pokok "
         "WHEN TRIM(a.jenis) IN ('30', '35') THEN t.dep_pokok ELSE 0 END");
@@ -531,10 +576,8 @@ void checkInterOffice(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& 
     const Figures net = figuresOf(rows.value(0), 0, s.n()), zero(s.n());
     for (int i = 0; i < s.n(); ++i)
         if (listedAt(s, i, net, zero)) {
-            BooksFault f{BooksFaultKind::InterOffice, QStringLiteral("*"), QString(), QStringLiteral("inter-office accounts"), net[i],
-                         Amount()};
-            f.date = s.cuts[i];
-            out << f;
+            out << BooksFault{BooksFaultKind::InterOffice, QStringLiteral("*"), QString(), QStringLiteral("inter-office accounts"), net[i],
+                              Amount(), s.cuts[i]};
         }
 }
 
@@ -554,8 +597,9 @@ QVector<BooksFault> check(zdb::SqlConnection& c, const Sql& s)
 {
     QVector<BooksFault> out;
     checkJournals(c, s, out);
-    checkSubLedgers(c, s, out);
-    checkStored(c, s, out);
+    Listings listings;
+    checkSubLedgers(c, s, listings, out);
+    checkStored(c, s, listings, out);
     checkInterOffice(c, s, out);
     return out;
 }
@@ -582,7 +626,10 @@ QString BooksFault::text() const
 
 QVector<LoanBookFigure> LoanBookFigures(zdb::SqlConnection& c, const QString& schema, const QString& account)
 {
-    Sql s{schema, {QDate()}, c.quote(account)};
+    Sql s;
+    s.schema = schema;
+    s.cuts = {QDate()};
+    s.loan = c.quote(account);
     std::map<QString, LoanBookFigure> figures;
     auto add = [&](const QString&, const QString& glAccount, const Figures& amounts, const char* name) {
         if (glAccount.isEmpty() || amounts[0].isZero())
@@ -592,7 +639,8 @@ QVector<LoanBookFigure> LoanBookFigures(zdb::SqlConnection& c, const QString& sc
         f.what = QString::fromLatin1(name);
         f.amount += amounts[0];
     };
-    readLoans(c, s, add);
+    Listings ignored;  // the stored balances are the check's business
+    readLoans(c, s, add, ignored);
     const QString loans = s.t("kredit");
     for (const SubLedger& l : subLedgers(s))
         if (l.grouped.contains(loans))
@@ -607,12 +655,17 @@ QVector<LoanBookFigure> LoanBookFigures(zdb::SqlConnection& c, const QString& sc
 
 QVector<BooksFault> CheckBooksAgree(zdb::SqlConnection& c, const QString& schema, const QDate& date)
 {
-    return check(c, Sql{schema, {date}});
+    Sql s;
+    s.schema = schema;
+    s.cuts = {date};
+    return check(c, s);
 }
 
 QVector<BooksFault> CheckBooksAgreeAt(zdb::SqlConnection& c, const QString& schema, const QVector<QDate>& dates, BooksDates listing)
 {
-    Sql s{schema, {QDate()}};
+    Sql s;
+    s.schema = schema;
+    s.cuts = {QDate()};
     s.everyCut = listing == BooksDates::Every;
     QVector<QDate> sorted;
     for (const QDate& d : dates)

@@ -82,8 +82,8 @@ QVector<BooksFault> CheckBooksAgree(zdb::SqlConnection& c, const QString& schema
 
 // The check as every row stands, and besides it the sub-ledgers and the
 // inter-office accounts at each of `dates` (a row and its journal on
-// different days). A dated fault is listed only where it differs from the
-// same figure as every row stands and at the date before, so that a fault
+// different days). A dated fault is listed only where its difference is
+// another than as every row stands and at the date before, so that a fault
 // that stands on is named once; with BooksDates::Every at every date it is
 // off (what a fixture's opening balances must make good, date by date).
 // Raises zdb::DbError.

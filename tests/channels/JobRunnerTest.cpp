@@ -39,13 +39,26 @@ protected:
             type(f, "no_bukti", QStringLiteral("MVA-180324-") + n);
             import(f, 4,
                    writeStatement(4, {{kBusinessDate, kBusinessDate, vaDescription(QStringLiteral("001200001")),
-                                       QStringLiteral("R001-") + n, QString(), QStringLiteral("150,000.00")},
+                                       QStringLiteral("R001-") + n, QString(), statement == 1 ? QStringLiteral("150,000.00")
+                                                                                              : QStringLiteral("175,000.00")},
                                       {kFriday, kFriday, vaDescription(QStringLiteral("883001000101")), QStringLiteral("R002-") + n,
-                                       QStringLiteral("0.00"), QStringLiteral("200,000.00")}}));
+                                       QStringLiteral("0.00"), statement == 1 ? QStringLiteral("200,000.00")
+                                                                              : QStringLiteral("225,000.00")}}));
             answers.nextQuestion(true);
             f.bt_saveClick();
             f.bt_cancelClick();
         });
+    }
+    // Every job the runner marks done, in the order it marks them
+    // (uji_urutan_job).
+    static void recordDoneOrder()
+    {
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.uji_urutan_job (n INT AUTO_INCREMENT PRIMARY KEY, job BIGINT)").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.uji_urutan_job").arg(DbName));
+        exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.trg_urutan_job").arg(DbName));
+        exec(QStringLiteral("CREATE TRIGGER %1.trg_urutan_job AFTER UPDATE ON %1.sys_jobtodo FOR EACH ROW "
+                            "IF NEW.is_done = 1 AND OLD.is_done <> 1 THEN INSERT INTO %1.uji_urutan_job (job) VALUES (NEW.id); END IF")
+                 .arg(DbName));
     }
     // "modul|is_done|attempts|last_error" of every job, oldest first.
     static QStringList queue()
@@ -65,13 +78,7 @@ protected:
 
 TEST_F(JobRunner, JobsOfASaveRunInTheOrderQueuedAndOnlyOnce)
 {
-    // Every job the runner marks done, in the order it marks them.
-    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.uji_urutan_job (n INT AUTO_INCREMENT PRIMARY KEY, job BIGINT)").arg(DbName));
-    exec(QStringLiteral("DELETE FROM %1.uji_urutan_job").arg(DbName));
-    exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.trg_urutan_job").arg(DbName));
-    exec(QStringLiteral("CREATE TRIGGER %1.trg_urutan_job AFTER UPDATE ON %1.sys_jobtodo FOR EACH ROW "
-                        "IF NEW.is_done = 1 THEN INSERT INTO %1.uji_urutan_job (job) VALUES (NEW.id); END IF")
-             .arg(DbName));
+    recordDoneOrder();
     postStatement();
     const QStringList credits = rows(QStringLiteral("SELECT id FROM %1.mvatrans ORDER BY id").arg(DbName));
     ASSERT_EQ(credits.size(), 2);
@@ -156,17 +163,17 @@ TEST_F(JobRunner, AFailingJobKeepsItsErrorIsRetriedABoundedNumberOfTimesAndTheNe
 // second, each once, the waits using up no attempt.
 TEST_F(JobRunner, AnAccountsJobsWaitBehindItsHeldJobInTheirOrderWhileTheOthersRun)
 {
-    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.uji_urutan_job (n INT AUTO_INCREMENT PRIMARY KEY, job BIGINT)").arg(DbName));
-    exec(QStringLiteral("DELETE FROM %1.uji_urutan_job").arg(DbName));
-    exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.trg_urutan_job").arg(DbName));
-    exec(QStringLiteral("CREATE TRIGGER %1.trg_urutan_job AFTER UPDATE ON %1.sys_jobtodo FOR EACH ROW "
-                        "IF NEW.is_done = 1 AND OLD.is_done = 0 THEN INSERT INTO %1.uji_urutan_job (job) VALUES (NEW.id); END IF")
-             .arg(DbName));
+    recordDoneOrder();
     exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES ('JOBTODO_TUNGGU_KUNCI', '1')").arg(DbName));
     const auto restore = qScopeGuard([] {
         exec(QStringLiteral("DELETE FROM %1.parameter WHERE id = 'JOBTODO_TUNGGU_KUNCI'").arg(DbName));
         ztest::resumeBankClock(dm_qln1->MyCon2);
     });
+    // The loan's auto-debit runs, each recorded whether or not it debited.
+    auto debits = [] {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.tab_auto_debet WHERE no_rekening = '001.200001'").arg(DbName)).toInt();
+    };
+    const int debitsBefore = debits();
     postStatement(1);
     postStatement(2);
     const QStringList ids = rows(QStringLiteral("SELECT id FROM %1.sys_jobtodo ORDER BY id").arg(DbName));
@@ -187,7 +194,7 @@ TEST_F(JobRunner, AnAccountsJobsWaitBehindItsHeldJobInTheirOrderWhileTheOthersRu
     EXPECT_EQ(states(), (QStringList{"MVA|1|1|0", "ADB|0|0|1", "MVA|1|1|0", "MVA|1|1|0", "ADB|0|0|0", "MVA|1|1|0"}));
     EXPECT_TRUE(value(QStringLiteral("SELECT last_error FROM %1.sys_jobtodo WHERE id = %2").arg(DbName, ids[1]))
                     .startsWith(QStringLiteral("Tertunda (1205)")));
-    EXPECT_EQ(mvaVouchers().size(), 4);
+    EXPECT_EQ(mvaVouchers().size(), 4) << answers.messageTexts().join(u'|').toStdString();
     // Past the pause, still held.
     EXPECT_EQ(passAt(2), 2);
     EXPECT_EQ(states(), (QStringList{"MVA|1|1|0", "ADB|0|0|2", "MVA|1|1|0", "MVA|1|1|0", "ADB|0|0|0", "MVA|1|1|0"}));
@@ -197,11 +204,9 @@ TEST_F(JobRunner, AnAccountsJobsWaitBehindItsHeldJobInTheirOrderWhileTheOthersRu
     EXPECT_EQ(states(), (QStringList{"MVA|1|1|0", "ADB|1|1|2", "MVA|1|1|0", "MVA|1|1|0", "ADB|1|1|0", "MVA|1|1|0"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT job FROM %1.uji_urutan_job ORDER BY n").arg(DbName)),
               (QStringList{ids[0], ids[2], ids[3], ids[5], ids[1], ids[4]}));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tab_auto_debet WHERE no_rekening = '001.200001'").arg(DbName)),
-              QStringLiteral("2"));
+    EXPECT_EQ(debits(), debitsBefore + 2);
     EXPECT_EQ(passAt(600), 0);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tab_auto_debet WHERE no_rekening = '001.200001'").arg(DbName)),
-              QStringLiteral("2"));
+    EXPECT_EQ(debits(), debitsBefore + 2);
 }
 
 // Rows the runner must not run, each beside a job it does run. The

@@ -428,7 +428,7 @@ TEST_F(BooksAgree, ADeclaredFaultIsLeftOutForTheRestOfTheTest)
 {
     journal(903, "010", {"1010101:100000:0", "4010101:0:90000"});
     EXPECT_EQ(ztest::booksFaults().size(), 1);
-    ztest::expectBooksFault({QStringLiteral("unbalanced 010"), QStringLiteral("journal 903")}, QStringLiteral("planted"));
+    ztest::expectBooksFault({QStringLiteral("unbalanced 010 - journal 903: debit 100,000.00 credit 90,000.00")}, QStringLiteral("planted"));
     EXPECT_EQ(ztest::booksFaults(), QStringList());
 }
 

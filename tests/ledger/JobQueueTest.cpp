@@ -17,11 +17,13 @@
 #include "security/MonitorJOBTODO.h"
 #include "security/SecurityMenu.h"
 #include "tests/ledger/TaxEstimateFixture.h"
+#include "tests/support/BooksAgree.h"
 #include "tests/support/ServerKill.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QThread>
+#include <QTimeZone>
 #include <future>
 
 using namespace ledgertest;
@@ -54,6 +56,8 @@ protected:
     {
         exec(QStringLiteral("SET timestamp = %1").arg(t.toSecsSinceEpoch()));
     }
+    // The bank's local time on the day (the sessions' zone).
+    static QDateTime bankTime(const QDate& d, const QTime& t) { return QDateTime(d, t, QTimeZone("Asia/Jakarta")); }
     // The share of an office, and its posting job queued from the screen.
     static QString share(const char* office)
     {
@@ -97,7 +101,51 @@ protected:
         ztest::runJobs();
         return t.elapsed();
     }
-    const QDateTime kEvening{QDate(2024, 3, 31), QTime(17, 0)};
+    // One pass of the runner on a workstation of its own, started now: its
+    // failure once it ends (empty when it ran). waitForLock() returns once
+    // the pass waits for a row lock (false when it did not within seconds).
+    class PassElsewhere {
+    public:
+        PassElsewhere()
+            : done_(std::async(std::launch::async, [this] {
+                  zdb::SqlConnection runner(QStringLiteral("ztest_runner"));
+                  ztest::testDb().configure(runner);
+                  if (!runner.connect()) {
+                      id_.set_value(QString());
+                      return QStringLiteral("no connection");
+                  }
+                  zdb::SqlQuery q(&runner, QStringLiteral("SELECT CONNECTION_ID()"));
+                  id_.set_value(q.open() && !q.isEmpty() ? q.value(0, 0).toString() : QString());
+                  const bool ok = runner.run(QStringLiteral("CALL %1.sp_jobtodo_jalankan(30)").arg(DbName));
+                  return ok ? QString() : runner.lastError().text();
+              }))
+        {
+        }
+        // The pass's statement has run for a second: its one job, or the
+        // jobs before it, done in milliseconds, it waits for the lock (the
+        // account's own threads are all the program's account may see).
+        bool waitForLock()
+        {
+            const QString thread = id_.get_future().get();
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 5000) {
+                if (value(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1 AND TIME_MS > 1000 "
+                                         "AND COMMAND = 'Query'")
+                              .arg(thread.isEmpty() ? QStringLiteral("0") : thread))
+                    == u"1")
+                    return true;
+                QThread::msleep(50);
+            }
+            return false;
+        }
+        QString end() { return done_.get(); }
+
+    private:
+        std::promise<QString> id_;
+        std::future<QString> done_;
+    };
+    const QDateTime kEvening = bankTime(QDate(2024, 3, 31), QTime(17, 0));
 };
 
 }  // namespace
@@ -169,9 +217,8 @@ TEST_F(JobQueue, ThePauseDoublesUpToFiveMinutes)
     for (int pass = 0; pass < 10; ++pass) {
         clockAt(at);
         ztest::runJobs();
-        const QDateTime next = QDateTime::fromString(
-            value(QStringLiteral("SELECT DATE_FORMAT(next_try, '%Y-%m-%dT%H:%i:%s') FROM %1.sys_jobtodo WHERE id = %2").arg(DbName, job)),
-            Qt::ISODate);
+        const QDateTime next = QDateTime::fromSecsSinceEpoch(
+            value(QStringLiteral("SELECT UNIX_TIMESTAMP(next_try) FROM %1.sys_jobtodo WHERE id = %2").arg(DbName, job)).toLongLong());
         pauses << QString::number(at.secsTo(next));
         at = next;
     }
@@ -195,29 +242,22 @@ TEST_F(JobQueue, ADeadlockedJobIsTriedAgainWithoutUsingUpAnAttempt)
     exec(QStringLiteral("DELETE FROM %1.uji_posting_lain").arg(DbName));
     const auto dropScratch = qScopeGuard([] { exec(QStringLiteral("DROP TABLE IF EXISTS %1.uji_posting_lain").arg(DbName)); });
     zdb::SqlConnection& other = ztest::testDb().other();
+    // The other workstation's posting under way: its journal's lines built
+    // (the writer's working table, as the job's), its rows written, its
+    // accounts locked.
+    ASSERT_TRUE(other.run(QStringLiteral("CALL %1.sp_posting_jurnal_mulai()").arg(DbName)));
     ASSERT_TRUE(other.run(QStringLiteral("START TRANSACTION")));
+    ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit) VALUES ('5010102', 10, 0)")));
     ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO %1.uji_posting_lain SELECT seq FROM seq_1_to_200").arg(DbName)));
     ASSERT_TRUE(other.run(QStringLiteral("SELECT kode_perk FROM %1.perkiraan WHERE kode_perk = '5010102' FOR UPDATE").arg(DbName)));
 
     // The runner's pass on a workstation of its own: the job locks the
     // share, then waits for the account.
-    auto pass = std::async(std::launch::async, [] {
-        zdb::SqlConnection runner(QStringLiteral("ztest_runner"));
-        ztest::testDb().configure(runner);
-        if (!runner.connect())
-            return QStringLiteral("no connection");
-        const bool ok = runner.run(QStringLiteral("CALL %1.sp_jobtodo_jalankan(30)").arg(DbName));
-        return ok ? QString() : runner.lastError().text();
-    });
-    QElapsedTimer waited;
-    waited.start();
-    while (value(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT'")) == u"0"
-           && waited.elapsed() < 2500)
-        QThread::msleep(20);
-    ASSERT_NE(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT'")), QStringLiteral("0"));
+    PassElsewhere pass;
+    ASSERT_TRUE(pass.waitForLock());
     EXPECT_TRUE(other.run(QStringLiteral("SELECT id FROM %1.taksiran_pajak WHERE id = %2 FOR UPDATE").arg(DbName, share("001"))))
         << other.lastError().text().toStdString();
-    EXPECT_EQ(pass.get(), QString());
+    EXPECT_EQ(pass.end(), QString());
     ASSERT_TRUE(other.rollback());
 
     const QString job = jobOf("001");
@@ -288,7 +328,9 @@ TEST_F(JobQueue, AJobGivenUpRunsAgainFromTheMonitorOnceLoggedWithTheUser)
             << answers.messageTexts().join(u'\n').toStdString();
     });
     EXPECT_EQ(state().section(u'|', 0, 2), QStringLiteral("0|0|") + LoginUserId);
-    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(`user`, '|', ket) FROM %1.user_log WHERE kd_menu = 'fr_MonitorJOBTODO'").arg(DbSecurity)),
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(`user`, '|', ket) FROM %1.user_log WHERE kd_menu = 'fr_MonitorJOBTODO' "
+                                  "AND ket LIKE 'Jalankan ulang%'")
+                       .arg(DbSecurity)),
               QStringList{QStringLiteral("akt1|Jalankan ulang job %1: CALL `sp_posting_jurnal_PTP`(\"PTP\",%2)").arg(job, share("001"))});
     EXPECT_EQ(ztest::runJobs(), 0);
     EXPECT_EQ(state().section(u'|', 0, 1), QStringLiteral("1|1"));
@@ -314,22 +356,16 @@ TEST_F(JobQueue, AServerKilledInTheMiddleOfAPassLeavesEveryJobDoneOrPendingAndRu
     zdb::SqlConnection& other = ztest::testDb().other();
     ASSERT_TRUE(other.run(QStringLiteral("START TRANSACTION")));
     ASSERT_TRUE(other.run(QStringLiteral("SELECT id FROM %1.taksiran_pajak WHERE id = %2 FOR UPDATE").arg(DbName, share("001"))));
-    auto pass = std::async(std::launch::async, [] {
-        zdb::SqlConnection runner(QStringLiteral("ztest_runner"));
-        ztest::testDb().configure(runner);
-        if (runner.connect())
-            runner.run(QStringLiteral("CALL %1.sp_jobtodo_jalankan(30)").arg(DbName));
-    });
-    QElapsedTimer waited;
-    waited.start();
-    while (value(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT'")) == u"0"
-           && waited.elapsed() < 2500)
-        QThread::msleep(20);
+    // A lock wait of ten seconds: the kill comes while the job waits.
+    setParam(QStringLiteral("JOBTODO_TUNGGU_KUNCI"), QStringLiteral("10"));
+    PassElsewhere pass;
+    ASSERT_TRUE(pass.waitForLock());
     ASSERT_TRUE(ztest::killAndRestartServer(pidFile, ztest::testDb().port));
-    pass.get();
+    pass.end();
     other.disconnect();
     dm_qln1->MyCon2.disconnect();
     ASSERT_TRUE(dm_qln1->MyCon2.connect());
+    ztest::closeBooksConnection();  // the check's connection died with the server
     exec(QStringLiteral("ALTER EVENT %1.ev_jobtodo DISABLE").arg(DbName));
     EXPECT_EQ(queue(), (QStringList{"002|1|1|0", "001|0|0|0"}));
     EXPECT_EQ(journals(), QStringList{"002:1"});

@@ -16,28 +16,9 @@ fi
 # shellcheck disable=SC1091
 source "$src/scripts/lib.sh"
 set +e
-work=$(mktemp -d)
-cleanup() {
-  stop_db "$work/db"
-  rm -rf "$(db_home "$work/db")" "$work"
-}
-trap cleanup EXIT
-# A server's first start may fail on a busy machine: one more try from scratch.
-started=no
-for _ in 1 2; do
-  if start_db "$work/db" $(( ${ZENTARA_TEST_PORT_BASE:-33161} + 60 )) >"$work/start.log" 2>&1; then
-    started=yes
-    break
-  fi
-  stop_db "$work/db"
-  rm -rf "$(db_home "$work/db")" "$work/db"
-done
-if [ "$started" != yes ]; then
-  cat "$work/start.log"
-  exit 1
-fi
 # shellcheck disable=SC1091
-source "$work/db/env"
+source "$src/tests/scripts/OwnServer.sh"
+start_own_server 60 || exit 1
 # The test program loads db/ itself (no template on this server) and reads
 # no report replica.
 env -u ZENTARA_TEST_TEMPLATE -u ZENTARA_TEST_REPLICA_PORT -u ZENTARA_TEST_REPLICA_DB_DIR -u ZENTARA_TEST_READ_USER \

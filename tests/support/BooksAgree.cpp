@@ -22,9 +22,26 @@ bool g_afterEachTest = false;
 // named it since: a declared fault that no check of its test names is
 // reported (the fault was mended, or the declaration names another).
 struct Declared {
-    QStringList parts;
+    QStringList parts;  // text parts, or empty for an account's figure off by `off`
+    QString office, account;
+    Amount off;
     QString why;
     bool seen = false;
+
+    bool matches(const ledger::BooksFault& f, const QString& text) const
+    {
+        if (parts.isEmpty())
+            return (f.kind == ledger::BooksFaultKind::SubLedger || f.kind == ledger::BooksFaultKind::StoredBalance)
+                   && f.office == office && f.account == account && f.ledger - f.other == off;
+        for (const QString& p : parts)
+            if (!text.contains(p))
+                return false;
+        return true;
+    }
+    QString name() const
+    {
+        return parts.isEmpty() ? QStringLiteral("%1 %2 off by %3").arg(office, account, off.toDisplay()) : parts.join(QStringLiteral(" + "));
+    }
 };
 std::vector<Declared> g_expected;
 std::unique_ptr<zdb::SqlConnection> g_connection;
@@ -35,13 +52,11 @@ std::unique_ptr<zdb::SqlConnection> g_connection;
 using DateMarks = QHash<QString, QString>;  // "table|date" -> "count|keys|amounts"
 std::optional<DateMarks> g_marks;
 
-bool expected(const QString& fault)
+bool expected(const ledger::BooksFault& fault, const QString& text)
 {
     bool any = false;
     for (Declared& d : g_expected) {
-        bool all = true;
-        for (const QString& p : d.parts)
-            all = all && fault.contains(p);
+        const bool all = d.matches(fault, text);
         d.seen = d.seen || all;
         any = any || all;
     }
@@ -187,7 +202,7 @@ class BooksListener : public ::testing::EmptyTestEventListener {
                 if (!d.seen)
                     ADD_FAILURE() << "A declared books fault was not found by any check of the test (mended? then the declaration "
                                      "comes off): "
-                                  << d.parts.join(QStringLiteral(" + ")).toStdString() << " (" << d.why.toStdString() << ")";
+                                  << d.name().toStdString() << " (" << d.why.toStdString() << ")";
         g_marks.reset();
         m_checkMs += t.elapsed();
         ++m_checks;
@@ -223,7 +238,7 @@ QStringList booksFaults(const QVector<QDate>& dates)
     try {
         for (const ledger::BooksFault& f : ledger::CheckBooksAgreeAt(connection(), testDb().mainSchema, dates)) {
             const QString text = f.text();
-            if (!expected(text))
+            if (!expected(f, text))
                 out << text;
         }
     } catch (const zdb::DbError& e) {
@@ -259,11 +274,16 @@ void openBooks()
     QVector<QDate> dates;
     std::vector<ledger::BooksFault> faults;
     try {
+        // Each date, and the month end before it: a deposit's month-end
+        // interest row counts in the month before its own date.
         const DateMarks marks = dateMarks();
         for (auto it = marks.begin(); it != marks.end(); ++it) {
             const QDate d = QDate::fromString(it.key().section(u'|', 1, 1), Qt::ISODate);
-            if (d.isValid() && !dates.contains(d))
-                dates << d;
+            if (!d.isValid())
+                continue;
+            for (const QDate& at : {d, monthEnd(d.addMonths(-1))})
+                if (!dates.contains(at))
+                    dates << at;
         }
         for (const ledger::BooksFault& f : ledger::CheckBooksAgreeAt(connection(), db.mainSchema, dates, ledger::BooksDates::Every))
             if (f.kind == ledger::BooksFaultKind::SubLedger && !f.account.isEmpty())
@@ -326,7 +346,20 @@ void openBooks()
 
 void expectBooksFault(const QStringList& parts, const QString& why)
 {
-    g_expected.push_back(Declared{parts, why});
+    Declared d;
+    d.parts = parts;
+    d.why = why;
+    g_expected.push_back(d);
+}
+
+void expectBooksFaultOff(const QString& office, const QString& account, const QString& off, const QString& why)
+{
+    Declared d;
+    d.office = office;
+    d.account = account;
+    d.off = Amount::parse(off).value_or(Amount());
+    d.why = why;
+    g_expected.push_back(d);
 }
 
 void checkBooksAfterEachTest() { g_afterEachTest = true; }

@@ -45,6 +45,12 @@ void openBooks();
 // still reported. A declared fault that no check of the test names fails
 // the test: once it is mended the declaration comes off.
 void expectBooksFault(const QStringList& parts, const QString& why);
+// The same for one account whose ledger stands off its sub-ledger (or whose
+// stored balance stands off its rows) by `off` ("-300,000.00": the ledger's
+// figure less the other), in the branch `office`, whatever else the test
+// books on the account afterwards and at whatever date: a second fault on
+// it changes the amount and is reported.
+void expectBooksFaultOff(const QString& office, const QString& account, const QString& off, const QString& why);
 
 // Makes the program check the books after every test (the money programs'
 // registration, tests/support/books/CheckBooksAfterEachTest.cpp).
