@@ -1,5 +1,7 @@
 #include "channels/PaymentPointOps.h"
 
+#include "channels/VaCorrectionStore.h"
+
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
@@ -105,15 +107,15 @@ QString auditInsert(const PptRow& row, const QString& prefix, const Tfr_Transact
     return QStringLiteral("INSERT INTO %1.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan, "
                           "alasan, otorisasi, jam, ip_add) VALUES (%2, %3, %4, %5, %6, %7, %8, %9, %10, %1.get_jam(), %11);")
         .arg(DbName, QuotedStr(row.markId()), QuotedStr(row.modul_id_source.trimmed()), SqlDate(SystemDate), SqlDate(row.tgl_trans),
-             QuotedStr(row.kode_kantor), QuotedStr(LoginUserId), QuotedStr(prefix + row.keterangan), QuotedStr(a.alasan))
-        .arg(QuotedStr(a.otorisasi), QuotedStr(GetLocalIP()));
+             QuotedStr(row.kode_kantor), QuotedStr(LoginUserId), QuotedStr(prefix + row.keterangan), QuotedStr(a.alasan),
+             QuotedStr(a.otorisasi), QuotedStr(GetLocalIP()));
 }
 
 QString tokenCall(const PptRow& row, const QDate& day, int mode)
 {
     return QStringLiteral("CALL %1.sp_posting_token_NUKO(%2, %3, %4, %5);")
-        .arg(DbName, QuotedStr(row.kuitansi), QuotedStr(day.toString(QStringLiteral("yyyy-MM-dd"))), QuotedStr(row.trans_id_source))
-        .arg(mode);
+        .arg(DbName, QuotedStr(row.kuitansi), QuotedStr(day.toString(QStringLiteral("yyyy-MM-dd"))), QuotedStr(row.trans_id_source),
+             QString::number(mode));
 }
 
 bool save(const QStringList& script, const PptContext& c, const QString& question)
@@ -123,6 +125,14 @@ bool save(const QStringList& script, const PptContext& c, const QString& questio
     options.question = question;
     options.errorFirst = true;
     return action.run(script, options) == SaveOutcome::Saved;
+}
+
+// A deposit the account no longer holds above its floor at the business
+// date (spent since it came in): taking it back would overdraw the saver.
+// A withdrawal taken back puts money in and is never refused so.
+bool spent(const PptRow& row)
+{
+    return row.my_kode_trans.trimmed() == u"100" && channels::SpentSince(row.no_rekening, row.pokok, SystemDate);
 }
 
 // The cancellation: the mark, the negative mirror on the business date and
@@ -149,9 +159,9 @@ int remove(const PptRow& row, const Tfr_TransactionBrowser::Approval& a, const P
         const QString payment = GetSQLValue(QStringLiteral("SELECT `trans_id_source` FROM %1.`tabtrans` WHERE modul_id_source=%2 AND "
                                                            "tabtrans_id=%3")
                                                 .arg(DbName, QuotedStr(row.modul_id_source.trimmed()), id));
-        if (row.pokok > SavingsBalanceAt(row.no_rekening, SystemDate))
+        if (row.pokok > SavingsBalanceAt(row.no_rekening, SystemDate) || spent(row))
             return 1;
-        s << QStringLiteral("CALL %1.sp_ppt_kunci_koreksi(%2, %3);").arg(DbName, id, SqlDate(SystemDate));
+        s << QStringLiteral("CALL %1.sp_ppt_kunci_koreksi(%2, %3, 1);").arg(DbName, id, SqlDate(SystemDate));
         s << auditInsert(row, QStringLiteral("Hapus "), a);
         if (!payment.trimmed().isEmpty())
             s << QStringLiteral("delete from %1.payment where id=%2;").arg(DbPaymentPoint, QuotedStr(payment.trimmed()));
@@ -198,7 +208,7 @@ QStringList PptCancellationScript(const PptRow& row, const Tfr_TransactionBrowse
         return s;
     }
     const QString id = QString::number(row.tabtrans_id.toLongLong());
-    s << QStringLiteral("CALL %1.sp_ppt_kunci_koreksi(%2, NULL);").arg(DbName, id);
+    s << QStringLiteral("CALL %1.sp_ppt_kunci_koreksi(%2, %3, 0);").arg(DbName, id, SqlDate(SystemDate));
     s << auditInsert(row, QStringLiteral("Pembatalan "), a);
     s << QStringLiteral(
              "INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, adm, adm_penutupan, "
@@ -272,6 +282,12 @@ bool RunPptOperation(PptOp op, const PptRow& row, const PptContext& c)
     }
     logRow(op, row, c);
     int done = 0;
+    if (op == PptOp::Batal && !row.isToken() && spent(row)) {
+        if (c.gauge)
+            c.gauge->hide();
+        ShowMsg(2, QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"));
+        return false;
+    }
     if (op == PptOp::Batal) {
         done = cancel(row, *approval, c) ? 1 : 0;
     } else if (op == PptOp::Reposting) {

@@ -116,8 +116,10 @@ QVector<ReportStep> billingSteps()
                                    "AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30' OR kr.tgl_lunas >= :tgl1)"
                                    "{office}{ranges} AND (:tgl_tagih = '0' OR kr.tgl_tagihan = :tgl_tagih_hari)")
                         .arg(src, db)},
-        // Each loan's sums up to the end: outstanding, arrears at the start,
-        // bills within the period, the last payment; only the loans with an
+        // Each loan's sums up to the end over its rows that stand:
+        // outstanding, arrears at the start, bills within the period, the
+        // last payment that stands (a cancelled payment's mirror is a
+        // code-300 row too, and no payment); only the loans with an
         // outstanding (and, with "Filter Tagihan > 0", arrears or a bill).
         {QString(), QStringLiteral("CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, "
                                    "%3 - %4 AS baki_debet, %5 - %6 AS tunggakan_pokok, %7 - %8 AS tunggakan_bunga, "
@@ -128,7 +130,7 @@ QVector<ReportStep> billingSteps()
                                    "GREATEST(SUM(CASE WHEN kt.my_kode_trans LIKE '6%' THEN kt.pokok WHEN kt.my_kode_trans LIKE '2%' "
                                    "AND kt.angsuran_ke > 0 THEN kt.denda ELSE 0 END) "
                                    "- SUM(IF(kt.my_kode_trans LIKE '3%', kt.denda + kt.disc_denda, 0)), 0) AS jumlah_denda "
-                                   "FROM %2 s JOIN {DbName}.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= :tgl2 "
+                                   "FROM %2 s JOIN {DbName}.kretrans_berlaku kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= :tgl2 "
                                    "GROUP BY s.no_rekening HAVING baki_debet > 0 AND (:flg_ada_tagihan = '0' OR tunggakan_pokok > 0 "
                                    "OR tunggakan_bunga > 0 OR tagihan_pokok > 0 OR tagihan_bunga > 0)")
                         .arg(per, src, sum("100", "pokok", QString()), sum("300", "pokok", QString()), sum("200", "pokok", before),

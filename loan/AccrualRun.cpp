@@ -88,7 +88,7 @@ void buildClasses(zdb::SqlConnection& c, const QString& accountsSql, const QDate
     Exec(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS tmp_pyad_rek, tmp_pyad_bayar, tmp_pyad_kolek;\n"
                            "CREATE TEMPORARY TABLE tmp_pyad_rek (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS %1;\n")
                     .arg(accountsSql)
-                + paymentsAndLastBillSql(QStringLiteral("tmp_pyad_bayar"), QStringLiteral("tmp_pyad_rek"), DbName, d) + QStringLiteral(";\n")
+                + paymentsAndLastBillSql(QStringLiteral("tmp_pyad_bayar"), QStringLiteral("tmp_pyad_rek"), DbName, d, Rows::AsBooked) + QStringLiteral(";\n")
                 + billsBehindSql(QStringLiteral("tmp_pyad_kolek"), QStringLiteral("tmp_pyad_bayar"), DbName, d)
                 + QStringLiteral(";\nDROP TEMPORARY TABLE tmp_pyad_bayar;"));
 }

@@ -1,5 +1,7 @@
 #include "channels/rules/PaymentPoint.h"
 
+#include "core/SheetCells.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -38,15 +40,42 @@ QString PartnerText(const QVariant& cell)
     return s;
 }
 
-Amount PartnerAmount(const QVariant& cell)
+namespace {
+
+QString partnerDecimal(const QVariant& cell)
 {
-    if (IsNumberCell(cell))
-        return Amount::fromDouble(cell.toDouble());
     QString s = cell.toString().trimmed();
     s.remove(u'.');
     s.replace(u',', u'.');
+    return s;
+}
+
+bool numberBeyondAmount(const QVariant& cell)
+{
+    if (IsNumberCell(cell)) {
+        const double v = cell.toDouble();
+        return std::isfinite(v) && std::fabs(v) >= double(kMaxAmount.wholePart());
+    }
+    return IsDecimalBeyondAmount(partnerDecimal(cell));
+}
+
+}  // namespace
+
+Amount PartnerAmount(const QVariant& cell)
+{
+    if (numberBeyondAmount(cell))
+        return Amount();
+    if (IsNumberCell(cell))
+        return std::isfinite(cell.toDouble()) ? Amount::fromDouble(cell.toDouble()) : Amount();
     // Amount::parse also takes "," as thousands: none is left here.
-    return Amount::parse(s).value_or(Amount());
+    return Amount::parse(partnerDecimal(cell)).value_or(Amount());
+}
+
+QString PartnerAmountRefusal(const QVariant& cell)
+{
+    if (!numberBeyondAmount(cell))
+        return QString();
+    return QStringLiteral("jumlah %1 melebihi jumlah terbesar %2").arg(PartnerText(cell).trimmed(), kMaxAmount.toDisplay(2));
 }
 
 PartnerLayout PartnerLayoutOf(const QString& fileName)
@@ -78,6 +107,9 @@ std::vector<PartnerRow> PartnerRows(const QVector<QVector<QVariant>>& cells, Par
         p.total_tagihan = PartnerAmount(at(5));
         p.id_pembayaran = PartnerText(at(6)).trimmed();
         p.nominal_dibayar = PartnerAmount(at(7));
+        for (const int c : {5, 7})
+            if (const QString why = PartnerAmountRefusal(at(c)); !why.isEmpty() && p.unreadable.isEmpty())
+                p.unreadable = QStringLiteral("kolom %1 : %2").arg(QString(QChar(u'A' + c)), why);
         out.push_back(p);
     }
     return out;
@@ -96,6 +128,67 @@ PaymentState PaymentStateOf(const QString& ReceiptCode, const QString& id_pembay
     if (trans_id_source.trimmed().isEmpty() || trans_id_source.trimmed() == u"0")
         return PaymentState::Unprocessed;
     return PaymentState::Processed;
+}
+
+namespace {
+
+// Why a hand-over amount cell is refused; empty when `out` took it.
+QString readHandOverAmount(const QVariant& cell, Amount& out)
+{
+    if (const std::optional<Amount> a = ReadSheetAmount(cell, SheetAmountForm::CommaGrouped, kMaxSheetAmount)) {
+        if (a->isNegative())
+            return QStringLiteral("negatif");
+        out = *a;
+        return QString();
+    }
+    // Too large, with the limit it passes.
+    const QString tooLarge = QStringLiteral("terlalu besar, ") + SheetAmountLimitNote(cell, kMaxSheetAmount);
+    if (IsNumberCell(cell))
+        return std::isfinite(cell.toDouble()) && std::fabs(cell.toDouble()) < double(kMaxSheetAmount) ? QStringLiteral("lebih dari 2 desimal")
+                                                                                                 : tooLarge;
+    // A number in the display form that was still refused: its decimals or
+    // its size.
+    static const QRegularExpression shape(QStringLiteral("^-?([0-9]+|[0-9]{1,3}(,[0-9]{3})+)(\\.([0-9]+))?$"));
+    const QRegularExpressionMatch m = shape.match(cell.toString().trimmed());
+    if (!m.hasMatch())
+        return QStringLiteral("tidak terbaca");
+    return m.captured(4).size() > 2 ? QStringLiteral("lebih dari 2 desimal") : tooLarge;
+}
+
+}  // namespace
+
+HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells)
+{
+    static const struct {
+        int column;
+        const char* caption;
+        Amount HandOverUploadRow::*field;
+    } amounts[] = {{2, "Nominal", &HandOverUploadRow::nominal}, {3, "Fee Base", &HandOverUploadRow::fee_base}, {4, "PPH", &HandOverUploadRow::pph}};
+    HandOverUpload out;
+    for (int r = 1; r < cells.size(); ++r) {
+        const QVector<QVariant>& row = cells[r];
+        auto at = [&](int c) { return c < row.size() ? row[c] : QVariant(); };
+        HandOverUploadRow h;
+        h.sheetRow = r + 1;
+        h.no_rekening = PartnerText(at(0)).trimmed().left(25);
+        if (h.no_rekening.isEmpty())
+            continue;
+        h.nama_nasabah = PartnerText(at(1)).trimmed().left(250);
+        h.via = at(5).toString().trimmed().left(50);
+        bool taken = true;
+        for (const auto& a : amounts) {
+            const QString fault = readHandOverAmount(at(a.column), h.*a.field);
+            if (fault.isEmpty())
+                continue;
+            taken = false;
+            out.refusals << QStringLiteral("Baris %1 kolom %2 (%3) : \"%4\" %5")
+                                .arg(h.sheetRow)
+                                .arg(SheetColumnLetter(a.column), QString::fromLatin1(a.caption), at(a.column).toString().trimmed(), fault);
+        }
+        if (taken)
+            out.rows.push_back(h);
+    }
+    return out;
 }
 
 HandOverTotals HandOverSums(const std::vector<HandOverLine>& lines, const QSet<QString>& headOffices)

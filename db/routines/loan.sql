@@ -177,14 +177,15 @@ DELIMITER ;
 DELIMITER $$
 
 -- Arrears of a loan on a date, from its bills (2xx) due up to the date and
--- its payments (3xx) up to the date: what was billed and not paid, never
--- below 0; principal for p_bagian 'P', interest for any other value.
+-- its payments (3xx) up to the date that stand (a payment cancelled after
+-- the date paid nothing on it): what was billed and not paid, never below
+-- 0; principal for p_bagian 'P', interest for any other value.
 CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_bagian(p_rek VARCHAR(25), p_tgl DATE, p_bagian CHAR(1)) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
 RETURN GREATEST(
   (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '2%' AND angsuran_ke > 0 THEN IF(p_bagian = 'P', pokok, bunga)
                             WHEN my_kode_trans LIKE '3%' THEN -IF(p_bagian = 'P', pokok, bunga) ELSE 0 END), 0)
-     FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl), 0)$$
+     FROM ${DbName}.kretrans_berlaku WHERE no_rekening = p_rek AND tgl_trans <= p_tgl), 0)$$
 
 CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_pokok_value(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA

@@ -2,6 +2,10 @@
 -- scheduled job of the server at the month's end, after the arrears
 -- snapshot of the month; tests call them). Each is a few set-based
 -- statements over the loans, their transactions and the month's snapshot.
+-- The bills and payments are the transactions that stand: a payment
+-- cancelled, in the month or after it, is no payment of the month, nor is
+-- its mirror one of the month of the cancellation; a month taken again
+-- after a cancellation drops it.
 
 DELIMITER $$
 
@@ -73,7 +77,7 @@ BEGIN
                       MAX(IF(x.kelas = 3 AND x.tgl_trans >= v_awal, x.tgl_trans, NULL)) AS tgl_bayar
                  FROM (SELECT r.no_rekening, r.tgl_trans, FLOOR(CAST(r.my_kode_trans AS UNSIGNED) / 100) AS kelas,
                               r.pokok + r.bunga AS jumlah
-                         FROM ${DbName}.kretrans r WHERE r.tgl_trans <= v_akhir) x
+                         FROM ${DbName}.kretrans_berlaku r WHERE r.tgl_trans <= v_akhir) x
                 WHERE x.kelas IN (2, 3)
                 GROUP BY x.no_rekening) t ON t.no_rekening = k.no_rekening
     LEFT JOIN tmp_kpi3_kolektor c ON c.no_rekening = k.no_rekening
@@ -160,7 +164,7 @@ BEGIN
                       MAX(IF(x.kelas = 3, x.tgl_trans, NULL)) AS last_payment
                  FROM (SELECT r.no_rekening, r.tgl_trans, r.angsuran_ke, FLOOR(CAST(r.my_kode_trans AS UNSIGNED) / 100) AS kelas,
                               r.pokok + r.bunga AS jumlah
-                         FROM ${DbName}.kretrans r WHERE r.tgl_trans <= v_akhir) x
+                         FROM ${DbName}.kretrans_berlaku r WHERE r.tgl_trans <= v_akhir) x
                 WHERE x.kelas IN (2, 3)
                 GROUP BY x.no_rekening) t ON t.no_rekening = k.no_rekening
     LEFT JOIN tmp_kpi2_ao c ON c.no_rekening = k.no_rekening

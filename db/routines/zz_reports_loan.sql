@@ -11,11 +11,12 @@ RETURN (SELECT ji.nama FROM ${DbName}.jaminan_history ji
          WHERE ji.no_reff = p_no_reff AND ji.`status` = 'MASUK'
          ORDER BY ji.tgl DESC, ji.id DESC LIMIT 1)$$
 
--- The date of a loan's latest payment (transaction 300) on or before the
--- date; NULL when it has none.
+-- The date of a loan's latest payment (transaction 300) that stands, on or
+-- before the date; NULL when it has none. A cancelled payment and its
+-- mirror (a code-300 row dated the cancellation day) are no payment.
 CREATE OR REPLACE FUNCTION ${DbName}.get_last_payment(p_rek VARCHAR(25), p_tgl DATE) RETURNS DATE
 NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT MAX(kt.tgl_trans) FROM ${DbName}.kretrans kt
+RETURN (SELECT MAX(kt.tgl_trans) FROM ${DbName}.kretrans_berlaku kt
          WHERE kt.no_rekening = p_rek AND kt.my_kode_trans = '300' AND kt.tgl_trans <= p_tgl)$$
 
 -- A loan's instalment: principal and interest of its first billed

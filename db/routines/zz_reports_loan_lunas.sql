@@ -6,42 +6,51 @@
 
 DELIMITER $$
 
--- What the loan's payments (300) of the payoff day paid of principal and
--- interest: the payoff payment. 0 when it has none that day.
+-- What the loan's payments (300) of the payoff day that stand paid of
+-- principal and interest: the payoff payment. 0 when it has none that day.
+-- A payoff cancelled on the day it is redone leaves its mirror on that day:
+-- neither counts.
 CREATE OR REPLACE FUNCTION ${DbName}.get_pembayaran_pelunasan(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT COALESCE(SUM(pokok + bunga), 0) FROM ${DbName}.kretrans
+RETURN (SELECT COALESCE(SUM(pokok + bunga), 0) FROM ${DbName}.kretrans_berlaku
          WHERE no_rekening = p_rek AND my_kode_trans = '300' AND tgl_trans = p_tgl)$$
 
--- The interest billed and not paid on the day before the payoff date
--- (get_tunggakan_bunga_value of that day): what the payoff had to settle.
+-- The interest billed and not paid on the day before the payoff date (as
+-- get_tunggakan_bunga_value counts it that day, over the rows that stand):
+-- what the payoff had to settle. A payoff cancelled and redone a day later
+-- leaves nothing paid the day before.
 CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_bunga_valueB4Lunas(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
-RETURN ${DbName}.get_tunggakan_bunga_value(p_rek, DATE_SUB(p_tgl, INTERVAL 1 DAY))$$
+RETURN GREATEST(
+  (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '2%' AND angsuran_ke > 0 THEN bunga
+                            WHEN my_kode_trans LIKE '3%' THEN -bunga ELSE 0 END), 0)
+     FROM ${DbName}.kretrans_berlaku WHERE no_rekening = p_rek AND tgl_trans < p_tgl), 0)$$
 
--- The principal outstanding on the day before the payoff date
--- (KreGetSaldoAkhir of that day).
+-- The principal outstanding on the day before the payoff date (as
+-- KreGetSaldoAkhir counts it that day, over the rows that stand).
 CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoAkhirB4Lunas(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
-RETURN ${DbName}.KreGetSaldoAkhir(p_rek, DATE_SUB(p_tgl, INTERVAL 1 DAY))$$
+RETURN (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok
+                                 WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0)
+          FROM ${DbName}.kretrans_berlaku WHERE no_rekening = p_rek AND tgl_trans < p_tgl)$$
 
 -- The longest delay of the loan's instalments up to the date, in days: for
 -- each instalment due by then, from its due date to the day from which the
 -- payments (principal and interest, payments of one day together, in
 -- instalment order) cover it for good (a payment cancelled later does not
 -- count), or to the date while they do not; 0 when every instalment was
--- paid by its due date.
+-- paid by its due date. The bills and payments are the rows that stand.
 CREATE OR REPLACE FUNCTION ${DbName}.kre_max_due_days(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
 NOT DETERMINISTIC READS SQL DATA
 RETURN IFNULL((SELECT MAX(l.hari) FROM (
                  SELECT GREATEST(DATEDIFF(COALESCE(MIN(pp.tgl_trans), p_tgl), d.tgl_trans), 0) AS hari
                    FROM (SELECT j.kretrans_id, j.tgl_trans,
                                 SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum
-                           FROM ${DbName}.kretrans j
+                           FROM ${DbName}.kretrans_berlaku j
                           WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
                    LEFT JOIN (SELECT c.tgl_trans, MIN(c.kum) OVER (ORDER BY c.tgl_trans DESC) AS tetap
                                 FROM (SELECT p.tgl_trans, SUM(p.pokok + p.bunga) OVER (ORDER BY p.tgl_trans) AS kum
-                                        FROM ${DbName}.kretrans p
+                                        FROM ${DbName}.kretrans_berlaku p
                                        WHERE p.no_rekening = p_rek AND p.my_kode_trans LIKE '3%' AND p.tgl_trans <= p_tgl) c) pp
                      ON pp.tetap >= d.kum
                   WHERE d.tgl_trans <= p_tgl
@@ -57,10 +66,9 @@ RETURN CASE WHEN IFNULL(p_hari, 0) <= 0 THEN 'Lancar, tidak pernah terlambat'
 
 -- How the loan was paid off: before, on or after its maturity, and whether
 -- the payments of the payoff day were granted a discount. Only payments
--- that stand count: a payment cancelled since (its mark in audit_trans) and
--- the mirrors of cancellations (modul_id_source 'KRE') are left out, so
--- that the mirror of an earlier payoff, cancelled on the day the payoff is
--- redone, does not take the redone payoff's discount back.
+-- that stand count, so that the mirror of an earlier payoff, cancelled on
+-- the day the payoff is redone, does not take the redone payoff's discount
+-- back.
 CREATE OR REPLACE FUNCTION ${DbName}.kre_kondisi_pelunasan(p_rek VARCHAR(25), p_lunas DATE, p_jt DATE) RETURNS VARCHAR(200)
 NOT DETERMINISTIC READS SQL DATA
 RETURN CONCAT(CASE WHEN p_jt IS NULL OR p_lunas = p_jt THEN 'Lunas tepat jatuh tempo'
@@ -69,11 +77,8 @@ RETURN CONCAT(CASE WHEN p_jt IS NULL OR p_lunas = p_jt THEN 'Lunas tepat jatuh t
               IF((SELECT COALESCE(SUM(disc_pokok + disc_bunga + disc_denda + disc_bunga_berjalan + disc_adm_lainnya
                                       + disc_tunggakan_no_rek_old + disc_biaya_pengurusan + disc_biaya_penyimpanan
                                       + disc_adm_lainnya1), 0)
-                    FROM ${DbName}.kretrans t
-                   WHERE t.no_rekening = p_rek AND t.my_kode_trans LIKE '3%' AND t.tgl_trans = p_lunas
-                     AND IFNULL(t.modul_id_source, '') <> 'KRE'
-                     AND NOT EXISTS (SELECT 1 FROM ${DbName}.audit_trans a
-                                      WHERE a.modul_id_source = 'KRE' AND a.trans_id = CAST(t.kretrans_id AS CHAR))) > 0,
+                    FROM ${DbName}.kretrans_berlaku t
+                   WHERE t.no_rekening = p_rek AND t.my_kode_trans LIKE '3%' AND t.tgl_trans = p_lunas) > 0,
                  ', dengan diskon', ''))$$
 
 DELIMITER ;

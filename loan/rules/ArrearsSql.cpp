@@ -31,7 +31,7 @@ QString arrearsFiguresSql(const QString& figures, const QString& loans, const QS
                "- SUM(IF(kt.my_kode_trans = '300', kt.pokok + kt.bunga, 0)) AS jumlah_tunggakan, "
                "COUNT(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, NULL)) AS tagihan, "
                "%5, MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment, %6 "
-               "FROM %2 s JOIN %3.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %4 "
+               "FROM %2 s JOIN %3.kretrans_berlaku kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %4 "
                "GROUP BY s.no_rekening HAVING baki_debet > 0")
         .arg(figures, loans, db, day, paidColumns(), lastBillColumn());
 }
@@ -80,20 +80,25 @@ QString billsBehindOnOwnDaySql(const QString& behind, const QString& figures, co
     return billsBehind(behind, figures, db, QStringLiteral("b.hari"), QStringLiteral(", g.hari AS hari"));
 }
 
-QString paymentsAndLastBillSql(const QString& figures, const QString& loans, const QString& db, const QString& day)
+QString paymentsAndLastBillSql(const QString& figures, const QString& loans, const QString& db, const QString& day, Rows rows)
 {
-    // Only the bills and payments count, and every column read is in the
-    // covering key ix_rek_angsuran: no transaction's whole row is fetched.
-    // Both statements go from the loans to their rows by that key, whatever
-    // the tables' sizes: a month-end run builds them inside its
+    // Only the bills and payments count. As booked, every column read is in
+    // the covering key ix_rek_angsuran: no transaction's whole row is
+    // fetched, and the statement goes from the loans to their rows by that
+    // key, whatever the tables' sizes: a month-end run builds it inside its
     // transaction, where every row read stays locked until it commits, and
-    // a scan would lock the transactions of every branch's loans.
+    // a scan would lock the transactions of every branch's loans. The rows
+    // that stand are read through their view (which looks each row's
+    // cancellation up), from the loans to their rows by the account.
+    const QString source = rows == Rows::AsBooked
+                               ? QStringLiteral("%1.kretrans kt FORCE INDEX (ix_rek_angsuran)").arg(db)
+                               : QStringLiteral("%1.kretrans_berlaku kt").arg(db);
     return QStringLiteral(
                "CREATE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS SELECT s.no_rekening, %5, %6 "
-               "FROM %2 s STRAIGHT_JOIN %3.kretrans kt FORCE INDEX (ix_rek_angsuran) ON kt.no_rekening = s.no_rekening "
+               "FROM %2 s STRAIGHT_JOIN %3 ON kt.no_rekening = s.no_rekening "
                "WHERE kt.tgl_trans <= %4 AND ((kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0) OR kt.my_kode_trans LIKE '3%') "
                "GROUP BY s.no_rekening")
-        .arg(figures, loans, db, day, paidColumns(), lastBillColumn());
+        .arg(figures, loans, source, day, paidColumns(), lastBillColumn());
 }
 
 namespace {

@@ -13,8 +13,16 @@
 
 namespace loan::rules {
 
+// Which loan transactions a statement reads: the rows that stand (the view
+// kretrans_berlaku: no cancelled row, no row a cancellation wrote), as every
+// report reads them, or every row as booked, as a run at the business date
+// may (on and after a cancellation's day a row and its mirror add up to
+// nothing).
+enum class Rows { Standing, AsBooked };
+
 // CREATE TEMPORARY TABLE `figures` (keyed by no_rekening) from the loans of
-// `loans` (a table with no_rekening) that have an outstanding at `day`:
+// `loans` (a table with no_rekening) that have an outstanding at `day`, over
+// their transactions that stand:
 //   baki_debet        disbursed (100) less paid (300) principal
 //   jumlah_pokok      billed (200) less paid (300) principal; may be < 0
 //   jumlah_bunga      the same for interest
@@ -47,7 +55,8 @@ QString billsBehindOnOwnDaySql(const QString& behind, const QString& figures, co
 // arrearsFiguresSql has them), for every loan of `loans` with a bill or a
 // payment by the date, whatever its outstanding principal: a loan whose
 // principal is paid and whose interest is not is still behind.
-QString paymentsAndLastBillSql(const QString& figures, const QString& loans, const QString& db, const QString& day);
+QString paymentsAndLastBillSql(const QString& figures, const QString& loans, const QString& db, const QString& day,
+                               Rows rows = Rows::Standing);
 
 // The regulator's quality class (get_kolek_bi) as an SQL expression from
 // `oldest`, the date of the oldest bill left unpaid at `day` (NULL: none):

@@ -58,14 +58,7 @@ std::optional<QString> CancelRefusal(const KreCancelFacts& f, const CancelContex
 
 QString NotCancelledSql(const QString& schema, const QString& alias)
 {
-    auto marked = [&schema](const QString& id) {
-        return QStringLiteral("EXISTS (SELECT 1 FROM %1.audit_trans a WHERE a.modul_id_source = 'KRE' AND a.trans_id = CAST(%2 AS CHAR))")
-            .arg(schema, id);
-    };
-    return QStringLiteral("(NOT %2 AND NOT (IFNULL(%1.modul_id_source, '') = 'KRE' AND (%3 OR EXISTS (SELECT 1 FROM %4.kretrans m "
-                          "WHERE m.kretrans_id = %1.trans_id_source AND m.modul_id_source = 'KRE' AND %5))))")
-        .arg(alias, marked(alias + QStringLiteral(".kretrans_id")), marked(alias + QStringLiteral(".trans_id_source")), schema,
-             marked(QStringLiteral("m.trans_id_source")));
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1.kretrans_berlaku b WHERE b.kretrans_id = %2.kretrans_id)").arg(schema, alias);
 }
 
 }  // namespace loan::rules

@@ -63,13 +63,14 @@ struct CancelContext {
 // still standing (payments of one day go from the highest number down).
 std::optional<QString> CancelRefusal(const KreCancelFacts& f, const CancelContext& c);
 
-// The SQL condition that the kretrans row `alias` stands: it is not
+// The SQL condition that the kretrans row `alias` stands: it is one of the
+// rows of the view kretrans_berlaku, the one definition of a loan
+// transaction that stands (db/routines/core_standing.sql): it is not
 // cancelled and no cancellation wrote it. A cancellation marks the row in
 // audit_trans (module "KRE") and books a mirror of it and of each of its
-// child rows (modul_id_source "KRE", trans_id_source the cancelled row, or
-// for a child's mirror the parent's mirror); a child row names its parent
-// the same way. So a payment cancelled and its mirror both drop out, and a
-// sum over standing rows is what it was before the payment.
+// child rows, so a payment cancelled and its mirror both drop out, and a
+// sum over standing rows is what it was before the payment. A statement
+// that reads the rows themselves reads them from the view.
 QString NotCancelledSql(const QString& schema, const QString& alias);
 
 }  // namespace loan::rules

@@ -291,10 +291,8 @@ private:
         if (y_ + measuredHeight_ > t_.page.size().height() + 1e-6 && tallest_)
             throw ReportError(QStringLiteral("line %1: field \"%2\" is too long for one page (%3 mm high, %4 mm free); "
                                              "widen it in the template")
-                                  .arg(tallest_->line)
-                                  .arg(tallest_->expr.text())
-                                  .arg(measuredHeight_, 0, 'f', 1)
-                                  .arg(limit_ - y_, 0, 'f', 1));
+                                  .arg(QString::number(tallest_->line), tallest_->expr.text(),
+                                       QString::number(measuredHeight_, 'f', 1), QString::number(limit_ - y_, 'f', 1)));
         emitItems(items, y_);
         y_ += measuredHeight_;
         contentOnPage_ = true;
@@ -367,6 +365,8 @@ private:
                         && !Amount::parse(v.text.trimmed()).has_value();
                     item.text = formatValue(v, src.format);
                 } catch (const ReportError& e) {
+                    if (e.inTheData())
+                        throw;
                     throw ReportError(QStringLiteral("line %1: %2").arg(src.line).arg(e.message()));
                 }
                 break;
@@ -441,9 +441,7 @@ private:
             ? QStringLiteral("field \"%1\"").arg(src.expr.text())
             : QStringLiteral("label %1").arg(src.name.isEmpty() ? QStringLiteral("\"%1\"").arg(src.text) : src.name);
         return ReportError(QStringLiteral("line %1: %2 is too narrow for \"%3\" (%4 mm wide); widen it in the template")
-                               .arg(src.line)
-                               .arg(what, item.text)
-                               .arg(src.rect.width(), 0, 'f', 1));
+                               .arg(QString::number(src.line), what, item.text, QString::number(src.rect.width(), 'f', 1)));
     }
 
     const ReportTemplate& t_;

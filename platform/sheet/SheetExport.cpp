@@ -112,7 +112,7 @@ bool checkSheets(const QVector<SheetExport>& sheets, QString* error)
     for (const SheetExport& s : sheets) {
         if (s.headerLines.size() + 1 + s.table.rowCount() > kMaxRows)
             return fail(QStringLiteral("sheet \"%1\" has more rows than a spreadsheet holds (%2)")
-                            .arg(s.name).arg(kMaxRows));
+                            .arg(s.name, QString::number(kMaxRows)));
         if (s.table.columnCount() > 16384)
             return fail(QStringLiteral("sheet \"%1\" has more columns than a spreadsheet holds").arg(s.name));
     }

@@ -25,9 +25,11 @@ const ReportDeclaration& Tfr_LapBreakDeposito::Declaration()
         d.consolidatedWords = QStringLiteral(", Konsolidasi Kas");
         d.period = QStringLiteral("{tgl1} s/d {tgl2}");
         d.fragments = funding::AccountNameOrThird("tgl_trans");
-        // Per deposit over its rows up to the end date: the principal left,
-        // the latest withdrawal of principal (the break date) and the
-        // interest and tax settled at every withdrawal of principal.
+        // Per deposit over its rows up to the end date that stand: the
+        // principal left, the latest withdrawal of principal (the break
+        // date) and the interest and tax settled at every withdrawal of
+        // principal. A break cancelled and redone counts once: the
+        // cancelled break and its mirror are no withdrawal.
         d.steps = {{QStringLiteral("main"),
                     QStringLiteral(
                         "SELECT dp.no_rekening, dp.no_alternatif, dp.nasabah_id, dp.kode_group1, dp.kode_group2, dp.kode_group3, "
@@ -44,7 +46,7 @@ const ReportDeclaration& Tfr_LapBreakDeposito::Declaration()
                         "AS saldo_akhir, MAX(IF(t.my_kode_trans = 200 AND t.pokok_trans > 0, t.tgl_trans, NULL)) AS tgl_trans, "
                         "SUM(IF(t.my_kode_trans = 200 AND t.pokok_trans > 0, IFNULL(t.bunga_break, 0), 0)) AS bunga_break, "
                         "SUM(IF(t.my_kode_trans = 200 AND t.pokok_trans > 0, IFNULL(t.pajak_break, 0), 0)) AS pajak_break "
-                        "FROM {DbName}.deptrans t WHERE t.tgl_trans <= :tgl2 GROUP BY t.no_rekening "
+                        "FROM {DbName}.deptrans_berlaku t WHERE t.tgl_trans <= :tgl2 GROUP BY t.no_rekening "
                         "HAVING tgl_trans BETWEEN :tgl1 AND :tgl2) s ON s.no_rekening = dp.no_rekening "
                         "LEFT JOIN {DbName}.nasabah ns ON ns.nasabah_id = dp.nasabah_id "
                         "LEFT JOIN {DbName}.nasabah ns2 ON ns2.nasabah_id = dp.nasabah_id_join "

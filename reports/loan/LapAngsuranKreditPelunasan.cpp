@@ -5,9 +5,11 @@
 
 namespace {
 
-// The payoff day's 3xx payments of each loan paid off in the period, summed
-// per loan; the day's latest payment gives the line its transaction, code
-// and flag. Lines with no principal, interest or penalty are left out.
+// The payoff day's 3xx payments that stand of each loan paid off in the
+// period, summed per loan (a payoff cancelled and redone on the payoff day
+// leaves the cancelled payoff and its mirror on that day: neither counts);
+// the day's latest payment gives the line its transaction, code and flag.
+// Lines with no principal, interest or penalty are left out.
 QString payoffLinesSql()
 {
     return QStringLiteral(
@@ -20,13 +22,13 @@ QString payoffLinesSql()
         "LEFT(GROUP_CONCAT(DISTINCT kt.kuitansi ORDER BY kt.kuitansi), 250) AS kuitansi, "
         "SUM(kt.pokok) AS angsuran_pokok, SUM(kt.bunga) AS angsuran_bunga, SUM(kt.denda) AS angsuran_denda, "
         "SUM(kt.adm_lainnya) AS angsuran_adm_lainnya "
-        "FROM {DbName}.kredit kr JOIN {DbName}.kretrans kt ON kt.no_rekening = kr.no_rekening AND kt.tgl_trans = kr.tgl_lunas "
+        "FROM {DbName}.kredit kr JOIN {DbName}.kretrans_berlaku kt ON kt.no_rekening = kr.no_rekening AND kt.tgl_trans = kr.tgl_lunas "
         "WHERE kr.tgl_lunas BETWEEN :tgl1 AND :tgl2{office}{ranges} AND FLOOR(kt.my_kode_trans/100)=3 "
-        "AND (TRIM(:no_bukti) = '' OR EXISTS (SELECT 1 FROM {DbName}.kretrans kb WHERE kb.no_rekening = kr.no_rekening "
+        "AND (TRIM(:no_bukti) = '' OR EXISTS (SELECT 1 FROM {DbName}.kretrans_berlaku kb WHERE kb.no_rekening = kr.no_rekening "
         "AND kb.tgl_trans = kr.tgl_lunas AND FLOOR(kb.my_kode_trans/100)=3 AND kb.kuitansi = :no_bukti)) "
         "GROUP BY kt.no_rekening, kt.tgl_trans) d "
         "JOIN {DbName}.kredit kr ON kr.no_rekening = d.no_rekening "
-        "JOIN {DbName}.kretrans lt ON lt.kretrans_id = d.kretrans_id "
+        "JOIN {DbName}.kretrans_berlaku lt ON lt.kretrans_id = d.kretrans_id "
         "LEFT JOIN {DbName}.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
         "LEFT JOIN {DbName}.app_kode_kantor ak ON ak.kode_kantor = kr.kode_kantor "
         "WHERE d.angsuran_pokok<>0 or d.angsuran_bunga<>0 or d.angsuran_denda<>0 "

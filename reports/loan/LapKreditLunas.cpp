@@ -10,7 +10,9 @@ namespace {
 // on: the paid-off loans of the scope (_src), their payments up to the
 // reference date (_x), their figures at the days around the payoff (_fig),
 // their bills behind on the day before the payoff (_tg) and their
-// collateral texts (_cj).
+// collateral texts (_cj). Every figure is read from the loan transactions
+// that stand: a payoff cancelled on the day it is redone leaves its mirror
+// on that day, and neither is a payment.
 const QString kTable = QStringLiteral("{DbTemp}.tmp_kredit_lunas");
 
 // The payments (300) up to the reference date, summed the one way the
@@ -61,7 +63,7 @@ QVector<ReportStep> lunasSteps()
         "CREATE TEMPORARY TABLE %1_src (PRIMARY KEY (no_rekening)) AS SELECT v.kode_kantor, v.no_rekening, v.nasabah_id, "
         "v.nama_nasabah, v.alamat, v.kode_produk, TRIM(v.type_kredit) AS type_kredit, v.kode_group1, v.kode_group2, v.kode_group3, "
         "v.kode_group4, v.kode_group5, v.tgl_realisasi, v.jml_angsuran, v.tgl_jatuh_tempo, v.tgl_lunas "
-        "FROM %3 v WHERE v.no_rekening IN (SELECT p.no_rekening FROM %2.kretrans p "
+        "FROM %3 v WHERE v.no_rekening IN (SELECT p.no_rekening FROM %2.kretrans_berlaku p "
         "WHERE p.my_kode_trans = '300' AND p.tgl_trans BETWEEN :tgl1 AND LEAST(:tgl2, :tgl0) AND p.pokok > 0)"
         "{office}{ranges}").arg(t, db, ::zreport::loan::kPaidOffLoansView);
     // Each loan's payments, fees and discounts up to the reference date
@@ -73,7 +75,7 @@ QVector<ReportStep> lunasSteps()
         "SUM(IF(kt.my_kode_trans = '300', %7, 0)) AS diskon, "
         "SUM(IF(kt.my_kode_trans = '100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.pokok, 0)) AS sisa_pokok, "
         "MAX(IF(kt.my_kode_trans = '300' AND kt.pokok > 0, kt.tgl_trans, NULL)) AS last_payment "
-        "FROM %1_src s JOIN %2.kretrans kt ON kt.no_rekening = s.no_rekening "
+        "FROM %1_src s JOIN %2.kretrans_berlaku kt ON kt.no_rekening = s.no_rekening "
         "WHERE kt.my_kode_trans IN ('100', '200', '300') AND kt.tgl_trans <= :tgl0 GROUP BY s.no_rekening "
         "HAVING sisa_pokok <= 0 AND last_payment BETWEEN :tgl1 AND :tgl2")
         .arg(t, db, paid("pokok"), paid("bunga"), paid("denda"), feeSums.join(QStringLiteral(", ")), discounts.join(QStringLiteral(" + ")));
@@ -96,7 +98,7 @@ QVector<ReportStep> lunasSteps()
         "%8 AS sisa_denda, %9 AS denda_lunas, %10 AS disc_denda, "
         "%11 AS dibayar_pokok, %12 AS dibayar_bunga, "
         "MAX(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0 AND kt.tgl_trans <= %3, kt.angsuran_ke, NULL)) AS ke_akhir "
-        "FROM %1_x x JOIN %1_src s ON s.no_rekening = x.no_rekening JOIN %2.kretrans kt ON kt.no_rekening = x.no_rekening "
+        "FROM %1_x x JOIN %1_src s ON s.no_rekening = x.no_rekening JOIN %2.kretrans_berlaku kt ON kt.no_rekening = x.no_rekening "
         "GROUP BY x.no_rekening")
         .arg(t, db, hari,
              upTo(lp1, "2%", QStringLiteral("kt.bunga"), QStringLiteral(" AND kt.angsuran_ke > 0")),

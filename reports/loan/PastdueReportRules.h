@@ -35,7 +35,9 @@ QString unreadablePtabSql(const QString& ptabTable, const QString& dbName, const
                           const QString& earlier = QString());
 
 // The export rows copied from the result rows in their order, the class as
-// its letter ("L", "KL", "D", "M") and empty dates as 1899-12-30.
+// its letter ("L", "KL", "D", "M") and empty term dates as 1899-12-30. A
+// loan never paid has no last payment: its date stays empty, so that the
+// spreadsheet shows a blank cell and not the zero date.
 QString exportInsertSql(const QString& exportTable, const QString& resultTable, const QString& condition,
                         const QString& order);
 

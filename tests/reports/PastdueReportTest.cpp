@@ -186,10 +186,13 @@ TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
     EXPECT_EQ(lines(f->MyQuery10(), {"no_rekening", "kolek_bi"}),
               (QStringList{"R007|L", "R009|L", "R006|KL", "R001|KL", "R004|KL"}));
     // The layout prints the result rows: the class as its number and no
-    // date for R009, never paid; the letters and 1899-12-30 are the
-    // export's alone.
+    // date for R009, never paid; the letters are the export's alone. The
+    // export has no date for R009 either: no payment is no date, not the
+    // zero date (the spreadsheet would show 1899).
     EXPECT_EQ(lines(f->MyQLapPastdueKredit(), {"no_rekening", "kolek_bi", "last_payment"}),
               (QStringList{"R007|1|2024-06-01", "R009|1|", "R006|2|2024-04-01", "R001|2|2024-03-15", "R004|2|2024-04-15"}));
+    EXPECT_EQ(lines(f->MyQuery10(), {"no_rekening", "last_payment"}),
+              (QStringList{"R007|2024-06-01", "R009|", "R006|2024-04-01", "R001|2024-03-15", "R004|2024-04-15"}));
     const QString text = pdfText(*f->lastPreview());
     EXPECT_TRUE(text.contains(QStringLiteral("Kolektibilitas : 1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Kolektibilitas : 2"))) << text.toStdString();
@@ -211,6 +214,13 @@ TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
             if (sheet.cell(r, c).toString().startsWith(u'R') && sheet.cell(r, c).toString().size() == 4)
                 accounts << sheet.cell(r, c).toString();
     EXPECT_EQ(accounts, (QStringList{"R007", "R009", "R006", "R001", "R004"}));
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 24; ++c) {
+            const QVariant v = sheet.cell(r, c);
+            EXPECT_FALSE(v.toString().contains(QStringLiteral("1899"))) << r << ',' << c;
+            if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+                EXPECT_GT(v.toDate().year(), 1900) << r << ',' << c;
+        }
     int letters = 0;
     for (int r = 0; r < 12; ++r)
         for (int c = 0; c < 24; ++c)

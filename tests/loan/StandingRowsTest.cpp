@@ -1,0 +1,300 @@
+// Goal: a cancelled payment and its mirror are never a payment, in any
+// reader of the loans' payments: every report, monitor, KPI producer and
+// routine gives, for a loan on which a payment was cancelled, the figures
+// it gives for a twin loan of the same bank on which that payment never
+// happened.
+// Method: the running loan's twins (3,000,000 disbursed on 15 February 2024,
+// bills of 1,000,000 + 30,000 on the 15th of March, April and May), one pair
+// per situation, every state reached through the program's own saves (the
+// payment's posting, the payoff screen, the cancellation's save):
+//   same day    A: bill 1 paid on 15 March, cancelled and paid again that
+//               day; B: paid once on 15 March
+//   next day    A: paid on 15 March, cancelled on 16 March; B: never paid
+//   month later A: paid on 15 March, March's month end produced (the KPI
+//               producers), cancelled on 20 April; B: never paid
+//   payoff      A: paid off on 15 March, cancelled and paid off again on
+//               16 March; B: paid off on 16 March
+// The readers are read after everything, at the end of March and of April,
+// the month producers taken again for March after the cancellations.
+#include "core/SaveScript.h"
+#include "loan/CancellationStore.h"
+#include "reports/loan/LapAngsuranKreditPelunasan.h"
+#include "reports/loan/LapKreditLunas.h"
+#include "reports/loan/LapPastdueKredit.h"
+#include "tests/loan/ServicingFixture.h"
+#include "tests/reports/ReportsFixture.h"
+
+#include <QCheckBox>
+
+using namespace servicing;
+using loantest::type;
+
+namespace {
+
+using PayoffScreen = Tfr_TransaksiPelunasanKredit;
+
+const QDate kMarch15(2024, 3, 15);
+const QDate kMarch16(2024, 3, 16);
+const QDate kMarchEnd(2024, 3, 31);
+const QDate kApril20(2024, 4, 20);
+const QDate kAprilEnd(2024, 4, 30);
+
+struct Situation {
+    const char* name;
+    const char* cancelled;  // A: the loan with the cancelled payment
+    const char* twin;       // B: the same loan where it never happened
+    bool payoff;
+};
+const Situation kSituations[] = {
+    {"cancelled and paid again the same day", "001.K00011", "001.K00012", false},
+    {"cancelled the next day", "001.K00021", "001.K00022", false},
+    {"cancelled a month later, after the month end", "001.K00031", "001.K00032", false},
+    {"a payoff cancelled and redone on the payoff day", "001.K00041", "001.K00042", true},
+};
+
+class StandingRows : public ServicingTest {
+protected:
+    void plantBank() override
+    {
+        ServicingTest::plantBank();
+        for (const Situation& s : kSituations)
+            for (const char* account : {s.cancelled, s.twin}) {
+                LoanRow l = runningLoan();
+                l.no_rekening = QString::fromLatin1(account);
+                insertLoan(l);
+                insertBills(l);
+                disburseDirectly(l);
+            }
+        exec(QStringLiteral("INSERT INTO %1.bss (inisial, kartu_number, kode_group3, status_kartu, no_rekening) VALUES "
+                            "('', '7000041', '15', '3', ''), ('', '7000042', '15', '3', '')")
+                 .arg(DbName));
+        savtest::setParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-06-30"));
+        savtest::setParam(QStringLiteral("JAM_TUTUP_KAS"), QStringLiteral("00:00:00"));
+    }
+
+    static qint64 lastPayment(const char* account)
+    {
+        return value(QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300' "
+                                    "AND IFNULL(modul_id_source, '') = ''")
+                         .arg(DbName, q(QString::fromLatin1(account))))
+            .toLongLong();
+    }
+    void pay(const char* account, const QDate& day)
+    {
+        SystemDate = day;
+        const zdb::ScriptResult r = payInstalment(QString::fromLatin1(account), QStringLiteral("001"), 1, "1000000", "30000");
+        ASSERT_TRUE(r.ok) << account << ' ' << r.error.toStdString();
+    }
+    // The loan paid off in cash on `day` through the payoff screen, with
+    // the amount the screen asks.
+    void payOff(const char* account, const char* card, const QDate& day)
+    {
+        SystemDate = day;
+        answers.clear();
+        savtest::runFromMenu<PayoffScreen>(answers, "Mfr_TransaksiPelunasanKredit", [&](PayoffScreen& f) {
+            type(f, "no_rekening", QString::fromLatin1(account));
+            type(f, "no_bss", QString::fromLatin1(card));
+            type(f, "jml_setoran_all", savingsui::AmountOf(f.jml_total_et).toDisplay(2));
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            loantest::click(f, "bt_save");
+        });
+        ASSERT_EQ(loanBalance(QString::fromLatin1(account)), Amount()) << account << answers.messageTexts().join(u'|').toStdString();
+    }
+    // The loan's latest payment cancelled at the head office on `day`, as
+    // entered by mistake, authorised by user 701.
+    void cancel(const char* account, const QDate& day)
+    {
+        SystemDate = day;
+        loan::KreCancelRequest c;
+        c.kretrans_id = lastPayment(account);
+        c.kode_kantor = QStringLiteral("001");
+        c.alasan = QStringLiteral("salah input");
+        c.otorisasi = QStringLiteral("701");
+        c.businessDate = day;
+        c.userId = LoginUserId;
+        SaveAction action(QStringLiteral("standing-rows-test"));
+        ASSERT_EQ(action.run(loan::KreCancellationScript(c)), SaveOutcome::Saved) << account;
+    }
+    static void produceMonth(int month)
+    {
+        exec(QStringLiteral("CALL %1.sp_kpi_kolektor_bulan(2024, %2)").arg(DbReport).arg(month));
+        exec(QStringLiteral("CALL %1.sp_kpi_ao_bulan(2024, %2)").arg(DbReport).arg(month));
+    }
+
+    // The bank's story, every situation at once.
+    void liveThrough()
+    {
+        pay("001.K00011", kMarch15);
+        cancel("001.K00011", kMarch15);
+        pay("001.K00011", kMarch15);
+        pay("001.K00012", kMarch15);
+        pay("001.K00021", kMarch15);
+        pay("001.K00031", kMarch15);
+        payOff("001.K00041", "7000041", kMarch15);
+        cancel("001.K00021", kMarch16);
+        cancel("001.K00041", kMarch16);
+        payOff("001.K00041", "7000041", kMarch16);
+        payOff("001.K00042", "7000042", kMarch16);
+        SystemDate = kMarchEnd;
+        produceMonth(3);
+        cancel("001.K00031", kApril20);
+        SystemDate = kAprilEnd;
+        produceMonth(3);
+        produceMonth(4);
+    }
+
+    // One reader's figures for one loan: its rows as text, the account
+    // taken out (the twins differ by it alone).
+    using Reader = std::function<QStringList(const QString& account)>;
+    static QStringList without(QStringList lines, const QString& account)
+    {
+        for (QString& l : lines)
+            l.replace(account, QStringLiteral("<rek>"));
+        return lines;
+    }
+
+    static QStringList routines(const QString& account, const QDate& day)
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(%1.get_last_payment(%2, %3), 'none'), %1.kre_max_due_days(%2, %3), "
+                                   "%1.get_tunggakan_pokok_value(%2, %3), %1.get_total_denda(%2, %3))")
+                        .arg(DbName, q(account), SqlDate(day)));
+    }
+    static QStringList payoffRoutines(const QString& account)
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', k.tgl_lunas, %1.get_pembayaran_pelunasan(k.no_rekening, k.tgl_lunas), "
+                                   "%1.KreGetSaldoAkhirB4Lunas(k.no_rekening, k.tgl_lunas), "
+                                   "%1.get_tunggakan_bunga_valueB4Lunas(k.no_rekening, k.tgl_lunas), "
+                                   "%1.kre_kondisi_pelunasan(k.no_rekening, k.tgl_lunas, k.tgl_jatuh_tempo)) "
+                                   "FROM %1.kredit k WHERE k.no_rekening = %2")
+                        .arg(DbName, q(account)));
+    }
+    static QStringList paidOffView(const QString& account)
+    {
+        return rows(QStringLiteral("SELECT '2024-03-01', '2024-04-30' INTO @pv_tgl_awal, @pv_tgl_akhir; "
+                                   "SELECT CONCAT_WS('|', tgl_lunas, max_due_days, kondisi_pembayaran, kondisi_pelunasan) "
+                                   "FROM %1.vzent_kredit_lunas WHERE no_rekening = %2")
+                        .arg(DbName, q(account)));
+    }
+    static QStringList kpi(const QString& account, int month)
+    {
+        return QStringList{rows(QStringLiteral("SELECT CONCAT_WS('|', k3.tunggakan, k3.tagihan, k3.pembayaran, IFNULL(k3.tgl_bayar, 'none'), "
+                                   "k2.tunggakan, k2.jml_fid, IFNULL(k2.last_payment, 'none')) FROM %1.kpi_kode_group3 k3 "
+                                   "JOIN %1.kpi_kode_group2 k2 ON k2.no_rekening = k3.no_rekening AND k2.bulan = k3.bulan "
+                                   "AND k2.tahun = k3.tahun WHERE k3.no_rekening = %2 AND k3.bulan = %3 AND k3.tahun = 2024")
+                        .arg(DbReport, q(account))
+                        .arg(month))
+            .value(0, QStringLiteral("no row of the month"))};
+    }
+    // The past-due report's row of the loan at `day`, every loan listed.
+    QStringList pastdue(const QString& account, const QDate& day)
+    {
+        answers.clear();
+        Tfr_LapPastdueKredit f;
+        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QStringLiteral("*")));
+        f.cb_cabangClick();
+        f.tgl2->setDate(day);
+        f.flg_tunggakan->setChecked(false);
+        f.flg_non_lancar->setChecked(false);
+        f.bt_cetak->click();
+        QStringList out;
+        if (f.lastRun())
+            for (const QString& l : reptest::rowsOf(f.MyQLapPastdueKredit(),
+                                                    {"no_rekening", "baki_debet", "jumlah_pokok", "jumlah_bunga", "jumlah_tunggakan",
+                                                     "last_payment", "ang_ke", "ft_pokok", "ft_bunga", "kolek_bi"}))
+                if (l.startsWith(account + u'|'))
+                    out << l;
+        if (f.lastRun() && f.lastRun()->exportRows)
+            for (const QString& l : reptest::rowsOf(*f.lastRun()->exportRows, {"no_rekening", "last_payment", "baki_debet"}))
+                if (l.startsWith(account + u'|'))
+                    out << QStringLiteral("export ") + l;
+        reptest::closePreviews();
+        return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
+    }
+    // The payoff report's line of the loan for March.
+    QStringList payoffReport(const QString& account)
+    {
+        answers.clear();
+        Tfr_LapAngsuranKreditPelunasan f;
+        f.kodecabang->setText(QStringLiteral("*"));
+        f.RefreshKodeCabang();
+        f.tgl1->setDate(QDate(2024, 3, 1));
+        f.tgl2->setDate(kMarchEnd);
+        f.bt_cetak->click();
+        QStringList out;
+        if (f.lastRun())
+            for (const QString& l : reptest::rowsOf(f.MyQLapAngsuranKreditPelunasan(),
+                                                    {"no_rekening", "tgl_trans", "kode_trans", "angsuran_pokok", "angsuran_bunga",
+                                                     "angsuran_denda", "angsuran_adm_lainnya", "tunai_or_ob"}))
+                if (l.startsWith(account + u'|'))
+                    out << l;
+        reptest::closePreviews();
+        return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
+    }
+    // The paid-off loans report's row of the loan for March, at the end of
+    // April.
+    QStringList paidOffLoans(const QString& account)
+    {
+        answers.clear();
+        Tfr_LapKreditLunas f;
+        f.kodecabang->setText(QStringLiteral("*"));
+        f.RefreshKodeCabang();
+        f.kodearea->setText(QStringLiteral("*"));
+        f.RefreshKodeArea();
+        f.tgl0->setDate(kAprilEnd);
+        f.tgl1->setDate(QDate(2024, 3, 1));
+        f.tgl2->setDate(kMarchEnd);
+        f.bt_cetak->click();
+        QStringList out;
+        if (f.lastRun())
+            for (const QString& l :
+                 reptest::rowsOf(f.MyQLapKreditLunas(), {"no_rekening", "byr_pokok", "byr_bunga", "byr_denda", "byr_angsuran", "byr_netto",
+                                                         "tunggakan_bunga", "baki_debet", "last_payment", "total_denda", "sisa_denda",
+                                                         "ft_pokok", "ft_bunga", "ft_angsuran", "kolek_bi"}))
+                if (l.startsWith(account + u'|'))
+                    out << l;
+        reptest::closePreviews();
+        return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
+    }
+};
+
+}  // namespace
+
+TEST_F(StandingRows, EveryReaderSeesTheBankWhereTheCancelledPaymentNeverHappened)
+{
+    reptest::installTemplates();
+    liveThrough();
+    const struct {
+        const char* reader;
+        Reader read;
+        bool payoffOnly;
+    } readers[] = {
+        {"routines at the end of March", [](const QString& a) { return routines(a, kMarchEnd); }, false},
+        {"routines at the end of April", [](const QString& a) { return routines(a, kAprilEnd); }, false},
+        {"KPI producers, March", [](const QString& a) { return kpi(a, 3); }, false},
+        {"KPI producers, April", [](const QString& a) { return kpi(a, 4); }, false},
+        {"past-due report, end of March", [this](const QString& a) { return pastdue(a, kMarchEnd); }, false},
+        {"past-due report, end of April", [this](const QString& a) { return pastdue(a, kAprilEnd); }, false},
+        {"payoff routines", [](const QString& a) { return payoffRoutines(a); }, true},
+        {"paid-off loans view", [](const QString& a) { return paidOffView(a); }, true},
+        {"payoff report", [this](const QString& a) { return payoffReport(a); }, true},
+        {"paid-off loans report", [this](const QString& a) { return paidOffLoans(a); }, true},
+    };
+    for (const Situation& s : kSituations)
+        for (const auto& r : readers) {
+            if (r.payoffOnly && !s.payoff)
+                continue;
+            const QString a = QString::fromLatin1(s.cancelled), b = QString::fromLatin1(s.twin);
+            const QStringList twin = without(r.read(b), b);
+            EXPECT_FALSE(twin.isEmpty()) << s.name << ": " << r.reader;
+            EXPECT_EQ(without(r.read(a), a), twin) << s.name << ": " << r.reader;
+        }
+    // What the twins read, worked by hand: the payment of the same day
+    // stands once; the loans never paid have no last payment and owe their
+    // first bill since 15 March; the payoff is that of 16 March.
+    EXPECT_EQ(routines(QStringLiteral("001.K00012"), kAprilEnd), QStringList{QStringLiteral("2024-03-15|15|1000000.00|0.00")});
+    EXPECT_EQ(routines(QStringLiteral("001.K00022"), kAprilEnd), QStringList{QStringLiteral("none|46|2000000.00|0.00")});
+    EXPECT_EQ(kpi(QStringLiteral("001.K00032"), 3), QStringList{QStringLiteral("0.00|1030000.00|0.00|none|1030000.00|3000000.00|none")});
+    EXPECT_EQ(payoffRoutines(QStringLiteral("001.K00042")).value(0).section(u'|', 0, 3),
+              QStringLiteral("2024-03-16|3030000.00|3000000.00|30000.00"));
+    ztest::expectBooksAgree(QStringLiteral("every situation"));
+}
