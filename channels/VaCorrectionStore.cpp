@@ -30,11 +30,11 @@ QStringList DeletionScript(qint64 tabtrans_id, const QDate& businessDate)
     return s;
 }
 
-bool SpentSince(const QString& no_rekening, const Amount& pokok, const QDate& businessDate)
+bool SpentSince(const QString& no_rekening, const Amount& pokok, const QDate& from)
 {
     zdb::SqlQuery q(MainConnection(), StatementPrefix() + QStringLiteral("SELECT %1.tab_saldo_koreksi(:rek, :tgl) AS hasil").arg(DbName));
     q.bindValue(QStringLiteral(":rek"), no_rekening);
-    q.bindValue(QStringLiteral(":tgl"), businessDate);
+    q.bindValue(QStringLiteral(":tgl"), from);
     q.openOrThrow();
     return pokok > q.amount(QStringLiteral("hasil"));
 }
@@ -61,7 +61,7 @@ QStringList CancellationScript(const VaCancellation& c)
     const QString mirror = QString::number(c.mirrorId);
     QStringList s = NewScript();
     // The account and the row first; the row's credit in @zentara_mva_sumber.
-    s << QStringLiteral("CALL %1.sp_mva_kunci_koreksi(%2, %3);").arg(DbName, id, bd);
+    s << QStringLiteral("CALL %1.sp_mva_kunci_koreksi(%2, %3, 0);").arg(DbName, id, bd);
     // The cancellation mark: its unique key refuses a second one as well.
     s << QStringLiteral("INSERT INTO %1.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan, "
                         "alasan, otorisasi, jam, ip_add) VALUES (%2, 'MVA', %3, %4, %5, %6, %7, %8, %9, %1.get_jam(), %10);")

@@ -8,7 +8,7 @@ BUILD="${ZENTARA_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libqt6sql6-mysql qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libfreexl-dev zlib1g-dev libjpeg-dev
+  libssl-dev libcurl4-openssl-dev libfreexl-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mariadb-server mariadb-client libmariadb-dev poppler-utils
   # mdb-export reads the attendance terminal vendor's Access user table.

@@ -157,13 +157,16 @@ QString readHandOverAmount(const QVariant& cell, Amount& out)
 
 }  // namespace
 
-HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells)
+HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells, const HandOverColumnSums& taken)
 {
     static const struct {
         int column;
         const char* caption;
         Amount HandOverUploadRow::*field;
-    } amounts[] = {{2, "Nominal", &HandOverUploadRow::nominal}, {3, "Fee Base", &HandOverUploadRow::fee_base}, {4, "PPH", &HandOverUploadRow::pph}};
+        Amount HandOverColumnSums::*sum;
+    } amounts[] = {{2, "Nominal", &HandOverUploadRow::nominal, &HandOverColumnSums::nominal},
+                   {3, "Fee Base", &HandOverUploadRow::fee_base, &HandOverColumnSums::fee_base},
+                   {4, "PPH", &HandOverUploadRow::pph, &HandOverColumnSums::pph}};
     HandOverUpload out;
     for (int r = 1; r < cells.size(); ++r) {
         const QVector<QVariant>& row = cells[r];
@@ -187,6 +190,17 @@ HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells)
         }
         if (taken)
             out.rows.push_back(h);
+    }
+    // Each cell is below the limit; the totals the screen and the journal
+    // add up must be too (ten cells just below it overflow the money type).
+    const __int128 limit = __int128(kMaxSheetAmount) * Amount::kScale;
+    for (const auto& a : amounts) {
+        __int128 sum = (taken.*a.sum).units();
+        for (const HandOverUploadRow& r : out.rows)
+            sum += (r.*a.field).units();
+        if (sum >= limit)
+            out.refusals << QStringLiteral("Total kolom %1 (%2) terlalu besar, jumlah harus di bawah %3")
+                                .arg(SheetColumnLetter(a.column), QString::fromLatin1(a.caption), Amount::fromInt(kMaxSheetAmount).toDisplay(0));
     }
     return out;
 }

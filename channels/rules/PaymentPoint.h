@@ -90,9 +90,15 @@ struct HandOverUpload {
 // "1200.50" one hundred and twenty thousand): a text that is not such a
 // number, a separator that could mean either ("1.200,50", "1,5"), a third
 // decimal, a negative amount, an amount too large for the money type to
-// sum (a hundred trillion rupiah and more). Rows whose column A is blank
-// are passed over.
-HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells);
+// sum (a hundred trillion rupiah and more). So is the file whose column
+// adds up, with what the work table holds already (`taken`), to that much.
+// Rows whose column A is blank are passed over.
+struct HandOverColumnSums {
+    Amount nominal;
+    Amount fee_base;
+    Amount pph;
+};
+HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells, const HandOverColumnSums& taken = {});
 
 // A hand-over line: a payment's office and amounts.
 struct HandOverLine {

@@ -172,6 +172,26 @@ TEST(PaymentPointRules, AHandOverUploadNamesEveryRefusedCell)
                                        QStringLiteral("Baris 4 kolom E (PPH) : \"-1\" negatif")}));
 }
 
+// Each cell below the limit, the column's total at it: the file is refused
+// (ten cells of 99,999,999,999,999 overflowed the totals once taken), and
+// so is a file that would take the work table's total there.
+TEST(PaymentPointRules, AHandOverUploadWhoseTotalIsTooLargeIsRefused)
+{
+    QVector<QVector<QVariant>> cells = {{QStringLiteral("No Rekening")}};
+    for (int i = 0; i < 10; ++i)
+        cells.append({QStringLiteral("001-300-001"), QStringLiteral("ANI"), QStringLiteral("99,999,999,999,999.00"), QStringLiteral("0"),
+                      QStringLiteral("0")});
+    const HandOverUpload u = ReadHandOverUpload(cells);
+    EXPECT_EQ(u.refusals, QStringList{QStringLiteral("Total kolom C (Nominal) terlalu besar, jumlah harus di bawah 100,000,000,000,000")});
+
+    const QVector<QVector<QVariant>> one = {{QStringLiteral("No Rekening")},
+                                            {QStringLiteral("001-300-001"), QStringLiteral("ANI"), QStringLiteral("100"),
+                                             QStringLiteral("60,000,000,000,000"), QStringLiteral("0")}};
+    EXPECT_EQ(ReadHandOverUpload(one).refusals, QStringList());
+    EXPECT_EQ(ReadHandOverUpload(one, {Amount(), Amount::fromInt(40'000'000'000'000), Amount()}).refusals,
+              QStringList{QStringLiteral("Total kolom D (Fee Base) terlalu besar, jumlah harus di bawah 100,000,000,000,000")});
+}
+
 TEST(PaymentPointRules, HandOverTotalsSplitTheFeesByTheHeadOfficesBranch)
 {
     struct Case {

@@ -272,6 +272,31 @@ TEST(ReportEngine, GroupsTotalsAndPageBreaks)
     EXPECT_DOUBLE_EQ(footer.rect.left(), 10.0);
 }
 
+// Two reports printed as one document (a listing of two pages and a recap
+// page behind it): the recap's page is the third of three, the listing's
+// pages say so too, and the rows' own footers keep their counts.
+TEST(ReportEngine, ReportsOfOneDocumentNumberTheirPagesTogether)
+{
+    ReportEngine listing(ReportTemplate::parse(groupedTemplate(false), QStringLiteral("uji.zrpt")));
+    listing.addDataset(QStringLiteral("data"), groupedRows());
+    ReportEngine recap = listing;
+    zsheet::DataTable few;
+    few.addColumn(QStringLiteral("kelompok"));
+    few.addColumn(QStringLiteral("nilai"), zsheet::ColumnKind::Decimal);
+    few.addRow({QStringLiteral("A"), QStringLiteral("1.00")});
+    recap.addDataset(QStringLiteral("data"), few);
+    ASSERT_EQ(listing.countPages(), 2);
+    ASSERT_EQ(recap.countPages(), 1);
+    listing.setPageNumbering(1, 3);
+    recap.setPageNumbering(3, 3);
+    ReportPages pages = listing.render();
+    pages.append(recap.render());
+    ASSERT_EQ(pages.pageCount(), 3);
+    EXPECT_EQ(pages.pageTexts(0).last(), QStringLiteral("Hal 1/3 isi 22"));
+    EXPECT_EQ(pages.pageTexts(1).last(), QStringLiteral("Hal 2/3 isi 13"));
+    EXPECT_EQ(pages.pageTexts(2).last(), QStringLiteral("Hal 3/3 isi 1"));
+}
+
 TEST(ReportEngine, GroupOnNewPage)
 {
     const ReportPages pages = renderGrouped(true);
