@@ -226,12 +226,13 @@ QVector<SubLedger> subLedgers(const Sql& s)
 // table count in no balance.
 using AddFigure = std::function<void(const QString& office, const QString& account, const Figures& amounts, const char* name)>;
 
-// A product's figure is added where its rows move something (an account
-// without rows, or whose rows come to nothing at every cut, names no
-// sub-ledger on its GL account).
-void addMoved(const AddFigure& add, const QString& office, const QString& account, const Figures& amounts, const char* name)
+// A product's figure is added where it has rows of its kind (an account
+// without them names no sub-ledger on its GL account): `rows` is their
+// count.
+void addMoved(const AddFigure& add, const QString& office, const QString& account, const Figures& amounts, const char* name,
+              const QString& rows)
 {
-    if (std::any_of(amounts.begin(), amounts.end(), [](const Amount& a) { return !a.isZero(); }))
+    if (rows.toLongLong() > 0)
         add(office, account, amounts, name);
 }
 
@@ -272,13 +273,15 @@ const QString kLoanColumnsOff = QStringLiteral("(k.saldo_akhir <> IFNULL(SUM(%1)
 void readSavings(zdb::SqlConnection& c, const Sql& s, const AddFigure& add, Listings& l)
 {
     const auto gl = definitions(c, QStringLiteral("SELECT kode_integrasi, kode_perk_hutang_pokok FROM %1").arg(s.t("tab_integrasi")));
-    for (const auto& r : readRows(c, QStringLiteral("SELECT x.kode_kantor, x.kode_integrasi, %1, SUM(x.off) FROM (SELECT a.kode_kantor, "
-                                                    "a.kode_integrasi, %2, a.saldo_akhir <> IFNULL(SUM(%3), 0) OR %4 AS off FROM %5 a "
+    for (const auto& r : readRows(c, QStringLiteral("SELECT x.kode_kantor, x.kode_integrasi, %1, SUM(x.off), SUM(x.nc) FROM (SELECT "
+                                                    "a.kode_kantor, a.kode_integrasi, %2, a.saldo_akhir <> IFNULL(SUM(%3), 0) OR %4 AS off, "
+                                                    "SUM(t.my_kode_trans IN ('100', '200')) AS nc FROM %5 a "
                                                     "LEFT JOIN %6 t ON t.no_rekening = a.no_rekening GROUP BY a.no_rekening) x GROUP BY 1, 2")
                                          .arg(s.outer("c"), s.sumsAs(kSavingsRow, QStringLiteral("t.tgl_trans"), "c"), kSavingsRow,
                                               kSavingsBelow, s.t("tabung"), s.t("tabtrans")))) {
-        addMoved(add, r[0], gl.value(r[1]).value(0), figuresOf(r, 2, s.n(), -1), "savings principal");
-        l.savings = l.savings || r.value(2 + s.n()).toInt() > 0;
+        const int n = s.n();
+        addMoved(add, r[0], gl.value(r[1]).value(0), figuresOf(r, 2, n, -1), "savings principal", r.value(3 + n));
+        l.savings = l.savings || r.value(2 + n).toInt() > 0;
     }
 }
 
@@ -300,17 +303,19 @@ void readDeposits(zdb::SqlConnection& c, const Sql& s, const AddFigure& add, Lis
     const QString accrued = QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN IF(%1, 0, t.bunga_trans - t.bunga_trans_bmhd) "
                                            "WHEN 2 THEN t.bunga_trans_bmhd - t.bunga_trans ELSE 0 END")
                                 .arg(monthEnd);
-    for (const auto& r : readRows(c, QStringLiteral("SELECT x.kode_kantor, x.kode_integrasi, x.abp, %1, %2, SUM(x.off) FROM (SELECT "
-                                                    "a.kode_kantor, a.kode_integrasi, IF(a.abp = 1, a.kode_perk_abp, NULL) AS abp, %3, %4, "
-                                                    "a.saldo_akhir_pokok <> IFNULL(SUM(%5), 0) AS off FROM %6 a LEFT JOIN %7 t "
+    for (const auto& r : readRows(c, QStringLiteral("SELECT x.kode_kantor, x.kode_integrasi, x.abp, %1, %2, SUM(x.off), SUM(x.nc) FROM "
+                                                    "(SELECT a.kode_kantor, a.kode_integrasi, IF(a.abp = 1, a.kode_perk_abp, NULL) AS abp, %3, "
+                                                    "%4, a.saldo_akhir_pokok <> IFNULL(SUM(%5), 0) AS off, "
+                                                    "SUM(FLOOR(t.my_kode_trans / 100) IN (1, 2)) AS nc FROM %6 a LEFT JOIN %7 t "
                                                     "ON t.no_rekening = a.no_rekening GROUP BY a.no_rekening) x GROUP BY 1, 2, 3")
                                          .arg(s.outer("p"), s.outer("b"), s.sumsAs(kDepositRow, date, "p"), s.sumsAs(accrued, date, "b"),
                                               kDepositRow, s.t("deposito"), s.t("deptrans")))) {
+        const int n = s.n();
         const QStringList accounts = gl.value(r[1]);
         // A deposit of another bank is kept on its own account.
-        addMoved(add, r[0], r[2].isEmpty() ? accounts.value(0) : r[2], figuresOf(r, 3, s.n(), -1), "deposit principal");
-        addMoved(add, r[0], accounts.value(1), figuresOf(r, 3 + s.n(), s.n(), -1), "deposit accrued interest");
-        l.deposits = l.deposits || r.value(3 + 2 * s.n()).toInt() > 0;
+        addMoved(add, r[0], r[2].isEmpty() ? accounts.value(0) : r[2], figuresOf(r, 3, n, -1), "deposit principal", r.value(4 + 2 * n));
+        addMoved(add, r[0], accounts.value(1), figuresOf(r, 3 + n, n, -1), "deposit accrued interest", r.value(4 + 2 * n));
+        l.deposits = l.deposits || r.value(3 + 2 * n).toInt() > 0;
     }
     // The month-end rows' accruals, each from the date of its journal, or
     // without one from the end of the month before its own.
@@ -321,7 +326,7 @@ void readDeposits(zdb::SqlConnection& c, const Sql& s, const AddFigure& add, Lis
                                                     "JOIN %4 a ON a.no_rekening = t.no_rekening WHERE %5) x GROUP BY 1, 2")
                                          .arg(s.sums(QStringLiteral("x.v"), QStringLiteral("x.tgl")), s.t("transaksi_master"),
                                               s.t("deptrans"), s.t("deposito"), monthEnd)))
-        addMoved(add, r[0], gl.value(r[1]).value(1), figuresOf(r, 2, s.n(), -1), "deposit accrued interest");
+        add(r[0], gl.value(r[1]).value(1), figuresOf(r, 2, s.n(), -1), "deposit accrued interest");
 }
 
 void readLoans(zdb::SqlConnection& c, const Sql& s, const AddFigure& add, Listings& l)
@@ -334,20 +339,28 @@ void readLoans(zdb::SqlConnection& c, const Sql& s, const AddFigure& add, Listin
     const QString vehicles = settings.value(0).value(0), land = settings.value(0).value(1);
     const QString date = QStringLiteral("t.tgl_trans");
     const QString accrued = QStringLiteral("CASE t.my_kode_trans WHEN '400' THEN t.bunga WHEN '500' THEN -t.bunga ELSE 0 END");
-    for (const auto& r : readRows(c, QStringLiteral("SELECT x.kode_kantor, x.kode_integrasi, x.agunan, %1, %2, %3, %4, SUM(x.off) FROM "
+    // The rows of each figure's kind, counted per account.
+    const QString counts = QStringLiteral(
+        "SUM(t.my_kode_trans LIKE '1%' OR t.my_kode_trans LIKE '3%') AS np, SUM(t.my_kode_trans IN ('400', '500')) AS ny, "
+        "SUM(FLOOR(t.my_kode_trans / 100) IN (8, 9)) AS nw, "
+        "SUM(FLOOR(t.my_kode_trans / 100) = 7 AND t.kode_trans IN ('385', '700', '710', '711')) AS nf");
+    for (const auto& r : readRows(c, QStringLiteral("SELECT x.kode_kantor, x.kode_integrasi, x.agunan, %1, %2, %3, %4, SUM(x.off), "
+                                                    "SUM(x.np), SUM(x.ny), SUM(x.nw), SUM(x.nf) FROM "
                                                     "(SELECT k.kode_kantor, k.kode_integrasi, TRIM(k.jenis_agunan) AS agunan, %5, %6, %7, %8, "
-                                                    "%9 AS off FROM %10 k LEFT JOIN %11 t ON t.no_rekening = k.no_rekening "
+                                                    "%9 AS off, %10 FROM %11 k LEFT JOIN %12 t ON t.no_rekening = k.no_rekening "
                                                     "GROUP BY k.no_rekening) x GROUP BY 1, 2, 3")
                                          .arg(s.outer("p"), s.outer("y"), s.outer("w"), s.outer("f"), s.sumsAs(kLoanRow, date, "p"),
                                               s.sumsAs(accrued, date, "y"), s.sumsAs(kWrittenOffRow, date, "w"),
                                               s.sumsAs(kForeclosedRow, date, "f"), kLoanColumnsOff)
-                                         .arg(s.t("kredit"), s.t("kretrans")))) {
+                                         .arg(counts, s.t("kredit"), s.t("kretrans")))) {
         const QStringList accounts = gl.value(r[1]);
         const int n = s.n();
-        addMoved(add, r[0], accounts.value(0), figuresOf(r, 3, n), "loan principal");
-        addMoved(add, r[0], accounts.value(1), figuresOf(r, 3 + n, n), "loan accrued interest");
-        addMoved(add, r[0], accounts.value(2), figuresOf(r, 3 + 2 * n, n), "written-off loans");
-        addMoved(add, r[0], r[2] == u"5" ? vehicles : r[2] == u"6" ? land : accounts.value(3), figuresOf(r, 3 + 3 * n, n), "foreclosed assets");
+        const int rows = 4 + 4 * n;
+        addMoved(add, r[0], accounts.value(0), figuresOf(r, 3, n), "loan principal", r.value(rows));
+        addMoved(add, r[0], accounts.value(1), figuresOf(r, 3 + n, n), "loan accrued interest", r.value(rows + 1));
+        addMoved(add, r[0], accounts.value(2), figuresOf(r, 3 + 2 * n, n), "written-off loans", r.value(rows + 2));
+        addMoved(add, r[0], r[2] == u"5" ? vehicles : r[2] == u"6" ? land : accounts.value(3), figuresOf(r, 3 + 3 * n, n),
+                 "foreclosed assets", r.value(rows + 3));
         l.loans = l.loans || r.value(3 + 4 * n).toInt() > 0;
     }
 }

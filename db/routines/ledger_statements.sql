@@ -28,9 +28,14 @@ proc: BEGIN
   DECLARE v_awal DATE DEFAULT DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY);
   DECLARE v_prev DATE DEFAULT DATE_SUB(DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY), INTERVAL 1 DAY);
   DECLARE v_monitor BIGINT;
+  -- The tables are dropped without their notes ("Unknown table" for those
+  -- not made yet): a note would stand before the error, and the job runner
+  -- reads the first condition to tell a lock wait from a failure.
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
+    SET @zentara_notes = @@SESSION.sql_notes, SESSION sql_notes = 0;
     DROP TEMPORARY TABLE IF EXISTS ns_kantor, ns_gerak, ns_anak, ns_jumlah;
+    SET SESSION sql_notes = @zentara_notes, @zentara_notes = NULL;
     DO RELEASE_LOCK(v_lock);
     RESIGNAL;
   END;
