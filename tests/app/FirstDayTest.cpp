@@ -611,6 +611,9 @@ TEST_F(FirstDay, TheCounterScreensTakeTheTellerToWhatHeTypesNext)
         EXPECT_EQ(savings.nm_nasabah->text(), QStringLiteral("AGUS SETIAWAN")) << answers.messageTexts().join(u'|').toStdString();
         EXPECT_EQ(QApplication::focusWidget(), savings.jml_setoran)
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        // What he types is the amount, not digits after its "0.00".
+        QTest::keyClicks(savings.jml_setoran, QStringLiteral("1000000"));
+        EXPECT_EQ(savings.jml_setoran->text(), QStringLiteral("1000000"));
     }
     KodePerkKas = cash;
 }
