@@ -204,8 +204,18 @@ RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'B')$$
 -- hari_denda: from its due date to the day from which the payments cover
 -- its principal and interest in full up to the date (a cancelled payment's
 -- mirror opens the instalment again), or to the date while they do not; 0
--- for an instalment paid by its due date or not yet due. `test` is a temporary
--- table, so every workstation sees its own rows only.
+-- for an instalment paid by its due date or not yet due. hari_denda_pokok
+-- counts the same days for its principal alone, and denda_pokok is the
+-- part of its penalty that the principal carries: a penalty runs on what
+-- is late for as long as it is late, so the penalty is shared between
+-- principal and interest by amount times days late (to the cent; 0 when
+-- neither was late). The payments of the instalment that stand (rows of
+-- the 3xx family numbered with it, a cancelled one and its mirror left
+-- out) give its waivers (disc_denda, disc_pokok, disc_bunga), their receipt
+-- numbers (no_bukti, in the order paid) and the cash-or-transfer flag of
+-- the latest (tob); an instalment billed twice carries them on its first
+-- bill. `test` is a temporary table, so every workstation sees its own rows
+-- only.
 CREATE OR REPLACE FUNCTION ${DbName}.get_total_denda(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC MODIFIES SQL DATA
 BEGIN
@@ -221,36 +231,64 @@ BEGIN
     denda DECIMAL(20,2) NOT NULL DEFAULT 0,
     byr_denda DECIMAL(20,2) NOT NULL DEFAULT 0,
     hari_denda INT NOT NULL DEFAULT 0,
+    hari_denda_pokok INT NOT NULL DEFAULT 0,
+    denda_pokok DECIMAL(20,2) NOT NULL DEFAULT 0,
+    disc_denda DECIMAL(20,2) NOT NULL DEFAULT 0,
+    disc_pokok DECIMAL(20,2) NOT NULL DEFAULT 0,
+    disc_bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
+    no_bukti VARCHAR(200) NULL DEFAULT NULL,
+    tob CHAR(1) NULL DEFAULT NULL,
     KEY ix_rekening (no_rekening, angke)
   ) ENGINE=MEMORY;
   DELETE FROM ${DbName}.test WHERE no_rekening = p_rek;
   SELECT COALESCE(SUM(pokok), 0), COALESCE(SUM(bunga), 0), COALESCE(SUM(denda + disc_denda), 0)
     INTO v_pokok, v_bunga, v_dibayar
     FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl;
-  INSERT INTO ${DbName}.test (no_rekening, angke, tgl_jt_tempo, pokok, bunga, byr_pokok, byr_bunga, denda, byr_denda, hari_denda)
-  SELECT p_rek, d.angsuran_ke, d.tgl_trans, d.pokok, d.bunga,
-         LEAST(d.pokok, GREATEST(v_pokok - (d.kum_pokok - d.pokok), 0)),
-         LEAST(d.bunga, GREATEST(v_bunga - (d.kum_bunga - d.bunga), 0)),
-         d.denda, LEAST(d.denda, GREATEST(v_dibayar - (d.kum_denda - d.denda), 0)),
-         -- Payments of one day count together: the instalment is paid on
-         -- the first day from which the running totals stay at or above its
-         -- own (the lowest totals of that day and every later one), so a
-         -- payment cancelled later does not leave its bill paid.
-         GREATEST(DATEDIFF(COALESCE((SELECT MIN(pp.tgl_trans) FROM (
-                                       SELECT c.tgl_trans, MIN(c.cum_pokok) OVER (ORDER BY c.tgl_trans DESC) AS tetap_pokok,
-                                              MIN(c.cum_bunga) OVER (ORDER BY c.tgl_trans DESC) AS tetap_bunga
-                                         FROM (SELECT p.tgl_trans, SUM(p.pokok) OVER (ORDER BY p.tgl_trans) AS cum_pokok,
-                                                      SUM(p.bunga) OVER (ORDER BY p.tgl_trans) AS cum_bunga
-                                                 FROM ${DbName}.kretrans p
-                                                WHERE p.no_rekening = p_rek AND p.my_kode_trans LIKE '3%' AND p.tgl_trans <= p_tgl) c) pp
-                                      WHERE pp.tetap_pokok >= d.kum_pokok AND pp.tetap_bunga >= d.kum_bunga), p_tgl),
-                           d.tgl_trans), 0)
-    FROM (SELECT j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, j.denda,
-                 SUM(j.pokok) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_pokok,
-                 SUM(j.bunga) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_bunga,
-                 SUM(j.denda) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_denda
-            FROM ${DbName}.kretrans j
-           WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d;
+  INSERT INTO ${DbName}.test (no_rekening, angke, tgl_jt_tempo, pokok, bunga, byr_pokok, byr_bunga, denda, byr_denda, hari_denda,
+                              hari_denda_pokok, denda_pokok, disc_denda, disc_pokok, disc_bunga, no_bukti, tob)
+  WITH
+    -- Payments of one day count together: a part of an instalment is paid
+    -- on the first day from which the running totals stay at or above its
+    -- own (the lowest totals of that day and every later one), so a
+    -- payment cancelled later does not leave its bill paid.
+    hari AS (SELECT c.tgl_trans, MIN(c.cum_pokok) OVER (ORDER BY c.tgl_trans DESC) AS tetap_pokok,
+                    MIN(c.cum_bunga) OVER (ORDER BY c.tgl_trans DESC) AS tetap_bunga
+               FROM (SELECT p.tgl_trans, SUM(p.pokok) OVER (ORDER BY p.tgl_trans) AS cum_pokok,
+                            SUM(p.bunga) OVER (ORDER BY p.tgl_trans) AS cum_bunga
+                       FROM ${DbName}.kretrans p
+                      WHERE p.no_rekening = p_rek AND p.my_kode_trans LIKE '3%' AND p.tgl_trans <= p_tgl) c),
+    bayar AS (SELECT b.angsuran_ke, SUM(b.disc_denda) AS disc_denda, SUM(b.disc_pokok) AS disc_pokok,
+                     SUM(b.disc_bunga) AS disc_bunga,
+                     LEFT(GROUP_CONCAT(NULLIF(b.kuitansi, '') ORDER BY b.tgl_trans, b.kretrans_id SEPARATOR ', '), 200) AS no_bukti,
+                     SUBSTRING_INDEX(GROUP_CONCAT(b.tob ORDER BY b.tgl_trans DESC, b.kretrans_id DESC SEPARATOR ','), ',', 1) AS tob
+                FROM ${DbName}.kretrans_berlaku b
+               WHERE b.no_rekening = p_rek AND b.my_kode_trans LIKE '3%' AND b.tgl_trans <= p_tgl AND b.angsuran_ke > 0
+               GROUP BY b.angsuran_ke)
+  SELECT p_rek, e.angsuran_ke, e.tgl_trans, e.pokok, e.bunga, e.byr_pokok, e.byr_bunga, e.denda, e.byr_denda,
+         GREATEST(DATEDIFF(COALESCE(e.lunas, p_tgl), e.tgl_trans), 0),
+         GREATEST(DATEDIFF(COALESCE(e.lunas_pokok, p_tgl), e.tgl_trans), 0),
+         IF(e.pokok * GREATEST(DATEDIFF(COALESCE(e.lunas_pokok, p_tgl), e.tgl_trans), 0)
+            + e.bunga * GREATEST(DATEDIFF(COALESCE(e.lunas_bunga, p_tgl), e.tgl_trans), 0) > 0,
+            ROUND(e.denda * e.pokok * GREATEST(DATEDIFF(COALESCE(e.lunas_pokok, p_tgl), e.tgl_trans), 0)
+                  / (e.pokok * GREATEST(DATEDIFF(COALESCE(e.lunas_pokok, p_tgl), e.tgl_trans), 0)
+                     + e.bunga * GREATEST(DATEDIFF(COALESCE(e.lunas_bunga, p_tgl), e.tgl_trans), 0)), 2), 0),
+         IF(e.urut = 1, IFNULL(y.disc_denda, 0), 0), IF(e.urut = 1, IFNULL(y.disc_pokok, 0), 0),
+         IF(e.urut = 1, IFNULL(y.disc_bunga, 0), 0), IF(e.urut = 1, y.no_bukti, NULL), IF(e.urut = 1, y.tob, NULL)
+    FROM (SELECT d.angsuran_ke, d.tgl_trans, d.pokok, d.bunga, d.denda, d.urut,
+                 LEAST(d.pokok, GREATEST(v_pokok - (d.kum_pokok - d.pokok), 0)) AS byr_pokok,
+                 LEAST(d.bunga, GREATEST(v_bunga - (d.kum_bunga - d.bunga), 0)) AS byr_bunga,
+                 LEAST(d.denda, GREATEST(v_dibayar - (d.kum_denda - d.denda), 0)) AS byr_denda,
+                 (SELECT MIN(h.tgl_trans) FROM hari h WHERE h.tetap_pokok >= d.kum_pokok AND h.tetap_bunga >= d.kum_bunga) AS lunas,
+                 (SELECT MIN(h.tgl_trans) FROM hari h WHERE h.tetap_pokok >= d.kum_pokok) AS lunas_pokok,
+                 (SELECT MIN(h.tgl_trans) FROM hari h WHERE h.tetap_bunga >= d.kum_bunga) AS lunas_bunga
+            FROM (SELECT j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, j.denda,
+                         SUM(j.pokok) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_pokok,
+                         SUM(j.bunga) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_bunga,
+                         SUM(j.denda) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_denda,
+                         ROW_NUMBER() OVER (PARTITION BY j.angsuran_ke ORDER BY j.tgl_trans, j.kretrans_id) AS urut
+                    FROM ${DbName}.kretrans j
+                   WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d) e
+    LEFT JOIN bayar y ON y.angsuran_ke = e.angsuran_ke;
   SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '6%' THEN pokok
                            WHEN my_kode_trans LIKE '2%' AND angsuran_ke > 0 THEN denda ELSE 0 END), 0)
     INTO v_denda
