@@ -83,6 +83,24 @@ Amount ForeclosedAssetBalanceAt(const QString& account, const QDate& date)
         QStringLiteral("SELECT %1.KreGetSaldoAyda(%2, %3, 'P') AS hasil").arg(DbName, QuotedStr(account), SqlDate(date))));
 }
 
+Amount StandingLoanBalanceAt(const QString& account, const QDate& date)
+{
+    return Amount::fromText(GetSQLValue(
+        QStringLiteral("SELECT %1.KreGetSaldoAkhirBerlaku(%2, %3) AS hasil").arg(DbName, QuotedStr(account), SqlDate(date))));
+}
+
+Amount StandingWrittenOffLoanBalanceAt(const QString& account, const QDate& date)
+{
+    return Amount::fromText(GetSQLValue(
+        QStringLiteral("SELECT %1.KreGetSaldoDebiusBerlaku(%2, %3) AS hasil").arg(DbName, QuotedStr(account), SqlDate(date))));
+}
+
+Amount StandingForeclosedAssetBalanceAt(const QString& account, const QDate& date)
+{
+    return Amount::fromText(GetSQLValue(
+        QStringLiteral("SELECT %1.KreGetSaldoAydaBerlaku(%2, %3, 'P') AS hasil").arg(DbName, QuotedStr(account), SqlDate(date))));
+}
+
 bool UpdateForeclosedAssetFields(const QString& account)
 {
     return RunSQL(QStringLiteral("CALL %1.sp_KreUpdateAyda(%2)").arg(DbName, QuotedStr(account)));
