@@ -128,11 +128,13 @@ DELIMITER ;
 -- conditions on the account and the date still choose the rows by the
 -- table's indexes. Each looks a row's cancellation up by the cancellation
 -- mark's unique key of its module (audit_trans.batal_kre, batal_dep,
--- batal_tab): the mark as an outer join that keeps the rows it finds no
--- mark for, one key lookup per row, and the mirror's and the children's
--- conditions only for the rows a cancellation or a parent wrote (their
--- modul_id_source names their own module), which are few. A reader that
--- sums a bank's rows pays a key lookup per row, no more. They are made
+-- batal_tab, batal_ppt), one key lookup per row, and tests the mirror's and
+-- the children's conditions only for the rows a cancellation or a parent
+-- wrote (their modul_id_source names their own module), which are few. A
+-- reader that sums a bank's rows pays a key lookup per row, no more. The
+-- lookups are subqueries, not outer joins: merged into a reader's grouped
+-- derived table that the server fills loan by loan, an outer join inside
+-- the view left loans out. They are made
 -- here, in the first file of the routines: after every area's schema file
 -- has added its columns (a view keeps the columns its table had when it was
 -- made), and before the areas' own views, which read them.
@@ -144,8 +146,7 @@ DELIMITER ;
 CREATE OR REPLACE ALGORITHM=MERGE VIEW ${DbName}.kretrans_berlaku AS
 SELECT t.*
   FROM ${DbName}.kretrans t
-  LEFT JOIN ${DbName}.audit_trans a ON a.batal_kre = CAST(t.kretrans_id AS CHAR)
- WHERE a.batal_kre IS NULL
+ WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.audit_trans a WHERE a.batal_kre = CAST(t.kretrans_id AS CHAR))
    AND NOT (IFNULL(t.modul_id_source, '') = 'KRE'
             AND (EXISTS (SELECT 1 FROM ${DbName}.audit_trans b WHERE b.batal_kre = CAST(t.trans_id_source AS CHAR))
                  OR EXISTS (SELECT 1 FROM ${DbName}.kretrans m FORCE INDEX (PRIMARY)
@@ -159,8 +160,7 @@ SELECT t.*
 CREATE OR REPLACE ALGORITHM=MERGE VIEW ${DbName}.deptrans_berlaku AS
 SELECT t.*
   FROM ${DbName}.deptrans t
-  LEFT JOIN ${DbName}.audit_trans a ON a.batal_dep = CAST(t.deptrans_id AS CHAR)
- WHERE a.batal_dep IS NULL
+ WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.audit_trans a WHERE a.batal_dep = CAST(t.deptrans_id AS CHAR))
    AND NOT (IFNULL(t.modul_id_source, '') = 'DEP'
             AND EXISTS (SELECT 1 FROM ${DbName}.audit_trans b WHERE b.batal_dep = CAST(t.trans_id_source AS CHAR)));
 
@@ -177,8 +177,7 @@ SELECT t.*
 CREATE OR REPLACE ALGORITHM=MERGE VIEW ${DbName}.tabtrans_berlaku AS
 SELECT t.*
   FROM ${DbName}.tabtrans t
-  LEFT JOIN ${DbName}.audit_trans a ON a.batal_tab = CAST(t.tabtrans_id AS CHAR)
- WHERE a.batal_tab IS NULL
+ WHERE NOT EXISTS (SELECT 1 FROM ${DbName}.audit_trans a WHERE a.batal_tab = CAST(t.tabtrans_id AS CHAR))
    AND NOT (IFNULL(t.modul_id_source, '') = 'TAB'
             AND EXISTS (SELECT 1 FROM ${DbName}.audit_trans b WHERE b.batal_tab = CAST(t.trans_id_source AS CHAR)))
    AND NOT (IFNULL(t.modul_id_source, '') = 'KRE'
