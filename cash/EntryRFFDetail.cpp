@@ -36,8 +36,6 @@ std::unique_ptr<zdb::SqlQuery> lookup(const QString& sql, const QString& key)
     return q;
 }
 
-QString dateText(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 }  // namespace
 
 Tfr_EntryRFFDetail::Tfr_EntryRFFDetail(QWidget* parent) : Tfr_template(parent)

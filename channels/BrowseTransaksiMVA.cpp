@@ -174,7 +174,11 @@ void Tfr_BrowseTransaksiMVA::bt_deleteClick()
         int failed = 0;
         for (int r : rows) {
             logTakingBack(r);
-            if (cell(r, "modul_id_source").trimmed() != u"MVA") {
+            // A credit of another module, or one the account no longer
+            // holds (spent since it came in): taking it back would
+            // overdraw the saver.
+            if (cell(r, "modul_id_source").trimmed() != u"MVA"
+                || channels::SpentSince(cell(r, "no_rekening"), Amount::fromText(cell(r, "pokok")), SystemDate)) {
                 ++refused;
             } else {
                 // One transaction per credit: its rows go together, and the
@@ -183,7 +187,7 @@ void Tfr_BrowseTransaksiMVA::bt_deleteClick()
                 SaveOptions options;
                 options.question = SaveQuestion::Hapus;
                 options.errorFirst = true;
-                if (save.run(channels::DeletionScript(cell(r, "tabtrans_id").toLongLong()), options) != SaveOutcome::Saved)
+                if (save.run(channels::DeletionScript(cell(r, "tabtrans_id").toLongLong(), SystemDate), options) != SaveOutcome::Saved)
                     ++failed;
             }
             sGauge1->setValue(sGauge1->value() + 1);
@@ -216,12 +220,18 @@ void Tfr_BrowseTransaksiMVA::bt_pembatalanClick()
         sGauge1->setValue(0);
         sGauge1->show();
         int cancelled = 0;
+        int spent = 0;
         for (int r : rows) {
             const QString source = GetSQLValue(QStringLiteral("SELECT `trans_id_source` FROM %1.`tabtrans` WHERE modul_id_source='MVA' "
                                                               "AND tabtrans_id=%2")
                                                    .arg(DbName, QuotedStr(cell(r, "tabtrans_id"))));
             logTakingBack(r);
-            if (cell(r, "modul_id_source").trimmed() == u"MVA" && !source.trimmed().isEmpty()) {
+            const bool credit = cell(r, "modul_id_source").trimmed() == u"MVA" && !source.trimmed().isEmpty();
+            // The mirror takes the credit out again: not from a saver who
+            // no longer holds it.
+            if (credit && channels::SpentSince(cell(r, "no_rekening"), Amount::fromText(cell(r, "pokok")), SystemDate)) {
+                ++spent;
+            } else if (credit) {
                 channels::VaCancellation c;
                 c.tabtrans_id = cell(r, "tabtrans_id").toLongLong();
                 c.no_rekening = cell(r, "no_rekening");
@@ -246,6 +256,8 @@ void Tfr_BrowseTransaksiMVA::bt_pembatalanClick()
             sGauge1->setValue(sGauge1->value() + 1);
         }
         sGauge1->hide();
+        if (spent > 0)
+            ShowMsg(2, QStringLiteral("Maaf, Ada %1 transaksi gagal di hapus karena berasal dari modul lain !").arg(spent));
         ShowMsg(1, QStringLiteral("Proses berhasil membatalkan (%1 record) ?").arg(cancelled));
         clearMarksAndRefresh();
     } catch (const zdb::DbError& e) {

@@ -185,17 +185,19 @@ void Tfr_EntryTransaksiPPT::cbProsesDataChange()
     bt_open->setVisible(!ambil);
 }
 
-void Tfr_EntryTransaksiPPT::addWorkRows(const QString& select)
+void Tfr_EntryTransaksiPPT::addWorkRows(const QString& select) { RunSQLNoLog(workRowsInsert(select)); }
+
+QString Tfr_EntryTransaksiPPT::workRowsInsert(const QString& select) const
 {
     // Each loan's office and savings account; a loan the bank does not
     // know goes to office "00".
-    RunSQLNoLog(QStringLiteral(
+    return QStringLiteral(
                     "INSERT INTO %1 (no_rekening, norek_tabungan, nama_nasabah, nominal, fee_base, pph, kode_kantor, nama_kantor, via, "
                     "id_pembayaran) SELECT s.no_rekening, IF(k.no_rekening IS NULL, '', IFNULL(k.norek_tabungan, '')), s.nama_nasabah, "
                     "s.nominal, s.fee_base, s.pph, IFNULL(k.kode_kantor, '00'), IFNULL((SELECT o.nama_kantor FROM %2.app_kode_kantor o "
                     "WHERE o.kode_kantor = IFNULL(k.kode_kantor, '00')), ''), s.via, s.id_pembayaran FROM (%3) s LEFT JOIN %2.kredit k "
                     "ON k.no_rekening = s.no_rekening ORDER BY s.urut")
-                    .arg(workTable_, DbName, select));
+        .arg(workTable_, DbName, select);
 }
 
 void Tfr_EntryTransaksiPPT::bt_prosesClick()
@@ -251,34 +253,36 @@ void Tfr_EntryTransaksiPPT::importFile(const QString& path)
         ShowMsg(2, QStringLiteral("Proses Import Gagal..."));
         return;
     }
-    const zsheet::SheetCells& sheet = book->sheets.front();
+    const rules::HandOverUpload upload = rules::ReadHandOverUpload(book->sheets.front().rows);
+    if (!upload.refusals.isEmpty()) {
+        // A file is taken whole or not at all: half a day's hand-over in the
+        // work table would be saved as if it were the day.
+        constexpr int kListed = 20;
+        QStringList lines = upload.refusals.mid(0, kListed);
+        if (upload.refusals.size() > kListed)
+            lines << QStringLiteral("... dan %1 kolom lainnya").arg(upload.refusals.size() - kListed);
+        ShowMsg(2, QStringLiteral("Proses Import Gagal..., jumlah dibaca seperti 1,234,567.89 :\r\n") + lines.join(QStringLiteral("\r\n")));
+        return;
+    }
     QStringList rows;
-    for (int r = 1; r < sheet.rowCount(); ++r) {
-        const QString rek = rules::PartnerText(sheet.cell(r, 0)).trimmed();
-        if (rek.isEmpty())
-            continue;
+    for (const rules::HandOverUploadRow& r : upload.rows)
         rows << QStringLiteral("SELECT %1 AS urut, %2 AS no_rekening, %3 AS nama_nasabah, %4 AS nominal, %5 AS fee_base, %6 AS pph, "
                                "%7 AS via, NULL AS id_pembayaran")
-                    .arg(r)
-                    .arg(QuotedStr(rek.left(25)), QuotedStr(rules::PartnerText(sheet.cell(r, 1)).trimmed().left(250)),
-                         rules::PartnerAmount(sheet.cell(r, 2)).toSql(2), rules::PartnerAmount(sheet.cell(r, 3)).toSql(2),
-                         rules::PartnerAmount(sheet.cell(r, 4)).toSql(2), QuotedStr(sheet.cell(r, 5).toString().trimmed().left(50)));
-    }
-    sGauge1->setRange(0, int(rows.size()));
+                    .arg(r.sheetRow)
+                    .arg(QuotedStr(r.no_rekening), QuotedStr(r.nama_nasabah), r.nominal.toSql(2), r.fee_base.toSql(2), r.pph.toSql(2),
+                         QuotedStr(r.via));
+    // In slices, so that one statement stays small; all of them in one
+    // transaction, so that a failure leaves none of the file behind.
+    QStringList script = NewScript();
+    for (int i = 0; i < rows.size(); i += 200)
+        script << workRowsInsert(rows.mid(i, 200).join(QStringLiteral(" UNION ALL "))) + u';';
+    sGauge1->setRange(0, 0);
     sGauge1->show();
-    try {
-        // In slices, so that one statement stays small and the gauge moves.
-        for (int i = 0; i < rows.size(); i += 200) {
-            addWorkRows(rows.mid(i, 200).join(QStringLiteral(" UNION ALL ")));
-            sGauge1->setValue(int(std::min<qsizetype>(rows.size(), i + 200)));
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    const bool saved = rows.isEmpty() || SaveScriptWithRetry(script, objectName());
     sGauge1->hide();
     refreshGrid();
-    ShowMsg(1, QStringLiteral("Proses Import Selesai..."));
+    if (saved)
+        ShowMsg(1, QStringLiteral("Proses Import Selesai..."));
     showTotals();
 }
 
@@ -316,6 +320,13 @@ void Tfr_EntryTransaksiPPT::jml_rab_abaChange()
 
 void Tfr_EntryTransaksiPPT::bt_saveClick()
 {
+    // A save whose rows are not all known goes on where it stopped: the
+    // server is asked about those rows, nothing is saved again, and the
+    // batch stays the one its rows already carry.
+    if (batch_ != 0) {
+        finishSave();
+        return;
+    }
     try {
         if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1").arg(workTable_)).toInt() == 0) {
             ShowMsg(2, QStringLiteral("Maaf, tidak ada data...!"));
@@ -338,8 +349,20 @@ void Tfr_EntryTransaksiPPT::bt_saveClick()
         sGauge1->setRange(0, work.rowCount());
         sGauge1->setValue(0);
         sGauge1->show();
-        // The batch's first saved row carries its remainder ("Biaya Lain-Lain").
-        qint64 batch = 0;
+        auto nextId = [this] {
+            const qint64 id = GetSQLValue(QStringLiteral("SELECT %1.get_auto_next_id(%2, \"pelimpahan_payment_point\")")
+                                              .arg(DbName, QuotedStr(DbName)))
+                                  .toLongLong();
+            if (id <= 0)
+                throw zdb::DbError(QStringLiteral("Id baru pelimpahan_payment_point tidak dapat diambil"));
+            return id;
+        };
+        // The batch's key, fixed before its first row goes out: the id of
+        // that row, carried by every row of the batch whatever becomes of
+        // any reply. Its remainder ("Biaya Lain-Lain") is booked once, with
+        // the journal under this key, over the rows that carry it.
+        batch_ = nextId();
+        bool first = true;
         for (work.first(); !work.eof(); work.next()) {
             sGauge1->setValue(sGauge1->value() + 1);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -355,10 +378,8 @@ void Tfr_EntryTransaksiPPT::bt_saveClick()
                 && !ShowMsg(3, QStringLiteral("Maaf Data No.Rek ") + rek + QStringLiteral(" Sudah Terinput Sebanyak ") + QString::number(already)
                                    + QStringLiteral("x, ") + QStringLiteral("lanjutkan proses simpan ?")))
                 continue;
-            const qint64 id = GetSQLValue(QStringLiteral("SELECT %1.get_auto_next_id(%2, \"pelimpahan_payment_point\")")
-                                              .arg(DbName, QuotedStr(DbName)))
-                                  .toLongLong();
-            const qint64 anchor = batch == 0 ? id : batch;
+            const qint64 id = first ? batch_ : nextId();
+            first = false;
             QStringList s = NewScript();
             s << QStringLiteral("INSERT INTO %1.pelimpahan_payment_point (`id`, `tgl`, `no_rekening`, `norek_tabungan`, `nama_nasabah`, "
                                 "`nominal`, `fee_base`, `pph`, `kode_kantor`, `nama_kantor`, `via`, `jml_rab_aba`, `no_bukti`, `user_id`, "
@@ -368,36 +389,60 @@ void Tfr_EntryTransaksiPPT::bt_saveClick()
                           work.amount(QStringLiteral("nominal")).toSql(2), work.amount(QStringLiteral("fee_base")).toSql(2),
                           work.amount(QStringLiteral("pph")).toSql(2))
                      .arg(QuotedStr(kantor), QuotedStr(work.text(QStringLiteral("nama_kantor"))), QuotedStr(work.text(QStringLiteral("via"))),
-                          rabAba.toSql(2), QuotedStr(no_bukti->text()), QuotedStr(LoginUserId), QString::number(anchor));
+                          rabAba.toSql(2), QuotedStr(no_bukti->text()), QuotedStr(LoginUserId), QString::number(batch_));
+            // The row's journal; the procedure also books the batch's
+            // remainder again over the rows saved so far.
             s << JobRowInsert(QStringLiteral("OPJ"), QStringLiteral("CALL %1.sp_posting_jurnal_ppoint(%2)").arg(DbName, QuotedStr(QString::number(id))));
-            // The batch's first row books the remainder over the rows saved
-            // so far: posted again after each further row.
-            if (anchor != id)
-                s << JobRowInsert(QStringLiteral("OPJ"),
-                                  QStringLiteral("CALL %1.sp_posting_jurnal_ppoint(%2)").arg(DbName, QuotedStr(QString::number(anchor))));
             const QString kode = work.text(QStringLiteral("id_pembayaran")).trimmed();
             if (!kode.isEmpty())
                 s << QStringLiteral("CALL %1.sp_pelimpahan_tandai(%2);").arg(DbName, QuotedStr(kode));
-            SaveAction action(objectName());
+            auto action = std::make_unique<SaveAction>(objectName());
             SaveOptions options;
             options.errorFirst = true;
-            if (action.run(s, options) == SaveOutcome::Saved && batch == 0)
-                batch = id;
+            options.lookUpSeconds = LookUpSeconds;
+            if (action->run(s, options) == SaveOutcome::Unknown)
+                pending_.push_back({rek, std::move(action)});
         }
         sGauge1->hide();
-        gb_header->setEnabled(false);
-        gb_data->setEnabled(false);
-        bt_cancel->setText(QStringLiteral("Keluar"));
-        ShowMsg(1, QStringLiteral("Proses Penyimpanan Selesai..."));
-        refreshGrid();
     } catch (const zdb::DbError& e) {
+        // The rows not reached are not saved; those saved stay in the batch.
         sGauge1->hide();
         ShowMsg(2, e.message());
+        if (batch_ == 0) {
+            bt_save->setEnabled(true);
+            return;
+        }
     }
+    finishSave();
+}
+
+void Tfr_EntryTransaksiPPT::finishSave()
+{
+    for (auto p = pending_.begin(); p != pending_.end();)
+        p = p->action->resume() == SaveOutcome::Unknown ? std::next(p) : pending_.erase(p);
+    if (!pending_.empty()) {
+        // Not known yet: "Simpan" asks again, "Clear" waits.
+        bt_save->setEnabled(true);
+        refreshGrid();
+        return;
+    }
+    batch_ = 0;
+    bt_save->setEnabled(false);
+    gb_header->setEnabled(false);
+    gb_data->setEnabled(false);
+    bt_cancel->setText(QStringLiteral("Keluar"));
+    ShowMsg(1, QStringLiteral("Proses Penyimpanan Selesai..."));
+    refreshGrid();
 }
 
 void Tfr_EntryTransaksiPPT::bt_clearClick()
 {
+    // The rows of a save not yet known belong to its batch: the next batch
+    // waits until they are.
+    if (batch_ != 0) {
+        ShowMsg(2, SavePendingText());
+        return;
+    }
     gb_header->setEnabled(true);
     gb_data->setEnabled(true);
     bt_cancel->setText(QStringLiteral("Batal"));

@@ -8,6 +8,7 @@
 
 #include "core/AmountInput.h"
 #include "core/FormTemplate.h"
+#include "core/SaveScript.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
 
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <memory>
+#include <vector>
 
 class Tfr_EntryTransaksiPPT : public Tfr_template {
     Q_OBJECT
@@ -50,6 +53,11 @@ public:
     const QString& WorkTable() const { return workTable_; }
     // Imports a spreadsheet at `path` (the question asked first).
     void importFile(const QString& path);
+    // Rows of the last save whose outcome is not known yet.
+    int UnknownRows() const { return int(pending_.size()); }
+    // How long a lost row's look-up asks the server before the row is told
+    // "status belum diketahui".
+    int LookUpSeconds = kSaveLookUpSeconds;
 
 public slots:
     void cbProsesDataChange();
@@ -69,6 +77,17 @@ private:
     // nominal, fee_base, pph, via, id_pembayaran) with each loan's office
     // and savings account.
     void addWorkRows(const QString& select);
+    QString workRowsInsert(const QString& select) const;
     void refreshGrid();
+    // Asks again for the rows not known; ends the save once none is left.
+    void finishSave();
     QString workTable_;
+    // The save under way: its batch key (0 between saves) and the rows
+    // whose outcome is not known, each with its action.
+    struct PendingRow {
+        QString no_rekening;
+        std::unique_ptr<SaveAction> action;
+    };
+    qint64 batch_ = 0;
+    std::vector<PendingRow> pending_;
 };

@@ -104,7 +104,9 @@ void Tfr_LapTransaksiRFP::bt_excel_mcmClick()
                             lanto ? QStringLiteral("transfer_debitur") : QStringLiteral("jumlah"),
                             // In a steady order: the requests by id, the transfers by account.
                             lanto ? kPeriodOffice + QStringLiteral(" ORDER BY A") : kPeriodOffice + kRequestChoice + QStringLiteral(" ORDER BY id"),
-                            false, QStringLiteral("Laporan MCM RFP"),
+                            // Each line carries its amount to the cent, and the
+                            // header's total is what the lines add up to.
+                            true, QStringLiteral("Laporan MCM RFP"),
                             QStringLiteral("Laporan Transaksi RFP"),
-                            wording(lanto ? QStringLiteral("{office}{consolidatedWords}") : Declaration().title)});
+                            wording(lanto ? QStringLiteral("{office}{consolidatedWords}") : Declaration().title), 2});
 }

@@ -1,5 +1,7 @@
 #include "channels/PaymentPointOps.h"
 
+#include "channels/VaCorrectionStore.h"
+
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
 #include "core/Messages.h"
@@ -125,6 +127,14 @@ bool save(const QStringList& script, const PptContext& c, const QString& questio
     return action.run(script, options) == SaveOutcome::Saved;
 }
 
+// A deposit the account no longer holds above its floor at the business
+// date (spent since it came in): taking it back would overdraw the saver.
+// A withdrawal taken back puts money in and is never refused so.
+bool spent(const PptRow& row)
+{
+    return row.my_kode_trans.trimmed() == u"100" && channels::SpentSince(row.no_rekening, row.pokok, SystemDate);
+}
+
 // The cancellation: the mark, the negative mirror on the business date and
 // its journal, the balance, in one transaction.
 bool cancel(const PptRow& row, const Tfr_TransactionBrowser::Approval& a, const PptContext& c)
@@ -149,9 +159,9 @@ int remove(const PptRow& row, const Tfr_TransactionBrowser::Approval& a, const P
         const QString payment = GetSQLValue(QStringLiteral("SELECT `trans_id_source` FROM %1.`tabtrans` WHERE modul_id_source=%2 AND "
                                                            "tabtrans_id=%3")
                                                 .arg(DbName, QuotedStr(row.modul_id_source.trimmed()), id));
-        if (row.pokok > SavingsBalanceAt(row.no_rekening, SystemDate))
+        if (row.pokok > SavingsBalanceAt(row.no_rekening, SystemDate) || spent(row))
             return 1;
-        s << QStringLiteral("CALL %1.sp_ppt_kunci_koreksi(%2, %3);").arg(DbName, id, SqlDate(SystemDate));
+        s << QStringLiteral("CALL %1.sp_ppt_kunci_koreksi(%2, %3, 1);").arg(DbName, id, SqlDate(SystemDate));
         s << auditInsert(row, QStringLiteral("Hapus "), a);
         if (!payment.trimmed().isEmpty())
             s << QStringLiteral("delete from %1.payment where id=%2;").arg(DbPaymentPoint, QuotedStr(payment.trimmed()));
@@ -198,7 +208,7 @@ QStringList PptCancellationScript(const PptRow& row, const Tfr_TransactionBrowse
         return s;
     }
     const QString id = QString::number(row.tabtrans_id.toLongLong());
-    s << QStringLiteral("CALL %1.sp_ppt_kunci_koreksi(%2, NULL);").arg(DbName, id);
+    s << QStringLiteral("CALL %1.sp_ppt_kunci_koreksi(%2, %3, 0);").arg(DbName, id, SqlDate(SystemDate));
     s << auditInsert(row, QStringLiteral("Pembatalan "), a);
     s << QStringLiteral(
              "INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, adm, adm_penutupan, "
@@ -272,6 +282,12 @@ bool RunPptOperation(PptOp op, const PptRow& row, const PptContext& c)
     }
     logRow(op, row, c);
     int done = 0;
+    if (op == PptOp::Batal && !row.isToken() && spent(row)) {
+        if (c.gauge)
+            c.gauge->hide();
+        ShowMsg(2, QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"));
+        return false;
+    }
     if (op == PptOp::Batal) {
         done = cancel(row, *approval, c) ? 1 : 0;
     } else if (op == PptOp::Reposting) {

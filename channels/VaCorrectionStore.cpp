@@ -23,11 +23,20 @@ qint64 NewCorrectionId(const char* table)
 
 }  // namespace
 
-QStringList DeletionScript(qint64 tabtrans_id)
+QStringList DeletionScript(qint64 tabtrans_id, const QDate& businessDate)
 {
     QStringList s = NewScript();
-    s << QStringLiteral("CALL %1.sp_mva_hapus(%2);").arg(DbName).arg(tabtrans_id);
+    s << QStringLiteral("CALL %1.sp_mva_hapus(%2, %3);").arg(DbName, QString::number(tabtrans_id), SqlDate(businessDate));
     return s;
+}
+
+bool SpentSince(const QString& no_rekening, const Amount& pokok, const QDate& businessDate)
+{
+    zdb::SqlQuery q(MainConnection(), StatementPrefix() + QStringLiteral("SELECT %1.tab_saldo_koreksi(:rek, :tgl) AS hasil").arg(DbName));
+    q.bindValue(QStringLiteral(":rek"), no_rekening);
+    q.bindValue(QStringLiteral(":tgl"), businessDate);
+    q.openOrThrow();
+    return pokok > q.amount(QStringLiteral("hasil"));
 }
 
 void PrepareCancellation(VaCancellation& c, const QString& sourceId)
@@ -52,7 +61,7 @@ QStringList CancellationScript(const VaCancellation& c)
     const QString mirror = QString::number(c.mirrorId);
     QStringList s = NewScript();
     // The account and the row first; the row's credit in @zentara_mva_sumber.
-    s << QStringLiteral("CALL %1.sp_mva_kunci_koreksi(%2);").arg(DbName, id);
+    s << QStringLiteral("CALL %1.sp_mva_kunci_koreksi(%2, %3);").arg(DbName, id, bd);
     // The cancellation mark: its unique key refuses a second one as well.
     s << QStringLiteral("INSERT INTO %1.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan, "
                         "alasan, otorisasi, jam, ip_add) VALUES (%2, 'MVA', %3, %4, %5, %6, %7, %8, %9, %1.get_jam(), %10);")

@@ -18,8 +18,15 @@
 namespace channels {
 
 // The deletion of the credit of savings row `tabtrans_id`, with the
-// balances of its accounts recomputed.
-QStringList DeletionScript(qint64 tabtrans_id);
+// balances of its accounts recomputed; refused when the account no longer
+// holds the credit above its floor at `businessDate`.
+QStringList DeletionScript(qint64 tabtrans_id, const QDate& businessDate);
+
+// A credit of `pokok` that savings account `no_rekening` no longer holds
+// above its floor (its blocked amount and, once money left it, its minimum)
+// at `businessDate`: its deletion or cancellation would overdraw the
+// account. Raises zdb::DbError.
+bool SpentSince(const QString& no_rekening, const Amount& pokok, const QDate& businessDate);
 
 struct VaCancellation {
     qint64 tabtrans_id = 0;

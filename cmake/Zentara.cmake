@@ -47,7 +47,7 @@ function(zentara_test name)
   target_link_libraries(${name} PRIVATE ztest ${ZT_LIBS})
   target_precompile_headers(${name} REUSE_FROM ztest_pch)
   # Unity batches put several files' anonymous-namespace fixtures in one unit.
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage ${ZENTARA_TEST_OPTIMISATION})
   foreach(src ${ZT_SOURCES})
     get_filename_component(base ${src} NAME_WE)
     string(REGEX REPLACE "Test$" "" base ${base})
@@ -73,4 +73,12 @@ function(zentara_test name)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Asia/Jakarta;ZENTARA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
       TIMEOUT 900)
   endforeach()
+  # The whole program as one entry, every suite of every file in one process:
+  # a test that leans on rows another file's suites left (or took away)
+  # fails here. Only run when asked for (`scripts/test -C Whole -L whole`;
+  # GTEST_SHUFFLE=1 and GTEST_RANDOM_SEED=<n> shuffle it).
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no CONFIGURATIONS Whole)
+  set_tests_properties(${name} PROPERTIES LABELS whole
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Asia/Jakarta;ZENTARA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    TIMEOUT 5400)
 endfunction()

@@ -47,7 +47,7 @@ struct BucketMonitorConfig {
     // window's total; no chart and no recompute.
     bool nonStarter = false;
     // A loan product left out of the grid and the print (empty: none).
-    QString excludedProduct;
+    QString excludedProduct = {};
     // "Bucket 2" of one office from 0 days on (all offices: 31 to 60).
     bool bucket2FromZeroForOneOffice = false;
     // Per collector: the month's loans seen through the month's collector

@@ -906,9 +906,14 @@ void ShowReportModally(QWidget* owner, const zrep::ReportEngine& engine)
     Tfr_FormPreview preview(owner);
     preview.setWindowTitle(QStringLiteral("Print Preview - ") + owner->windowTitle());
     if (preview.RunReport(engine)) {
-        QApplication::restoreOverrideCursor();
+        // Only a wait cursor the caller holds is lifted and put back: one
+        // set here for a caller without any would stay on after the preview.
+        const bool busy = QApplication::overrideCursor() != nullptr;
+        if (busy)
+            QApplication::restoreOverrideCursor();
         preview.ShowModalPreview();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
     }
 }
 

@@ -231,8 +231,8 @@ inline QString PreviewExportTitle3;
 inline const QString ReportPrintLogKey = QStringLiteral("Cetak Report ");
 
 // The engine's report in a new preview captioned "Print Preview - " and the
-// owner's caption, shown modally; the wait cursor the caller set is lifted
-// while the preview shows.
+// owner's caption, shown modally; the wait cursor the caller set, if any,
+// is lifted while the preview shows.
 void ShowReportModally(QWidget* owner, const zrep::ReportEngine& engine);
 // The file an export is written to, asked with the given filter: an ".xls"
 // name becomes ".xlsx" (there is no writer of the old binary format), a name

@@ -103,12 +103,12 @@ QString SavePendingText();
 struct SaveOptions {
     QString question = SaveQuestion::Simpan;  // the routine adds the attempt number and ") ?"
     bool errorFirst = false;                  // the server's message before the question
-    std::function<void(const QString& error)> onFailure;  // the screen's failure actions
+    std::function<void(const QString& error)> onFailure = {};  // the screen's failure actions
     // A failure that the screen can put right itself (a number that another
     // workstation took meanwhile): called after a failed attempt that left
     // nothing behind; when it answers true it has rewritten `script`, which
     // then runs at once, without the question. Limited to a few rounds.
-    std::function<bool(const QString& error, QStringList& script)> mend;
+    std::function<bool(const QString& error, QStringList& script)> mend = {};
     // The look-up's deadline (see above).
     int lookUpSeconds = kSaveLookUpSeconds;
 };

@@ -20,7 +20,7 @@ constexpr int kListedPerKind = 40;
 struct Sql {
     QString schema;
     QDate date;
-    QString loan;  // quoted: the loan tables narrowed to this one account
+    QString loan = {};  // quoted: the loan tables narrowed to this one account
 
     // "s.t" for a table of the schema (the loan table narrowed to one
     // account when `loan` is given).

@@ -127,14 +127,14 @@ struct JournalRow {
     Amount debet, kredit, closingDebet, closingKredit;
 };
 
-struct ChartAccount {
-    QString kode, induk;
-    bool detail = false, debitSide = false, income = false;
-};
-
 }  // namespace
 
 struct EodFigureSource::Read {
+    struct ChartAccount {
+        QString kode, induk;
+        bool detail = false, debitSide = false, income = false;
+    };
+
     std::array<bool, size_t(Group::Count)> groupRead{};
     std::array<bool, size_t(Group::Count)> perAccountRead{};  // with the positive totals
     std::array<Amount, rules::EodRowCount> total{};         // the listing's total
@@ -148,6 +148,10 @@ struct EodFigureSource::Read {
     QHash<QString, Amount> quickByAccount;   // per detail account, in its own direction
     QHash<QString, Amount> fullByAccount;
 };
+
+namespace {
+using ChartAccount = EodFigureSource::Read::ChartAccount;
+}  // namespace
 
 EodFigureSource::EodFigureSource(QString branch, QDate date, EodMode mode)
     : branch_(std::move(branch)), date_(date), mode_(mode), read_(std::make_shared<Read>())

@@ -30,7 +30,7 @@ struct VoucherHeader {
     // The cash vouchers write no cost centre (readers then take the
     // journal's office); the special voucher writes its approver.
     bool withCostCenter = true;
-    QString otorisasi;
+    QString otorisasi = {};
 };
 
 // "CONCAT(get_tgl(), ' ', get_jam())" in the journal's schema: a journal's

@@ -36,7 +36,7 @@ struct CodePick {
     const char* key;
     const char* name;
     const char* active;
-    QString where;
+    QString where = {};
     bool filterActive = true;
 };
 bool PickCode(QWidget* owner, const CodePick& p, QLineEdit* code, QLineEdit* name, const QString& search = {});

@@ -13,6 +13,8 @@ PACKAGES=(
   mariadb-server mariadb-client libmariadb-dev poppler-utils
   # mdb-export reads the attendance terminal vendor's Access user table.
   mdbtools
+  # The test run's server never syncs to disk (DB_THROWAWAY below).
+  eatmydata
   # The screens are laid out in DejaVu Sans, the desktop's usual face: named
   # here, since the URW faces the reports print with would otherwise stand in
   # for it as the only fonts of a fresh machine.
@@ -201,6 +203,13 @@ admin_sql() {
   mariadb --no-defaults --socket="$(db_home "$1")/run/mysqld.sock" -u"$(db_admin)" --batch --skip-column-names
 }
 
+# A test run's servers (scripts/test sets DB_THROWAWAY=yes) hold nothing that
+# outlives the run: they never sync to disk (eatmydata) and keep every table
+# in the system tablespace instead of a file of its own. Each test program
+# makes some four hundred tables and drops them at its end; on a busy disk
+# their files and syncs cost ten times the statements themselves.
+DB_THROWAWAY=${DB_THROWAWAY:-no}
+
 # launch_db_server <home> <socket> <port> [mariadbd options]: installs the
 # data folder under <home> when it is new, starts the server on it in the
 # background with the settings every private server here shares and the
@@ -211,9 +220,14 @@ launch_db_server() {
   account=$(db_account)
   local as_account=()
   if [ "$(id -u)" = 0 ]; then as_account=(--user="$account"); fi
+  local unsynced=() throwaway=()
+  if [ "$DB_THROWAWAY" = yes ]; then
+    unsynced=(eatmydata)
+    throwaway=(--innodb-file-per-table=OFF)
+  fi
   if [ ! -d "$home/data/mysql" ]; then
     # --force: a fresh machine may have no resolvable host name.
-    (umask 077 && UMASK=0600 UMASK_DIR=0700 mariadb-install-db --no-defaults "${as_account[@]}" --datadir="$home/data" \
+    (umask 077 && UMASK=0600 UMASK_DIR=0700 "${unsynced[@]}" mariadb-install-db --no-defaults "${as_account[@]}" --datadir="$home/data" \
       --force --skip-name-resolve --auth-root-authentication-method=socket --auth-root-socket-user="$account" \
       --skip-test-db >"$home/run/install.log" 2>&1) || { cat "$home/run/install.log"; return 1; }
     if [ "$(id -u)" = 0 ]; then chown -R "$account:" "$home/data"; fi
@@ -221,18 +235,37 @@ launch_db_server() {
   # Small buffers: this is a private server for one workstation or one test run.
   # Its temporary tables go to its own folder, not the machine's shared /tmp,
   # where other programs' clean-ups could take them from under a statement.
-  (umask 077 && UMASK=0600 UMASK_DIR=0700 exec mariadbd --no-defaults "${as_account[@]}" --datadir="$home/data" \
-    --socket="$sock" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$home/run/mysqld.pid" \
-    --tmpdir="$home/run" \
-    --log-error="$home/run/error.log" --secure-file-priv="$home/files" --local-infile=0 \
-    --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
-    --innodb-flush-log-at-trx-commit=2 --max-connections=500 \
-    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci "$@" >/dev/null 2>&1) &
-  for _ in $(seq 1 120); do
-    mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 && break
-    sleep 0.5
+  # A port that looked free may still be taken when the server binds it: an
+  # outgoing connection's own end can hold any port of the machine's
+  # ephemeral range, in which ours lie. The server then gives up at once,
+  # and the next free port is tried. LAUNCHED_PORT is the port it listens on.
+  local attempt seen pid
+  for attempt in 1 2 3 4 5; do
+    seen=$({ wc -c <"$home/run/error.log"; } 2>/dev/null || echo 0)
+    (umask 077 && UMASK=0600 UMASK_DIR=0700 exec "${unsynced[@]}" mariadbd --no-defaults "${as_account[@]}" --datadir="$home/data" \
+      --socket="$sock" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$home/run/mysqld.pid" \
+      --tmpdir="$home/run" \
+      --log-error="$home/run/error.log" --secure-file-priv="$home/files" --local-infile=0 \
+      --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
+      --innodb-flush-log-at-trx-commit=2 --max-connections=500 \
+      --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci "${throwaway[@]}" "$@" >/dev/null 2>&1) &
+    pid=$!
+    for _ in $(seq 1 120); do
+      mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.5
+    done
+    if mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1; then
+      LAUNCHED_PORT=$port
+      return 0
+    fi
+    if [ "$attempt" -lt 5 ] && tail -c +"$((seen + 1))" "$home/run/error.log" 2>/dev/null | grep -q "Address already in use"; then
+      port=$(free_port $((port + 1)))
+      continue
+    fi
+    cat "$home/run/error.log"
+    return 1
   done
-  mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 || { cat "$home/run/error.log"; return 1; }
 }
 
 # The telemarketing application's call list (schema vxr_tele, table
@@ -290,6 +323,7 @@ start_db() {
   # (db/routines/core_jobs.sql).
   # shellcheck disable=SC2046
   launch_db_server "$home" "$sock" "$port" $(db_binlog_args "$home") --event-scheduler=ON || return 1
+  port=$LAUNCHED_PORT
   # A data folder of the earlier layout still has a password-less root:
   # its administrator is made to log in by the socket like a new one.
   local login=$admin
@@ -414,6 +448,7 @@ start_replica_db() {
   if [ ! -d "$home/data/mysql" ]; then fresh=yes; fi
   launch_db_server "$home" "$sock" "$port" --skip-log-bin --server-id=2 --read-only=ON --skip-slave-start \
     --relay-log="$home/run/relay" --local-infile=0 "${follow[@]}" || return 1
+  port=$LAUNCHED_PORT
   local extra_admin=
   if [ "$admin" != root ]; then extra_admin="CREATE USER IF NOT EXISTS '$admin'@'localhost' IDENTIFIED VIA unix_socket;
     GRANT ALL PRIVILEGES ON *.* TO '$admin'@'localhost' WITH GRANT OPTION;"; fi

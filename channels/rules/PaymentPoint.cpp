@@ -1,5 +1,7 @@
 #include "channels/rules/PaymentPoint.h"
 
+#include "core/SheetCells.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -96,6 +98,65 @@ PaymentState PaymentStateOf(const QString& ReceiptCode, const QString& id_pembay
     if (trans_id_source.trimmed().isEmpty() || trans_id_source.trimmed() == u"0")
         return PaymentState::Unprocessed;
     return PaymentState::Processed;
+}
+
+namespace {
+
+// Why a hand-over amount cell is refused; empty when `out` took it.
+QString readHandOverAmount(const QVariant& cell, Amount& out)
+{
+    if (const std::optional<Amount> a = ReadSheetAmount(cell, SheetAmountForm::CommaGrouped, kMaxSheetAmount)) {
+        if (a->isNegative())
+            return QStringLiteral("negatif");
+        out = *a;
+        return QString();
+    }
+    if (IsNumberCell(cell))
+        return std::isfinite(cell.toDouble()) && std::fabs(cell.toDouble()) < double(kMaxSheetAmount) ? QStringLiteral("lebih dari 2 desimal")
+                                                                                                 : QStringLiteral("terlalu besar");
+    // A number in the display form that was still refused: its decimals or
+    // its size.
+    static const QRegularExpression shape(QStringLiteral("^-?([0-9]+|[0-9]{1,3}(,[0-9]{3})+)(\\.([0-9]+))?$"));
+    const QRegularExpressionMatch m = shape.match(cell.toString().trimmed());
+    if (!m.hasMatch())
+        return QStringLiteral("tidak terbaca");
+    return m.captured(4).size() > 2 ? QStringLiteral("lebih dari 2 desimal") : QStringLiteral("terlalu besar");
+}
+
+}  // namespace
+
+HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells)
+{
+    static const struct {
+        int column;
+        const char* caption;
+        Amount HandOverUploadRow::*field;
+    } amounts[] = {{2, "Nominal", &HandOverUploadRow::nominal}, {3, "Fee Base", &HandOverUploadRow::fee_base}, {4, "PPH", &HandOverUploadRow::pph}};
+    HandOverUpload out;
+    for (int r = 1; r < cells.size(); ++r) {
+        const QVector<QVariant>& row = cells[r];
+        auto at = [&](int c) { return c < row.size() ? row[c] : QVariant(); };
+        HandOverUploadRow h;
+        h.sheetRow = r + 1;
+        h.no_rekening = PartnerText(at(0)).trimmed().left(25);
+        if (h.no_rekening.isEmpty())
+            continue;
+        h.nama_nasabah = PartnerText(at(1)).trimmed().left(250);
+        h.via = at(5).toString().trimmed().left(50);
+        bool taken = true;
+        for (const auto& a : amounts) {
+            const QString fault = readHandOverAmount(at(a.column), h.*a.field);
+            if (fault.isEmpty())
+                continue;
+            taken = false;
+            out.refusals << QStringLiteral("Baris %1 kolom %2 (%3) : \"%4\" %5")
+                                .arg(h.sheetRow)
+                                .arg(SheetColumnLetter(a.column), QString::fromLatin1(a.caption), at(a.column).toString().trimmed(), fault);
+        }
+        if (taken)
+            out.rows.push_back(h);
+    }
+    return out;
 }
 
 HandOverTotals HandOverSums(const std::vector<HandOverLine>& lines, const QSet<QString>& headOffices)

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <vector>
@@ -55,6 +56,35 @@ bool PartnerDateIs(const PartnerRow& row, const QDate& day);
 enum class PaymentState { Unmatched, Unprocessed, Processed };
 PaymentState PaymentStateOf(const QString& ReceiptCode, const QString& id_pembayaran, const Amount& nominal_dibayar,
                             const Amount& TotalAmount, const QString& trans_id_source);
+
+// A row of a hand-over spreadsheet ("UPLOAD"), columns A to F: the loan
+// account (first comma removed), the name (first comma removed), the
+// amount paid, the fee, the income tax and the channel.
+struct HandOverUploadRow {
+    int sheetRow = 0;  // 1-based, as the spreadsheet numbers it
+    QString no_rekening;
+    QString nama_nasabah;
+    Amount nominal;
+    Amount fee_base;
+    Amount pph;
+    QString via;
+};
+struct HandOverUpload {
+    std::vector<HandOverUploadRow> rows;
+    // One text per refused cell, naming its row and column; a file with
+    // any is not taken at all.
+    QStringList refusals;
+};
+// A hand-over amount cell (C, D, E) is read as the program's amount fields
+// read typed text ("1,200.50" or "1200.50", a blank cell 0) and a number
+// cell as it stands, to the cent. Anything else is refused, never re-read
+// by dropping characters (the reconciliation file's rule would make
+// "1200.50" one hundred and twenty thousand): a text that is not such a
+// number, a separator that could mean either ("1.200,50", "1,5"), a third
+// decimal, a negative amount, an amount too large for the money type to
+// sum (a hundred trillion rupiah and more). Rows whose column A is blank
+// are passed over.
+HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells);
 
 // A hand-over line: a payment's office and amounts.
 struct HandOverLine {

@@ -164,20 +164,60 @@ BEGIN
   END IF;
 END$$
 
+-- What a correction that takes money back out of savings account p_rek
+-- (the deletion or cancellation of a credit that came from outside) may
+-- take at date p_tgl: the balance less what must stay on the account, its
+-- blocked amount and, once money has left it, its minimum balance (the
+-- floor the books are kept to). A plain read, for the screens' refusal
+-- before anything is sent; sp_tab_kunci_koreksi checks the same under the
+-- account's lock.
+CREATE OR REPLACE FUNCTION ${DbName}.tab_saldo_koreksi(p_rek VARCHAR(30), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.TabGetSaldoAkhir(p_rek, p_tgl)
+       - IFNULL((SELECT IFNULL(b.saldo_blokir, 0)
+                        + IF(EXISTS (SELECT 1 FROM ${DbName}.tabtrans w WHERE w.no_rekening = p_rek AND w.my_kode_trans = '200'),
+                             IFNULL(b.minimum, 0), 0)
+                   FROM ${DbName}.tabung b WHERE b.no_rekening = p_rek), 0)$$
+
+-- The same under the account's lock, which the caller took first: taking
+-- p_keluar out of p_rek at p_tgl is refused, in the words the
+-- payment-point deletion uses, when it leaves the account below its floor.
+-- Locking reads: they see what committed while the caller waited for the
+-- lock, whatever snapshot its transaction holds. The balance at p_tgl is
+-- answered in p_saldo.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_tab_kunci_koreksi(p_rek VARCHAR(30), p_tgl DATE, p_keluar DECIMAL(20,2),
+                                                           OUT p_saldo DECIMAL(20,2))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_blokir, v_minimum DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_keluar INT DEFAULT 0;
+  SELECT IFNULL(MAX(IFNULL(saldo_blokir, 0)), 0), IFNULL(MAX(minimum), 0) INTO v_blokir, v_minimum
+    FROM ${DbName}.tabung WHERE no_rekening = p_rek FOR UPDATE;
+  SELECT COALESCE(SUM(IF(tgl_trans <= p_tgl, CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' THEN -pokok ELSE 0 END, 0)), 0),
+         IFNULL(MAX(my_kode_trans = '200'), 0)
+    INTO p_saldo, v_keluar
+    FROM ${DbName}.tabtrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek LOCK IN SHARE MODE;
+  IF p_keluar > 0 AND p_saldo - p_keluar < v_blokir + IF(v_keluar > 0, v_minimum, 0) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !';
+  END IF;
+END$$
+
 -- The savings row of a virtual-account credit locked for a correction: its
 -- account first (the lock order of every posting to it), then the row. A
 -- row gone meanwhile, a row of another module, a cancellation's own mirror
 -- (its placement row keeps the cancelled credit's source, so it cannot be
--- taken back on its own) and a row whose cancellation mark exists are
--- refused by name. Sets @zentara_mva_sumber to the row's statement credit.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_mva_kunci_koreksi(p_tabtrans_id BIGINT)
+-- taken back on its own), a row whose cancellation mark exists and a credit
+-- the account no longer holds above its floor at the business date p_tgl
+-- (spent meanwhile) are refused by name. Sets @zentara_mva_sumber to the
+-- row's statement credit.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_mva_kunci_koreksi(p_tabtrans_id BIGINT, p_tgl DATE)
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_ada INT DEFAULT 0;
   DECLARE v_rek VARCHAR(25);
   DECLARE v_modul VARCHAR(10);
   DECLARE v_sumber VARCHAR(50);
-  DECLARE v_pokok DECIMAL(20,2);
+  DECLARE v_pokok, v_saldo DECIMAL(20,2);
   DECLARE v_alasan VARCHAR(250);
   SELECT MAX(no_rekening) INTO v_rek FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id;
   SELECT COUNT(*) INTO v_ada FROM ${DbName}.tabung WHERE no_rekening = v_rek FOR UPDATE;
@@ -200,6 +240,7 @@ BEGIN
   IF v_ada > 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Harap hapus audit_trans terlebih dahulu..!';
   END IF;
+  CALL ${DbName}.sp_tab_kunci_koreksi(v_rek, p_tgl, v_pokok, v_saldo);
   SET @zentara_mva_sumber = v_sumber;
 END$$
 
@@ -209,13 +250,13 @@ END$$
 -- is lowered by the amount, and the balances of the accounts it moved are
 -- recomputed. Only the rows of this credit are touched: the savings rows
 -- of other modules that name the same number are other customers'.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_mva_hapus(p_tabtrans_id BIGINT)
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_mva_hapus(p_tabtrans_id BIGINT, p_tgl DATE)
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_rek, v_rek_vs, v_aba1, v_aba2 VARCHAR(25);
   DECLARE v_pokok DECIMAL(20,2);
   DECLARE v_master BIGINT;
-  CALL ${DbName}.sp_mva_kunci_koreksi(p_tabtrans_id);
+  CALL ${DbName}.sp_mva_kunci_koreksi(p_tabtrans_id, p_tgl);
   SELECT no_rekening, TRIM(IFNULL(no_rekening_vs, '')), pokok INTO v_rek, v_rek_vs, v_pokok
     FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id;
   SELECT MIN(no_rekening), MAX(no_rekening) INTO v_aba1, v_aba2 FROM ${DbName}.abatrans

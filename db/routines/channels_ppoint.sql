@@ -202,30 +202,36 @@ BEGIN
 END$$
 
 -- The journal of one hand-over row (pelimpahan_payment_point.id p_id),
--- module "PPP", in the row's office. The partner hands over what it
--- collected: the advance is settled, the tax it withheld is owed on, and
--- its fee is owed to the head office's own accounts or to another office:
+-- module "PPP", in the row's office (the loan's). The partner hands over
+-- what it collected: the advance is settled, the tax it withheld is owed
+-- on, and its fee is owed to the head office's own accounts or to another
+-- office:
 --   D RAB ABA (KODE_PERK_PPT_ABA)      nominal + pph + fee_base
---   K Uang Muka P. Point (_UM)        nominal
+--   K Uang Muka P. Point (_UM)        nominal, in the office that booked
+--                                     the advance: the savings account's,
+--                                     where the payment's journal debited
+--                                     it (the writer crosses over on the
+--                                     inter-office accounts when that is
+--                                     another branch)
 --   K PPH (_PPH)                      pph
 --   K RAB Lainnya (_RABLAIN)          fee_base, an office of branch "00"
 --   K RAB Antar Kantor (_RABAK)       fee_base, any other office
--- The batch's inter-branch amount stands on every row of the batch: the
--- first row of the batch (id = id_batch) also books its remainder over the
--- batch's rows, "Biaya Lain-Lain" (_BIAYA) against RAB ABA, once (RAB ABA
--- then one line of the net: a batch amount short of the rows turns it).
+-- The batch's inter-branch amount stands on every row of the batch, and
+-- every row carries the batch's key (id_batch), the id the screen drew for
+-- the batch's first row before saving it. The journal under that key also
+-- books the batch's remainder over the rows that carry it, "Biaya
+-- Lain-Lain" (_BIAYA) against RAB ABA, once (RAB ABA then one line of the
+-- net: a batch amount short of the rows turns it); should that first row
+-- never have been saved, the journal under the key holds the remainder
+-- alone, in the office of the batch's first saved row. Posting any row
+-- writes the key's journal again too, so that it always stands on the rows
+-- saved, in whatever order their jobs run and whatever became of a reply.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_ppoint(p_id BIGINT)
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_own_transaction INT DEFAULT 0;
   DECLARE v_found INT DEFAULT 0;
-  DECLARE v_kantor, v_userid, v_aba, v_um, v_pph, v_rablain, v_rabak, v_biaya VARCHAR(30);
-  DECLARE v_bukti VARCHAR(50);
-  DECLARE v_ket VARCHAR(255);
-  DECLARE v_tgl DATE;
-  DECLARE v_nominal, v_fee, v_pajak, v_rab, v_sisa DECIMAL(20,2);
   DECLARE v_batch BIGINT;
-  DECLARE v_pusat INT DEFAULT 0;
   DECLARE v_alasan VARCHAR(200);
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -238,63 +244,109 @@ BEGIN
     SET v_own_transaction = 1;
     START TRANSACTION;
   END IF;
-  SELECT COUNT(*), MAX(kode_kantor), MAX(user_id), MAX(no_bukti), MAX(tgl), MAX(nominal), MAX(fee_base), MAX(pph),
-         MAX(jml_rab_aba), MAX(id_batch), MAX(CONCAT('Pelimpahan Payment Point ', no_rekening, ' ', nama_nasabah))
-    INTO v_found, v_kantor, v_userid, v_bukti, v_tgl, v_nominal, v_fee, v_pajak, v_rab, v_batch, v_ket
-    FROM ${DbName}.pelimpahan_payment_point WHERE id = p_id FOR UPDATE;
+  SELECT COUNT(*), MAX(id_batch) INTO v_found, v_batch FROM ${DbName}.pelimpahan_payment_point WHERE id = p_id FOR UPDATE;
   IF v_found = 0 THEN
     SET v_alasan = CONCAT('Pelimpahan payment point ', p_id, ' tidak ada...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
-  SET v_aba = ${DbName}.ppt_perk('KODE_PERK_PPT_ABA', '2130504');
-  SET v_um = ${DbName}.ppt_perk('KODE_PERK_PPT_UM', '113990408');
-  SET v_pph = ${DbName}.ppt_perk('KODE_PERK_PPT_PPH', '20105');
-  SET v_rablain = ${DbName}.ppt_perk('KODE_PERK_PPT_RABLAIN', '2130599');
-  SET v_rabak = ${DbName}.ppt_perk('KODE_PERK_PPT_RABAK', '2130505');
-  SET v_biaya = ${DbName}.ppt_perk('KODE_PERK_PPT_BIAYA', '5019908');
-  SELECT COUNT(*) INTO v_pusat FROM ${DbName}.app_kode_kantor WHERE kode_kantor = v_kantor AND kode_cabang = '00';
-  SET v_sisa = 0;
-  IF v_batch = p_id THEN
-    SELECT v_rab - IFNULL(SUM(nominal + pph + fee_base), 0) INTO v_sisa
-      FROM ${DbName}.pelimpahan_payment_point WHERE id_batch = p_id;
+  -- The batch's rows: two postings of one batch take turns, and the
+  -- remainder is summed over rows that stay as read. (A row saved before
+  -- batches were keyed, id_batch 0, is a batch of its own.)
+  IF v_batch <> 0 THEN
+    SELECT COUNT(*) INTO v_found FROM ${DbName}.pelimpahan_payment_point WHERE id_batch = v_batch FOR UPDATE;
   END IF;
-  DELETE d FROM ${DbName}.transaksi_detail d JOIN ${DbName}.transaksi_master m ON m.trans_id = d.master_id
-   WHERE m.modul_id_source = 'PPP' AND m.trans_id_source = p_id;
-  DELETE FROM ${DbName}.transaksi_master WHERE modul_id_source = 'PPP' AND trans_id_source = p_id;
-  CALL ${DbName}.sp_posting_jurnal_mulai();
-  INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
-  SELECT * FROM (
-    SELECT v_aba AS kode_perk, GREATEST(v_nominal + v_pajak + v_fee + v_sisa, 0) AS debet,
-           GREATEST(-(v_nominal + v_pajak + v_fee + v_sisa), 0) AS kredit, v_ket AS keterangan, v_kantor AS kantor
-    UNION ALL SELECT v_um, 0, v_nominal, v_ket, v_kantor
-    UNION ALL SELECT v_pph, 0, v_pajak, v_ket, v_kantor
-    UNION ALL SELECT IF(v_pusat > 0, v_rablain, v_rabak), 0, v_fee, v_ket, v_kantor
-    UNION ALL SELECT v_biaya, -LEAST(v_sisa, 0), GREATEST(v_sisa, 0), v_ket, v_kantor
-  ) l WHERE l.debet <> 0 OR l.kredit <> 0;
-  CALL ${DbName}.sp_posting_jurnal_tulis('PPP', '', 'PPP', v_bukti, v_tgl, v_ket, v_userid, v_kantor, @zentara_posting_ppp_id);
-  UPDATE ${DbName}.transaksi_master SET trans_id_source = p_id WHERE trans_id = @zentara_posting_ppp_id;
+  CALL ${DbName}.sp_posting_jurnal_ppoint_satu(p_id, v_batch);
+  IF v_batch <> 0 AND v_batch <> p_id THEN
+    CALL ${DbName}.sp_posting_jurnal_ppoint_satu(v_batch, v_batch);
+  END IF;
   IF v_own_transaction = 1 THEN
     COMMIT;
+  END IF;
+END$$
+
+-- The journal under source p_id of batch p_batch (see above): the row's
+-- own lines when the row exists, and the batch's remainder when p_id is
+-- the batch's key. Inside the caller's transaction, the rows locked.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_ppoint_satu(p_id BIGINT, p_batch BIGINT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_found, v_rows INT DEFAULT 0;
+  DECLARE v_kantor, v_kantor_um, v_userid, v_aba, v_um, v_pph, v_rablain, v_rabak, v_biaya VARCHAR(30);
+  DECLARE v_tabungan VARCHAR(25);
+  DECLARE v_bukti VARCHAR(50);
+  DECLARE v_ket VARCHAR(255);
+  DECLARE v_tgl DATE;
+  DECLARE v_nominal, v_fee, v_pajak, v_sisa DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_pusat INT DEFAULT 0;
+  SELECT COUNT(*), MAX(kode_kantor), MAX(user_id), MAX(no_bukti), MAX(tgl), IFNULL(MAX(nominal), 0), IFNULL(MAX(fee_base), 0),
+         IFNULL(MAX(pph), 0), MAX(norek_tabungan), MAX(CONCAT('Pelimpahan Payment Point ', no_rekening, ' ', nama_nasabah))
+    INTO v_found, v_kantor, v_userid, v_bukti, v_tgl, v_nominal, v_fee, v_pajak, v_tabungan, v_ket
+    FROM ${DbName}.pelimpahan_payment_point WHERE id = p_id;
+  IF p_batch <> 0 AND p_id = p_batch THEN
+    SELECT COUNT(*), IFNULL(MAX(jml_rab_aba) - SUM(nominal + pph + fee_base), 0) INTO v_rows, v_sisa
+      FROM ${DbName}.pelimpahan_payment_point WHERE id_batch = p_batch;
+    IF v_found = 0 AND v_rows > 0 THEN
+      -- The first row was never saved: the remainder alone, dated and
+      -- placed as the batch's first saved row.
+      SELECT kode_kantor, user_id, no_bukti, tgl, CONCAT('Pelimpahan Payment Point ', no_bukti)
+        INTO v_kantor, v_userid, v_bukti, v_tgl, v_ket
+        FROM ${DbName}.pelimpahan_payment_point WHERE id_batch = p_batch ORDER BY id LIMIT 1;
+    END IF;
+  END IF;
+  IF v_found = 0 AND v_rows = 0 THEN
+    -- Nothing under this source any more: no journal either.
+    DELETE FROM ${DbName}.transaksi_master WHERE modul_id_source = 'PPP' AND trans_id_source = CAST(p_id AS CHAR);
+  ELSE
+    SET v_aba = ${DbName}.ppt_perk('KODE_PERK_PPT_ABA', '2130504');
+    SET v_um = ${DbName}.ppt_perk('KODE_PERK_PPT_UM', '113990408');
+    SET v_pph = ${DbName}.ppt_perk('KODE_PERK_PPT_PPH', '20105');
+    SET v_rablain = ${DbName}.ppt_perk('KODE_PERK_PPT_RABLAIN', '2130599');
+    SET v_rabak = ${DbName}.ppt_perk('KODE_PERK_PPT_RABAK', '2130505');
+    SET v_biaya = ${DbName}.ppt_perk('KODE_PERK_PPT_BIAYA', '5019908');
+    SELECT COUNT(*) INTO v_pusat FROM ${DbName}.app_kode_kantor WHERE kode_kantor = v_kantor AND kode_cabang = '00';
+    -- The payment's journal debited the advance in its savings account's
+    -- office; a payment of a loan the bank does not know stays where it is
+    -- handed over.
+    SET v_kantor_um = IFNULL((SELECT kode_kantor FROM ${DbName}.tabung WHERE no_rekening = v_tabungan), v_kantor);
+    CALL ${DbName}.sp_posting_jurnal_mulai();
+    INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+    SELECT * FROM (
+      SELECT v_aba AS kode_perk, GREATEST(v_nominal + v_pajak + v_fee + v_sisa, 0) AS debet,
+             GREATEST(-(v_nominal + v_pajak + v_fee + v_sisa), 0) AS kredit, v_ket AS keterangan, v_kantor AS kantor
+      UNION ALL SELECT v_um, 0, v_nominal, v_ket, v_kantor_um
+      UNION ALL SELECT v_pph, 0, v_pajak, v_ket, v_kantor
+      UNION ALL SELECT IF(v_pusat > 0, v_rablain, v_rabak), 0, v_fee, v_ket, v_kantor
+      UNION ALL SELECT v_biaya, -LEAST(v_sisa, 0), GREATEST(v_sisa, 0), v_ket, v_kantor
+    ) l WHERE l.debet <> 0 OR l.kredit <> 0;
+    IF (SELECT COUNT(*) FROM tmp_posting_jurnal) = 0 THEN
+      -- A batch amount equal to its rows under a first row never saved.
+      DELETE FROM ${DbName}.transaksi_master WHERE modul_id_source = 'PPP' AND trans_id_source = CAST(p_id AS CHAR);
+    ELSE
+      CALL ${DbName}.sp_posting_jurnal_tulis('PPP', CAST(p_id AS CHAR), 'PPP', v_bukti, v_tgl, v_ket, v_userid, v_kantor,
+                                             @zentara_posting_ppp_id);
+    END IF;
   END IF;
 END$$
 
 -- A payment-point savings row locked for its cancellation or deletion: its
 -- account first (the lock order of every posting to it), then the row. A
 -- row gone meanwhile, a row of another module, a cancellation's own mirror
--- and a row whose mark exists are refused by name; for a deletion
--- (p_tgl_saldo not null) so is a row above the account's balance at that
--- date, read under the lock.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_ppt_kunci_koreksi(p_tabtrans_id BIGINT, p_tgl_saldo DATE)
+-- and a row whose mark exists are refused by name; so is a correction that
+-- would take out money the account no longer holds above its floor at the
+-- business date p_tgl (a deposit spent meanwhile), and for a deletion
+-- (p_hapus 1) a row above the account's balance at that date, both read
+-- under the lock.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_ppt_kunci_koreksi(p_tabtrans_id BIGINT, p_tgl DATE, p_hapus TINYINT)
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_ada INT DEFAULT 0;
   DECLARE v_rek VARCHAR(30);
-  DECLARE v_modul VARCHAR(10);
-  DECLARE v_pokok DECIMAL(20,2);
+  DECLARE v_modul, v_kode VARCHAR(10);
+  DECLARE v_pokok, v_saldo DECIMAL(20,2);
   DECLARE v_alasan VARCHAR(250);
   SELECT MAX(no_rekening) INTO v_rek FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id;
   SELECT COUNT(*) INTO v_ada FROM ${DbName}.tabung WHERE no_rekening = v_rek FOR UPDATE;
-  SELECT COUNT(*), MAX(modul_id_source), MAX(pokok) INTO v_ada, v_modul, v_pokok
+  SELECT COUNT(*), MAX(modul_id_source), MAX(pokok), MAX(my_kode_trans) INTO v_ada, v_modul, v_pokok, v_kode
     FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id FOR UPDATE;
   IF v_ada = 0 THEN
     SET v_alasan = CONCAT('Maaf, transaksi ', p_tabtrans_id, ' sudah tidak ada...!');
@@ -313,9 +365,12 @@ BEGIN
   IF v_ada > 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Harap hapus audit_trans terlebih dahulu..!';
   END IF;
-  IF p_tgl_saldo IS NOT NULL AND v_pokok > ${DbName}.TabGetSaldoAkhir(v_rek, p_tgl_saldo) THEN
-    SET v_alasan = CONCAT('Maaf, saldo rekening ', v_rek, ' tidak mencukupi untuk menghapus transaksi ', p_tabtrans_id, '...!');
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  -- A deposit taken back takes its amount out; a withdrawal taken back
+  -- puts it in again.
+  CALL ${DbName}.sp_tab_kunci_koreksi(v_rek, p_tgl, CASE v_kode WHEN '100' THEN v_pokok WHEN '200' THEN -v_pokok ELSE 0 END,
+                                      v_saldo);
+  IF p_hapus = 1 AND v_pokok > v_saldo THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !';
   END IF;
 END$$
 

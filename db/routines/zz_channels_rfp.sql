@@ -17,10 +17,10 @@ CREATE OR REPLACE VIEW ${DbName}.view_report_rfp AS
 -- layout for these transfers is to be confirmed by the bank): the header
 -- row A "P", B the payment date (yyyymmdd, @pv_tgl), C the paying account
 -- (RFP_MCM_REKENING_DEBET), D the number of transfers (@pv_total_count),
--- E their rounded total (@pv_total_sum); a detail row per request line with
--- A the savings account, B its holder, F "IDR", G the amount rounded to
--- whole rupiah, H the request number, I the subject. The filter columns
--- follow AR.
+-- E their total (@pv_total_sum, the sum of the G below as written); a
+-- detail row per request line with A the savings account, B its holder, F
+-- "IDR", G the amount to the cent ("1500000.40"), H the request number, I
+-- the subject. The filter columns follow AR.
 CREATE OR REPLACE VIEW ${DbName}.view_report_rfp_mcm_header AS
   SELECT 'P' AS A, DATE_FORMAT(${DbName}.pv_tgl(), '%Y%m%d') AS B,
          IFNULL((SELECT `value` FROM ${DbName}.parameter WHERE id = 'RFP_MCM_REKENING_DEBET'), '') AS C,
@@ -29,14 +29,14 @@ CREATE OR REPLACE VIEW ${DbName}.view_report_rfp_mcm_header AS
 
 CREATE OR REPLACE VIEW ${DbName}.view_report_rfp_mcm_detail AS
   SELECT IFNULL(v.norek_tabungan, '') AS A, IFNULL(v.nama_nasabah, '') AS B, '' AS C, '' AS D, '' AS E, 'IDR' AS F,
-         CAST(ROUND(v.jumlah, 0) AS CHAR) AS G, v.no_rfp AS H, LEFT(IFNULL(v.subject, ''), 100) AS I,
+         CAST(ROUND(v.jumlah, 2) AS CHAR) AS G, v.no_rfp AS H, LEFT(IFNULL(v.subject, ''), 100) AS I,
          '' AS J, '' AS K, '' AS L, '' AS M, '' AS N, '' AS O, '' AS P, '' AS Q, '' AS R, '' AS S, '' AS T, '' AS U, '' AS V, '' AS W, '' AS X, '' AS Y, '' AS Z, '' AS AA, '' AS AB, '' AS AC, '' AS AD, '' AS AE, '' AS AF, '' AS AG, '' AS AH, '' AS AI, '' AS AJ, '' AS AK, '' AS AL, '' AS AM, '' AS AN, '' AS AO, '' AS AP, '' AS AQ, '' AS AR,
          v.id, v.request_date, v.kode_kantor, v.deskripsi_trans, v.request_by, v.payment_status, v.jumlah
     FROM ${DbName}.view_report_rfp v;
 
 -- The same sheet of the LANTO programme's borrower transfers (the partner
--- schema's loans, view_report_lanto), dated and placed by their core loan;
--- provisional like the one above. Only where the partner schema is its own.
+-- schema's loans, view_report_lanto), dated and placed by their core loan,
+-- each to the cent; provisional like the one above. Only where the partner schema is its own.
 EXECUTE IMMEDIATE IF('${DbPartnerSe}' = '${DbName}', 'DO 0', CONCAT('CREATE OR REPLACE VIEW ${DbName}.view_report_lanto_mcm_header AS
   SELECT ''P'' AS A, DATE_FORMAT(${DbName}.pv_tgl(), ''%Y%m%d'') AS B,
          IFNULL((SELECT `value` FROM ${DbName}.parameter WHERE id = ''LANTO_MCM_REKENING_DEBET''), '''') AS C,
@@ -45,7 +45,7 @@ EXECUTE IMMEDIATE IF('${DbPartnerSe}' = '${DbName}', 'DO 0', CONCAT('CREATE OR R
 EXECUTE IMMEDIATE IF('${DbPartnerSe}' = '${DbName}', 'DO 0',
   'CREATE OR REPLACE VIEW ${DbName}.view_report_lanto_mcm_detail AS
    SELECT IFNULL(v.no_rekening_bank, '''') AS A, IFNULL(v.nama_pemilik_bank, '''') AS B, '''' AS C, '''' AS D, '''' AS E,
-          ''IDR'' AS F, CAST(ROUND(v.transfer_debitur, 0) AS CHAR) AS G, v.no_rekening AS H, IFNULL(v.bank, '''') AS I,
+          ''IDR'' AS F, CAST(ROUND(v.transfer_debitur, 2) AS CHAR) AS G, v.no_rekening AS H, IFNULL(v.bank, '''') AS I,
           '''' AS J, '''' AS K, '''' AS L, '''' AS M, '''' AS N, '''' AS O, '''' AS P, '''' AS Q, '''' AS R, '''' AS S, '''' AS T, '''' AS U, '''' AS V, '''' AS W, '''' AS X, '''' AS Y, '''' AS Z, '''' AS AA, '''' AS AB, '''' AS AC, '''' AS AD, '''' AS AE, '''' AS AF, '''' AS AG, '''' AS AH, '''' AS AI, '''' AS AJ, '''' AS AK, '''' AS AL, '''' AS AM, '''' AS AN, '''' AS AO, '''' AS AP, '''' AS AQ, '''' AS AR,
           v.no_rekening, k.tgl_realisasi AS request_date, k.kode_kantor, v.transfer_debitur
      FROM ${DbName}.view_report_lanto v

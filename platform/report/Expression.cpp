@@ -9,17 +9,16 @@ namespace {
 const QStringList kVariables = {QStringLiteral("PageNumber"), QStringLiteral("PageCount"),
                                 QStringLiteral("RowNumber"), QStringLiteral("RecordNumber")};
 
-enum class Op {
-    Literal, Column, Parameter, Variable,
-    Add, Subtract, Multiply, Divide, Negate, Concat,
-    Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual,
-    And, Or, Not,
-    Sum, Count, If, Upper, Lower, Trim, Format,
-};
-
 }  // namespace
 
 struct Expression::Node {
+    enum class Op {
+        Literal, Column, Parameter, Variable,
+        Add, Subtract, Multiply, Divide, Negate, Concat,
+        Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual,
+        And, Or, Not,
+        Sum, Count, If, Upper, Lower, Trim, Format,
+    };
     Op op = Op::Literal;
     Value literal;
     QString name;       // column, parameter or variable
@@ -30,6 +29,7 @@ struct Expression::Node {
 namespace {
 
 using NodePtr = std::shared_ptr<const Expression::Node>;
+using Op = Expression::Node::Op;
 
 struct Token {
     enum Kind { End, Number, String, Name, Param, Symbol } kind = End;

@@ -118,8 +118,8 @@ std::pair<int, int> SlikDefaultStatementPeriod(const QDate& businessDate);
 struct SlikColumnRule {
     QString column;
     int width = 0;          // 0: not checked
-    QString constant;       // empty: not fixed
-    QString codeTable;      // empty: no code table
+    QString constant = {};  // empty: not fixed
+    QString codeTable = {}; // empty: no code table
     bool optional = false;  // an empty value passes the code check
 };
 // The rules of the D01 and F01 rows.

@@ -663,18 +663,19 @@ void Tfr_DeclaredReport::writeBulkTransferSheet(const BulkTransferSheet& b)
         return;
     }
     const int amountColumn = lines->columnIndex(QStringLiteral("mcm_jumlah"));
-    const Amount rupiah = Amount::fromInt(1);
+    const int decimals = b.roundEachLine ? b.lineDecimals : 0;
     Amount sum;
     for (int r = 0; r < lines->rowCount(); ++r) {
         const Amount a = Amount::fromText(lines->text(r, amountColumn));
-        sum += b.roundEachLine ? a.roundTo(rupiah, RoundMode::HalfUp) : a;
+        sum += b.roundEachLine ? a.roundToDecimals(decimals, RoundMode::HalfUp) : a;
     }
-    sum = sum.roundTo(rupiah, RoundMode::HalfUp);
+    sum = sum.roundToDecimals(decimals, RoundMode::HalfUp);
     // The header view reads the variables of the connection it is read on:
-    // set in the same round trip, just before it.
+    // set in the same round trip, just before it. The total as text: a
+    // decimal variable would reach the view with thirty decimals.
     const std::optional<QString> headerSql =
-        boundStatement(QStringLiteral("SET @pv_tgl = :tgl2, @pv_total_count = %1, @pv_total_sum = %2; SELECT %3 FROM {DbName}.%4")
-                           .arg(QString::number(lines->rowCount()), sum.toSql(0), columnList, b.headerView),
+        boundStatement(QStringLiteral("SET @pv_tgl = :tgl2, @pv_total_count = %1, @pv_total_sum = '%2'; SELECT %3 FROM {DbName}.%4")
+                           .arg(QString::number(lines->rowCount()), sum.toSql(decimals), columnList, b.headerView),
                        &fault);
     if (!headerSql)
         return unknown();

@@ -95,7 +95,7 @@ struct ReportStep {
     // of 0, the print stops with this warning (and prints nothing). Its rows
     // are not a data set of the template. "{<column>}" in it is that column
     // of the step's first row (the account that stopped a build, say).
-    QString refusal;
+    QString refusal = {};
     // The layout print's named labels: the step's first row gives one memo
     // per column (the column's name is the memo's); its rows are no data set.
     bool memos = false;
@@ -125,22 +125,22 @@ struct ReportInput {
     // The words a non-blank value (a ticked box) adds where the title or
     // period says {words:<name>}; "{value}" in them is the value, "{shown}"
     // the text shown (", No Bukti : {value}").
-    QString words;
+    QString words = {};
     // A value that stands for every row ("*"): like a blank one it adds no
     // words.
-    QString allValue;
+    QString allValue = {};
     // Date: the check input (its name) that switches the date on; while it
     // is unticked the date is disabled and its value is empty. The value is
     // yyyy-MM-dd, the text shown the long date; the box opens on the
     // business date.
-    QString enabledBy;
+    QString enabledBy = {};
     // Number: the whole numbers the box takes.
     int minimum = 0;
     int maximum = 99;
     // Choice: the words each item adds where the title says
     // {words:<name>} (same index as `choices`; an empty entry adds none),
     // in place of `words`.
-    QStringList choiceWords;
+    QStringList choiceWords = {};
 };
 
 // A choice whose values are the items' positions ("0", "1", ...), opening
@@ -158,7 +158,7 @@ struct ReportSetting {
     bool amount = false;
     // A group of the workstation's settings file instead of the parameter
     // table ("APP").
-    QString fileGroup;
+    QString fileGroup = {};
 };
 
 // What a print asks of a declaration's own C++: the filters as the print
@@ -350,9 +350,10 @@ protected:
     // under `where` (bound as a step), read with their amount column
     // `amount` in one read; the header row of `headerView` comes first,
     // reading the period's end, the number of lines and their total (each
-    // line rounded to whole rupiah when `roundEachLine`, else the total
-    // rounded once) from the session's variables set in the same round
-    // trip. Asked first, written where the user chooses under the bank's
+    // line rounded half up to `lineDecimals` when `roundEachLine`, as the
+    // detail view writes it, so that the total is the sum of the lines as
+    // written; else the total rounded once to whole rupiah) from the
+    // session's variables set in the same round trip. Asked first, written where the user chooses under the bank's
     // name, the screen's title and `title`; nothing when no line is chosen.
     struct BulkTransferSheet {
         QString detailView;
@@ -363,6 +364,7 @@ protected:
         QString filePrefix;  // the proposed file name before its stamp
         QString sheetName;
         QString title;
+        int lineDecimals = 0;  // 0 to 2, with roundEachLine
     };
     void writeBulkTransferSheet(const BulkTransferSheet& sheet);
 

@@ -252,7 +252,7 @@ struct ExportColumn {
     // Not empty: the cell is this expression's text on the row (a printed
     // field that joins or words columns, such as an account number with its
     // alternative number); `column` then names no column of the rows.
-    zrep::Expression printed;
+    zrep::Expression printed = {};
 };
 
 namespace zreport {

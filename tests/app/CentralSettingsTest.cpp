@@ -53,7 +53,13 @@ const ScreenCase kScreens[] = {
 
 class CentralSettings : public ::testing::Test {
 protected:
-    void SetUp() override { db = &ztest::testDb(); }
+    // Each test starts on the settings rows as the bank is seeded with: the
+    // seed's own test reads every one of them.
+    void SetUp() override
+    {
+        db = &ztest::testDb();
+        ztest::resetTestDb();
+    }
     void TearDown() override { db->exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.zt_refuse_parameter").arg(DbName)); }
 
     QString param(const char* key) { return param(QString::fromLatin1(key)); }

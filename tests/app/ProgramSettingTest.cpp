@@ -197,7 +197,7 @@ protected:
     // The profile dialog: fill it, untick the test, save.
     void answerProfile(const QString& name, const QString& host, bool test = false)
     {
-        answers.nextModal([=](QDialog& d) {
+        answers.nextModal([=, this](QDialog& d) {
             auto& f = static_cast<Tfr_SettingKoneksi&>(d);
             seenName = f.con_name->text();
             seenHost = f.db_host->text();

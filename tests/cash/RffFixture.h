@@ -63,6 +63,8 @@ public:
         CashTest::SetUp();
         for (const char* table : {"rff_detail", "rff", "sys_pesan", "tabtrans", "tabung", "rff_kas_bank"})
             exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+        // The requests' numbers start again with the requests.
+        exec(QStringLiteral("DELETE FROM %1.sys_nomor_template WHERE tabel = 'rff'").arg(DbName));
         exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
                             "('212', 'ANTAR KANTOR', '2', 1, 'G', 'K'), ('2120101', 'AKA PUSAT', '212', 2, 'D', 'K'), "
                             "('2120110', 'AKA CABANG 010', '212', 2, 'D', 'K'), ('4010102', 'PENDAPATAN PENUTUPAN', '401', 2, 'D', 'K')")

@@ -123,7 +123,7 @@ inline void resetChannels()
         exec(QStringLiteral("INSERT INTO %1.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, status, "
                             "verifikasi, tgl_register) VALUES (%2, %3, '001', '01', '01', 1, 1, '2024-01-02')")
                  .arg(DbName, QuotedStr(rek), QuotedStr(nasabah)));
-    for (const char* table : {"kredit", "mva", "mvatrans", "sys_jobtodo", "abatrans", "aba"})
+    for (const char* table : {"kredit", "mva", "mvatrans", "sys_jobtodo", "abatrans", "aba", "tab_auto_debet"})
         exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
     exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, norek_tabungan) VALUES "
                         "('001.200001', '001.N02', '001', '001.000102'), ('001.200009', '001.N03', '001', '')")

@@ -4,6 +4,8 @@
 // second workstation cancels the same row at the same moment; a deletion
 // removes the savings row, its journal and the partner's payment and
 // recomputes the balance, and refuses a row above the balance; a
+// cancellation refuses a deposit the saver has spent since (also when it is
+// spent between the screen's look and the save); a
 // collective payment (PPR) goes to the token procedure with modes 2 and 3.
 // The guards (mark, month, back date, two rows) refuse before anything is
 // asked.
@@ -263,6 +265,54 @@ TEST_F(PptBrowser, DeleteRemovesTheRowItsJournalAndThePartnersPayment)
     EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"));
     EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE tabtrans_id = %1").arg(big)), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.payment WHERE id = 52").arg(DbPaymentPoint)), QStringLiteral("1"));
+}
+
+// Goal: a deposit the saver has spent since it came in is not cancelled:
+// the mirror would take the account below zero (the cancellation had no
+// balance test, only the deletion). Taking a withdrawal back puts the
+// money in again and is never refused so. Spent between the screen's look
+// and the save, the cancellation is refused under the account's lock.
+TEST_F(PptBrowser, ADepositSpentSinceIsNotCancelled)
+{
+    payment(61, "001-300-001", "2000000", kBusinessDate);
+    const qint64 deposit = booked(61);
+    // The saver took 2,500,000 out through the partner meanwhile.
+    payment(62, "001-300-001", "2500000", kBusinessDate, "200");
+    const qint64 withdrawal = booked(62);
+    const Amount balance = savtest::balanceOf(QStringLiteral("001.000101"));
+    ASSERT_EQ(balance, Amount::fromInt(500000));
+    act({deposit}, "bt_batalClick", approved());
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"));
+    EXPECT_FALSE(answers.messageTexts().contains(QStringLiteral("Proses berhasil membatalkan (1 record) ?")));
+    EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE modul_id_source = 'PPT' AND pokok < 0")), QStringLiteral("0"));
+    EXPECT_EQ(countOf(QStringLiteral("audit_trans WHERE modul_id_source = 'PPT'")), QStringLiteral("0"));
+    EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), balance);
+
+    answers.clear();
+    act({withdrawal}, "bt_batalClick", approved());
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Proses berhasil membatalkan (1 record) ?")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), Amount::fromInt(3000000));
+
+    // Held now, spent after the screen looked: the lock refuses the mirror.
+    zdb::SqlQuery q(MainConnection(), channels::PptListSql());
+    q.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE tabtrans.tabtrans_id = %1").arg(deposit));
+    ASSERT_TRUE(q.open());
+    const QString script =
+        channels::PptCancellationScript(channels::PptRowAt(q, 0), {QStringLiteral("711"), QStringLiteral("telat")},
+                                        value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)))
+            .join(u'\n');
+    payment(63, "001-300-001", "1500000", kBusinessDate, "200");
+    booked(63);
+    zdb::SqlConnection other(QStringLiteral("workstationB"));
+    ztest::testDb().configure(other);
+    ASSERT_TRUE(other.connect());
+    const zdb::ScriptResult r = zdb::runScript(other, script);
+    other.disconnect();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"))) << r.error.toStdString();
+    EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), Amount::fromInt(1500000));
+    EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE trans_id_source = %1 AND pokok < 0").arg(deposit)), QStringLiteral("0"));
 }
 
 // A collective payment: cancellation mirrors the token's rows on the

@@ -5,7 +5,10 @@
 // inter-branch amount; saving stores each payment with the batch's amount,
 // marks it and queues its journal, which posts a balanced "PPP" voucher
 // (the remainder booked once, with the batch's first row); a second user
-// saving the same day hands nothing over twice; uploaded rows mark nothing.
+// saving the same day hands nothing over twice; uploaded rows mark nothing
+// and carry the amounts their cells show, or the file is refused whole; a
+// batch stays one batch through a lost reply (its remainder booked once);
+// the advance of another branch's saver is cleared in the saver's office.
 // Method: payments of the stub partner reconciled by the import's store;
 // the screen opened from its menu item (a second user's screen beside it),
 // buttons pressed with scripted answers; rows, jobs and journals read back
@@ -14,9 +17,12 @@
 #include "channels/EntryTransaksiPPT.h"
 #include "channels/RekonselStore.h"
 #include "core/pickers/GridSettings.h"
+#include "ledger/JournalStore.h"
 #include "platform/sheet/SheetExport.h"
 #include "tests/channels/PaymentPointFixture.h"
+#include "tests/support/ProxiedMainConnection.h"
 
+#include <algorithm>
 #include <QTemporaryDir>
 
 namespace ppthandovertest {
@@ -81,6 +87,13 @@ protected:
                                    "IF(id = id_batch, 'batch', '')) FROM %1.pelimpahan_payment_point ORDER BY id")
                         .arg(DbName));
     }
+    // What the hand-over journals debit, less what they credit, on `perk`.
+    static QString debitOf(const char* perk)
+    {
+        return value(QStringLiteral("SELECT IFNULL(SUM(d.debet - d.kredit), 0) FROM %1.transaksi_detail d JOIN %1.transaksi_master m "
+                                    "ON m.trans_id = d.master_id WHERE m.modul_id_source = 'PPP' AND d.kode_perk = %2")
+                         .arg(DbName, QuotedStr(QString::fromLatin1(perk))));
+    }
     static QString marked()
     {
         return value(QStringLiteral("SELECT GROUP_CONCAT(id_pembayaran ORDER BY id_pembayaran) FROM %1.rekonsel_boq WHERE flg_pelimpahan = 1")
@@ -115,11 +128,14 @@ TEST_F(PptHandOver, TheDaysReconciledPaymentsAreHandedOverOnceWithABalancedJourn
                                     QStringLiteral("010-300-003|010|200000.00|3000.00|600.00|360000.00|PPT/0318|"),
                                     QStringLiteral("009-999-999|00|50000.00|1000.00|200.00|360000.00|PPT/0318|")}));
     EXPECT_EQ(marked(), QStringLiteral("RC201,RC202,RC203"));
-    EXPECT_EQ(countOf(QStringLiteral("sys_jobtodo WHERE modul = 'OPJ' AND is_done = 0")), QStringLiteral("5"));
+    EXPECT_EQ(countOf(QStringLiteral("sys_jobtodo WHERE modul = 'OPJ' AND is_done = 0")), QStringLiteral("3"));
     runAllJobs();
     const QString first = value(QStringLiteral("SELECT MIN(id) FROM %1.pelimpahan_payment_point").arg(DbName));
     QStringList j = journals("PPP");
-    j.sort();  // by the rows' ids (the first one was posted again last)
+    // By the rows' ids, as numbers (the first one was posted again with
+    // each row).
+    std::sort(j.begin(), j.end(),
+              [](const QString& a, const QString& b) { return a.section(u' ', 0, 0).toLongLong() < b.section(u' ', 0, 0).toLongLong(); });
     ASSERT_EQ(j.size(), 3);
     // The batch's first row: its own lines and the remainder of 2,200 over
     // the three rows (360,000 - 357,800), once.
@@ -148,8 +164,10 @@ TEST_F(PptHandOver, TwoUsersSavingOneDayHandEachPaymentOverOnce)
     answers.nextQuestion(true);
     b.bt_prosesClick();
     ASSERT_EQ(work(b).size(), 3);
+    b.jml_rab_aba->setAmount(Amount::fromInt(360000));
     open([&](Tfr_EntryTransaksiPPT& f) {
         take(f);
+        f.jml_rab_aba->setAmount(Amount::fromInt(360000));
         answers.nextQuestion(true);  // save
         f.bt_saveClick();
     });
@@ -164,9 +182,12 @@ TEST_F(PptHandOver, TwoUsersSavingOneDayHandEachPaymentOverOnce)
     EXPECT_TRUE(answers.messageTexts().join(u'|').contains(QStringLiteral("Maaf, pembayaran RC201 sudah dilimpahkan...!")))
         << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(saved().size(), 3);
-    EXPECT_EQ(countOf(QStringLiteral("sys_jobtodo WHERE modul = 'OPJ'")), QStringLiteral("5"));
+    EXPECT_EQ(countOf(QStringLiteral("sys_jobtodo WHERE modul = 'OPJ'")), QStringLiteral("3"));
     runAllJobs();
     EXPECT_EQ(journals("PPP").size(), 3);
+    // One batch amount on RAB ABA, its remainder once.
+    EXPECT_EQ(debitOf("2130504"), QStringLiteral("360000.00"));
+    EXPECT_EQ(countOf(QStringLiteral("transaksi_detail WHERE kode_perk = '5019908'")), QStringLiteral("1"));
 }
 
 // A login name that is no plain identifier ("ani.s") still gets a work
@@ -190,10 +211,10 @@ TEST_F(PptHandOver, UploadedRowsSaveWithoutMarkingAndADeclinedRowIsSkipped)
 {
     QTemporaryDir dir;
     const QString path = handOverSheet(dir, "pelimpahan.xlsx",
-                                       {{QStringLiteral("001-300-002"), QStringLiteral("BUDI, H"), QStringLiteral("70.000"), QStringLiteral("1.500"),
+                                       {{QStringLiteral("001-300-002"), QStringLiteral("BUDI, H"), QStringLiteral("70,000"), QStringLiteral("1,500"),
                                          QStringLiteral("300"), QStringLiteral("INDOMARET")},
                                         {QString(), QStringLiteral("KOSONG"), QStringLiteral("1"), QString(), QString(), QString()},
-                                        {QStringLiteral("001-300-001"), QStringLiteral("ANI"), QStringLiteral("20.000"), QStringLiteral("500"),
+                                        {QStringLiteral("001-300-001"), QStringLiteral("ANI"), QStringLiteral("20,000"), QStringLiteral("500"),
                                          QStringLiteral("100"), QStringLiteral("INDOMARET")}});
     // The day's reconciled payments (001-300-001 among them) handed over first.
     open([&](Tfr_EntryTransaksiPPT& f) {
@@ -229,7 +250,7 @@ TEST_F(PptHandOver, TheBrowserRepostsAndRefusesLastMonthAndMarkedRows)
     // A hand-over of February, uploaded then.
     QTemporaryDir dir;
     const QString path = handOverSheet(dir, "februari.xlsx",
-                                       {{QStringLiteral("001-300-002"), QStringLiteral("BUDI"), QStringLiteral("40.000"), QStringLiteral("800"),
+                                       {{QStringLiteral("001-300-002"), QStringLiteral("BUDI"), QStringLiteral("40,000"), QStringLiteral("800"),
                                          QStringLiteral("100"), QStringLiteral("POS")}});
     SystemDate = QDate(2024, 2, 29);
     open([&](Tfr_EntryTransaksiPPT& f) {
@@ -285,6 +306,204 @@ TEST_F(PptHandOver, TheBrowserRepostsAndRefusesLastMonthAndMarkedRows)
              .arg(DbName, QuotedStr(mar)));
     post(mar, {});
     EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Transaksi Pembatalan tidak dapat posting lagi..!")});
+}
+
+// Goal: an uploaded amount is the amount its cell shows: "1200.50" is one
+// thousand two hundred and fifty sen (the reconciliation file's rule made
+// it 120,050.00 and its journal credited the advance with that), and a
+// file with a cell that does not read one way is refused whole, each such
+// cell named by its row and column, nothing of it in the work table.
+TEST_F(PptHandOver, UploadedAmountsAreTheAmountsTheirCellsShow)
+{
+    QTemporaryDir dir;
+    const QString good = handOverSheet(dir, "pelimpahan.xlsx",
+                                       {{QStringLiteral("001-300-002"), QStringLiteral("BUDI"), QStringLiteral("1200.50"), QStringLiteral("25.00"),
+                                         QStringLiteral("5.00"), QStringLiteral("POS")},
+                                        {QStringLiteral("001-300-001"), QStringLiteral("ANI"), QStringLiteral("1,000,000.25"),
+                                         QStringLiteral("2,500"), QString(), QStringLiteral("POS")}});
+    const QString bad = handOverSheet(dir, "salah.xlsx",
+                                      {{QStringLiteral("010-300-003"), QStringLiteral("DEDI"), QStringLiteral("300.00"), QStringLiteral("0"),
+                                        QStringLiteral("0"), QStringLiteral("POS")},
+                                       {QStringLiteral("001-300-002"), QStringLiteral("BUDI"), QStringLiteral("1.200,50"), QStringLiteral("25"),
+                                        QStringLiteral("-5"), QStringLiteral("POS")},
+                                       {QStringLiteral("001-300-001"), QStringLiteral("ANI"), QStringLiteral("12345678901234567"),
+                                        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("POS")}});
+    const QStringList taken{QStringLiteral("001-300-002|001.000103|001|KANTOR PUSAT|1200.50"),
+                            QStringLiteral("001-300-001|001.000101|001|KANTOR PUSAT|1000000.25")};
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        f.cbProsesData->setCurrentIndex(1);
+        answers.nextFileName(good);
+        answers.nextQuestion(true);  // "Jalankan Proses Import ?"
+        f.bt_openClick();
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Import Selesai..."));
+        EXPECT_EQ(work(f), taken);
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', fee_base, pph) FROM %1 ORDER BY id").arg(f.WorkTable())),
+                  (QStringList{QStringLiteral("25.00|5.00"), QStringLiteral("2500.00|0.00")}));
+        EXPECT_EQ(f.jml_umppoint->amount(), Amount::fromText(u"1001200.75"));
+
+        // The refused file adds nothing, not even its readable first row.
+        answers.clear();
+        answers.nextFileName(bad);
+        answers.nextQuestion(true);
+        f.bt_openClick();
+        EXPECT_EQ(answers.messageTexts().last(),
+                  QStringLiteral("Proses Import Gagal..., jumlah dibaca seperti 1,234,567.89 :\r\n"
+                                             "Baris 3 kolom C (Nominal) : \"1.200,50\" tidak terbaca\r\n"
+                                             "Baris 3 kolom E (PPH) : \"-5\" negatif\r\n"
+                                 "Baris 4 kolom C (Nominal) : \"12345678901234567\" terlalu besar"));
+        EXPECT_EQ(work(f), taken);
+        EXPECT_EQ(f.jml_umppoint->amount(), Amount::fromText(u"1001200.75"));
+
+        f.jml_rab_aba->setAmount(Amount::fromText(u"1003730.75"));
+        EXPECT_EQ(f.jml_biaya->amount(), Amount());
+        answers.clear();
+        answers.nextQuestion(true);  // "Lanjutkan Proses Simpan data ?"
+        f.bt_saveClick();
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Penyimpanan Selesai..."));
+    });
+    runAllJobs();
+    QStringList j = journals("PPP");
+    j.sort();
+    ASSERT_EQ(j.size(), 2);
+    EXPECT_TRUE(j[0].endsWith(QStringLiteral("001: 113990408 K 1200.50, 20105 K 5.00, 2130504 D 1230.50, 2130505 K 25.00"))) << j[0].toStdString();
+    EXPECT_TRUE(j[1].endsWith(QStringLiteral("001: 113990408 K 1000000.25, 2130504 D 1002500.25, 2130505 K 2500.00"))) << j[1].toStdString();
+}
+
+struct LostFirstRowCase {
+    const char* name;
+    ztest::FaultProxy::Loss loss;
+    bool learnt;  // the look-up answers at once; else only after the network is back
+};
+
+class PptHandOverLostReply : public PptHandOver, public ::testing::WithParamInterface<LostFirstRowCase> {};
+
+// Goal: one hand-over is one batch whatever becomes of a reply. The first
+// row's save is lost (its request, or its reply after the server committed
+// it); its outcome is learnt at once, or only on the next press of
+// "Simpan" after the other rows were saved and their journals posted. The
+// three rows carry one batch key, RAB ABA is debited with the batch amount
+// once and the remainder ("Biaya Lain-Lain", 2,200) is booked once; a new
+// batch waits while a row is not known. (The screen used to open a second
+// batch with the next row: RAB ABA took 720,000 for a batch of 360,000.)
+// Method: the main connection through the fault proxy, which loses the
+// first row's save and, for an outcome not learnt, every look-up of its
+// token until it is told to stop.
+TEST_P(PptHandOverLostReply, TheBatchStaysOneAndItsRemainderIsBookedOnce)
+{
+    const LostFirstRowCase& c = GetParam();
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        f.LookUpSeconds = 1;
+        take(f);
+        f.jml_rab_aba->setAmount(Amount::fromInt(360000));
+        proxy.loseNext(QStringLiteral("sp_pelimpahan_tandai('RC201')"), c.loss);
+        if (!c.learnt)
+            proxy.lose(QStringLiteral("sys_save_token WHERE token="), ztest::FaultProxy::Loss::Reply, 1000000);
+        answers.clear();
+        answers.nextQuestion(true);  // "Lanjutkan Proses Simpan data ?"
+        f.bt_saveClick();
+        if (!c.learnt) {
+            EXPECT_EQ(f.UnknownRows(), 1);
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("status belum diketahui")));
+            EXPECT_FALSE(answers.messageTexts().contains(QStringLiteral("Proses Penyimpanan Selesai...")));
+            EXPECT_TRUE(f.bt_save->isEnabled());
+            EXPECT_EQ(countOf(QStringLiteral("pelimpahan_payment_point")),
+                      QString::fromLatin1(c.loss == ztest::FaultProxy::Loss::Reply ? "3" : "2"));
+            answers.clear();
+            f.bt_clearClick();
+            EXPECT_EQ(answers.messageTexts(), QStringList{SavePendingText()});
+            // The other rows' journals are posted while the first row is
+            // not known.
+            proxy.stopLosing();
+            runAllJobs();
+            answers.clear();
+            f.bt_saveClick();
+            EXPECT_EQ(answers.questionsAsked(), 0);
+        }
+        EXPECT_EQ(f.UnknownRows(), 0);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Penyimpanan Selesai..."));
+        EXPECT_FALSE(f.bt_save->isEnabled());
+    });
+    EXPECT_EQ(saved(), (QStringList{QStringLiteral("001-300-001|001|100000.00|2500.00|500.00|360000.00||batch"),
+                                    QStringLiteral("010-300-003|010|200000.00|3000.00|600.00|360000.00||"),
+                                    QStringLiteral("009-999-999|00|50000.00|1000.00|200.00|360000.00||")}));
+    EXPECT_EQ(countOf(QStringLiteral("pelimpahan_payment_point WHERE id_batch = (SELECT MIN(id) FROM %1.pelimpahan_payment_point)")
+                          .arg(DbName)),
+              QStringLiteral("3"));
+    EXPECT_EQ(marked(), QStringLiteral("RC201,RC202,RC203"));
+    runAllJobs();
+    EXPECT_EQ(debitOf("2130504"), QStringLiteral("360000.00"));
+    EXPECT_EQ(debitOf("5019908"), QStringLiteral("-2200.00"));
+    EXPECT_EQ(countOf(QStringLiteral("transaksi_detail WHERE kode_perk = '5019908'")), QStringLiteral("1"));
+    EXPECT_EQ(journals("PPP").size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandOver, PptHandOverLostReply,
+    ::testing::Values(LostFirstRowCase{"replyLostLearnt", ztest::FaultProxy::Loss::Reply, true},
+                      LostFirstRowCase{"requestLostLearnt", ztest::FaultProxy::Loss::Request, true},
+                      LostFirstRowCase{"replyLostLearntOnTheNextPress", ztest::FaultProxy::Loss::Reply, false},
+                      LostFirstRowCase{"requestLostSavedOnTheNextPress", ztest::FaultProxy::Loss::Request, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Goal: the advance a payment debits in its saver's office (branch 010) is
+// cleared there by the hand-over of its loan of office 001, crossing over
+// on the inter-office accounts: once the partner's transfer reached RAB ABA
+// at the head office and the hand-over is booked, the advance and RAB ABA
+// stand at zero in every office. (The hand-over used to credit the advance
+// in the loan's office: +100,000 in 010, -100,000 in 001.)
+// Method: the payment booked by the partner's procedure, the transfer as a
+// general voucher of the head office, the hand-over taken and saved on the
+// screen, the journals posted by the job runner.
+TEST_F(PptHandOver, TheAdvanceOfAnotherBranchsSaverIsClearedInTheSaversOffice)
+{
+    exec(QStringLiteral("DELETE FROM %1.rekonsel_boq").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, norek_tabungan) VALUES ('001-300-009', '010.N04', "
+                        "'001', '010.000201')")
+             .arg(DbName));
+    payment(301, "001-300-009", "100000", kBusinessDate, "100", "2500", "500");
+    channels::rules::PartnerRow r;
+    r.nomor_kontrak = QStringLiteral("001300009");
+    r.tgl_transaksi = QStringLiteral("20240318");
+    r.id_pembayaran = QStringLiteral("RC301");
+    r.nominal_dibayar = r.total_tagihan = Amount::fromInt(100000);
+    ASSERT_EQ(channels::ImportPartnerRows(*MainConnection(), {r}, kBusinessDate, LoginUserId).stored, 1);
+    booked(301);
+    // The partner's transfer of the payment with its fee and tax.
+    ledger::VoucherHeader h;
+    h.trans_id = value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName));
+    h.kode_jurnal = QStringLiteral("JU");
+    h.no_bukti = QStringLiteral("TRF/0318");
+    h.tgl_trans = kBusinessDate;
+    h.uraian = QStringLiteral("Transfer pelimpahan payment point");
+    h.kode_kantor = QStringLiteral("001");
+    h.cost_center = QStringLiteral("HO");
+    std::vector<ledger::rules::JournalLine> lines(2);
+    lines[0] = {value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)).toLongLong(), QStringLiteral("1010102"), QString(),
+                Amount::fromInt(103000), Amount(), h.uraian};
+    lines[1] = {value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)).toLongLong(), QStringLiteral("2130504"), QString(), Amount(),
+                Amount::fromInt(103000), h.uraian};
+    ASSERT_TRUE(SaveScriptWithRetry(ledger::VoucherScript(h, lines), QStringLiteral("fr_TransaksiJurnalUmum")));
+
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        take(f);
+        EXPECT_EQ(work(f), QStringList{QStringLiteral("001-300-009|010.000201|001|KANTOR PUSAT|100000.00|RC301")});
+        f.jml_rab_aba->setAmount(Amount::fromInt(103000));
+        EXPECT_EQ(f.jml_biaya->amount(), Amount());
+        answers.nextQuestion(true);  // "Lanjutkan Proses Simpan data ?"
+        f.bt_saveClick();
+    });
+    runAllJobs();
+    const QString id = value(QStringLiteral("SELECT id FROM %1.pelimpahan_payment_point").arg(DbName));
+    EXPECT_EQ(journals("PPP"), (QStringList{QStringLiteral("%1 001: 1120110 K 100000.00, 20105 K 500.00, 2130504 D 103000.00, 2130505 K 2500.00")
+                                                .arg(id),
+                                            QStringLiteral("%1 010: 1120101 D 100000.00, 113990408 K 100000.00").arg(id)}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_kantor, d.kode_perk, SUM(d.debet - d.kredit)) FROM %1.transaksi_detail d "
+                                  "JOIN %1.transaksi_master m ON m.trans_id = d.master_id WHERE d.kode_perk IN ('113990408', '2130504') "
+                                  "GROUP BY m.kode_kantor, d.kode_perk HAVING SUM(d.debet - d.kredit) <> 0")
+                       .arg(DbName)),
+              QStringList());
 }
 
 }  // namespace ppthandovertest

@@ -2,7 +2,10 @@
 // dots between thousands and a decimal comma, texts losing their first
 // comma, numbers kept whole; the old layout counts a row by column A, the
 // new one by column B; a payment's colour follows its reconciliation row;
-// the hand-over totals split the fees by the head office's branch.
+// the hand-over totals split the fees by the head office's branch; a
+// hand-over upload reads its amounts as the program reads typed amounts,
+// the amount a cell shows or a refusal that names its row and column,
+// never another amount.
 // Method: tables of cases worked by hand.
 #include "channels/rules/PaymentPoint.h"
 
@@ -60,6 +63,89 @@ TEST(PaymentPointRules, APaymentsColourFollowsItsReconciliationRow)
     EXPECT_EQ(PaymentStateOf(u"RC1"_qs, u"RC1"_qs, Amount::fromInt(40000), a, u"0"_qs), PaymentState::Unmatched);
     EXPECT_EQ(PaymentStateOf(u"RC1"_qs, u"RC1"_qs, a, a, u"0"_qs), PaymentState::Unprocessed);
     EXPECT_EQ(PaymentStateOf(u"RC1"_qs, u"RC1"_qs, a, a, u"17"_qs), PaymentState::Processed);
+}
+
+// Each amount cell of a hand-over upload (column C here): the amount it
+// shows, or its refusal. The reconciliation file's rule ("." dropped, ","
+// the point) read "1200.50" as 120,050 and 17 digits as 0.
+TEST(PaymentPointRules, HandOverUploadAmountsReadAsTheyShowOrAreRefused)
+{
+    struct Case {
+        const char* name;
+        QVariant cell;
+        const char* amount;  // nullptr: refused with `why`
+        const char* why;
+    };
+    const Case cases[] = {
+        {"plain", QStringLiteral("1200"), "1200", nullptr},
+        {"pointDecimals", QStringLiteral("1200.50"), "1200.50", nullptr},
+        {"oneDecimal", QStringLiteral("1200.5"), "1200.50", nullptr},
+        {"smallPointDecimals", QStringLiteral("25.00"), "25.00", nullptr},
+        {"commaThousands", QStringLiteral("1,200.50"), "1200.50", nullptr},
+        {"commaThousandsWhole", QStringLiteral("1,250,000"), "1250000", nullptr},
+        {"blanksAround", QStringLiteral(" 75,000 "), "75000", nullptr},
+        {"empty", QString(), "0", nullptr},
+        {"missingCell", QVariant(), "0", nullptr},
+        {"numberCell", QVariant(1200.5), "1200.50", nullptr},
+        {"fifteenDigitsOfRupiah", QStringLiteral("99999999999999.99"), "99999999999999.99", nullptr},
+        {"dotThousandsCommaDecimals", QStringLiteral("1.200,50"), nullptr, "tidak terbaca"},
+        {"commaDecimals", QStringLiteral("1200,50"), nullptr, "tidak terbaca"},
+        {"dotThousands", QStringLiteral("70.000"), nullptr, "lebih dari 2 desimal"},
+        {"commaNotGroupingThree", QStringLiteral("1,5"), nullptr, "tidak terbaca"},
+        {"text", QStringLiteral("abc"), nullptr, "tidak terbaca"},
+        {"rupiahSign", QStringLiteral("Rp 1,200"), nullptr, "tidak terbaca"},
+        {"thirdDecimal", QStringLiteral("1200.505"), nullptr, "lebih dari 2 desimal"},
+        {"numberCellThirdDecimal", QVariant(1200.505), nullptr, "lebih dari 2 desimal"},
+        {"seventeenDigits", QStringLiteral("12345678901234567"), nullptr, "terlalu besar"},
+        {"fifteenWholeDigits", QStringLiteral("100000000000000"), nullptr, "terlalu besar"},
+        {"numberCellTooLarge", QVariant(1e17), nullptr, "terlalu besar"},
+        {"negative", QStringLiteral("-500"), nullptr, "negatif"},
+        {"negativeNumberCell", QVariant(-500.0), nullptr, "negatif"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVector<QVector<QVariant>> cells = {
+            {QStringLiteral("No Rekening"), QStringLiteral("Nama"), QStringLiteral("Nominal")},
+            {QStringLiteral("001-300-001"), QStringLiteral("ANI"), c.cell, QStringLiteral("2,500"), QStringLiteral("500"),
+             QStringLiteral("ALFAMART")},
+        };
+        const HandOverUpload u = ReadHandOverUpload(cells);
+        if (c.amount) {
+            EXPECT_EQ(u.refusals, QStringList());
+            ASSERT_EQ(u.rows.size(), 1u);
+            EXPECT_EQ(u.rows[0].nominal, Amount::fromText(QString::fromLatin1(c.amount)));
+            EXPECT_EQ(u.rows[0].fee_base, Amount::fromInt(2500));
+            EXPECT_EQ(u.rows[0].pph, Amount::fromInt(500));
+        } else {
+            EXPECT_TRUE(u.rows.empty());
+            EXPECT_EQ(u.refusals, QStringList{QStringLiteral("Baris 2 kolom C (Nominal) : \"%1\" %2")
+                                                  .arg(c.cell.toString().trimmed(), QString::fromLatin1(c.why))});
+        }
+    }
+}
+
+// The fee (D) and the tax (E) are read alike; each refused cell is named;
+// a row without a loan account is passed over; texts lose their first
+// comma.
+TEST(PaymentPointRules, AHandOverUploadNamesEveryRefusedCell)
+{
+    const QVector<QVector<QVariant>> cells = {
+        {QStringLiteral("No Rekening")},
+        {QStringLiteral("001-300-001"), QStringLiteral("BUDI, H, SE"), QStringLiteral("1,200.50"), QStringLiteral("25.00"),
+         QStringLiteral("5.00"), QStringLiteral("INDOMARET")},
+        {QString(), QStringLiteral("KOSONG"), QStringLiteral("x")},
+        {QStringLiteral("001-300-002"), QStringLiteral("CICI"), QStringLiteral("100"), QStringLiteral("2.500,00"), QStringLiteral("-1")},
+    };
+    const HandOverUpload u = ReadHandOverUpload(cells);
+    ASSERT_EQ(u.rows.size(), 1u);
+    EXPECT_EQ(u.rows[0].sheetRow, 2);
+    EXPECT_EQ(u.rows[0].nama_nasabah, QStringLiteral("BUDI H, SE"));
+    EXPECT_EQ(u.rows[0].nominal, Amount::fromText(u"1200.50"));
+    EXPECT_EQ(u.rows[0].fee_base, Amount::fromText(u"25"));
+    EXPECT_EQ(u.rows[0].pph, Amount::fromText(u"5"));
+    EXPECT_EQ(u.rows[0].via, QStringLiteral("INDOMARET"));
+    EXPECT_EQ(u.refusals, (QStringList{QStringLiteral("Baris 4 kolom D (Fee Base) : \"2.500,00\" tidak terbaca"),
+                                       QStringLiteral("Baris 4 kolom E (PPH) : \"-1\" negatif")}));
 }
 
 TEST(PaymentPointRules, HandOverTotalsSplitTheFeesByTheHeadOfficesBranch)

@@ -2,8 +2,9 @@
 // day whole, whatever the time of the request), the office or its whole
 // branch, the kind, the requester and the status chosen, with their total
 // and title; the bulk-transfer sheet puts its header first with the end of
-// the period, the number of lines and their total rounded once, then the
-// lines; the LANTO sheet ignores kind, requester and status.
+// the period, the number of lines and their total, then the lines, each to
+// the cent, so that the header's total is what the lines add up to; the
+// LANTO sheet ignores kind, requester and status.
 // Method: requests written as the payment-request system writes them
 // (business date 18 March 2024):
 //   31 R1 001 akt1 done      901  1,500,000.40  15 March
@@ -77,9 +78,9 @@ protected:
                                     .split(u' '))
             blanks << QStringLiteral("'' AS %1").arg(c);
         exec(QStringLiteral("CREATE OR REPLACE VIEW %1.view_report_lanto_mcm_detail AS "
-                            "SELECT 'L1' AS A, 'DEBITUR 1' AS B, '100001' AS G, %2, '2024-03-18' AS request_date, '001' AS kode_kantor, "
+                            "SELECT 'L1' AS A, 'DEBITUR 1' AS B, '100000.60' AS G, %2, '2024-03-18' AS request_date, '001' AS kode_kantor, "
                             "100000.60 AS transfer_debitur UNION ALL "
-                            "SELECT 'L2', 'DEBITUR 2', '5000', %2, '2024-03-18', '010', 5000")
+                            "SELECT 'L2', 'DEBITUR 2', '5000.00', %2, '2024-03-18', '010', 5000")
                  .arg(DbName, blanks.join(QStringLiteral(", "))));
         exec(QStringLiteral("CREATE OR REPLACE VIEW %1.view_report_lanto_mcm_header AS SELECT * FROM %1.view_report_rfp_mcm_header")
                  .arg(DbName));
@@ -185,10 +186,12 @@ TEST_F(RfpReport, FiltersAndOfficeScopesListTheirLinesTotalsAndTitles)
 }
 
 // The sheet: its header first with the period's end, the count and the
-// total rounded once (1,500,000.40 + 2,000,000 + 499,999.40 = 4,000,000,
-// where rounding each line would give 3,999,999), then the lines. The
-// LANTO sheet takes period and office only; an empty selection writes
-// nothing.
+// total, then the lines, each to the cent: 1,500,000.40 + 2,000,000 +
+// 499,999.40 is 3,999,999.80 on the lines and in the header. (The header
+// used to round the sum to 4,000,000 while each line was rounded to whole
+// rupiah, adding up to 3,999,999: the control total did not add up and
+// each transfer lost its cents.) The LANTO sheet takes period and office
+// only; an empty selection writes nothing.
 TEST_F(RfpReport, TheBulkTransferSheetHeaderFirstWithItsTotals)
 {
     QTemporaryDir dir;
@@ -198,10 +201,11 @@ TEST_F(RfpReport, TheBulkTransferSheetHeaderFirstWithItsTotals)
         QStringList rows;  // "A|B|D|E|G" from the header row on
     } cases[] = {
         {{"001", true, kMarch, "Semua", "*", "6 - DONE"}, false,
-         {"P|20240318|3|4000000|", "T1||||1500000", "T2||||2000000", "T3||||499999"}},
-        {{"001", false, kMarch, "PEMBAYARAN VENDOR", "kas2", "8 - REJECT"}, true, {"P|20240318|1|100001|", "L1|DEBITUR 1|||100001"}},
+         {"P|20240318|3|3999999.80|", "T1||||1500000.40", "T2||||2000000.00", "T3||||499999.40"}},
+        {{"001", false, kMarch, "PEMBAYARAN VENDOR", "kas2", "8 - REJECT"}, true,
+         {"P|20240318|1|100000.60|", "L1|DEBITUR 1|||100000.60"}},
         {{"*", false, kMarch, "Semua", "*", "* - KONSOLIDASI"}, true,
-         {"P|20240318|2|105001|", "L1|DEBITUR 1|||100001", "L2|DEBITUR 2|||5000"}},
+         {"P|20240318|2|105000.60|", "L1|DEBITUR 1|||100000.60", "L2|DEBITUR 2|||5000.00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.filter.office) + (c.lanto ? " lanto" : ""));
@@ -217,6 +221,11 @@ TEST_F(RfpReport, TheBulkTransferSheetHeaderFirstWithItsTotals)
         while (!written.isEmpty() && !written.first().startsWith(QStringLiteral("P|")))
             written.removeFirst();
         EXPECT_EQ(written, c.rows) << answers.messageTexts().join(u'\n').toStdString();
+        // The header's total is the sum of the lines as written.
+        Amount lines;
+        for (int r = 1; r < written.size(); ++r)
+            lines += Amount::fromText(written[r].section(u'|', 4, 4));
+        EXPECT_EQ(written.value(0).section(u'|', 3, 3), lines.toSql(2));
     }
     answers.clear();
     auto f = open({"010", false, kMarch, "Semua", "*", "8 - REJECT"});

@@ -4,7 +4,9 @@
 // mark, the negative mirrors (the placement's with the cancelled row's date
 // and source) and a journal that balances, once, also when two workstations
 // cancel or delete the same credit at the same moment; re-posting replaces
-// a journal instead of doubling it. A credit of last month can only be
+// a journal instead of doubling it; a credit the saver no longer holds
+// above the account's blocked amount and minimum is neither deleted nor
+// cancelled. A credit of last month can only be
 // cancelled; a back-dated login neither deletes nor cancels; nothing moves
 // without the authoriser.
 // Method: credits posted by the statement import (opened from its menu
@@ -119,6 +121,33 @@ protected:
         };
     }
 
+    // The cancellation of the saver's credit `row` as a screen builds it
+    // (`why` its text and reason).
+    static channels::VaCancellation cancellationOf(qint64 row, const char* why)
+    {
+        channels::VaCancellation c;
+        c.tabtrans_id = row;
+        c.no_rekening = kSaver;
+        c.keterangan = QString::fromLatin1(why);
+        c.tgl_trans = kBusinessDate;
+        c.pokok = Amount::fromInt(200000);
+        c.kode_kantor = QStringLiteral("001");
+        c.alasan = QString::fromLatin1(why);
+        c.otorisasi = QStringLiteral("711");
+        c.businessDate = kBusinessDate;
+        c.userId = QStringLiteral("702");
+        channels::PrepareCancellation(c, value(QStringLiteral("SELECT id FROM %1.mvatrans").arg(DbName)));
+        return c;
+    }
+    // The saver of `account` transfers `amount` away at the counter on the
+    // business date, as the teller screen books it.
+    static void spend(const char* account, const char* amount)
+    {
+        savings::rules::TellerSave out = savtest::tellerSave("204", account, amount, "001.000103");
+        out.tgl_trans = kBusinessDate;
+        savtest::book(out);
+    }
+
     // The credit's rows: "savings|placement|statement|header".
     static QString state()
     {
@@ -159,6 +188,90 @@ TEST_F(VaBrowser, DeleteRemovesEveryRowOfTheCreditAndNoOtherCustomersCredit)
     EXPECT_EQ(mvaVouchers(), QStringList{loanVoucher});
     EXPECT_EQ(savtest::balanceOf(kSaver), before);
     EXPECT_EQ(value(QStringLiteral("SELECT saldo_akhir_pokok FROM %1.aba").arg(DbName)), QStringLiteral("150000.00"));
+}
+
+struct SpentCase {
+    const char* name;
+    const char* button;
+    const char* account;  // the saver's, blocked 100,000 and minimum 25,000 for 001.000104
+    const char* spent;    // transferred away at the counter after the credit
+    bool takenBack;
+};
+
+class VaBrowserSpent : public VaBrowser, public ::testing::WithParamInterface<SpentCase> {};
+
+// Goal: a credit the saver has spent since it came in is not taken back:
+// neither its deletion nor its cancellation may leave the account below
+// its blocked amount and (money having left it) its minimum; the refusal
+// is the payment-point deletion's. (Both used to take 001.000101 to
+// -100,000 and report success.)
+// Method: credits posted by the import, the transfers booked as the teller
+// screen books them, the browser driven as a user does.
+TEST_P(VaBrowserSpent, ACreditSpentSinceItCameInStays)
+{
+    const SpentCase& c = GetParam();
+    const QString account = QString::fromLatin1(c.account);
+    const QString key = QStringLiteral("883") + QString(account).remove(u'.');
+    post(kBusinessDate, {{kBusinessDate, kBusinessDate, vaDescription(key), QStringLiteral("R1"), {}, QStringLiteral("200,000.00")}});
+    spend(c.account, c.spent);
+    const Amount balance = savtest::balanceOf(account);
+    const QString posted = state();
+    act({savingsRowOf("R1")}, c.button, approved());
+    const bool deleting = c.button == std::string("bt_delete");
+    if (c.takenBack) {
+        EXPECT_TRUE(answers.messageTexts().contains(deleting ? QStringLiteral("Proses berhasil menghapus (1 record) ?")
+                                                             : QStringLiteral("Proses berhasil membatalkan (1 record) ?")))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(savtest::balanceOf(account), balance - Amount::fromInt(200000));
+        runJobs();
+        return;
+    }
+    EXPECT_EQ(answers.messageTexts().mid(answers.messageTexts().size() - 2),
+              (QStringList{QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"),
+                           deleting ? QStringLiteral("Proses berhasil menghapus (0 record) ?")
+                                    : QStringLiteral("Proses berhasil membatalkan (0 record) ?")}));
+    EXPECT_EQ(savtest::balanceOf(account), balance);
+    EXPECT_EQ(state(), posted);
+    EXPECT_EQ(countOf(QStringLiteral("audit_trans WHERE modul_id_source = 'MVA'")), QStringLiteral("0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spent, VaBrowserSpent,
+    ::testing::Values(SpentCase{"deleteOverdraws", "bt_delete", "001.000101", "1100000", false},
+                      SpentCase{"cancelOverdraws", "bt_pembatalan", "001.000101", "1100000", false},
+                      // 700,000 less 400,000 leaves 300,000: taking 200,000 back
+                      // would leave 100,000 under 125,000 blocked and minimum.
+                      SpentCase{"deleteBelowBlockAndMinimum", "bt_delete", "001.000104", "400000", false},
+                      SpentCase{"cancelBelowBlockAndMinimum", "bt_pembatalan", "001.000104", "400000", false},
+                      SpentCase{"cancelStillHeld", "bt_pembatalan", "001.000104", "375000", true},
+                      SpentCase{"deleteStillHeld", "bt_delete", "001.000101", "800000", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Goal: the credit spent between the screen's look and its save: the
+// server refuses the deletion and the cancellation under the account's
+// lock. Method: the scripts as the screen builds them, run after the
+// transfer on a connection of their own.
+TEST_F(VaBrowser, ACreditSpentAfterTheScreenLookedIsRefusedUnderTheLock)
+{
+    post(kBusinessDate, {saverLine(kBusinessDate, "R1", "200,000.00")});
+    const qint64 row = savingsRowOf("R1");
+    ASSERT_FALSE(channels::SpentSince(kSaver, Amount::fromInt(200000), kBusinessDate));
+    const QStringList scripts{channels::DeletionScript(row, kBusinessDate).join(u'\n'),
+                              channels::CancellationScript(cancellationOf(row, "C")).join(u'\n')};
+    spend("001.000101", "1100000");
+    const QString posted = state();
+    zdb::SqlConnection other(QStringLiteral("workstationB"));
+    ztest::testDb().configure(other);
+    ASSERT_TRUE(other.connect());
+    for (const QString& script : scripts) {
+        const zdb::ScriptResult r = zdb::runScript(other, script);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains(QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !")))
+            << r.error.toStdString();
+    }
+    other.disconnect();
+    EXPECT_EQ(state(), posted);
+    EXPECT_EQ(savtest::balanceOf(kSaver), Amount::fromInt(100000));
 }
 
 // A credit deleted before the job runner has posted its journal: its
@@ -376,19 +489,7 @@ TEST_P(VaBrowserRace, OneOfTwoWorkstationsTakesTheCreditBack)
     post(kBusinessDate, {saverLine(kBusinessDate, "R1", "200,000.00")});
     const qint64 row = savingsRowOf("R1");
     // The other workstation's cancellation, built as its screen builds it.
-    channels::VaCancellation b;
-    b.tabtrans_id = row;
-    b.no_rekening = kSaver;
-    b.keterangan = QStringLiteral("B");
-    b.tgl_trans = kBusinessDate;
-    b.pokok = Amount::fromText(u"200000");
-    b.kode_kantor = QStringLiteral("001");
-    b.alasan = QStringLiteral("B");
-    b.otorisasi = QStringLiteral("711");
-    b.businessDate = kBusinessDate;
-    b.userId = QStringLiteral("702");
-    channels::PrepareCancellation(b, value(QStringLiteral("SELECT id FROM %1.mvatrans").arg(DbName)));
-    const QString scriptB = channels::CancellationScript(b).join(u'\n');
+    const QString scriptB = channels::CancellationScript(cancellationOf(row, "B")).join(u'\n');
 
     std::atomic<bool> bCommitted{false};
     QString bError;

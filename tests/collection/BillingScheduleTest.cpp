@@ -29,11 +29,7 @@ protected:
     static void SetUpTestSuite()
     {
         ReportsDb::SetUpTestSuite();
-        static bool users = false;
-        if (!users) {
-            addScopeUsers();
-            users = true;
-        }
+        addScopeUsers();
         exec(QStringLiteral(
             "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group3, type_kredit, tgl_realisasi, "
             "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas, tgl_tagihan) VALUES "

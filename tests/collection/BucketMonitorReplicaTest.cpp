@@ -82,8 +82,8 @@ protected:
     }
     void SetUp() override
     {
-        if (ztest::replicaPort() <= 0)
-            GTEST_SKIP() << "no report replica (run through scripts/test)";
+        if (const QString missing = ztest::replicaMissing(); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
         for (const char* table : {"kre_nominatif", "nasabah", "kre_kode_group3"})
             exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
         exec(QStringLiteral("DELETE FROM %1.bucket_nol").arg(DbReport));

@@ -119,7 +119,9 @@ protected:
     void SetUp() override
     {
         loadSnapshot();
-        exec(QStringLiteral("UPDATE %1.app_kode_kantor SET kode_area='A1', kode_region='R1', tgl_mulai=NULL").arg(DbName));
+        // The offices' areas as every test starts from (one names them).
+        exec(QStringLiteral("UPDATE %1.app_kode_kantor SET kode_area='A1', kode_region='R1', tgl_mulai=NULL, nama_area_kerja=''")
+                 .arg(DbName));
         sectest::setParam(QStringLiteral("SYS_STANDAR_OJK"), QStringLiteral("TIDAK"));
         sectest::loginAs("akt1", "001", "001");
         LoginKodeRegion = QStringLiteral("R1");

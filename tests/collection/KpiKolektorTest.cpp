@@ -68,7 +68,7 @@ void loadMonth()
 {
     for (const char* table : {"kre_nominatif", "kredit", "kretrans", "nasabah", "kre_kode_group3", "janji_bayar"})
         exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
-    for (const char* table : {"bucket_nol", "kpi_kode_group3", "kpi_kolektor"})
+    for (const char* table : {"bucket_nol", "kpi_kode_group3", "kpi_kode_group2", "kpi_kolektor"})
         exec(QStringLiteral("DELETE FROM %1.%2").arg(DbReport, QString::fromLatin1(table)));
     exec(QStringLiteral("INSERT INTO %1.kre_kode_group3 (kode_group3, deskripsi_group3) VALUES ('K01', 'KOLEKTOR SATU'), "
                         "('K02', 'KOLEKTOR DUA'), ('K03', 'KOLEKTOR TIGA')")

@@ -61,11 +61,7 @@ protected:
     static void SetUpTestSuite()
     {
         ReportsDb::SetUpTestSuite();
-        static bool loaded = false;
-        if (!loaded) {
-            addScopeUsers();
-            loaded = true;
-        }
+        addScopeUsers();
         loadFidLoans();
     }
     static void TearDownTestSuite()

@@ -490,6 +490,42 @@ TEST_F(FormPreview, MailControlsHiddenByDefault)
     LoginUser = login;
 }
 
+// A report shown modally lifts the wait cursor its caller holds while the
+// preview shows and puts it back; a caller without one (a teller's
+// validation shown from its button) is left without one, not with an
+// hourglass for good.
+TEST_F(FormPreview, ModalReportLeavesTheCallersWaitCursorAsItWas)
+{
+    auto engine = [&] {
+        zrep::ReportEngine e = zrep::ReportEngine::fromFile(
+            QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report/ContohDaftarPerkiraan.zrpt"));
+        SetStandardReportParameters(e);
+        e.addDataset(QStringLiteral("perkiraan"), *query);
+        return e;
+    };
+    QWidget owner;
+    owner.setWindowTitle(QStringLiteral("Daftar Perkiraan"));
+    // Shown and closed; whether the wait cursor was on while it showed.
+    auto show = [&] {
+        bool busyWhileShown = true;
+        answers.nextModal([&](QDialog&) {
+            busyWhileShown = QApplication::overrideCursor() != nullptr;
+            return int(QDialog::Rejected);
+        });
+        ShowReportModally(&owner, engine());
+        return busyWhileShown;
+    };
+    EXPECT_FALSE(show());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "no wait cursor before, none after";
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    EXPECT_FALSE(show());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr) << "the caller's wait cursor put back";
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST(ReportParams, StandardParameters)
 {
     ztest::testDb();

@@ -136,42 +136,69 @@ protected:
     }
     void run(const QString& sql) { ASSERT_TRUE(c.run(sql)) << c.lastError().text().toStdString() << "\n" << sql.toStdString(); }
 
+    // What db/ may come to hold besides (one load serves both): a counter
+    // past its last key (keys given up), a row keyed 0, a generated and an
+    // invisible column, a used sequence, two triggers on one table in their
+    // order, a view over a view in another schema, an event made under a
+    // time zone and SQL mode of its own, a disabled one, a function, a
+    // table with a row.
+    void addExtras()
+    {
+        const QString m = loaded + QStringLiteral("main"), r = loaded + QStringLiteral("report");
+        run(QStringLiteral("CREATE TABLE `%1`.zt_copy (id INT AUTO_INCREMENT PRIMARY KEY, a INT, "
+                           "b INT AS (a * 2) VIRTUAL, c INT INVISIBLE DEFAULT 7)").arg(m));
+        run(QStringLiteral("INSERT INTO `%1`.zt_copy (id, a) VALUES (1, 10), (2, 20), (3, 30)").arg(m));
+        run(QStringLiteral("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_AUTO_VALUE_ON_ZERO')"));
+        run(QStringLiteral("INSERT INTO `%1`.zt_copy (id, a, c) VALUES (0, 0, 9)").arg(m));
+        run(QStringLiteral("DELETE FROM `%1`.zt_copy WHERE id = 3").arg(m));
+        run(QStringLiteral("ALTER TABLE `%1`.zt_copy AUTO_INCREMENT = 40").arg(m));
+        run(QStringLiteral("CREATE SEQUENCE `%1`.zt_copy_seq START WITH 5 CACHE 0").arg(m));
+        run(QStringLiteral("SELECT NEXTVAL(`%1`.zt_copy_seq), NEXTVAL(`%1`.zt_copy_seq)").arg(m));
+        run(QStringLiteral("CREATE TABLE `%1`.zt_copy_log (what VARCHAR(20))").arg(m));
+        run(QStringLiteral("CREATE TRIGGER `%1`.zt_copy_second AFTER INSERT ON `%1`.zt_copy FOR EACH ROW "
+                           "INSERT INTO `%1`.zt_copy_log VALUES ('second')").arg(m));
+        run(QStringLiteral("CREATE TRIGGER `%1`.zt_copy_first AFTER INSERT ON `%1`.zt_copy FOR EACH ROW PRECEDES zt_copy_second "
+                           "INSERT INTO `%2`.zt_copy_log VALUES ('first')").arg(m, m));
+        run(QStringLiteral("CREATE VIEW `%1`.zt_copy_v1 AS SELECT id, a FROM `%1`.zt_copy").arg(m));
+        run(QStringLiteral("CREATE VIEW `%1`.zt_copy_v2 AS SELECT id FROM `%2`.zt_copy_v1 WHERE a > 0").arg(r, m));
+        run(QStringLiteral("SET SESSION time_zone = '+07:00', sql_mode = 'ANSI_QUOTES'"));
+        run(QStringLiteral("CREATE EVENT `%1`.zt_copy_tick ON SCHEDULE EVERY 1 DAY STARTS '2030-01-01 01:00:00' "
+                           "DO UPDATE `%1`.zt_copy SET a = a + 1 WHERE id = 1").arg(m));
+        run(QStringLiteral("CREATE EVENT `%1`.zt_copy_off ON SCHEDULE EVERY 1 HOUR STARTS '2030-01-01 01:00:00' DISABLE "
+                           "DO DELETE FROM `%1`.zt_copy_log").arg(m));
+        run(QStringLiteral("SET SESSION time_zone = DEFAULT, sql_mode = DEFAULT"));
+        run(QStringLiteral("CREATE FUNCTION `%1`.zt_copy_f() RETURNS INT RETURN 1").arg(m));
+        run(QStringLiteral("CREATE TABLE `%1`.zt_copy_gone (x INT)").arg(m));
+        run(QStringLiteral("INSERT INTO `%1`.zt_copy_gone VALUES (1)").arg(m));
+    }
+    // The copy works as the original: the next key, the row keyed 0 and the
+    // hidden column, the sequence's next value, the triggers in their order,
+    // the view over the view; nothing of the copy reads or writes the
+    // original.
+    void expectWorksAsTheOriginal()
+    {
+        const QString m = loaded + QStringLiteral("main"), cm = copied + QStringLiteral("main");
+        run(QStringLiteral("INSERT INTO `%1`.zt_copy (a) VALUES (5)").arg(cm));
+        EXPECT_EQ(fetch(c, QStringLiteral("SELECT GROUP_CONCAT(id, ':', a, ':', b, ':', c ORDER BY id) FROM `%1`.zt_copy").arg(cm)),
+                  QList<QStringList>{{QStringLiteral("0:0:0:9,1:10:20:7,2:20:40:7,40:5:10:7")}});
+        EXPECT_EQ(fetch(c, QStringLiteral("SELECT NEXTVAL(`%1`.zt_copy_seq)").arg(cm)), QList<QStringList>{{QStringLiteral("7")}});
+        EXPECT_EQ(fetch(c, QStringLiteral("SELECT GROUP_CONCAT(what) FROM `%1`.zt_copy_log").arg(cm)),
+                  QList<QStringList>{{QStringLiteral("first,second")}});
+        EXPECT_EQ(fetch(c, QStringLiteral("SELECT COUNT(*) FROM `%1report`.zt_copy_v2").arg(copied)), QList<QStringList>{{QStringLiteral("3")}});
+        // Nothing of the copy reads or writes the original.
+        EXPECT_EQ(fetch(c, QStringLiteral("SELECT COUNT(*) FROM `%1`.zt_copy_log").arg(m)), QList<QStringList>{{QStringLiteral("0")}});
+    }
+
     zdb::SqlConnection c{QStringLiteral("ztest_schema_copy")};
     QString loaded, copied;
 };
 
 // A load of db/ and its copy are the same, with what db/ may come to hold
-// besides (one load serves both): a counter past its last key (keys given
-// up), a row keyed 0, a generated and an invisible column, a used sequence,
-// two triggers on one table in their order, a view over a view in another
-// schema, an event made under a time zone and SQL mode of its own, a
-// disabled one.
+// besides (addExtras).
 TEST_F(SchemaCopy, EqualsTheLoadOfDb)
 {
     ASSERT_NO_FATAL_FAILURE(load());
-    const QString m = loaded + QStringLiteral("main"), r = loaded + QStringLiteral("report");
-    run(QStringLiteral("CREATE TABLE `%1`.zt_copy (id INT AUTO_INCREMENT PRIMARY KEY, a INT, "
-                       "b INT AS (a * 2) VIRTUAL, c INT INVISIBLE DEFAULT 7)").arg(m));
-    run(QStringLiteral("INSERT INTO `%1`.zt_copy (id, a) VALUES (1, 10), (2, 20), (3, 30)").arg(m));
-    run(QStringLiteral("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_AUTO_VALUE_ON_ZERO')"));
-    run(QStringLiteral("INSERT INTO `%1`.zt_copy (id, a, c) VALUES (0, 0, 9)").arg(m));
-    run(QStringLiteral("DELETE FROM `%1`.zt_copy WHERE id = 3").arg(m));
-    run(QStringLiteral("ALTER TABLE `%1`.zt_copy AUTO_INCREMENT = 40").arg(m));
-    run(QStringLiteral("CREATE SEQUENCE `%1`.zt_copy_seq START WITH 5 CACHE 0").arg(m));
-    run(QStringLiteral("SELECT NEXTVAL(`%1`.zt_copy_seq), NEXTVAL(`%1`.zt_copy_seq)").arg(m));
-    run(QStringLiteral("CREATE TABLE `%1`.zt_copy_log (what VARCHAR(20))").arg(m));
-    run(QStringLiteral("CREATE TRIGGER `%1`.zt_copy_second AFTER INSERT ON `%1`.zt_copy FOR EACH ROW "
-                       "INSERT INTO `%1`.zt_copy_log VALUES ('second')").arg(m));
-    run(QStringLiteral("CREATE TRIGGER `%1`.zt_copy_first AFTER INSERT ON `%1`.zt_copy FOR EACH ROW PRECEDES zt_copy_second "
-                       "INSERT INTO `%2`.zt_copy_log VALUES ('first')").arg(m, m));
-    run(QStringLiteral("CREATE VIEW `%1`.zt_copy_v1 AS SELECT id, a FROM `%1`.zt_copy").arg(m));
-    run(QStringLiteral("CREATE VIEW `%1`.zt_copy_v2 AS SELECT id FROM `%2`.zt_copy_v1 WHERE a > 0").arg(r, m));
-    run(QStringLiteral("SET SESSION time_zone = '+07:00', sql_mode = 'ANSI_QUOTES'"));
-    run(QStringLiteral("CREATE EVENT `%1`.zt_copy_tick ON SCHEDULE EVERY 1 DAY STARTS '2030-01-01 01:00:00' "
-                       "DO UPDATE `%1`.zt_copy SET a = a + 1 WHERE id = 1").arg(m));
-    run(QStringLiteral("CREATE EVENT `%1`.zt_copy_off ON SCHEDULE EVERY 1 HOUR STARTS '2030-01-01 01:00:00' DISABLE "
-                       "DO DELETE FROM `%1`.zt_copy_log").arg(m));
-    run(QStringLiteral("SET SESSION time_zone = DEFAULT, sql_mode = DEFAULT"));
+    ASSERT_NO_FATAL_FAILURE(addExtras());
 
     copied = randomPrefix();
     const QString error = ztest::CopySchemaSet(c, loaded, copied, kSuffixes);
@@ -180,20 +207,67 @@ TEST_F(SchemaCopy, EqualsTheLoadOfDb)
     // bare: the comparison reads both sets from none.
     ASSERT_TRUE(c.connect()) << c.lastError().text().toStdString();
     expectSame(describe(c, loaded), describe(c, copied));
+    ASSERT_NO_FATAL_FAILURE(expectWorksAsTheOriginal());
+}
 
-    // The copy works as the original: the next key, the row keyed 0 and the
-    // hidden column, the sequence's next value, the triggers in their order,
-    // the view over the view.
+// A copy that tests have worked on is put back as the template has it:
+// rows changed, added and removed, a counter moved on by a row added and
+// taken away, a column renamed within the second the copy was made, a
+// table dropped and one added, a sequence used, a trigger dropped and one
+// added, a function, a view and an event replaced or dropped and others
+// added. A copy nobody changed has nothing put back. (Its drops say IF
+// EXISTS: the test run's report replica, which has none of these schemas,
+// runs such statements too and would stop at an unknown trigger or event.)
+TEST_F(SchemaCopy, ResetPutsTheCopyBackAsTheTemplateHasIt)
+{
+    ASSERT_NO_FATAL_FAILURE(load());
+    ASSERT_NO_FATAL_FAILURE(addExtras());
+    copied = randomPrefix();
+    QString error = ztest::CopySchemaSet(c, loaded, copied, kSuffixes);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     const QString cm = copied + QStringLiteral("main");
-    run(QStringLiteral("INSERT INTO `%1`.zt_copy (a) VALUES (5)").arg(cm));
-    EXPECT_EQ(fetch(c, QStringLiteral("SELECT GROUP_CONCAT(id, ':', a, ':', b, ':', c ORDER BY id) FROM `%1`.zt_copy").arg(cm)),
-              QList<QStringList>{{QStringLiteral("0:0:0:9,1:10:20:7,2:20:40:7,40:5:10:7")}});
-    EXPECT_EQ(fetch(c, QStringLiteral("SELECT NEXTVAL(`%1`.zt_copy_seq)").arg(cm)), QList<QStringList>{{QStringLiteral("7")}});
-    EXPECT_EQ(fetch(c, QStringLiteral("SELECT GROUP_CONCAT(what) FROM `%1`.zt_copy_log").arg(cm)),
-              QList<QStringList>{{QStringLiteral("first,second")}});
-    EXPECT_EQ(fetch(c, QStringLiteral("SELECT COUNT(*) FROM `%1report`.zt_copy_v2").arg(copied)), QList<QStringList>{{QStringLiteral("3")}});
-    // Nothing of the copy reads or writes the original.
-    EXPECT_EQ(fetch(c, QStringLiteral("SELECT COUNT(*) FROM `%1`.zt_copy_log").arg(m)), QList<QStringList>{{QStringLiteral("0")}});
+    // At once: the column renamed in the second the copy was made.
+    run(QStringLiteral("ALTER TABLE `%1`.zt_copy_log RENAME COLUMN what TO whatnot").arg(cm));
+    int restored = -1;
+    error = ztest::ResetSchemaSet(c, loaded, copied, kSuffixes, &restored);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(restored, 1);
+    error = ztest::ResetSchemaSet(c, loaded, copied, kSuffixes, &restored);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(restored, 0) << "a copy nobody changed";
+
+    run(QStringLiteral("UPDATE `%1`.zt_copy SET a = 11 WHERE id = 1").arg(cm));
+    run(QStringLiteral("DELETE FROM `%1`.parameter LIMIT 1").arg(cm));
+    run(QStringLiteral("INSERT INTO `%1`.zt_copy_log VALUES ('extra')").arg(cm));
+    run(QStringLiteral("INSERT INTO `%1`.zt_copy_gone VALUES (2)").arg(cm));
+    run(QStringLiteral("DROP TABLE IF EXISTS `%1`.zt_copy_gone").arg(cm));
+    run(QStringLiteral("CREATE TABLE `%1`.zt_copy_added (x INT)").arg(cm));
+    run(QStringLiteral("CREATE TABLE `%1temp`.zt_copy_work (x INT)").arg(copied));
+    run(QStringLiteral("SELECT NEXTVAL(`%1`.zt_copy_seq)").arg(cm));
+    run(QStringLiteral("DROP TRIGGER IF EXISTS `%1`.zt_copy_second").arg(cm));
+    run(QStringLiteral("CREATE TRIGGER `%1`.zt_copy_added_t BEFORE INSERT ON `%1`.zt_copy_log FOR EACH ROW SET NEW.what = 'x'")
+            .arg(cm));
+    run(QStringLiteral("CREATE OR REPLACE FUNCTION `%1`.zt_copy_f() RETURNS INT RETURN 2").arg(cm));
+    run(QStringLiteral("CREATE FUNCTION `%1`.zt_copy_added_f() RETURNS INT RETURN 3").arg(cm));
+    run(QStringLiteral("CREATE OR REPLACE VIEW `%1`.zt_copy_v1 AS SELECT id FROM `%1`.zt_copy").arg(cm));
+    run(QStringLiteral("CREATE VIEW `%1`.zt_copy_added_v AS SELECT 1 AS one").arg(cm));
+    run(QStringLiteral("DROP EVENT IF EXISTS `%1`.zt_copy_tick").arg(cm));
+    run(QStringLiteral("CREATE EVENT `%1`.zt_copy_added_e ON SCHEDULE EVERY 1 DAY DISABLE DO DELETE FROM `%1`.zt_copy_log")
+            .arg(cm));
+    // A row added and taken away: the rows as they were, the counter on.
+    run(QStringLiteral("INSERT INTO `%1`.zt_copy (a) VALUES (99)").arg(cm));
+    run(QStringLiteral("DELETE FROM `%1`.zt_copy WHERE a = 99").arg(cm));
+
+    error = ztest::ResetSchemaSet(c, loaded, copied, kSuffixes, &restored);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_TRUE(c.connect()) << c.lastError().text().toStdString();
+    expectSame(describe(c, loaded), describe(c, copied));
+    ASSERT_NO_FATAL_FAILURE(expectWorksAsTheOriginal());
+    error = ztest::ResetSchemaSet(c, loaded, copied, kSuffixes, &restored);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // The three tables the check above wrote to, and the triggers of the
+    // one that has them.
+    EXPECT_EQ(restored, 4);
 }
 
 }  // namespace

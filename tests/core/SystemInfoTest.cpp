@@ -54,6 +54,10 @@ TEST(SystemInfo, IsInvalidIPv4)
 
 TEST(SystemInfo, AppDirIsTheProgramFolderUnlessOverridden)
 {
+    // The program's own folder stands in when a test database has put one
+    // in its place: it is put back at the end.
+    const QString before = AppDir();
+    SetAppDirOverride(QString());
     EXPECT_EQ(AppDir(), QCoreApplication::applicationDirPath() + u'/');
     SetAppDirOverride(QStringLiteral("/tmp/zentara-test"));
     EXPECT_EQ(AppDir(), QStringLiteral("/tmp/zentara-test/"));
@@ -61,6 +65,7 @@ TEST(SystemInfo, AppDirIsTheProgramFolderUnlessOverridden)
     EXPECT_EQ(AppDir(), QStringLiteral("/tmp/other/"));
     SetAppDirOverride(QString());
     EXPECT_EQ(AppDir(), QCoreApplication::applicationDirPath() + u'/');
+    SetAppDirOverride(before == QCoreApplication::applicationDirPath() + u'/' ? QString() : before);
 }
 
 TEST(SystemInfo, VersionIsFourNumbers)

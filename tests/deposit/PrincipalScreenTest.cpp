@@ -12,6 +12,7 @@
 #include "tests/deposit/DepositFixture.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using namespace deptest;
 
@@ -263,6 +264,9 @@ TEST_F(PrincipalScreen, AWithdrawalAboveTheTellersLimitNeedsApprovalAndADeclineW
             press(f, "bt_save");
         });
     };
+    // The teller's own limit comes back after the test, for the tests after it.
+    const QString limit = value(QStringLiteral("SELECT pengeluaran FROM $DB.`user` WHERE `user`='tlr1'"));
+    const auto restore = qScopeGuard([&] { exec(QStringLiteral("UPDATE $DB.`user` SET pengeluaran=%1 WHERE `user`='tlr1'").arg(limit)); });
     // One unit above the limit: the second request only, declined.
     exec(QStringLiteral("UPDATE $DB.`user` SET pengeluaran=9999999.99 WHERE `user`='tlr1'"));
     withdraw([&](QDialog& d) {

@@ -209,7 +209,7 @@ TEST_F(CetakSPKLanto, NoLoanNothingTickedOrAMissingTemplateIsSaid)
         answers.clear();
         f.bt_cetakClick();
         ASSERT_EQ(answers.messageTexts().size(), 1);
-        EXPECT_TRUE(answers.messageTexts()[0].contains(QStringLiteral("Lanto_SPT.zrpt"))) << answers.messageTexts()[0].toStdString();
+        EXPECT_TRUE(answers.messageTexts().first().contains(QStringLiteral("Lanto_SPT.zrpt"))) << answers.messageTexts().first().toStdString();
         EXPECT_TRUE(f.LastDocuments().isEmpty());
         EXPECT_TRUE(f.bt_cetak->isEnabled());
     });

@@ -238,7 +238,11 @@ TEST_F(RegulatorRowDialogs, CollateralSummaryKindEightNeedsNoRecordAndBindingZ)
     exec(QStringLiteral("INSERT IGNORE INTO $DB.kre_kode_jenis_agunan (kode_jenis_agunan, deskripsi_jenis_agunan) VALUES "
                         "('8', 'TANPA AGUNAN'), ('1', 'KENDARAAN')"));
     exec(QStringLiteral("INSERT IGNORE INTO $DB.kre_kode_ikatan_hukum_agunan (kode_ikatan_hukum, deskripsi_ikatan_hukum, persen_default) "
-                        "VALUES ('z', 'TANPA PENGIKATAN', 0), ('Z', 'LAINNYA', 0), ('a', 'HAK TANGGUNGAN', 75)"));
+                        "VALUES ('z', 'TANPA PENGIKATAN', 0), ('Z', 'LAINNYA', 0)"));
+    // The binding's default share as this test reads it, whatever another
+    // test of the suite left under its code.
+    exec(QStringLiteral("REPLACE INTO $DB.kre_kode_ikatan_hukum_agunan (kode_ikatan_hukum, deskripsi_ikatan_hukum, persen_default) "
+                        "VALUES ('a', 'HAK TANGGUNGAN', 75)"));
     Tfr_EntryAgunanKreditSID f;
     const QString table = SidTempAgunanTable;
     EXPECT_TRUE(table.contains(QStringLiteral("MyTDaftarAgunanSID")));

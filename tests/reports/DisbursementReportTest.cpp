@@ -22,6 +22,7 @@
 #include "tests/reports/ReportsFixture.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 using namespace reptest;
 
@@ -237,6 +238,12 @@ TEST_F(DisbursementReport, LayoutPrintExportsEveryColumn)
 // Each layout prints a 15-digit principal and deduction whole.
 TEST_F(DisbursementReport, FifteenDigitAmountsPrintWholeInEveryLayout)
 {
+    // Its loan and office go with it: the suite's other tests list every loan.
+    const auto gone = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'RKB'"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'RKB'"));
+        exec(QStringLiteral("DELETE FROM $DB.app_kode_kantor WHERE kode_kantor = '083'"));
+    });
     exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('083', '083', 'CABANG BESAR')"));
     exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group5, type_kredit, tgl_realisasi, "
                         "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi) VALUES "

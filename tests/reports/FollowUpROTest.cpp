@@ -128,11 +128,7 @@ protected:
     static void SetUpTestSuite()
     {
         ReportsDb::SetUpTestSuite();
-        static bool loaded = false;
-        if (!loaded) {
-            loadFollowUpLoans();
-            loaded = true;
-        }
+        loadFollowUpLoans();
     }
     // The screen as the menu opens it for the logged-in user, on the
     // report date, the office (and work area: nullptr for the whole branch)

@@ -26,6 +26,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 
 using namespace reptest;
 
@@ -238,6 +239,12 @@ TEST_F(LoanTransactionsReport, SiteCopyOfTheStatement)
 
 TEST_F(LoanTransactionsReport, FifteenDigitAmountsPrintWhole)
 {
+    // Its loan and office go with it: the suite's other tests list every loan.
+    const auto gone = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'TKB'"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'TKB'"));
+        exec(QStringLiteral("DELETE FROM $DB.app_kode_kantor WHERE kode_kantor = '093'"));
+    });
     exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('093', '093', 'CABANG BESAR')"));
     exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group2, type_kredit, tgl_realisasi, "
                         "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi) VALUES "

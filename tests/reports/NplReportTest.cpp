@@ -63,11 +63,7 @@ protected:
     static void SetUpTestSuite()
     {
         ReportsDb::SetUpTestSuite();
-        static bool loaded = false;
-        if (!loaded) {
-            loadFidLoans();
-            loaded = true;
-        }
+        loadFidLoans();
     }
     void SetUp() override
     {

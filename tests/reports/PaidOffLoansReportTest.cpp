@@ -25,6 +25,7 @@
 #include "core/DateUtils.h"
 #include "reports/loan/LapKreditLunas.h"
 #include "tests/reports/ReportsFixture.h"
+#include <QScopeGuard>
 
 using namespace reptest;
 
@@ -312,9 +313,15 @@ TEST_F(PaidOffLoans, FifteenDigitAmountsPrintAndExport)
 // A payoff cancelled and redone: the cancelled payment and its mirror net
 // out, the redo's day is the payoff payment and the day before it still
 // owes the whole loan; cancelled and not redone, the loan owes its
-// principal and is left out. (Added last: the earlier cases print "*".)
+// principal and is left out. Its loans and office go with it: the suite's
+// other tests print "*".
 TEST_F(PaidOffLoans, PayoffCancelledAndRedone)
 {
+    const auto gone = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('L6', 'L7')"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening IN ('L6', 'L7')"));
+        exec(QStringLiteral("DELETE FROM $DB.app_kode_kantor WHERE kode_kantor = '080'"));
+    });
     exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang) VALUES "
                         "('080', '080', 'CABANG ULANG', '080')"));
     exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "

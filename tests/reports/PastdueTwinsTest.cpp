@@ -90,7 +90,7 @@ TEST_F(PastdueTwins, DetailSplitsTheArrearsOverThePeriod)
     setInput(*f, "flg_non_lancar", 0);
     setInput(*f, "flg_tunggakan", 0);
     f->bt_cetak->click();
-    ASSERT_TRUE(f->lastPreview()) << said().toStdString();
+    ASSERT_TRUE(f->lastPreview() && f->lastRun()) << said().toStdString();
     EXPECT_EQ(f->lastRun()->templateFile, QStringLiteral("RptLapPastdueKreditDetailTRZLV.zrpt"));
     EXPECT_LINES(rowsOf(f->MyQLapPastdueKredit(),
                     {"no_rekening", "baki_debet", "tunggakan_pokok", "tunggakan_bunga", "tagihan_pokok", "tagihan_bunga", "pembayaran_pokok",
@@ -354,7 +354,7 @@ TEST_F(PastdueTwins, EveryLayoutPrintsFifteenDigitAmountsWhole)
                 f = alamat();
             setInput(*f, "cb_report", layout);
             f->bt_cetak->click();
-            ASSERT_TRUE(f->lastPreview()) << said().toStdString();
+            ASSERT_TRUE(f->lastPreview() && f->lastRun()) << said().toStdString();
             EXPECT_EQ(f->lastRun()->templateFile, templates[twin][layout]);
             const QString text = pdfText(*f->lastPreview());
             EXPECT_TRUE(text.contains(QStringLiteral("123,456,789,012,345.67"))) << text.toStdString();
@@ -368,7 +368,7 @@ TEST_F(PastdueTwins, EveryLayoutPrintsFifteenDigitAmountsWhole)
                 f->lastPreview()->bt_export_xls2->click();
                 const QString written = QFile::exists(file + u'x') ? file + u'x' : file;
                 const auto book = zsheet::readXlsx(written);
-                ASSERT_TRUE(book) << said().toStdString();
+                ASSERT_TRUE(book && !book->sheets.empty()) << said().toStdString();
                 bool found = false;
                 for (int r = 0; r < 12; ++r)
                     for (int c = 0; c < 60; ++c)

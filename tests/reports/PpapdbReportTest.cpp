@@ -99,14 +99,10 @@ protected:
     static void SetUpTestSuite()
     {
         ReportsDb::SetUpTestSuite();
-        static bool loaded = false;
-        if (!loaded) {
-            loadSnapshot();
-            addScopeUsers();
-            exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
-                                "('kas_pasar', '74', 'KASIR PASAR', '0', 'TELLER', '')"));
-            loaded = true;
-        }
+        loadSnapshot();
+        addScopeUsers();
+        exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, group_menu, kode_area) VALUES "
+                            "('kas_pasar', '74', 'KASIR PASAR', '0', 'TELLER', '')"));
     }
     void SetUp() override
     {

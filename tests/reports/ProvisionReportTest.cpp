@@ -85,11 +85,7 @@ protected:
     static void SetUpTestSuite()
     {
         ReportsDb::SetUpTestSuite();
-        static bool loaded = false;
-        if (!loaded) {
-            loadProvisionLoans();
-            loaded = true;
-        }
+        loadProvisionLoans();
     }
     void SetUp() override
     {

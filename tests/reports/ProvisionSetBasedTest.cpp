@@ -167,11 +167,7 @@ protected:
     static void SetUpTestSuite()
     {
         ReportsDb::SetUpTestSuite();
-        static bool loaded = false;
-        if (!loaded) {
-            loadHardCases();
-            loaded = true;
-        }
+        loadHardCases();
     }
     static QStringList rowsOf(const QString& table)
     {

@@ -41,8 +41,8 @@ protected:
     void SetUp() override
     {
         ReportsDb::SetUp();
-        if (replicaPort() <= 0)
-            GTEST_SKIP() << "no report replica (run through scripts/test)";
+        if (const QString missing = ztest::replicaMissing(); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
         // The fixture's schemas and loans on the replica before the test.
         const QString pos = ztest::testDb().value(QStringLiteral("SELECT @@gtid_binlog_pos"));
         replicaAdmin(QStringLiteral("SELECT MASTER_GTID_WAIT('%1', 120)").arg(pos));

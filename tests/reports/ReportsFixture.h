@@ -426,11 +426,7 @@ protected:
     {
         ztest::testDb();
         installTemplates();
-        static bool loaded = false;
-        if (!loaded) {
-            loadLoans();
-            loaded = true;
-        }
+        loadLoans();
         CompanyName = QStringLiteral("PT BPR ZENTARA");
         CompanyAddress = QStringLiteral("Jl. Merdeka No. 1");
         CompanyCity = QStringLiteral("Bandung");

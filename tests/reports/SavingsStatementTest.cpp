@@ -18,6 +18,7 @@
 #include "reports/funding/LapRekeningKoranTabungan.h"
 #include "reports/menu/ReportsMenu.h"
 #include "tests/reports/ReportsFixture.h"
+#include <QScopeGuard>
 
 using namespace reptest;
 
@@ -103,6 +104,8 @@ protected:
 // lines, the order choices, and the opening balance.
 TEST_F(SavingsStatement, SignRuleOpeningBalanceAndOrder)
 {
+    // The prints this test logs, not an earlier test's.
+    exec(QStringLiteral("DELETE FROM $DB.user_log WHERE ket LIKE 'Rekening Koran Tabungan Periode %RK01%'"));
     auto f = open("RK01", QDate(2024, 6, 1), QDate(2024, 6, 30));
     EXPECT_EQ(f->nm_nasabah->text(), QStringLiteral("NASABAH 1"));
     f->tgl1->setDate(QDate(2024, 6, 1));

@@ -127,7 +127,9 @@ inline void resetSavings()
     extra("4010102", "PENDAPATAN PENUTUPAN", "401", "K");
     extra("2010102", "TABUNGAN PEGAWAI", "201", "K");
     for (const char* table : {"tabtrans", "tabung", "tab_blokir_titipan", "apolo_f1100_tabungan", "apolo_f1300_simpanan_bank_lain",
-                              "sys_otp", "sys_pesan", "flg_otorisasi", "bss", "nasabah_titipan", "user_log", "error_log"})
+                              "sys_otp", "sys_pesan", "flg_otorisasi", "bss", "nasabah_titipan", "user_log", "error_log",
+                              // the receipts' and journals' numbers start again with the rows
+                              "sys_nomor_template"})
         exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
     exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'MODUL\\_%' OR id LIKE 'TAB\\_%' OR id LIKE 'SETTING\\_%' "
                         "OR id LIKE 'MAIL\\_%' OR id LIKE 'TAA\\_%'")

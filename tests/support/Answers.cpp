@@ -2,6 +2,8 @@
 
 #include "core/Messages.h"
 
+#include <gtest/gtest.h>
+
 namespace ztest {
 
 ScriptedAnswers::ScriptedAnswers()
@@ -62,12 +64,53 @@ void ScriptedAnswers::nextModal(std::function<int(QDialog&)> handler) { modalHan
 void ScriptedAnswers::nextFileName(const QString& path) { fileNames_.push_back(path); }
 void ScriptedAnswers::nextText(const QString& text, bool accepted) { texts_.emplace_back(text, accepted); }
 
-QStringList ScriptedAnswers::messageTexts() const
+ShownTexts ScriptedAnswers::messageTexts() const
 {
-    QStringList out;
+    ShownTexts out;
     for (const auto& m : messages_)
         out << m.text;
     return out;
+}
+
+namespace {
+const QString kNoText;
+const ShownMessage kNoMessage{0, QString()};
+}  // namespace
+
+const QString& ShownTexts::last() const
+{
+    if (isEmpty()) {
+        ADD_FAILURE() << "no message was shown";
+        return kNoText;
+    }
+    return QStringList::last();
+}
+
+const QString& ShownTexts::first() const
+{
+    if (isEmpty()) {
+        ADD_FAILURE() << "no message was shown";
+        return kNoText;
+    }
+    return QStringList::first();
+}
+
+const ShownMessage& ShownMessages::back() const
+{
+    if (empty()) {
+        ADD_FAILURE() << "no message was shown";
+        return kNoMessage;
+    }
+    return std::vector<ShownMessage>::back();
+}
+
+const ShownMessage& ShownMessages::front() const
+{
+    if (empty()) {
+        ADD_FAILURE() << "no message was shown";
+        return kNoMessage;
+    }
+    return std::vector<ShownMessage>::front();
 }
 
 bool ScriptedAnswers::anyMessageContains(const QString& part) const

@@ -18,6 +18,26 @@ struct ShownMessage {
     QString text;
 };
 
+// The texts shown, in order. The last (or first) of none is an empty text
+// and fails the test that asks for it, where QStringList would read past its
+// end and end the whole program with every test after it.
+class ShownTexts : public QStringList {
+public:
+    using QStringList::QStringList;
+    ShownTexts(QStringList texts) : QStringList(std::move(texts)) {}
+    const QString& last() const;
+    const QString& first() const;
+    const QString& back() const { return last(); }
+    const QString& front() const { return first(); }
+};
+
+// The messages shown, in order; back() and front() of none as above.
+class ShownMessages : public std::vector<ShownMessage> {
+public:
+    const ShownMessage& back() const;
+    const ShownMessage& front() const;
+};
+
 class ScriptedAnswers {
 public:
     ScriptedAnswers();   // installs the hooks
@@ -43,8 +63,8 @@ public:
     // cancel when `accepted` is false.
     void nextText(const QString& text, bool accepted = true);
 
-    const std::vector<ShownMessage>& messages() const { return messages_; }
-    QStringList messageTexts() const;
+    const ShownMessages& messages() const { return messages_; }
+    ShownTexts messageTexts() const;
     int questionsAsked() const { return questions_; }
     // The texts of the wait notices shown (a save's look-up while it waits
     // for the server), in order.
@@ -59,7 +79,7 @@ private:
     std::deque<QString> fileNames_;
     QStringList fileProposals_;
     std::deque<std::pair<QString, bool>> texts_;
-    std::vector<ShownMessage> messages_;
+    ShownMessages messages_;
     QStringList waitNotices_;
     int questions_ = 0;
 };

@@ -10,6 +10,19 @@ namespace ztest {
 
 inline int replicaPort() { return qEnvironmentVariableIntValue("ZENTARA_TEST_REPLICA_PORT"); }
 
+// Why a test that reads the replica cannot run here, or empty: the test
+// run's replica follows only the schemas marked "feed" (scripts/test), which
+// the replica tests' own entries have; a whole program's run, whose every
+// suite would reach the replica, has none.
+inline QString replicaMissing()
+{
+    if (replicaPort() <= 0)
+        return QStringLiteral("no report replica (run through scripts/test)");
+    if (qEnvironmentVariable("ZENTARA_TEST_SCHEMA_MARK") != QStringLiteral("feed"))
+        return QStringLiteral("the report replica follows only the schemas of the replica tests' own entries");
+    return QString();
+}
+
 // Runs SQL as the replica's administrator (through its socket); false when
 // this workstation cannot.
 inline bool replicaAdmin(const QString& sql)

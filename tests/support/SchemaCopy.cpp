@@ -1,6 +1,7 @@
 #include "tests/support/SchemaCopy.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -67,7 +68,183 @@ struct Copier {
 
     bool use(const QString& schema) { return run(QStringLiteral("USE %1").arg(id(schema))); }
     bool setMode(const QString& mode) { return run(QStringLiteral("SET SESSION sql_mode = %1").arg(c.quote(mode))); }
+
+    // The template's routine (Procedure|Function), trigger or event made
+    // again in the copy, under the SQL mode (and for an event the time
+    // zone) it was made with.
+    bool copyRoutine(const QString& type, const QString& schema, const QString& name)
+    {
+        QVariantList def;
+        // Procedure|Function, sql_mode, Create …
+        return showCreate(type, schema, name, def) && use(target(schema)) && setMode(def.value(1).toString())
+            && run(moved(def.value(2).toString()));
+    }
+    bool copyTrigger(const QString& schema, const QString& name)
+    {
+        QVariantList def;
+        // Trigger, sql_mode, SQL Original Statement, …
+        return showCreate(QStringLiteral("TRIGGER"), schema, name, def) && use(target(schema))
+            && setMode(def.value(1).toString()) && run(moved(def.value(2).toString()));
+    }
+    bool copyEvent(const QString& schema, const QString& name)
+    {
+        QVariantList def;
+        // Event, sql_mode, time_zone, Create Event, …
+        return showCreate(QStringLiteral("EVENT"), schema, name, def) && use(target(schema))
+            && setMode(def.value(1).toString())
+            && run(QStringLiteral("SET SESSION time_zone = %1").arg(c.quote(def.value(2).toString())))
+            && run(moved(def.value(3).toString()));
+    }
+    // A view made again in the copy; false with `error` empty when a view it
+    // reads is not there yet.
+    bool copyView(const QString& schema, const QString& name, QString& notYet)
+    {
+        QVariantList def;
+        // View, Create View, …
+        if (!showCreate(QStringLiteral("VIEW"), schema, name, def) || !use(target(schema)))
+            return false;
+        if (c.run(moved(def.value(1).toString())))
+            return true;
+        notYet = c.lastError().text();
+        return false;
+    }
+    // Views of the template made in the copy, in rounds: one that reads a
+    // view not made yet waits for the next round.
+    bool copyViews(QList<std::pair<QString, QString>> views)
+    {
+        while (!views.isEmpty()) {
+            QList<std::pair<QString, QString>> waiting;
+            QString lastError;
+            for (const auto& v : std::as_const(views)) {
+                if (copyView(v.first, v.second, lastError))
+                    continue;
+                if (!error.isEmpty())
+                    return false;
+                waiting << v;
+            }
+            if (waiting.size() == views.size()) {
+                error = QStringLiteral("views that cannot be made: %1").arg(lastError);
+                return false;
+            }
+            views = waiting;
+        }
+        return true;
+    }
+    // A table of the template with its rows (`columns`, quoted, the
+    // columns but the generated ones) and counter made again in the copy.
+    bool copyTable(const QString& schema, const QString& name, const QString& columns, bool rows, const QVariant& counter)
+    {
+        return run(QStringLiteral("CREATE TABLE %1.%2 LIKE %3.%2").arg(id(target(schema)), id(name), id(schema)))
+            && (!rows || columns.isEmpty()
+                || run(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM %4.%2")
+                           .arg(id(target(schema)), id(name), columns, id(schema))))
+            && (counter.isNull()
+                || run(QStringLiteral("ALTER TABLE %1.%2 AUTO_INCREMENT = %3")
+                           .arg(id(target(schema)), id(name))
+                           .arg(counter.toLongLong())));
+    }
 };
+
+QString inList(zdb::SqlConnection& c, const QString& prefix, const QStringList& suffixes)
+{
+    QStringList quoted;
+    for (const QString& s : suffixes)
+        quoted << c.quote(prefix + s);
+    return quoted.join(u',');
+}
+
+// What a reset compares the copy with: the template's tables (their
+// checksums, counters and columns, read once: nothing writes to the
+// template), and when each of the copy's tables was made, as the copy or
+// the last reset left them.
+struct Baseline {
+    QString from, to;
+    struct Table {
+        QString type;
+        QVariant counter;
+        QString columns;  // quoted, the generated ones left out
+        qint64 checksum = 0;
+    };
+    QHash<QString, Table> tables;    // "schema.table" of the template
+    // The copy's tables when they were made (create_time, which a change of
+    // definition moves on), and the server's second when that was read: a
+    // table made in that very second may be changed within it unseen, and
+    // has its definition compared instead.
+    QHash<QString, qint64> made;  // seconds since the epoch
+    qint64 madeRead = 0;
+    QHash<QString, QString> definitions;  // of the template's tables, as read
+    bool summed = false;                  // the checksums read
+};
+
+// By the copy's prefix.
+QHash<QString, Baseline> g_baselines;
+
+QString key(const QVariant& schema, const QVariant& name) { return schema.toString() + u'.' + name.toString(); }
+
+// The checksums of the tables, "schema.table" -> checksum (0: empty).
+bool checksums(Copier& k, const QStringList& names, QHash<QString, qint64>& out)
+{
+    for (qsizetype i = 0; i < names.size(); i += 200) {
+        QStringList quoted;
+        for (const QString& n : names.mid(i, 200)) {
+            const qsizetype dot = n.indexOf(u'.');
+            quoted << Copier::id(n.left(dot)) + u'.' + Copier::id(n.mid(dot + 1));
+        }
+        Rows r;
+        if (!k.fetch(QStringLiteral("CHECKSUM TABLE %1").arg(quoted.join(u',')), r))
+            return false;
+        for (const QVariantList& row : std::as_const(r))
+            out.insert(row.value(0).toString(), row.value(1).toLongLong());
+    }
+    return true;
+}
+
+// create_time of each table of the copy, and the server's time after
+// reading them (SYSDATE: the session's own clock may be set).
+bool madeTimes(Copier& k, const QString& in, QHash<QString, qint64>& out, qint64* read = nullptr)
+{
+    Rows r, now;
+    if (!k.fetch(QStringLiteral("SELECT table_schema, table_name, UNIX_TIMESTAMP(create_time) FROM information_schema.tables "
+                                "WHERE table_schema IN (%1) AND table_type <> 'VIEW'")
+                     .arg(in),
+                 r)
+        || (read && !k.fetch(QStringLiteral("SELECT UNIX_TIMESTAMP(SYSDATE())"), now)))
+        return false;
+    out.clear();
+    for (const QVariantList& t : std::as_const(r))
+        out.insert(key(t[0], t[1]), t[2].toLongLong());
+    if (read)
+        *read = now.value(0).value(0).toLongLong();
+    return true;
+}
+
+// A table's definition without its counter.
+bool definition(Copier& k, const QString& schema, const QString& name, QString& out)
+{
+    QVariantList row;
+    if (!k.showCreate(QStringLiteral("TABLE"), schema, name, row))
+        return false;
+    static const QRegularExpression counter(QStringLiteral(" AUTO_INCREMENT=\\d+"));
+    out = row.value(1).toString().remove(counter);
+    return true;
+}
+
+// name -> a digest of its definition, for the routines ("type name"),
+// views, triggers ("table timing event order name") and events of a set,
+// the copy's schema names moved back to the template's.
+bool digests(Copier& k, const QString& sql, QHash<QString, QString>& out)
+{
+    Rows r;
+    if (!k.fetch(sql, r))
+        return false;
+    out.clear();
+    for (const QVariantList& row : std::as_const(r)) {
+        const QString schema = row[0].toString();
+        const QString base = schema.startsWith(k.to) ? k.from + schema.mid(k.to.size()) : schema;
+        out.insert(base + u'|' + row[1].toString(), row[2].toString());
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -171,7 +348,8 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
     // dictionary reports it may lag behind the reservation, so every counter
     // is set to the template's.
     for (const QVariantList& t : std::as_const(tables)) {
-        if (t[3].isNull())
+        // A counter still at 1 is where CREATE TABLE … LIKE leaves it.
+        if (t[3].isNull() || t[3].toLongLong() <= 1)
             continue;
         if (!k.run(QStringLiteral("ALTER TABLE %1.%2 AUTO_INCREMENT = %3")
                           .arg(Copier::id(k.target(t[0].toString())), Copier::id(t[1].toString()))
@@ -187,11 +365,7 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
                  routines))
         return k.error;
     for (const QVariantList& rt : std::as_const(routines)) {
-        QVariantList def;
-        const QString schema = rt[0].toString();
-        // Procedure|Function, sql_mode, Create …
-        if (!k.showCreate(rt[1].toString(), schema, rt[2].toString(), def) || !k.use(k.target(schema))
-            || !k.setMode(def.value(1).toString()) || !k.run(k.moved(def.value(2).toString())))
+        if (!k.copyRoutine(rt[1].toString(), rt[0].toString(), rt[2].toString()))
             return k.error;
     }
 
@@ -203,24 +377,11 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
                      .arg(in),
                  views))
         return k.error;
-    while (!views.isEmpty()) {
-        Rows waiting;
-        QString lastError;
-        for (const QVariantList& v : std::as_const(views)) {
-            QVariantList def;
-            const QString schema = v[0].toString();
-            // View, Create View, …
-            if (!k.showCreate(QStringLiteral("VIEW"), schema, v[1].toString(), def) || !k.use(k.target(schema)))
-                return k.error;
-            if (!c.run(k.moved(def.value(1).toString()))) {
-                lastError = c.lastError().text();
-                waiting << v;
-            }
-        }
-        if (waiting.size() == views.size())
-            return QStringLiteral("views that cannot be made: %1").arg(lastError);
-        views = waiting;
-    }
+    QList<std::pair<QString, QString>> viewNames;
+    for (const QVariantList& v : std::as_const(views))
+        viewNames << std::pair{v[0].toString(), v[1].toString()};
+    if (!k.copyViews(viewNames))
+        return k.error;
 
     // Triggers, in their order on each table: their definitions leave out
     // a FOLLOWS or PRECEDES, and each new one goes last.
@@ -232,11 +393,7 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
                  triggers))
         return k.error;
     for (const QVariantList& tr : std::as_const(triggers)) {
-        QVariantList def;
-        const QString schema = tr[0].toString();
-        // Trigger, sql_mode, SQL Original Statement, …
-        if (!k.showCreate(QStringLiteral("TRIGGER"), schema, tr[1].toString(), def) || !k.use(k.target(schema))
-            || !k.setMode(def.value(1).toString()) || !k.run(k.moved(def.value(2).toString())))
+        if (!k.copyTrigger(tr[0].toString(), tr[1].toString()))
             return k.error;
     }
 
@@ -248,18 +405,206 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
                  events))
         return k.error;
     for (const QVariantList& ev : std::as_const(events)) {
-        QVariantList def;
-        const QString schema = ev[0].toString();
-        // Event, sql_mode, time_zone, Create Event, …
-        if (!k.showCreate(QStringLiteral("EVENT"), schema, ev[1].toString(), def) || !k.use(k.target(schema))
-            || !k.setMode(def.value(1).toString())
-            || !k.run(QStringLiteral("SET SESSION time_zone = %1").arg(c.quote(def.value(2).toString())))
-            || !k.run(k.moved(def.value(3).toString())))
+        if (!k.copyEvent(ev[0].toString(), ev[1].toString()))
             return k.error;
     }
 
+    // What a reset puts back (ResetSchemaSet): the tables as the template
+    // has them, and when the copy's were made.
+    Baseline b;
+    b.from = fromPrefix;
+    b.to = toPrefix;
+    for (const QVariantList& t : std::as_const(tables))
+        b.tables.insert(key(t[0], t[1]),
+                        Baseline::Table{t[2].toString(), t[3], columnsOf.value(key(t[0], t[1])).join(u','), 0});
+    if (!madeTimes(k, inList(c, toPrefix, suffixes), b.made, &b.madeRead))
+        return k.error;
+    g_baselines.insert(toPrefix, std::move(b));
+
     if (!k.run(QStringLiteral("SET SESSION sql_mode = @zt_copy_mode, time_zone = @zt_copy_zone")))
         return k.error;
+    return QString();
+}
+
+QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QString& toPrefix,
+                       const QStringList& suffixes, int* restored)
+{
+    Copier k{c, fromPrefix, toPrefix, {}};
+    const QString fromIn = inList(c, fromPrefix, suffixes), toIn = inList(c, toPrefix, suffixes);
+    int count = 0;
+    if (restored)
+        *restored = 0;
+    if (!k.run(QStringLiteral("SET @zt_copy_mode = @@SESSION.sql_mode, @zt_copy_zone = @@SESSION.time_zone, "
+                              "@zt_copy_wait = @@SESSION.lock_wait_timeout"))
+        || !k.run(QStringLiteral("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_AUTO_VALUE_ON_ZERO'), "
+                                 "lock_wait_timeout = 60")))
+        return k.error;
+
+    auto found = g_baselines.find(toPrefix);
+    if (found == g_baselines.end() || found->from != fromPrefix)
+        return QStringLiteral("%1 is not a copy of %2 that this program made").arg(toPrefix, fromPrefix);
+    Baseline& b = *found;
+    if (!b.summed) {
+        QHash<QString, qint64> sums;
+        if (!checksums(k, b.tables.keys(), sums))
+            return k.error;
+        for (auto it = b.tables.begin(); it != b.tables.end(); ++it)
+            it->checksum = sums.value(it.key());
+        b.summed = true;
+    }
+
+    // Tables: the copy's that the template lacks go, those whose rows,
+    // counter or making differ are made again.
+    QHash<QString, qint64> made;
+    if (!madeTimes(k, toIn, made))
+        return k.error;
+    QStringList copyTables;
+    for (auto it = made.cbegin(); it != made.cend(); ++it) {
+        const QString base = fromPrefix + it.key().mid(toPrefix.size());
+        if (!b.tables.contains(base)) {
+            const qsizetype dot = it.key().indexOf(u'.');
+            if (!k.run(QStringLiteral("DROP TABLE %1.%2").arg(Copier::id(it.key().left(dot)), Copier::id(it.key().mid(dot + 1)))))
+                return k.error;
+            ++count;
+        } else {
+            copyTables << it.key();
+        }
+    }
+    QHash<QString, qint64> sums;
+    if (!checksums(k, copyTables, sums))
+        return k.error;
+    Rows counters;
+    if (!k.fetch(QStringLiteral("SELECT table_schema, table_name, auto_increment FROM information_schema.tables "
+                                "WHERE table_schema IN (%1) AND auto_increment IS NOT NULL")
+                     .arg(toIn),
+                 counters))
+        return k.error;
+    QHash<QString, qint64> counterOf;
+    for (const QVariantList& t : std::as_const(counters))
+        counterOf.insert(key(t[0], t[1]), t[2].toLongLong());
+    for (auto it = b.tables.cbegin(); it != b.tables.cend(); ++it) {
+        const QString copy = toPrefix + it.key().mid(fromPrefix.size());
+        const qsizetype dot = it.key().indexOf(u'.');
+        const QString schema = it.key().left(dot), name = it.key().mid(dot + 1);
+        const bool there = made.contains(copy);
+        bool same = there && made.value(copy) == b.made.value(copy) && sums.value(copy) == it->checksum
+            && (it->counter.isNull() || counterOf.value(copy) == it->counter.toLongLong());
+        if (same && b.made.value(copy) >= b.madeRead - 1) {
+            QString mine;
+            if (!b.definitions.contains(it.key()) && !definition(k, schema, name, b.definitions[it.key()]))
+                return k.error;
+            if (!definition(k, k.target(schema), name, mine))
+                return k.error;
+            same = mine == b.definitions.value(it.key());
+        }
+        if (same)
+            continue;
+        if ((there && !k.run(QStringLiteral("DROP TABLE %1.%2").arg(Copier::id(k.target(schema)), Copier::id(name))))
+            || !k.copyTable(schema, name, it->columns, it->checksum != 0, it->counter.toLongLong() > 1 ? it->counter : QVariant()))
+            return k.error;
+        ++count;
+    }
+
+    // Views, routines, triggers and events whose definitions differ (or
+    // that one side lacks) are made again from the template's.
+    const QString viewSql = QStringLiteral("SELECT table_schema, table_name, MD5(REPLACE(view_definition, %1, %2)) "
+                                           "FROM information_schema.views WHERE table_schema IN (%3)");
+    const QString routineSql = QStringLiteral("SELECT routine_schema, CONCAT(routine_type, ' ', routine_name), "
+                                              "MD5(CONCAT(sql_mode, '|', REPLACE(routine_definition, %1, %2))) "
+                                              "FROM information_schema.routines WHERE routine_schema IN (%3)");
+    const QString triggerSql = QStringLiteral("SELECT trigger_schema, CONCAT_WS(' ', event_object_table, action_timing, "
+                                              "event_manipulation, action_order, trigger_name), "
+                                              "MD5(CONCAT(sql_mode, '|', REPLACE(action_statement, %1, %2))) "
+                                              "FROM information_schema.triggers WHERE trigger_schema IN (%3)");
+    const QString eventSql = QStringLiteral("SELECT event_schema, event_name, MD5(CONCAT_WS('|', sql_mode, time_zone, "
+                                            "interval_value, interval_field, execute_at, REPLACE(event_definition, %1, %2))) "
+                                            "FROM information_schema.events WHERE event_schema IN (%3)");
+    auto differing = [&](const QString& sql, QStringList& gone, QStringList& remade) {
+        QHash<QString, QString> tpl, copy;
+        if (!digests(k, sql.arg(c.quote(fromPrefix), c.quote(fromPrefix), fromIn), tpl)
+            || !digests(k, sql.arg(c.quote(toPrefix), c.quote(fromPrefix), toIn), copy))
+            return false;
+        for (auto it = copy.cbegin(); it != copy.cend(); ++it)
+            if (tpl.value(it.key()) != it.value())
+                gone << it.key();
+        for (auto it = tpl.cbegin(); it != tpl.cend(); ++it)
+            if (copy.value(it.key()) != it.value())
+                remade << it.key();
+        return true;
+    };
+    auto part = [](const QString& key, int i) { return key.section(u'|', i, i); };
+
+    QStringList goneViews, views, goneRoutines, routines, goneTriggers, triggers, goneEvents, events;
+    if (!differing(viewSql, goneViews, views) || !differing(routineSql, goneRoutines, routines)
+        || !differing(triggerSql, goneTriggers, triggers) || !differing(eventSql, goneEvents, events))
+        return k.error;
+    for (const QString& v : std::as_const(goneViews))
+        if (!k.run(QStringLiteral("DROP VIEW IF EXISTS %1.%2").arg(Copier::id(k.target(part(v, 0))), Copier::id(part(v, 1)))))
+            return k.error;
+    for (const QString& r : std::as_const(goneRoutines))
+        if (!k.run(QStringLiteral("DROP %1 IF EXISTS %2.%3")
+                       .arg(part(r, 1).section(u' ', 0, 0), Copier::id(k.target(part(r, 0))),
+                            Copier::id(part(r, 1).section(u' ', 1)))))
+            return k.error;
+    // A trigger's table whose triggers differ has them all made again, in
+    // their order.
+    QSet<QString> triggerTables;
+    for (const QString& t : std::as_const(goneTriggers) + triggers)
+        triggerTables.insert(part(t, 0) + u'|' + part(t, 1).section(u' ', 0, 0));
+    Rows allTriggers;
+    if (!triggerTables.isEmpty()
+        && !k.fetch(QStringLiteral("SELECT trigger_schema, event_object_table, trigger_name FROM information_schema.triggers "
+                                   "WHERE trigger_schema IN (%1, %2) "
+                                   "ORDER BY trigger_schema, event_object_table, event_manipulation, action_timing, action_order")
+                        .arg(fromIn, toIn),
+                    allTriggers))
+        return k.error;
+    for (const QVariantList& tr : std::as_const(allTriggers)) {
+        const QString schema = tr[0].toString();
+        const bool inCopy = schema.startsWith(toPrefix);
+        const QString base = inCopy ? fromPrefix + schema.mid(toPrefix.size()) : schema;
+        if (inCopy && triggerTables.contains(base + u'|' + tr[1].toString())
+            && !k.run(QStringLiteral("DROP TRIGGER IF EXISTS %1.%2").arg(Copier::id(schema), Copier::id(tr[2].toString()))))
+            return k.error;
+    }
+    for (const QString& e : std::as_const(goneEvents))
+        if (!k.run(QStringLiteral("DROP EVENT IF EXISTS %1.%2").arg(Copier::id(k.target(part(e, 0))), Copier::id(part(e, 1)))))
+            return k.error;
+    for (const QString& r : std::as_const(routines))
+        if (!k.copyRoutine(part(r, 1).section(u' ', 0, 0), part(r, 0), part(r, 1).section(u' ', 1)))
+            return k.error;
+    QList<std::pair<QString, QString>> viewNames;
+    for (const QString& v : std::as_const(views)) {
+        if (!k.run(QStringLiteral("DROP VIEW IF EXISTS %1.%2").arg(Copier::id(k.target(part(v, 0))), Copier::id(part(v, 1)))))
+            return k.error;
+        viewNames << std::pair{part(v, 0), part(v, 1)};
+    }
+    if (!k.copyViews(viewNames))
+        return k.error;
+    for (const QVariantList& tr : std::as_const(allTriggers)) {
+        const QString schema = tr[0].toString();
+        if (!schema.startsWith(toPrefix) && triggerTables.contains(schema + u'|' + tr[1].toString())
+            && !k.copyTrigger(schema, tr[2].toString()))
+            return k.error;
+    }
+    for (const QString& e : std::as_const(events))
+        if (!k.copyEvent(part(e, 0), part(e, 1)))
+            return k.error;
+    count += int(goneViews.size() + views.size() + goneRoutines.size() + routines.size() + triggerTables.size()
+                 + goneEvents.size() + events.size());
+
+    // The copy's tables as they now stand (or, nothing made again, only
+    // the second they were seen so).
+    Rows now;
+    if (count > 0 ? !madeTimes(k, toIn, b.made, &b.madeRead) : !k.fetch(QStringLiteral("SELECT UNIX_TIMESTAMP(SYSDATE())"), now))
+        return k.error;
+    if (count == 0)
+        b.madeRead = now.value(0).value(0).toLongLong();
+    if (!k.run(QStringLiteral("SET SESSION sql_mode = @zt_copy_mode, time_zone = @zt_copy_zone, "
+                              "lock_wait_timeout = @zt_copy_wait")))
+        return k.error;
+    if (restored)
+        *restored = count;
     return QString();
 }
 

@@ -23,4 +23,14 @@ namespace ztest {
 QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QString& toPrefix,
                       const QStringList& suffixes);
 
+// Puts the copy that CopySchemaSet made back as the template has it: the
+// tables whose rows (by CHECKSUM TABLE), counter or making differ are made
+// again from the template's and those the template lacks dropped, and so
+// are the routines, views, triggers and events whose definitions differ.
+// Returns an empty text or what could not be put back; `restored` (when
+// given) counts what was made again or dropped. Events come back enabled,
+// as the template has them.
+QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QString& toPrefix,
+                       const QStringList& suffixes, int* restored = nullptr);
+
 }  // namespace ztest

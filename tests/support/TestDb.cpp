@@ -9,8 +9,11 @@
 #include "core/SystemInfo.h"
 #include "core/WuxosoftVAR.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -63,6 +66,114 @@ void dropAll()
     g_db.reset();
     g_dir.reset();
 }
+
+QStringList schemaSuffixes()
+{
+    QStringList suffixes;
+    for (const auto& k : kSchemaKeys)
+        suffixes << QString::fromLatin1(k[1]);
+    return suffixes;
+}
+
+// The template the program's schemas were copied from (empty: db/ was
+// loaded), the set's names, and the settings file as testDb() wrote it.
+QString g_template;
+SchemaSet g_set;
+QString g_iniFile;
+QByteArray g_ini;
+
+void loadSchemas()
+{
+    const LoadResult r = LoadDatabase(dm_qln1->MyCon2, QStringLiteral(ZENTARA_SOURCE_DIR "/db"), g_set, false);
+    if (!r.ok)
+        ADD_FAILURE() << "loading db/: " << r.error.toStdString();
+}
+
+// The settings file's profile KONEKSI_01 of the test server and schemas,
+// its secrets enciphered with the installation's key as it stands.
+void writeProfile(const TestDb& db)
+{
+    const QString section = QStringLiteral("KONEKSI_01");
+    WriteIniString(IniFileName, section, QStringLiteral("Name"), QStringLiteral("Test"));
+    WriteIniString(IniFileName, section, QStringLiteral("Host"), db.host);
+    WriteIniString(IniFileName, section, QStringLiteral("Port"), QString::number(db.port));
+    WriteIniString(IniFileName, section, QStringLiteral("UserName"), EncryptText(db.user));
+    WriteIniString(IniFileName, section, QStringLiteral("Password"), EncryptText(db.password));
+    for (const auto& k : kProfileKeys)
+        WriteIniString(IniFileName, section, QString::fromLatin1(k[0]), g_set.names.value(QString::fromLatin1(k[1])));
+    WriteIniString(IniFileName, section, QStringLiteral("HostDRC"), db.host);
+    WriteIniString(IniFileName, section, QStringLiteral("PortDRC"), QString::number(db.port));
+    WriteIniString(IniFileName, section, QStringLiteral("UserNameDRC"), EncryptText(db.user));
+    WriteIniString(IniFileName, section, QStringLiteral("PasswordDRC"), EncryptText(db.password));
+    WriteIniString(IniFileName, section, QStringLiteral("DatabaseNameDRC"), db.mainSchema + QString());
+    // The SQL consoles' accounts that scripts/test hands over (none when a
+    // test program runs without them: the consoles then refuse to run).
+    for (const char* const* a : {kConsoleRead, kConsoleChange}) {
+        const QString user = qEnvironmentVariable(a[0]);
+        if (user.isEmpty())
+            continue;
+        WriteIniString(IniFileName, section, QString::fromLatin1(a[2]), EncryptText(user));
+        WriteIniString(IniFileName, section, QString::fromLatin1(a[3]), EncryptText(qEnvironmentVariable(a[1])));
+    }
+}
+
+// What making (or putting back) the schemas cost, for the test script's
+// closing figures.
+void recordSchemaTime(const char* what, qint64 ms)
+{
+    const QString times = qEnvironmentVariable("ZENTARA_TEST_SCHEMA_TIMES");
+    if (times.isEmpty())
+        return;
+    QFile f(times);
+    if (f.open(QIODevice::Append | QIODevice::Text))
+        f.write(QStringLiteral("%1 %2\n").arg(QLatin1String(what)).arg(ms).toLatin1());
+}
+
+// The job queue's runner does not fire on its own here: a test runs the
+// queue when it means to (ztest::runJobs), so that what it reads of a
+// queued job never depends on when the server's event came by.
+void stopJobRunner()
+{
+    if (!dm_qln1->MyCon2.run(QStringLiteral("ALTER EVENT `%1`.ev_jobtodo DISABLE").arg(g_db->mainSchema)))
+        ADD_FAILURE() << "cannot stop the job runner's event: " << dm_qln1->MyCon2.lastError().text().toStdString();
+}
+
+// The session every suite starts in: the administrator at the head office
+// on the bank's date, the lookups prepared.
+void startSession()
+{
+    dm_qln1->prepareLookups();
+    LoginUser = QStringLiteral("admin");
+    LoginUserId = QStringLiteral("1");
+    LoginKodeKantor = QStringLiteral("001");
+    LoginKodeCabang = QStringLiteral("001");
+    SystemDate = bankToday();
+}
+
+// Each suite starts on the bank as the template has it (resetTestDb), so
+// that no test reads what another suite's tests left or took away: a
+// suite after one that had the schemas open finds them put back.
+class SuiteReset : public ::testing::EmptyTestEventListener {
+    void OnTestSuiteStart(const ::testing::TestSuite&) override
+    {
+        if (m_used && hasTestDb())
+            resetTestDb();
+        m_used = false;
+    }
+    void OnTestSuiteEnd(const ::testing::TestSuite&) override { m_used = hasTestDb(); }
+    // A screen that leaves the busy cursor on after a test leaves the user
+    // an hourglass for good; the tests after it would read it too.
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        if (!QApplication::overrideCursor())
+            return;
+        ADD_FAILURE() << info.test_suite_name() << "." << info.name() << " left the busy cursor on";
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+
+    bool m_used = false;
+};
 
 }  // namespace
 
@@ -208,29 +319,9 @@ TestDb& testDb()
     for (const auto& k : kSchemaKeys)
         set.names.insert(QString::fromLatin1(k[0]), db.prefix + QString::fromLatin1(k[1]));
     set.applyToGlobals();
+    g_set = set;
 
-    const QString section = QStringLiteral("KONEKSI_01");
-    WriteIniString(IniFileName, section, QStringLiteral("Name"), QStringLiteral("Test"));
-    WriteIniString(IniFileName, section, QStringLiteral("Host"), db.host);
-    WriteIniString(IniFileName, section, QStringLiteral("Port"), QString::number(db.port));
-    WriteIniString(IniFileName, section, QStringLiteral("UserName"), EncryptText(db.user));
-    WriteIniString(IniFileName, section, QStringLiteral("Password"), EncryptText(db.password));
-    for (const auto& k : kProfileKeys)
-        WriteIniString(IniFileName, section, QString::fromLatin1(k[0]), set.names.value(QString::fromLatin1(k[1])));
-    WriteIniString(IniFileName, section, QStringLiteral("HostDRC"), db.host);
-    WriteIniString(IniFileName, section, QStringLiteral("PortDRC"), QString::number(db.port));
-    WriteIniString(IniFileName, section, QStringLiteral("UserNameDRC"), EncryptText(db.user));
-    WriteIniString(IniFileName, section, QStringLiteral("PasswordDRC"), EncryptText(db.password));
-    WriteIniString(IniFileName, section, QStringLiteral("DatabaseNameDRC"), db.mainSchema + QString());
-    // The SQL consoles' accounts that scripts/test hands over (none when a
-    // test program runs without them: the consoles then refuse to run).
-    for (const char* const* a : {kConsoleRead, kConsoleChange}) {
-        const QString user = qEnvironmentVariable(a[0]);
-        if (user.isEmpty())
-            continue;
-        WriteIniString(IniFileName, section, QString::fromLatin1(a[2]), EncryptText(user));
-        WriteIniString(IniFileName, section, QString::fromLatin1(a[3]), EncryptText(qEnvironmentVariable(a[1])));
-    }
+    writeProfile(db);
 
     ConnectionIndex = 0;
     CreateDataModule();
@@ -252,34 +343,88 @@ TestDb& testDb()
     // report replica follows only them, and would miss the template that a
     // copy reads from.
     const QString templatePrefix = qEnvironmentVariable("ZENTARA_TEST_TEMPLATE");
-    if (!templatePrefix.isEmpty() && mark.isEmpty()) {
-        QStringList suffixes;
-        for (const auto& k : kSchemaKeys)
-            suffixes << QString::fromLatin1(k[1]);
-        const QString error = CopySchemaSet(dm_qln1->MyCon2, templatePrefix, db.prefix, suffixes);
+    g_template = mark.isEmpty() ? templatePrefix : QString();
+    QElapsedTimer made;
+    made.start();
+    if (!g_template.isEmpty()) {
+        const QString error = CopySchemaSet(dm_qln1->MyCon2, g_template, db.prefix, schemaSuffixes());
         if (!error.isEmpty())
-            ADD_FAILURE() << "copying the template " << templatePrefix.toStdString() << ": " << error.toStdString();
+            ADD_FAILURE() << "copying the template " << g_template.toStdString() << ": " << error.toStdString();
     } else {
-        const LoadResult r = LoadDatabase(dm_qln1->MyCon2, QStringLiteral(ZENTARA_SOURCE_DIR "/db"), set, false);
-        if (!r.ok)
-            ADD_FAILURE() << "loading db/: " << r.error.toStdString();
+        loadSchemas();
     }
-    // The job queue's runner does not fire on its own here: a test runs the
-    // queue when it means to (ztest::runJobs), so that what it reads of a
-    // queued job never depends on when the server's event came by.
-    if (!dm_qln1->MyCon2.run(QStringLiteral("ALTER EVENT `%1`.ev_jobtodo DISABLE").arg(db.mainSchema)))
-        ADD_FAILURE() << "cannot stop the job runner's event: " << dm_qln1->MyCon2.lastError().text().toStdString();
+    recordSchemaTime(g_template.isEmpty() ? "load" : "copy", made.elapsed());
+    stopJobRunner();
     // From now on the data module works from the profile, as in the program.
     dm_qln1->MyCon2.beforeConnect = [](zdb::SqlConnection& c) { dm_qln1->MyCon2BeforeConnect(c); };
     dm_qln1->MyCon2.connect();
-    dm_qln1->prepareLookups();
-
-    LoginUser = QStringLiteral("admin");
-    LoginUserId = QStringLiteral("1");
-    LoginKodeKantor = QStringLiteral("001");
-    LoginKodeCabang = QStringLiteral("001");
-    SystemDate = bankToday();
+    startSession();
+    g_iniFile = IniFileName;
+    QFile ini(IniFileName);
+    if (ini.open(QIODevice::ReadOnly))
+        g_ini = ini.readAll();
     return db;
+}
+
+void resetTestDb()
+{
+    if (!g_db || !dm_qln1)
+        return;
+    TestDb& db = *g_db;
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    // A transaction a test left open would be committed by the first
+    // statement below that changes a table's definition.
+    if (c.inTransaction()) {
+        ADD_FAILURE() << "a transaction was left open on the main connection when the suite before ended";
+        c.rollback();
+    }
+    QElapsedTimer t;
+    t.start();
+    // The program's folder, the settings file, the profile chosen and the
+    // schema names as testDb() left them, and the connections on them: a
+    // test may have pointed the program elsewhere.
+    if (!g_ini.isEmpty()) {
+        QFile ini(g_iniFile);
+        if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            ini.write(g_ini);
+    }
+    SetAppDirOverride(db.appDir);
+    IniFileName = g_iniFile;
+    writeProfile(db);
+    ConnectionIndex = 0;
+    g_set.applyToGlobals();
+    c.beforeConnect = [](zdb::SqlConnection& con) { dm_qln1->MyCon2BeforeConnect(con); };
+    const zdb::ConnectionSettings& now = c.settings();
+    if (!c.isConnected() || now.host != db.host || now.port != db.port || now.user != db.user || now.database != db.mainSchema) {
+        if (!c.connect())
+            ADD_FAILURE() << "cannot reach the test server again: " << c.lastError().text().toStdString();
+    }
+    dm_qln1->MyConReport.disconnect();
+    if (!g_template.isEmpty()) {
+        const QString error = ResetSchemaSet(c, g_template, db.prefix, schemaSuffixes());
+        if (!error.isEmpty())
+            ADD_FAILURE() << "putting the bank back as the template " << g_template.toStdString() << " has it: "
+                          << error.toStdString();
+    } else {
+        // Loaded schemas (a marked program's: the report replica follows
+        // them) are loaded again, so that the replica sees every row.
+        for (const auto& k : kSchemaKeys)
+            if (!c.run(QStringLiteral("DROP DATABASE IF EXISTS `%1%2`").arg(db.prefix, QString::fromLatin1(k[1]))))
+                ADD_FAILURE() << "cannot drop the schemas: " << c.lastError().text().toStdString();
+        loadSchemas();
+    }
+    if (!c.run(QStringLiteral("USE `%1`").arg(db.mainSchema)))
+        ADD_FAILURE() << "cannot use the main schema: " << c.lastError().text().toStdString();
+    recordSchemaTime("reset", t.elapsed());
+    stopJobRunner();
+    // The run's clock on every session.
+    zdb::SetSessionClock(QDateTime());
+    applyRunClock();
+    resumeBankClock(c);
+    resumeBankClock(dm_qln1->MyConReport);
+    if (g_other)
+        resumeBankClock(*g_other);
+    startSession();
 }
 
 int runJobs()
@@ -290,6 +435,8 @@ int runJobs()
 }
 
 bool hasTestDb() { return g_db != nullptr; }
+
+void installSuiteReset() { ::testing::UnitTest::GetInstance()->listeners().Append(new SuiteReset); }
 
 void shutdownTestDb() { dropAll(); }
 

@@ -83,5 +83,12 @@ TestDb& testDb();
 bool hasTestDb();
 // Drops the schemas (called by the test main at exit).
 void shutdownTestDb();
+// Puts the schemas back as they were made (the template's copy, or db/
+// loaded again) and the session as testDb() left it: the settings file,
+// the run's clock, the administrator at the head office on the bank's
+// date. Every suite after the first that opened the schemas starts so
+// (installSuiteReset, the test main).
+void resetTestDb();
+void installSuiteReset();
 
 }  // namespace ztest

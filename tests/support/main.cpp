@@ -17,6 +17,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ZENTARA_TEST_CLOCK is not a time of the form \"yyyy-MM-dd HH:mm:ss\"\n");
         return 2;
     }
+    ztest::installSuiteReset();
     ztest::installBooksListener();
     const int rc = RUN_ALL_TESTS();
     ztest::closeBooksConnection();
