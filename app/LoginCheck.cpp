@@ -20,6 +20,7 @@
 #include "core/Rights.h"
 #include "core/ShellOpen.h"
 #include "core/Statements.h"
+#include "core/StoredSecrets.h"
 #include "core/SystemInfo.h"
 #include "core/Versions.h"
 #include "core/WuxosoftVAR.h"
@@ -376,6 +377,10 @@ void Tfr_LoginQLN::loadInstitution()
 
 void Tfr_LoginQLN::runSession()
 {
+    // A server password an earlier version left under the character shift
+    // is enciphered now, not only when its server is next used: until then
+    // anyone reading the settings table could undo the shift.
+    EncipherShiftedSecrets();
     Session()->setupAfterLogin(*fr_menu, GetParam(QStringLiteral("FILTER_OTORISASI"), DefaultAuthorisationFilter));
     log_password->clear();
     hide();

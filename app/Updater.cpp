@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/SettingEmail.h"
+#include "core/StoredSecrets.h"
 #include "core/SystemInfo.h"
 #include "core/TextUtils.h"
 #include "core/Versions.h"
@@ -27,23 +28,6 @@ namespace {
 
 const QString kUpdaterConfig = QStringLiteral("Configuration");
 constexpr int kTransferTimeoutMs = 120000;
-
-// The FTP password of the update server, as the FTP login needs it. It is
-// kept enciphered with the installation key, like the SMTP password; a
-// value still kept by the old character shift (which anyone reading the
-// settings table can undo) is read and stored enciphered instead. Empty
-// when enciphered under a key this installation lacks.
-QString storedFtpPassword(const QString& key)
-{
-    const QString stored = GetParam(key, QString());
-    if (IsBlank(stored) || IsCipherText(stored))
-        return DecryptText(stored);
-    const QString plain = ShiftCharsDown(stored, MailPasswordShift);
-    const QString enciphered = EncryptText(plain);
-    if (!enciphered.isEmpty())
-        SetParam(key, enciphered);
-    return plain;
-}
 
 QString programFolder() { return QFileInfo(IniFileName).absolutePath() + u'/'; }
 QString updateFolder() { return programFolder() + QStringLiteral("update"); }
@@ -351,7 +335,7 @@ bool ProgramUpdater::fetchFile(const Source& source, const QString& name)
     ftp.host = hostPort.isValid() && hostPort.path().isEmpty() && hostPort.userInfo().isEmpty() ? hostPort.host() : QString();
     ftp.port = hostPort.port(21);
     ftp.user = GetParam(QStringLiteral("FTP_USER") + suffix, QString());
-    ftp.password = storedFtpPassword(QStringLiteral("FTP_PASSWORD") + suffix);
+    ftp.password = StoredSecret(QStringLiteral("FTP_PASSWORD") + suffix);
     ftp.timeoutSeconds = kTransferTimeoutMs / 1000;
     const QString folder = GetParam(QStringLiteral("FTP_FOLDER") + suffix, QString()) + QStringLiteral("updater");
     bool ok = false;

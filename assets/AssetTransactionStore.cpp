@@ -12,8 +12,8 @@ QString AssetTransactionStatement(const AssetTransaction& t)
 {
     return QStringLiteral("CALL %1.sp_inv_transaksi_simpan(%2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15, %16, %17)")
         .arg(DbName, QuotedStr(t.inventaris_id), QuotedStr(t.kode_trans), SqlDate(t.tgl_trans), QuotedStr(t.kuitansi),
-             QuotedStr(t.userid), QuotedStr(t.verifikasi), t.pokok.toSql(2), QuotedStr(t.keterangan))
-        .arg(QuotedStr(t.otorisasi), QuotedStr(t.kode_kantor_tujuan), QuotedStr(t.kode_kantor), QuotedStr(t.ip_add),
+             QuotedStr(t.userid), QuotedStr(t.verifikasi), t.pokok.toSql(2), QuotedStr(t.keterangan),
+             QuotedStr(t.otorisasi), QuotedStr(t.kode_kantor_tujuan), QuotedStr(t.kode_kantor), QuotedStr(t.ip_add),
              QuotedStr(t.kode_perk_ob), QuotedStr(t.jam), QuotedStr(t.cost_center),
              t.persen_penyusutan ? t.persen_penyusutan->toSql() : QStringLiteral("NULL"));
 }

@@ -110,7 +110,6 @@ QString bound(const QString& sql, const QString& workTable = QString())
         if (name == u"cb_report") return QStringLiteral("'1'");
         if (name == u"tgl_bayar") return QStringLiteral("'2024-06-15'");
         if (name == u"tgl_bayar_adj") return QStringLiteral("'2024-06-17'");
-        if (name == u"last_day") return QStringLiteral("'31'");
         return QStringLiteral("'0'");  // the choices: all, the first order
     };
     auto fragment = [&workTable](const QString& token) -> std::optional<QString> {

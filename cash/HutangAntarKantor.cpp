@@ -245,8 +245,8 @@ void Tfr_HutangAntarKantor::bt_insertClick()
                  << QStringLiteral("INSERT INTO %1.haktrans (kode_jurnal, kode_trans, no_bukti, tgl_trans, keterangan, kode_kantor, "
                                    "kode_kantor_tujuan, user_id, otorisasi, jumlah, tob, kode_perk_ob, create_date) VALUES ('HAK', %2, %3, "
                                    "%4, %5, %6, %7, %8, %9, %10, %11, %12, NOW());")
-                        .arg(DbName, v[0], v[1], v[2], v[3], QuotedStr(office()), v[4], v[5], v[6])
-                        .arg(v[7], v[8], v[9]);
+                        .arg(DbName, v[0], v[1], v[2], v[3], QuotedStr(office()), v[4], v[5], v[6],
+                             v[7], v[8], v[9]);
         SaveOptions options;
         options.errorFirst = true;
         d.reset();
@@ -290,8 +290,8 @@ void Tfr_HutangAntarKantor::bt_editClick()
                << QStringLiteral("UPDATE %1.haktrans SET kode_jurnal='HAK', kode_trans=%2, no_bukti=%3, tgl_trans=%4, keterangan=%5, "
                                  "kode_kantor_tujuan=%6, user_id=%7, otorisasi=%8, jumlah=%9, tob=%10, kode_perk_ob=%11 "
                                  "WHERE trans_id=%12;")
-                      .arg(DbName, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7])
-                      .arg(v[8], v[9], QuotedStr(id));
+                      .arg(DbName, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
+                           v[8], v[9], QuotedStr(id));
         d.reset();
         // A failed correction is told and offered again, not only logged.
         SaveOptions options;

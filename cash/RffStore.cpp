@@ -1,12 +1,12 @@
 #include "cash/RffStore.h"
 
 #include "core/BankClock.h"
-#include "core/Cipher.h"
 #include "core/DateUtils.h"
 #include "core/NumberTemplates.h"
 #include "core/ParamTable.h"
 #include "core/PushNotice.h"
 #include "core/SaveScript.h"
+#include "core/StoredSecrets.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
@@ -29,9 +29,6 @@ const QString kLineColumns = QStringLiteral(
     "id, rff_id, kode_trans, deskripsi_trans, no_rekening, norek_tabungan, rek_transfer, kode_bank, nama_bank, "
     "kode_transfer, d_or_k, subject, jumlah, file_ktp, file_rk, file_spt, file_slip, file_buku_tab, flag_penutupan_tab, "
     "jml_adm_penutupan, jml_selisih_penutupan");
-
-// The character shift under which the store's password used to be kept.
-constexpr int kLegacyPasswordShift = 7;
 
 std::unique_ptr<zdb::SqlQuery> openQuery(const QString& sql, const QVariantMap& bound = {})
 {
@@ -214,8 +211,7 @@ QStringList RffInsertStatements(const RffRequest& r, const QList<RffLine>& lines
                         "subject, request_status) VALUES (%2, %3, %4, %5, %6, %7, %8, %9, %10)")
              .arg(DbName, QString::number(r.id), QuotedStr(r.no_rff), QuotedStr(r.request_by), dateSql(r.request_date),
                   r.request_time.isValid() ? QuotedStr(r.request_time.toString(QStringLiteral("HH:mm:ss"))) : QStringLiteral("NULL"), amountSql(r.request_funding),
-                  QuotedStr(r.kode_kantor), QuotedStr(r.subject))
-             .arg(QuotedStr(r.request_status));
+                  QuotedStr(r.kode_kantor), QuotedStr(r.subject), QuotedStr(r.request_status));
     s << linesInsert(r.id, lines);
     return s;
 }
@@ -299,16 +295,7 @@ RffStoreSettings ReadRffStoreSettings()
     s.store.nameUpload = GetParam(QStringLiteral("FTP_RFF_NAME_UPLOAD"), QString());
     s.ssl = GetParam(QStringLiteral("FTP_RFF_SSL"), QString()).trimmed().toUpper() == u"YA";
     s.store.http = GetParam(QStringLiteral("FTP_RFF_HTTP"), QString());
-    const QString stored = GetParam(QStringLiteral("FTP_RFF_PASSWORD"), QString());
-    if (IsBlank(stored) || IsCipherText(stored)) {
-        s.password = DecryptText(stored);
-    } else {
-        // Kept by the character shift, which anyone can undo: enciphered now.
-        s.password = ShiftCharsDown(stored, kLegacyPasswordShift);
-        const QString enciphered = EncryptText(s.password);
-        if (!enciphered.isEmpty())
-            SetParam(QStringLiteral("FTP_RFF_PASSWORD"), enciphered);
-    }
+    s.password = StoredSecret(QStringLiteral("FTP_RFF_PASSWORD"));
     return s;
 }
 

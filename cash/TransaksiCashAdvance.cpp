@@ -239,8 +239,8 @@ QStringList Tfr_TransaksiCashAdvance::saveScript() const
         script << QStringLiteral("INSERT INTO %1.catrans (kode_trans, kode_sandi, kode_kantor, tgl_trans, no_bukti, no_nota, jml_nominal, "
                                  "keterangan, create_date, create_by, otorisasi) VALUES (%2, %3, %4, %5, %6, %7, %8, %9, NOW(), %10, %11);")
                       .arg(DbName, QuotedStr(kode), QuotedStr(cb_kode_sandi->currentData().toString()), office, date,
-                           QuotedStr(no_kwitansi->text()), QuotedStr(no_nota->text()), amount, QuotedStr(keterangan->toPlainText()))
-                      .arg(QString::number(LoginUserId.toLongLong()), QString::number(approverId_.toLongLong()));
+                           QuotedStr(no_kwitansi->text()), QuotedStr(no_nota->text()), amount, QuotedStr(keterangan->toPlainText()),
+                           QString::number(LoginUserId.toLongLong()), QString::number(approverId_.toLongLong()));
     } else {
         const QString advance = QString::number(no_id_trans->text().toLongLong());
         // The advance is locked and must still be open; the settlement takes
@@ -253,8 +253,8 @@ QStringList Tfr_TransaksiCashAdvance::saveScript() const
                                  "WHERE a.catrans_id = %11;")
                       .arg(DbName, QuotedStr(kode), QuotedStr(cb_kode_sandi->currentData().toString()), office, date,
                            QuotedStr(no_kwitansi->text()), amount, QuotedStr(keterangan->toPlainText()),
-                           QString::number(LoginUserId.toLongLong()))
-                      .arg(QString::number(approverId_.toLongLong()), advance);
+                           QString::number(LoginUserId.toLongLong()),
+                           QString::number(approverId_.toLongLong()), advance);
     }
     script << QStringLiteral("SET @zentara_catrans_id = LAST_INSERT_ID();");
     if (rules::AdvanceKindOf(kode) == rules::AdvanceKind::Settlement)

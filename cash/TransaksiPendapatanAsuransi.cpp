@@ -377,8 +377,8 @@ void Tfr_TransaksiPendapatanAsuransi::bt_saveClick()
                              "biaya_lain, no_rekening, keterangan, create_date, create_by) VALUES (%2, %3, %4, %5, %6, %7, %8, %9, "
                              "%10, %11, %12, %13, %14, %15, %16, NOW(), %17);")
                   .arg(DbName, QuotedStr(kodeTrans()), QuotedStr(kodeSandi()), QuotedStr(LoginKodeKantor), SqlDate(SystemDate),
-                       QuotedStr(no_bukti->text()), savingsui::AmountOf(jml_asuransi).toSql(2), saldo.toSql(2), komisi.toSql(2))
-                  .arg(split.pendapatan_lain.toSql(2), savingsui::AmountOf(jml_premi_tambahan).toSql(2), pembayaran.toSql(2),
+                       QuotedStr(no_bukti->text()), savingsui::AmountOf(jml_asuransi).toSql(2), saldo.toSql(2), komisi.toSql(2),
+                       split.pendapatan_lain.toSql(2), savingsui::AmountOf(jml_premi_tambahan).toSql(2), pembayaran.toSql(2),
                        QuotedStr(kode_perk->text().trimmed()), split.biaya_lain.toSql(2), QuotedStr(no_rekening->text().trimmed()),
                        QuotedStr(keterangan->toPlainText()), QString::number(LoginUserId.toLongLong()));
     bt_save->setEnabled(false);

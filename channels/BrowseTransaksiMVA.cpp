@@ -178,7 +178,8 @@ void Tfr_BrowseTransaksiMVA::bt_deleteClick()
             // holds (spent since it came in): taking it back would
             // overdraw the saver.
             if (cell(r, "modul_id_source").trimmed() != u"MVA"
-                || channels::SpentSince(cell(r, "no_rekening"), Amount::fromText(cell(r, "pokok")), SystemDate)) {
+                || channels::SpentSince(cell(r, "no_rekening"), Amount::fromText(cell(r, "pokok")),
+                                        MyQBrowseTabungan.value(r, MyQBrowseTabungan.fieldIndex(QStringLiteral("tgl_trans"))).toDate())) {
                 ++refused;
             } else {
                 // One transaction per credit: its rows go together, and the

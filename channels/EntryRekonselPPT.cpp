@@ -202,6 +202,16 @@ void Tfr_EntryRekonselPPT::importFile(const QString& path)
         ShowMsg(2, QStringLiteral("Data Masih Kosong..."));
         return;
     }
+    // A payment the money type cannot hold is no payment of zero: the file
+    // is refused with the rows that hold one.
+    QStringList refused;
+    for (const rules::PartnerRow& r : rows)
+        if (!r.unreadable.isEmpty())
+            refused << QStringLiteral("Baris %1 %2").arg(QString::number(r.sheetRow), r.unreadable);
+    if (!refused.isEmpty()) {
+        ShowMsg(2, QStringLiteral("Proses Import Gagal...! File tidak diimport:\r\n") + refused.join(QStringLiteral("\r\n")));
+        return;
+    }
     sGauge1->setRange(0, 2);
     sGauge1->setValue(0);
     sGauge1->show();

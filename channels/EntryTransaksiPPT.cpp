@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QSqlQuery>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace {
 
@@ -205,12 +206,16 @@ void Tfr_EntryTransaksiPPT::bt_prosesClick()
     if (!ShowMsg(3, QStringLiteral("Lanjutkan Proses data ?")))
         return;
     try {
+        // A payment whose savings row was cancelled is no payment: its
+        // cancellation took back the advance that the hand-over would clear.
         const QString day = SqlDate(tgl_data->date());
         const QString taken = QStringLiteral(
                                   "SELECT aa.id AS urut, aa.no_rekening, aa.nama_nasabah, aa.nominal, aa.fee_base, aa.pph, aa.via, "
                                   "bb.id_pembayaran FROM %1.view_rekonsel_payment aa LEFT JOIN %2.rekonsel_boq bb ON "
                                   "aa.`ReceiptCode`=bb.`id_pembayaran` WHERE aa.tgl=%3 and bb.nomor_kontrak is not null and "
-                                  "bb.flg_pelimpahan=0 and IFNULL(aa.no_rekening, '') <> ''")
+                                  "bb.flg_pelimpahan=0 and IFNULL(aa.no_rekening, '') <> '' AND NOT EXISTS (SELECT 1 FROM %2.tabtrans t "
+                                  "JOIN %2.audit_trans a ON a.modul_id_source = t.modul_id_source AND a.trans_id = CAST(t.tabtrans_id AS CHAR) "
+                                  "WHERE t.modul_id_source IN ('PPT', 'PPM') AND t.trans_id_source = aa.id AND t.pokok > 0)")
                                   .arg(DbPaymentPoint, DbName, day);
         if (GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM (%1) s").arg(taken)).toInt() == 0) {
             ShowMsg(2, QStringLiteral("Maaf, tidak ada data...!"));
@@ -253,7 +258,18 @@ void Tfr_EntryTransaksiPPT::importFile(const QString& path)
         ShowMsg(2, QStringLiteral("Proses Import Gagal..."));
         return;
     }
-    const rules::HandOverUpload upload = rules::ReadHandOverUpload(book->sheets.front().rows);
+    rules::HandOverColumnSums taken;
+    try {
+        zdb::SqlQuery sums(MainConnection(), QStringLiteral("SELECT IFNULL(SUM(nominal), 0) AS nominal, IFNULL(SUM(fee_base), 0) AS fee_base, "
+                                                            "IFNULL(SUM(pph), 0) AS pph FROM %1")
+                                                 .arg(workTable_));
+        sums.openOrThrow();
+        taken = {sums.amount(QStringLiteral("nominal")), sums.amount(QStringLiteral("fee_base")), sums.amount(QStringLiteral("pph"))};
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        return;
+    }
+    const rules::HandOverUpload upload = rules::ReadHandOverUpload(book->sheets.front().rows, taken);
     if (!upload.refusals.isEmpty()) {
         // A file is taken whole or not at all: half a day's hand-over in the
         // work table would be saved as if it were the day.
@@ -308,6 +324,8 @@ void Tfr_EntryTransaksiPPT::showTotals()
         jml_biaya->setAmount(t.biaya(jml_rab_aba->amount()));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
+    } catch (const std::overflow_error&) {
+        ShowMsg(2, QStringLiteral("Maaf, total pelimpahan terlalu besar...!"));
     }
 }
 
@@ -320,10 +338,11 @@ void Tfr_EntryTransaksiPPT::jml_rab_abaChange()
 
 void Tfr_EntryTransaksiPPT::bt_saveClick()
 {
-    // A save whose rows are not all known goes on where it stopped: the
-    // server is asked about those rows, nothing is saved again, and the
-    // batch stays the one its rows already carry.
+    // A save that stopped goes on where it stopped: the server is asked
+    // about the rows not known, nothing is saved again, the rows not reached
+    // are saved, and all of them stay in the batch they already belong to.
     if (batch_ != 0) {
+        saveRows();
         finishSave();
         return;
     }
@@ -339,57 +358,85 @@ void Tfr_EntryTransaksiPPT::bt_saveClick()
             bt_save->setEnabled(true);
             return;
         }
-        const QDate tgl = tgl_transaksi->date();
-        const Amount rabAba = jml_rab_aba->amount();
-        zdb::SqlQuery work(MainConnection(), QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(workTable_));
-        work.openOrThrow();
+        batchDate_ = tgl_transaksi->date();
+        batchAmount_ = jml_rab_aba->amount();
+        batchVoucher_ = no_bukti->text();
         WriteUserLog(objectName(), true,
-                     windowTitle() + u',' + LongDateId(tgl) + u',' + no_bukti->text() + QStringLiteral(", Jml Rec : ")
-                         + QString::number(work.rowCount()));
+                     windowTitle() + u',' + LongDateId(batchDate_) + u',' + batchVoucher_ + QStringLiteral(", Jml Rec : ")
+                         + GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1").arg(workTable_)));
+        // The batch's key, fixed before its first row goes out: the id of
+        // that row, carried by every row of the batch whatever becomes of
+        // any reply or of the save. Its remainder ("Biaya Lain-Lain") is
+        // booked once, with the journal under this key, over the rows that
+        // carry it.
+        batch_ = nextRowId();
+        keyTaken_ = false;
+        doneUpTo_ = 0;
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+        bt_save->setEnabled(true);
+        return;
+    }
+    // The batch's amount, date and voucher stay as they were saved with its
+    // first rows until the batch is done.
+    gb_header->setEnabled(false);
+    gb_data->setEnabled(false);
+    saveRows();
+    finishSave();
+}
+
+qint64 Tfr_EntryTransaksiPPT::nextRowId() const
+{
+    const qint64 id =
+        GetSQLValue(QStringLiteral("SELECT %1.get_auto_next_id(%2, \"pelimpahan_payment_point\")").arg(DbName, QuotedStr(DbName))).toLongLong();
+    if (id <= 0)
+        throw zdb::DbError(QStringLiteral("Id baru pelimpahan_payment_point tidak dapat diambil"));
+    return id;
+}
+
+void Tfr_EntryTransaksiPPT::saveRows()
+{
+    rowsLeft_ = false;
+    try {
+        zdb::SqlQuery work(MainConnection(), QStringLiteral("SELECT * FROM %1 WHERE id > %2 ORDER BY id").arg(workTable_).arg(doneUpTo_));
+        work.openOrThrow();
         sGauge1->setRange(0, work.rowCount());
         sGauge1->setValue(0);
         sGauge1->show();
-        auto nextId = [this] {
-            const qint64 id = GetSQLValue(QStringLiteral("SELECT %1.get_auto_next_id(%2, \"pelimpahan_payment_point\")")
-                                              .arg(DbName, QuotedStr(DbName)))
-                                  .toLongLong();
-            if (id <= 0)
-                throw zdb::DbError(QStringLiteral("Id baru pelimpahan_payment_point tidak dapat diambil"));
-            return id;
-        };
-        // The batch's key, fixed before its first row goes out: the id of
-        // that row, carried by every row of the batch whatever becomes of
-        // any reply. Its remainder ("Biaya Lain-Lain") is booked once, with
-        // the journal under this key, over the rows that carry it.
-        batch_ = nextId();
-        bool first = true;
         for (work.first(); !work.eof(); work.next()) {
             sGauge1->setValue(sGauge1->value() + 1);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            const qint64 workId = work.text(QStringLiteral("id")).toLongLong();
             const QString rek = work.text(QStringLiteral("no_rekening")).trimmed();
             const QString kantor = work.text(QStringLiteral("kode_kantor")).trimmed();
-            if (rek.isEmpty() || kantor.isEmpty())
+            if (rek.isEmpty() || kantor.isEmpty()) {
+                doneUpTo_ = workId;
                 continue;
+            }
             const int already = GetSQLValue(QStringLiteral("SELECT Count(no_rekening) FROM %1.pelimpahan_payment_point  WHERE no_rekening=%2 "
                                                            "and tgl=%3")
-                                                .arg(DbName, QuotedStr(rek), SqlDate(tgl)))
+                                                .arg(DbName, QuotedStr(rek), SqlDate(batchDate_)))
                                     .toInt();
             if (already > 0
                 && !ShowMsg(3, QStringLiteral("Maaf Data No.Rek ") + rek + QStringLiteral(" Sudah Terinput Sebanyak ") + QString::number(already)
-                                   + QStringLiteral("x, ") + QStringLiteral("lanjutkan proses simpan ?")))
+                                   + QStringLiteral("x, ") + QStringLiteral("lanjutkan proses simpan ?"))) {
+                doneUpTo_ = workId;
                 continue;
-            const qint64 id = first ? batch_ : nextId();
-            first = false;
+            }
+            const qint64 id = keyTaken_ ? nextRowId() : batch_;
+            keyTaken_ = true;
             QStringList s = NewScript();
             s << QStringLiteral("INSERT INTO %1.pelimpahan_payment_point (`id`, `tgl`, `no_rekening`, `norek_tabungan`, `nama_nasabah`, "
                                 "`nominal`, `fee_base`, `pph`, `kode_kantor`, `nama_kantor`, `via`, `jml_rab_aba`, `no_bukti`, `user_id`, "
-                                "`id_batch`) VALUES (%2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15, %16);")
-                     .arg(DbName, QuotedStr(QString::number(id)), SqlDate(tgl), QuotedStr(rek),
+                                "`id_batch`, `kode_kantor_pelimpahan`) VALUES (%2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15, "
+                                "%16, %17);")
+                     .arg(DbName, QuotedStr(QString::number(id)), SqlDate(batchDate_), QuotedStr(rek),
                           QuotedStr(work.text(QStringLiteral("norek_tabungan"))), QuotedStr(work.text(QStringLiteral("nama_nasabah"))),
                           work.amount(QStringLiteral("nominal")).toSql(2), work.amount(QStringLiteral("fee_base")).toSql(2),
-                          work.amount(QStringLiteral("pph")).toSql(2))
-                     .arg(QuotedStr(kantor), QuotedStr(work.text(QStringLiteral("nama_kantor"))), QuotedStr(work.text(QStringLiteral("via"))),
-                          rabAba.toSql(2), QuotedStr(no_bukti->text()), QuotedStr(LoginUserId), QString::number(batch_));
+                          work.amount(QStringLiteral("pph")).toSql(2),
+                          QuotedStr(kantor), QuotedStr(work.text(QStringLiteral("nama_kantor"))), QuotedStr(work.text(QStringLiteral("via"))),
+                          batchAmount_.toSql(2), QuotedStr(batchVoucher_), QuotedStr(LoginUserId), QString::number(batch_),
+                          QuotedStr(LoginKodeKantor));
             // The row's journal; the procedure also books the batch's
             // remainder again over the rows saved so far.
             s << JobRowInsert(QStringLiteral("OPJ"), QStringLiteral("CALL %1.sp_posting_jurnal_ppoint(%2)").arg(DbName, QuotedStr(QString::number(id))));
@@ -402,26 +449,22 @@ void Tfr_EntryTransaksiPPT::bt_saveClick()
             options.lookUpSeconds = LookUpSeconds;
             if (action->run(s, options) == SaveOutcome::Unknown)
                 pending_.push_back({rek, std::move(action)});
+            doneUpTo_ = workId;
         }
-        sGauge1->hide();
     } catch (const zdb::DbError& e) {
-        // The rows not reached are not saved; those saved stay in the batch.
-        sGauge1->hide();
-        ShowMsg(2, e.message());
-        if (batch_ == 0) {
-            bt_save->setEnabled(true);
-            return;
-        }
+        // The rows not reached stay in the batch: the next press saves them.
+        rowsLeft_ = true;
+        ShowMsg(2, e.message() + QStringLiteral("\r\nBaris berikutnya belum tersimpan, tekan Simpan untuk melanjutkan...!"));
     }
-    finishSave();
+    sGauge1->hide();
 }
 
 void Tfr_EntryTransaksiPPT::finishSave()
 {
     for (auto p = pending_.begin(); p != pending_.end();)
         p = p->action->resume() == SaveOutcome::Unknown ? std::next(p) : pending_.erase(p);
-    if (!pending_.empty()) {
-        // Not known yet: "Simpan" asks again, "Clear" waits.
+    if (!pending_.empty() || rowsLeft_) {
+        // Not done yet: "Simpan" goes on, "Clear" waits.
         bt_save->setEnabled(true);
         refreshGrid();
         return;

@@ -79,8 +79,13 @@ private:
     void addWorkRows(const QString& select);
     QString workRowsInsert(const QString& select) const;
     void refreshGrid();
-    // Asks again for the rows not known; ends the save once none is left.
+    // Saves the work rows not reached yet under the batch's key; an error
+    // stops it with the rest left for the next press.
+    void saveRows();
+    // Asks again for the rows not known; ends the save once none is left
+    // and every row was reached.
     void finishSave();
+    qint64 nextRowId() const;
     QString workTable_;
     // The save under way: its batch key (0 between saves) and the rows
     // whose outcome is not known, each with its action.
@@ -89,5 +94,11 @@ private:
         std::unique_ptr<SaveAction> action;
     };
     qint64 batch_ = 0;
+    bool keyTaken_ = false;  // the key went to a row as its id
+    qint64 doneUpTo_ = 0;    // the last work row reached
+    bool rowsLeft_ = false;  // an error stopped the rows before the last
+    QDate batchDate_;
+    Amount batchAmount_;
+    QString batchVoucher_;
     std::vector<PendingRow> pending_;
 };

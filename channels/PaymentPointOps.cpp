@@ -107,15 +107,15 @@ QString auditInsert(const PptRow& row, const QString& prefix, const Tfr_Transact
     return QStringLiteral("INSERT INTO %1.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan, "
                           "alasan, otorisasi, jam, ip_add) VALUES (%2, %3, %4, %5, %6, %7, %8, %9, %10, %1.get_jam(), %11);")
         .arg(DbName, QuotedStr(row.markId()), QuotedStr(row.modul_id_source.trimmed()), SqlDate(SystemDate), SqlDate(row.tgl_trans),
-             QuotedStr(row.kode_kantor), QuotedStr(LoginUserId), QuotedStr(prefix + row.keterangan), QuotedStr(a.alasan))
-        .arg(QuotedStr(a.otorisasi), QuotedStr(GetLocalIP()));
+             QuotedStr(row.kode_kantor), QuotedStr(LoginUserId), QuotedStr(prefix + row.keterangan), QuotedStr(a.alasan),
+             QuotedStr(a.otorisasi), QuotedStr(GetLocalIP()));
 }
 
 QString tokenCall(const PptRow& row, const QDate& day, int mode)
 {
     return QStringLiteral("CALL %1.sp_posting_token_NUKO(%2, %3, %4, %5);")
-        .arg(DbName, QuotedStr(row.kuitansi), QuotedStr(day.toString(QStringLiteral("yyyy-MM-dd"))), QuotedStr(row.trans_id_source))
-        .arg(mode);
+        .arg(DbName, QuotedStr(row.kuitansi), QuotedStr(day.toString(QStringLiteral("yyyy-MM-dd"))), QuotedStr(row.trans_id_source),
+             QString::number(mode));
 }
 
 bool save(const QStringList& script, const PptContext& c, const QString& question)
@@ -127,12 +127,12 @@ bool save(const QStringList& script, const PptContext& c, const QString& questio
     return action.run(script, options) == SaveOutcome::Saved;
 }
 
-// A deposit the account no longer holds above its floor at the business
-// date (spent since it came in): taking it back would overdraw the saver.
-// A withdrawal taken back puts money in and is never refused so.
-bool spent(const PptRow& row)
+// A deposit the account no longer holds above its floor from `from` on
+// (spent since it came in): taking it back would overdraw the saver. A
+// withdrawal taken back puts money in and is never refused so.
+bool spent(const PptRow& row, const QDate& from)
 {
-    return row.my_kode_trans.trimmed() == u"100" && channels::SpentSince(row.no_rekening, row.pokok, SystemDate);
+    return row.my_kode_trans.trimmed() == u"100" && channels::SpentSince(row.no_rekening, row.pokok, from);
 }
 
 // The cancellation: the mark, the negative mirror on the business date and
@@ -159,7 +159,8 @@ int remove(const PptRow& row, const Tfr_TransactionBrowser::Approval& a, const P
         const QString payment = GetSQLValue(QStringLiteral("SELECT `trans_id_source` FROM %1.`tabtrans` WHERE modul_id_source=%2 AND "
                                                            "tabtrans_id=%3")
                                                 .arg(DbName, QuotedStr(row.modul_id_source.trimmed()), id));
-        if (row.pokok > SavingsBalanceAt(row.no_rekening, SystemDate) || spent(row))
+        // The deletion takes the deposit out from its own day on.
+        if (row.pokok > SavingsBalanceAt(row.no_rekening, SystemDate) || spent(row, row.tgl_trans))
             return 1;
         s << QStringLiteral("CALL %1.sp_ppt_kunci_koreksi(%2, %3, 1);").arg(DbName, id, SqlDate(SystemDate));
         s << auditInsert(row, QStringLiteral("Hapus "), a);
@@ -282,7 +283,9 @@ bool RunPptOperation(PptOp op, const PptRow& row, const PptContext& c)
     }
     logRow(op, row, c);
     int done = 0;
-    if (op == PptOp::Batal && !row.isToken() && spent(row)) {
+    // The mirror takes the deposit out from the business date on, a back
+    // date included.
+    if (op == PptOp::Batal && !row.isToken() && spent(row, SystemDate)) {
         if (c.gauge)
             c.gauge->hide();
         ShowMsg(2, QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"));

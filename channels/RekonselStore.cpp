@@ -41,11 +41,9 @@ RekonselImport ImportPartnerRows(zdb::SqlConnection& c, const std::vector<rules:
         for (size_t j = i; j < std::min(rows.size(), i + kBatch); ++j) {
             const rules::PartnerRow& r = rows[j];
             values << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8, %9)")
-                          .arg(j)
-                          .arg(r.sheetRow)
-                          .arg(text(r.nomor_kontrak, 25), text(r.nama_nasabah, 250))
-                          .arg(qBound(-32768, r.ang_ke, 32767))
-                          .arg(text(r.tgl_transaksi, 15), r.total_tagihan.toSql(2), text(r.id_pembayaran, 20),
+                          .arg(QString::number(j), QString::number(r.sheetRow), text(r.nomor_kontrak, 25),
+                               text(r.nama_nasabah, 250), QString::number(qBound(-32768, r.ang_ke, 32767)),
+                               text(r.tgl_transaksi, 15), r.total_tagihan.toSql(2), text(r.id_pembayaran, 20),
                                r.nominal_dibayar.toSql(2));
         }
         run(c, QStringLiteral("INSERT INTO tmp_rekonsel_file VALUES ") + values.join(u','));

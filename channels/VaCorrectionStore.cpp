@@ -30,11 +30,11 @@ QStringList DeletionScript(qint64 tabtrans_id, const QDate& businessDate)
     return s;
 }
 
-bool SpentSince(const QString& no_rekening, const Amount& pokok, const QDate& businessDate)
+bool SpentSince(const QString& no_rekening, const Amount& pokok, const QDate& from)
 {
     zdb::SqlQuery q(MainConnection(), StatementPrefix() + QStringLiteral("SELECT %1.tab_saldo_koreksi(:rek, :tgl) AS hasil").arg(DbName));
     q.bindValue(QStringLiteral(":rek"), no_rekening);
-    q.bindValue(QStringLiteral(":tgl"), businessDate);
+    q.bindValue(QStringLiteral(":tgl"), from);
     q.openOrThrow();
     return pokok > q.amount(QStringLiteral("hasil"));
 }
@@ -61,13 +61,13 @@ QStringList CancellationScript(const VaCancellation& c)
     const QString mirror = QString::number(c.mirrorId);
     QStringList s = NewScript();
     // The account and the row first; the row's credit in @zentara_mva_sumber.
-    s << QStringLiteral("CALL %1.sp_mva_kunci_koreksi(%2, %3);").arg(DbName, id, bd);
+    s << QStringLiteral("CALL %1.sp_mva_kunci_koreksi(%2, %3, 0);").arg(DbName, id, bd);
     // The cancellation mark: its unique key refuses a second one as well.
     s << QStringLiteral("INSERT INTO %1.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan, "
                         "alasan, otorisasi, jam, ip_add) VALUES (%2, 'MVA', %3, %4, %5, %6, %7, %8, %9, %1.get_jam(), %10);")
              .arg(DbName, QuotedStr(id), bd, SqlDate(c.tgl_trans), QuotedStr(c.kode_kantor), QuotedStr(c.userId),
-                  QuotedStr(QStringLiteral("Pembatalan ") + c.keterangan), QuotedStr(c.alasan), QuotedStr(c.otorisasi))
-             .arg(QuotedStr(c.ip_add));
+                  QuotedStr(QStringLiteral("Pembatalan ") + c.keterangan), QuotedStr(c.alasan), QuotedStr(c.otorisasi),
+                  QuotedStr(c.ip_add));
     s << QStringLiteral("INSERT INTO %1.`mvatrans` (`id`, `master_id`, `acc_no`, posting_date, transfer_date, `acc_alias`, `description`, "
                         "`reff_no`, `debit`, `kredit`, `balance`, `no_rekening`, `no_rek_tabungan`) SELECT %2, %3, `acc_no`, %4, %4, "
                         "`acc_alias`, CONCAT('Koreksi ', `description`), `reff_no`, `debit`, -`kredit`, `balance`, `no_rekening`, "

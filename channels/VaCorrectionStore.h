@@ -19,14 +19,15 @@ namespace channels {
 
 // The deletion of the credit of savings row `tabtrans_id`, with the
 // balances of its accounts recomputed; refused when the account no longer
-// holds the credit above its floor at `businessDate`.
+// holds the credit above its floor from the credit's own date on.
 QStringList DeletionScript(qint64 tabtrans_id, const QDate& businessDate);
 
-// A credit of `pokok` that savings account `no_rekening` no longer holds
-// above its floor (its blocked amount and, once money left it, its minimum)
-// at `businessDate`: its deletion or cancellation would overdraw the
-// account. Raises zdb::DbError.
-bool SpentSince(const QString& no_rekening, const Amount& pokok, const QDate& businessDate);
+// A correction taking `pokok` out of savings account `no_rekening` from
+// `from` on (a cancellation's mirror on the business date, a deletion on
+// the row's own date) would leave the account below its floor (its blocked
+// amount and, once money left it, its minimum) on that day or a later one:
+// the money was spent since. Raises zdb::DbError.
+bool SpentSince(const QString& no_rekening, const Amount& pokok, const QDate& from);
 
 struct VaCancellation {
     qint64 tabtrans_id = 0;

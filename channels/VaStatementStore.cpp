@@ -241,8 +241,7 @@ QStringList LineScript(const PostingContext& c, const WorkRow& r, qint64 mvatran
     // looked up again: the question about an equal credit was asked before
     // this transaction, and another workstation may have posted since.
     s << QStringLiteral("CALL %1.sp_mva_kunci_baris(%2, %3, %4, %5, %6);")
-             .arg(DbName, q(r.no_rek_tabungan), q(r.reff_no), SqlDate(r.posting_date), amount)
-             .arg(equalCreditsSeen);
+             .arg(DbName, q(r.no_rek_tabungan), q(r.reff_no), SqlDate(r.posting_date), amount, QString::number(equalCreditsSeen));
     s << QStringLiteral(
              "INSERT INTO %1.mvatrans (id, master_id, acc_no, posting_date, transfer_date, acc_alias, description, "
              "reff_no, debit, kredit, balance, no_rekening, no_rek_tabungan) VALUES (")

@@ -8,7 +8,7 @@ bool PreviewNumberedLetter(Tfr_FormPreview& preview, zrep::ReportEngine& engine,
                            const std::function<void(zrep::ReportEngine&, qint64)>& number)
 {
     auto counter = [&](int flag) {
-        const QString v = GetSQLValue(QStringLiteral("SELECT %1.get_next_counter(%2, %3) AS hasil").arg(DbName, QuotedStr(counterKey)).arg(flag));
+        const QString v = GetSQLValue(QStringLiteral("SELECT %1.get_next_counter(%2, %3) AS hasil").arg(DbName, QuotedStr(counterKey), QString::number(flag)));
         return v.trimmed().isEmpty() ? qint64(1) : v.trimmed().toLongLong();
     };
     return PreviewNumberedDocument(

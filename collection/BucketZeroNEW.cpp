@@ -849,10 +849,7 @@ QString Tfr_BucketZeroNEW::nonStarterWhere(const QString& kolek) const
         QString where = officer.isEmpty() || officer == u"*"
             ? QStringLiteral("WHERE (k3.bulan=%1) AND (k3.tahun=%2) ").arg(m).arg(y)
             : QStringLiteral("WHERE k3.kode_group%1=%2 AND (k3.bulan=%3) AND (k3.tahun=%4) ")
-                  .arg(config_.officerGroup)
-                  .arg(QuotedStr(officer))
-                  .arg(m)
-                  .arg(y);
+                  .arg(QString::number(config_.officerGroup), QuotedStr(officer), QString::number(m), QString::number(y));
         if (config_.officerGroup == 6)
             where += NonStarterFilterCondition(cb_fiter_duedays->currentIndex(), kolek, true) + QStringLiteral(" AND k3.rekomendasi_ca='Y' ");
         else
@@ -861,7 +858,7 @@ QString Tfr_BucketZeroNEW::nonStarterWhere(const QString& kolek) const
     }
     const QString office = chosenOffice();
     const bool one = office != u"*";
-    QString where = one ? QStringLiteral("WHERE k3.kode_kantor=%1 AND (k3.bulan=%2) AND (k3.tahun=%3) ").arg(QuotedStr(office)).arg(m).arg(y)
+    QString where = one ? QStringLiteral("WHERE k3.kode_kantor=%1 AND (k3.bulan=%2) AND (k3.tahun=%3) ").arg(QuotedStr(office), QString::number(m), QString::number(y))
                         : QStringLiteral("WHERE (k3.bulan=%1) AND (k3.tahun=%2) ").arg(m).arg(y);
     where += NonStarterFilterCondition(cb_fiter_duedays->currentIndex(), kolek, one && config_.bucket2FromZeroForOneOffice);
     where += window;
@@ -901,9 +898,7 @@ void Tfr_BucketZeroNEW::openCollectorList()
     MyQKodeKolektor.setMacro(QStringLiteral("KANTOR"), config_.officerGroup != 0 ? QString() :
                              QStringLiteral(" AND kode_group3 IN (SELECT DISTINCT k3.`kode_group3` FROM %1.`kpi_kode_group3` k3 "
                                             "WHERE k3.kode_kantor=%2 AND (k3.bulan=%3) AND (k3.tahun=%4)) ")
-                                 .arg(DbReport, QuotedStr(chosenOffice()))
-                                 .arg(m)
-                                 .arg(y));
+                                 .arg(DbReport, QuotedStr(chosenOffice()), QString::number(m), QString::number(y)));
     kolektorKept_.clear();
     const QSignalBlocker block(cb_kolektor);
     cb_kolektor->clear();
@@ -1499,9 +1494,7 @@ void Tfr_BucketZeroNEW::computeNonStarterSummary()
         QString total = QStringLiteral("SELECT SUM(k3.baki_debet) AS bd FROM %1.bucket_nol k3 LEFT JOIN %1.`kpi_kode_group3` kg3 "
                                        "ON kg3.no_rekening=k3.no_rekening WHERE %2 AND k3.bulan=%3 AND k3.tahun=%4 AND kg3.bulan=%3 "
                                        "AND kg3.tahun=%4")
-                            .arg(DbReport, totalOfficePart())
-                            .arg(m)
-                            .arg(y);
+                            .arg(DbReport, totalOfficePart(), QString::number(m), QString::number(y));
         if (!collector.isEmpty() && collector != u"*")
             total += QStringLiteral(" AND kg3.kode_group3=") + QuotedStr(collector);
         listSummary(total, QStringLiteral("SELECT %1 AS b, COUNT(*) AS n, IFNULL(SUM(k3.baki_debet), 0) AS bd %2 %3 GROUP BY b")
@@ -1522,10 +1515,8 @@ void Tfr_BucketZeroNEW::computeNonStarterSummary()
     }
     listSummary(QStringLiteral("SELECT SUM(k3.baki_debet) AS bd FROM %1.bucket_nol k3 WHERE %2 AND k3.bulan=%3 AND k3.tahun=%4 "
                                "AND k3.tgl_realisasi BETWEEN %5 AND %6")
-                    .arg(DbReport, scope)
-                    .arg(m)
-                    .arg(y)
-                    .arg(SqlDate(w.from), SqlDate(w.to)),
+                    .arg(DbReport, scope, QString::number(m), QString::number(y),
+                         SqlDate(w.from), SqlDate(w.to)),
                 QStringLiteral("SELECT %1 AS b, COUNT(*) AS n, IFNULL(SUM(k3.baki_debet), 0) AS bd FROM %2.`bucket_nol` k3 "
                                "LEFT JOIN %3.kredit kr ON kr.no_rekening = k3.no_rekening %4 GROUP BY b")
                     .arg(NonStarterSummaryBucketSql(kolekColumn_, QStringLiteral("k3.tunggakan_hari")), DbReport, DbName,

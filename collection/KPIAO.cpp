@@ -297,9 +297,8 @@ void Tfr_KPIAO::bt_edit_aoClick()
             QStringLiteral("UPDATE %1.kredit SET kode_group2 = %2 WHERE no_rekening = %3").arg(DbName, QuotedStr(code), QuotedStr(account)),
             QStringLiteral("UPDATE %1.kpi_kode_group2 SET kode_group2 = %2, last_update = SYSDATE() "
                            "WHERE no_rekening = %3 AND kode_group2 = %4 AND bulan = %5 AND tahun = %6")
-                .arg(DbReport, QuotedStr(code), QuotedStr(account), QuotedStr(text(row, "kode_group2")))
-                .arg(m)
-                .arg(y),
+                .arg(DbReport, QuotedStr(code), QuotedStr(account), QuotedStr(text(row, "kode_group2")), QString::number(m),
+                     QString::number(y)),
             UserLogStatement(objectName(), QStringLiteral("Rubah Kode Group2=") + code + QStringLiteral(" nomor=") + account
                                                + QStringLiteral(" nama=") + text(row, "nama_nasabah"))};
     };

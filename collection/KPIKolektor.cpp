@@ -206,9 +206,7 @@ void Tfr_KPIKolektor::bulanChange()
     MyQKPIKolektor.setMacro(QStringLiteral("TABLE_KPI_KODE_GROUP3"), DbReport + QStringLiteral(".`kpi_kode_group3`"));
     QString where = office() == u"*" ? QStringLiteral("WHERE (k3.bulan=%1) AND (k3.tahun=%2) ").arg(m).arg(y)
                                      : QStringLiteral("WHERE k3.kode_kantor=%1 AND (k3.bulan=%2) AND (k3.tahun=%3) ")
-                                           .arg(QuotedStr(office()))
-                                           .arg(m)
-                                           .arg(y);
+                                           .arg(QuotedStr(office()), QString::number(m), QString::number(y));
     where += DueDaysCondition(cb_filter_duedays->currentIndex(), QStringLiteral("k3"));
     if (byCollector)
         where += QStringLiteral(" AND k3.kode_group3=") + QuotedStr(CodeOfItem(cb_kode_kolektor->currentText()));
@@ -238,9 +236,7 @@ void Tfr_KPIKolektor::afterRefresh()
         collectors.setSql(QStringLiteral("SELECT DISTINCT k3.kode_group3, g3.deskripsi_group3 FROM %1.`kpi_kode_group3` k3 "
                                          "LEFT JOIN %2.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 "
                                          "WHERE k3.kode_kantor = %3 AND k3.bulan = %4 AND k3.tahun = %5 ORDER BY k3.kode_group3")
-                              .arg(DbReport, DbName, QuotedStr(office()))
-                              .arg(m)
-                              .arg(y));
+                              .arg(DbReport, DbName, QuotedStr(office()), QString::number(m), QString::number(y)));
         collectors.openOrThrow();
         const QSignalBlocker block(cb_kode_kolektor);
         cb_kode_kolektor->clear();
@@ -368,9 +364,7 @@ void Tfr_KPIKolektor::bt_edit_kolektorClick()
         const QString account = rowText(row, "no_rekening");
         const QString old = rowText(row, "kode_group3");
         const QString key = QStringLiteral(" WHERE no_rekening = %1 AND kode_group3 = %2 AND bulan = %3 AND tahun = %4")
-                                .arg(QuotedStr(account), QuotedStr(old))
-                                .arg(m)
-                                .arg(y);
+                                .arg(QuotedStr(account), QuotedStr(old), QString::number(m), QString::number(y));
         const bool paid = !Amount::fromText(rowText(row, "pembayaran")).isZero();
         const QString columns = QStringLiteral("no_rekening, %1, bulan, tahun, kode_kantor, nasabah_id, baki_debet, tunggakan, tagihan, "
                                                "tgl_tagihan, tunggakan_hari, pembayaran, tgl_bayar, kolek_bi, ft_angsuran, last_update");

@@ -212,9 +212,7 @@ QString MonthRowLock(const QString& table, const QString& codeColumn, const QStr
                      int year)
 {
     return QStringLiteral("SELECT no_rekening FROM %1.%2 WHERE no_rekening = %3 AND %4 = %5 AND bulan = %6 AND tahun = %7 FOR UPDATE")
-        .arg(DbReport, table, QuotedStr(account), codeColumn, QuotedStr(code))
-        .arg(month)
-        .arg(year);
+        .arg(DbReport, table, QuotedStr(account), codeColumn, QuotedStr(code), QString::number(month), QString::number(year));
 }
 
 int ChangeCodes(QWidget* owner, zdb::SqlQuery& q, zgrid::DataGrid* grid, const CodeChange& change)

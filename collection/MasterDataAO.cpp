@@ -116,10 +116,11 @@ QString Tfr_MasterDataAO::saveStatement(bool adding, const CodeTableSource& s, c
         return QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5) VALUES ( %6, %7, %8, %9)")
             .arg(s.table, s.keyField, s.nameField, s.activeField, PickExtraField1, QuotedStr(txt_kode->text()),
                  QuotedStr(txt_nama->text()), flag, user);
+    // One pass: a typed "%2" in a name stays as typed (a second arg() would
+    // read it as a place of its own).
     return QStringLiteral("UPDATE %1 SET %2=%3,%4=%5,%6=%7,%8=%9 WHERE %2=%10")
         .arg(s.table, s.keyField, QuotedStr(txt_kode->text()), s.nameField, QuotedStr(txt_nama->text()), s.activeField, flag,
-             PickExtraField1, user)
-        .arg(QuotedStr(editedKode));
+             PickExtraField1, user, QuotedStr(editedKode));
 }
 
 QString Tfr_MasterDataAO::saveRefusal(const zdb::SqlQuery& cmd, bool adding) const

@@ -241,9 +241,7 @@ void Tfr_entryassigmentkolektor::bt_saveClick()
         // and the loan's other rows keep theirs instead of failing the save.
         script << QStringLiteral("UPDATE IGNORE %1.`kpi_kode_group3` SET kode_group3 = %2 WHERE no_rekening IN (%3) "
                                  "AND kode_group3 NOT IN ('XX', '32') AND bulan = %4 AND tahun = %5")
-                      .arg(DbReport, c, held)
-                      .arg(SystemDate.month())
-                      .arg(SystemDate.year());
+                      .arg(DbReport, c, held, QString::number(SystemDate.month()), QString::number(SystemDate.year()));
         script << (AssigmentMode == 2
                        ? QStringLiteral("UPDATE %1.kre_nominatif SET kode_group3 = %2 WHERE no_rekening IN (%3) AND tgl_laporan = %4")
                              .arg(DbName, c, held, QuotedStr(SystemDate.toString(Qt::ISODate)))

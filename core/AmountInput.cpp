@@ -32,7 +32,7 @@ AmountReading ReadAmountAsTyped(const QString& field, const QString& text, int d
     case TypedAmountError::TooManyDecimals:
         out.refusal = decimals == 0
             ? QStringLiteral("%1 tidak dapat dibaca: \"%2\", jumlah ini tanpa desimal...!").arg(field, shown)
-            : QStringLiteral("%1 tidak dapat dibaca: \"%2\" memuat lebih dari %3 angka desimal...!").arg(field, shown).arg(decimals);
+            : QStringLiteral("%1 tidak dapat dibaca: \"%2\" memuat lebih dari %3 angka desimal...!").arg(field, shown, QString::number(decimals));
         break;
     case TypedAmountError::TooLarge:
         out.refusal = QStringLiteral("%1 terlalu besar: \"%2\" melebihi jumlah terbesar %3...!")

@@ -135,7 +135,14 @@ private:
         const std::optional<QDate> date = ParseTypedDate(text);
         QString refusal;
         const QDate first = field_->specialValueText().isEmpty() ? field_->minimumDate() : field_->minimumDate().addDays(1);
-        if (!date)
+        // A day and a month with a year of five digits or more
+        // ("15/03/99999") is a date past the field's limits: named as such,
+        // never read as a year of four of them.
+        static const QRegularExpression longYear(QStringLiteral("^\\d{1,2}[/.-]\\d{1,2}[/.-](\\d{5,})$"));
+        if (!date && longYear.match(text).hasMatch())
+            refusal = QStringLiteral("%1: tanggal \"%2\" di luar batas %3 s/d %4 !")
+                          .arg(FieldCaption(field_), text, shown(first), shown(field_->maximumDate()));
+        else if (!date)
             refusal = QStringLiteral("%1: \"%2\" bukan tanggal, ketik tanggal dengan format %3 !")
                           .arg(FieldCaption(field_), text, QString::fromLatin1(kDateFieldHint));
         else if (*date < first || *date > field_->maximumDate())

@@ -3,6 +3,7 @@
 #include "core/Cipher.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
+#include "core/StoredSecrets.h"
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 
@@ -83,18 +84,7 @@ bool EditEmailSettings(QWidget* parent)
     return saved;
 }
 
-QString StoredMailPassword()
-{
-    const QString stored = GetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), QString());
-    if (IsBlank(stored) || IsCipherText(stored))
-        return DecryptText(stored);  // empty when enciphered under another installation's key
-    // Stored by the character shift, which anyone can undo: enciphered now.
-    const QString plain = ShiftCharsDown(stored, MailPasswordShift);
-    const QString enciphered = EncryptText(plain);
-    if (!enciphered.isEmpty())
-        SetParam(QStringLiteral("MAIL_SMTP_PASSWORD"), enciphered);
-    return plain;
-}
+QString StoredMailPassword() { return StoredSecret(QStringLiteral("MAIL_SMTP_PASSWORD")); }
 
 znet::SmtpSettings InstallationMailServer(QString* from)
 {

@@ -10,6 +10,7 @@
 // to read it.
 
 #include "core/InputDialog.h"
+#include "core/StoredSecrets.h"
 #include "platform/net/SmtpMail.h"
 
 #include <QLineEdit>
@@ -42,7 +43,7 @@ inline Tfr_SettingEmail* fr_SettingEmail = nullptr;
 
 // The character shift under which the SMTP password used to be stored;
 // read only to encipher such a value.
-inline constexpr int MailPasswordShift = 7;
+inline constexpr int MailPasswordShift = kLegacySecretShift;
 
 // Fills the dialog from MAIL_HOST, MAIL_FROM, MAIL_SMTP_PORT (default
 // "587"), MAIL_SMTP_USERNAME and the password, shows it modally and, after

@@ -68,6 +68,48 @@ std::optional<QDate> ReadSheetDmyDate(const QVariant& cell)
     return d;
 }
 
+QString SheetAmountLimitNote(const QVariant& cell, int64_t maxWhole)
+{
+    if (!cell.isValid() || cell.isNull())
+        return QString();
+    maxWhole = std::min(maxWhole, std::numeric_limits<int64_t>::max() / Amount::kScale);
+    const QString limit = QStringLiteral("jumlah harus di bawah ") + Amount::fromInt(maxWhole).toDisplay(0);
+    const int type = cell.typeId();
+    if (type == QMetaType::Double || type == QMetaType::Float || type == QMetaType::Int || type == QMetaType::LongLong) {
+        const double v = cell.toDouble();
+        return std::isfinite(v) && std::fabs(v) >= double(maxWhole) ? limit : QString();
+    }
+    static const QRegularExpression number(QStringLiteral("^-?[0-9][0-9,]*(\\.[0-9]+)?$"));
+    const QString text = cell.toString().trimmed();
+    if (!number.match(text).hasMatch())
+        return QString();
+    QString whole = text.section(u'.', 0, 0).remove(u',').remove(u'-');
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    const QString max = QString::number(maxWhole);
+    const bool beyond = whole.size() > max.size() || (whole.size() == max.size() && whole >= max);
+    return beyond ? limit : QString();
+}
+
+QString SheetYearNote(const QString& yearText)
+{
+    bool ok = false;
+    const int year = yearText.toInt(&ok);
+    if (yearText.size() == 4 && ok && year >= kSheetFirstYear && year <= kSheetLastYear)
+        return QString();
+    return QStringLiteral("tahun harus %1 s/d %2").arg(QString::number(kSheetFirstYear), QString::number(kSheetLastYear));
+}
+
+QString SheetDateYearNote(const QVariant& cell)
+{
+    if (!cell.isValid() || cell.typeId() != QMetaType::QString)
+        return QString();
+    static const QRegularExpression shape(
+        QStringLiteral("^[0-9]{1,2}[^0-9]([0-9]{1,2})[^0-9](-?[0-9]+)(?:[ T][0-9]{1,2}:[0-9]{2}(?::[0-9]{2}(?:\\.[0-9]+)?)?)?$"));
+    const auto m = shape.match(cell.toString().trimmed());
+    return m.hasMatch() ? SheetYearNote(m.captured(2)) : QString();
+}
+
 QString SheetColumnLetter(int column)
 {
     QString letters;

@@ -36,5 +36,22 @@ inline constexpr int64_t kMaxSheetAmount = 100'000'000'000'000;  // 10^14 rupiah
 // cell, an impossible date) and for a blank cell.
 std::optional<QDate> ReadSheetDmyDate(const QVariant& cell);
 
+// What an import's refusal adds when an amount cell holds a number (a
+// number cell, or plain or comma-grouped digits) whose whole part reaches
+// `maxWhole` or what the money type holds, whichever is less: "jumlah harus
+// di bawah 100,000,000,000,000". Empty for any other cell.
+QString SheetAmountLimitNote(const QVariant& cell, int64_t maxWhole);
+
+// The years an imported date may hold: from 1900, as the sheets' dates are
+// read, to 9999, the last the bank's DATE columns hold.
+inline constexpr int kSheetFirstYear = 1900;
+inline constexpr int kSheetLastYear = 9999;
+// What an import's refusal adds when a text date cell has the shape of
+// "dd/mm/yyyy" but a year outside those (a fifth digit, an earlier year):
+// "tahun harus 1900 s/d 9999". Empty for any other cell.
+QString SheetDateYearNote(const QVariant& cell);
+// The same note for a year read from a date's text ("99999", "0024").
+QString SheetYearNote(const QString& yearText);
+
 // A column's letters as the sheet shows them: 0 is "A", 26 is "AA".
 QString SheetColumnLetter(int column);

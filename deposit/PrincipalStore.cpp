@@ -228,8 +228,8 @@ QString PrincipalCheckStatement(const PrincipalPosting& p, const PostingSetup& s
 {
     return QStringLiteral("CALL %1.sp_dep_cek_transaksi_pokok(%2, %3, %4, %5, %6, %7, %8, %9, %10);")
         .arg(DbName, QuotedStr(p.no_rekening), QuotedStr(p.kode_trans), SqlDate(p.tgl_trans), money(p.amounts.penarikan),
-             QuotedStr(p.norek_tabungan), money(p.total), QuotedStr(p.kode_kantor), money(p.amounts.bunga))
-        .arg(money(s.monthBmhd));
+             QuotedStr(p.norek_tabungan), money(p.total), QuotedStr(p.kode_kantor), money(p.amounts.bunga),
+             money(s.monthBmhd));
 }
 
 PrincipalScript BuildPrincipalScript(const PrincipalPosting& p, const QString& tellerCash, QStringList& batch,

@@ -564,8 +564,8 @@ void Tfr_TransaksiABAKolektif::bt_saveClick()
                                          "%14, %15, %16);")
                               .arg(DbName, QString::number(id), QuotedStr(field("nasabah_id").trimmed()), SqlDate(tgl_transaksi->date()),
                                    QuotedStr(c), QuotedStr(tab), QuotedStr(field("no_rekening_kre").trimmed()), QuotedStr(account),
-                                   QuotedStr(field("nama").left(250)))
-                              .arg(Amount::fromText(field("jumlah")).toSql(2), QuotedStr(field("no_referensi").left(250)),
+                                   QuotedStr(field("nama").left(250)),
+                                   Amount::fromText(field("jumlah")).toSql(2), QuotedStr(field("no_referensi").left(250)),
                                    QuotedStr(no_kwitansi->text().trimmed()), QuotedStr(field("keterangan").left(250)),
                                    QuotedStr(c == u"100" ? QString() : coa), QuotedStr(field("kode_kantor").trimmed()),
                                    QuotedStr(LoginUserId));

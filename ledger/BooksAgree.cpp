@@ -372,8 +372,8 @@ QString controlAccounts(const Sql& s)
                "UNION SELECT kode_perk_perolehan FROM %13 UNION SELECT kode_perk_akum_penyusutan FROM %13")
         .arg(s.t("tab_integrasi"), s.t("dep_integrasi"), s.t("deposito"), s.t("kre_integrasi"),
              s.setting("KODE_PERK_AYDA_KENDARAAN", "10904"), s.setting("KODE_PERK_AYDA_TANAH_BANGUNAN", "10903"),
-             s.setting("KODE_PERK_HUTANG_NOTARIS", "20113"), s.setting("KODE_PERK_BIAYA_PENANGANAN", "113990415"), s.t("aba"))
-        .arg(s.t("aba_integrasi"), s.t("abp"), s.t("abp_integrasi"), s.t("inv_kode_integrasi"));
+             s.setting("KODE_PERK_HUTANG_NOTARIS", "20113"), s.setting("KODE_PERK_BIAYA_PENANGANAN", "113990415"), s.t("aba"),
+             s.t("aba_integrasi"), s.t("abp"), s.t("abp_integrasi"), s.t("inv_kode_integrasi"));
 }
 
 void checkJournals(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& out)

@@ -224,8 +224,8 @@ void RefreshModuleCheck(zdb::SqlConnection& c, const ModuleCheckRun& r)
         const ModuleSelect s = moduleSelect(c, r);
         run(c, QStringLiteral("INSERT INTO %1 SELECT %2, t.tgl_trans, %3, %4, %5, LEFT(%6, 250), %7, %8, %9 AS total FROM %10 "
                               "WHERE %11 GROUP BY %12 HAVING total <> 0")
-                   .arg(r.moduleTable, s.id, s.account, s.modul, s.source, s.text, s.registered, s.verified, s.total)
-                   .arg(s.from, s.where, s.group));
+                   .arg(r.moduleTable, s.id, s.account, s.modul, s.source, s.text, s.registered, s.verified, s.total,
+                        s.from, s.where, s.group));
     }
     createLedgerTable(c, r);
     // The placements' borrowing side and the general journals name no

@@ -483,8 +483,8 @@ void Tfr_EntryCKPNIndividual::setExpectedFlow(int no_trans, Amount flow)
     if (const auto pv = loan::rules::RepricedPresentValue(flow, rate, no_trans, whole(QStringLiteral("angsuran_akhir_bayar"))))
         set += QStringLiteral(", nilai_kini_arus_kas=%1").arg(pv->toSql(2));
     if (!RunSQL(QStringLiteral("UPDATE %1 SET %2 WHERE no_rekening=%3 AND my_kode_trans=300 AND no_trans=%4")
-                    .arg(CkpnWorkTable, set, account)
-                    .arg(no_trans))) {
+                    .arg(CkpnWorkTable, set, account,
+                         QString::number(no_trans)))) {
         ShowMsg(2, QStringLiteral("Estimasi Arus Kas tidak tersimpan...!"));
         return;
     }

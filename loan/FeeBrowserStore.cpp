@@ -131,8 +131,8 @@ QStringList FeeCancellationScript(rules::FeeLedger ledger, const FeeCancellation
                              "keterangan, alasan, otorisasi, jam, ip_add) SELECT %2, %3, %4, tgl_trans, kode_kantor, %5, "
                              "CONCAT('Koreksi ', keterangan), %6, %7, %8, %9 FROM %10 WHERE %11 = %12;")
                   .arg(DbName, QuotedStr(id), QuotedStr(rules::FeeLedgerModule(ledger)), SqlDate(c.businessDate), QuotedStr(c.userid),
-                       QuotedStr(c.alasan), QuotedStr(c.otorisasi), SqlTime(c.jam), QuotedStr(c.ip_add))
-                  .arg(table, QString::fromLatin1(t.idColumn), id);
+                       QuotedStr(c.alasan), QuotedStr(c.otorisasi), SqlTime(c.jam), QuotedStr(c.ip_add),
+                       table, QString::fromLatin1(t.idColumn), id);
     QStringList columns{QString::fromLatin1(t.idColumn), QStringLiteral("tgl_trans"), QStringLiteral("no_rekening"),
                         QStringLiteral("my_kode_trans"), QStringLiteral("kode_trans"), QStringLiteral("kuitansi"),
                         QStringLiteral("kode_kantor"), QStringLiteral("trans_id_source"), QStringLiteral("keterangan"),

@@ -134,8 +134,8 @@ QStringList FeeLedgerScript(const FeeLedgerSave& s)
                                  "kuitansi, pokok, keterangan, userid, kode_kantor, trans_id_source, kode_perk) VALUES (%2, %3, %4, %5, "
                                  "%6, %7, %8, %9, %10, %11, 0, %12);")
                       .arg(DbName, id, SqlDate(s.tgl_trans), account, QuotedStr(rules::FeeFamily(s.kode_trans)), QuotedStr(s.kode_trans),
-                           QuotedStr(s.kuitansi), s.pokok.toSql(2), QuotedStr(s.keterangan))
-                      .arg(QuotedStr(s.userid), QuotedStr(s.kode_kantor), QuotedStr(s.kode_perk));
+                           QuotedStr(s.kuitansi), s.pokok.toSql(2), QuotedStr(s.keterangan),
+                           QuotedStr(s.userid), QuotedStr(s.kode_kantor), QuotedStr(s.kode_perk));
         for (const NotaryDeduction& d : s.deductions)
             script << QStringLiteral("INSERT INTO %1.pembayaran_notaris (ndk_id, kode_group_ndk, no_rekening, jumlah, tgl_trans, `user`, "
                                      "trans_id_source) VALUES (%2, %3, %4, %5, %6, %7, %8);")
@@ -148,8 +148,8 @@ QStringList FeeLedgerScript(const FeeLedgerSave& s)
                                  "komisi, fee_polis, keterangan, userid, kode_kantor, trans_id_source, jenis, kode_perk_ass) VALUES (%2, "
                                  "%3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, 0, %14, %15);")
                       .arg(DbName, id, SqlDate(s.tgl_trans), account, QuotedStr(rules::FeeFamily(s.kode_trans)), QuotedStr(s.kode_trans),
-                           QuotedStr(s.kuitansi), s.pokok.toSql(2), commission ? s.komisi.toSql(2) : QStringLiteral("0"))
-                      .arg(commission ? s.fee_polis.toSql(2) : QStringLiteral("0"), QuotedStr(s.keterangan), QuotedStr(s.userid),
+                           QuotedStr(s.kuitansi), s.pokok.toSql(2), commission ? s.komisi.toSql(2) : QStringLiteral("0"),
+                           commission ? s.fee_polis.toSql(2) : QStringLiteral("0"), QuotedStr(s.keterangan), QuotedStr(s.userid),
                            QuotedStr(s.kode_kantor), QuotedStr(s.jenis), QuotedStr(s.kode_perk));
         break;
     }
@@ -158,8 +158,8 @@ QStringList FeeLedgerScript(const FeeLedgerSave& s)
                                  "kuitansi, pokok, keterangan, userid, kode_kantor, trans_id_source, jenis, kode_perk_biaya) VALUES (%2, "
                                  "%3, %4, '300', %5, %6, %7, %8, %9, %10, 0, %11, %12);")
                       .arg(DbName, id, SqlDate(s.tgl_trans), account, QuotedStr(s.kode_trans), QuotedStr(s.kuitansi), s.pokok.toSql(2),
-                           QuotedStr(s.keterangan), QuotedStr(s.userid))
-                      .arg(QuotedStr(s.kode_kantor), QuotedStr(s.jenis), QuotedStr(s.kode_perk));
+                           QuotedStr(s.keterangan), QuotedStr(s.userid),
+                           QuotedStr(s.kode_kantor), QuotedStr(s.jenis), QuotedStr(s.kode_perk));
         break;
     }
     const char* procedure = s.ledger == FeeLedger::Notary ? "sp_posting_jurnal_notaris"

@@ -257,8 +257,8 @@ QString AccrualReversalInsert(const AccrualReversal& r)
                           "WHERE @kre_bunga_yad > 0;")
         .arg(DbName, QString::number(r.id), SqlDate(r.tgl_trans), QuotedStr(r.no_rekening), QuotedStr(r.kuitansi),
              QString::number(r.angsuran_ke), QuotedStr(rules::AccrualReversalText(r.no_rekening, r.nama_nasabah)),
-             r.verified ? QStringLiteral("1") : QStringLiteral("0"), QuotedStr(r.userid))
-        .arg(QuotedStr(QString::number(r.kolek)), QuotedStr(r.kode_kantor), QString::number(r.source), SqlTime(r.jam),
+             r.verified ? QStringLiteral("1") : QStringLiteral("0"), QuotedStr(r.userid),
+             QuotedStr(QString::number(r.kolek)), QuotedStr(r.kode_kantor), QString::number(r.source), SqlTime(r.jam),
              QuotedStr(r.ip_add));
 }
 

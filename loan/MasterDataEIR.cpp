@@ -42,8 +42,8 @@ QString masterValues(const EirRow& r)
     return QStringLiteral("tgl_perhitungan=%1, no_rekening=%2, provisi=%3, adm=%4, biaya=%5, suku_bunga=%6, eic=%7, epr=%8, "
                           "unamort_cost=%9, unamort_fee=%10, create_by=%11")
         .arg(SqlDate(r.tgl_perhitungan), QuotedStr(r.no_rekening), r.provisi.toSql(2), r.adm.toSql(2), r.biaya.toSql(2),
-             rate(r.suku_bunga), rate(r.eic), rate(r.epr), r.unamort_cost.toSql(2))
-        .arg(r.unamort_fee.toSql(2), QuotedStr(LoginUserId));
+             rate(r.suku_bunga), rate(r.eic), rate(r.epr), r.unamort_cost.toSql(2),
+             r.unamort_fee.toSql(2), QuotedStr(LoginUserId));
 }
 
 // The table of the computation `idExpr` replaced by the work table's rows

@@ -235,8 +235,8 @@ QStringList PayoffScript(const PayoffRow& p, const PayoffStart& start, const Pay
                                  "(%2, %3, %4, '300', %5, %6, %7, %8, %9, %10, %11, %12, '');")
                       .arg(DbName, QuotedStr(QString::number(start.handling[next++])), SqlDate(row.tgl_trans), account,
                            QuotedStr(h.kode_trans), QuotedStr(row.kuitansi), h.pokok.toSql(2), QuotedStr(row.keterangan),
-                           QuotedStr(row.userid))
-                      .arg(QuotedStr(row.kode_kantor), id, QuotedStr(HandlingCostKind));
+                           QuotedStr(row.userid),
+                           QuotedStr(row.kode_kantor), id, QuotedStr(HandlingCostKind));
     if (!x.cardNumber.isEmpty())
         script << savings::CardUseStatements(row.userid, x.tellerName, x.paid, row.no_rekening, row.tgl_trans, x.cardNumber);
     if (row.amount[PartPokok] > Amount())

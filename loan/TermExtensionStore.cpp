@@ -170,8 +170,8 @@ QStringList ExtensionScript(const ExtensionSave& s, const ExtensionIds& ids)
                              "suku_bunga_perpanjangan, denda_pokok, verifikasi, userid) SELECT %2, %3, %4, %5, COUNT(*) + 1, %6, %7, "
                              "%8, %9, %10, %11, %12, %13, %14, 1, %15 FROM %1.kre_perpanjangan_ptab WHERE no_rekening = %2;")
                   .arg(DbName, rek, SqlDate(l.tgl_realisasi), SqlDate(l.tgl_jatuh_tempo), QString::number(l.jml_angsuran),
-                       l.jml_pinjaman.toSql(2), l.suku_bunga.toSql(), SqlDate(s.tgl_trans), SqlDate(s.tgl_mulai))
-                  .arg(SqlDate(s.tgl_selesai), QString::number(s.extensionMonths), s.baki_debet.toSql(2), s.rate.toSql(),
+                       l.jml_pinjaman.toSql(2), l.suku_bunga.toSql(), SqlDate(s.tgl_trans), SqlDate(s.tgl_mulai),
+                       SqlDate(s.tgl_selesai), QString::number(s.extensionMonths), s.baki_debet.toSql(2), s.rate.toSql(),
                        s.denda_pokok.toSql(2), QuotedStr(s.userid));
     const QString common = QStringLiteral("%1, %2, %3, %4, %5").arg(SqlDate(s.tgl_trans), rek, QuotedStr(s.no_bukti), QuotedStr(s.userid),
                                                                    SqlTime(s.jam));
@@ -182,8 +182,8 @@ QStringList ExtensionScript(const ExtensionSave& s, const ExtensionIds& ids)
                              "type_kredit_lama, type_kredit_baru, ip_add) VALUES (%2, %3, '60', 0, %4, %5, %6, %7, %8, %9, %10, %11, "
                              "%12, %13, 0, %14, %15, 1, 0, %5, %16, 0, %17, 0, '06', '11', %18, %18, %19);")
                   .arg(DbName, QString::number(ids.record), common, s.baki_debet.toSql(2), s.rate.toSql(), P.toSql(2), A.toSql(2),
-                       QuotedStr(s.keterangan), V)
-                  .arg(QuotedStr(rules::ExtensionKodeTrans(s.source)), QuotedStr(savingsSource),
+                       QuotedStr(s.keterangan), V,
+                       QuotedStr(rules::ExtensionKodeTrans(s.source)), QuotedStr(savingsSource),
                        QuotedStr(s.source == rules::FeeSource::Cash ? QStringLiteral("T") : QStringLiteral("O")), kolek,
                        QuotedStr(l.kode_kantor), QuotedStr(coaSource), QString::number(s.extensionMonths), l.provisi.toSql(2),
                        QuotedStr(l.type_kredit), QuotedStr(s.ip_add));
@@ -193,8 +193,8 @@ QStringList ExtensionScript(const ExtensionSave& s, const ExtensionIds& ids)
                              "kode_group1_trans, kode_group2_trans, ip_add) VALUES (%2, %3, '100', '140', 1, 0, %4, %5, %6, %7, %8, "
                              "'T', %9, 0, %10, '', 1, %11, %12, %13, '06', '11', %14);")
                   .arg(DbName, QString::number(ids.fee), common, P.toSql(2), A.toSql(2),
-                       QuotedStr(QStringLiteral("Pencairan dari ") + s.keterangan), V, QuotedStr(s.no_rek_sumber.trimmed()))
-                  .arg(kolek, QuotedStr(l.kode_kantor), s.rate.toSql(), QString::number(s.extensionMonths), l.jml_pinjaman.toSql(2),
+                       QuotedStr(QStringLiteral("Pencairan dari ") + s.keterangan), V, QuotedStr(s.no_rek_sumber.trimmed()),
+                       kolek, QuotedStr(l.kode_kantor), s.rate.toSql(), QString::number(s.extensionMonths), l.jml_pinjaman.toSql(2),
                        QuotedStr(s.ip_add));
     script << QStringLiteral("UPDATE %1.kredit SET jml_angsuran = %2 WHERE no_rekening = %3;")
                   .arg(DbName, QString::number(l.jml_angsuran + s.extensionMonths), rek);
@@ -216,8 +216,8 @@ QStringList ExtensionScript(const ExtensionSave& s, const ExtensionIds& ids)
                              "tagihan_adm, tagihan_biaya) VALUES (%2, %3, %4, %5, '100', %6, %6, %7, %7, 0, 0, 0, 0, 0, 0, 0, 0, %8, "
                              "%8, %9, %10, 0, %11, %12, %13, 0);")
                   .arg(DbName, SqlDate(s.tgl_trans), QString::number(s.extensionMonths), SqlDate(s.tgl_selesai), rek,
-                       deferredP.toSql(2), deferredA.toSql(2), QString::number(ids.fee), QuotedStr(s.userid))
-                  .arg(QuotedStr(s.keterangan), QuotedStr(l.kode_kantor), s.provisi.toSql(2), s.adm.toSql(2));
+                       deferredP.toSql(2), deferredA.toSql(2), QString::number(ids.fee), QuotedStr(s.userid),
+                       QuotedStr(s.keterangan), QuotedStr(l.kode_kantor), s.provisi.toSql(2), s.adm.toSql(2));
     const bool paying = (P + A) > Amount();
     const QString debited = s.debitedSavings();
     // The savings leg is the savings account's office's, wherever the loan
@@ -311,8 +311,8 @@ QStringList RestructureScript(const RestructureSave& s)
                              "'Restruktur Covid-19', %3, %4, %5, %6, %7, %8, %9, %10, 2, NOW(), %11 FROM %1.kre_restruktur "
                              "WHERE no_rekening = %3;")
                   .arg(DbName, SqlDate(s.tgl_trans), rek, s.loan.jml_pinjaman.toSql(2), s.loan.suku_bunga.toSql(),
-                       QString::number(s.loan.jml_angsuran), s.B.toSql(2), s.reliefRate.toSql(), QString::number(s.m))
-                  .arg(QString::number(s.R), QuotedStr(s.userid));
+                       QString::number(s.loan.jml_angsuran), s.B.toSql(2), s.reliefRate.toSql(), QString::number(s.m),
+                       QString::number(s.R), QuotedStr(s.userid));
     script << QStringLiteral("SET @zentara_restruk_id = LAST_INSERT_ID();");
     QStringList values;
     for (const rules::CovidRow& r : s.rows)

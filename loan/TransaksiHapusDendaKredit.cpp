@@ -341,8 +341,8 @@ void Tfr_TransaksiHapusDendaKredit::bt_saveClick()
                                  "%15, %16);")
                       .arg(DbName, QString::number(id), SqlDate(tgl_transaksi->date()), QuotedStr(account),
                            QuotedStr(no_kwitansi->text().trimmed()), QString::number(angsuran_ke->value()), waived.toSql(2),
-                           QuotedStr(keterangan->text()), QuotedStr(verified))
-                      .arg(QuotedStr(LoginUserId), QuotedStr(accrual), QuotedStr(approverId_), QuotedStr(LoginKodeKantor),
+                           QuotedStr(keterangan->text()), QuotedStr(verified),
+                           QuotedStr(LoginUserId), QuotedStr(accrual), QuotedStr(approverId_), QuotedStr(LoginKodeKantor),
                            QuotedStr(denda), SqlTime(saveTime_), QuotedStr(GetLocalIP()));
         script << QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2);").arg(DbName, QuotedStr(account));
         // The journal is the server runner's.

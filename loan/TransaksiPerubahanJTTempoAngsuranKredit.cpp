@@ -356,10 +356,9 @@ void Tfr_TransaksiPerubahanJTTempoAngsuranKredit::bt_saveClick()
                         << QStringLiteral("INSERT INTO %1.history_perubahan_jt_tempo (no_rekening, tgl, tgl_tagihan_lama, "
                                           "tgl_tagihan_baru, adm_lainnya, bunga_berjalan, tgl_jatuh_tempo_lama) VALUES "
                                           "(%2, %3, %4, %5, %6, %7, %8);")
-                               .arg(DbName, QuotedStr(account), SqlDate(row.tgl_trans))
-                               .arg(current_.day())
-                               .arg(moveTo.day())
-                               .arg(p.adm.toSql(2), berjalan.toSql(2), SqlDate(loan_.tgl_jatuh_tempo));
+                               .arg(DbName, QuotedStr(account), SqlDate(row.tgl_trans),
+                                    QString::number(current_.day()), QString::number(moveTo.day()),
+                                    p.adm.toSql(2), berjalan.toSql(2), SqlDate(loan_.tgl_jatuh_tempo));
         // Its journal, by the payoff posting that knows the running
         // interest and the fee, is the runner's.
         extras.queuedCalls << QStringLiteral("CALL `sp_posting_jurnal_aka_kre_pelunasan`(\"KRE\",%1)").arg(start.kretrans_id);

@@ -35,8 +35,8 @@ QString BillInsert(const QString& no_rekening, const std::vector<BillRow>& bills
     for (const BillRow& b : bills)
         values << QStringLiteral("(%1.get_next_id(), %2, %3, '200', %4, %5, %6, %7, %8, %9, %10, '201', 0, '', 1, 0)")
                       .arg(DbName, D(b.tgl_trans), T(no_rekening), T(QString::number(b.angsuran_ke)), N(b.pokok), N(b.bunga),
-                           N(b.adm), T(QStringLiteral("Tagihan Ke %1").arg(b.angsuran_ke)), T(verifikasi))
-                      .arg(T(LoginUserId));
+                           N(b.adm), T(QStringLiteral("Tagihan Ke %1").arg(b.angsuran_ke)), T(verifikasi),
+                           T(LoginUserId));
     return QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, angsuran_ke, pokok, bunga, "
                           "adm_lainnya, keterangan, verifikasi, userid, kode_trans, debius, accrual, posted_to_gl, bunga_tunggakan) "
                           "VALUES %2;")

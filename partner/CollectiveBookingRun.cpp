@@ -370,9 +370,8 @@ BookingRunOutcome RunCollectiveBooking(const BookingBatch& batch, const QString&
                     // goes through only while the run's session still does.
                     const QString guard = QStringLiteral("IF IFNULL(IS_USED_LOCK(%1), 0) <> %2 THEN SIGNAL SQLSTATE '45000' SET "
                                                          "MESSAGE_TEXT = %3; END IF;")
-                                              .arg(QuotedStr(lock.name()))
-                                              .arg(lock.session())
-                                              .arg(QuotedStr(OfficeSaveBusyText(batch.kode_kantor)));
+                                              .arg(QuotedStr(lock.name()), QString::number(lock.session()),
+                                                   QuotedStr(OfficeSaveBusyText(batch.kode_kantor)));
                     return NewScript() + QStringList{guard} + row.booking->script() + QStringList{logLine(*row.booking, row.values)};
                 } catch (const zdb::DbError& e) {
                     refused(row.values, e.message());

@@ -243,9 +243,8 @@ QStringList LantoBooking::customerStatements() const
                  "'T', 'T', 0, '', '', IFNULL(ns.npwp, ''), IFNULL(ns.status_gelar, ''), IFNULL(ns.no_kk, ''), IFNULL(ns.nama_suami_atau_istri, ''), ns.tgl_lahir_suami_atau_istri, "
                  "ns.tgl_pernikahan_suami_atau_istri, '', 0, IFNULL(ns.no_identitas_suami_atau_istri, ''), 0, 'T', '00', '013', 'N', 'S14', "
                  "'477300' FROM %7.nasabah ns WHERE ns.nasabah_id = %8;")
-                 .arg(DbName, id, T(batch_.kode_kantor), T(batch_.verifikasi), D(SystemDate), T(dati2_), p, partnerId)
-                 // Text of the partner's last: nothing substituted after it is read again.
-                 .arg(T(QStringLiteral("TOKO ") + name), T(rules::LantoEmail(name, batch_.emailDomain)));
+                 .arg(DbName, id, T(batch_.kode_kantor), T(batch_.verifikasi), D(SystemDate), T(dati2_), p, partnerId,
+                      T(QStringLiteral("TOKO ") + name), T(rules::LantoEmail(name, batch_.emailDomain)));
         QStringList columns{QStringLiteral("nasabah_id")};
         QStringList values{id};
         auto copy = [&](const QString& column, const QString& value) {
@@ -271,7 +270,7 @@ QStringList LantoBooking::customerStatements() const
         s << DueDiligenceInsert(nasabah_id_, name, batch_.kode_kantor, SystemDate);
     }
     s << QStringLiteral("UPDATE %1.nasabah SET NO_ALTERNATIF = %2 WHERE nasabah_id = %3;").arg(p, id, partnerId);
-    s << QStringLiteral("UPDATE %1.prospek SET nasabah_id = %2 WHERE id = %3;").arg(p, id).arg(prospect_.prospek_id);
+    s << QStringLiteral("UPDATE %1.prospek SET nasabah_id = %2 WHERE id = %3;").arg(p, id, QString::number(prospect_.prospek_id));
     return s;
 }
 
@@ -285,7 +284,7 @@ QStringList LantoBooking::savingsStatements() const
                                    batch_.produkTab, prospect_.no_perjanjian, nasabah_id_, batch_.tabGroup, dati2_});
     else
         s << ReusedSavingsStatement(no_rekening_tab_, rules::ReusedSavingsAlternative(prospect_.no_perjanjian, SystemDate));
-    s << QStringLiteral("UPDATE %1.prospek SET no_rekening_tab = %2 WHERE id = %3;").arg(DbPartnerSe, tab).arg(prospect_.prospek_id);
+    s << QStringLiteral("UPDATE %1.prospek SET no_rekening_tab = %2 WHERE id = %3;").arg(DbPartnerSe, tab, QString::number(prospect_.prospek_id));
     return s;
 }
 
@@ -340,8 +339,7 @@ QStringList LantoBooking::loanStatements() const
     s << QStringLiteral("UPDATE %1.kredit SET NO_ALTERNATIF = %2 WHERE no_perjanjian = %3;")
              .arg(DbPartnerSe, account, T(prospect_.no_perjanjian));
     s << QStringLiteral("UPDATE %1.prospek SET status = 6, no_rekening_kre = %2 WHERE id = %3;")
-             .arg(DbPartnerSe, account)
-             .arg(prospect_.prospek_id);
+             .arg(DbPartnerSe, account, QString::number(prospect_.prospek_id));
     s << QStringLiteral("INSERT INTO %1.kre_ndk_trans (no_rekening, ndk_id, kode_group_ndk, jumlah) VALUES (%2, '106', '0101', %3);")
              .arg(DbName, account, N(f.notaril_lanto));
     return s;
@@ -379,8 +377,8 @@ QStringList LantoBooking::custodyStatements() const
                         "`status`, ket, kode_kantor, no_rekening, tgl_realisasi, verifikasi) SELECT %1.get_auto_next_id('%1', "
                         "'jaminan_header'), %2, %2, %3, %10, ag.alamat_bpkb, ag.kota_bpkb, 'BPKB', 2, 'WAITING', 'VXR LANTO', %4, %5, "
                         "%6, %7 FROM %8.agunan ag WHERE ag.no_rekening = %9 ORDER BY ag.id LIMIT 1;")
-             .arg(DbName, nomor, D(SystemDate), office, account, D(realisasi_), T(batch_.verifikasi), p)
-             .arg(agreement, T(partnerText("nama_nasabah")));
+             .arg(DbName, nomor, D(SystemDate), office, account, D(realisasi_), T(batch_.verifikasi), p,
+                  agreement, T(partnerText("nama_nasabah")));
     // The document is registered on the business date, the day its record
     // is made.
     s << QStringLiteral(

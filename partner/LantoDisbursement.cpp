@@ -315,8 +315,8 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
         script << QStringLiteral("INSERT INTO %1.tabtrans (no_rekening, nama_nasabah, no_rekening_tab, no_rekening_kre, tgl_transaksi, "
                                  "my_kode_trans, jumlah, keterangan, user_id, MODUL_ID_SOURCE, TRANS_ID_SOURCE) VALUES (%6, %7, %8, %9, "
                                  "%2, '200', %3, %10, %4, 'KRE', %5);")
-                      .arg(DbPartnerSe, SqlDate(run.tgl_transfer), s.amount.toSql(2), QuotedStr(run.userid), kretransId)
-                      .arg(QuotedStr(loan.no_perjanjian), QuotedStr(loan.nama_nasabah), QuotedStr(loan.norek_tabungan),
+                      .arg(DbPartnerSe, SqlDate(run.tgl_transfer), s.amount.toSql(2), QuotedStr(run.userid), kretransId,
+                           QuotedStr(loan.no_perjanjian), QuotedStr(loan.nama_nasabah), QuotedStr(loan.norek_tabungan),
                            QuotedStr(loan.no_rekening), QuotedStr(s.keterangan));
     script << QStringLiteral("UPDATE %1.prospek SET tgl_jatuh_tempo = %2, tgl_realisasi = %3, pelunasan_debitur = %4, "
                              "transfer_debitur = %5, status = 5 WHERE id = %6;")
@@ -343,8 +343,8 @@ QStringList LantoDisbursementScript(const LantoRun& run, const LantoLoan& loan, 
                                  "VALUES (%2, %3, %4, '200', %5, 'O', %6, 0, %14, %7, %8, '202', %9, %10, %11, %12, '', 0, 0, 0, 0, "
                                  "'KRE', %13);")
                       .arg(DbName, QString::number(nextId()), SqlDate(run.tgl_transfer), QuotedStr(run.aba_rekening),
-                           QuotedStr(run.no_kuitansi), p.amount.toSql(2), QuotedStr(v), QuotedStr(run.userid), QuotedStr(run.transit))
-                      .arg(QuotedStr(run.kode_kantor), SqlTime(ids.jam), QuotedStr(run.ip_add), kretransId, QuotedStr(p.keterangan));
+                           QuotedStr(run.no_kuitansi), p.amount.toSql(2), QuotedStr(v), QuotedStr(run.userid), QuotedStr(run.transit),
+                           QuotedStr(run.kode_kantor), SqlTime(ids.jam), QuotedStr(run.ip_add), kretransId, QuotedStr(p.keterangan));
     // The placement's balance moved by the rows just written: it is the sum
     // of its rows before them, as every writer of placement rows leaves it,
     // and summing all of them again for every loan would grow with the

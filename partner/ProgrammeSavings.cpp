@@ -33,8 +33,8 @@ QStringList NewSavingsStatements(const ProgrammeSavings& s)
                "kode_group3, status, kode_keterkaitan, kode_jenis, userid) VALUES (%2, %3, %4, %5, %6, 0, %12, %7, %13, 0.50, 20.00, "
                "'VXR-0000001', '875', %8, %9, %10, 1, '2', '10', %11);")
                .arg(DbName, T(s.verifikasi), tab, T(s.kode_integrasi), T(s.kode_kantor), T(s.kode_produk), D(SystemDate),
-                    T(s.kode_group[0]), T(s.kode_group[1]))
-               .arg(T(s.kode_group[2]), T(LoginUserId), T(s.no_alternatif), T(s.nasabah_id));
+                    T(s.kode_group[0]), T(s.kode_group[1]),
+                    T(s.kode_group[2]), T(LoginUserId), T(s.no_alternatif), T(s.nasabah_id));
     out << QStringLiteral("DELETE FROM %1.apolo_f1100_tabungan WHERE no_rekening = %2;").arg(DbName, tab);
     out << QStringLiteral("INSERT INTO %1.apolo_f1100_tabungan (kode_kantor, nasabah_id, no_rekening, jenis, hubungan_bank, "
                           "golongan_nasabah, lokasi_nasabah, tgl_mulai, tgl_jatuh_tempo, suku_bunga) VALUES (%2, %3, %4, '10', '20', "

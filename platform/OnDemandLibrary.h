@@ -16,7 +16,6 @@ namespace zplat {
 inline constexpr char kCurlLibrary[] = "libcurl.so.4";
 inline constexpr char kMariaDbLibrary[] = "libmariadb.so.3";
 inline constexpr char kCryptoLibrary[] = "libcrypto.so.3";
-inline constexpr char kXlsxWriterLibrary[] = "libxlsxwriter.so.4";
 inline constexpr char kFreeXlLibrary[] = "libfreexl.so.1";
 
 // The function `name` of the library `soname`, opened on the first call (the

@@ -41,6 +41,9 @@ const ReportDeclaration& Tfr_LaporanDaftarNasabahAPUPPT::Declaration()
         c.exportPrefix = QStringLiteral("Laporan Nasabah APU-PPT");
         c.exportStampNow = true;
         c.exportExtension = QStringLiteral("xlsx");
+        // Both exports read as the print: its headings, the office as its
+        // code and name.
+        c.layoutExportAsPrinted = true;
         c.printLimit = true;
 
         ReportInput risk;
@@ -147,5 +150,6 @@ void Tfr_LaporanDaftarNasabahAPUPPT::btn_excelClick()
         QStringLiteral("Microsoft Excel Workbook (*.xlsx)"), &xml);
     if (file.isEmpty())
         return;
-    WriteSheetExport(file, {{kCaption, {CompanyName, kCaption, wording(Declaration().exportTitle)}, run->rows, true}}, false);
+    WriteSheetExport(file, {{kCaption, {CompanyName, kCaption, wording(Declaration().exportTitle)}, exportAsPrinted(*run, ExportOf::SharedPreview), true}},
+                     false);
 }

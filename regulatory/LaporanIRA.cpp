@@ -143,8 +143,7 @@ bool Tfr_LaporanIRA::openSession()
             return true;
         const int seconds = std::max(0, GetParam(QStringLiteral("MAX_TUNDA_REPLIKA_LAPORAN"), QStringLiteral("5")).toInt());
         zdb::SqlQuery wait(&session_, QStringLiteral("SELECT MASTER_GTID_WAIT(%1, %2)")
-                                          .arg(session_.quote(mainId.value(0, 1).toString()))
-                                          .arg(seconds));
+                                          .arg(session_.quote(mainId.value(0, 1).toString()), QString::number(seconds)));
         if (wait.open() && !wait.isEmpty() && wait.value(0, 0).toString() == u"0")
             return true;
         session_.disconnect();

@@ -762,8 +762,8 @@ void Tfr_SLIKBrowser::bt_P01Click()
                                   .arg(DbName, QuotedStr(d->slik_no_id->text()), QuotedStr(d->no_rekening->text()),
                                        QuotedStr(d->slik_nasabah_id->text()), QuotedStr(d->slik_jenis_id->text()),
                                        QuotedStr(d->slik_nama_id->text()), QuotedStr(d->slik_nama_lengkap->text()),
-                                       QuotedStr(d->slik_gol_penjamin->text()), QuotedStr(d->slik_alamat_penjamin->text()))
-                                  .arg(share.isZero() ? QStringLiteral("NULL") : share.toSql(4), QuotedStr(d->slik_keterangan->text()),
+                                       QuotedStr(d->slik_gol_penjamin->text()), QuotedStr(d->slik_alamat_penjamin->text()),
+                                       share.isZero() ? QStringLiteral("NULL") : share.toSql(4), QuotedStr(d->slik_keterangan->text()),
                                        QuotedStr(sandiCabang(row.kode_kantor)));
             const QString failure =
                 inOneTransaction({q, UserLogStatement(kFormName, QStringLiteral("Edit Master Data Penjamin") + tail)});

@@ -487,8 +487,7 @@ void Tfr_CetakBukuTabungan::printRun(bool partner)
                            .arg(DbName, QuotedStr(QString::number(plan.storedPosition)), QuotedStr(account))))
             ShowMsg(2, QStringLiteral("Posisi baris buku rekening %1 gagal disimpan, cetakan berikutnya harus diisi baris ke %2 "
                                       "secara manual...!")
-                           .arg(account)
-                           .arg(rules::ProposedStart(plan.storedPosition)));
+                           .arg(account, QString::number(rules::ProposedStart(plan.storedPosition))));
         QApplication::restoreOverrideCursor();
         bt_print->setEnabled(true);
     } catch (const zdb::DbError& e) {

@@ -210,8 +210,8 @@ void Tfr_PengaktifanTabunganDorman::bt_saveClick()
                              "%10, %11);")
                   .arg(DbName, QuotedStr(account), QuotedStr(nm_produk->text().left(40)), QuotedStr(nasabah_id->text()),
                        SqlDate(tgl_register->date()), QString::number(status_), savingsui::AmountOf(jml_saldo).toSql(2),
-                       QuotedStr(keterangan->toPlainText().left(250)), SqlDate(tgl_pengaktifan->date()))
-                  .arg(QuotedStr(approver), QuotedStr(LoginUserId));
+                       QuotedStr(keterangan->toPlainText().left(250)), SqlDate(tgl_pengaktifan->date()),
+                       QuotedStr(approver), QuotedStr(LoginUserId));
     script << QStringLiteral("UPDATE %1.tabung SET `STATUS` = 1 WHERE no_rekening = %2;").arg(DbName, QuotedStr(account));
     SaveOptions options;
     options.errorFirst = true;

@@ -234,8 +234,8 @@ QString Tfr_TransaksiTABVUPE::JobText(const QString& approverId) const
     return QStringLiteral("CALL %1.sp_proses_transaksi_TABVUPE(%2,%3,%4,%5,%6,%7,%8,%9,%10)")
         .arg(DbName, SqlDate(tgl_transaksi->date()), SqlDate(tgl_data->date()), QuotedStr(kodeTrans()), QuotedStr(LoginUserId),
              QuotedStr(approverId), QuotedStr(LoginKodeKantor), QuotedStr(no_rek_coa->text().trimmed()),
-             QuotedStr(no_kwitansi->text().trimmed()))
-        .arg(chk_masuk_blokir->isChecked() ? 1 : 0);
+             QuotedStr(no_kwitansi->text().trimmed()),
+             chk_masuk_blokir->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void Tfr_TransaksiTABVUPE::bt_saveClick()
@@ -300,9 +300,8 @@ void Tfr_TransaksiTABVUPE::bt_saveClick()
     }
     QStringList script = NewScript();
     script << QStringLiteral("CALL %1.sp_tab_vupe_antri(%2, %3, %4, %5, %6);")
-                  .arg(DbName, SqlDate(tgl_data->date()), QuotedStr(kodeTrans()), QuotedStr(LoginKodeKantor))
-                  .arg(rows)
-                  .arg(QuotedStr(JobText(approver)));
+                  .arg(DbName, SqlDate(tgl_data->date()), QuotedStr(kodeTrans()), QuotedStr(LoginKodeKantor),
+                       QString::number(rows), QuotedStr(JobText(approver)));
     SaveOptions options;
     options.errorFirst = true;
     // A job that could not be queued is said so: nothing was queued.

@@ -8,7 +8,7 @@ BUILD="${ZENTARA_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libqt6sql6-mysql qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libfreexl-dev zlib1g-dev libjpeg-dev
+  libssl-dev libcurl4-openssl-dev libfreexl-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mariadb-server mariadb-client libmariadb-dev poppler-utils
   # mdb-export reads the attendance terminal vendor's Access user table.
@@ -338,8 +338,9 @@ start_db() {
   # the support-table editor): no DDL, routines, files or grants for either.
   # They get no right here: the program, whose account holds the bank's
   # schemas with the grant option, gives them table by table when a console
-  # opens (zentara_baca reads all but password digests and the message
-  # queue, zentara_ubah changes only the registered support tables), since
+  # opens (zentara_baca reads all but the secrets: password digests, the
+  # message queue, the settings' values; zentara_ubah changes only the
+  # registered support tables), since
   # a right on a whole schema cannot leave out its users, settings and logs.
   local read_password change_password
   read_password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)

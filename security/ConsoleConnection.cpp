@@ -45,12 +45,28 @@ struct Rights {
 
 QString tableKey(const QString& schema, const QString& table) { return schema + u'\x1f' + table; }
 
+// Columns the query account never reads: password digests, the values of
+// the settings (among them the passwords of the update, file and mail
+// servers; the view vzent_parameter gives the other settings) and the
+// enciphered credentials of the archive databases.
+QStringList closedColumns(const QString& table)
+{
+    if (table == QStringLiteral("user"))
+        return {QStringLiteral("password")};
+    if (table == QStringLiteral("parameter"))
+        return {QStringLiteral("value")};
+    if (table == QStringLiteral("sys_koneksi_arsip"))
+        return {QStringLiteral("user"), QStringLiteral("password")};
+    return {};
+}
+
 // The rights the console account of `kind` must hold, table by table, on
 // the bank's schemas as they are now. The query account reads everything
-// but password digests (user.password, user_password), the message queue
-// (sys_pesan, where a one-time code waits for its sender) and the one-time
-// codes' digests (sys_otp: salt, message id and digest of a six-digit code
-// give the code away in a million tries). The change
+// but the secrets: password digests (user.password, user_password), the
+// message queue (sys_pesan, where a one-time code waits for its sender),
+// the one-time codes' digests (sys_otp: salt, message id and digest of a
+// six-digit code give the code away in a million tries) and the columns
+// closedColumns() names. The change
 // account (the support editor and scripts) changes only the tables
 // registered and active in sys_tabel_support, and only adds lines to the
 // two logs its screens write beside the change.
@@ -77,10 +93,13 @@ bool desiredRights(zdb::SqlConnection& main, ConsoleAccount kind, QMap<QString, 
             if (table == QStringLiteral("user_password") || table == QStringLiteral("sys_pesan") || table == QStringLiteral("sys_otp"))
                 continue;
             Rights rights;
-            if (table == QStringLiteral("user")) {
+            if (const QStringList closed = closedColumns(table); !closed.isEmpty()) {
+                QStringList quotedClosed;
+                for (const QString& c : closed)
+                    quotedClosed << main.quote(c);
                 zdb::SqlQuery columns(&main, QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=%1 "
-                                                            "AND TABLE_NAME='user' AND COLUMN_NAME <> 'password' ORDER BY COLUMN_NAME")
-                                                 .arg(main.quote(schema)));
+                                                            "AND TABLE_NAME=%2 AND COLUMN_NAME NOT IN (%3) ORDER BY COLUMN_NAME")
+                                                 .arg(main.quote(schema), main.quote(table), quotedClosed.join(u',')));
                 if (!columns.open()) {
                     *error = columns.errorText();
                     return false;
@@ -224,6 +243,20 @@ std::unique_ptr<zdb::SqlConnection> OpenConsoleConnection(ConsoleAccount kind)
     c->settings().password = password;
     // One statement per round trip: typed text cannot carry a second one.
     c->settings().multiStatements = false;
+    // What the server itself does with a console's session, whatever typed
+    // text slips past the screen: it reads committed rows whatever the
+    // server's default (under SERIALIZABLE every plain SELECT inside a
+    // transaction takes shared locks, and a teller's update of a row read
+    // would wait for the console). A query session also gives up its own
+    // wait for a row lock after a second (queued behind a teller's lock, it
+    // would make the next teller wait behind it), and is ended by the
+    // server, with all it held, when it sits idle inside its transaction
+    // (the program stopped between the read and the rollback).
+    QString guards = QStringLiteral("tx_isolation = 'READ-COMMITTED'");
+    if (readOnly)
+        guards += QStringLiteral(", innodb_lock_wait_timeout = 1, idle_transaction_timeout = %1").arg(kConsoleIdleTransactionSeconds);
+    QString& vars = c->settings().sessionVariables;
+    vars = vars.isEmpty() ? guards : vars + QStringLiteral(", ") + guards;
     // The account may reach the default schema only once its table rights
     // are given: it connects without one and enters it afterwards.
     const QString schema = c->settings().database;

@@ -20,8 +20,12 @@ std::unique_ptr<zdb::SqlConnection> OpenConsoleConnection(ConsoleAccount kind);
 
 // Runs `work` inside one read-only transaction of `c`, which is rolled back
 // afterwards whatever `work` did; `rowLimit` (> 0) caps the rows any SELECT
-// of the session returns.
+// of the session returns. The server refuses a FOR UPDATE in it by itself,
+// and a console's session reads committed rows without locking them.
 bool RunReadOnly(zdb::SqlConnection& c, int rowLimit, const std::function<bool()>& work);
 
 // The longest a typed query may run on the server.
 inline constexpr int kConsoleStatementSeconds = 60;
+// How long the server lets a query session sit idle inside its
+// transaction before it ends the session.
+inline constexpr int kConsoleIdleTransactionSeconds = 10;

@@ -40,15 +40,42 @@ QString PartnerText(const QVariant& cell)
     return s;
 }
 
-Amount PartnerAmount(const QVariant& cell)
+namespace {
+
+QString partnerDecimal(const QVariant& cell)
 {
-    if (IsNumberCell(cell))
-        return Amount::fromDouble(cell.toDouble());
     QString s = cell.toString().trimmed();
     s.remove(u'.');
     s.replace(u',', u'.');
+    return s;
+}
+
+bool numberBeyondAmount(const QVariant& cell)
+{
+    if (IsNumberCell(cell)) {
+        const double v = cell.toDouble();
+        return std::isfinite(v) && std::fabs(v) >= double(kMaxAmount.wholePart());
+    }
+    return IsDecimalBeyondAmount(partnerDecimal(cell));
+}
+
+}  // namespace
+
+Amount PartnerAmount(const QVariant& cell)
+{
+    if (numberBeyondAmount(cell))
+        return Amount();
+    if (IsNumberCell(cell))
+        return std::isfinite(cell.toDouble()) ? Amount::fromDouble(cell.toDouble()) : Amount();
     // Amount::parse also takes "," as thousands: none is left here.
-    return Amount::parse(s).value_or(Amount());
+    return Amount::parse(partnerDecimal(cell)).value_or(Amount());
+}
+
+QString PartnerAmountRefusal(const QVariant& cell)
+{
+    if (!numberBeyondAmount(cell))
+        return QString();
+    return QStringLiteral("jumlah %1 melebihi jumlah terbesar %2").arg(PartnerText(cell).trimmed(), kMaxAmount.toDisplay(2));
 }
 
 PartnerLayout PartnerLayoutOf(const QString& fileName)
@@ -80,6 +107,9 @@ std::vector<PartnerRow> PartnerRows(const QVector<QVector<QVariant>>& cells, Par
         p.total_tagihan = PartnerAmount(at(5));
         p.id_pembayaran = PartnerText(at(6)).trimmed();
         p.nominal_dibayar = PartnerAmount(at(7));
+        for (const int c : {5, 7})
+            if (const QString why = PartnerAmountRefusal(at(c)); !why.isEmpty() && p.unreadable.isEmpty())
+                p.unreadable = QStringLiteral("kolom %1 : %2").arg(QString(QChar(u'A' + c)), why);
         out.push_back(p);
     }
     return out;
@@ -111,27 +141,32 @@ QString readHandOverAmount(const QVariant& cell, Amount& out)
         out = *a;
         return QString();
     }
+    // Too large, with the limit it passes.
+    const QString tooLarge = QStringLiteral("terlalu besar, ") + SheetAmountLimitNote(cell, kMaxSheetAmount);
     if (IsNumberCell(cell))
         return std::isfinite(cell.toDouble()) && std::fabs(cell.toDouble()) < double(kMaxSheetAmount) ? QStringLiteral("lebih dari 2 desimal")
-                                                                                                 : QStringLiteral("terlalu besar");
+                                                                                                 : tooLarge;
     // A number in the display form that was still refused: its decimals or
     // its size.
     static const QRegularExpression shape(QStringLiteral("^-?([0-9]+|[0-9]{1,3}(,[0-9]{3})+)(\\.([0-9]+))?$"));
     const QRegularExpressionMatch m = shape.match(cell.toString().trimmed());
     if (!m.hasMatch())
         return QStringLiteral("tidak terbaca");
-    return m.captured(4).size() > 2 ? QStringLiteral("lebih dari 2 desimal") : QStringLiteral("terlalu besar");
+    return m.captured(4).size() > 2 ? QStringLiteral("lebih dari 2 desimal") : tooLarge;
 }
 
 }  // namespace
 
-HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells)
+HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells, const HandOverColumnSums& taken)
 {
     static const struct {
         int column;
         const char* caption;
         Amount HandOverUploadRow::*field;
-    } amounts[] = {{2, "Nominal", &HandOverUploadRow::nominal}, {3, "Fee Base", &HandOverUploadRow::fee_base}, {4, "PPH", &HandOverUploadRow::pph}};
+        Amount HandOverColumnSums::*sum;
+    } amounts[] = {{2, "Nominal", &HandOverUploadRow::nominal, &HandOverColumnSums::nominal},
+                   {3, "Fee Base", &HandOverUploadRow::fee_base, &HandOverColumnSums::fee_base},
+                   {4, "PPH", &HandOverUploadRow::pph, &HandOverColumnSums::pph}};
     HandOverUpload out;
     for (int r = 1; r < cells.size(); ++r) {
         const QVector<QVariant>& row = cells[r];
@@ -155,6 +190,17 @@ HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells)
         }
         if (taken)
             out.rows.push_back(h);
+    }
+    // Each cell is below the limit; the totals the screen and the journal
+    // add up must be too (ten cells just below it overflow the money type).
+    const __int128 limit = __int128(kMaxSheetAmount) * Amount::kScale;
+    for (const auto& a : amounts) {
+        __int128 sum = (taken.*a.sum).units();
+        for (const HandOverUploadRow& r : out.rows)
+            sum += (r.*a.field).units();
+        if (sum >= limit)
+            out.refusals << QStringLiteral("Total kolom %1 (%2) terlalu besar, jumlah harus di bawah %3")
+                                .arg(SheetColumnLetter(a.column), QString::fromLatin1(a.caption), Amount::fromInt(kMaxSheetAmount).toDisplay(0));
     }
     return out;
 }

@@ -26,6 +26,11 @@ namespace channels::rules {
 // "," turned into the decimal point ("1.200,5" -> 1200.5); text that is
 // then no number reads 0. A cell that holds a number is that number.
 Amount PartnerAmount(const QVariant& cell);
+// A cell that holds a number beyond what the money type holds (a number
+// cell, or text that reads as a number as above): "jumlah 98.765.432.109.876.543
+// melebihi jumlah terbesar 922,337,203,685,477.58". The import refuses the
+// file on it; PartnerAmount reads such a cell 0. Empty for any other cell.
+QString PartnerAmountRefusal(const QVariant& cell);
 // A text cell with its first comma removed; a whole number without
 // decimals ("20240318", not "2.02403e+07").
 QString PartnerText(const QVariant& cell);
@@ -45,6 +50,9 @@ struct PartnerRow {
     Amount total_tagihan;
     QString id_pembayaran;
     Amount nominal_dibayar;
+    // An amount past what the money type holds, with its column
+    // ("kolom F : jumlah ... melebihi ..."); empty when the row read.
+    QString unreadable;
 };
 // The data rows of a sheet's cells (rows[r][c], row 0 the heading).
 std::vector<PartnerRow> PartnerRows(const QVector<QVector<QVariant>>& cells, PartnerLayout layout);
@@ -82,9 +90,15 @@ struct HandOverUpload {
 // "1200.50" one hundred and twenty thousand): a text that is not such a
 // number, a separator that could mean either ("1.200,50", "1,5"), a third
 // decimal, a negative amount, an amount too large for the money type to
-// sum (a hundred trillion rupiah and more). Rows whose column A is blank
-// are passed over.
-HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells);
+// sum (a hundred trillion rupiah and more). So is the file whose column
+// adds up, with what the work table holds already (`taken`), to that much.
+// Rows whose column A is blank are passed over.
+struct HandOverColumnSums {
+    Amount nominal;
+    Amount fee_base;
+    Amount pph;
+};
+HandOverUpload ReadHandOverUpload(const QVector<QVector<QVariant>>& cells, const HandOverColumnSums& taken = {});
 
 // A hand-over line: a payment's office and amounts.
 struct HandOverLine {

@@ -104,6 +104,31 @@ std::optional<QDate> ReadDmyDate(const QVariant& cell)
     return ReadSheetDmyDate(cell);
 }
 
+namespace {
+
+// "dd-Mon-yyyy hh:mm:ss" taken apart: day, month abbreviation, year digits
+// (as many as the text holds) and time; an empty match for another shape.
+QRegularExpressionMatch monthNameParts(const QVariant& cell)
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^([0-9]{2})[^0-9A-Za-z]([A-Za-z]{3})[^0-9A-Za-z]([0-9]+) ([0-9]{2}[:.][0-9]{2}[:.][0-9]{2})$"));
+    return shape.match(cell.toString().trimmed());
+}
+
+// What the refusal of an unreadable date adds: the years a date may hold,
+// when the text has the layout's shape and a year outside them.
+QString dateNote(int version, const QVariant& cell)
+{
+    if (dateCell(cell))
+        return QString();
+    if (version != 2)
+        return SheetDateYearNote(cell);
+    const QRegularExpressionMatch m = monthNameParts(cell);
+    return m.hasMatch() ? SheetYearNote(m.captured(3)) : QString();
+}
+
+}  // namespace
+
 std::optional<QDate> ReadMonthNameDate(const QVariant& cell)
 {
     if (const auto d = dateCell(cell))
@@ -111,17 +136,16 @@ std::optional<QDate> ReadMonthNameDate(const QVariant& cell)
     static const QStringList months{QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
                                     QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
                                     QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
-    const QString text = cell.toString();
-    if (text.size() < 13)
+    if (cell.typeId() != QMetaType::QString)
         return std::nullopt;
-    bool dayOk = false, yearOk = false;
-    const int day = MidText(text, 1, 2).toInt(&dayOk);
-    const int month = int(months.indexOf(MidText(text, 4, 3).toUpper())) + 1;
-    const QString yearText = MidText(text, int(text.size()) - 12, 4);
-    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
-    const int year = yearText.toInt(&yearOk);
-    const QDate d(year, month, day);
-    if (!dayOk || !yearOk || !fourDigits.match(yearText).hasMatch() || year < 1900 || month < 1 || !d.isValid())
+    // The whole text is read: a fifth digit of the year is refused, not
+    // cut off ("15-Mar-99999" is no date of the year 9999).
+    const QRegularExpressionMatch m = monthNameParts(cell);
+    if (!m.hasMatch() || !SheetYearNote(m.captured(3)).isEmpty())
+        return std::nullopt;
+    const int month = int(months.indexOf(m.captured(2).toUpper())) + 1;
+    const QDate d(m.captured(3).toInt(), month, m.captured(1).toInt());
+    if (month < 1 || !d.isValid())
         return std::nullopt;
     return d;
 }
@@ -145,8 +169,15 @@ std::optional<StatementLine> ReadStatementRow(int version, const QVector<QVarian
     const auto readDate = version == 2 ? ReadMonthNameDate : ReadDmyDate;
     const auto posting = readDate(cellAt(cells, m.posting_date));
     const auto transfer = readDate(cellAt(cells, m.transfer_date));
-    if (!posting || !transfer)
-        l.unreadable = QStringLiteral("tanggal tidak terbaca");
+    // The column is named with the cell as the file holds it, and the years
+    // a date may hold when the year is what is wrong.
+    for (const auto& [date, column] : {std::pair{&posting, m.posting_date}, std::pair{&transfer, m.transfer_date}})
+        if (!*date && l.unreadable.isEmpty()) {
+            const QString note = dateNote(version, cellAt(cells, column));
+            l.unreadable = QStringLiteral("kolom %1 : tanggal tidak terbaca (%2)%3")
+                               .arg(SheetColumnLetter(column), cellText(cells, column).trimmed().left(40),
+                                    note.isEmpty() ? QString() : QStringLiteral(", ") + note);
+        }
     l.posting_date = posting.value_or(QDate());
     l.transfer_date = transfer.value_or(QDate());
     const auto debit = ReadStatementAmount(cellAt(cells, m.debit));
@@ -154,10 +185,12 @@ std::optional<StatementLine> ReadStatementRow(int version, const QVector<QVarian
     // The column is named with the cell as the file holds it: a "1.234,56"
     // or a third decimal is the operator's to correct, not the reader's.
     for (const auto& [amount, column] : {std::pair{&debit, m.debit}, std::pair{&kredit, m.kredit}})
-        if (!*amount && l.unreadable.isEmpty())
-            l.unreadable = QStringLiteral("kolom %1 : jumlah tidak terbaca (%2)")
-                               .arg(QChar(u'A' + column))
-                               .arg(cellText(cells, column).trimmed().left(40));
+        if (!*amount && l.unreadable.isEmpty()) {
+            const QString note = SheetAmountLimitNote(cellAt(cells, column), kMaxStatementAmount);
+            l.unreadable = QStringLiteral("kolom %1 : jumlah tidak terbaca (%2)%3")
+                               .arg(SheetColumnLetter(column), cellText(cells, column).trimmed().left(40),
+                                    note.isEmpty() ? QString() : QStringLiteral(", ") + note);
+        }
     l.debit = debit.value_or(Amount());
     l.kredit = kredit.value_or(Amount());
     return l;

@@ -87,9 +87,10 @@ std::optional<StatementLine> ReadStatementRow(int version, const QVector<QVarian
 // "dd/mm/yyyy" as ReadSheetDmyDate reads it (a cell that holds a date is
 // taken as it is); nullopt when it is no date.
 std::optional<QDate> ReadDmyDate(const QVariant& cell);
-// "dd-Mon-yyyy hh:mm:ss" (the day of characters 1-2, the English month
-// abbreviation of 4-6, the year of the four characters starting 12 from the
-// end); a date cell as it is; nullopt for anything else.
+// "dd-Mon-yyyy hh:mm:ss" (the day in two digits, the English month
+// abbreviation, the year in four digits from 1900, the time after a blank),
+// read whole: "15-Mar-99999", "31-Feb-2024" and "00-Jan-2024" are refused;
+// a date cell as it is; nullopt for anything else.
 std::optional<QDate> ReadMonthNameDate(const QVariant& cell);
 // An amount with "," as thousands separator (groups of three) and "." as
 // decimal point with at most two decimals, a blank cell 0; nullopt for

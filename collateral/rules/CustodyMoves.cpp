@@ -104,8 +104,8 @@ QStringList LendingStatements(const ScriptTables& t, const PackageRow& r, const 
     out << QStringLiteral("UPDATE %1.jaminan_header SET tgl=%2, nama=%3, alamat=%4, kota=%5, nomor=%6, `status`='PINJAM', ket=%7, "
                           "tgl_rencana_kembali=%8, jenis_pengurusan=%9 WHERE id=%10")
                .arg(t.dbAcc, dateOrNull(in.date, quote), quote(dialog.nama), quote(dialog.alamat), quote(dialog.kota), quote(number),
-                    quote(dialog.ket), dateOrNull(dialog.tgl_rencana_kembali, quote), quote(dialog.jenis_pengurusan))
-               .arg(r.id);
+                    quote(dialog.ket), dateOrNull(dialog.tgl_rencana_kembali, quote), quote(dialog.jenis_pengurusan),
+                    QString::number(r.id));
     out << LentCopiesStatement(t, number, quote);
     // Each document takes back its own working row (the working rows are
     // copies of the documents, ids included): a package of two documents
@@ -143,8 +143,7 @@ QStringList ReleaseStatements(const ScriptTables& t, const PackageRow& r, const 
 {
     QStringList out{MovementLockStatement(t, r, in, quote)};
     out << QStringLiteral("UPDATE %1.jaminan_header SET tgl=%2, nomor=%3, `status`='KELUAR', ket=%4 WHERE id=%5")
-               .arg(t.dbAcc, dateOrNull(in.date, quote), quote(number), quote(ket))
-               .arg(r.id);
+               .arg(t.dbAcc, dateOrNull(in.date, quote), quote(number), quote(ket), QString::number(r.id));
     return Terminated(out);
 }
 
@@ -199,13 +198,11 @@ QStringList RepairStatements(const ScriptTables& t, qint64 headerId, qint64 docu
                           "`status`, ket, kode_kantor, no_rekening, tgl_realisasi) SELECT %1.get_auto_next_id(%2, 'jaminan_header'), "
                           "%3, %3, tgl, nama, alamat, kota, jenis_jaminan, roda_kendaraan, `status`, ket, kode_kantor, no_rekening, "
                           "tgl_realisasi FROM %1.jaminan_header WHERE id=%4 AND `status`='MASUK'")
-               .arg(t.dbAcc, quote(t.dbAcc), quote(number))
-               .arg(headerId);
+               .arg(t.dbAcc, quote(t.dbAcc), quote(number), QString::number(headerId));
     // The document follows only a header that was copied.
     out << QStringLiteral("UPDATE %1.jaminan_dokument SET no_reff=%2 WHERE id=%3 AND EXISTS (SELECT 1 FROM %1.jaminan_header WHERE "
                           "no_reff=%2)")
-               .arg(t.dbAcc, quote(number))
-               .arg(documentId);
+               .arg(t.dbAcc, quote(number), QString::number(documentId));
     return Terminated(out);
 }
 
@@ -231,8 +228,8 @@ QStringList VerificationStatements(const ScriptTables& t, const VerificationInpu
     out << QStringLiteral("UPDATE %1.jaminan_header SET nama=%2, alamat=%3, kota=%4, jenis_jaminan=%5, roda_kendaraan=%6, ket=%7, "
                           "no_rekening=%8, verifikasi=%9 WHERE id=%10")
                .arg(t.dbAcc, quote(in.nama), quote(in.alamat), quote(in.kota), quote(in.kind.jenis_jaminan),
-                    QString::number(in.kind.roda_kendaraan), quote(in.ket), quote(in.no_rekening), quote(in.verifikasi))
-               .arg(in.headerId);
+                    QString::number(in.kind.roda_kendaraan), quote(in.ket), quote(in.no_rekening), quote(in.verifikasi),
+                    QString::number(in.headerId));
     // A title or certificate package copies the flags of its own kind; a
     // gold or other-documents package those of every row.
     const QString kind = in.kind.jenis_jaminan;

@@ -294,8 +294,8 @@ QStringList RegistrationStatements(const ScriptTables& t, const PackageHeader& h
                           "(%1.get_auto_next_id(%2, 'jaminan_header'), %3, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, "
                           "%15, %16)")
                .arg(t.dbAcc, quote(t.dbAcc), quote(h.nomor), headerDate(h.tgl, quote), quote(h.nama), quote(h.alamat),
-                    quote(h.kota), quote(kind.jenis_jaminan), QString::number(kind.roda_kendaraan))
-               .arg(quote(h.status), quote(h.ket), quote(h.kode_kantor), quote(h.no_rekening), headerDate(h.tgl_realisasi, quote),
+                    quote(h.kota), quote(kind.jenis_jaminan), QString::number(kind.roda_kendaraan),
+                    quote(h.status), quote(h.ket), quote(h.kode_kantor), quote(h.no_rekening), headerDate(h.tgl_realisasi, quote),
                     quote(verifikasi), quote(h.user));
     QString account = h.no_rekening;
     int next = 0;
@@ -328,8 +328,8 @@ QStringList CorrectionStatements(const ScriptTables& t, const OpenedPackage& o, 
         out << QStringLiteral("UPDATE %1 SET nama=%2, alamat=%3, kota=%4, jenis_jaminan=%5, roda_kendaraan=%6, ket=%7, no_rekening=%8, "
                               "tgl_realisasi=%9, tgl_rencana_kembali=%10, jenis_pengurusan=%11, `status`=%12, user_koreksi=%13")
                    .arg(header, quote(h.nama), quote(h.alamat), quote(h.kota), quote(kind.jenis_jaminan),
-                        QString::number(kind.roda_kendaraan), quote(h.ket), quote(h.no_rekening), headerDate(h.tgl_realisasi, quote))
-                   .arg(headerDate(h.tgl_rencana_kembali, quote), quote(h.jenis_pengurusan), quote(h.status), quote(h.user))
+                        QString::number(kind.roda_kendaraan), quote(h.ket), quote(h.no_rekening), headerDate(h.tgl_realisasi, quote),
+                        headerDate(h.tgl_rencana_kembali, quote), quote(h.jenis_pengurusan), quote(h.status), quote(h.user))
                 + where;
         QString account = h.no_rekening;
         int next = 0;

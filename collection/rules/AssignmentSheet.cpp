@@ -68,7 +68,7 @@ AssignmentSheet ReadAssignmentSheet(const QVector<QVector<QVariant>>& cells)
         if (!text[0].isEmpty()) {
             const auto seen = firstRowOf.constFind(text[0]);
             if (seen != firstRowOf.cend())
-                why << QStringLiteral("No Rekening %1 sudah ada di baris %2").arg(text[0]).arg(*seen);
+                why << QStringLiteral("No Rekening %1 sudah ada di baris %2").arg(text[0], QString::number(*seen));
             else
                 firstRowOf.insert(text[0], sheetRow);
         }

@@ -125,8 +125,8 @@ QString Tfr_MasterDataFundingOfficer::saveStatement(bool adding, const CodeTable
     const QString flag = QuotedStr(chk_aktif->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     if (adding)
         return QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6) VALUES ( %7, %8, %9, %10,%11)")
-            .arg(s.table, s.keyField, s.nameField, PickExtraField1, PickExtraField2, s.activeField)
-            .arg(QuotedStr(txt_kode->text()), QuotedStr(txt_nama->text()), QuotedStr(txt_email->text()),
+            .arg(s.table, s.keyField, s.nameField, PickExtraField1, PickExtraField2, s.activeField,
+                 QuotedStr(txt_kode->text()), QuotedStr(txt_nama->text()), QuotedStr(txt_email->text()),
                  QuotedStr(txt_no_hp->text()), flag);
     return QStringLiteral("UPDATE %1 SET %2=%3,%4=%5,%6=%7,%8=%9,%10=%11 WHERE %2=%12")
         .arg(s.table, s.keyField, QuotedStr(txt_kode->text()), s.nameField, QuotedStr(txt_nama->text()), PickExtraField1,

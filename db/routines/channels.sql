@@ -166,38 +166,64 @@ END$$
 
 -- What a correction that takes money back out of savings account p_rek
 -- (the deletion or cancellation of a credit that came from outside) may
--- take at date p_tgl: the balance less what must stay on the account, its
--- blocked amount and, once money has left it, its minimum balance (the
--- floor the books are kept to). A plain read, for the screens' refusal
--- before anything is sent; sp_tab_kunci_koreksi checks the same under the
--- account's lock.
-CREATE OR REPLACE FUNCTION ${DbName}.tab_saldo_koreksi(p_rek VARCHAR(30), p_tgl DATE) RETURNS DECIMAL(20,2)
+-- take when it takes effect on p_dari: the lowest the account stands at the
+-- end of p_dari or of any later day up to its last row, less what must stay
+-- on it, its blocked amount and, once money has left it, its minimum
+-- balance (the floor the books are kept to). A withdrawal after p_dari was
+-- paid out of what stood then: a correction that would leave any of those
+-- days below the floor (a back-dated cancellation, the deletion of a
+-- deposit spent and refilled since) takes back money already spent. A
+-- plain read, for the screens' refusal before anything is sent;
+-- sp_tab_kunci_koreksi checks the same under the account's lock.
+CREATE OR REPLACE FUNCTION ${DbName}.tab_saldo_koreksi(p_rek VARCHAR(30), p_dari DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
-RETURN ${DbName}.TabGetSaldoAkhir(p_rek, p_tgl)
-       - IFNULL((SELECT IFNULL(b.saldo_blokir, 0)
-                        + IF(EXISTS (SELECT 1 FROM ${DbName}.tabtrans w WHERE w.no_rekening = p_rek AND w.my_kode_trans = '200'),
-                             IFNULL(b.minimum, 0), 0)
-                   FROM ${DbName}.tabung b WHERE b.no_rekening = p_rek), 0)$$
+BEGIN
+  DECLARE v_pada, v_terendah DECIMAL(20,2);
+  SET v_pada = ${DbName}.TabGetSaldoAkhir(p_rek, p_dari);
+  SELECT MIN(x.saldo) INTO v_terendah
+    FROM (SELECT tgl_trans,
+                 SUM(SUM(CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' THEN -pokok ELSE 0 END)) OVER (ORDER BY tgl_trans) AS saldo
+            FROM ${DbName}.tabtrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek GROUP BY tgl_trans) x
+   WHERE x.tgl_trans > p_dari;
+  RETURN LEAST(v_pada, IFNULL(v_terendah, v_pada))
+         - IFNULL((SELECT IFNULL(b.saldo_blokir, 0)
+                          + IF(EXISTS (SELECT 1 FROM ${DbName}.tabtrans w WHERE w.no_rekening = p_rek AND w.my_kode_trans = '200'),
+                               IFNULL(b.minimum, 0), 0)
+                     FROM ${DbName}.tabung b WHERE b.no_rekening = p_rek), 0);
+END$$
 
 -- The same under the account's lock, which the caller took first: taking
--- p_keluar out of p_rek at p_tgl is refused, in the words the
--- payment-point deletion uses, when it leaves the account below its floor.
--- Locking reads: they see what committed while the caller waited for the
--- lock, whatever snapshot its transaction holds. The balance at p_tgl is
+-- p_keluar out of p_rek from p_dari on is refused, in the words the
+-- payment-point deletion uses, when it leaves the account below its floor
+-- on p_dari or any later day. The account's rows are read by a locking
+-- read (the day sums copied into a session table by INSERT ... SELECT), so
+-- that what committed while the caller waited for the lock counts,
+-- whatever snapshot its transaction holds. The balance as it stands is
 -- answered in p_saldo.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_tab_kunci_koreksi(p_rek VARCHAR(30), p_tgl DATE, p_keluar DECIMAL(20,2),
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_tab_kunci_koreksi(p_rek VARCHAR(30), p_dari DATE, p_keluar DECIMAL(20,2),
                                                            OUT p_saldo DECIMAL(20,2))
 MODIFIES SQL DATA
 BEGIN
-  DECLARE v_blokir, v_minimum DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_blokir, v_minimum, v_pada, v_terendah DECIMAL(20,2) DEFAULT 0;
   DECLARE v_keluar INT DEFAULT 0;
   SELECT IFNULL(MAX(IFNULL(saldo_blokir, 0)), 0), IFNULL(MAX(minimum), 0) INTO v_blokir, v_minimum
     FROM ${DbName}.tabung WHERE no_rekening = p_rek FOR UPDATE;
-  SELECT COALESCE(SUM(IF(tgl_trans <= p_tgl, CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' THEN -pokok ELSE 0 END, 0)), 0),
-         IFNULL(MAX(my_kode_trans = '200'), 0)
-    INTO p_saldo, v_keluar
-    FROM ${DbName}.tabtrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek LOCK IN SHARE MODE;
-  IF p_keluar > 0 AND p_saldo - p_keluar < v_blokir + IF(v_keluar > 0, v_minimum, 0) THEN
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmp_koreksi_hari (
+    tgl DATE NOT NULL PRIMARY KEY,
+    jumlah DECIMAL(22,2) NOT NULL,
+    keluar INT NOT NULL
+  ) ENGINE=MEMORY;
+  DELETE FROM tmp_koreksi_hari;
+  INSERT INTO tmp_koreksi_hari (tgl, jumlah, keluar)
+  SELECT tgl_trans, SUM(CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' THEN -pokok ELSE 0 END), MAX(my_kode_trans = '200')
+    FROM ${DbName}.tabtrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening = p_rek GROUP BY tgl_trans;
+  SELECT IFNULL(SUM(jumlah), 0), IFNULL(SUM(IF(tgl <= p_dari, jumlah, 0)), 0), IFNULL(MAX(keluar), 0)
+    INTO p_saldo, v_pada, v_keluar FROM tmp_koreksi_hari;
+  SELECT MIN(x.saldo) INTO v_terendah
+    FROM (SELECT tgl, SUM(jumlah) OVER (ORDER BY tgl) AS saldo FROM tmp_koreksi_hari) x WHERE x.tgl > p_dari;
+  SET v_terendah = LEAST(v_pada, IFNULL(v_terendah, v_pada));
+  DELETE FROM tmp_koreksi_hari;
+  IF p_keluar > 0 AND v_terendah - p_keluar < v_blokir + IF(v_keluar > 0, v_minimum, 0) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !';
   END IF;
 END$$
@@ -207,10 +233,11 @@ END$$
 -- row gone meanwhile, a row of another module, a cancellation's own mirror
 -- (its placement row keeps the cancelled credit's source, so it cannot be
 -- taken back on its own), a row whose cancellation mark exists and a credit
--- the account no longer holds above its floor at the business date p_tgl
--- (spent meanwhile) are refused by name. Sets @zentara_mva_sumber to the
--- row's statement credit.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_mva_kunci_koreksi(p_tabtrans_id BIGINT, p_tgl DATE)
+-- the account no longer holds above its floor (spent meanwhile) are refused
+-- by name: from the business date p_tgl on for a cancellation (its mirror's
+-- date), from the row's own date on for a deletion (p_hapus 1). Sets
+-- @zentara_mva_sumber to the row's statement credit.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_mva_kunci_koreksi(p_tabtrans_id BIGINT, p_tgl DATE, p_hapus TINYINT)
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_ada INT DEFAULT 0;
@@ -218,10 +245,11 @@ BEGIN
   DECLARE v_modul VARCHAR(10);
   DECLARE v_sumber VARCHAR(50);
   DECLARE v_pokok, v_saldo DECIMAL(20,2);
+  DECLARE v_tgl DATE;
   DECLARE v_alasan VARCHAR(250);
   SELECT MAX(no_rekening) INTO v_rek FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id;
   SELECT COUNT(*) INTO v_ada FROM ${DbName}.tabung WHERE no_rekening = v_rek FOR UPDATE;
-  SELECT COUNT(*), MAX(modul_id_source), MAX(trans_id_source), MAX(pokok) INTO v_ada, v_modul, v_sumber, v_pokok
+  SELECT COUNT(*), MAX(modul_id_source), MAX(trans_id_source), MAX(pokok), MAX(tgl_trans) INTO v_ada, v_modul, v_sumber, v_pokok, v_tgl
     FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id FOR UPDATE;
   IF v_ada = 0 THEN
     SET v_alasan = CONCAT('Maaf, transaksi ', p_tabtrans_id, ' sudah tidak ada...!');
@@ -240,7 +268,7 @@ BEGIN
   IF v_ada > 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Harap hapus audit_trans terlebih dahulu..!';
   END IF;
-  CALL ${DbName}.sp_tab_kunci_koreksi(v_rek, p_tgl, v_pokok, v_saldo);
+  CALL ${DbName}.sp_tab_kunci_koreksi(v_rek, IF(p_hapus = 1, v_tgl, p_tgl), v_pokok, v_saldo);
   SET @zentara_mva_sumber = v_sumber;
 END$$
 
@@ -256,7 +284,7 @@ BEGIN
   DECLARE v_rek, v_rek_vs, v_aba1, v_aba2 VARCHAR(25);
   DECLARE v_pokok DECIMAL(20,2);
   DECLARE v_master BIGINT;
-  CALL ${DbName}.sp_mva_kunci_koreksi(p_tabtrans_id, p_tgl);
+  CALL ${DbName}.sp_mva_kunci_koreksi(p_tabtrans_id, p_tgl, 1);
   SELECT no_rekening, TRIM(IFNULL(no_rekening_vs, '')), pokok INTO v_rek, v_rek_vs, v_pokok
     FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id;
   SELECT MIN(no_rekening), MAX(no_rekening) INTO v_aba1, v_aba2 FROM ${DbName}.abatrans

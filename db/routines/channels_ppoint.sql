@@ -121,12 +121,16 @@ END$$
 -- of its rows not cancelled yet gets a negative mirror dated p_tgl (the
 -- mirror's trans_id_source names the cancelled row) with its journal.
 -- Mode 3 deletes it: the token's rows and their journals go. The accounts'
--- balances are recomputed either way; the accounts are locked first.
+-- balances are recomputed either way; the accounts are locked first, and
+-- under their locks neither mode may take out of an account money it no
+-- longer holds above its floor (a deposit spent since it came in).
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_token_NUKO(p_token VARCHAR(50), p_tgl DATE, p_source VARCHAR(50), p_mode INT)
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_own_transaction INT DEFAULT 0;
   DECLARE v_id, v_new BIGINT;
+  DECLARE v_keluar, v_saldo DECIMAL(20,2);
+  DECLARE v_dari DATE;
   DECLARE v_rek VARCHAR(30);
   DECLARE v_done INT DEFAULT 0;
   DECLARE v_n INT DEFAULT 0;
@@ -159,6 +163,26 @@ BEGIN
   SELECT COUNT(*) INTO v_n FROM ${DbName}.tabung WHERE no_rekening IN (SELECT no_rekening FROM tmp_ppr_rekening)
    ORDER BY no_rekening FOR UPDATE;
   SELECT COUNT(*) INTO v_n FROM ${DbName}.tabtrans WHERE modul_id_source = 'PPR' AND kuitansi = p_token FOR UPDATE;
+  -- What the mode takes out of each account: the deposits not cancelled
+  -- yet, from the cancellation's day p_tgl on (mode 2), or everything the
+  -- token's rows hold, from the token's first day on (mode 3).
+  SELECT IF(p_mode = 2, p_tgl, MIN(tgl_trans)) INTO v_dari FROM ${DbName}.tabtrans
+   WHERE modul_id_source = 'PPR' AND kuitansi = p_token;
+  OPEN r;
+  lantai: LOOP
+    FETCH r INTO v_rek;
+    IF v_done = 1 THEN
+      LEAVE lantai;
+    END IF;
+    SELECT COALESCE(SUM(CASE my_kode_trans WHEN '100' THEN pokok WHEN '200' THEN -pokok ELSE 0 END), 0) INTO v_keluar
+      FROM ${DbName}.tabtrans
+     WHERE modul_id_source = 'PPR' AND kuitansi = p_token AND no_rekening = v_rek
+       AND (p_mode = 3 OR (pokok > 0 AND tabtrans_id NOT IN (SELECT trans_id_source FROM ${DbName}.tabtrans
+                                                              WHERE modul_id_source = 'PPR' AND kuitansi = p_token AND pokok < 0)));
+    CALL ${DbName}.sp_tab_kunci_koreksi(v_rek, v_dari, v_keluar, v_saldo);
+  END LOOP;
+  CLOSE r;
+  SET v_done = 0;
   IF p_mode = 2 THEN
     OPEN c;
     baris: LOOP
@@ -206,7 +230,10 @@ END$$
 -- what it collected: the advance is settled, the tax it withheld is owed
 -- on, and its fee is owed to the head office's own accounts or to another
 -- office:
---   D RAB ABA (KODE_PERK_PPT_ABA)      nominal + pph + fee_base
+--   D RAB ABA (KODE_PERK_PPT_ABA)      nominal + pph + fee_base, in the
+--                                     office that handed the batch over,
+--                                     where the partner's transfer stands
+--                                     on it
 --   K Uang Muka P. Point (_UM)        nominal, in the office that booked
 --                                     the advance: the savings account's,
 --                                     where the payment's journal debited
@@ -220,10 +247,11 @@ END$$
 -- every row carries the batch's key (id_batch), the id the screen drew for
 -- the batch's first row before saving it. The journal under that key also
 -- books the batch's remainder over the rows that carry it, "Biaya
--- Lain-Lain" (_BIAYA) against RAB ABA, once (RAB ABA then one line of the
--- net: a batch amount short of the rows turns it); should that first row
+-- Lain-Lain" (_BIAYA) against RAB ABA in the handing-over office, once
+-- (RAB ABA then one line of the net: a batch amount short of the rows
+-- turns it); should that first row
 -- never have been saved, the journal under the key holds the remainder
--- alone, in the office of the batch's first saved row. Posting any row
+-- alone, placed as the batch's first saved row. Posting any row
 -- writes the key's journal again too, so that it always stands on the rows
 -- saved, in whatever order their jobs run and whatever became of a reply.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_ppoint(p_id BIGINT)
@@ -271,16 +299,17 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_ppoint_satu(p_id BIGINT,
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_found, v_rows INT DEFAULT 0;
-  DECLARE v_kantor, v_kantor_um, v_userid, v_aba, v_um, v_pph, v_rablain, v_rabak, v_biaya VARCHAR(30);
+  DECLARE v_kantor, v_kantor_um, v_kantor_aba, v_userid, v_aba, v_um, v_pph, v_rablain, v_rabak, v_biaya VARCHAR(30);
   DECLARE v_tabungan VARCHAR(25);
   DECLARE v_bukti VARCHAR(50);
   DECLARE v_ket VARCHAR(255);
   DECLARE v_tgl DATE;
   DECLARE v_nominal, v_fee, v_pajak, v_sisa DECIMAL(20,2) DEFAULT 0;
   DECLARE v_pusat INT DEFAULT 0;
-  SELECT COUNT(*), MAX(kode_kantor), MAX(user_id), MAX(no_bukti), MAX(tgl), IFNULL(MAX(nominal), 0), IFNULL(MAX(fee_base), 0),
-         IFNULL(MAX(pph), 0), MAX(norek_tabungan), MAX(CONCAT('Pelimpahan Payment Point ', no_rekening, ' ', nama_nasabah))
-    INTO v_found, v_kantor, v_userid, v_bukti, v_tgl, v_nominal, v_fee, v_pajak, v_tabungan, v_ket
+  SELECT COUNT(*), MAX(kode_kantor), MAX(IF(kode_kantor_pelimpahan = '', kode_kantor, kode_kantor_pelimpahan)), MAX(user_id),
+         MAX(no_bukti), MAX(tgl), IFNULL(MAX(nominal), 0), IFNULL(MAX(fee_base), 0), IFNULL(MAX(pph), 0), MAX(norek_tabungan),
+         MAX(CONCAT('Pelimpahan Payment Point ', no_rekening, ' ', nama_nasabah))
+    INTO v_found, v_kantor, v_kantor_aba, v_userid, v_bukti, v_tgl, v_nominal, v_fee, v_pajak, v_tabungan, v_ket
     FROM ${DbName}.pelimpahan_payment_point WHERE id = p_id;
   IF p_batch <> 0 AND p_id = p_batch THEN
     SELECT COUNT(*), IFNULL(MAX(jml_rab_aba) - SUM(nominal + pph + fee_base), 0) INTO v_rows, v_sisa
@@ -288,8 +317,9 @@ BEGIN
     IF v_found = 0 AND v_rows > 0 THEN
       -- The first row was never saved: the remainder alone, dated and
       -- placed as the batch's first saved row.
-      SELECT kode_kantor, user_id, no_bukti, tgl, CONCAT('Pelimpahan Payment Point ', no_bukti)
-        INTO v_kantor, v_userid, v_bukti, v_tgl, v_ket
+      SELECT kode_kantor, IF(kode_kantor_pelimpahan = '', kode_kantor, kode_kantor_pelimpahan), user_id, no_bukti, tgl,
+             CONCAT('Pelimpahan Payment Point ', no_bukti)
+        INTO v_kantor, v_kantor_aba, v_userid, v_bukti, v_tgl, v_ket
         FROM ${DbName}.pelimpahan_payment_point WHERE id_batch = p_batch ORDER BY id LIMIT 1;
     END IF;
   END IF;
@@ -312,11 +342,11 @@ BEGIN
     INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
     SELECT * FROM (
       SELECT v_aba AS kode_perk, GREATEST(v_nominal + v_pajak + v_fee + v_sisa, 0) AS debet,
-             GREATEST(-(v_nominal + v_pajak + v_fee + v_sisa), 0) AS kredit, v_ket AS keterangan, v_kantor AS kantor
+             GREATEST(-(v_nominal + v_pajak + v_fee + v_sisa), 0) AS kredit, v_ket AS keterangan, v_kantor_aba AS kantor
       UNION ALL SELECT v_um, 0, v_nominal, v_ket, v_kantor_um
       UNION ALL SELECT v_pph, 0, v_pajak, v_ket, v_kantor
       UNION ALL SELECT IF(v_pusat > 0, v_rablain, v_rabak), 0, v_fee, v_ket, v_kantor
-      UNION ALL SELECT v_biaya, -LEAST(v_sisa, 0), GREATEST(v_sisa, 0), v_ket, v_kantor
+      UNION ALL SELECT v_biaya, -LEAST(v_sisa, 0), GREATEST(v_sisa, 0), v_ket, v_kantor_aba
     ) l WHERE l.debet <> 0 OR l.kredit <> 0;
     IF (SELECT COUNT(*) FROM tmp_posting_jurnal) = 0 THEN
       -- A batch amount equal to its rows under a first row never saved.
@@ -332,10 +362,11 @@ END$$
 -- account first (the lock order of every posting to it), then the row. A
 -- row gone meanwhile, a row of another module, a cancellation's own mirror
 -- and a row whose mark exists are refused by name; so is a correction that
--- would take out money the account no longer holds above its floor at the
--- business date p_tgl (a deposit spent meanwhile), and for a deletion
--- (p_hapus 1) a row above the account's balance at that date, both read
--- under the lock.
+-- would take out money the account no longer holds above its floor (a
+-- deposit spent meanwhile): from the business date p_tgl on for a
+-- cancellation (its mirror's date), from the row's own date on for a
+-- deletion (p_hapus 1), which is also refused for a row above the
+-- account's balance; both read under the lock.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_ppt_kunci_koreksi(p_tabtrans_id BIGINT, p_tgl DATE, p_hapus TINYINT)
 MODIFIES SQL DATA
 BEGIN
@@ -343,10 +374,11 @@ BEGIN
   DECLARE v_rek VARCHAR(30);
   DECLARE v_modul, v_kode VARCHAR(10);
   DECLARE v_pokok, v_saldo DECIMAL(20,2);
+  DECLARE v_tgl DATE;
   DECLARE v_alasan VARCHAR(250);
   SELECT MAX(no_rekening) INTO v_rek FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id;
   SELECT COUNT(*) INTO v_ada FROM ${DbName}.tabung WHERE no_rekening = v_rek FOR UPDATE;
-  SELECT COUNT(*), MAX(modul_id_source), MAX(pokok), MAX(my_kode_trans) INTO v_ada, v_modul, v_pokok, v_kode
+  SELECT COUNT(*), MAX(modul_id_source), MAX(pokok), MAX(my_kode_trans), MAX(tgl_trans) INTO v_ada, v_modul, v_pokok, v_kode, v_tgl
     FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id FOR UPDATE;
   IF v_ada = 0 THEN
     SET v_alasan = CONCAT('Maaf, transaksi ', p_tabtrans_id, ' sudah tidak ada...!');
@@ -367,8 +399,8 @@ BEGIN
   END IF;
   -- A deposit taken back takes its amount out; a withdrawal taken back
   -- puts it in again.
-  CALL ${DbName}.sp_tab_kunci_koreksi(v_rek, p_tgl, CASE v_kode WHEN '100' THEN v_pokok WHEN '200' THEN -v_pokok ELSE 0 END,
-                                      v_saldo);
+  CALL ${DbName}.sp_tab_kunci_koreksi(v_rek, IF(p_hapus = 1, v_tgl, p_tgl),
+                                      CASE v_kode WHEN '100' THEN v_pokok WHEN '200' THEN -v_pokok ELSE 0 END, v_saldo);
   IF p_hapus = 1 AND v_pokok > v_saldo THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !';
   END IF;

@@ -27,11 +27,10 @@ proc: BEGIN
   DECLARE v_lock VARCHAR(190) DEFAULT CONCAT('${DbName}.neraca_saldo:', p_kode, ':', p_tgl);
   DECLARE v_awal DATE DEFAULT DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY);
   DECLARE v_prev DATE DEFAULT DATE_SUB(DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY), INTERVAL 1 DAY);
-  DECLARE v_level INT;
   DECLARE v_monitor BIGINT;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    DROP TEMPORARY TABLE IF EXISTS ns_kantor, ns_gerak, ns_anak;
+    DROP TEMPORARY TABLE IF EXISTS ns_kantor, ns_gerak, ns_anak, ns_jumlah;
     DO RELEASE_LOCK(v_lock);
     RESIGNAL;
   END;
@@ -101,25 +100,40 @@ proc: BEGIN
                  FROM ns_gerak GROUP BY kode_kantor, kode_perk) g
            ON g.kode_kantor = k.kode_kantor AND g.kode_perk = p.kode_perk AND p.g_or_d = 'D';
 
-  -- Headers from the deepest level up: each the plain sum of its children.
-  SELECT COALESCE(MAX(level_perk), 0) INTO v_level FROM ${DbName}.perkiraan;
-  WHILE v_level >= 0 DO
-    CREATE TEMPORARY TABLE ns_anak ENGINE=MEMORY
-    SELECT s.kode_kantor, s.id_induk, SUM(s.saldo_awal) AS saldo_awal, SUM(s.debet_mutasi) AS debet_mutasi,
-           SUM(s.kredit_mutasi) AS kredit_mutasi, SUM(s.saldo_mutasi) AS saldo_mutasi, SUM(s.saldo_akhir) AS saldo_akhir
-      FROM ${DbName}.neraca_saldo s JOIN ns_kantor k ON k.kode_kantor = s.kode_kantor
-      JOIN ${DbName}.perkiraan c ON c.kode_perk = s.kode_perk AND c.level_perk = v_level + 1
-     WHERE s.tgl_laporan = p_tgl AND s.id_induk <> 0
-     GROUP BY s.kode_kantor, s.id_induk;
-    UPDATE ${DbName}.neraca_saldo s
-      JOIN ${DbName}.perkiraan p ON p.kode_perk = s.kode_perk AND p.level_perk = v_level
-      JOIN ns_anak a ON a.kode_kantor = s.kode_kantor AND a.id_induk = s.id_perk
-       SET s.saldo_awal = a.saldo_awal, s.debet_mutasi = a.debet_mutasi, s.kredit_mutasi = a.kredit_mutasi,
-           s.saldo_mutasi = a.saldo_mutasi, s.saldo_akhir = a.saldo_akhir
-     WHERE s.tgl_laporan = p_tgl;
-    DROP TEMPORARY TABLE ns_anak;
-    SET v_level = v_level - 1;
-  END WHILE;
+  -- Headers: each the plain sum of its children, whatever the levels the
+  -- chart gives them, a child found by its kode_induk (by its id_induk when
+  -- the code names no account): every account with children holds the sums
+  -- of the accounts below it that have none. A loop in the chart stops
+  -- after 64 steps and adds each account once.
+  CREATE TEMPORARY TABLE ns_anak (leluhur VARCHAR(30) NOT NULL, daun VARCHAR(30) NOT NULL, PRIMARY KEY (leluhur, daun))
+    ENGINE=MEMORY;
+  INSERT IGNORE INTO ns_anak (leluhur, daun)
+  WITH RECURSIVE induk AS (
+    SELECT c.kode_perk, COALESCE(pk.kode_perk, pi.kode_perk) AS induk
+      FROM ${DbName}.perkiraan c
+      LEFT JOIN ${DbName}.perkiraan pk ON pk.kode_perk = c.kode_induk AND pk.kode_perk <> c.kode_perk
+      LEFT JOIN ${DbName}.perkiraan pi ON pk.kode_perk IS NULL AND c.id_induk <> 0 AND pi.id_perk = c.id_induk
+                                    AND pi.kode_perk <> c.kode_perk
+  ), naik (daun, leluhur, n) AS (
+    SELECT i.kode_perk, i.induk, 1 FROM induk i
+     WHERE i.induk IS NOT NULL AND NOT EXISTS (SELECT 1 FROM induk x WHERE x.induk = i.kode_perk)
+    UNION ALL
+    SELECT n.daun, i.induk, n.n + 1 FROM naik n JOIN induk i ON i.kode_perk = n.leluhur
+     WHERE i.induk IS NOT NULL AND n.n < 64
+  )
+  SELECT leluhur, daun FROM naik;
+  CREATE TEMPORARY TABLE ns_jumlah ENGINE=MEMORY
+  SELECT t.kode_kantor, a.leluhur, SUM(t.saldo_awal) AS saldo_awal, SUM(t.debet_mutasi) AS debet_mutasi,
+         SUM(t.kredit_mutasi) AS kredit_mutasi, SUM(t.saldo_mutasi) AS saldo_mutasi, SUM(t.saldo_akhir) AS saldo_akhir
+    FROM ns_anak a JOIN ${DbName}.neraca_saldo t ON t.kode_perk = a.daun AND t.tgl_laporan = p_tgl
+    JOIN ns_kantor k ON k.kode_kantor = t.kode_kantor
+   GROUP BY t.kode_kantor, a.leluhur;
+  UPDATE ${DbName}.neraca_saldo s
+    JOIN ns_jumlah g ON g.kode_kantor = s.kode_kantor AND g.leluhur = s.kode_perk
+     SET s.saldo_awal = g.saldo_awal, s.debet_mutasi = g.debet_mutasi, s.kredit_mutasi = g.kredit_mutasi,
+         s.saldo_mutasi = g.saldo_mutasi, s.saldo_akhir = g.saldo_akhir
+   WHERE s.tgl_laporan = p_tgl;
+  DROP TEMPORARY TABLE ns_anak, ns_jumlah;
 
   DELETE FROM ${DbName}.neraca_saldo_antrian WHERE kode_cabang = p_kode AND tgl_laporan = p_tgl;
   UPDATE ${DbName}.wuxo_monitor_proses SET progress = 100 WHERE id = v_monitor;

@@ -7,6 +7,15 @@ CREATE TABLE IF NOT EXISTS ${DbName}.parameter (
   keterangan TEXT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The settings as the query console reads them (its account may not read
+-- the values of parameter itself): every row but the secrets, that is a key
+-- that names a password, a secret, a PIN, a one-time code or a token, and
+-- a value kept enciphered (the shape of the program's cipher text).
+CREATE OR REPLACE VIEW ${DbName}.vzent_parameter AS
+SELECT id, `value`, keterangan FROM ${DbName}.parameter
+WHERE CONCAT('_', UPPER(id), '_') NOT REGEXP 'PASSWORD|PASSWD|PWD|SECRET|_(PASS|SANDI|PIN|OTP|TOKEN)_'
+  AND NOT (CHAR_LENGTH(IFNULL(`value`, '')) > 56 AND CHAR_LENGTH(`value`) % 2 = 0 AND `value` REGEXP '^[0-9A-Fa-f]+$');
+
 CREATE TABLE IF NOT EXISTS ${DbName}.counter (
   setting VARCHAR(100) NOT NULL PRIMARY KEY,
   nomor BIGINT NOT NULL DEFAULT 0

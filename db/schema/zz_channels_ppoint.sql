@@ -22,9 +22,12 @@ CREATE TABLE IF NOT EXISTS ${DbName}.rekonsel_boq (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- The daily hand-overs of the collected payments, one row per payment.
--- id_batch is the id of the first row saved with it: the batch's
--- inter-branch amount stands on every row, and its remainder ("Biaya
--- Lain-Lain") is booked once, with the journal of that first row.
+-- id_batch is the batch's key, the id drawn for its first row before that
+-- row was saved: the batch's inter-branch amount stands on every row, and
+-- its remainder ("Biaya Lain-Lain") is booked once, with the journal under
+-- the key. kode_kantor is the loan's office; kode_kantor_pelimpahan the
+-- office that handed the batch over, where the partner's transfer stands
+-- on RAB ABA (empty on rows saved before it was kept: the loan's office).
 CREATE TABLE IF NOT EXISTS ${DbName}.pelimpahan_payment_point (
   id BIGINT NOT NULL PRIMARY KEY,
   tgl DATE NOT NULL,
@@ -41,11 +44,15 @@ CREATE TABLE IF NOT EXISTS ${DbName}.pelimpahan_payment_point (
   no_bukti VARCHAR(50) NOT NULL DEFAULT '',
   user_id INT NOT NULL DEFAULT 0,
   id_batch BIGINT NOT NULL DEFAULT 0,
+  kode_kantor_pelimpahan VARCHAR(4) NOT NULL DEFAULT '',
   last_created DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
   KEY ix_kantor_tgl (kode_kantor, tgl),
   KEY ix_rek_tgl (no_rekening, tgl),
   KEY ix_batch (id_batch)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+ALTER TABLE ${DbName}.pelimpahan_payment_point
+  ADD COLUMN IF NOT EXISTS kode_kantor_pelimpahan VARCHAR(4) NOT NULL DEFAULT '' AFTER id_batch;
 
 -- A payment-point row is cancelled or deleted once: two workstations
 -- taking the same row back at the same moment cannot both write its mark.

@@ -38,7 +38,7 @@ DueDate dateOf(const QVariant& cell)
         return {};
     const int first = m.captured(1).toInt(), second = m.captured(2).toInt();
     const QDate d(m.captured(3).toInt(), first, second);
-    if (!d.isValid())
+    if (!d.isValid() || !SheetYearNote(m.captured(3)).isEmpty())
         return {};
     return {d, first <= 12 && second <= 12 && first != second, second > 12};
 }
@@ -101,9 +101,9 @@ ParsedLine ParseScheduleLine(const QVector<QVariant>& cells, int lineNumber)
     const DueDate due = dateOf(cell(1));
     if (!due.date)
         return LineRefusal{QStringLiteral("Baris %1 kolom B : tanggal jatuh tempo tidak terbaca (%2), format yang dipakai bulan/tanggal/tahun "
-                                          "(MM/dd/yyyy)")
-                               .arg(lineNumber)
-                               .arg(cell(1).toString().left(40))};
+                                          "(MM/dd/yyyy), tahun %3 s/d %4")
+                               .arg(QString::number(lineNumber), cell(1).toString().left(40), QString::number(kSheetFirstYear),
+                                    QString::number(kSheetLastYear))};
     line.tgl_trans = due.date;
     line.dateAmbiguous = due.ambiguous;
     line.dateMonthFirst = due.monthFirst;
@@ -114,11 +114,12 @@ ParsedLine ParseScheduleLine(const QVector<QVariant>& cells, int lineNumber)
     Amount* targets[] = {&line.angsuran_pokok, &line.angsuran_bunga, &line.os_pokok, &line.provisi, &line.adm, &line.biaya_trans};
     for (int i = 0; i < 6; ++i) {
         const std::optional<Amount> a = amountOf(cell(3 + i));
-        if (!a)
-            return LineRefusal{QStringLiteral("Baris %1 kolom %2 : bukan angka yang valid (%3)")
-                                   .arg(lineNumber)
-                                   .arg(QChar::fromLatin1(kColumns[3 + i]))
-                                   .arg(cell(3 + i).toString().left(40))};
+        if (!a) {
+            const QString note = SheetAmountLimitNote(cell(3 + i), kMaxScheduleAmount);
+            return LineRefusal{QStringLiteral("Baris %1 kolom %2 : bukan angka yang valid (%3)%4")
+                                   .arg(QString::number(lineNumber), QString(QChar::fromLatin1(kColumns[3 + i])), cell(3 + i).toString().left(40),
+                                        note.isEmpty() ? QString() : QStringLiteral(", ") + note)};
+        }
         *targets[i] = *a;
     }
     return line;

@@ -32,7 +32,9 @@ std::optional<QDate> sheetDate(const QVector<QVariant>& row, int column)
 
 QString dateRefusal(const QVector<QVariant>& row, int column)
 {
-    return QStringLiteral("Tanggal di kolom %1 tidak terbaca (%2)").arg(SheetColumnLetter(column), SheetCellText(row, column));
+    const QString note = column < row.size() ? SheetDateYearNote(row[column]) : QString();
+    return QStringLiteral("Tanggal di kolom %1 tidak terbaca (%2)%3")
+        .arg(SheetColumnLetter(column), SheetCellText(row, column), note.isEmpty() ? QString() : QStringLiteral(", ") + note);
 }
 
 }  // namespace

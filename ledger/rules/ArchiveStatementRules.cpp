@@ -44,7 +44,7 @@ ArchiveResult archiveProfitLoss(const QVector<ChartAccount>& chart, const QVecto
     ArchiveResult out;
     out.rows.reserve(chart.size() + 3);
     for (const ChartAccount& a : chart) {
-        WorkRow r{a, QString(a.level_perk * 2, u' ') + a.nama_perk, {}, {}};
+        WorkRow r{.account = a, .nama_perk = QString(a.level_perk * 2, u' ') + a.nama_perk};
         if (a.isDetail() && isProfitLossType(a.type_perk)) {
             r.figures = figuresOver(a, offices);
             if (a.kode_perk == kIncomeInterOffice)
@@ -80,7 +80,7 @@ Result archiveBalanceSheet(const QVector<ChartAccount>& chart, const QVector<Off
     Result out;
     out.rows.reserve(chart.size());
     for (const ChartAccount& a : chart) {
-        WorkRow r{a, QString(a.level_perk * 2, u' ') + a.nama_perk, {}, {}};
+        WorkRow r{.account = a, .nama_perk = QString(a.level_perk * 2, u' ') + a.nama_perk};
         if (a.isDetail()) {
             r.figures = figuresOver(a, offices);
             if (a.kode_induk == settings.akaParent)
@@ -97,14 +97,8 @@ Result archiveBalanceSheet(const QVector<ChartAccount>& chart, const QVector<Off
         out.missingResultAccount = balanceSheetResult(out.rows, settings);
         rollUp(out.rows);
     }
-    for (const WorkRow& r : out.rows) {
-        if (r.account.level_perk != 0)
-            continue;
-        if (r.account.type_perk == u"HARTA")
-            out.assets += r.figures.closing;
-        else if (r.account.type_perk == u"KEWAJIBAN" || r.account.type_perk == u"MODAL" || r.account.type_perk == u"LABA RUGI")
-            out.claims += r.figures.closing;
-    }
+    out.assets = assetSide(out.rows).closing;
+    out.claims = claimSide(out.rows).closing;
     if (allOffices && out.interOffice.equal()) {
         out.eliminated = true;
         out.eliminatedCodes = {settings.akaParent, settings.akpParent};
@@ -115,6 +109,8 @@ Result archiveBalanceSheet(const QVector<ChartAccount>& chart, const QVector<Off
         if (const int i = archiveIndexOf(out.rows, QStringLiteral("2")); i >= 0)
             out.rows[i].figures -= out.interOffice.second;
     }
+    out.assetTotals = assetSide(out.rows);
+    out.claimTotals = claimSide(out.rows);
     return out;
 }
 

@@ -12,15 +12,6 @@ int rowOf(const QVector<WorkRow>& rows, const QString& code, bool detailOnly)
     return -1;
 }
 
-Figures level0(const QVector<WorkRow>& rows, const QString& type)
-{
-    Figures f;
-    for (const WorkRow& r : rows)
-        if (r.account.level_perk == 0 && r.account.type_perk == type)
-            f += r.figures;
-    return f;
-}
-
 Amount cents(const Amount& a) { return a.roundToDecimals(2, RoundMode::HalfUp); }
 
 }  // namespace
@@ -36,7 +27,7 @@ Result comparativeBalanceSheet(const QVector<ChartAccount>& chart, const QHash<Q
     Result out;
     out.rows.reserve(chart.size());
     for (const ChartAccount& a : chart) {
-        WorkRow r{a, QString(a.level_perk * 2, u' ') + a.nama_perk, {}, {}};
+        WorkRow r{.account = a, .nama_perk = QString(a.level_perk * 2, u' ') + a.nama_perk};
         if (a.isDetail()) {
             const TwoDateSums s = sums.value(a.kode_perk);
             r.figures.opening = signedMovement(a.d_or_k, s.beforeDebit, s.beforeCredit);
@@ -48,9 +39,9 @@ Result comparativeBalanceSheet(const QVector<ChartAccount>& chart, const QHash<Q
     rollUp(out.rows);
 
     if (!skipResult) {
-        const Figures i = level0(out.rows, QStringLiteral("PENDAPATAN"));
-        const Figures e = level0(out.rows, QStringLiteral("BIAYA"));
-        const Figures t = level0(out.rows, QStringLiteral("PAJAK"));
+        const Figures i = topFigures(out.rows, QStringLiteral("PENDAPATAN"));
+        const Figures e = topFigures(out.rows, QStringLiteral("BIAYA"));
+        const Figures t = topFigures(out.rows, QStringLiteral("PAJAK"));
         const Amount r1 = i.opening - e.opening - t.opening;
         const Amount r2 = i.debit - e.debit - t.debit;
         if (!r2.isZero()) {
@@ -67,12 +58,9 @@ Result comparativeBalanceSheet(const QVector<ChartAccount>& chart, const QHash<Q
         }
     }
 
+    out.assets = assetSide(out.rows).debit;
+    out.claims = claimSide(out.rows).debit;
     for (const WorkRow& r : out.rows) {
-        if (r.account.level_perk == 0 && r.account.type_perk == u"HARTA")
-            out.assets += r.figures.debit;
-        else if (r.account.level_perk == 0
-                 && (r.account.type_perk == u"KEWAJIBAN" || r.account.type_perk == u"MODAL" || r.account.type_perk == u"LABA RUGI"))
-            out.claims += r.figures.debit;
         if (!r.account.isDetail())
             continue;
         if (r.account.kode_induk == settings.akaParent)
@@ -119,7 +107,7 @@ ComparativeProfitLoss comparativeProfitLoss(const QVector<ChartAccount>& chart, 
     out.rows.reserve(chart.size() + 3);
     Amount incomeBalance, expenseBalance;  // the inter-office accounts' opening plus current movement
     for (const ChartAccount& a : chart) {
-        WorkRow r{a, QString(a.level_perk * 2, u' ') + a.nama_perk, {}, {}};
+        WorkRow r{.account = a, .nama_perk = QString(a.level_perk * 2, u' ') + a.nama_perk};
         if (a.isDetail() && isProfitLossClass(a.type_perk)) {
             const PeriodSums s = sums.value(a.kode_perk);
             Figures& f = r.figures;

@@ -62,8 +62,12 @@ PayrollLine LineOfSheetRow(const QVector<QVariant>& cells)
     for (int i = 0; i < int(std::size(sheetOrder)); ++i) {
         const std::optional<Amount> a = cellAmount(at(1 + i));
         l.amounts[size_t(sheetOrder[i])] = a.value_or(Amount());
-        if (!a && l.unreadable.isEmpty())
-            l.unreadable = QStringLiteral("kolom %1 tidak terbaca (%2)").arg(SheetColumnLetter(1 + i), at(1 + i).toString().trimmed());
+        if (!a && l.unreadable.isEmpty()) {
+            const QString note = SheetAmountLimitNote(at(1 + i), kMaxSheetAmount);
+            l.unreadable = QStringLiteral("kolom %1 tidak terbaca (%2)%3")
+                               .arg(SheetColumnLetter(1 + i), at(1 + i).toString().trimmed(),
+                                    note.isEmpty() ? QString() : QStringLiteral(", ") + note);
+        }
     }
     l.cost_center = cellText(at(26));
     l.kode_kantor = OfficeOfCostCenter(l.cost_center);

@@ -32,33 +32,19 @@ int detailIndexOf(const QVector<WorkRow>& rows, const QString& code)
     return i >= 0 && rows[i].account.isDetail() ? i : -1;
 }
 
-// The rows of the ancestors of row i, nearest first (by id_induk).
+// The rows of the ancestors of row i, nearest first.
 QVector<int> ancestorsOf(const QVector<WorkRow>& rows, int i)
 {
-    QHash<qint64, int> byId;
-    for (int r = 0; r < rows.size(); ++r)
-        byId.insert(rows[r].account.id_perk, r);
+    const QVector<int> parents = parentsOf(rows);
     QVector<int> out;
     QSet<int> seen{i};
-    qint64 parent = rows[i].account.id_induk;
-    while (parent != 0 && byId.contains(parent)) {
-        const int p = byId.value(parent);
+    for (int p = parents[i]; p >= 0; p = parents[p]) {
         if (seen.contains(p))
             break;  // a chart whose parents form a loop stops here
         seen.insert(p);
         out << p;
-        parent = rows[p].account.id_induk;
     }
     return out;
-}
-
-Figures sumsOfLevel0(const QVector<WorkRow>& rows, const QString& type)
-{
-    Figures f;
-    for (const WorkRow& r : rows)
-        if (r.account.level_perk == 0 && r.account.type_perk == type)
-            f += r.figures;
-    return f;
 }
 
 QString indented(const ChartAccount& a) { return QString(a.level_perk * 2, u' ') + a.nama_perk; }
@@ -126,17 +112,37 @@ bool InterOffice::equal() const
     return first.closing.roundToDecimals(2, RoundMode::HalfUp) == second.closing.roundToDecimals(2, RoundMode::HalfUp);
 }
 
+QVector<int> parentsOf(const QVector<WorkRow>& rows)
+{
+    QHash<QString, int> byCode;
+    QHash<qint64, int> byId;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows[r].summaryLine)
+            continue;
+        byCode.insert(rows[r].account.kode_perk, r);
+        if (rows[r].account.id_perk != 0)
+            byId.insert(rows[r].account.id_perk, r);
+    }
+    QVector<int> parents(rows.size(), -1);
+    for (int r = 0; r < rows.size(); ++r) {
+        const ChartAccount& a = rows[r].account;
+        if (rows[r].summaryLine)
+            continue;
+        int p = a.kode_induk.isEmpty() ? -1 : byCode.value(a.kode_induk, -1);
+        if (p < 0 || p == r)
+            p = a.id_induk != 0 ? byId.value(a.id_induk, -1) : -1;
+        parents[r] = p == r ? -1 : p;
+    }
+    return parents;
+}
+
 void rollUp(QVector<WorkRow>& rows)
 {
-    QHash<qint64, int> byId;
+    const QVector<int> parents = parentsOf(rows);
     QHash<int, QVector<int>> children;
     for (int r = 0; r < rows.size(); ++r)
-        byId.insert(rows[r].account.id_perk, r);
-    for (int r = 0; r < rows.size(); ++r) {
-        const qint64 parent = rows[r].account.id_induk;
-        if (parent != 0 && byId.contains(parent) && byId.value(parent) != r)
-            children[byId.value(parent)] << r;
-    }
+        if (parents[r] >= 0)
+            children[parents[r]] << r;
     // Post-order from every row: a parent is summed after all its children.
     QVector<char> state(rows.size(), 0);  // 0 new, 1 in progress, 2 done
     std::function<void(int)> visit = [&](int r) {
@@ -158,11 +164,47 @@ void rollUp(QVector<WorkRow>& rows)
         visit(r);
 }
 
+Figures topFigures(const QVector<WorkRow>& rows, const QString& type)
+{
+    const QVector<int> parents = parentsOf(rows);
+    Figures f;
+    for (int r = 0; r < rows.size(); ++r)
+        if (parents[r] < 0 && !rows[r].summaryLine && rows[r].account.type_perk == type)
+            f += rows[r].figures;
+    return f;
+}
+
+Figures assetSide(const QVector<WorkRow>& rows) { return topFigures(rows, QStringLiteral("HARTA")); }
+
+Figures claimSide(const QVector<WorkRow>& rows)
+{
+    Figures f = topFigures(rows, QStringLiteral("KEWAJIBAN"));
+    f += topFigures(rows, QStringLiteral("MODAL"));
+    f += topFigures(rows, QStringLiteral("LABA RUGI"));
+    return f;
+}
+
+QHash<QString, QString> balanceSheetTotals(const Result& r)
+{
+    QHash<QString, QString> out;
+    auto side = [&out](const char* name, const Figures& f, const QString& d_or_k) {
+        const QString p = QString::fromLatin1(name);
+        out.insert(p + QStringLiteral("Awal"), f.opening.toSql(2));
+        out.insert(p + QStringLiteral("Debet"), f.debit.toSql(2));
+        out.insert(p + QStringLiteral("Kredit"), f.credit.toSql(2));
+        out.insert(p + QStringLiteral("Mutasi"), signedMovement(d_or_k, f.debit, f.credit).toSql(2));
+        out.insert(p + QStringLiteral("Akhir"), f.closing.toSql(2));
+    };
+    side("cTotalAktiva", r.assetTotals, QStringLiteral("D"));
+    side("cTotalPasiva", r.claimTotals, QStringLiteral("K"));
+    return out;
+}
+
 QString balanceSheetResult(QVector<WorkRow>& rows, const Settings& settings)
 {
-    const Figures income = sumsOfLevel0(rows, QStringLiteral("PENDAPATAN"));
-    const Figures expense = sumsOfLevel0(rows, QStringLiteral("BIAYA"));
-    const Figures tax = sumsOfLevel0(rows, QStringLiteral("PAJAK"));
+    const Figures income = topFigures(rows, QStringLiteral("PENDAPATAN"));
+    const Figures expense = topFigures(rows, QStringLiteral("BIAYA"));
+    const Figures tax = topFigures(rows, QStringLiteral("PAJAK"));
     const Amount r0 = income.opening - expense.opening - tax.opening;
     const Amount r1 = income.closing - expense.closing - tax.closing;
     if (r1.isZero())
@@ -190,9 +232,9 @@ QString balanceSheetResult(QVector<WorkRow>& rows, const Settings& settings)
 
 void profitLossResult(QVector<WorkRow>& rows, const Settings& settings)
 {
-    const Figures i = sumsOfLevel0(rows, QStringLiteral("PENDAPATAN"));
-    const Figures e = sumsOfLevel0(rows, QStringLiteral("BIAYA"));
-    const Figures t = sumsOfLevel0(rows, QStringLiteral("PAJAK"));
+    const Figures i = topFigures(rows, QStringLiteral("PENDAPATAN"));
+    const Figures e = topFigures(rows, QStringLiteral("BIAYA"));
+    const Figures t = topFigures(rows, QStringLiteral("PAJAK"));
     Figures written;
     written.opening = i.opening - e.opening - t.opening;
     written.debit = e.debit + t.debit - i.debit;
@@ -215,10 +257,10 @@ Result compute(const Input& in)
     out.rows.reserve(in.chart.size() + 3);
     const bool pl = in.kind == Kind::ProfitLoss;
     for (const ChartAccount& a : in.chart) {
-        WorkRow r{a, indented(a), {}, {}};
+        WorkRow r{.account = a, .nama_perk = indented(a)};
         // The profit and loss reads only its own types; the balance sheet
         // every detail account (its result rows come from income and expense).
-        if (!pl && in.asStored) {
+        if (a.isDetail() && !pl && in.fromStored) {
             r.figures = in.stored.value(a.kode_perk);
         } else if (a.isDetail() && (!pl || isResultType(a.type_perk))) {
             const AccountSums sums = in.sums.value(a.kode_perk);
@@ -228,8 +270,10 @@ Result compute(const Input& in)
         }
         out.rows << r;
     }
-    if (pl || !in.asStored)
-        rollUp(out.rows);
+    // Every group holds the sums of its children, on every path: a stored
+    // header is not read, so that a group whose accounts the store did not
+    // add up (an account without its numeric parent) still holds them.
+    rollUp(out.rows);
 
     if (pl) {
         profitLossResult(out.rows, in.settings);
@@ -255,36 +299,17 @@ Result compute(const Input& in)
         return out;
     }
 
-    if (!in.closingJournalsAreMovements && !in.asStored) {
+    // The year's result, unless a closing journal of the period already
+    // moved it into equity. At a stored date the stored income and expense
+    // are the accounts' balances: before a closing journal they hold the
+    // result that no balance-sheet account holds yet.
+    if (!in.closingJournalsAreMovements) {
         out.missingResultAccount = balanceSheetResult(out.rows, in.settings);
         rollUp(out.rows);
-    } else if (!in.closingJournalsAreMovements && in.consolidated) {
-        // The stored rows stay as stored: only the ancestors of the result
-        // accounts written take the change.
-        QVector<Figures> before;
-        for (const WorkRow& r : out.rows)
-            before << r.figures;
-        out.missingResultAccount = balanceSheetResult(out.rows, in.settings);
-        for (int i = 0; i < out.rows.size(); ++i) {
-            if (!out.rows[i].account.isDetail())
-                continue;
-            Figures change = out.rows[i].figures;
-            change -= before[i];
-            if (change == Figures())
-                continue;
-            for (int p : ancestorsOf(out.rows, i))
-                out.rows[p].figures += change;
-        }
     }
     // The foot: assets against liabilities, equity and the year's result.
-    for (const WorkRow& r : out.rows) {
-        if (r.account.level_perk != 0)
-            continue;
-        if (r.account.type_perk == u"HARTA")
-            out.assets += r.figures.closing;
-        else if (r.account.type_perk == u"KEWAJIBAN" || r.account.type_perk == u"MODAL" || r.account.type_perk == u"LABA RUGI")
-            out.claims += r.figures.closing;
-    }
+    out.assets = assetSide(out.rows).closing;
+    out.claims = claimSide(out.rows).closing;
     for (const WorkRow& r : out.rows) {
         if (!r.account.isDetail())
             continue;
@@ -296,14 +321,13 @@ Result compute(const Input& in)
     if (in.consolidated && out.interOffice.equal()) {
         out.eliminated = true;
         out.eliminatedCodes = {in.settings.akaParent, in.settings.akpParent};
-        // Stored consolidated top accounts are already net of the two
-        // groups (the print that was finalised took them out): taking them
-        // out again would count the elimination twice.
-        const int assets = in.asStored ? -1 : indexOf(out.rows, QStringLiteral("1"));
-        const int liabilities = in.asStored ? -1 : indexOf(out.rows, QStringLiteral("2"));
+        const int assets = indexOf(out.rows, QStringLiteral("1"));
+        const int liabilities = indexOf(out.rows, QStringLiteral("2"));
         if (assets >= 0) out.rows[assets].figures -= out.interOffice.first;
         if (liabilities >= 0) out.rows[liabilities].figures -= out.interOffice.second;
     }
+    out.assetTotals = assetSide(out.rows);
+    out.claimTotals = claimSide(out.rows);
     return out;
 }
 
@@ -321,9 +345,9 @@ QString notFootingMessage(const Result& r)
 Summary summaryOf(const QVector<WorkRow>& rows)
 {
     Summary s;
-    s.income = sumsOfLevel0(rows, QStringLiteral("PENDAPATAN"));
-    s.expense = sumsOfLevel0(rows, QStringLiteral("BIAYA"));
-    s.tax = sumsOfLevel0(rows, QStringLiteral("PAJAK"));
+    s.income = topFigures(rows, QStringLiteral("PENDAPATAN"));
+    s.expense = topFigures(rows, QStringLiteral("BIAYA"));
+    s.tax = topFigures(rows, QStringLiteral("PAJAK"));
     return s;
 }
 
@@ -339,7 +363,7 @@ QVector<WorkRow> summaryRows(const Summary& s)
         a.id_perk = a.id_induk = a.kode_perk.toLongLong();
         a.g_or_d = QStringLiteral("K");
         a.d_or_k = QStringLiteral("K");
-        return WorkRow{a, a.nama_perk, f, {}};
+        return WorkRow{.account = a, .nama_perk = a.nama_perk, .figures = f, .summaryLine = true};
     };
     const Amount dB = s.b1() - s.b0();
     const Amount dA = dB - s.tax.debit + s.tax.credit;
@@ -392,15 +416,21 @@ QString journalOfficeFilter(const QString& dbName, const QString& code, const Qu
 QString storedOfficeFilter(const QString& dbName, const QString& code, const Quote& quote)
 {
     if (code == kAll)
-        return QStringLiteral(" AND s.kode_kantor = '*'");
+        return QStringLiteral(" AND s.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor)").arg(dbName);
     return QStringLiteral(" AND s.kode_kantor IN (SELECT kode_kantor FROM %1.app_kode_kantor WHERE kode_cabang = %2)")
         .arg(dbName, quote(code));
 }
 
 QString latestStoredDateSql(const QString& dbName, const QString& code, const QDate& before, const Quote& quote)
 {
-    return QStringLiteral("SELECT MAX(s.tgl_laporan) AS tgl FROM %1.neraca_saldo s WHERE s.tgl_laporan < %2%3")
-        .arg(dbName, sqlDate(before, quote), storedOfficeFilter(dbName, code, quote));
+    const QString latest = QStringLiteral("SELECT MAX(s.tgl_laporan) AS tgl FROM %1.neraca_saldo s WHERE s.tgl_laporan < %2%3")
+                               .arg(dbName, sqlDate(before, quote), storedOfficeFilter(dbName, code, quote));
+    if (code != kAll)
+        return latest;
+    return QStringLiteral("SELECT IF(NOT EXISTS (SELECT 1 FROM %1.app_kode_kantor k WHERE NOT EXISTS (SELECT 1 FROM "
+                          "%1.neraca_saldo n WHERE n.tgl_laporan = l.tgl AND n.kode_kantor = k.kode_kantor)), l.tgl, NULL) AS tgl "
+                          "FROM (%2) l")
+        .arg(dbName, latest);
 }
 
 QString closingJournalsSql(const QString& dbName, const QString& code, const QDate& from, const QDate& to,

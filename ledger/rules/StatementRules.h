@@ -120,11 +120,10 @@ struct Input {
     bool consolidated = false;         // the choice "*"
     bool closingJournalsAreMovements = false;  // balance sheet only
     Settings settings;
-    // Balance sheet at a stored report date: every row, headers included,
-    // prints the stored figures by kode_perk (missing: zeros) instead of
-    // `sums`, without roll-up; only the consolidated print writes the
-    // current-year result into them.
-    bool asStored = false;
+    // Balance sheet at a stored report date: every detail row takes the
+    // stored figures by kode_perk (missing: zeros) instead of `sums`; the
+    // headers are the sums of their children as on every path.
+    bool fromStored = false;
     QHash<QString, Figures> stored;
 };
 
@@ -144,6 +143,9 @@ struct WorkRow {
     // closing plus this is the account's balance at the end date (what a
     // stored trial balance holds). 0 for rows the result was written into.
     Amount closingLeftOut;
+    // A summary line after the chart (the profit and loss's 9991 to 9993),
+    // no account of it.
+    bool summaryLine = false;
 };
 
 struct Result {
@@ -151,10 +153,14 @@ struct Result {
     InterOffice interOffice;
     bool eliminated = false;  // consolidated and the two closings equal
     QStringList eliminatedCodes;  // accounts left out of the listing: the two and their children
-    // Balance sheet: the closings of the top assets (level 0 "HARTA") and of
-    // the top liabilities, equity and result ("KEWAJIBAN", "MODAL", "LABA
-    // RUGI"), before any elimination (which takes the same from both).
+    // Balance sheet: the closings of the top assets (the accounts of type
+    // "HARTA" without a parent in the chart) and of the top liabilities,
+    // equity and result ("KEWAJIBAN", "MODAL", "LABA RUGI"), before any
+    // elimination (which takes the same from both).
     Amount assets, claims;
+    // Balance sheet: the figures of the two sides as the print lists them
+    // (after the elimination): the sums of their top accounts.
+    Figures assetTotals, claimTotals;
     // Balance sheet: the profit or loss account the current-year result
     // belongs in when the chart has no detail account of that code (empty
     // when it was written, or nothing was to be written).
@@ -170,11 +176,32 @@ QString notFootingMessage(const Result& result);
 // inter-office totals and, for "*", the elimination.
 Result compute(const Input& input);
 
+// The parent of every row (its index, -1 for a top account): the account
+// its kode_induk names, else the one its id_induk names (a chart written
+// without the numeric parent still has its groups); never the row itself.
+// Summary lines have none.
+QVector<int> parentsOf(const QVector<WorkRow>& rows);
+
 // Sets every account with children to the plain sums of its direct
-// children, from the lowest level up (by id_perk / id_induk).
+// children, from the lowest level up (parentsOf), whatever the levels the
+// chart gives its accounts.
 void rollUp(QVector<WorkRow>& rows);
 
-// The balance sheet's current-year result: R0 and R1 from the level-0
+// The sums of the top accounts (no parent in the chart) of one type: a
+// class of the chart whole, however deep or shallow its tops stand.
+Figures topFigures(const QVector<WorkRow>& rows, const QString& type);
+// The balance sheet's two sides: assets ("HARTA") and liabilities, equity
+// and result ("KEWAJIBAN", "MODAL", "LABA RUGI"), each the sums of its tops.
+Figures assetSide(const QVector<WorkRow>& rows);
+Figures claimSide(const QVector<WorkRow>& rows);
+
+// The balance sheet's grand totals as report parameters: "cTotalAktiva" and
+// "cTotalPasiva" followed by "Awal", "Debet", "Kredit", "Mutasi" (signed by
+// the side: debit less credit for the assets, credit less debit for the
+// others) and "Akhir", each as a plain decimal.
+QHash<QString, QString> balanceSheetTotals(const Result& result);
+
+// The balance sheet's current-year result: R0 and R1 from the top
 // income, expense and tax rows; R1 > 0 into the profit account, R1 < 0 into
 // the loss account (the other one zeroed), R1 = 0 neither.
 // Returns the code of the account the result belongs in when the chart has
@@ -182,12 +209,12 @@ void rollUp(QVector<WorkRow>& rows);
 QString balanceSheetResult(QVector<WorkRow>& rows, const Settings& settings);
 
 // The profit and loss's result: every detail "LABA RUGI" row gets the
-// level-0 differences; the loss account is zeroed when above 0, the profit
+// differences of the top rows; the loss account is zeroed when above 0, the profit
 // account when below 0.
 void profitLossResult(QVector<WorkRow>& rows, const Settings& settings);
 
-// The profit-and-loss summary: the level-0 sums of income (I), expense (E)
-// and tax (T).
+// The profit-and-loss summary: the sums of the top income (I), expense (E)
+// and tax (T) rows.
 struct Summary {
     Figures income, expense, tax;
     Amount b0() const { return income.opening - expense.opening; }   // before tax, opening
@@ -209,13 +236,16 @@ QString formatAmount(Amount a);
 
 // The office filter of the journal (alias m) and of the stored rows (alias
 // s) for a chosen code: the offices of that branch, or for "*" every
-// journal and the consolidated rows.
+// journal and the rows of every office (whose sums the whole bank's are:
+// the consolidated rows a finalisation stored are not read back).
 QString journalOfficeFilter(const QString& dbName, const QString& code, const Quote& quote);
 QString storedOfficeFilter(const QString& dbName, const QString& code, const Quote& quote);
 
 // The latest stored date before `before` among the rows the print would
-// read (the branch's offices, or the consolidated rows for "*"): one row
-// "tgl" (NULL when none).
+// read (the branch's offices), one row "tgl" (NULL when none); for "*" the
+// latest date any office stored, when every office of the bank stored
+// rows at it (NULL otherwise: the whole bank prints from the journal
+// rather than from part of its offices).
 QString latestStoredDateSql(const QString& dbName, const QString& code, const QDate& before, const Quote& quote);
 
 // The closing journals of the code itself in the period: count and first date.

@@ -71,7 +71,7 @@ QString ApplicantWorkTableSql(const QString& table)
     for (const ApplicantColumn& c : ApplicantColumns()) {
         const QString name = QString::fromLatin1(c.name);
         switch (c.kind) {
-        case CellKind::Text: defs << QStringLiteral("%1 varchar(%2) DEFAULT NULL").arg(name).arg(c.size); break;
+        case CellKind::Text: defs << QStringLiteral("%1 varchar(%2) DEFAULT NULL").arg(name, QString::number(c.size)); break;
         case CellKind::Integer:
             defs << name + (name == u"jml_angsuran" ? QStringLiteral(" int(11) DEFAULT '0'") : QStringLiteral(" int(11) DEFAULT NULL"));
             break;
@@ -162,6 +162,8 @@ Read readDecimal(const QVariant& cell)
     if (const std::optional<Amount> a = ReadSheetAmount(cell, SheetAmountForm::Plain, kMaxWhole))
         return {QVariant(a->toSql(2)), {}};
     const QString t = cellText(cell).value_or(QString());
+    const QString limit = SheetAmountLimitNote(cell, kMaxWhole);
+    const QString tooLarge = limit.isEmpty() ? QStringLiteral("terlalu besar") : QStringLiteral("terlalu besar, ") + limit;
     static const QRegularExpression tooLong(QStringLiteral("^-?\\d+$|^-?\\d+\\.\\d{1,2}$"));
     static const QRegularExpression decimals(QStringLiteral("^-?\\d+\\.\\d{3,}$"));
     if (cell.typeId() == QMetaType::Double) {
@@ -169,14 +171,14 @@ Read readDecimal(const QVariant& cell)
         if (!std::isfinite(d))
             return {{}, QStringLiteral("bukan angka")};
         if (std::fabs(d) >= 1e14)
-            return {{}, QStringLiteral("terlalu besar")};
+            return {{}, tooLarge};
         return {{}, QStringLiteral("lebih dari 2 desimal")};
     }
     if (decimals.match(t).hasMatch())
         return {{}, QStringLiteral("lebih dari 2 desimal")};
     // A plain number that does not fit is too large, not unreadable.
     if (tooLong.match(t).hasMatch())
-        return {{}, QStringLiteral("terlalu besar")};
+        return {{}, tooLarge};
     return {{}, QStringLiteral("bukan angka")};
 }
 
@@ -197,6 +199,9 @@ Read readDate(const QVariant& cell)
     const QDate d = m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
     if (!d.isValid())
         return {{}, QStringLiteral("bukan tanggal (yyyy-mm-dd)")};
+    // The first year a DATE column holds.
+    if (d.year() < 1000)
+        return {{}, QStringLiteral("bukan tanggal (yyyy-mm-dd), tahun harus 1000 s/d 9999")};
     return {QVariant(d), {}};
 }
 

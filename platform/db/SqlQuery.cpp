@@ -362,9 +362,9 @@ Amount SqlQuery::amount(const QString& field) const
         return *a;
     // NULL and empty read zero; a number too large to hold must never read as
     // zero, or a statement would print a wrong total as if it were right.
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?[0-9][0-9,]*(\.[0-9]*)?\s*$)"));
-    if (number.match(text).hasMatch())
-        throw std::overflow_error("amount out of range");
+    if (IsDecimalBeyondAmount(text))
+        throw DbError(QStringLiteral("Jumlah tersimpan %1 pada %2 melebihi jumlah terbesar yang dapat dihitung program (%3)...!")
+                          .arg(GroupedDecimalText(text), field, kMaxAmount.toDisplay(2)));
     return Amount();
 }
 QDate SqlQuery::date(const QString& field) const

@@ -83,6 +83,9 @@ public:
     int integer(const QString& field) const;
     qint64 int64(const QString& field) const;
     double number(const QString& field) const;
+    // A DECIMAL read exactly; NULL and empty read zero. A figure beyond what
+    // the money type holds raises zdb::DbError naming the field, the figure
+    // and the limit (it never reads as zero).
     Amount amount(const QString& field) const;
     QDate date(const QString& field) const;
     QDateTime dateTime(const QString& field) const;

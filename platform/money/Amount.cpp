@@ -126,6 +126,58 @@ std::optional<Amount> Amount::parse(QStringView text)
 
 Amount Amount::fromText(QStringView text) { return parse(text).value_or(Amount()); }
 
+namespace {
+
+// The text's sign, whole digits and decimals when it is plain decimal text
+// (an optional sign, digits with "," before the point, an optional point
+// with digits after it).
+bool splitDecimal(QStringView text, QString* sign, QString* whole, QString* fraction)
+{
+    text = text.trimmed();
+    qsizetype i = 0;
+    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) {
+        *sign = text[0] == u'-' ? QStringLiteral("-") : QString();
+        ++i;
+    }
+    bool point = false, digit = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u',' && !point)
+            continue;
+        if (c == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            return false;
+        digit = true;
+        (point ? *fraction : *whole) += c;
+    }
+    return digit;
+}
+
+}  // namespace
+
+bool IsDecimalBeyondAmount(QStringView text)
+{
+    QString sign, whole, fraction;
+    return splitDecimal(text, &sign, &whole, &fraction) && !Amount::parse(text);
+}
+
+QString GroupedDecimalText(QStringView text)
+{
+    QString sign, whole, fraction;
+    if (!splitDecimal(text, &sign, &whole, &fraction))
+        return text.toString();
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+        whole.insert(at, u',');
+    return sign + whole + (fraction.isEmpty() ? QString() : u'.' + fraction);
+}
+
 Amount Amount::fromDouble(double value, RoundMode mode)
 {
     if (!std::isfinite(value))

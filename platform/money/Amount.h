@@ -102,6 +102,17 @@ private:
 
 QString toString(Amount a);  // for test failure messages
 
+// The largest amount the money type holds (922,337,203,685,477.5807).
+inline constexpr Amount kMaxAmount = Amount::fromUnits(INT64_MAX);
+// Plain decimal text as the server sends DECIMAL (as Amount::parse reads it)
+// whose value lies beyond what the money type holds: a DECIMAL(20,2) column
+// holds up to 18 whole digits, the money type 15. Such a figure is refused
+// by name, never read as zero or left out of a total.
+bool IsDecimalBeyondAmount(QStringView text);
+// Plain decimal text shown with thousands separators ("-987,654,321,098,765.43"),
+// for a message naming a figure that no Amount holds; other text as it is.
+QString GroupedDecimalText(QStringView text);
+
 // Text as a person types an amount in the display format ("1,234,567.89":
 // "," groups the thousands, "." marks the decimals), read strictly: every
 // character counts and nothing is dropped or guessed. Blank text reads 0.

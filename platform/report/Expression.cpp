@@ -52,7 +52,7 @@ public:
 private:
     [[noreturn]] void fail(const QString& why) const
     {
-        throw ReportError(QStringLiteral("expression \"%1\": %2 at position %3").arg(text_, why).arg(tok_.pos + 1));
+        throw ReportError(QStringLiteral("expression \"%1\": %2 at position %3").arg(text_, why, QString::number(tok_.pos + 1)));
     }
 
     void advance()
@@ -270,7 +270,7 @@ private:
             if (name.compare(QLatin1String(f.name), Qt::CaseInsensitive) != 0)
                 continue;
             if (int(args.size()) < f.minArgs || int(args.size()) > f.maxArgs)
-                fail(QStringLiteral("%1() takes %2 argument(s)").arg(name).arg(
+                fail(QStringLiteral("%1() takes %2 argument(s)").arg(name,
                     f.minArgs == f.maxArgs ? QString::number(f.minArgs)
                                            : QStringLiteral("%1 or %2").arg(f.minArgs).arg(f.maxArgs)));
             if (f.op == Op::Sum || f.op == Op::Count)
@@ -327,7 +327,16 @@ public:
             Amount total;
             for (int r = first; r < last; ++r) {
                 const Value v = eval(*n.args[0], r);
-                if (!v.isNull()) total += number(v, "sum");
+                if (v.isNull()) continue;
+                const Amount a = number(v, "sum", &n);
+                try {
+                    total += a;
+                } catch (const std::overflow_error&) {
+                    throw ReportError(QStringLiteral("Laporan tidak dapat menjumlahkan %1: jumlahnya melebihi jumlah terbesar yang "
+                                                     "dapat dihitung program (%2)...!")
+                                          .arg(summed(n), kMaxAmount.toDisplay(2)),
+                                      true);
+                }
             }
             return Value::ofNumber(total);
         }
@@ -354,9 +363,32 @@ private:
         throw ReportError(QStringLiteral("expression \"%1\": %2").arg(text_, why));
     }
 
-    Amount number(const Value& v, const char* what) const
+    // What a sum adds, as the user knows it: the column's name, else the
+    // expression.
+    QString summed(const Expression::Node& sum) const
+    {
+        const Expression::Node& a = *sum.args[0];
+        return a.op == Op::Column ? a.name : text_;
+    }
+
+    Amount number(const Value& v, const char* what, const Expression::Node* sum = nullptr) const
     {
         if (const auto a = v.asNumber()) return *a;
+        // A stored figure larger than the money type holds (the columns hold
+        // three more digits): the report says so, it does not leave the
+        // figure out of the total.
+        if (v.kind == Value::Kind::Text && IsDecimalBeyondAmount(v.text)) {
+            const QString figure = GroupedDecimalText(v.text);
+            if (sum)
+                throw ReportError(QStringLiteral("Laporan tidak dapat menjumlahkan %1: jumlah tersimpan %2 melebihi jumlah terbesar "
+                                                 "yang dapat dihitung program (%3)...!")
+                                      .arg(summed(*sum), figure, kMaxAmount.toDisplay(2)),
+                                  true);
+            throw ReportError(QStringLiteral("Laporan tidak dapat menghitung %1: jumlah tersimpan %2 melebihi jumlah terbesar yang "
+                                             "dapat dihitung program (%3)...!")
+                                  .arg(text_, figure, kMaxAmount.toDisplay(2)),
+                              true);
+        }
         fail(QStringLiteral("%1 needs a number, not \"%2\"").arg(QLatin1String(what), v.toText()));
     }
 
@@ -482,7 +514,12 @@ Value Expression::evaluate(const Scope& scope) const
         return Evaluator(scope, text_).eval(*root_, scope.currentRow());
     } catch (const ReportError&) {
         throw;
-    } catch (const std::exception& e) {  // an amount out of range
+    } catch (const std::overflow_error&) {  // figures whose result no amount holds
+        throw ReportError(QStringLiteral("Laporan tidak dapat menghitung %1: hasilnya melebihi jumlah terbesar yang dapat dihitung "
+                                         "program (%2)...!")
+                              .arg(text_, kMaxAmount.toDisplay(2)),
+                          true);
+    } catch (const std::exception& e) {
         throw ReportError(QStringLiteral("expression \"%1\": %2").arg(text_, QString::fromUtf8(e.what())));
     }
 }

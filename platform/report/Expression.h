@@ -51,7 +51,8 @@ public:
     bool isEmpty() const { return !root_; }
     const QString& text() const { return text_; }
     // Raises ReportError (unknown column, text where a number is needed,
-    // an amount out of range).
+    // a figure or a result beyond the money type, a fault in the data that
+    // names the figure and the limit).
     Value evaluate(const Scope& scope) const;
 
     // What it reads, for checks when a template is loaded.

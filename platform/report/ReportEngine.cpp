@@ -89,8 +89,9 @@ bool sameKey(const Value& a, const Value& b)
 
 class Layout {
 public:
-    Layout(const ReportTemplate& t, BandScope base, int pageCount, const QVector<std::pair<int, int>>& knownPageRows)
-        : t_(t), base_(std::move(base)), pageCount_(pageCount), knownPageRows_(knownPageRows)
+    Layout(const ReportTemplate& t, BandScope base, int pageCount, const QVector<std::pair<int, int>>& knownPageRows,
+           int firstPage = 1)
+        : t_(t), base_(std::move(base)), pageCount_(pageCount), knownPageRows_(knownPageRows), firstPage_(firstPage)
     {
         body_ = t.page.body();
         const Band* footer = t.band(BandType::PageFooter);
@@ -197,7 +198,7 @@ private:
         if (list_.table) s.detail = list_;
         s.row = row;
         s.range = range;
-        s.pageNumber = pageNumber_;
+        s.pageNumber = pageNumber_ + firstPage_ - 1;
         s.pageCount = pageCount_;
         s.rowInGroup = rowInGroup;
         return e.evaluate(s);
@@ -291,10 +292,8 @@ private:
         if (y_ + measuredHeight_ > t_.page.size().height() + 1e-6 && tallest_)
             throw ReportError(QStringLiteral("line %1: field \"%2\" is too long for one page (%3 mm high, %4 mm free); "
                                              "widen it in the template")
-                                  .arg(tallest_->line)
-                                  .arg(tallest_->expr.text())
-                                  .arg(measuredHeight_, 0, 'f', 1)
-                                  .arg(limit_ - y_, 0, 'f', 1));
+                                  .arg(QString::number(tallest_->line), tallest_->expr.text(),
+                                       QString::number(measuredHeight_, 'f', 1), QString::number(limit_ - y_, 'f', 1)));
         emitItems(items, y_);
         y_ += measuredHeight_;
         contentOnPage_ = true;
@@ -367,6 +366,8 @@ private:
                         && !Amount::parse(v.text.trimmed()).has_value();
                     item.text = formatValue(v, src.format);
                 } catch (const ReportError& e) {
+                    if (e.inTheData())
+                        throw;
                     throw ReportError(QStringLiteral("line %1: %2").arg(src.line).arg(e.message()));
                 }
                 break;
@@ -441,9 +442,7 @@ private:
             ? QStringLiteral("field \"%1\"").arg(src.expr.text())
             : QStringLiteral("label %1").arg(src.name.isEmpty() ? QStringLiteral("\"%1\"").arg(src.text) : src.name);
         return ReportError(QStringLiteral("line %1: %2 is too narrow for \"%3\" (%4 mm wide); widen it in the template")
-                               .arg(src.line)
-                               .arg(what, item.text)
-                               .arg(src.rect.width(), 0, 'f', 1));
+                               .arg(QString::number(src.line), what, item.text, QString::number(src.rect.width(), 'f', 1)));
     }
 
     const ReportTemplate& t_;
@@ -451,6 +450,7 @@ private:
     DatasetRef list_;  // the sub-list being laid out, if any
     int pageCount_;
     const QVector<std::pair<int, int>>& knownPageRows_;
+    int firstPage_ = 1;  // the document's number of this report's first page
     QRectF body_;
     double limit_ = 0;
     double y_ = 0;
@@ -473,6 +473,12 @@ ReportEngine ReportEngine::fromFile(const QString& path) { return ReportEngine(R
 
 void ReportEngine::setParameter(const QString& name, const QVariant& value) { parameters_.insert(name, value); }
 
+void ReportEngine::setPageNumbering(int first, int total)
+{
+    firstPage_ = std::max(first, 1);
+    totalPages_ = std::max(total, 0);
+}
+
 void ReportEngine::addDataset(const QString& name, zsheet::DataTable rows)
 {
     for (auto& [n, t] : datasets_) {
@@ -489,31 +495,49 @@ void ReportEngine::addDataset(const QString& name, const zdb::SqlQuery& query)
     addDataset(name, zsheet::DataTable::fromQuery(query));
 }
 
-void ReportEngine::renderTo(PageSink& sink) const
+namespace {
+
+// The detail data set of a template among the given ones.
+BandScope scopeOf(const ReportTemplate& tmpl, const QHash<QString, QVariant>& parameters,
+                  const QVector<QPair<QString, zsheet::DataTable>>& datasets)
 {
     BandScope base;
-    base.tmpl = &template_;
-    base.params = &parameters_;
-    base.datasets = &datasets_;
-    if (!template_.dataset.isEmpty()) {
-        for (const auto& [n, t] : datasets_)
-            if (n.compare(template_.dataset, Qt::CaseInsensitive) == 0) base.detail = {n, &t};
+    base.tmpl = &tmpl;
+    base.params = &parameters;
+    base.datasets = &datasets;
+    if (!tmpl.dataset.isEmpty()) {
+        for (const auto& [n, t] : datasets)
+            if (n.compare(tmpl.dataset, Qt::CaseInsensitive) == 0) base.detail = {n, &t};
         if (!base.detail.table)
-            throw ReportError(QStringLiteral("report %1: data set %2 was not given").arg(template_.name, template_.dataset));
-    } else if (!datasets_.isEmpty()) {
-        base.detail = {datasets_.front().first, &datasets_.front().second};
-    } else if (template_.band(BandType::Detail) || !template_.groups.isEmpty()) {
-        throw ReportError(QStringLiteral("report %1 has a detail band but no data set was given").arg(template_.name));
+            throw ReportError(QStringLiteral("report %1: data set %2 was not given").arg(tmpl.name, tmpl.dataset));
+    } else if (!datasets.isEmpty()) {
+        base.detail = {datasets.front().first, &datasets.front().second};
+    } else if (tmpl.band(BandType::Detail) || !tmpl.groups.isEmpty()) {
+        throw ReportError(QStringLiteral("report %1 has a detail band but no data set was given").arg(tmpl.name));
     }
+    return base;
+}
 
+}  // namespace
+
+int ReportEngine::countPages() const
+{
+    const QVector<std::pair<int, int>> none;
+    Layout counting(template_, scopeOf(template_, parameters_, datasets_), 0, none, firstPage_);
+    return counting.run(nullptr);
+}
+
+void ReportEngine::renderTo(PageSink& sink) const
+{
+    const BandScope base = scopeOf(template_, parameters_, datasets_);
     // PageCount is only known once the pages are laid out: lay out once to
     // count them and find each page's rows, then again with the numbers,
     // handing each page over as it is finished.
     const QVector<std::pair<int, int>> none;
-    Layout first(template_, base, 0, none);
+    Layout first(template_, base, 0, none, firstPage_);
     const int pageCount = first.run(nullptr);
     const QVector<std::pair<int, int>> pageRows = first.pageRows();
-    Layout second(template_, base, pageCount, pageRows);
+    Layout second(template_, base, totalPages_ > 0 ? totalPages_ : pageCount, pageRows, firstPage_);
     second.run(&sink);
 }
 

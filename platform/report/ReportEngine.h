@@ -60,6 +60,13 @@ public:
     void addDataset(const QString& name, zsheet::DataTable rows);
     void addDataset(const QString& name, const zdb::SqlQuery& query);
 
+    // The pages of a report printed after others in one document (a recap
+    // page behind a listing): PageNumber counts on from `first` and
+    // PageCount is the document's `total` (0: the report's own).
+    void setPageNumbering(int first, int total);
+    // The number of pages the report lays out on. Raises ReportError.
+    int countPages() const;
+
     // Raises ReportError (a missing data set or column, a value that is not
     // what an expression needs).
     ReportPages render() const;
@@ -74,6 +81,8 @@ public:
 
 private:
     ReportTemplate template_;
+    int firstPage_ = 1;
+    int totalPages_ = 0;
     QHash<QString, QVariant> parameters_;
     QVector<QPair<QString, zsheet::DataTable>> datasets_;
 };

@@ -60,9 +60,7 @@ private:
     {
         const qint64 at = line >= 0 ? line : r_.lineNumber();
         throw ReportError(QStringLiteral("%1 line %2: %3")
-                              .arg(source_.isEmpty() ? QStringLiteral("template") : source_)
-                              .arg(at)
-                              .arg(why));
+                              .arg(source_.isEmpty() ? QStringLiteral("template") : source_, QString::number(at), why));
     }
 
     // Attributes of the current element; every one must be known.
@@ -246,7 +244,7 @@ private:
             const QRectF box = item.rect.normalized();
             if (box.right() > bodyWidth + 0.01)
                 fail(QStringLiteral("<%1> reaches %2 mm, beyond the printable width of %3 mm")
-                         .arg(r_.name()).arg(box.right()).arg(bodyWidth), item.line);
+                         .arg(r_.name(), QString::number(box.right()), QString::number(bodyWidth)), item.line);
             band.items.push_back(std::move(item));
         }
         return band;

@@ -21,10 +21,16 @@ namespace zrep {
 // message says where (file, line, field) and why.
 class ReportError : public std::runtime_error {
 public:
-    explicit ReportError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit ReportError(const QString& message, bool inTheData = false)
+        : std::runtime_error(message.toStdString()), message_(message), inTheData_(inTheData) {}
     const QString& message() const { return message_; }
+    // The fault lies in the rows printed (a stored figure the report cannot
+    // add), not in the template: its message is shown as it stands, without
+    // the template's line.
+    bool inTheData() const { return inTheData_; }
 private:
     QString message_;
+    bool inTheData_ = false;
 };
 
 struct Value {

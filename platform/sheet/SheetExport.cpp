@@ -10,9 +10,9 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
-#include <xlsxwriter.h>
+#include "platform/sheet/ZipWriter.h"
 
-#include <memory>
+#include <cmath>
 #include <optional>
 
 namespace zsheet {
@@ -73,6 +73,13 @@ QString numberText(const QVariant& v, double d)
 {
     if (v.metaType() == QMetaType::fromType<Amount>())
         return v.value<Amount>().toSql();
+    switch (v.metaType().id()) {
+    case QMetaType::Int: case QMetaType::Long: case QMetaType::LongLong: case QMetaType::Short:
+        return QString::number(v.toLongLong());  // every digit, past a double's 15
+    case QMetaType::UInt: case QMetaType::ULong: case QMetaType::ULongLong: case QMetaType::UShort:
+        return QString::number(v.toULongLong());
+    default: break;
+    }
     if (v.metaType().id() == QMetaType::QString) {
         const QString t = v.toString().trimmed();
         if (Amount::parse(t) && !t.contains(u','))
@@ -112,23 +119,281 @@ bool checkSheets(const QVector<SheetExport>& sheets, QString* error)
     for (const SheetExport& s : sheets) {
         if (s.headerLines.size() + 1 + s.table.rowCount() > kMaxRows)
             return fail(QStringLiteral("sheet \"%1\" has more rows than a spreadsheet holds (%2)")
-                            .arg(s.name).arg(kMaxRows));
+                            .arg(s.name, QString::number(kMaxRows)));
         if (s.table.columnCount() > 16384)
             return fail(QStringLiteral("sheet \"%1\" has more columns than a spreadsheet holds").arg(s.name));
     }
     return true;
 }
 
-struct WorkbookCloser {
-    void operator()(lxw_workbook* wb) const { workbook_close(wb); }
+// The workbook's parts as spreadsheet programs read them: the package's
+// content types and relations, the workbook with its sheets, one style
+// sheet, and each sheet's cells written as they come (inline texts, numbers
+// as their exact decimal text, dates as Excel's serial days).
+namespace xlsx {
+
+const char* const kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const char* const kRelations = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const char* const kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+
+// Cell styles of styles.xml: 0 the default, 1 the header lines, then for
+// cells without and with borders: text, integer, decimal, date, date-time,
+// time, caption.
+enum Style { kText, kInteger, kDecimal, kDate, kDateTime, kTime, kCaption, kStylesPerBorder };
+int styleIndex(bool border, Style s) { return 2 + (border ? kStylesPerBorder : 0) + s; }
+constexpr int kHeaderStyle = 1;
+
+QString escaped(QStringView text, bool attribute)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        case u'&': out += QStringLiteral("&amp;"); continue;
+        case u'<': out += QStringLiteral("&lt;"); continue;
+        case u'>': out += QStringLiteral("&gt;"); continue;
+        case u'"':
+            out += attribute ? QStringLiteral("&quot;") : QStringLiteral("\"");
+            continue;
+        default: break;
+        }
+        // Characters XML cannot hold go in Excel's own escape, and a text
+        // that reads like that escape keeps its underscore.
+        const bool control = c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+        if (control || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
+            out += QStringLiteral("_x") + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper() + u'_';
+            continue;
+        }
+        if (c == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
+            bool hex = true;
+            for (int k = 2; k < 6; ++k)
+                hex = hex && QStringLiteral("0123456789abcdefABCDEF").contains(text[i + k]);
+            if (hex) {
+                out += QStringLiteral("_x005F_");
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+QByteArray columnLetters(int column)
+{
+    QByteArray letters;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(char('A' + (c - 1) % 26));
+    return letters;
+}
+
+// A width in characters of the default font as the file holds it: Excel
+// counts 7 pixels a digit and 5 of padding.
+double fileWidth(double characters)
+{
+    if (characters <= 0)
+        return 0;
+    const double pixels = characters < 1 ? characters * 12 : characters * 7 + 5;
+    return std::floor(pixels / 7 * 256) / 256;
+}
+
+// Excel's serial day of a date (its 1900 calendar counts a 29 February
+// 1900 that never was); none before 1900.
+std::optional<double> serialOf(const QDateTime& dt, ColumnKind kind)
+{
+    const QTime t = dt.time();
+    const double fraction = (t.msecsSinceStartOfDay()) / 86400000.0;
+    if (kind == ColumnKind::Time)
+        return fraction;
+    const QDate d = dt.date();
+    if (d.year() < 1900)
+        return std::nullopt;
+    qint64 days = QDate(1899, 12, 30).daysTo(d);
+    if (d < QDate(1900, 3, 1))
+        --days;
+    return double(days) + (kind == ColumnKind::Date ? 0.0 : fraction);
+}
+
+QString serialText(double serial) { return QString::number(serial, 'g', QLocale::FloatingPointShortest); }
+
+QByteArray contentTypes(int sheets)
+{
+    QByteArray x = kHeader;
+    x += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+         "<Override PartName=\"/xl/workbook.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+         "<Override PartName=\"/xl/styles.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>";
+    for (int s = 1; s <= sheets; ++s)
+        x += "<Override PartName=\"/xl/worksheets/sheet" + QByteArray::number(s)
+             + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+    x += "</Types>";
+    return x;
+}
+
+QByteArray packageRelations()
+{
+    return QByteArray(kHeader) + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                 "<Relationship Id=\"rId1\" Type=\"" + kRelations + "/officeDocument\" Target=\"xl/workbook.xml\"/>"
+                                 "</Relationships>";
+}
+
+QByteArray workbook(const QStringList& names)
+{
+    QByteArray x = kHeader;
+    x += QByteArray("<workbook xmlns=\"") + kMain + "\" xmlns:r=\"" + kRelations
+         + "\"><bookViews><workbookView activeTab=\"0\"/></bookViews><sheets>";
+    for (int s = 0; s < names.size(); ++s)
+        x += "<sheet name=\"" + escaped(names[s], true).toUtf8() + "\" sheetId=\"" + QByteArray::number(s + 1) + "\" r:id=\"rId"
+             + QByteArray::number(s + 1) + "\"/>";
+    x += "</sheets></workbook>";
+    return x;
+}
+
+QByteArray workbookRelations(int sheets)
+{
+    QByteArray x = kHeader;
+    x += "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (int s = 1; s <= sheets; ++s)
+        x += "<Relationship Id=\"rId" + QByteArray::number(s) + "\" Type=\"" + kRelations + "/worksheet\" Target=\"worksheets/sheet"
+             + QByteArray::number(s) + ".xml\"/>";
+    x += "<Relationship Id=\"rId" + QByteArray::number(sheets + 1) + "\" Type=\"" + kRelations
+         + "/styles\" Target=\"styles.xml\"/></Relationships>";
+    return x;
+}
+
+QByteArray styles(const ExportStyle& style)
+{
+    const QByteArray font = escaped(style.dataFont, true).toUtf8();
+    const QByteArray size = QByteArray::number(style.dataFontSize);
+    QByteArray x = kHeader;
+    x += QByteArray("<styleSheet xmlns=\"") + kMain + "\"><numFmts count=\"5\">"
+         "<numFmt numFmtId=\"164\" formatCode=\"" + kIntegerFormat + "\"/>"
+         "<numFmt numFmtId=\"165\" formatCode=\"" + kDecimalFormat + "\"/>"
+         "<numFmt numFmtId=\"166\" formatCode=\"" + kDateFormat + "\"/>"
+         "<numFmt numFmtId=\"167\" formatCode=\"" + kDateTimeFormat + "\"/>"
+         "<numFmt numFmtId=\"168\" formatCode=\"" + kTimeFormat + "\"/></numFmts>"
+         "<fonts count=\"3\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font>"
+         "<font><sz val=\"" + size + "\"/><name val=\"" + font + "\"/><family val=\"2\"/></font>"
+         "<font><b/><sz val=\"" + size + "\"/><name val=\"" + font + "\"/><family val=\"2\"/></font></fonts>"
+         "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
+         "<borders count=\"2\"><border><left/><right/><top/><bottom/><diagonal/></border><border>"
+         "<left style=\"hair\"><color auto=\"1\"/></left><right style=\"hair\"><color auto=\"1\"/></right>"
+         "<top style=\"hair\"><color auto=\"1\"/></top><bottom style=\"hair\"><color auto=\"1\"/></bottom><diagonal/></border></borders>"
+         "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+         "<cellXfs count=\"" + QByteArray::number(2 + 2 * kStylesPerBorder) + "\">"
+         "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+         "<xf numFmtId=\"0\" fontId=\"2\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>";
+    for (int border = 0; border < 2; ++border) {
+        const QByteArray b = QByteArray::number(border);
+        for (const auto& [format, fontId] : {std::pair{0, 1}, {164, 1}, {165, 1}, {166, 1}, {167, 1}, {168, 1}, {0, 2}})
+            x += "<xf numFmtId=\"" + QByteArray::number(format) + "\" fontId=\"" + QByteArray::number(fontId)
+                 + "\" fillId=\"0\" borderId=\"" + b + "\" xfId=\"0\" applyFont=\"1\" applyBorder=\"1\""
+                 + (format ? QByteArray(" applyNumberFormat=\"1\"") : QByteArray()) + "/>";
+    }
+    x += "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+         "<dxfs count=\"0\"/><tableStyles count=\"0\"/></styleSheet>";
+    return x;
+}
+
+// One sheet's XML, written into the zip a few hundred kilobytes at a time.
+class SheetStream {
+public:
+    explicit SheetStream(ZipWriter& zip) : zip_(zip) {}
+
+    void start(bool selected, const QVector<double>& widths)
+    {
+        out_ = kHeader;
+        out_ += QByteArray("<worksheet xmlns=\"") + kMain + "\" xmlns:r=\"" + kRelations + "\"><sheetViews><sheetView"
+                + (selected ? " tabSelected=\"1\"" : "") + " workbookViewId=\"0\"/></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
+        if (!widths.isEmpty()) {
+            out_ += "<cols>";
+            for (int c = 0; c < widths.size(); ++c)
+                out_ += "<col min=\"" + QByteArray::number(c + 1) + "\" max=\"" + QByteArray::number(c + 1) + "\" width=\""
+                        + QByteArray::number(fileWidth(widths[c]), 'g', 17) + "\" customWidth=\"1\"/>";
+            out_ += "</cols>";
+        }
+        out_ += "<sheetData>";
+    }
+    void beginRow(int row)
+    {
+        row_ = row;
+        rowOpen_ = false;
+    }
+    void text(int column, const QString& value, int style)
+    {
+        if (value.isEmpty()) {
+            blank(column, style);  // no text: an empty cell, as spreadsheet programs write it
+            return;
+        }
+        open();
+        out_ += "<c r=\"" + reference(column) + "\" s=\"" + QByteArray::number(style) + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">"
+                + escaped(value, false).toUtf8() + "</t></is></c>";
+    }
+    void number(int column, const QString& value, int style)
+    {
+        open();
+        out_ += "<c r=\"" + reference(column) + "\" s=\"" + QByteArray::number(style) + "\"><v>" + value.toLatin1() + "</v></c>";
+    }
+    void blank(int column, int style)
+    {
+        open();
+        out_ += "<c r=\"" + reference(column) + "\" s=\"" + QByteArray::number(style) + "\"/>";
+    }
+    bool endRow()
+    {
+        if (rowOpen_)
+            out_ += "</row>";
+        return out_.size() < (256 << 10) || flush();
+    }
+    bool end(const QString& footer)
+    {
+        out_ += "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>";
+        if (!footer.isEmpty())
+            out_ += "<headerFooter><oddFooter>" + escaped(QStringLiteral("&C") + footer, false).toUtf8() + "</oddFooter></headerFooter>";
+        out_ += "</worksheet>";
+        return flush();
+    }
+
+private:
+    QByteArray reference(int column) const { return columnLetters(column) + QByteArray::number(row_ + 1); }
+    void open()
+    {
+        if (!rowOpen_) {
+            out_ += "<row r=\"" + QByteArray::number(row_ + 1) + "\">";
+            rowOpen_ = true;
+        }
+    }
+    bool flush()
+    {
+        const bool ok = zip_.write(out_);
+        out_.clear();
+        return ok;
+    }
+
+    ZipWriter& zip_;
+    QByteArray out_;
+    int row_ = 0;
+    bool rowOpen_ = false;
 };
+
+}  // namespace xlsx
 
 }  // namespace
 
 double exportColumnWidth(const Column& column)
 {
-    if (column.kind == ColumnKind::Memo)
-        return 30;
+    switch (column.kind) {
+    case ColumnKind::Memo: return 30;
+    // "-999,999,999,999,999.99" and "-999,999,999,999,999" whole, with room
+    // for a wider font than the sheet's; "31/12/2026 11:59:59 PM".
+    case ColumnKind::Decimal: return 24;
+    case ColumnKind::Integer: return 21;
+    case ColumnKind::DateTime: return 24;
+    default: break;
+    }
     if (column.size <= 0)
         return 15;
     return column.size > 30 ? 30 : column.size;
@@ -166,115 +431,83 @@ bool writeXlsx(const QString& path, const QVector<SheetExport>& sheets, const Ex
 {
     if (!checkSheets(sheets, error))
         return false;
-    const QByteArray file = QFile::encodeName(path);
-    lxw_workbook_options options{};
-    // Rows go to the file as they are written (inline strings, one row in
-    // memory at a time): an export of a million rows needs no more memory
-    // than one of ten.
-    options.constant_memory = LXW_TRUE;
-    std::unique_ptr<lxw_workbook, WorkbookCloser> guard(workbook_new_opt(file.constData(), &options));
-    if (!guard) {
-        if (error) *error = QStringLiteral("cannot create %1").arg(path);
-        return false;
-    }
-    lxw_workbook* wb = guard.get();
-    const QByteArray fontName = style.dataFont.toUtf8();
-    auto newFormat = [&](const char* numFormat, bool bold, bool border) {
-        lxw_format* f = workbook_add_format(wb);
-        format_set_font_name(f, fontName.constData());
-        format_set_font_size(f, style.dataFontSize);
-        if (numFormat) format_set_num_format(f, numFormat);
-        if (bold) format_set_bold(f);
-        if (border) format_set_border(f, LXW_BORDER_HAIR);
-        return f;
-    };
-    lxw_format* headerFormat = newFormat(nullptr, true, false);
-    // Per border flag: text, integer, decimal, date, date-time, time, caption.
-    lxw_format* formats[2][7];
-    for (int b = 0; b < 2; ++b) {
-        formats[b][0] = newFormat(nullptr, false, b);
-        formats[b][1] = newFormat(kIntegerFormat, false, b);
-        formats[b][2] = newFormat(kDecimalFormat, false, b);
-        formats[b][3] = newFormat(kDateFormat, false, b);
-        formats[b][4] = newFormat(kDateTimeFormat, false, b);
-        formats[b][5] = newFormat(kTimeFormat, false, b);
-        formats[b][6] = newFormat(nullptr, true, b);
-    }
-    const QByteArray footer = style.pageFooter.isEmpty() ? QByteArray() : ("&C" + style.pageFooter.toUtf8());
-
-    lxw_error err = LXW_NO_ERROR;
-    auto keep = [&err](lxw_error e) {
-        // Writing a blank cell without format reports "ignored"; that is no failure.
-        if (e != LXW_NO_ERROR && e != LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED && err == LXW_NO_ERROR)
-            err = e;
-    };
+    ZipWriter zip;
     const QStringList names = sheetNames(sheets);
-    for (int s = 0; s < sheets.size(); ++s) {
+    bool ok = zip.open(path) && zip.begin(QStringLiteral("[Content_Types].xml")) && zip.write(xlsx::contentTypes(int(sheets.size())))
+              && zip.begin(QStringLiteral("_rels/.rels")) && zip.write(xlsx::packageRelations())
+              && zip.begin(QStringLiteral("xl/workbook.xml")) && zip.write(xlsx::workbook(names))
+              && zip.begin(QStringLiteral("xl/_rels/workbook.xml.rels")) && zip.write(xlsx::workbookRelations(int(sheets.size())))
+              && zip.begin(QStringLiteral("xl/styles.xml")) && zip.write(xlsx::styles(style));
+    for (int s = 0; ok && s < sheets.size(); ++s) {
         const SheetExport& sheet = sheets[s];
-        const QByteArray name = names[s].toUtf8();
-        lxw_worksheet* ws = workbook_add_worksheet(wb, name.constData());
-        if (!ws) {
-            if (error) *error = QStringLiteral("sheet name \"%1\" refused").arg(names[s]);
-            return false;
-        }
-        if (!footer.isEmpty())
-            keep(worksheet_set_footer(ws, footer.constData()));
-        lxw_format** f = formats[sheet.borders ? 1 : 0];
-        lxw_row_t row = 0;
-        for (const QString& line : sheet.headerLines) {
-            if (!line.isEmpty())
-                keep(worksheet_write_string(ws, row, 0, line.left(kMaxCellText).toUtf8().constData(), headerFormat));
-            ++row;
-        }
         const DataTable& t = sheet.table;
-        for (int c = 0; c < t.columnCount(); ++c) {
-            keep(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), exportColumnWidth(t.columns[c]), nullptr));
-            keep(worksheet_write_string(ws, row, lxw_col_t(c), t.columns[c].heading().toUtf8().constData(), f[6]));
+        ok = zip.begin(QStringLiteral("xl/worksheets/sheet%1.xml").arg(s + 1));
+        if (!ok)
+            break;
+        // Rows go to the file as they are written: an export of a million
+        // rows needs no more memory than one of ten.
+        xlsx::SheetStream out(zip);
+        QVector<double> widths;
+        for (const Column& c : t.columns)
+            widths << exportColumnWidth(c);
+        out.start(s == 0, widths);
+        const bool b = sheet.borders;
+        int row = 0;
+        for (const QString& line : sheet.headerLines) {
+            out.beginRow(row++);
+            if (!line.isEmpty())
+                out.text(0, line.left(kMaxCellText), xlsx::kHeaderStyle);
+            ok = ok && out.endRow();
         }
-        ++row;
-        for (int r = 0; r < t.rowCount(); ++r, ++row) {
+        if (t.columnCount() > 0) {
+            out.beginRow(row++);
+            for (int c = 0; c < t.columnCount(); ++c)
+                out.text(c, t.columns[c].heading().left(kMaxCellText), xlsx::styleIndex(b, xlsx::kCaption));
+            ok = ok && out.endRow();
+        }
+        for (int r = 0; ok && r < t.rowCount(); ++r) {
+            out.beginRow(row++);
             for (int c = 0; c < t.columnCount(); ++c) {
                 const QVariant v = t.value(r, c);
                 const ColumnKind kind = t.columns[c].kind;
-                const lxw_col_t col = lxw_col_t(c);
                 if (v.isNull()) {
-                    if (sheet.borders)
-                        keep(worksheet_write_blank(ws, row, col, f[0]));
+                    if (b)
+                        out.blank(c, xlsx::styleIndex(b, xlsx::kText));
                     continue;
                 }
                 if (kind == ColumnKind::Integer || kind == ColumnKind::Decimal) {
-                    if (const auto d = numberOf(v)) {
-                        keep(worksheet_write_number(ws, row, col, *d, f[kind == ColumnKind::Integer ? 1 : 2]));
+                    // The exact decimal text of the amount: its cents come
+                    // back whole, however many digits it has.
+                    if (const auto d = numberOf(v); d && std::isfinite(*d)) {
+                        out.number(c, numberText(v, *d), xlsx::styleIndex(b, kind == ColumnKind::Integer ? xlsx::kInteger : xlsx::kDecimal));
                         continue;
                     }
                 } else if (kind == ColumnKind::Date || kind == ColumnKind::DateTime || kind == ColumnKind::Time) {
                     if (const auto dt = dateTimeOf(v, kind)) {
-                        const QDate d = dt->date();
-                        const QTime tm = dt->time();
-                        lxw_datetime x{};
-                        if (kind != ColumnKind::Time) {
-                            x.year = d.year();
-                            x.month = d.month();
-                            x.day = d.day();
+                        const xlsx::Style s = kind == ColumnKind::Date ? xlsx::kDate : kind == ColumnKind::DateTime ? xlsx::kDateTime : xlsx::kTime;
+                        if (const auto serial = xlsx::serialOf(*dt, kind)) {
+                            out.number(c, xlsx::serialText(*serial), xlsx::styleIndex(b, s));
+                            continue;
                         }
-                        x.hour = tm.hour();
-                        x.min = tm.minute();
-                        x.sec = tm.second() + tm.msec() / 1000.0;
-                        const int fi = kind == ColumnKind::Date ? 3 : kind == ColumnKind::DateTime ? 4 : 5;
-                        keep(worksheet_write_datetime(ws, row, col, &x, f[fi]));
+                        // Before Excel's calendar begins: the date as the
+                        // print shows it.
+                        out.text(c, dt->toString(kind == ColumnKind::Date ? QStringLiteral("dd/MM/yyyy")
+                                                                          : QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+                                 xlsx::styleIndex(b, xlsx::kText));
                         continue;
                     }
                 }
                 // Text, and any value that is not what its column promised.
-                keep(worksheet_write_string(ws, row, col, cellText(v).left(kMaxCellText).toUtf8().constData(), f[0]));
+                out.text(c, cellText(v).left(kMaxCellText), xlsx::styleIndex(b, xlsx::kText));
             }
+            ok = out.endRow();
         }
+        ok = ok && out.end(style.pageFooter);
     }
-    const lxw_error closed = workbook_close(guard.release());
-    if (err == LXW_NO_ERROR)
-        err = closed;
-    if (err != LXW_NO_ERROR) {
-        if (error) *error = QString::fromUtf8(lxw_strerror(err));
+    if (!ok || !zip.finish()) {
+        if (error)
+            *error = zip.errorString();
+        zip.abandon();
         return false;
     }
     return true;

@@ -1,12 +1,15 @@
 #pragma once
-// Data exports of report rows: XLSX (libxlsxwriter), Excel 2003 XML
-// spreadsheets (QXmlStreamWriter) and CSV.
+// Data exports of report rows: XLSX (written as it goes, ZipWriter), Excel
+// 2003 XML spreadsheets (QXmlStreamWriter) and CSV.
 //
 // Every sheet has the same layout: the header lines (bank name, report
 // title, selection text) one per row, then a bold row of column captions,
 // then one row per data row. Integers and decimals are written as numbers,
-// dates and date-times as dates, everything else as text, so that a
-// spreadsheet can add up the amounts. There is no writer of the old binary
+// each as its exact decimal text (an amount's cents survive whatever its
+// digits; a spreadsheet program may show no more than the 15 significant
+// digits it holds), dates and date-times as dates (as text before 1900, the
+// first year a spreadsheet's calendar has), everything else as text, so
+// that a spreadsheet can add up the amounts. There is no writer of the old binary
 // XLS format: callers asked for XLS get XLSX.
 
 #include "platform/sheet/DataTable.h"
@@ -33,9 +36,11 @@ struct ExportStyle {
 // Most sheets one export writes (the preview offers up to three datasets).
 constexpr int kMaxExportSheets = 3;
 
-// Column width in characters: 15 for numbers and dates (declared size 0),
-// the declared size for a text column of 1 to 30 characters, 30 for longer
-// text and for memo columns.
+// Column width in characters: 24 for decimals and date-times and 21 for
+// whole numbers (an amount of 15 whole digits with its separators, cents and
+// sign shows whole), 15 for dates and times, the declared size for a text
+// column of 1 to 30 characters (15 when unknown), 30 for longer text and for
+// memo columns.
 double exportColumnWidth(const Column& column);
 
 // A sheet name Excel accepts: the characters []:*?/\ replaced by "_", no

@@ -1,126 +1,17 @@
-// libxlsxwriter and FreeXL are opened the first time a spreadsheet is
-// written or an .xls file read, not when the program starts: the login
-// form shows without them. These are the functions platform/sheet calls,
-// each forwarding to its library; a workstation without one gets a failed
-// export or import instead of a program that does not start.
+// FreeXL is opened the first time an .xls file is read, not when the
+// program starts: the login form shows without it. These are the functions
+// platform/sheet calls, each forwarding to the library; a workstation
+// without it gets a failed import instead of a program that does not start.
 
 #include "platform/OnDemandLibrary.h"
 
 #include <freexl.h>
-#include <xlsxwriter.h>
 
-#define XLSX_REAL(name) ZPLAT_ON_DEMAND(zplat::kXlsxWriterLibrary, name)
 #define FREEXL_REAL(name) ZPLAT_ON_DEMAND(zplat::kFreeXlLibrary, name)
 
 // The program's own: never exported, see platform/OnDemandLibrary.h.
 #pragma GCC visibility push(hidden)
 extern "C" {
-
-lxw_workbook* workbook_new_opt(const char* filename, lxw_workbook_options* options)
-{
-    XLSX_REAL(workbook_new_opt);
-    return real ? real(filename, options) : nullptr;
-}
-
-lxw_error workbook_close(lxw_workbook* workbook)
-{
-    XLSX_REAL(workbook_close);
-    return real ? real(workbook) : LXW_ERROR_CREATING_XLSX_FILE;
-}
-
-lxw_format* workbook_add_format(lxw_workbook* workbook)
-{
-    XLSX_REAL(workbook_add_format);
-    return real ? real(workbook) : nullptr;
-}
-
-lxw_worksheet* workbook_add_worksheet(lxw_workbook* workbook, const char* sheetname)
-{
-    XLSX_REAL(workbook_add_worksheet);
-    return real ? real(workbook, sheetname) : nullptr;
-}
-
-char* lxw_strerror(lxw_error error_num)
-{
-    XLSX_REAL(lxw_strerror);
-    static char missing[] = "libxlsxwriter could not be loaded";
-    return real ? real(error_num) : missing;
-}
-
-void format_set_bold(lxw_format* format)
-{
-    XLSX_REAL(format_set_bold);
-    if (real)
-        real(format);
-}
-
-void format_set_border(lxw_format* format, uint8_t style)
-{
-    XLSX_REAL(format_set_border);
-    if (real)
-        real(format, style);
-}
-
-void format_set_font_name(lxw_format* format, const char* font_name)
-{
-    XLSX_REAL(format_set_font_name);
-    if (real)
-        real(format, font_name);
-}
-
-void format_set_font_size(lxw_format* format, double size)
-{
-    XLSX_REAL(format_set_font_size);
-    if (real)
-        real(format, size);
-}
-
-void format_set_num_format(lxw_format* format, const char* num_format)
-{
-    XLSX_REAL(format_set_num_format);
-    if (real)
-        real(format, num_format);
-}
-
-lxw_error worksheet_set_column(lxw_worksheet* worksheet, lxw_col_t first_col, lxw_col_t last_col, double width,
-                               lxw_format* format)
-{
-    XLSX_REAL(worksheet_set_column);
-    return real ? real(worksheet, first_col, last_col, width, format) : LXW_ERROR_CREATING_XLSX_FILE;
-}
-
-lxw_error worksheet_set_footer(lxw_worksheet* worksheet, const char* string)
-{
-    XLSX_REAL(worksheet_set_footer);
-    return real ? real(worksheet, string) : LXW_ERROR_CREATING_XLSX_FILE;
-}
-
-lxw_error worksheet_write_blank(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col, lxw_format* format)
-{
-    XLSX_REAL(worksheet_write_blank);
-    return real ? real(worksheet, row, col, format) : LXW_ERROR_CREATING_XLSX_FILE;
-}
-
-lxw_error worksheet_write_datetime(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col, lxw_datetime* datetime,
-                                   lxw_format* format)
-{
-    XLSX_REAL(worksheet_write_datetime);
-    return real ? real(worksheet, row, col, datetime, format) : LXW_ERROR_CREATING_XLSX_FILE;
-}
-
-lxw_error worksheet_write_number(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col, double number,
-                                 lxw_format* format)
-{
-    XLSX_REAL(worksheet_write_number);
-    return real ? real(worksheet, row, col, number, format) : LXW_ERROR_CREATING_XLSX_FILE;
-}
-
-lxw_error worksheet_write_string(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col, const char* string,
-                                 lxw_format* format)
-{
-    XLSX_REAL(worksheet_write_string);
-    return real ? real(worksheet, row, col, string, format) : LXW_ERROR_CREATING_XLSX_FILE;
-}
 
 int freexl_open(const char* path, const void** xls_handle)
 {
@@ -169,5 +60,4 @@ int freexl_get_cell_value(const void* xls_handle, unsigned int row, unsigned sho
 }  // extern "C"
 #pragma GCC visibility pop
 
-#undef XLSX_REAL
 #undef FREEXL_REAL

@@ -55,13 +55,37 @@ bool isDateFormatCode(const QString& code)
 QVariant dateOfSerial(double serial)
 {
     // Serial 1 is 1900-01-01 counted with Excel's phantom 1900-02-29, so
-    // from March 1900 on day 0 is 1899-12-30.
+    // from March 1900 on day 0 is 1899-12-30, before it 1899-12-31.
     const double whole = std::floor(serial);
     const qint64 ms = qint64(std::llround((serial - whole) * 86400000.0));
-    const QDate d = QDate(1899, 12, 30).addDays(qint64(whole));
+    const QDate d = QDate(1899, 12, whole < 61 ? 31 : 30).addDays(qint64(whole));
     if (ms == 0)
         return d;
     return QDateTime(d, QTime(0, 0)).addMSecs(ms);
+}
+
+// A cell text as Excel reads it: "_xHHHH_" is the character of that code
+// (how a text holds what XML cannot), "_x005F_" the underscore of a text
+// that itself reads like the escape.
+QString unescaped(const QString& text)
+{
+    if (!text.contains(QStringLiteral("_x")))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
+            bool ok = false;
+            const uint code = text.mid(i + 2, 4).toUInt(&ok, 16);
+            if (ok) {
+                out += QChar(char16_t(code));
+                i += 6;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 // Target of a relationship, as a path inside the zip.
@@ -84,7 +108,7 @@ std::optional<QVector<QString>> readSharedStrings(const QByteArray& xml, QString
         if (r.isStartElement()) {
             if (r.name() == u"si") { inItem = true; current.clear(); }
             else if (r.name() == u"rPh") ++phoneticDepth;
-            else if (r.name() == u"t" && inItem && phoneticDepth == 0) current += r.readElementText();
+            else if (r.name() == u"t" && inItem && phoneticDepth == 0) current += unescaped(r.readElementText());
         } else if (r.isEndElement()) {
             if (r.name() == u"si") { strings.push_back(current); inItem = false; }
             else if (r.name() == u"rPh") --phoneticDepth;
@@ -124,7 +148,7 @@ QVector<bool> readDateStyles(const QByteArray& xml)
 }
 
 bool readSheet(const QByteArray& xml, const QVector<QString>& strings, const QVector<bool>& dateStyles,
-               SheetCells& sheet, QString* error)
+               NumberCells numbers, SheetCells& sheet, QString* error)
 {
     QXmlStreamReader r(xml);
     int rowIndex = -1;
@@ -167,7 +191,9 @@ bool readSheet(const QByteArray& xml, const QVector<QString>& strings, const QVe
             if (i < 0 || i >= strings.size())
                 return fail(error, QStringLiteral("cell %1: shared string %2 missing").arg(ref, raw));
             value = strings[i];
-        } else if (type == u"inlineStr" || type == u"str" || type == u"e") {
+        } else if (type == u"inlineStr" || type == u"str") {
+            value = unescaped(raw);
+        } else if (type == u"e") {
             value = raw;
         } else if (type == u"b") {
             value = raw.trimmed() == u"1";
@@ -176,7 +202,10 @@ bool readSheet(const QByteArray& xml, const QVector<QString>& strings, const QVe
             const double d = raw.toDouble(&ok);
             if (!ok)
                 return fail(error, QStringLiteral("cell %1: %2 is no number").arg(ref, raw));
-            value = (style >= 0 && style < dateStyles.size() && dateStyles[style]) ? dateOfSerial(d) : QVariant(d);
+            if (style >= 0 && style < dateStyles.size() && dateStyles[style])
+                value = dateOfSerial(d);
+            else
+                value = numbers == NumberCells::AsWritten ? QVariant(raw.trimmed()) : QVariant(d);
         }
         if (sheet.rows.size() <= rowIndex)
             sheet.rows.resize(rowIndex + 1);
@@ -223,7 +252,7 @@ int columnOfReference(const QString& cellReference)
     return letters ? column - 1 : -1;
 }
 
-std::optional<Workbook> readXlsx(const QString& path, QString* error)
+std::optional<Workbook> readXlsx(const QString& path, QString* error, NumberCells numbers)
 {
     ZipReader zip;
     if (!zip.open(path, error))
@@ -279,7 +308,7 @@ std::optional<Workbook> readXlsx(const QString& path, QString* error)
                 relId = a.value().toString();
         const QString member = targets.value(relId);
         const auto xml = zip.read(member, error);
-        if (!xml || !readSheet(*xml, strings, dateStyles, sheet, error))
+        if (!xml || !readSheet(*xml, strings, dateStyles, numbers, sheet, error))
             return std::nullopt;
         book.sheets.push_back(std::move(sheet));
     }

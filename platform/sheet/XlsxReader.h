@@ -29,8 +29,13 @@ struct Workbook {
     const SheetCells* sheet(const QString& name) const;
 };
 
+// What a number cell that is not a date comes back as: a double (what a
+// spreadsheet program holds), or the text the file writes (every digit of
+// an amount, as an export wrote it).
+enum class NumberCells { AsDouble, AsWritten };
+
 // nullopt with a reason when the file is no readable workbook.
-std::optional<Workbook> readXlsx(const QString& path, QString* error = nullptr);
+std::optional<Workbook> readXlsx(const QString& path, QString* error = nullptr, NumberCells numbers = NumberCells::AsDouble);
 
 // "B" -> 1, "AA" -> 26: column letters of a cell reference to an index; -1
 // for anything else.

@@ -126,8 +126,7 @@ QString PageEnd(const Tables& t, const QString& afterLiteral, int pageSize)
 {
     return QStringLiteral("SELECT MAX(nasabah_id) FROM (SELECT DISTINCT nasabah_id FROM %1 WHERE saldo_akhir > 0 AND nasabah_id > %2 "
                           "ORDER BY nasabah_id LIMIT %3) page")
-        .arg(t.positions, afterLiteral)
-        .arg(pageSize);
+        .arg(t.positions, afterLiteral, QString::number(pageSize));
 }
 
 QString RiskClassSql(const QString& rating)

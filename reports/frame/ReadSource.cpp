@@ -60,7 +60,7 @@ std::optional<ReadSource> ChooseReadSource(const zdb::ConnectionSettings& settin
                 return;
             }
             p.step(QStringLiteral("Menunggu server laporan"));
-            zdb::SqlQuery wait(&c, QStringLiteral("SELECT MASTER_GTID_WAIT(%1, %2)").arg(c.quote(position)).arg(seconds));
+            zdb::SqlQuery wait(&c, QStringLiteral("SELECT MASTER_GTID_WAIT(%1, %2)").arg(c.quote(position), QString::number(seconds)));
             probe->current = wait.open() && !wait.isEmpty() && wait.value(0, 0).toString() == u"0";
         },
         onProgress,
@@ -95,5 +95,5 @@ std::optional<ReadSource> ChooseReadSource(const zdb::ConnectionSettings& settin
         return onMain;
     }
     return ReadSource{settings, true,
-                      QStringLiteral("Sumber data : Server Laporan (replika %1:%2)").arg(settings.host).arg(settings.port)};
+                      QStringLiteral("Sumber data : Server Laporan (replika %1:%2)").arg(settings.host, QString::number(settings.port))};
 }

@@ -544,6 +544,7 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     }
     if (!declaration_.columns.isEmpty())
         run.exportRows = exportRows(run.exportRows ? *run.exportRows : run.rows);
+    run.exportCaptions = declaration_.exportCaptions;
     run.description = description;
     // The standard set: the Rave-style parameters (PrepareReport adds the
     // user, bank and footer ones) and the same values as layout memos.

@@ -271,6 +271,9 @@ struct ReportDeclaration {
     QString exportStep;
     // The export's header line (the title when empty).
     QString exportTitle;
+    // The headings of export columns the template does not print (the
+    // printed ones take the headings printed above them), by column name.
+    QHash<QString, QString> exportCaptions;
     // Parameters besides cJudul and cPeriode, or in place of the standard
     // ones: name and wording ({city} and {today} are the bank's city and the
     // business date written out).

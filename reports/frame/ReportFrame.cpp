@@ -197,6 +197,21 @@ zsheet::DataTable captionedExportRows(const zsheet::DataTable& rows, const QVect
     return out;
 }
 
+zsheet::DataTable headedAsPrinted(const zrep::ReportTemplate& layout, zsheet::DataTable rows, const QHash<QString, QString>& captions)
+{
+    for (const ExportColumn& c : templateExportColumns(layout, rows)) {
+        const int i = rows.columnIndex(c.column);
+        if (i >= 0 && c.printed.isEmpty() && rows.columns[i].caption.isEmpty())
+            rows.columns[i].caption = c.caption;
+    }
+    for (zsheet::Column& c : rows.columns)
+        if (c.caption.isEmpty())
+            for (auto it = captions.constBegin(); it != captions.constEnd(); ++it)
+                if (it.key().compare(c.name, Qt::CaseInsensitive) == 0)
+                    c.caption = it.value();
+    return rows;
+}
+
 QVector<ExportColumn> templateExportColumns(const zrep::ReportTemplate& layout, const zsheet::DataTable& rows)
 {
     const zrep::Band* detail = layout.band(zrep::BandType::Detail);
@@ -1163,41 +1178,37 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
             engine.addDataset(name, rows);
         if (!dataset.isEmpty())
             engine.reportTemplate().dataset = dataset;
-        else
-            lastReport_ = engine;
-        return engine.render();
+        return engine;
     };
     try {
         // A layout missing from Report gives an empty preview, as the layout
         // print always did; the shared preview says what is missing.
         if (!layout || QFileInfo::exists(ReportFile(run.templateFile))) {
-            pages = build(run.templateFile, QString());
+            QVector<zrep::ReportEngine> parts{build(run.templateFile, QString())};
             for (const auto& [file, dataset] : run.appended)
                 if (!layout || QFileInfo::exists(ReportFile(file)))
-                    pages.append(build(file, dataset));
+                    parts << build(file, dataset);
+            // One document: the pages of the reports after the first count
+            // on from it, and every page names the document's last.
+            if (parts.size() > 1) {
+                QVector<int> counts;
+                int total = 0;
+                for (const zrep::ReportEngine& part : parts)
+                    total += counts.emplace_back(part.countPages());
+                for (int i = 0, first = 1; i < parts.size(); first += counts[i++])
+                    parts[i].setPageNumbering(first, total);
+            }
+            lastReport_ = parts.front();
+            pages = parts.front().render();
+            for (int i = 1; i < parts.size(); ++i)
+                pages.append(parts[i].render());
         }
     } catch (const zrep::ReportError& e) {
         ShowMsg(2, QStringLiteral("Report tidak dapat ditampilkan : ") + e.message());
         return;
     }
 
-    // The shared preview's export reads like the print: a report that does
-    // not name its export's columns exports those its template prints, under
-    // the template's headings and with the summary's totals. (The layout
-    // print's export button writes every field of the report's rows.)
-    zsheet::DataTable exported = run.exportRows ? *run.exportRows : run.rows;
-    if (!run.exportRows && !layout) {
-        const QString file = ReportFile(run.templateFile);
-        if (QFileInfo::exists(file)) {
-            try {
-                const QVector<ExportColumn> columns = zreport::templateExportColumns(zrep::ReportTemplate::load(file), run.rows);
-                if (!columns.isEmpty())
-                    exported = zreport::captionedExportRows(run.rows, columns);
-            } catch (const zrep::ReportError&) {
-                // A template that does not load has been refused above.
-            }
-        }
-    }
+    const zsheet::DataTable exported = exportAsPrinted(run, layout ? ExportOf::LayoutPrint : ExportOf::SharedPreview);
     PreviewExportTitle = run.description;
     Tfr_FormPreview* preview = Tfr_FormPreview::Obtain(layout || chk_multi_window->isChecked());
     // The preview outlives this screen but must answer while the main menu
@@ -1252,6 +1263,37 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
     preview->ShowNonModal();
 }
 
+zsheet::DataTable Tfr_ReportFrame::exportAsPrinted(const ReportRun& run, ExportOf of) const
+{
+    // The export reads like the print: a report that does not name its
+    // export's columns exports those its template prints in the shared
+    // preview, as it prints them and with the summary's totals; export rows
+    // written apart, and the simple export, keep their columns under the
+    // template's headings. (The layout print's export button writes every
+    // field of the report's rows under its name, unless the screen has it
+    // export as printed.)
+    if (of == ExportOf::LayoutPrint && config_.layoutExportAsPrinted)
+        of = ExportOf::SharedPreview;
+    zsheet::DataTable rows = run.exportRows ? *run.exportRows : run.rows;
+    if (of == ExportOf::LayoutPrint)
+        return rows;
+    const QString file = ReportFile(run.templateFile);
+    if (!QFileInfo::exists(file))
+        return rows;
+    try {
+        const zrep::ReportTemplate printed = zrep::ReportTemplate::load(file);
+        if (!run.exportRows && of == ExportOf::SharedPreview) {
+            const QVector<ExportColumn> columns = zreport::templateExportColumns(printed, run.rows);
+            if (!columns.isEmpty())
+                return zreport::captionedExportRows(run.rows, columns);
+        }
+        return zreport::headedAsPrinted(printed, std::move(rows), run.exportCaptions);
+    } catch (const zrep::ReportError&) {
+        // A template that does not load is refused where it prints.
+        return rows;
+    }
+}
+
 void Tfr_ReportFrame::bt_designClick()
 {
     // Only for the users the button is shown to, however the click came.
@@ -1302,8 +1344,7 @@ void Tfr_ReportFrame::bt_exportClick()
         return;
     const QString title = config_.simpleExportTitle.isEmpty() ? windowTitle() : config_.simpleExportTitle;
     // The columns as the report captions them, with its totals, where it declares them.
-    const QVector<zsheet::SheetExport> sheets{
-        {captionPart(windowTitle()), {title, run->description}, run->exportRows ? *run->exportRows : run->rows, false}};
+    const QVector<zsheet::SheetExport> sheets{{captionPart(windowTitle()), {title, run->description}, exportAsPrinted(*run, ExportOf::SimpleExport), false}};
     WriteSheetExport(file, sheets, xml);
 }
 

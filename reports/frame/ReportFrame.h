@@ -214,6 +214,9 @@ struct ReportConfig {
     // button too (under the name above).
     bool previewSheetExport = false;
     QString simpleExportTitle;    // the simple export's title line
+    // The layout print's export writes what its template prints, as the
+    // shared preview's does (else every field under its name).
+    bool layoutExportAsPrinted = false;
 
     bool printLimit = false;      // MAX_LIMIT_LAPORAN prints per form, key, office, user and period
     bool cashCloseLock = false;   // LOCK_LAP_PASTDUE, TGL_TUTUP_KAS, JAM_TUTUP_KAS
@@ -260,6 +263,11 @@ namespace zreport {
 // their captions, and, when any is totalled, a last line with the sums and
 // "Jumlah" in the text column before the first of them.
 zsheet::DataTable captionedExportRows(const zsheet::DataTable& rows, const QVector<ExportColumn>& columns);
+// The rows, every column kept in its order, each column the template prints
+// under the heading printed above it (where no caption is given yet), the
+// others under `captions` by column name where given.
+zsheet::DataTable headedAsPrinted(const zrep::ReportTemplate& layout, zsheet::DataTable rows,
+                                  const QHash<QString, QString>& captions = {});
 // The columns a template prints of `rows`: each detail field that shows a
 // column as it stands, left to right, under the heading printed above it,
 // totalled where the summary sums it; a field that joins or words columns
@@ -290,6 +298,8 @@ struct ReportRun {
     QVector<QPair<zsheet::DataTable, QString>> layoutSheets;
     // The layout preview's export question when a report words it its own way.
     QString sheetExportQuestion;
+    // Headings of the export's columns that the template does not print.
+    QHash<QString, QString> exportCaptions;
 };
 
 // The key of the print-count limit.
@@ -384,6 +394,12 @@ public:
 
     // The rows of the last print (the designer shows them).
     const std::optional<ReportRun>& lastRun() const { return lastRun_; }
+    // The export's first sheet of a print as its template prints it: the
+    // export rows (or the printed rows) under the template's headings; for
+    // the shared preview's rows without export rows, the columns the
+    // template prints, as it prints them.
+    enum class ExportOf { SharedPreview, LayoutPrint, SimpleExport };
+    zsheet::DataTable exportAsPrinted(const ReportRun& run, ExportOf of) const;
     // The report of the last print's first template (for a PDF of it).
     const std::optional<zrep::ReportEngine>& lastReport() const { return lastReport_; }
 

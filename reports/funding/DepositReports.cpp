@@ -151,7 +151,6 @@ void Tfr_LapNominatifDepositoJatuhTempo::givePrintValues()
     auto iso = [](const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); };
     setGivenValue(QStringLiteral("tgl_bayar"), iso(paid));
     setGivenValue(QStringLiteral("tgl_bayar_adj"), iso(funding::AdjustedPaymentDate(paid, [](const QDate& d) { return IsHoliday(d); })));
-    setGivenValue(QStringLiteral("last_day"), QString::number(funding::InterestDueLastDay(tgl2->date())));
     setGivenValue(QStringLiteral("cJudulNominal"), QStringLiteral("Nominal Deposito ") + MonthNameId(tgl1->date().addDays(-1)));
     setGivenValue(QStringLiteral("cJudulBunga"), QStringLiteral("Bunga Deposito ") + MonthNameId(tgl1->date()));
     setGivenValue(QStringLiteral("cNamaUser"), GetParam(QStringLiteral("NAMA_USER_DEPOSITO") + LoginKodeKantor, QString()).toUpper());

@@ -114,8 +114,9 @@ StatementOutcome RunStatement(zdb::SqlConnection& c, const StatementRequest& r, 
     in.chart = ReadChart(c, r.dbName);
     progress.advance(2);
     if (r.kind == st::Kind::BalanceSheet && out.path.path == st::Path::DateSnapshot) {
-        // At a stored report date the stored figures print as stored.
-        in.asStored = true;
+        // At a stored report date the accounts take the stored figures (of
+        // the branch's offices, or of every office for the whole bank).
+        in.fromStored = true;
         zdb::SqlQuery stored(&c, st::storedFiguresSql(r.dbName, r.code, out.path.base, quote));
         stored.openOrThrow();
         for (stored.first(); !stored.eof(); stored.next())
@@ -286,6 +287,11 @@ ReportDeclaration DailyStatementDeclaration(const QString& formName, const QStri
             figures->values.insert(QStringLiteral("eliminated"), outcome.result.eliminatedCodes.join(u','));
             figures->identifiers.insert(QStringLiteral("chart"),
                                         outcome.chartSchema.isEmpty() ? request.dbName : outcome.chartSchema);
+            if (kind == st::Kind::BalanceSheet) {
+                const auto totals = st::balanceSheetTotals(outcome.result);
+                for (auto it = totals.constBegin(); it != totals.constEnd(); ++it)
+                    figures->parameters.insert(it.key(), it.value());
+            }
             if (kind == st::Kind::ProfitLoss) {
                 const auto summary =
                     st::summaryParameters(outcome.summary ? *outcome.summary : st::summaryOf(outcome.result.rows));

@@ -233,10 +233,16 @@ const ReportDeclaration& Tfr_LapPastdueKredit::Declaration()
                                     : QString();
         };
         d.dataset = QStringLiteral("RvLapPastdueKredit");
-        // The layout prints the result rows (the class as its number, no
-        // date where there is none); the export table, with its class
-        // letters and 1899-12-30 for an empty date, is what the export writes.
+        // The layout prints the result rows (no date where there is none);
+        // the export table, with 1899-12-30 for an empty date, is what the
+        // export writes, under the layout's headings and these for the
+        // columns it does not print.
         d.exportStep = QStringLiteral("export");
+        d.exportCaptions = {{QStringLiteral("kode_kantor"), QStringLiteral("Kode Kantor")},
+                            {QStringLiteral("jml_angsuran"), QStringLiteral("Jml Angsuran")},
+                            {QStringLiteral("nilai_taksasi_agunan"), QStringLiteral("Nilai Taksasi Agunan")},
+                            {QStringLiteral("nm_group2"), QStringLiteral("Marketing")},
+                            {QStringLiteral("nm_group3"), QStringLiteral("Kolektor")}};
         return d;
     }();
     return d;

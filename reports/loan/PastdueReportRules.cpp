@@ -124,7 +124,7 @@ QString exportInsertSql(const QString& exportTable, const QString& resultTable, 
                "SELECT kode_kantor, no_rekening, nama_nasabah, IFNULL(tgl_realisasi, '1899-12-30'), jml_angsuran, "
                "IFNULL(tgl_jatuh_tempo, '1899-12-30'), baki_debet, jumlah_pokok, jumlah_bunga, jumlah_tunggakan, "
                "last_payment, jaminan, nilai_taksasi_agunan, janji_bayar, ft_pokok, ft_bunga, "
-               "CASE CAST(kolek_bi AS SIGNED) WHEN 1 THEN 'L' WHEN 2 THEN 'KL' WHEN 3 THEN 'D' ELSE 'M' END, nm_group2, nm_group3 "
+               "kolek_bi, nm_group2, nm_group3 "
                "FROM %2%3%4")
         .arg(exportTable, resultTable, condition, order);
 }

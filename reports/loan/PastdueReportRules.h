@@ -35,9 +35,11 @@ QString unreadablePtabSql(const QString& ptabTable, const QString& dbName, const
                           const QString& earlier = QString());
 
 // The export rows copied from the result rows in their order, the class as
-// its letter ("L", "KL", "D", "M") and empty term dates as 1899-12-30. A
-// loan never paid has no last payment: its date stays empty, so that the
-// spreadsheet shows a blank cell and not the zero date.
+// the print shows it, its number (four letters cannot name the bank's five
+// classes: "KL" stood for class 2, special mention, and "M" for both 4 and
+// 5), and empty term dates as 1899-12-30. A loan never paid has no last
+// payment: its date stays empty, so that the spreadsheet shows a blank cell
+// and not the zero date.
 QString exportInsertSql(const QString& exportTable, const QString& resultTable, const QString& condition,
                         const QString& order);
 

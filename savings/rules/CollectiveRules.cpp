@@ -31,7 +31,9 @@ std::optional<Amount> SheetCellAmount(const QVector<QVariant>& row, int column)
 QString SheetAmountRefusal(const QVector<QVariant>& row, int column)
 {
     const QString text = column < row.size() ? row[column].toString().trimmed() : QString();
-    return QStringLiteral("Jumlah di kolom %1 tidak terbaca (%2)").arg(SheetColumnLetter(column), text);
+    const QString note = column < row.size() ? SheetAmountLimitNote(row[column], kMaxSheetAmount) : QString();
+    return QStringLiteral("Jumlah di kolom %1 tidak terbaca (%2)%3")
+        .arg(SheetColumnLetter(column), text, note.isEmpty() ? QString() : QStringLiteral(", ") + note);
 }
 
 CollectiveImport ImportCollectiveSheet(const QVector<QVector<QVariant>>& cells, const CollectiveLookups& lookups)

@@ -10,11 +10,65 @@ bool ConsoleTextRefused(const QString& text)
         || text.contains(QStringLiteral("delete"), Qt::CaseInsensitive);
 }
 
+namespace {
+
+// The text as the server reads its words: quoted literals and names and
+// ordinary comments become one blank each; an executable comment's opening
+// ("/*!", "/*M!" and the version digits after it) and its closing "*/"
+// become blanks too, and what it holds stays, since the server runs it.
+QString sqlWords(const QString& text)
+{
+    QString code;
+    code.reserve(text.size());
+    bool inExecutable = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            for (++i; i < text.size(); ++i) {
+                if (text.at(i) == u'\\' && c != u'`')
+                    ++i;
+                else if (text.at(i) == c && !(i + 1 < text.size() && text.at(i + 1) == c))
+                    break;
+                else if (text.at(i) == c)
+                    ++i;
+            }
+            code += u' ';
+        } else if (c == u'/' && i + 1 < text.size() && text.at(i + 1) == u'*') {
+            qsizetype j = i + 2;
+            if (j < text.size() && text.at(j) == u'M' && j + 1 < text.size() && text.at(j + 1) == u'!')
+                ++j;
+            if (j < text.size() && text.at(j) == u'!' && !inExecutable) {
+                for (++j; j < text.size() && text.at(j).isDigit(); ++j) {}
+                inExecutable = true;
+                i = j - 1;
+            } else {
+                const qsizetype end = text.indexOf(QStringLiteral("*/"), i + 2);
+                i = end < 0 ? text.size() : end + 1;
+            }
+            code += u' ';
+        } else if (inExecutable && c == u'*' && i + 1 < text.size() && text.at(i + 1) == u'/') {
+            inExecutable = false;
+            ++i;
+            code += u' ';
+        } else if (c == u'#' || (c == u'-' && i + 2 < text.size() && text.at(i + 1) == u'-' && text.at(i + 2).isSpace())) {
+            const qsizetype end = text.indexOf(u'\n', i);
+            i = end < 0 ? text.size() : end;
+            code += u' ';
+        } else {
+            code += c;
+        }
+    }
+    return code;
+}
+
+}  // namespace
+
 bool ConsoleTextTakesLocks(const QString& text)
 {
-    static const QRegularExpression locks(QStringLiteral("\\b(LOCK|GET_LOCK)\\b|\\bFOR\\s+UPDATE\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    return locks.match(text).hasMatch();
+    static const QRegularExpression anywhere(QStringLiteral("\\b(LOCK|GET_LOCK)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression clause(QStringLiteral("\\b(LOCK|GET_LOCK)\\b|\\bFOR\\s+(UPDATE|SHARE)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return anywhere.match(text).hasMatch() || clause.match(sqlWords(text)).hasMatch();
 }
 
 bool ConsoleTextSetsItsSession(const QString& text)
@@ -77,44 +131,16 @@ bool SupportConditionRefused(const QString& condition)
 
 bool ScriptControlsTransaction(const QString& text)
 {
-    // The text with quoted literals and names and ordinary comments
-    // blanked out; what is left is what the server reads as SQL words.
-    QString code;
-    code.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            for (++i; i < text.size(); ++i) {
-                if (text.at(i) == u'\\' && c != u'`')
-                    ++i;
-                else if (text.at(i) == c && !(i + 1 < text.size() && text.at(i + 1) == c))
-                    break;
-                else if (text.at(i) == c)
-                    ++i;
-            }
-            code += u' ';
-        } else if (c == u'/' && i + 1 < text.size() && text.at(i + 1) == u'*'
-                   && !(i + 2 < text.size() && (text.at(i + 2) == u'!' || text.at(i + 2) == u'M'))) {
-            const int end = text.indexOf(QStringLiteral("*/"), i + 2);
-            i = end < 0 ? text.size() : end + 1;
-            code += u' ';
-        } else if (c == u'#' || (c == u'-' && i + 2 < text.size() && text.at(i + 1) == u'-' && text.at(i + 2).isSpace())) {
-            const int end = text.indexOf(u'\n', i);
-            i = end < 0 ? text.size() : end;
-            code += u' ';
-        } else {
-            code += c;
-        }
-    }
+    // What the server reads as SQL words.
+    const QString code = sqlWords(text);
     static const QRegularExpression words(
         QStringLiteral("\\b(COMMIT|ROLLBACK|SAVEPOINT|AUTOCOMMIT|XA|BEGIN|EXECUTE|PREPARE)\\b|\\bSTART\\s+TRANSACTION\\b"),
         QRegularExpression::CaseInsensitiveOption);
     // A compound statement is known by its first word (after an optional
-    // label, or the opening of an executable comment).
-    static const QRegularExpression compound(
-        QStringLiteral("^\\s*(/\\*M?!\\d*\\s*)?(\\w+\\s*:\\s*)?(IF|CASE|LOOP|REPEAT|WHILE|FOR|DECLARE)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression label(QStringLiteral("^\\s*(/\\*M?!\\d*\\s*)?\\w+\\s*:"));
+    // label; an executable comment's opening is a blank in the words).
+    static const QRegularExpression compound(QStringLiteral("^\\s*(\\w+\\s*:\\s*)?(IF|CASE|LOOP|REPEAT|WHILE|FOR|DECLARE)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression label(QStringLiteral("^\\s*\\w+\\s*:"));
     return words.match(code).hasMatch() || compound.match(code).hasMatch() || label.match(code).hasMatch();
 }
 

@@ -10,9 +10,14 @@ namespace security::rules {
 bool ConsoleTextRefused(const QString& text);
 
 // A query console text that would take locks another session waits for:
-// a locking clause (LOCK IN SHARE MODE, FOR UPDATE, LOCK TABLES) or a named
-// lock (GET_LOCK). Like the refused words, found anywhere in the text: the
-// word LOCK or GET_LOCK as a whole word, FOR followed by UPDATE.
+// a locking clause (LOCK IN SHARE MODE, FOR UPDATE, FOR SHARE, with their
+// NOWAIT, WAIT n and SKIP LOCKED), LOCK TABLES or a named lock (GET_LOCK),
+// in a subquery, a union or a WITH part too. Like the refused words, the
+// word LOCK or GET_LOCK counts anywhere (a comment, a string); FOR then
+// UPDATE or SHARE counts as the server reads the text: with comments or
+// any blanks between them, in any letter case, and inside an executable
+// comment ("/*!50000 … */", "/*M!100000 … */"), whose version number may
+// stand right before the word.
 bool ConsoleTextTakesLocks(const QString& text);
 
 // A query console text that sets session variables for its own run

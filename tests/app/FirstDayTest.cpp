@@ -580,12 +580,17 @@ TEST_F(FirstDay, ATypedDateIsReadAsTypedOrRefused)
     struct Case {
         const char* typed;
         QDate read;  // invalid: refused, the old date stays
+        const char* refusal = nullptr;
     };
     const QDate old(2026, 12, 14);
+    const char* noDate = "\" bukan tanggal, ketik tanggal dengan format dd/mm/yyyy !";
     const Case cases[] = {
         {"20/05/1990", QDate(1990, 5, 20)}, {"20051990", QDate(1990, 5, 20)}, {"1/2/2024", QDate(2024, 2, 1)},
-        {"07-08-2001", QDate(2001, 8, 7)},  {"31/02/2024", QDate()},          {"20/05/90", QDate()},
-        {"12abc", QDate()},                 {"01/01/1800", QDate()},          {"01/01/2030", QDate()},
+        {"07-08-2001", QDate(2001, 8, 7)},  {"31/02/2024", QDate(), noDate},  {"00/01/2024", QDate(), noDate},
+        {"20/05/90", QDate(), noDate},      {"12abc", QDate(), noDate},       {"01/01/1800", QDate()},
+        {"01/01/2030", QDate()},
+        // A fifth digit of the year is past the field's limits, not the year 9999.
+        {"15/03/99999", QDate(), "Tgl Lahir: tanggal \"15/03/99999\" di luar batas 01/01/1900 s/d 31/12/2026 !"},
     };
     for (const Case& c : cases) {
         answers.clear();
@@ -602,6 +607,11 @@ TEST_F(FirstDay, ATypedDateIsReadAsTypedOrRefused)
             EXPECT_EQ(s.field->date(), old) << c.typed;
             ASSERT_EQ(answers.messages().size(), 1u) << c.typed;
             EXPECT_TRUE(answers.messages().front().text.startsWith(QStringLiteral("Tgl Lahir: "))) << c.typed;
+            if (c.refusal == noDate)
+                EXPECT_EQ(answers.messages().front().text,
+                          QStringLiteral("Tgl Lahir: \"") + QString::fromLatin1(c.typed) + QString::fromLatin1(noDate));
+            else if (c.refusal)
+                EXPECT_EQ(answers.messages().front().text, QString::fromLatin1(c.refusal));
         }
     }
     // Emptied, the field shows its format; Esc gives the old date back.

@@ -9,6 +9,8 @@
 #include "app/LoginRules.h"
 #include "core/DateUtils.h"
 #include "core/ShellOpen.h"
+#include "core/StoredSecrets.h"
+#include "core/TextUtils.h"
 #include "core/Versions.h"
 #include "security/AddUser.h"
 #include "security/OtorisasiCetak.h"
@@ -111,6 +113,8 @@ TEST_F(LoginChecks, RightPasswordLeadsToTheSessionAndTheMenu)
                  .arg(DbName));
     db->exec(QStringLiteral("INSERT INTO %1.user_delegasi (user_id, from_user_id, tgl_mulai, tgl_akhir) VALUES ('102', '301', %2, %2)")
                  .arg(DbName, SqlDate(kWorkingDay)));
+    // The update server's password as an earlier version kept it.
+    sectest::setParam(QStringLiteral("FTP_PASSWORD"), ShiftCharsUp(QStringLiteral("rahasia-ftp"), kLegacySecretShift));
     Tfr_LoginQLN f;
     typeLogin(f, QStringLiteral("teller1"), QStringLiteral(" pw-teller1 "));
     confirmDate(answers);
@@ -142,6 +146,10 @@ TEST_F(LoginChecks, RightPasswordLeadsToTheSessionAndTheMenu)
     EXPECT_EQ(userColumn(QStringLiteral("teller1"), "flag"), QStringLiteral("1"));
     EXPECT_TRUE(userLog(QStringLiteral("fr_LoginQLN")).value(0).startsWith(QStringLiteral("Login Sukses : teller1 Tanggal System : ")));
     EXPECT_TRUE(userLog(QStringLiteral("fr_GetSystemDate")).value(0).startsWith(QStringLiteral("Login Tgl System Sukses : teller1")));
+    // The session's start enciphered it with the installation's key.
+    const QString ftp = db->value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='FTP_PASSWORD'").arg(DbName));
+    EXPECT_TRUE(IsCipherText(ftp)) << ftp.toStdString();
+    EXPECT_EQ(DecryptText(ftp), QStringLiteral("rahasia-ftp"));
     // The version the bank expects rises to the running one.
     EXPECT_EQ(db->value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='LAST_VERSION'").arg(DbName)), GetAppVersion());
     db->exec(QStringLiteral("DELETE FROM %1.daftar_dblock").arg(DbName));

@@ -1,23 +1,28 @@
 // Goal: branch 010's first month end on the demo bank leaves every office's
-// end-of-day check balanced and the books agreeing: the savings interest
+// end-of-day check balanced, its balance sheet and the whole bank's footing,
+// and the books agreeing: the savings interest
 // computed and booked, the deposits' month end (its accrual booked on the
 // business day, its rows dated in the next month), the loans' accrual
 // computed and posted, and the month's depreciation, each run for the
 // branch on the business day as accounting runs them.
 // Method: a fresh demo database, the login form and the main menu as the
 // program builds them, every run reached through its menu item and answered
-// by script; then the end-of-day check screen for both branches.
+// by script; then the end-of-day check screen for both branches, and the
+// month's balance sheet of the branch and of the whole bank.
 #include "app/LoginQLN.h"
 #include "app/Menu.h"
 #include "app/MenuCommandTable.h"
 #include "assets/TransaksiAmortisasiInventaris.h"
 #include "core/DbLoader.h"
+#include "core/FormPreview.h"
 #include "core/GetTglPeriode.h"
 #include "core/GetTglTransaksi.h"
+#include "core/pickers/TemplateMasterData.h"
 #include "customer/EntryWidgets.h"
 #include "deposit/BungaDeposito.h"
 #include "ledger/ProsesTutupHari.h"
 #include "loan/TransaksiAccrualPYAD.h"
+#include "reports/ledger/LapNeracaHarian.h"
 #include "savings/BungaTabungan.h"
 #include "tests/app/LoginFixture.h"
 #include "tests/support/BooksAgree.h"
@@ -162,6 +167,51 @@ TEST_F(MonthEndAtTheBank, BranchTenFirstMonthEndLeavesEveryCheckBalanced)
                 EXPECT_TRUE(p.bt_proses->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
             }
         });
+
+        // Accounting prints the month's balance sheet of branch 010 and of
+        // the whole bank (the menu opens it beside the menu): each foots,
+        // the other assets' group carrying the partner bank's current
+        // account with the other bank's placement of 25,000,000.
+        for (const char* office : {"010", "*"}) {
+            SCOPED_TRACE(office);
+            answers.clear();
+            QAction* item = fr_menu->MenuItem(QStringLiteral("Mfr_LapNeracaHarian"));
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            Tfr_LapNeracaHarian* sheet = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* s = qobject_cast<Tfr_LapNeracaHarian*>(w); s && s->isVisible())
+                    sheet = s;
+            ASSERT_NE(sheet, nullptr) << answers.messageTexts().join(u'|').toStdString();
+            answers.nextModal([office](QDialog& d) {
+                auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
+                picker.show();
+                for (picker.MyQMasterData.first(); !picker.MyQMasterData.eof(); picker.MyQMasterData.next())
+                    if (picker.MyQMasterData.text(QStringLiteral("kode")) == QString::fromLatin1(office))
+                        break;
+                picker.setTag(picker.MyQMasterData.eof() ? 0 : 2);
+                picker.hide();
+                return 0;
+            });
+            sheet->bt_Searchkantor->click();
+            ASSERT_EQ(sheet->kodekantor->text(), QString::fromLatin1(office));
+            EXPECT_EQ(sheet->tgl1->date(), QDate(2026, 12, 1));
+            EXPECT_EQ(sheet->tgl2->date(), QDate(2026, 12, 31));
+            sheet->bt_cetak->click();
+            ASSERT_TRUE(sheet->lastOutcome()) << answers.messageTexts().join(u'|').toStdString();
+            EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("TIDAK BALANCE"))) << answers.messageTexts().join(u'|').toStdString();
+            EXPECT_TRUE(sheet->lastOutcome()->result.foots());
+            const QString group = ztest::testDb()
+                                      .value(QStringLiteral("SELECT saldo_akhir4 >= 25000000 FROM %1 WHERE kode_perk = '113'")
+                                                 .arg(sheet->workTable(0)));
+            EXPECT_EQ(group, QStringLiteral("1"));
+            if (Tfr_FormPreview* preview = sheet->lastPreview())
+                preview->close();
+            sheet->close();
+            // Gone before the menu is asked for it again, as the event loop
+            // would have it between two clicks.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     });
     sectest::click(login, "bt_ok");
     ASSERT_TRUE(worked) << answers.messageTexts().join(u'|').toStdString();

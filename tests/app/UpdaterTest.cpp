@@ -13,6 +13,7 @@
 #include "core/IniFile.h"
 #include "core/ParamTable.h"
 #include "core/SettingEmail.h"
+#include "core/StoredSecrets.h"
 #include "core/SystemInfo.h"
 #include "core/TextUtils.h"
 #include "core/Versions.h"
@@ -432,41 +433,76 @@ TEST_F(ProgramUpdate, UpToDateOrDeclined)
     EXPECT_EQ(fetchesOf("/upload/updater/Setup.zip"), 1);
 }
 
+// Goal: the updater logs in to the FTP server with the password an earlier
+// version kept under the character shift, once the session's start has
+// enciphered it with the installation's key, and for the plain set of FTP
+// settings as for the one used inside the server's own network; a value
+// still under the shift (written there since) is read through it and
+// enciphered; a refused login reports the file and unpacks nothing.
+// Method: the tests' FTP server with one account; the settings written as
+// the earlier version wrote them.
 TEST_F(ProgramUpdate, FtpDownloadWithTheStoredAccount)
 {
-    UpdateFtpServer ftp(package, QStringLiteral("upd"), QStringLiteral("rahasia"));
+    UpdateFtpServer ftp(package, QStringLiteral("upd"), QStringLiteral("rahasia-ftp"));
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(ftp.port());
     setParam("UPDATE_VIA", "FTP");
-    setParam("FTP_NAME", QStringLiteral("127.0.0.1:%1").arg(ftp.port()));
-    setParam("FTP_USER", "upd");
-    setParam("FTP_PASSWORD", ShiftCharsUp(QStringLiteral("rahasia"), MailPasswordShift));
-    setParam("FTP_FOLDER", "pub/");
     serveDescriptor(QStringList{QStringLiteral("JumlahFiles=1"), QStringLiteral("1=Setup.zip")} + signedPackage(sha256(package)));
-    answers.nextQuestion(true);
-    answers.nextQuestion(false);  // unpacked; the installer is not started
-    updater.Run();
-    EXPECT_TRUE(ftp.commands().contains(QStringLiteral("RETR Setup.zip"))) << ftp.commands().join(u',').toStdString();
-    EXPECT_EQ(updater.FtpUpdateFileSize, package.size());
-    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("update/Setup.sh")));
-    EXPECT_EQ(terminated, 0);
-    EXPECT_EQ(fr_Progress, nullptr);  // the progress window went with the transfer
-    // The shifted password, which the query console could read back and
-    // undo, is now kept enciphered with the installation key, and the next
-    // update logs in with it.
-    const QString stored = GetParam(QStringLiteral("FTP_PASSWORD"), QString());
-    EXPECT_TRUE(IsCipherText(stored)) << stored.toStdString();
-    EXPECT_EQ(DecryptText(stored), QStringLiteral("rahasia"));
-    QDir(folder + QStringLiteral("update")).removeRecursively();
-    answers.clear();
-    answers.nextQuestion(true);
-    answers.nextQuestion(false);
-    updater.Run();
-    EXPECT_EQ(ftp.commands().count(QStringLiteral("RETR Setup.zip")), 2) << ftp.commands().join(u',').toStdString();
-    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("update/Setup.sh")));
+    struct Case {
+        const char* name;
+        const char* suffix;  // of the set of settings the updater takes
+        const char* publicIp;
+    };
+    const Case cases[] = {{"plain", "", "10.9.9.9"}, {"inside the server's network", "_LOKAL", ""}};
+    int fetches = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString suffix = QString::fromLatin1(c.suffix);
+        // Inside the server's network: the plain name is the workstation's own address.
+        PublicIP = *c.publicIp ? QString::fromLatin1(c.publicIp) : address;
+        setParam("FTP_NAME", address);
+        for (const char* key : {"FTP_NAME", "FTP_USER", "FTP_PASSWORD", "FTP_FOLDER"})
+            setParam((QString::fromLatin1(key) + QStringLiteral("_LOKAL")).toLatin1().constData(), QString());
+        setParam(("FTP_NAME" + suffix).toLatin1().constData(), address);
+        setParam(("FTP_USER" + suffix).toLatin1().constData(), QStringLiteral("upd"));
+        setParam(("FTP_FOLDER" + suffix).toLatin1().constData(), QStringLiteral("pub/"));
+        const QByteArray passwordKey = ("FTP_PASSWORD" + suffix).toLatin1();
+        setParam(passwordKey.constData(), ShiftCharsUp(QStringLiteral("rahasia-ftp"), kLegacySecretShift));
+
+        // The session's start enciphers it; the updater logs in with it.
+        EncipherShiftedSecrets();
+        const QString stored = GetParam(QString::fromLatin1(passwordKey), QString());
+        EXPECT_TRUE(IsCipherText(stored)) << stored.toStdString();
+        EXPECT_EQ(DecryptText(stored), QStringLiteral("rahasia-ftp"));
+        QDir(folder + QStringLiteral("update")).removeRecursively();
+        answers.clear();
+        answers.nextQuestion(true);
+        answers.nextQuestion(false);  // unpacked; the installer is not started
+        updater.Run();
+        EXPECT_EQ(ftp.commands().count(QStringLiteral("RETR Setup.zip")), ++fetches) << ftp.commands().join(u',').toStdString();
+        EXPECT_EQ(updater.FtpUpdateFileSize, package.size());
+        EXPECT_TRUE(QFile::exists(folder + QStringLiteral("update/Setup.sh")));
+        EXPECT_EQ(terminated, 0);
+        EXPECT_EQ(fr_Progress, nullptr);  // the progress window went with the transfer
+
+        // Written under the shift again: the updater still reads it, and
+        // keeps it enciphered from then on.
+        setParam(passwordKey.constData(), ShiftCharsUp(QStringLiteral("rahasia-ftp"), kLegacySecretShift));
+        QDir(folder + QStringLiteral("update")).removeRecursively();
+        answers.clear();
+        answers.nextQuestion(true);
+        answers.nextQuestion(false);
+        updater.Run();
+        EXPECT_EQ(ftp.commands().count(QStringLiteral("RETR Setup.zip")), ++fetches) << ftp.commands().join(u',').toStdString();
+        EXPECT_TRUE(QFile::exists(folder + QStringLiteral("update/Setup.sh")));
+        EXPECT_EQ(DecryptText(GetParam(QString::fromLatin1(passwordKey), QString())), QStringLiteral("rahasia-ftp"));
+    }
+    PublicIP.clear();
 
     // A refused login: the file is reported, nothing is unpacked.
     QDir(folder + QStringLiteral("update")).removeRecursively();
     answers.clear();
-    setParam("FTP_PASSWORD", ShiftCharsUp(QStringLiteral("salah"), MailPasswordShift));
+    setParam("FTP_PASSWORD_LOKAL", QString());
+    setParam("FTP_PASSWORD", ShiftCharsUp(QStringLiteral("salah"), kLegacySecretShift));
     answers.nextQuestion(true);
     updater.Run();
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("File Setup.zip Gagal didownload...!")));

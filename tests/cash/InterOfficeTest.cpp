@@ -120,6 +120,46 @@ TEST_F(InterOffice, EveryCorrectionAsksAndTheCashOfficeTakesTheVault)
                                        QStringLiteral("103|K-2|002|001|821|812|600000.00|T|1010102")}));
 }
 
+// Goal: a reference and a description typed with "%1", "%2", "%10", "%%",
+// quotes and a backslash are saved as typed, and a correction of that
+// payable saves its new description as typed too (the values went into a
+// statement whose second arg() read a "%2" in them as a place of its own).
+// Method: the entry dialog from the browser, saved, then corrected.
+TEST_F(InterOffice, TextsWithPercentSignsAreSavedAndCorrectedAsTyped)
+{
+    const QString reference = QStringLiteral("R%2'%10");
+    const QString first = QStringLiteral("setor 50%2 ke \"%1\" kas %10 100%% O'Neil \\%3");
+    const QString corrected = QStringLiteral("koreksi %9 %1%2 %%");
+    browse("001", [&](Tfr_HutangAntarKantor& f) {
+        answers.nextModal([&](QDialog& d) {
+            d.show();
+            auto& e = static_cast<Tfr_EntryHutangAntarKantor&>(d);
+            e.setKodeTrans(QStringLiteral("100"));
+            e.setDestination(QStringLiteral("010"));
+            type(e, "no_bukti", reference);
+            type(e, "keterangan", first);
+            type(e, "jumlah", QStringLiteral("250000"));
+            click(e, "bt_save");
+            return d.result();
+        });
+        click(f, "bt_insert");
+        ASSERT_EQ(f.MyQHutangAntarKantor.rowCount(), 1) << answers.messageTexts().join(u'|').toStdString();
+        f.DBGrid1->setCurrentRow(0);
+        answers.nextModal([&](QDialog& d) {
+            d.show();
+            auto& e = static_cast<Tfr_EntryHutangAntarKantor&>(d);
+            EXPECT_EQ(e.no_bukti->text(), reference);
+            type(e, "keterangan", corrected);
+            ledgertest::approveHere(answers, "spvpost", QStringLiteral("koreksi"));
+            click(e, "bt_save");
+            return d.result();
+        });
+        click(f, "bt_edit");
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT no_bukti, keterangan, jumlah FROM %1.haktrans").arg(DbName)),
+              QStringList{reference + u'|' + corrected + QStringLiteral("|250000.00")});
+}
+
 TEST_F(InterOffice, ABranchUserOwesTheHeadOfficeOnlyAndGetsTheNextReference)
 {
     sectest::setParam(QStringLiteral("HAK_TEMPLATE_NO_KUITANSI"), QStringLiteral("###/MMM/YYY/[9999]"));

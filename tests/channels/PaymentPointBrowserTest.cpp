@@ -315,6 +315,69 @@ TEST_F(PptBrowser, ADepositSpentSinceIsNotCancelled)
     EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE trans_id_source = %1 AND pokok < 0").arg(deposit)), QStringLiteral("0"));
 }
 
+// Goal: the floor holds on the correction's day and on every later day up
+// to the account's last row. A cancellation on a back date is dated then:
+// a withdrawal after the back date was paid out of the deposit, so the
+// mirror would leave those days below zero. A deletion takes the deposit
+// out from its own day: spent and refilled since, the account stands high
+// enough now, but the withdrawal between was paid out of it. Both are
+// refused, on the screen and under the lock. (The balance was checked at
+// the business date alone: the back-dated cancellation took the saver to
+// -1,500,000, the deletion left 6 to 10 March at -400,000.)
+TEST_F(PptBrowser, ACorrectionKeepsEveryLaterDayAboveTheFloor)
+{
+    // 1,000,000 + 2,000,000 on the 12th - 2,500,000 on the 15th.
+    payment(71, "001-300-001", "2000000", QDate(2024, 3, 12));
+    const qint64 deposit = booked(71);
+    payment(72, "001-300-001", "2500000", QDate(2024, 3, 15), "200");
+    booked(72);
+    // Logged in on the 13th (a back date: what the browser sees of it is
+    // the business date).
+    SystemDate = QDate(2024, 3, 13);
+    act({deposit}, "bt_batalClick", approved());
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"));
+    zdb::SqlQuery q(MainConnection(), channels::PptListSql());
+    q.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE tabtrans.tabtrans_id = %1").arg(deposit));
+    ASSERT_TRUE(q.open());
+    const QString backDated = channels::PptCancellationScript(channels::PptRowAt(q, 0), {QStringLiteral("711"), QStringLiteral("mundur")},
+                                                              value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)))
+                                  .join(u'\n');
+    SystemDate = kBusinessDate;
+    zdb::SqlConnection other(QStringLiteral("workstationB"));
+    ztest::testDb().configure(other);
+    ASSERT_TRUE(other.connect());
+    zdb::ScriptResult r = zdb::runScript(other, backDated);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"))) << r.error.toStdString();
+    EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE modul_id_source = 'PPT' AND pokok < 0")), QStringLiteral("0"));
+    EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), Amount::fromInt(500000));
+
+    // 500,000 on the 5th, 1,400,000 out on the 6th, 600,000 in on the 11th:
+    // 700,000 today.
+    answers.clear();
+    payment(81, "001-300-002", "500000", QDate(2024, 3, 5));
+    const qint64 refilled = booked(81);
+    payment(82, "001-300-002", "1400000", QDate(2024, 3, 6), "200");
+    booked(82);
+    payment(83, "001-300-002", "600000", QDate(2024, 3, 11));
+    booked(83);
+    ASSERT_EQ(savtest::balanceOf(QStringLiteral("001.000103")), Amount::fromInt(1234567 + 500000 - 1400000 + 600000));
+    act({refilled}, "bt_deleteClick", approved());
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"));
+    EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE tabtrans_id = %1").arg(refilled)), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.payment WHERE id = 81").arg(DbPaymentPoint)), QStringLiteral("1"));
+    q.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE tabtrans.tabtrans_id = %1").arg(refilled));
+    ASSERT_TRUE(q.open());
+    // The deletion's script as the browser builds it, the screen's own
+    // check passed over: the lock refuses it.
+    r = zdb::runScript(other, (QStringList(NewScript()) << QStringLiteral("CALL %1.sp_ppt_kunci_koreksi(%2, %3, 1);")
+                                                                  .arg(DbName, QString::number(refilled), SqlDate(kBusinessDate)))
+                                  .join(u'\n'));
+    other.disconnect();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"))) << r.error.toStdString();
+}
+
 // A collective payment: cancellation mirrors the token's rows on the
 // business date (mode 2), deletion removes them (mode 3); the request
 // shows the token's total, or 0.00 when MODUL_NUKO is not "YA".
@@ -356,6 +419,33 @@ TEST_F(PptBrowser, CollectivePaymentGoesToTheTokenProcedure)
     act({b}, "bt_deleteClick", approved());
     EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE kuitansi = 'TK02'")), QStringLiteral("0"));
     EXPECT_EQ(journals("PPR").size(), 2);  // TK01's row and its mirror
+}
+
+// A collective payment spent since: the token procedure refuses both its
+// cancellation and its deletion under the accounts' locks, in the words
+// of the payment-point deletion, and nothing of it changes.
+TEST_F(PptBrowser, ACollectivePaymentSpentSinceIsNeitherCancelledNorDeleted)
+{
+    const qint64 t = token("TK03", "001.000101", "300000", kBusinessDate);
+    savings::rules::TellerSave out = savtest::tellerSave("204", "001.000101", "1200000", "001.000103");
+    out.tgl_trans = kBusinessDate;
+    savtest::book(out);
+    const Amount balance = savtest::balanceOf(QStringLiteral("001.000101"));
+    ASSERT_EQ(balance, Amount::fromInt(100000));
+    for (const char* slot : {"bt_batalClick", "bt_deleteClick"}) {
+        SCOPED_TRACE(slot);
+        answers.clear();
+        act({t}, slot, [this] {
+            approved()();
+            answers.nextQuestion(false);  // the refusal's retry declined
+        });
+        EXPECT_TRUE(answers.messageTexts().join(u'|').contains(
+            QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !")))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(countOf(QStringLiteral("tabtrans WHERE kuitansi = 'TK03'")), QStringLiteral("1"));
+        EXPECT_EQ(countOf(QStringLiteral("audit_trans WHERE modul_id_source = 'PPR'")), QStringLiteral("0"));
+        EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000101")), balance);
+    }
 }
 
 // Reposting replaces the row's journal instead of doubling it.

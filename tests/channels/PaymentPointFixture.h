@@ -113,6 +113,11 @@ protected:
         account("2130599", "RAB LAINNYA", "K");
         account("2130505", "RAB ANTAR KANTOR", "K");
         account("5019908", "BIAYA LAIN-LAIN", "D");
+        // The head office's operations office books its own branch "00":
+        // a hand-over of its payments crosses over to the handing-over
+        // office on this account.
+        account("1120100", "AKA KANTOR PUSAT OPERASIONAL", "D");
+        sectest::setParam(QStringLiteral("KODE_PERK_AKA_00"), QStringLiteral("1120100"));
     }
 
     // A payment the partner collected on `day` for `loan`.

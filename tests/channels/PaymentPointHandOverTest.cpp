@@ -15,6 +15,7 @@
 // after the server's job runner passed.
 #include "channels/BrowseTransaksiPPP.h"
 #include "channels/EntryTransaksiPPT.h"
+#include "channels/PaymentPointOps.h"
 #include "channels/RekonselStore.h"
 #include "core/pickers/GridSettings.h"
 #include "ledger/JournalStore.h"
@@ -87,6 +88,13 @@ protected:
                                    "IF(id = id_batch, 'batch', '')) FROM %1.pelimpahan_payment_point ORDER BY id")
                         .arg(DbName));
     }
+    // Journals as journals() gives them, in the order of their rows' ids
+    // (as numbers), a row's journals in writing order.
+    static void byRowId(QStringList& j)
+    {
+        std::stable_sort(j.begin(), j.end(),
+                  [](const QString& a, const QString& b) { return a.section(u' ', 0, 0).toLongLong() < b.section(u' ', 0, 0).toLongLong(); });
+    }
     // What the hand-over journals debit, less what they credit, on `perk`.
     static QString debitOf(const char* perk)
     {
@@ -132,19 +140,20 @@ TEST_F(PptHandOver, TheDaysReconciledPaymentsAreHandedOverOnceWithABalancedJourn
     runAllJobs();
     const QString first = value(QStringLiteral("SELECT MIN(id) FROM %1.pelimpahan_payment_point").arg(DbName));
     QStringList j = journals("PPP");
-    // By the rows' ids, as numbers (the first one was posted again with
-    // each row).
-    std::sort(j.begin(), j.end(),
-              [](const QString& a, const QString& b) { return a.section(u' ', 0, 0).toLongLong() < b.section(u' ', 0, 0).toLongLong(); });
-    ASSERT_EQ(j.size(), 3);
+    byRowId(j);  // the first one was posted again with each row
+    ASSERT_EQ(j.size(), 5);
     // The batch's first row: its own lines and the remainder of 2,200 over
-    // the three rows (360,000 - 357,800), once.
+    // the three rows (360,000 - 357,800), once. Each row in its loan's
+    // office, RAB ABA in the handing-over office (001), where the partner's
+    // transfer stands: the other branches cross over to it.
     EXPECT_EQ(j[0], QStringLiteral("%1 001: 113990408 K 100000.00, 20105 K 500.00, 2130504 D 105200.00, 2130505 K 2500.00, 5019908 K 2200.00")
                         .arg(first));
-    EXPECT_TRUE(j[1].endsWith(QStringLiteral("010: 113990408 K 200000.00, 20105 K 600.00, 2130504 D 203600.00, 2130505 K 3000.00")))
-        << j[1].toStdString();
-    EXPECT_TRUE(j[2].endsWith(QStringLiteral("00: 113990408 K 50000.00, 20105 K 200.00, 2130504 D 51200.00, 2130599 K 1000.00")))
-        << j[2].toStdString();
+    const QStringList rest{QStringLiteral("010: 1120101 D 203600.00, 113990408 K 200000.00, 20105 K 600.00, 2130505 K 3000.00"),
+                           QStringLiteral("001: 1120110 K 203600.00, 2130504 D 203600.00"),
+                           QStringLiteral("00: 1120101 D 51200.00, 113990408 K 50000.00, 20105 K 200.00, 2130599 K 1000.00"),
+                           QStringLiteral("001: 1120100 K 51200.00, 2130504 D 51200.00")};
+    for (int i = 0; i < rest.size(); ++i)
+        EXPECT_TRUE(j[i + 1].endsWith(rest[i])) << j[i + 1].toStdString();
 
     // Everything handed over: a second "AMBIL DATA" finds nothing and clears.
     answers.clear();
@@ -184,7 +193,7 @@ TEST_F(PptHandOver, TwoUsersSavingOneDayHandEachPaymentOverOnce)
     EXPECT_EQ(saved().size(), 3);
     EXPECT_EQ(countOf(QStringLiteral("sys_jobtodo WHERE modul = 'OPJ'")), QStringLiteral("3"));
     runAllJobs();
-    EXPECT_EQ(journals("PPP").size(), 3);
+    EXPECT_EQ(journals("PPP").size(), 5);
     // One batch amount on RAB ABA, its remainder once.
     EXPECT_EQ(debitOf("2130504"), QStringLiteral("360000.00"));
     EXPECT_EQ(countOf(QStringLiteral("transaksi_detail WHERE kode_perk = '5019908'")), QStringLiteral("1"));
@@ -270,7 +279,7 @@ TEST_F(PptHandOver, TheBrowserRepostsAndRefusesLastMonthAndMarkedRows)
     runAllJobs();
     QStringList before = journals("PPP");
     before.sort();
-    ASSERT_EQ(before.size(), 4);
+    ASSERT_EQ(before.size(), 6);  // the rows of 010 and 00 cross over to 001
     const QString feb = value(QStringLiteral("SELECT id FROM %1.pelimpahan_payment_point WHERE tgl = '2024-02-29'").arg(DbName));
     const QString mar = value(QStringLiteral("SELECT id FROM %1.pelimpahan_payment_point WHERE tgl = '2024-03-18' AND kode_kantor = '001'")
                                   .arg(DbName));
@@ -350,7 +359,8 @@ TEST_F(PptHandOver, UploadedAmountsAreTheAmountsTheirCellsShow)
                   QStringLiteral("Proses Import Gagal..., jumlah dibaca seperti 1,234,567.89 :\r\n"
                                              "Baris 3 kolom C (Nominal) : \"1.200,50\" tidak terbaca\r\n"
                                              "Baris 3 kolom E (PPH) : \"-5\" negatif\r\n"
-                                 "Baris 4 kolom C (Nominal) : \"12345678901234567\" terlalu besar"));
+                                 "Baris 4 kolom C (Nominal) : \"12345678901234567\" terlalu besar, jumlah harus di bawah "
+                                 "100,000,000,000,000"));
         EXPECT_EQ(work(f), taken);
         EXPECT_EQ(f.jml_umppoint->amount(), Amount::fromText(u"1001200.75"));
 
@@ -363,7 +373,7 @@ TEST_F(PptHandOver, UploadedAmountsAreTheAmountsTheirCellsShow)
     });
     runAllJobs();
     QStringList j = journals("PPP");
-    j.sort();
+    byRowId(j);
     ASSERT_EQ(j.size(), 2);
     EXPECT_TRUE(j[0].endsWith(QStringLiteral("001: 113990408 K 1200.50, 20105 K 5.00, 2130504 D 1230.50, 2130505 K 25.00"))) << j[0].toStdString();
     EXPECT_TRUE(j[1].endsWith(QStringLiteral("001: 113990408 K 1000000.25, 2130504 D 1002500.25, 2130505 K 2500.00"))) << j[1].toStdString();
@@ -436,7 +446,7 @@ TEST_P(PptHandOverLostReply, TheBatchStaysOneAndItsRemainderIsBookedOnce)
     EXPECT_EQ(debitOf("2130504"), QStringLiteral("360000.00"));
     EXPECT_EQ(debitOf("5019908"), QStringLiteral("-2200.00"));
     EXPECT_EQ(countOf(QStringLiteral("transaksi_detail WHERE kode_perk = '5019908'")), QStringLiteral("1"));
-    EXPECT_EQ(journals("PPP").size(), 3);
+    EXPECT_EQ(journals("PPP").size(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -447,30 +457,70 @@ INSTANTIATE_TEST_SUITE_P(
                       LostFirstRowCase{"requestLostSavedOnTheNextPress", ztest::FaultProxy::Loss::Request, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Goal: the advance a payment debits in its saver's office (branch 010) is
-// cleared there by the hand-over of its loan of office 001, crossing over
-// on the inter-office accounts: once the partner's transfer reached RAB ABA
-// at the head office and the hand-over is booked, the advance and RAB ABA
-// stand at zero in every office. (The hand-over used to credit the advance
-// in the loan's office: +100,000 in 010, -100,000 in 001.)
-// Method: the payment booked by the partner's procedure, the transfer as a
-// general voucher of the head office, the hand-over taken and saved on the
-// screen, the journals posted by the job runner.
-TEST_F(PptHandOver, TheAdvanceOfAnotherBranchsSaverIsClearedInTheSaversOffice)
+// Goal: after a payment, the partner's transfer and the hand-over, the
+// advance ("Uang Muka P. Point") and RAB ABA stand at zero in every office:
+// the advance is cleared where the payment's journal debited it (the
+// saver's office), RAB ABA where the transfer credited it (the office that
+// hands over), the loan's office books the rest and the branches cross
+// over on the inter-office accounts. A payment cancelled and redone is
+// handed over once, by its redo: the cancelled one is no payment. (The
+// hand-over used to clear the advance in the loan's office, +100,000 in
+// 010 and -100,000 in 001; RAB ABA too, -103,000 at 001 and +103,000 at
+// 010 for a loan of 010; and it took the cancelled payment as well, the
+// advance ending at -100,000.)
+// Method: the payments booked by the partner's procedure, the cancellation
+// by the browser's script, the transfer as a general voucher of the head
+// office, the hand-over taken and saved on the screen by a user of 001,
+// the journals posted by the job runner.
+struct OtherBranchCase {
+    const char* name;
+    const char* loan;
+    const char* nasabah;
+    const char* kantor;  // the loan's office
+    const char* saver;
+    bool cancelledAndRedone;
+    std::vector<const char*> journals;  // after "<id> "
+};
+
+class PptHandOverOtherBranch : public PptHandOver, public ::testing::WithParamInterface<OtherBranchCase> {
+protected:
+    // The payment `id` of the case's loan, reconciled and booked.
+    void reconciledAndBooked(int id)
+    {
+        const OtherBranchCase& c = GetParam();
+        payment(id, c.loan, "100000", kBusinessDate, "100", "2500", "500");
+        channels::rules::PartnerRow r;
+        r.nomor_kontrak = QString::fromLatin1(c.loan).remove(u'-');
+        r.tgl_transaksi = QStringLiteral("20240318");
+        r.id_pembayaran = QStringLiteral("RC%1").arg(id);
+        r.nominal_dibayar = r.total_tagihan = Amount::fromInt(100000);
+        EXPECT_EQ(channels::ImportPartnerRows(*MainConnection(), {r}, kBusinessDate, LoginUserId).stored, 1);
+        booked(id);
+    }
+};
+
+TEST_P(PptHandOverOtherBranch, TheAdvanceAndRabAbaStandAtZeroInEveryOffice)
 {
+    const OtherBranchCase& c = GetParam();
     exec(QStringLiteral("DELETE FROM %1.rekonsel_boq").arg(DbName));
-    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, norek_tabungan) VALUES ('001-300-009', '010.N04', "
-                        "'001', '010.000201')")
-             .arg(DbName));
-    payment(301, "001-300-009", "100000", kBusinessDate, "100", "2500", "500");
-    channels::rules::PartnerRow r;
-    r.nomor_kontrak = QStringLiteral("001300009");
-    r.tgl_transaksi = QStringLiteral("20240318");
-    r.id_pembayaran = QStringLiteral("RC301");
-    r.nominal_dibayar = r.total_tagihan = Amount::fromInt(100000);
-    ASSERT_EQ(channels::ImportPartnerRows(*MainConnection(), {r}, kBusinessDate, LoginUserId).stored, 1);
-    booked(301);
-    // The partner's transfer of the payment with its fee and tax.
+    exec(QStringLiteral("INSERT INTO %1.kredit (no_rekening, nasabah_id, kode_kantor, norek_tabungan) VALUES (%2, %3, %4, %5)")
+             .arg(DbName, QuotedStr(QString::fromLatin1(c.loan)), QuotedStr(QString::fromLatin1(c.nasabah)),
+                  QuotedStr(QString::fromLatin1(c.kantor)), QuotedStr(QString::fromLatin1(c.saver))));
+    reconciledAndBooked(301);
+    if (c.cancelledAndRedone) {
+        // Booked to the saver by mistake, cancelled, and paid again.
+        const QString row = value(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans WHERE modul_id_source = 'PPT' AND trans_id_source = 301")
+                                      .arg(DbName));
+        zdb::SqlQuery q(MainConnection(), channels::PptListSql());
+        q.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE tabtrans.tabtrans_id = %1").arg(row));
+        ASSERT_TRUE(q.open());
+        ASSERT_TRUE(SaveScriptWithRetry(channels::PptCancellationScript(channels::PptRowAt(q, 0), {QStringLiteral("711"), QStringLiteral("salah")},
+                                                                        value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName))),
+                                        QStringLiteral("fr_BrowseTransaksiPPT")));
+        reconciledAndBooked(302);
+    }
+    // The partner's transfer of the payment with its fee and tax, at the
+    // head office.
     ledger::VoucherHeader h;
     h.trans_id = value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName));
     h.kode_jurnal = QStringLiteral("JU");
@@ -488,7 +538,12 @@ TEST_F(PptHandOver, TheAdvanceOfAnotherBranchsSaverIsClearedInTheSaversOffice)
 
     open([&](Tfr_EntryTransaksiPPT& f) {
         take(f);
-        EXPECT_EQ(work(f), QStringList{QStringLiteral("001-300-009|010.000201|001|KANTOR PUSAT|100000.00|RC301")});
+        EXPECT_EQ(work(f), QStringList{QStringLiteral("%1|%2|%3|%4|100000.00|%5")
+                                           .arg(QString::fromLatin1(c.loan), QString::fromLatin1(c.saver), QString::fromLatin1(c.kantor),
+                                                value(QStringLiteral("SELECT nama_kantor FROM %1.app_kode_kantor WHERE kode_kantor = %2")
+                                                          .arg(DbName, QuotedStr(QString::fromLatin1(c.kantor)))),
+                                                c.cancelledAndRedone ? QStringLiteral("RC302") : QStringLiteral("RC301"))});
+        EXPECT_EQ(f.jml_umppoint->amount(), Amount::fromInt(100000));
         f.jml_rab_aba->setAmount(Amount::fromInt(103000));
         EXPECT_EQ(f.jml_biaya->amount(), Amount());
         answers.nextQuestion(true);  // "Lanjutkan Proses Simpan data ?"
@@ -496,14 +551,73 @@ TEST_F(PptHandOver, TheAdvanceOfAnotherBranchsSaverIsClearedInTheSaversOffice)
     });
     runAllJobs();
     const QString id = value(QStringLiteral("SELECT id FROM %1.pelimpahan_payment_point").arg(DbName));
-    EXPECT_EQ(journals("PPP"), (QStringList{QStringLiteral("%1 001: 1120110 K 100000.00, 20105 K 500.00, 2130504 D 103000.00, 2130505 K 2500.00")
-                                                .arg(id),
-                                            QStringLiteral("%1 010: 1120101 D 100000.00, 113990408 K 100000.00").arg(id)}));
+    QStringList expected;
+    for (const char* j : c.journals)
+        expected << id + u' ' + QString::fromLatin1(j);
+    EXPECT_EQ(journals("PPP"), expected);
     EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_kantor, d.kode_perk, SUM(d.debet - d.kredit)) FROM %1.transaksi_detail d "
                                   "JOIN %1.transaksi_master m ON m.trans_id = d.master_id WHERE d.kode_perk IN ('113990408', '2130504') "
                                   "GROUP BY m.kode_kantor, d.kode_perk HAVING SUM(d.debet - d.kredit) <> 0")
                        .arg(DbName)),
               QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandOver, PptHandOverOtherBranch,
+    ::testing::Values(OtherBranchCase{"loanAtTheHeadOfficeSaverAtABranch", "001-300-009", "010.N04", "001", "010.000201", false,
+                                      {"001: 1120110 K 100000.00, 20105 K 500.00, 2130504 D 103000.00, 2130505 K 2500.00",
+                                       "010: 1120101 D 100000.00, 113990408 K 100000.00"}},
+                      OtherBranchCase{"loanAtABranchSaverAtTheHeadOffice", "010-300-009", "001.N01", "010", "001.000101", false,
+                                      {"010: 1120101 D 3000.00, 20105 K 500.00, 2130505 K 2500.00",
+                                       "001: 1120110 K 3000.00, 113990408 K 100000.00, 2130504 D 103000.00"}},
+                      OtherBranchCase{"cancelledAndRedone", "001-300-009", "010.N04", "001", "010.000201", true,
+                                      {"001: 1120110 K 100000.00, 20105 K 500.00, 2130504 D 103000.00, 2130505 K 2500.00",
+                                       "010: 1120101 D 100000.00, 113990408 K 100000.00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Goal: an error between two rows of a hand-over leaves the batch open:
+// the rows not reached are saved under the same key on the next press, and
+// "Proses Penyimpanan Selesai..." waits until every row is saved. (The
+// error used to end the batch as saved with only the first row in it; its
+// remainder then booked the two payments not saved, 257,000, as a credit
+// to "Biaya Lain-Lain".)
+// Method: the main connection through the fault proxy, which loses the
+// reply of the second row's "already saved" count and of its resends.
+TEST_F(PptHandOver, AnErrorBetweenRowsLeavesTheBatchOpenForTheRest)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    open([&](Tfr_EntryTransaksiPPT& f) {
+        take(f);
+        f.jml_rab_aba->setAmount(Amount::fromInt(360000));
+        proxy.lose(QStringLiteral("WHERE no_rekening='010-300-003' and tgl"), ztest::FaultProxy::Loss::Reply, 3);
+        answers.clear();
+        answers.nextQuestion(true);  // "Lanjutkan Proses Simpan data ?"
+        f.bt_saveClick();
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Baris berikutnya belum tersimpan, tekan Simpan untuk melanjutkan...!")));
+        EXPECT_FALSE(answers.messageTexts().contains(QStringLiteral("Proses Penyimpanan Selesai...")));
+        EXPECT_TRUE(f.bt_save->isEnabled());
+        EXPECT_EQ(countOf(QStringLiteral("pelimpahan_payment_point")), QStringLiteral("1"));
+        answers.clear();
+        f.bt_clearClick();
+        EXPECT_EQ(answers.messageTexts(), QStringList{SavePendingText()});
+        proxy.stopLosing();
+        answers.clear();
+        f.bt_saveClick();
+        EXPECT_EQ(answers.questionsAsked(), 0);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Penyimpanan Selesai..."));
+        EXPECT_FALSE(f.bt_save->isEnabled());
+    });
+    EXPECT_EQ(saved(), (QStringList{QStringLiteral("001-300-001|001|100000.00|2500.00|500.00|360000.00||batch"),
+                                    QStringLiteral("010-300-003|010|200000.00|3000.00|600.00|360000.00||"),
+                                    QStringLiteral("009-999-999|00|50000.00|1000.00|200.00|360000.00||")}));
+    EXPECT_EQ(countOf(QStringLiteral("pelimpahan_payment_point WHERE id_batch = (SELECT MIN(id) FROM %1.pelimpahan_payment_point)")
+                          .arg(DbName)),
+              QStringLiteral("3"));
+    runAllJobs();
+    EXPECT_EQ(debitOf("2130504"), QStringLiteral("360000.00"));
+    EXPECT_EQ(debitOf("5019908"), QStringLiteral("-2200.00"));
+    EXPECT_EQ(marked(), QStringLiteral("RC201,RC202,RC203"));
 }
 
 }  // namespace ppthandovertest

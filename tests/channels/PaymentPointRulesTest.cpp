@@ -56,6 +56,30 @@ TEST(PaymentPointRules, EachLayoutCountsARowByItsGateColumn)
     EXPECT_EQ(PartnerSheetName(PartnerLayout::Xls), QStringLiteral("Data Rekon"));
 }
 
+// Goal: a payment of 17 digits, past what the money type holds, is refused
+// by its row and column with the limit, not read as nothing paid (a text
+// cell read 0) nor left to stop the import (a number cell threw).
+TEST(PaymentPointRules, APaymentPastTheMoneyTypeIsRefusedWithTheLimit)
+{
+    const QString limit = QStringLiteral(" melebihi jumlah terbesar 922,337,203,685,477.58");
+    const QVector<QVector<QVariant>> cells = {
+        {QStringLiteral("No")},
+        {QStringLiteral("1"), QStringLiteral("001300001"), QStringLiteral("ANI"), QStringLiteral("3"), QStringLiteral("20240318101500"),
+         QStringLiteral("1.200,5"), QStringLiteral("RC1"), QStringLiteral("12.345.678.901.234.567")},
+        {QStringLiteral("2"), QStringLiteral("001300002"), QStringLiteral("BUDI"), QStringLiteral("1"), QStringLiteral("20240318101500"),
+         QVariant(1.2345678901234567e16), QStringLiteral("RC2"), QStringLiteral("1.000")},
+        {QStringLiteral("3"), QStringLiteral("001300003"), QStringLiteral("CICI"), QStringLiteral("1"), QStringLiteral("20240318101500"),
+         QStringLiteral("922.337.203.685.477,58"), QStringLiteral("RC3"), QStringLiteral("922.337.203.685.477,58")},
+    };
+    const auto rows = PartnerRows(cells, PartnerLayout::Xls);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].unreadable, QStringLiteral("kolom H : jumlah 12.345.678.901.234.567") + limit);
+    EXPECT_EQ(rows[1].unreadable, QStringLiteral("kolom F : jumlah 12345678901234568") + limit);
+    EXPECT_TRUE(rows[2].unreadable.isEmpty()) << rows[2].unreadable.toStdString();  // the largest amount reads
+    EXPECT_EQ(rows[2].nominal_dibayar, Amount::fromText(u"922337203685477.58"));
+    EXPECT_EQ(PartnerAmount(QVariant(1.2345678901234567e16)), Amount());
+}
+
 TEST(PaymentPointRules, APaymentsColourFollowsItsReconciliationRow)
 {
     const Amount a = Amount::fromInt(50000);
@@ -96,9 +120,9 @@ TEST(PaymentPointRules, HandOverUploadAmountsReadAsTheyShowOrAreRefused)
         {"rupiahSign", QStringLiteral("Rp 1,200"), nullptr, "tidak terbaca"},
         {"thirdDecimal", QStringLiteral("1200.505"), nullptr, "lebih dari 2 desimal"},
         {"numberCellThirdDecimal", QVariant(1200.505), nullptr, "lebih dari 2 desimal"},
-        {"seventeenDigits", QStringLiteral("12345678901234567"), nullptr, "terlalu besar"},
-        {"fifteenWholeDigits", QStringLiteral("100000000000000"), nullptr, "terlalu besar"},
-        {"numberCellTooLarge", QVariant(1e17), nullptr, "terlalu besar"},
+        {"seventeenDigits", QStringLiteral("12345678901234567"), nullptr, "terlalu besar, jumlah harus di bawah 100,000,000,000,000"},
+        {"fifteenWholeDigits", QStringLiteral("100000000000000"), nullptr, "terlalu besar, jumlah harus di bawah 100,000,000,000,000"},
+        {"numberCellTooLarge", QVariant(1e17), nullptr, "terlalu besar, jumlah harus di bawah 100,000,000,000,000"},
         {"negative", QStringLiteral("-500"), nullptr, "negatif"},
         {"negativeNumberCell", QVariant(-500.0), nullptr, "negatif"},
     };
@@ -146,6 +170,26 @@ TEST(PaymentPointRules, AHandOverUploadNamesEveryRefusedCell)
     EXPECT_EQ(u.rows[0].via, QStringLiteral("INDOMARET"));
     EXPECT_EQ(u.refusals, (QStringList{QStringLiteral("Baris 4 kolom D (Fee Base) : \"2.500,00\" tidak terbaca"),
                                        QStringLiteral("Baris 4 kolom E (PPH) : \"-1\" negatif")}));
+}
+
+// Each cell below the limit, the column's total at it: the file is refused
+// (ten cells of 99,999,999,999,999 overflowed the totals once taken), and
+// so is a file that would take the work table's total there.
+TEST(PaymentPointRules, AHandOverUploadWhoseTotalIsTooLargeIsRefused)
+{
+    QVector<QVector<QVariant>> cells = {{QStringLiteral("No Rekening")}};
+    for (int i = 0; i < 10; ++i)
+        cells.append({QStringLiteral("001-300-001"), QStringLiteral("ANI"), QStringLiteral("99,999,999,999,999.00"), QStringLiteral("0"),
+                      QStringLiteral("0")});
+    const HandOverUpload u = ReadHandOverUpload(cells);
+    EXPECT_EQ(u.refusals, QStringList{QStringLiteral("Total kolom C (Nominal) terlalu besar, jumlah harus di bawah 100,000,000,000,000")});
+
+    const QVector<QVector<QVariant>> one = {{QStringLiteral("No Rekening")},
+                                            {QStringLiteral("001-300-001"), QStringLiteral("ANI"), QStringLiteral("100"),
+                                             QStringLiteral("60,000,000,000,000"), QStringLiteral("0")}};
+    EXPECT_EQ(ReadHandOverUpload(one).refusals, QStringList());
+    EXPECT_EQ(ReadHandOverUpload(one, {Amount(), Amount::fromInt(40'000'000'000'000), Amount()}).refusals,
+              QStringList{QStringLiteral("Total kolom D (Fee Base) terlalu besar, jumlah harus di bawah 100,000,000,000,000")});
 }
 
 TEST(PaymentPointRules, HandOverTotalsSplitTheFeesByTheHeadOfficesBranch)

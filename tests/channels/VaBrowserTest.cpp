@@ -247,6 +247,40 @@ INSTANTIATE_TEST_SUITE_P(
                       SpentCase{"deleteStillHeld", "bt_delete", "001.000101", "800000", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Goal: a deletion takes the credit out from its own day on: a credit
+// spent and refilled since is not deleted although the account holds it
+// today, because the withdrawal between was paid out of it. (The balance
+// was compared at the business date only.)
+TEST_F(VaBrowser, ACreditSpentAndRefilledSinceIsNotDeleted)
+{
+    const QDate fifth(2024, 3, 5);
+    post(fifth, {saverLine(fifth, "R1", "200,000.00")});
+    // 1,200,000 after the credit; 1,100,000 out on the 6th, 300,000 in on
+    // the 11th: 400,000 today, 100,000 from the 6th to the 10th.
+    savings::rules::TellerSave out = savtest::tellerSave("204", "001.000101", "1100000", "001.000103");
+    out.tgl_trans = QDate(2024, 3, 6);
+    savtest::book(out);
+    savings::rules::TellerSave in = savtest::tellerSave("100", "001.000101", "300000");
+    in.tgl_trans = QDate(2024, 3, 11);
+    savtest::book(in);
+    ASSERT_EQ(savtest::balanceOf(kSaver), Amount::fromInt(400000));
+    const QString posted = state();
+    act({savingsRowOf("R1")}, "bt_delete", approved());
+    EXPECT_EQ(answers.messageTexts().mid(answers.messageTexts().size() - 2),
+              (QStringList{QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"),
+                           QStringLiteral("Proses berhasil menghapus (0 record) ?")}));
+    EXPECT_EQ(state(), posted);
+    zdb::SqlConnection other(QStringLiteral("workstationB"));
+    ztest::testDb().configure(other);
+    ASSERT_TRUE(other.connect());
+    const zdb::ScriptResult r = zdb::runScript(other, channels::DeletionScript(savingsRowOf("R1"), kBusinessDate).join(u'\n'));
+    other.disconnect();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("Maaf, Ada 1 transaksi gagal di hapus karena berasal dari modul lain !"))) << r.error.toStdString();
+    EXPECT_EQ(state(), posted);
+    EXPECT_EQ(savtest::balanceOf(kSaver), Amount::fromInt(400000));
+}
+
 // Goal: the credit spent between the screen's look and its save: the
 // server refuses the deletion and the cancellation under the account's
 // lock. Method: the scripts as the screen builds them, run after the

@@ -105,9 +105,9 @@ TEST(VaStatementRules, ARowIsALineOnlyWhenItsDecidingCellHoldsSomething)
     EXPECT_FALSE(ReadStatementRow(7, cells({{'B', QStringLiteral("18/03/2024")}}), 2, kBank));  // no such layout
     // Dates and amounts that cannot be read are named, never guessed.
     EXPECT_EQ(ReadStatementRow(4, cells({{'B', QStringLiteral("2024-03-18")}}), 2, kBank)->unreadable,
-              QStringLiteral("tanggal tidak terbaca"));
+              QStringLiteral("kolom B : tanggal tidak terbaca (2024-03-18)"));
     EXPECT_EQ(ReadStatementRow(2, cells({{'B', QStringLiteral("18-Mar-2024")}}), 2, kBank)->unreadable,
-              QStringLiteral("tanggal tidak terbaca"));
+              QStringLiteral("kolom B : tanggal tidak terbaca (18-Mar-2024)"));
     EXPECT_EQ(ReadStatementRow(4, cells({{'B', QStringLiteral("18/03/2024")}, {'L', QStringLiteral("1.250.000")}}), 2, kBank)->unreadable,
               QStringLiteral("kolom L : jumlah tidak terbaca (1.250.000)"));
 }
@@ -169,6 +169,55 @@ TEST(VaStatementRules, TextDatesReadOneWay)
     }
     EXPECT_EQ(ReadDmyDate(QVariant(QDate(2024, 3, 15))), QDate(2024, 3, 15));
     EXPECT_EQ(ReadMonthNameDate(QStringLiteral("15-MAR--001 10:11:12")), std::nullopt);
+}
+
+// Goal: a statement's date is read whole, in its layout's form, and only
+// within the years the bank's columns hold; an amount only within what the
+// money type holds. A refused cell is named with its column, as the file
+// holds it, and with the limit when the limit is what it passes:
+// "15-Mar-99999" was read as the year 9999. Method: rows of the layouts with
+// such cells.
+TEST(VaStatementRules, DatesAndAmountsPastTheirLimitsAreNamedWithTheLimit)
+{
+    struct Case {
+        const char* name;
+        int version;
+        char column;
+        QVariant cell;
+        QDate date;              // read: the posting date
+        const char* unreadable;  // refused: the row's refusal
+    };
+    const Case cases[] = {
+        {"monthName", 2, 'B', QStringLiteral("05-Feb-2018 10:20:30"), QDate(2018, 2, 5), ""},
+        {"monthNameUpperCase", 2, 'B', QStringLiteral("29-FEB-2024 00:00:00"), QDate(2024, 2, 29), ""},
+        {"fifthYearDigit", 2, 'B', QStringLiteral("15-Mar-99999 10:00:00"), QDate(),
+         "kolom B : tanggal tidak terbaca (15-Mar-99999 10:00:00), tahun harus 1900 s/d 9999"},
+        {"noSuchDay", 2, 'B', QStringLiteral("31-Feb-2024 10:00:00"), QDate(), "kolom B : tanggal tidak terbaca (31-Feb-2024 10:00:00)"},
+        {"dayZero", 2, 'B', QStringLiteral("00-Jan-2024 10:00:00"), QDate(), "kolom B : tanggal tidak terbaca (00-Jan-2024 10:00:00)"},
+        {"beforeTheSheetsYears", 2, 'B', QStringLiteral("15-Mar-1899 10:00:00"), QDate(),
+         "kolom B : tanggal tidak terbaca (15-Mar-1899 10:00:00), tahun harus 1900 s/d 9999"},
+        {"noSuchMonth", 2, 'B', QStringLiteral("15-Mrt-2024 10:00:00"), QDate(), "kolom B : tanggal tidak terbaca (15-Mrt-2024 10:00:00)"},
+        {"dayMonthYear", 1, 'C', QStringLiteral("15/03/99999"), QDate(), "kolom C : tanggal tidak terbaca (15/03/99999), tahun harus 1900 s/d 9999"},
+        {"seventeenDigits", 2, 'M', QStringLiteral("12345678901234567"), QDate(2024, 3, 15),
+         "kolom M : jumlah tidak terbaca (12345678901234567), jumlah harus di bawah 922,337,203,685,477"},
+        {"seventeenDigitsGrouped", 2, 'K', QStringLiteral("12,345,678,901,234,567.00"), QDate(2024, 3, 15),
+         "kolom K : jumlah tidak terbaca (12,345,678,901,234,567.00), jumlah harus di bawah 922,337,203,685,477"},
+        {"seventeenDigitsNumberCell", 4, 'L', 1.2345678901234567e16, QDate(2024, 3, 15),
+         "kolom L : jumlah tidak terbaca (12345678901234568), jumlah harus di bawah 922,337,203,685,477"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char dateColumn = c.version == 1 ? 'C' : 'B';
+        QVector<QVariant> row = cells({{'A', QStringLiteral("1")}, {'D', QDate(2024, 3, 15)}});
+        row[dateColumn - 'A'] = c.version == 2 ? QVariant(QStringLiteral("15-Mar-2024 08:00:00")) : QVariant(QDate(2024, 3, 15));
+        row[c.column - 'A'] = c.cell;
+        const auto line = ReadStatementRow(c.version, row, 2, kBank);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->unreadable, QString::fromLatin1(c.unreadable));
+        if (c.date.isValid())
+            EXPECT_EQ(line->posting_date, c.date);
+    }
+    EXPECT_EQ(ReadMonthNameDate(QStringLiteral("15-Mar-99999 10:00:00")), std::nullopt);
 }
 
 TEST(VaStatementRules, TheKeyIsCharacters26To37OfTheDescription)

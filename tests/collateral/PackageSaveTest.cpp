@@ -208,6 +208,31 @@ TEST_F(PackageSave, AVehicleTitleWithoutLoanIsKeyedByItsCollateralId)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.jaminan_history WHERE `status`='MASUK'")), QStringLiteral("1"));
 }
 
+// Goal: a holder's name, address, town and note typed with "%1", "%2",
+// "%10", "%%", quotes and a backslash are registered as typed and corrected
+// as typed. Method: a package registered and then corrected through the
+// saves the register calls.
+TEST_F(PackageSave, TextsWithPercentSignsAreRegisteredAndCorrectedAsTyped)
+{
+    addWorking(900, "SERTIFIKAT");
+    rules::PackageHeader h = header();
+    h.nama = QStringLiteral("TIM 50%2 KOTA");
+    h.alamat = QStringLiteral("JL. \"%1\" NO. 100%%");
+    h.kota = QStringLiteral("O'NEIL %10");
+    h.ket = QStringLiteral("%9%8 \\%3");
+    ASSERT_EQ(registerPackage(h), SaveOutcome::Saved);
+    const QString stored = QStringLiteral("SELECT CONCAT_WS('|', nama, alamat, kota, ket) FROM $DB.jaminan_header");
+    EXPECT_EQ(value(stored), QStringLiteral("TIM 50%2 KOTA|JL. \"%1\" NO. 100%%|O'NEIL %10|%9%8 \\%3"));
+    const rules::OpenedPackage o = open(h.nomor);
+    rules::PackageHeader again = header();
+    again.nama = QStringLiteral("%2 %1");
+    again.alamat = h.alamat;
+    again.kota = QStringLiteral("%%10");
+    again.ket = QStringLiteral("'%12'");
+    ASSERT_EQ(correct(o, again), SaveOutcome::Saved);
+    EXPECT_EQ(value(stored), QStringLiteral("%2 %1|JL. \"%1\" NO. 100%%|%%10|'%12'"));
+}
+
 TEST_F(PackageSave, ATakeOverCertificateWaitsUnderItsLoan)
 {
     addWorking(900, "SERTIFIKAT");

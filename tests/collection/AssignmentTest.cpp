@@ -73,7 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"Baris 3: No Rekening kosong",
                    "Baris 4: Kode Kolektor lebih dari 5 karakter, Ft Angsuran bukan bilangan bulat (2.5)",
-                   "Baris 5: Ft Angsuran bukan bilangan bulat (-1), No Rekening 001.A.01 sudah ada di baris 2"}}),
+                   "Baris 5: Ft Angsuran bukan bilangan bulat (-1), No Rekening 001.A.01 sudah ada di baris 2"}},
+        // The file's text is named as it stands, "%1" and "%%" too.
+        SheetCase{"percentSignsNamedAsInTheFile",
+                  {{QStringLiteral("001.%1"), QStringLiteral("K01")}, {QStringLiteral("001.%1"), QStringLiteral("K02")},
+                   {QStringLiteral("%2%%"), QStringLiteral("K01"), none, QStringLiteral("%1")}},
+                  {},
+                  {"Baris 3: No Rekening 001.%1 sudah ada di baris 2", "Baris 4: Ft Angsuran bukan bilangan bulat (%1)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the screens

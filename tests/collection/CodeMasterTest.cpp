@@ -125,4 +125,44 @@ TEST_F(CodeMaster, TwoUsersOfferedOneCodeOneSavedOneTold)
               (QStringList{"001 PETUGAS CABANG 503", "002 PETUGAS KAS DUA 502"}));
 }
 
+// Goal: a name typed with "%1", "%2", "%10", "%%", quotes and a backslash
+// is saved as typed and edited again as typed: the edit's statement once
+// read a "%2" in the name as the place of the edited code, and every later
+// edit of "TIM 50%2 KOTA" failed with a syntax error. Method: each name
+// typed into the editor from the menu, saved, then opened with Edit, its
+// active flag cleared and saved again; the rows as the server has them.
+TEST_F(CodeMaster, NamesWithPercentSignsSaveAndEditAsTyped)
+{
+    const QString names[] = {QStringLiteral("TIM 50%2 KOTA"), QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10"),
+                             QStringLiteral("100%% O'NEIL"), QStringLiteral("\"%10\" DAN \\%1"), QStringLiteral("%")};
+    open(3, [&](Tfr_MasterDataAO& f) {
+        for (const QString& name : names) {
+            loantest::click(f, "bt_tambah");
+            f.txt_nama->setText(name);
+            loantest::click(f, "bt_save");
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Data telah tersimpan 1 record...")) << name.toStdString();
+        }
+        for (const QString& name : names) {
+            int row = -1;
+            for (int r = 0; r < f.MyQMasterData.rowCount(); ++r)
+                if (f.MyQMasterData.value(r, f.MyQMasterData.fieldIndex(QStringLiteral("nama"))).toString() == name)
+                    row = r;
+            ASSERT_GE(row, 0) << name.toStdString();
+            f.DbGrid1->setCurrentRow(row);
+            answers.clear();
+            loantest::click(f, "bt_edit");
+            EXPECT_EQ(f.txt_nama->text(), name);
+            f.chk_aktif->setChecked(false);
+            loantest::click(f, "bt_save");
+            EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Data telah terupdate 1 record...")}) << name.toStdString();
+        }
+    });
+    QStringList expected;
+    for (const QString& name : names)
+        expected << name + QStringLiteral(" 0");
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', deskripsi_group3, flg_aktif) FROM %1.kre_kode_group3 ORDER BY kode_group3")
+                       .arg(DbName)),
+              expected);
+}
+
 }  // namespace codemastertest

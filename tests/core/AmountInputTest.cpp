@@ -72,10 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"exponent", "1e6", nullptr, "huruf"},
         TypedCase{"currency_sign", "Rp 5000", nullptr, "huruf"},
         TypedCase{"negative", "-5000", nullptr, "tidak boleh negatif"},
+        TypedCase{"seventeen_digits", "12,345,678,901,234,567", nullptr, "terlalu besar"},
         TypedCase{"eighteen_digits", "123456789012345678", nullptr, "terlalu besar"},
         TypedCase{"twenty_digits", "12345678901234567890", nullptr, "terlalu besar"},
         TypedCase{"just_above_the_largest", "922,337,203,685,477.59", nullptr, "terlalu besar"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TypedAmountReadingExtras, SeventeenDigitsAreRefusedNamingTheLargestAmount)
+{
+    EXPECT_EQ(ReadAmountAsTyped(QStringLiteral("Jumlah Setoran"), QStringLiteral("12345678901234567")).refusal,
+              QStringLiteral("Jumlah Setoran terlalu besar: \"12345678901234567\" melebihi jumlah terbesar 922,337,203,685,477.58...!"));
+}
 
 TEST(TypedAmountReadingExtras, AFieldWithoutDecimalsTakesNone)
 {

@@ -83,8 +83,10 @@ protected:
 TEST_F(AngsuranPinjaman, AnInstalmentWithPenaltySettlesTheAccruedInterestAndJournalsItself)
 {
     // February's accrual of interest payable: 4,000.
+    // Its key drawn as the program draws one: a fixed key would meet the
+    // one an earlier test's saves have brought the counter to.
     exec(QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, kre_bunga) VALUES "
-                        "(100, '2024-02-29', %2, '400', '400', 4000)")
+                        "(%1.get_next_id(), '2024-02-29', %2, '400', '400', 4000)")
              .arg(DbName, q(kRek)));
     ztest::openBooks();
     openScreen([&](Tfr_TransaksiAngsuranPinjamanYangDiterima& f) {
@@ -111,8 +113,10 @@ TEST_F(AngsuranPinjaman, AnInstalmentWithPenaltySettlesTheAccruedInterestAndJour
 
 TEST_F(AngsuranPinjaman, TheAccruedShareIsCappedAtTheInterestPaid)
 {
+    // Its key drawn as the program draws one: a fixed key would meet the
+    // one an earlier test's saves have brought the counter to.
     exec(QStringLiteral("INSERT INTO %1.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, kre_bunga) VALUES "
-                        "(100, '2024-02-29', %2, '400', '400', 4000)")
+                        "(%1.get_next_id(), '2024-02-29', %2, '400', '400', 4000)")
              .arg(DbName, q(kRek)));
     ztest::openBooks();
     openScreen([&](Tfr_TransaksiAngsuranPinjamanYangDiterima& f) {

@@ -106,6 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"otherCodeTakesNothing", "105", {{QStringLiteral("N1"), none, QStringLiteral("T1"), none, QStringLiteral("A"), 5}}, {}, {2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A date past the years the bank's columns hold is named with the years.
+TEST(CollectivePlacementSheet, ADatePastTheColumnsYearsIsNamedWithThem)
+{
+    const QVector<QVector<QVariant>> cells{{QStringLiteral("A"), QStringLiteral("B")},
+                                           {QStringLiteral("N1"), QStringLiteral("15/03/99999"), QStringLiteral("T1"), QVariant(),
+                                            QStringLiteral("ANI"), 10}};
+    const CollectivePlacementImport got = ImportCollectivePlacementSheet(cells, QStringLiteral("100"), QStringLiteral("Setoran"),
+                                                                         QStringLiteral("002"));
+    ASSERT_EQ(got.dropped.size(), 1u);
+    EXPECT_EQ(got.dropped.front().reason, QStringLiteral("Tanggal di kolom B tidak terbaca (15/03/99999), tahun harus 1900 s/d 9999"));
+}
+
 // ---------------------------------------------------------------- the screens
 
 struct Cells {

@@ -248,9 +248,9 @@ TEST_F(PencairanPinjaman, AScheduleThatDoesNotReadOneWayIsRefusedWhole)
     };
     const Case cases[] = {
         {"iso_date", [](QVector<Line>& l) { l[1].b = QStringLiteral("2024-05-15"); },
-         QStringLiteral("Baris 3 kolom B : tanggal jatuh tempo tidak terbaca (2024-05-15), format yang dipakai bulan/tanggal/tahun (MM/dd/yyyy)")},
+         QStringLiteral("Baris 3 kolom B : tanggal jatuh tempo tidak terbaca (2024-05-15), format yang dipakai bulan/tanggal/tahun (MM/dd/yyyy), tahun 1900 s/d 9999")},
         {"day_first_date", [](QVector<Line>& l) { l[6].b = QStringLiteral("15/10/2024"); },
-         QStringLiteral("Baris 8 kolom B : tanggal jatuh tempo tidak terbaca (15/10/2024), format yang dipakai bulan/tanggal/tahun (MM/dd/yyyy)")},
+         QStringLiteral("Baris 8 kolom B : tanggal jatuh tempo tidak terbaca (15/10/2024), format yang dipakai bulan/tanggal/tahun (MM/dd/yyyy), tahun 1900 s/d 9999")},
         // Due on the 5th, written day-first: every date also reads month-first.
         {"day_first_file_with_small_days",
          [](QVector<Line>& l) {

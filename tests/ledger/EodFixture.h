@@ -66,7 +66,9 @@ inline void resetEndOfDay(const QDate& businessDate)
 {
     for (const char* table : {"tabtrans", "tabung", "kretrans", "kredit", "deptrans", "deposito", "abatrans", "aba",
                               "invtrans", "inventaris", "haktrans", "kre_accru_kyd", "destrans", "log_tutup_hari",
-                              "sys_pesan", "daftar_dblock", "hari_libur", "user_log"})
+                              "sys_pesan", "daftar_dblock", "hari_libur", "user_log",
+                              // the daily loan snapshot the allowance row reads
+                              "kre_nominatif"})
         exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
     exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'LOCK\\_JAM%' OR id LIKE 'UNLOCK\\_JAM%' "
                         "OR id LIKE 'SYS\\_TANGGAL\\_TUTUP%' OR id LIKE 'MODUL\\_FINGER\\_PRINT%'")

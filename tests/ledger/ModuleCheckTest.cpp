@@ -31,6 +31,9 @@ protected:
         LedgerTest::SetUp();
         for (const char* t : {"tabtrans", "tabung", "kretrans", "kredit"})
             exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(t)));
+        // The tests book savings without an integration of their own; the
+        // one a test adds for itself is gone.
+        exec(QStringLiteral("DELETE FROM %1.tab_integrasi WHERE kode_integrasi = 'MC'").arg(DbName));
         setParam(QStringLiteral("KODE_PERK_TAB"), QStringLiteral("201"));  // a general account: its detail accounts
         setParam(QStringLiteral("KODE_PERK_KRE"), QStringLiteral("1010102"));
         grant("akt1", "fr_CekModulTransaksi");

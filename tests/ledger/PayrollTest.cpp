@@ -270,10 +270,13 @@ TEST(PayrollRules, ASheetRowReadsItsAmountsInTheRecapsOrder)
     struct Case {
         QVariant cell;
         const char* amount;  // empty: unreadable
+        const char* limit = "";  // what the refusal adds
     };
+    const char* limit = ", jumlah harus di bawah 100,000,000,000,000";
     for (const Case& c : {Case{QStringLiteral("1,500,000"), "1500000.00"}, Case{QStringLiteral("abc"), ""},
                           Case{QStringLiteral("250,00"), ""}, Case{QStringLiteral("1,5"), ""}, Case{QStringLiteral("1.234,56"), ""},
-                          Case{QStringLiteral("10.555"), ""}, Case{9.5e14, ""},
+                          Case{QStringLiteral("10.555"), ""}, Case{9.5e14, "", limit},
+                          Case{QStringLiteral("12,345,678,901,234,567"), "", limit},
                           Case{std::numeric_limits<double>::quiet_NaN(), ""}}) {
         QVector<QVariant> row = cells;
         row[10] = c.cell;  // column K: gross
@@ -281,7 +284,7 @@ TEST(PayrollRules, ASheetRowReadsItsAmountsInTheRecapsOrder)
         if (*c.amount)
             EXPECT_EQ(read[gross_thp].toSql(2), QString::fromLatin1(c.amount)) << c.cell.toString().toStdString();
         else
-            EXPECT_EQ(read.unreadable, QStringLiteral("kolom K tidak terbaca (%1)").arg(c.cell.toString()))
+            EXPECT_EQ(read.unreadable, QStringLiteral("kolom K tidak terbaca (%1)%2").arg(c.cell.toString(), QLatin1String(c.limit)))
                 << c.cell.toString().toStdString();
     }
     EXPECT_EQ(l.cost_center, QStringLiteral("10"));

@@ -272,6 +272,31 @@ TEST(ReportEngine, GroupsTotalsAndPageBreaks)
     EXPECT_DOUBLE_EQ(footer.rect.left(), 10.0);
 }
 
+// Two reports printed as one document (a listing of two pages and a recap
+// page behind it): the recap's page is the third of three, the listing's
+// pages say so too, and the rows' own footers keep their counts.
+TEST(ReportEngine, ReportsOfOneDocumentNumberTheirPagesTogether)
+{
+    ReportEngine listing(ReportTemplate::parse(groupedTemplate(false), QStringLiteral("uji.zrpt")));
+    listing.addDataset(QStringLiteral("data"), groupedRows());
+    ReportEngine recap = listing;
+    zsheet::DataTable few;
+    few.addColumn(QStringLiteral("kelompok"));
+    few.addColumn(QStringLiteral("nilai"), zsheet::ColumnKind::Decimal);
+    few.addRow({QStringLiteral("A"), QStringLiteral("1.00")});
+    recap.addDataset(QStringLiteral("data"), few);
+    ASSERT_EQ(listing.countPages(), 2);
+    ASSERT_EQ(recap.countPages(), 1);
+    listing.setPageNumbering(1, 3);
+    recap.setPageNumbering(3, 3);
+    ReportPages pages = listing.render();
+    pages.append(recap.render());
+    ASSERT_EQ(pages.pageCount(), 3);
+    EXPECT_EQ(pages.pageTexts(0).last(), QStringLiteral("Hal 1/3 isi 22"));
+    EXPECT_EQ(pages.pageTexts(1).last(), QStringLiteral("Hal 2/3 isi 13"));
+    EXPECT_EQ(pages.pageTexts(2).last(), QStringLiteral("Hal 3/3 isi 1"));
+}
+
 TEST(ReportEngine, GroupOnNewPage)
 {
     const ReportPages pages = renderGrouped(true);
@@ -330,6 +355,54 @@ TEST(ReportEngine, DataFaultsAreReported)
     QString error;
     EXPECT_FALSE(engine.exportPdf(QDir::temp().filePath(QStringLiteral("never.pdf")), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("saldo")));
+}
+
+// Goal: a report that meets a stored figure it cannot add says so, naming
+// the column, the figure and the limit, not "line 63: expression
+// "sum(debet)": sum needs a number"; nor does it print a total past the
+// limit. The figure itself still prints in its row. Method: a journal
+// listing's template over rows as the server sends DECIMAL(20,2) text, one
+// beyond the money type (a DECIMAL(20,2) holds three more digits), then two
+// each within it whose total is not.
+TEST(ReportEngine, AStoredFigureItCannotAddIsNamedWithTheLimit)
+{
+    const QByteArray xml = R"X(<report name="j" dataset="d">
+  <detail height="5"><field x="0" y="0" w="60" h="5" expr="debet" format="#,##0.00"/></detail>
+  <summary height="5"><field x="0" y="0" w="60" h="5" expr="sum(debet)" format="#,##0.00"/></summary>
+</report>)X";
+    struct Case {
+        const char* name;
+        QStringList debet;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"beyondTheMoneyType",
+         {QStringLiteral("1.00"), QStringLiteral("987654321098765.43")},
+         "Laporan tidak dapat menjumlahkan debet: jumlah tersimpan 987,654,321,098,765.43 melebihi jumlah terbesar yang dapat "
+         "dihitung program (922,337,203,685,477.58)...!"},
+        {"totalBeyondIt",
+         {QStringLiteral("900000000000000.00"), QStringLiteral("900000000000000.00")},
+         "Laporan tidak dapat menjumlahkan debet: jumlahnya melebihi jumlah terbesar yang dapat dihitung program "
+         "(922,337,203,685,477.58)...!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zsheet::DataTable t;
+        t.addColumn(QStringLiteral("debet"), zsheet::ColumnKind::Decimal);
+        for (const QString& d : c.debet)
+            t.addRow({d});
+        ReportEngine engine(ReportTemplate::parse(xml));
+        engine.addDataset(QStringLiteral("d"), t);
+        try {
+            engine.render();
+            ADD_FAILURE() << "a total past the money type printed";
+        } catch (const ReportError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.error));
+        }
+        QString error;
+        EXPECT_FALSE(engine.exportPdf(QDir::temp().filePath(QStringLiteral("never.pdf")), &error));
+        EXPECT_EQ(error, QString::fromUtf8(c.error));
+    }
 }
 
 TEST(ReportEngine, OtherDatasetsAndEmptyData)

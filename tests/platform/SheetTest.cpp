@@ -100,12 +100,71 @@ TEST(SheetExport, XlsxWithThreeSheetsReadsBack)
     EXPECT_FALSE(writeXlsx(dir.filePath(QStringLiteral("none.xlsx")), {}, ExportStyle(), &error));
 }
 
+// What a bank's export holds comes back as written: amounts of 15 whole
+// digits with their cents (past the 15 digits a double carries), whole
+// numbers past 2^53, dates Excel's calendar does not have as the print
+// writes them, and texts with characters XML cannot carry or that read like
+// Excel's own escape of them. The file is a workbook whatever its size.
+TEST(SheetExport, XlsxKeepsEveryDigitAndEveryCharacter)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("angka.xlsx"));
+    DataTable t;
+    t.addColumn(QStringLiteral("saldo"), ColumnKind::Decimal);
+    t.addColumn(QStringLiteral("jumlah"), ColumnKind::Integer);
+    t.addColumn(QStringLiteral("tgl"), ColumnKind::Date);
+    t.addColumn(QStringLiteral("nama"), ColumnKind::Text, 30);
+    t.addRow({QStringLiteral("123456789012345.67"), qlonglong(9007199254740993LL), QDate(1899, 12, 30),
+              QStringLiteral("  KAS\x01 _x0041_ <&>")});
+    t.addRow({QVariant::fromValue(*Amount::parse(u"-922337203685477.58")), qlonglong(-5), QDate(1900, 1, 1),
+              QString(QChar(0x01)) + QStringLiteral("x")});
+    t.addRow({QStringLiteral("0.01"), 0, QDate(1900, 3, 1), QStringLiteral("")});
+    QString error;
+    ASSERT_TRUE(writeXlsx(path, {{QStringLiteral("Angka"), {QStringLiteral("BPR Contoh")}, t, true}}, ExportStyle(), &error))
+        << error.toStdString();
+
+    const auto exact = readXlsx(path, &error, NumberCells::AsWritten);
+    ASSERT_TRUE(exact) << error.toStdString();
+    const SheetCells& s = exact->sheets[0];
+    EXPECT_EQ(s.cell(2, 0), QVariant(QStringLiteral("123456789012345.67")));
+    EXPECT_EQ(s.cell(2, 1), QVariant(QStringLiteral("9007199254740993")));
+    EXPECT_EQ(s.cell(2, 2), QVariant(QStringLiteral("30/12/1899")));  // before Excel's first day: as printed
+    EXPECT_EQ(s.cell(2, 3), QVariant(QStringLiteral("  KAS\x01 _x0041_ <&>")));
+    EXPECT_EQ(Amount::fromText(s.cell(3, 0).toString()).toDisplay(2), QStringLiteral("-922,337,203,685,477.58"));
+    EXPECT_EQ(s.cell(3, 3), QVariant(QString(QChar(0x01)) + QStringLiteral("x")));
+    EXPECT_EQ(s.cell(4, 0), QVariant(QStringLiteral("0.01")));
+    // As a spreadsheet program takes them: numbers and Excel's dates.
+    const auto book = readXlsx(path, &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    EXPECT_EQ(book->sheets[0].cell(3, 2), QVariant(QDate(1900, 1, 1)));
+    EXPECT_EQ(book->sheets[0].cell(4, 2), QVariant(QDate(1900, 3, 1)));
+    EXPECT_DOUBLE_EQ(book->sheets[0].cell(3, 1).toDouble(), -5);
+
+    // A sheet of many rows streams into a workbook that reads back whole.
+    DataTable many;
+    many.addColumn(QStringLiteral("no"), ColumnKind::Integer);
+    many.addColumn(QStringLiteral("teks"), ColumnKind::Text, 20);
+    for (int r = 0; r < 20000; ++r)
+        many.addRow({r, QStringLiteral("baris %1").arg(r)});
+    const QString big = dir.filePath(QStringLiteral("banyak.xlsx"));
+    ASSERT_TRUE(writeXlsx(big, {{QStringLiteral("Banyak"), {}, many, false}}, ExportStyle(), &error)) << error.toStdString();
+    const auto back = readXlsx(big, &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    EXPECT_EQ(back->sheets[0].rowCount(), 20001);
+    EXPECT_EQ(back->sheets[0].cell(20000, 1), QVariant(QStringLiteral("baris 19999")));
+    // A file that cannot be written leaves nothing and says why.
+    EXPECT_FALSE(writeXlsx(dir.filePath(QStringLiteral("tidak/ada/banyak.xlsx")), {{QStringLiteral("Banyak"), {}, many, false}},
+                           ExportStyle(), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST(SheetExport, ColumnWidths)
 {
     struct Case { ColumnKind kind; int size; double width; };
     const Case cases[] = {
         {ColumnKind::Text, 12, 12}, {ColumnKind::Text, 40, 30}, {ColumnKind::Text, 30, 30}, {ColumnKind::Text, 1, 1},
-        {ColumnKind::Decimal, 0, 15}, {ColumnKind::Date, 0, 15}, {ColumnKind::Integer, 0, 15},
+        // An amount of 15 whole digits with separators, cents and sign.
+        {ColumnKind::Decimal, 0, 24}, {ColumnKind::Date, 0, 15}, {ColumnKind::Integer, 0, 21}, {ColumnKind::DateTime, 0, 24},
         {ColumnKind::Memo, 0, 30}, {ColumnKind::Memo, 65535, 30},
     };
     for (const Case& c : cases)
@@ -234,7 +293,7 @@ TEST(DataTable, FetchReadsColumnKindsAndSizes)
     ASSERT_EQ(t.columnCount(), 7);
     const ColumnKind kinds[] = {ColumnKind::Text, ColumnKind::Text, ColumnKind::Decimal, ColumnKind::Integer,
                                 ColumnKind::Date, ColumnKind::DateTime, ColumnKind::Memo};
-    const double widths[] = {12, 30, 15, 15, 15, 15, 30};
+    const double widths[] = {12, 30, 24, 21, 15, 24, 30};
     for (int c = 0; c < 7; ++c) {
         EXPECT_EQ(t.columns[c].kind, kinds[c]) << c;
         EXPECT_DOUBLE_EQ(exportColumnWidth(t.columns[c]), widths[c]) << c;

@@ -111,7 +111,13 @@ TEST_F(SqlTransfer, AmountsReadExactlyAndOneTooLargeIsRefusedNotZero)
     q.next();
     EXPECT_EQ(q.amount(QStringLiteral("jumlah")).toSql(2), QStringLiteral("-0.01"));
     q.next();
-    EXPECT_THROW(q.amount(QStringLiteral("jumlah")), std::overflow_error);
+    try {
+        q.amount(QStringLiteral("jumlah"));
+        ADD_FAILURE() << "a figure past the money type read";
+    } catch (const zdb::DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Jumlah tersimpan 987,654,321,098,765.43 pada jumlah melebihi jumlah terbesar yang "
+                                              "dapat dihitung program (922,337,203,685,477.58)...!"));
+    }
 }
 
 }  // namespace

@@ -186,6 +186,18 @@ TEST_F(AmlCustomerList, TheServersClassIsTheProfileSheets)
     }
 }
 
+// Both exports read as the print: its headings over its columns, the office
+// as its code and name.
+void expectHeadedAsPrinted(const zsheet::SheetCells& sheet)
+{
+    const QStringList printed = {"Nasabah ID", "Nama Nasabah", "No Identitas", "Alamat", "Pekerjaan", "Tgl Profil", "Resiko", "Kantor"};
+    QStringList headings;
+    for (int c = 0; c < printed.size() + 1; ++c)
+        headings << sheet.cell(3, c).toString();
+    EXPECT_EQ(headings, printed + QStringList{QString()});
+    EXPECT_TRUE(sheet.cell(4, 7).toString().contains(QStringLiteral(" - "))) << sheet.cell(4, 7).toString().toStdString();
+}
+
 TEST_F(AmlCustomerList, ThirdPrintAsksForValidasiAndExcelIgnoresTheLimit)
 {
     exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, `level`, user_code, kd_cabang, flg_block, tgl_expired) "
@@ -221,6 +233,8 @@ TEST_F(AmlCustomerList, ThirdPrintAsksForValidasiAndExcelIgnoresTheLimit)
     EXPECT_EQ(sheet.cell(2, 0).toString(), QStringLiteral("Periode 01 Juni 2024 s/d 30 Juni 2024"));
     EXPECT_TRUE(workbookHas(file, QStringLiteral("APU1")));
     EXPECT_FALSE(workbookHas(file, QStringLiteral("APU2")));
+    expectHeadedAsPrinted(sheet);
+    EXPECT_TRUE(sheet.cell(4, 7).toString().startsWith(QStringLiteral("001 - "))) << sheet.cell(4, 7).toString().toStdString();
     {
         // The third print: refused at the question, nothing printed or logged.
         auto f = open("001", "001", "ALL");
@@ -277,6 +291,7 @@ TEST_F(AmlCustomerList, PreviewExportCarriesTheWholeCaptionAndThePeriod)
     EXPECT_EQ(sheet.cell(2, 0).toString(), QStringLiteral("Periode 01 Juni 2024 s/d 30 Juni 2024"));
     for (const char* id : {"APU1", "APU2", "APU3", "APU5"})
         EXPECT_TRUE(workbookHas(file, QString::fromLatin1(id))) << id;
+    expectHeadedAsPrinted(sheet);
     // The designer is offered to administrators and IT only.
     EXPECT_FALSE(f->bt_design->isHidden());
     loginAs("ao_garut2", "72", "010", "010");

@@ -114,6 +114,8 @@ protected:
 
 TEST_F(ArchivedStatement, ArchiveThenLiveRowsAndTheOpeningsSource)
 {
+    // The prints this test logs, not an earlier test's.
+    exec(QStringLiteral("DELETE FROM $DB.user_log WHERE ket LIKE 'Rekening Koran Tabungan Arsip Periode %AK01%'"));
     auto f = open();
     grantArchiveAccess(answers, *f);
     struct Case {

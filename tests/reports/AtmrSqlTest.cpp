@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include "reports/accounting/rules/AtmrSql.h"
+#include <QScopeGuard>
 
 namespace atmrsqltest {
 
@@ -255,6 +256,11 @@ TEST_F(AtmrSql, LoanPassAgreesWithThePerLoanFunctionsAtEveryDate)
 // "Tidak Sehat", and ATMR.log holds one line per month-end from January.
 TEST_F(AtmrSql, ScreenPrintsTheBuildWithFifteenDigitAmounts)
 {
+    // Its loan goes with it: the suite's other tests build every loan.
+    const auto gone = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'B1'"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'B1'"));
+    });
     installTemplates();
     loginAs("admin", "01", "001", "001");
     loadLoans();

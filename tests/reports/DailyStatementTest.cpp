@@ -28,6 +28,7 @@
 #include "platform/sheet/XlsxReader.h"
 #include "reports/ledger/LapLabaRugiHarian.h"
 #include "reports/ledger/LapNeracaHarian.h"
+#include "tests/support/Printers.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -207,10 +208,39 @@ TEST_F(DailyStatement, EveryPathGivesTheFiguresOfTheWholeJournal)
                       journal.value(QString::fromLatin1(code) + januaryToDate.tgl1.toString() + januaryToDate.tgl2.toString()))
                 << code << " " << p.tgl1.toString().toStdString();
     }
-    // The whole bank reads only consolidated rows: with branch rows alone it
-    // prints from the journal, never zeros.
+    // The whole bank at a date every office stored: the sums of the offices'
+    // stored figures, the groups the sums of their accounts, and the
+    // inter-office groups (AKA 50 of office 002 against AKP 50 of 010) taken
+    // out of the two tops once.
+    const auto byAccount = [](const QStringList& lines) {
+        QMap<QString, QVector<Amount>> m;
+        for (const QString& line : lines) {
+            const QStringList f = line.split(u'|');
+            QVector<Amount>& sums = m[f[0]];
+            sums.resize(4);
+            for (int i = 0; i < 4; ++i)
+                sums[i] += *Amount::parse(f[i + 1]);
+        }
+        return m;
+    };
+    QMap<QString, QVector<Amount>> offices = byAccount(print("001", december.tgl1, december.tgl2, true, st::Path::DateSnapshot));
+    for (auto [code, sums] : byAccount(print("010", december.tgl1, december.tgl2, true, st::Path::DateSnapshot)).asKeyValueRange())
+        for (int i = 0; i < 4; ++i)
+            offices[code][i] += sums[i];
+    for (const char* top : {"1", "2"})
+        for (int i = 0; i < 4; ++i)
+            offices[QString::fromLatin1(top)][i] -= offices[QString::fromLatin1(top) + QStringLiteral("12")][i];
+    QStringList expected;
+    for (auto [code, sums] : offices.asKeyValueRange())
+        expected << QStringList{code, sums[0].toSql(2), sums[1].toSql(2), sums[2].toSql(2), sums[3].toSql(2)}.join(u'|');
+    EXPECT_EQ(print("*", december.tgl1, december.tgl2, true, st::Path::DateSnapshot), expected);
+    EXPECT_EQ(figure(QStringLiteral("1")), QStringLiteral("1870.00"));  // cash 1,320 + 550, the AKA out
+    // With one office's rows of that date missing the whole bank prints
+    // from the offices' November rows and the journal, never from part of
+    // its offices.
     const QStringList bank = print("*", december.tgl1, december.tgl2, false, st::Path::FullJournal);
-    EXPECT_EQ(print("*", december.tgl1, december.tgl2, true, st::Path::FullJournal), bank);
+    exec(QStringLiteral("DELETE FROM $DB.neraca_saldo WHERE tgl_laporan = '2023-12-31' AND kode_kantor = '010'"));
+    EXPECT_EQ(print("*", december.tgl1, december.tgl2, true, st::Path::MonthSnapshot), bank);
 }
 
 // From November's stored closing, December of branch 001 (offices 001 and
@@ -483,12 +513,13 @@ TEST_F(DailyStatement, ConsolidatedFinalizeStoresThePrintOnceAndRepeatsReplace)
     EXPECT_EQ(rows(QStringLiteral("SELECT kode_perk, saldo_awal, saldo_akhir FROM $DB.neraca_saldo WHERE kode_kantor='*' "
                                   "AND kode_perk IN ('1','2','11201','401') ORDER BY kode_perk")),
               (QStringList{"1|1200.00|1870.00", "11201|50.00|50.00", "2|1000.00|1500.00", "401|300.00|0.00"}));
-    // The print of the whole bank at that date now reads them as stored,
-    // and prints the same balance sheet: its top accounts stay net of the
-    // inter-office accounts, never taken out twice.
+    // The print of the whole bank does not read them back: it stands for
+    // the sums of every office, and no office stored its rows at that date,
+    // so it prints from the journal the same balance sheet, its top
+    // accounts net of the inter-office accounts once.
     f->flg_test->setChecked(true);
     f->bt_cetak->click();
-    EXPECT_EQ(f->lastOutcome()->path.path, st::Path::DateSnapshot);
+    EXPECT_EQ(f->lastOutcome()->path.path, st::Path::FullJournal);
     EXPECT_TRUE(f->lastOutcome()->result.eliminated);
     const QString sheet = QStringLiteral("SELECT kode_perk, saldo_akhir1, saldo_akhir2, saldo_akhir3, saldo_akhir4 FROM %1 "
                                          "WHERE type_perk IN ('HARTA', 'KEWAJIBAN', 'MODAL', 'LABA RUGI') ORDER BY kode_perk")

@@ -24,6 +24,7 @@
 #include "tests/reports/ReportsFixture.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 using namespace reptest;
 using namespace zreport::loan;
@@ -297,6 +298,12 @@ TEST_F(LandTitleDisbursement, DeductionCaptionsWithoutIntegrationCode)
 // Each layout prints a 15-digit principal and deduction whole.
 TEST_F(LandTitleDisbursement, FifteenDigitAmountsPrintWholeInEveryLayout)
 {
+    // Its loan and office go with it: the suite's other tests list every loan.
+    const auto gone = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'DB1'"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'DB1'"));
+        exec(QStringLiteral("DELETE FROM $DB.app_kode_kantor WHERE kode_kantor = '063'"));
+    });
     exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES ('063', '063', 'CABANG BESAR')"));
     exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_group5, type_kredit, tgl_realisasi, "
                         "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi) VALUES "

@@ -226,7 +226,7 @@ TEST_F(LoanListing, OrdersQualityFilterAndLayouts)
 }
 
 // The printed pages read back from the PDF: title, period, the loans, the
-// totals and the recap page.
+// totals and the recap page, numbered as one document.
 TEST_F(LoanListing, PdfReadsBack)
 {
     auto f = open();
@@ -239,6 +239,13 @@ TEST_F(LoanListing, PdfReadsBack)
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("R005")));  // no transaction
     EXPECT_FALSE(text.contains(QStringLiteral("R008")));  // not verified
+    // One document: the recap's page counted after the listing's, every
+    // page naming the last.
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2) << text.toStdString();
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("REKAP NOMINATIF KREDIT")));
+    for (int i = 0; i < pages.size(); ++i)
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("Hal. %1 / %2").arg(i + 1).arg(pages.size()))) << pages[i].toStdString();
 }
 
 // The layout print's export writes all 141 fields in the export's order

@@ -138,20 +138,31 @@ TEST_F(MaturingDeposits, InterestDueDaysOfThePeriod)
 {
     struct Case {
         const char* name;
-        QDate to;
+        QDate from, to;
         QStringList accounts;
     };
+    // Paying days: JT1 15, JT2 20, JT3 25, JT4 31 (opened on 31 January),
+    // JT5 10, JT6 20 (matured 20 May).
     const Case cases[] = {
-        // The 31st (JT4, opened on 31 January) is due in June run to its end.
-        {"1 to 30", QDate(2024, 6, 30), {"JT2", "JT4", "JT5", "JT1", "JT3"}},
-        {"1 to 29", QDate(2024, 6, 29), {"JT2", "JT5", "JT1", "JT3"}},
-        {"1 to 15", QDate(2024, 6, 15), {"JT5", "JT1"}},
+        // The 31st (JT4) is due in June run to its end.
+        {"1 to 30 June", QDate(2024, 6, 1), QDate(2024, 6, 30), {"JT2", "JT4", "JT5", "JT1", "JT3"}},
+        {"1 to 29 June", QDate(2024, 6, 1), QDate(2024, 6, 29), {"JT2", "JT5", "JT1", "JT3"}},
+        {"1 to 15 June", QDate(2024, 6, 1), QDate(2024, 6, 15), {"JT5", "JT1"}},
+        // Over a month's end: the days of May from the 19th and of June up
+        // to the 18th; JT6 pays on its maturity, 20 May.
+        {"19 May to 18 June", QDate(2024, 5, 19), QDate(2024, 6, 18), {"JT2", "JT4", "JT5", "JT1", "JT6", "JT3"}},
+        {"25 May to 5 June", QDate(2024, 5, 25), QDate(2024, 6, 5), {"JT4", "JT3"}},
+        // Over whole months every paying day comes, for the deposits not
+        // matured before the start (JT1 matured on 15 June).
+        {"20 June to 31 August", QDate(2024, 6, 20), QDate(2024, 8, 31), {"JT2", "JT4", "JT5", "JT3"}},
     };
     for (const Case& c : cases) {
         Filters f;
+        f.from = c.from;
         f.to = c.to;
         auto s = print(f);
-        EXPECT_EQ(listed(*s, {QStringLiteral("no_rekening")}), c.accounts) << c.name;
+        EXPECT_EQ(listed(*s, {QStringLiteral("no_rekening")}), c.accounts)
+            << c.name << " " << answers.messageTexts().join(u'|').toStdString();
     }
 }
 

@@ -1,6 +1,6 @@
 // Goal: the maturing-deposits listing's once-per-print values: the payment
-// date moved off a Saturday past holidays (never onto a Sunday), the last
-// paying day of the interest period, the signatories by the user's office.
+// date moved off a Saturday past holidays (never onto a Sunday), the
+// signatories by the user's office.
 #include "reports/funding/rules/MaturityRules.h"
 
 #include <gtest/gtest.h>
@@ -42,20 +42,6 @@ TEST(MaturityRules, PaymentDateLeavesSaturdayPastHolidays)
         if (c.chosen.dayOfWeek() == Qt::Saturday)
             EXPECT_NE(got.dayOfWeek(), int(Qt::Sunday)) << c.name;
     }
-}
-
-TEST(MaturityRules, LastPayingDayOfTheInterestPeriod)
-{
-    const std::pair<QDate, int> cases[] = {
-        {QDate(2024, 6, 30), 31},  // a 30-day month run to its end takes the 31st
-        {QDate(2024, 6, 15), 15},
-        {QDate(2024, 6, 29), 29},
-        {QDate(2024, 2, 29), 31},
-        {QDate(2023, 2, 28), 31},
-        {QDate(2024, 1, 31), 31},
-    };
-    for (const auto& [end, day] : cases)
-        EXPECT_EQ(InterestDueLastDay(end), day) << end.toString(Qt::ISODate).toStdString();
 }
 
 TEST(MaturityRules, SignatoriesFollowTheUsersOffice)

@@ -370,7 +370,11 @@ TEST_F(PaidOffCustomers, AFailedBuildStopsThePrint)
                         "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas) VALUES "
                         "('C9', 'NC-0000000000000000000009', '070', '01', 100, '2025-01-01', '2025-03-01', 100000, 1, 12, 1, '2025-03-20'), "
                         "('C10', 'NC4', '070', '01', 100, '2025-01-01', '2025-03-01', 100000, 1, 12, 1, '2025-03-21')"));
-    const auto cleanUp = qScopeGuard([] { exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening IN ('C9', 'C10')")); });
+    const auto cleanUp = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('C9', 'C10')"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening IN ('C9', 'C10')"));
+        exec(QStringLiteral("DELETE FROM $DB.app_kode_kantor WHERE kode_kantor = '070'"));
+    });
     for (const char* office : {"070", "*"}) {
         SCOPED_TRACE(office);
         Tfr_LapNasabahKreditLunas f;
@@ -399,7 +403,11 @@ TEST_F(PaidOffCustomers, FifteenDigitAmountsPrintAndExport)
     exec(QStringLiteral("REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, "
                         "tgl_jatuh_tempo, jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, tgl_lunas) VALUES "
                         "('C99', 'NC99', '090', '01', 100, '2025-01-01', '2025-02-01', 123456789012345.67, 360, 999.99, 1, '2025-03-03')"));
-    const auto cleanUp = qScopeGuard([] { exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'C99'")); });
+    const auto cleanUp = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'C99'"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'C99'"));
+        exec(QStringLiteral("DELETE FROM $DB.app_kode_kantor WHERE kode_kantor = '090'"));
+    });
     Tfr_LapNasabahKreditLunas f;
     pickOffice(f, "090");
     f.bt_cetak->click();

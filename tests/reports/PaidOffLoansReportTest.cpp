@@ -281,6 +281,12 @@ TEST_F(PaidOffLoans, ViewOfPaidOffLoans)
 // field), and the preview's export writes the rows as printed.
 TEST_F(PaidOffLoans, FifteenDigitAmountsPrintAndExport)
 {
+    // Its loan and office go with it: the suite's other tests print "*".
+    const auto gone = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'L9'"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'L9'"));
+        exec(QStringLiteral("DELETE FROM $DB.app_kode_kantor WHERE kode_kantor = '070'"));
+    });
     exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor, sandi_cabang) VALUES "
                         "('070', '070', 'CABANG BESAR', '070')"));
     exec(QStringLiteral("REPLACE INTO $DB.nasabah (nasabah_id, nama_nasabah, alamat) VALUES "

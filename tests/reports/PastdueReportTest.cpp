@@ -1,8 +1,9 @@
 // Goal: "Laporan Pastdue Kredit" lists, for a collector or an officer, the
 // loans in arrears at the end date with the arrears worked out loan by loan,
 // in each of its three groupings; the two result filters; the layout
-// printing the class as its number and an empty last payment while the
-// export writes class letters; the PDF and the spreadsheet read back; the cash-close lock.
+// printing the class as its number and an empty last payment, the export
+// the class as printed under the layout's headings; the PDF and the
+// spreadsheet read back; the cash-close lock.
 // Method: the reports' test bank (ReportsFixture.h) at 30 June 2024, the
 // business date, with the cash closed at 00:00; the screen opened as the
 // menu opens it and printed. Worked by hand (internal class by instalments
@@ -77,7 +78,7 @@ TEST_F(PastdueReport, ArrearsPerLoanInEachGrouping)
                                "R004|M2|2000000.00|0.00|40000.00|40000.00|2.00|2"}))
             << report;
         EXPECT_EQ(lines(f->MyQuery10(), {"no_rekening", "kolek_bi", "nm_group2", "janji_bayar"}),
-                  (QStringList{"R006|KL|ANDI|", "R001|KL|ANDI|JANJI BAYAR AKHIR BULAN", "R004|KL|BUDI|"}))
+                  (QStringList{"R006|2|ANDI|", "R001|2|ANDI|JANJI BAYAR AKHIR BULAN", "R004|2|BUDI|"}))
             << report;
         const QString text = pdfText(*f->lastPreview());
         for (const char* part : {"LAPORAN PASTDUE KREDIT", "01 Juni 2024 s/d 30 Juni 2024", "* - Konsolidasi", headings[report],
@@ -175,7 +176,7 @@ TEST_F(PastdueReport, UserKindsOfficeScopesAndRangesGiveRowsAndTotals)
 }
 
 // Without "Hanya NPL" and "Jumlah Tunggakan > 0" the current loans are
-// listed too (class 1, letter "L"); paid-back loans never are.
+// listed too (class 1); paid-back loans never are.
 TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
 {
     auto f = open();
@@ -184,11 +185,11 @@ TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
     f->bt_cetak->click();
     ASSERT_TRUE(f->lastPreview()) << answers.messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(lines(f->MyQuery10(), {"no_rekening", "kolek_bi"}),
-              (QStringList{"R007|L", "R009|L", "R006|KL", "R001|KL", "R004|KL"}));
+              (QStringList{"R007|1", "R009|1", "R006|2", "R001|2", "R004|2"}));
     // The layout prints the result rows: the class as its number and no
-    // date for R009, never paid; the letters are the export's alone. The
-    // export has no date for R009 either: no payment is no date, not the
-    // zero date (the spreadsheet would show 1899).
+    // date for R009, never paid. The export has no date for R009 either:
+    // no payment is no date, not the zero date (the spreadsheet would show
+    // 1899).
     EXPECT_EQ(lines(f->MyQLapPastdueKredit(), {"no_rekening", "kolek_bi", "last_payment"}),
               (QStringList{"R007|1|2024-06-01", "R009|1|", "R006|2|2024-04-01", "R001|2|2024-03-15", "R004|2|2024-04-15"}));
     EXPECT_EQ(lines(f->MyQuery10(), {"no_rekening", "last_payment"}),
@@ -214,6 +215,19 @@ TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
             if (sheet.cell(r, c).toString().startsWith(u'R') && sheet.cell(r, c).toString().size() == 4)
                 accounts << sheet.cell(r, c).toString();
     EXPECT_EQ(accounts, (QStringList{"R007", "R009", "R006", "R001", "R004"}));
+    // Under the print's headings (those it does not print named as well),
+    // the class as printed.
+    QStringList headings;
+    for (int c = 0; c < 19; ++c)
+        headings << sheet.cell(3, c).toString();
+    EXPECT_EQ(headings, (QStringList{"Kode Kantor", "No. Rekening", "Nama Nasabah", "Tgl Realisasi", "Jml Angsuran", "Tgl Jt Tempo",
+                                     "Baki Debet", "Tunggakan Pokok", "Tunggakan Bunga", "Jumlah Tunggakan", "Bayar Terakhir",
+                                     "Jaminan", "Nilai Taksasi Agunan", "Janji Bayar", "FT Pokok", "FT Bunga", "Kol", "Marketing",
+                                     "Kolektor"}));
+    QStringList classes;
+    for (int r = 4; r < 9; ++r)
+        classes << sheet.cell(r, 0).toString() + u' ' + sheet.cell(r, 1).toString() + u' ' + sheet.cell(r, 16).toString();
+    EXPECT_EQ(classes, (QStringList{"010 R007 1", "001 R009 1", "001 R006 2", "001 R001 2", "010 R004 2"}));
     for (int r = 0; r < 12; ++r)
         for (int c = 0; c < 24; ++c) {
             const QVariant v = sheet.cell(r, c);
@@ -221,11 +235,6 @@ TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
             if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
                 EXPECT_GT(v.toDate().year(), 1900) << r << ',' << c;
         }
-    int letters = 0;
-    for (int r = 0; r < 12; ++r)
-        for (int c = 0; c < 24; ++c)
-            if (sheet.cell(r, c).toString() == u"KL") ++letters;
-    EXPECT_EQ(letters, 3);  // the export keeps its letters
 }
 
 // The figures built for all loans at once, worked by hand, with R001 given a

@@ -22,6 +22,7 @@
 #include "reports/funding/LapTransaksiBSS.h"
 #include "reports/funding/LapTransaksiTabungan.h"
 #include "tests/reports/ReportsFixture.h"
+#include <QScopeGuard>
 
 using namespace reptest;
 
@@ -312,8 +313,14 @@ TEST_F(SavingsTransactions, WideAmountsPrintWholeAndTheSheetReadsBack)
 // text; the holder's address by its kind; a collector without a name row.
 TEST_F(SavingsTransactions, ReceiptCardTransactionsByOfficeAndCard)
 {
-    exec(QStringLiteral("DELETE FROM $DB.tabtrans WHERE no_rekening LIKE 'TB_'"));
-    exec(QStringLiteral("DELETE FROM $DB.tabung WHERE no_rekening LIKE 'TB_'"));
+    // Its accounts go again at the end: the suite's other tests list every
+    // transaction of the period.
+    const auto clear = [] {
+        exec(QStringLiteral("DELETE FROM $DB.tabtrans WHERE no_rekening LIKE 'TB_'"));
+        exec(QStringLiteral("DELETE FROM $DB.tabung WHERE no_rekening LIKE 'TB_'"));
+    };
+    const auto gone = qScopeGuard(clear);
+    clear();
     exec(QStringLiteral("REPLACE INTO $DB.nasabah (nasabah_id, nama_nasabah, alamat, desa, kecamatan, kodepos, alamat_legal) VALUES "
                         "('BN1', 'BSS SATU', 'JL. A', 'DESA A', 'KEC A', '40000', ''), "
                         "('BN2', 'BSS DUA', 'JL. B', 'DESA B', 'KEC B', '40001', 'KTP'), "

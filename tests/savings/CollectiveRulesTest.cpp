@@ -85,6 +85,7 @@ TEST(CollectiveSheet, AmountCellsReadOneWayOrDropTheirRow)
         const char* name;
         QVariant cell;
         const char* amount;  // empty: the row is dropped naming column D
+        bool beyondTheLimit = false;  // and the limit it passes
     };
     const Case cases[] = {
         {"grouped", QStringLiteral("1,250,000.50"), "1250000.50"},
@@ -95,8 +96,9 @@ TEST(CollectiveSheet, AmountCellsReadOneWayOrDropTheirRow)
         {"bad_grouping", QStringLiteral("1,2,3"), ""},
         {"other_locale", QStringLiteral("1.234,56"), ""},
         {"three_decimals", QStringLiteral("10.555"), ""},
-        {"past_the_money_type", 9.5e14, ""},
-        {"huge", 1e20, ""},
+        {"past_the_money_type", 9.5e14, "", true},
+        {"huge", 1e20, "", true},
+        {"seventeen_digits", QStringLiteral("12,345,678,901,234,567"), "", true},
         {"not_a_number", std::numeric_limits<double>::quiet_NaN(), ""},
         {"infinite", std::numeric_limits<double>::infinity(), ""},
     };
@@ -116,6 +118,9 @@ TEST(CollectiveSheet, AmountCellsReadOneWayOrDropTheirRow)
             ASSERT_EQ(got.dropped.size(), 1u) << c.name;
             EXPECT_EQ(got.dropped.front().sheetRow, 2) << c.name;
             EXPECT_TRUE(got.dropped.front().reason.startsWith(QStringLiteral("Jumlah di kolom D tidak terbaca"))) << c.name;
+            EXPECT_EQ(got.dropped.front().reason.endsWith(QStringLiteral(", jumlah harus di bawah 100,000,000,000,000")),
+                      c.beyondTheLimit)
+                << c.name << " " << got.dropped.front().reason.toStdString();
         }
     }
 }

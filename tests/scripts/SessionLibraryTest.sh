@@ -27,7 +27,7 @@ done
 
 # Linked: nothing of what only the screens behind the menu use.
 needed=$(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p')
-for lib in libQt6Charts libQt6OpenGL libQt6Xml libQt6Network libZentaraSession libZentaraNet libxlsxwriter libfreexl \
+for lib in libQt6Charts libQt6OpenGL libQt6Xml libQt6Network libZentaraSession libZentaraNet libfreexl \
   libcrypto; do
   if grep -q "^$lib" <<<"$needed"; then fail "the program is linked with $lib"; fi
 done
@@ -45,7 +45,7 @@ if ! grep -qx shown "$work/out"; then
 else
   loaded=$(cat "$work"/ld.* | sed -n 's/.*file=\([^ ]*\) .*/\1/p' | sort -u)
   for lib in libQt6Charts libQt6OpenGL libZentaraSession libQt6Network libZentaraNet libgssapi_krb5 libkrb5 libproxy \
-    libcurl libmariadb libxlsxwriter libfreexl; do
+    libcurl libmariadb libfreexl; do
     if grep -q "$lib" <<<"$loaded"; then fail "$lib is loaded before the login form shows"; fi
   done
   echo "ok: login form shown with $(wc -l <<<"$loaded") libraries loaded"

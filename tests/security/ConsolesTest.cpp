@@ -14,9 +14,19 @@
 #include "security/OtorisasiBatalTransaksi.h"
 #include "security/Query2Excel.h"
 #include "security/ConsoleConnection.h"
+#include "core/Cipher.h"
+#include "core/StoredSecrets.h"
+#include "core/TextUtils.h"
 #include "security/SecurityMenu.h"
 #include "security/rules/ConsoleRules.h"
 #include "tests/security/SecurityFixture.h"
+#include "tests/support/HeldStep.h"
+
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -56,6 +66,24 @@ TEST(ConsoleRules, QueriesThatTakeLocks)
         {"select get_lock('kas', 0)", true},
         {"SELECT * FROM t FOR\n  UPDATE", true},
         {"lock tables t read", true},
+        {"SELECT * FROM t FOR SHARE", true},
+        {"select * from t for share nowait", true},
+        {"SELECT * FROM t FoR\t\r\n ShArE SKIP LOCKED", true},
+        {"SELECT * FROM t FOR/* lihat */SHARE", true},
+        {"SELECT * FROM t FOR -- baris\nSHARE", true},
+        {"SELECT * FROM t FOR#baris\nSHARE", true},
+        {"SELECT * FROM t /*!FOR SHARE*/", true},
+        {"SELECT * FROM t FOR/*!50000 SHARE*/", true},
+        {"SELECT * FROM t /*!50000LOCK IN SHARE MODE*/", true},
+        {"SELECT * FROM t /*M!100000LOCK IN SHARE MODE */", true},
+        {"SELECT * FROM t WHERE id IN (SELECT id FROM u FOR SHARE)", true},
+        {"SELECT 1 UNION SELECT id FROM u FOR SHARE", true},
+        {"WITH x AS (SELECT * FROM u FOR SHARE) SELECT * FROM x", true},
+        {"SELECT GET_LOCK /* x */ ('kas', 0)", true},
+        // A string or a name is not the clause; LOCK counts anywhere.
+        {"SELECT 'for share' AS isi, `for share` FROM t", false},
+        {"SELECT share_count, for_share FROM t", false},
+        {"SELECT '/*', x FROM t FOR SHARE -- */", true},
         {"SELECT lock_status, 'locked' AS unlock_me FROM t", false},
         {"SELECT * FROM tabungan", false},
     };
@@ -237,6 +265,142 @@ TEST_F(Consoles, CommanderHoldsNoSessionOrLock)
         EXPECT_EQ(f.MyQCommander.rowCount(), 4);
         EXPECT_EQ(openConsoles(), 0);
         EXPECT_TRUE(answers.messages().empty()) << answers.messageTexts().join(u'\n').toStdString();
+    });
+}
+
+// Goal: both query screens refuse a locking read in whatever spelling the
+// server would take it (comments or blanks inside the clause, any letter
+// case, an executable comment, a subquery, a union, a WITH part), and a
+// console's read keeps no teller waiting: a teller's update of the very row
+// the console is reading goes through while the console's statement runs.
+// Past the screens, the server itself refuses FOR UPDATE on the console's
+// session, which reads committed rows and waits a second at most for a
+// lock. Method: the spellings typed into the screens from the menu; the
+// teller's update from a workstation of its own that waits at most two
+// seconds for a lock, sent while the console's query reads the row for
+// three seconds.
+TEST_F(Consoles, LockingReadsRefusedAndTellersNeverWait)
+{
+    const QString refused = QStringLiteral("Script anda ditolak oleh system...!");
+    const QString t = DbName + QStringLiteral(".tab_uji_support");
+    const char* spellings[] = {
+        "SELECT * FROM $T WHERE kode='A' LOCK IN SHARE MODE",
+        "select * from $T where kode='A' lock\n   in\tshare  MODE",
+        "SELECT * FROM $T WHERE kode='A' FOR SHARE",
+        "SELECT * FROM $T WHERE kode='A' FOR/**/SHARE NOWAIT",
+        "SELECT * FROM $T WHERE kode='A' FoR -- lihat\n sHaRe SKIP LOCKED",
+        "SELECT * FROM $T WHERE kode='A' /*!50000LOCK IN SHARE MODE*/",
+        "SELECT * FROM $T WHERE kode='A' /*M!100000LOCK IN SHARE MODE*/",
+        "SELECT * FROM $T WHERE kode IN (SELECT kode FROM $T WHERE kode='A' LOCK IN SHARE MODE)",
+        "SELECT 'x' UNION SELECT nama FROM $T WHERE kode='A' LOCK IN SHARE MODE",
+        "WITH a AS (SELECT * FROM $T WHERE kode='A' LOCK IN SHARE MODE) SELECT * FROM a",
+        "SELECT * FROM $T WHERE kode='A' FOR UPDATE",
+        "SELECT * FROM $T WHERE kode='A' FOR/* x */UPDATE SKIP LOCKED",
+    };
+    auto typed = [&](const char* text) { return QString::fromLatin1(text).replace(QStringLiteral("$T"), t); };
+    withScreen<Tfr_MySQLCommander>("Mfr_MySQLCommander", [&](Tfr_MySQLCommander& f) {
+        for (const char* text : spellings) {
+            answers.clear();
+            f.sMemoSQL->setPlainText(typed(text));
+            f.bt_execute->click();
+            EXPECT_EQ(answers.messageTexts(), QStringList{refused}) << text;
+        }
+
+        // The teller's update of row A, sent while the console reads it.
+        answers.clear();
+        f.sMemoSQL->setPlainText(typed("SELECT kode, nama, SLEEP(3) AS tunggu FROM $T WHERE kode='A'"));
+        QElapsedTimer clock;
+        clock.start();
+        auto teller = std::async(std::launch::async, [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            const zdb::ScriptResult r =
+                ztest::saveWaitingBriefly(QStringLiteral("teller_konsol"), typed("UPDATE $T SET nama='teller' WHERE kode='A'"));
+            return std::make_pair(r, clock.elapsed());
+        });
+        f.bt_execute->click();
+        const auto [saved, at] = teller.get();
+        EXPECT_TRUE(saved.ok) << saved.error.toStdString();
+        EXPECT_LT(at, 2500) << "the teller waited for the console";
+        ASSERT_EQ(f.MyQCommander.rowCount(), 1) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(f.MyQCommander.value(0, 1).toString(), QStringLiteral("satu"));  // read as committed before
+
+        // The session as the server keeps it for a console's query.
+        f.sMemoSQL->setPlainText(QStringLiteral("SELECT @@tx_isolation AS iso, @@innodb_lock_wait_timeout AS tunggu, "
+                                                "@@idle_transaction_timeout AS diam"));
+        f.bt_execute->click();
+        ASSERT_EQ(f.MyQCommander.rowCount(), 1) << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(f.MyQCommander.value(0, 0).toString(), QStringLiteral("READ-COMMITTED"));
+        EXPECT_EQ(f.MyQCommander.value(0, 1).toInt(), 1);
+        EXPECT_EQ(f.MyQCommander.value(0, 2).toInt(), kConsoleIdleTransactionSeconds);
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT nama FROM $DB.tab_uji_support WHERE kode='A'")), QStringLiteral("teller"));
+
+    // The query tool's query mode refuses the same (the texts with "update"
+    // in them are its scripts, run on the other account).
+    withScreen<Tfr_Query2Excel>("Mfr_Query2Excel", [&](Tfr_Query2Excel& f) {
+        for (const char* text : spellings) {
+            if (QString::fromLatin1(text).contains(QStringLiteral("UPDATE")))
+                continue;
+            answers.clear();
+            f.sMemoSQL->setPlainText(typed(text));
+            ASSERT_TRUE(f.bt_exec->isEnabled()) << text;
+            f.bt_exec->click();
+            EXPECT_EQ(answers.messageTexts(), QStringList{refused}) << text;
+        }
+    });
+
+    // Whatever reached the session: FOR UPDATE fails in its read-only
+    // transaction on the server itself.
+    auto c = OpenConsoleConnection(ConsoleAccount::ReadOnly);
+    ASSERT_TRUE(c) << answers.messageTexts().join(u'\n').toStdString();
+    QString code;
+    EXPECT_FALSE(RunReadOnly(*c, 0, [&] {
+        const bool ran = c->run(typed("SELECT * FROM $T WHERE kode='A' FOR UPDATE"));
+        code = c->lastError().nativeErrorCode();
+        return ran;
+    }));
+    EXPECT_EQ(code, QStringLiteral("1792"));  // a statement a read-only transaction may not run
+}
+
+// Goal: the update server's FTP passwords, kept under the old character
+// shift by an earlier version, are enciphered with the installation's key at
+// the start of a session, and the query console reads neither them nor any
+// other secret setting, while the other settings stay readable. Method: the
+// shifted values written as the earlier version wrote them, the start's
+// rewrite, then the console screen from the menu.
+TEST_F(Consoles, ServerPasswordsStayOutOfTheQueryConsole)
+{
+    sectest::setParam(QStringLiteral("FTP_USER"), QStringLiteral("upd"));
+    sectest::setParam(QStringLiteral("FTP_PASSWORD"), ShiftCharsUp(QStringLiteral("rahasia-ftp"), kLegacySecretShift));
+    sectest::setParam(QStringLiteral("FTP_PASSWORD_LOKAL"), ShiftCharsUp(QStringLiteral("rahasia-lokal"), kLegacySecretShift));
+    EncipherShiftedSecrets();
+    for (const auto& [key, plain] : {std::pair{"FTP_PASSWORD", "rahasia-ftp"}, std::pair{"FTP_PASSWORD_LOKAL", "rahasia-lokal"}}) {
+        const QString stored = value(QStringLiteral("SELECT `value` FROM $DB.parameter WHERE id='%1'").arg(QLatin1String(key)));
+        EXPECT_TRUE(IsCipherText(stored)) << key << ": " << stored.toStdString();
+        EXPECT_EQ(DecryptText(stored), QLatin1String(plain)) << key;
+    }
+    withScreen<Tfr_MySQLCommander>("Mfr_MySQLCommander", [&](Tfr_MySQLCommander& f) {
+        for (const QString& text : {QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='FTP_PASSWORD'").arg(DbName),
+                                    QStringLiteral("SELECT * FROM %1.parameter").arg(DbName),
+                                    QStringLiteral("SELECT (SELECT `value` FROM %1.parameter WHERE id='FTP_PASSWORD_LOKAL') AS p").arg(DbName)}) {
+            answers.clear();
+            f.sMemoSQL->setPlainText(text);
+            f.bt_execute->click();
+            EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Periksa kembali script anda...!")}) << text.toStdString();
+        }
+        answers.clear();
+        f.sMemoSQL->setPlainText(QStringLiteral("SELECT id, `value` FROM %1.vzent_parameter WHERE id LIKE 'FTP%' OR id LIKE 'MAIL%' "
+                                                "ORDER BY id").arg(DbName));
+        f.bt_execute->click();
+        EXPECT_TRUE(answers.messages().empty()) << answers.messageTexts().join(u'\n').toStdString();
+        QStringList ids;
+        for (int r = 0; r < f.MyQCommander.rowCount(); ++r) {
+            ids << f.MyQCommander.value(r, 0).toString();
+            EXPECT_FALSE(IsCipherText(f.MyQCommander.value(r, 1).toString())) << ids.last().toStdString();
+        }
+        EXPECT_TRUE(ids.contains(QStringLiteral("FTP_USER"))) << ids.join(u',').toStdString();
+        for (const QString& secret : {QStringLiteral("FTP_PASSWORD"), QStringLiteral("FTP_PASSWORD_LOKAL"), QStringLiteral("MAIL_SMTP_PASSWORD")})
+            EXPECT_FALSE(ids.contains(secret)) << secret.toStdString();
     });
 }
 
@@ -438,7 +602,13 @@ TEST_F(Consoles, ConsoleAccountsHoldOnlyTheirTables)
            {"DELETE FROM $DB.log_support", false},
            {"INSERT INTO $DB.sys_tabel_support (db, nama_tabel, flg_aktif) VALUES ('$DB', 'user', 1)", false}});
     check(ConsoleAccount::ReadOnly, {{"SELECT nama, `level` FROM $SEC.`user`", true},
-                                     {"SELECT `value` FROM $DB.parameter", true},
+                                     {"SELECT id, keterangan FROM $DB.parameter", true},
+                                     {"SELECT id, `value` FROM $DB.vzent_parameter", true},
+                                     // The settings' values hold the servers' passwords.
+                                     {"SELECT `value` FROM $DB.parameter", false},
+                                     {"SELECT * FROM $DB.parameter", false},
+                                     {"SELECT id, nama, host, nama_database FROM $DB.sys_koneksi_arsip", true},
+                                     {"SELECT user, password FROM $DB.sys_koneksi_arsip", false},
                                      {"SELECT COUNT(*) FROM $SEC.user_log", true},
                                      {"SELECT password FROM $SEC.`user`", false},
                                      {"SELECT * FROM $SEC.`user`", false},

@@ -15,11 +15,6 @@ QDate AdjustedPaymentDate(const QDate& paymentDate, const std::function<bool(con
     return day;
 }
 
-int InterestDueLastDay(const QDate& periodEnd)
-{
-    return periodEnd.day() == periodEnd.daysInMonth() ? 31 : periodEnd.day();
-}
-
 MaturitySignatories MaturityLeaders(const QString& branchOfUser, bool showLeader1, const QString& appLeader1, bool showLeader2,
                                     const QString& opsHead, const QString& branchLeader)
 {
@@ -29,21 +24,35 @@ MaturitySignatories MaturityLeaders(const QString& branchOfUser, bool showLeader
 }
 
 // The deposits of the period: maturing in it; for the interest variant,
-// those whose paying day falls between the day of tgl1 and the last paying
-// day (the opening day for a deposit opened on a month's last day, not
-// before the day of tgl1 and maturing after tgl1; else the maturity day),
-// not matured before tgl1. Applied to the deposits (d.) read for the
-// balances and to the listed ones (dp.).
+// those with a paying date in the period that do not mature before it. A
+// deposit pays every month on its paying day: the day of its opening for a
+// deposit opened on a month's last day (when that day is not before the day
+// of tgl1 and the deposit matures after tgl1), else the day of its
+// maturity; in a month without that day, on the month's last day. The next
+// paying date from tgl1 on is the paying day of tgl1's month when it is not
+// before tgl1, else that of the month after; the deposit is due when that
+// date is not after tgl2. Within one month this is the paying day between
+// the day of tgl1 and that of tgl2 (the 31st due in a 30-day month run to
+// its end); a period over a month's end takes the paying days of every
+// month it covers. Applied to the deposits (d.) read for the balances and
+// to the listed ones (dp.).
 static QString periodCondition(bool interest, const QString& alias)
 {
     if (!interest)
         return QStringLiteral(" AND %1.tgl_jt BETWEEN :tgl1 AND :tgl2").arg(alias);
     // The month's last day by LAST_DAY, the body of the server's get_eom:
     // the same day without a stored-function call per deposit.
-    return QStringLiteral(" AND IF(LAST_DAY(%1.tgl_registrasi) = %1.tgl_registrasi AND DAY(%1.tgl_registrasi) >= DAY(:tgl1) "
-                          "AND %1.tgl_jt > :tgl1, DAY(%1.tgl_registrasi) BETWEEN DAY(:tgl1) AND :last_day, "
-                          "DAY(%1.tgl_jt) BETWEEN DAY(:tgl1) AND :last_day) AND %1.tgl_jt >= :tgl1")
-        .arg(alias);
+    const QString payingDay = QStringLiteral(
+        "IF(LAST_DAY(%1.tgl_registrasi) = %1.tgl_registrasi AND DAY(%1.tgl_registrasi) >= DAY(:tgl1) AND %1.tgl_jt > :tgl1, "
+        "DAY(%1.tgl_registrasi), DAY(%1.tgl_jt))")
+                                  .arg(alias);
+    const QString monthStart = QStringLiteral("(CAST(:tgl1 AS DATE) - INTERVAL (DAY(:tgl1) - 1) DAY)");
+    const QString nextMonth = QStringLiteral("(%1 + INTERVAL 1 MONTH)").arg(monthStart);
+    auto payingDate = [&payingDay](const QString& month) {
+        return QStringLiteral("(%1 + INTERVAL (LEAST(%2, DAY(LAST_DAY(%1))) - 1) DAY)").arg(month, payingDay);
+    };
+    return QStringLiteral(" AND IF(%1 >= :tgl1, %1, %2) <= :tgl2 AND %3.tgl_jt >= :tgl1")
+        .arg(payingDate(monthStart), payingDate(nextMonth), alias);
 }
 
 // The deposits of the period, one row each, with the principal booked up to

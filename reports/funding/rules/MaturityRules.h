@@ -15,11 +15,6 @@ namespace zreport::funding {
 // ends on a Sunday). Any other day is kept.
 QDate AdjustedPaymentDate(const QDate& paymentDate, const std::function<bool(const QDate&)>& isHoliday);
 
-// The last paying day the interest listing takes for a period ending on
-// `periodEnd`: 31 when the period runs to its month's last day (so that a
-// deposit paying on the 31st is due in a 30-day month), else that day.
-int InterestDueLastDay(const QDate& periodEnd);
-
 // The signatories of the listing, by the user's own office: at the head
 // office (no branch code found) the bank's leader and operations head as
 // their switches allow; at a branch the branch's leader alone.
@@ -33,8 +28,9 @@ MaturitySignatories MaturityLeaders(const QString& branchOfUser, bool showLeader
 // The statement that fills the listing's work table ({workTable}) with the
 // deposits of the period, each with its principal at tgl2, for the payment
 // variant :cb_report ('0' maturity, '1' interest, '2' payout), the payment
-// dates :tgl_bayar and :tgl_bayar_adj and, for the interest variant
-// (`interest`), the last paying day :last_day; {office} and {ranges} on dp.
+// dates :tgl_bayar and :tgl_bayar_adj; for the interest variant
+// (`interest`) the deposits with a paying date in the period; {office} and
+// {ranges} on dp.
 QString MaturityBuildStatement(bool interest);
 
 // An SQL expression writing a date column as "dd Month yyyy" with the
