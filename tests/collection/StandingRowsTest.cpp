@@ -300,15 +300,12 @@ protected:
         f.bt_cetak->click();
         QStringList out;
         if (f.lastRun())
-            for (const QString& l : reptest::rowsOf(f.MyQLapPastdueKredit(),
-                                                    {"no_rekening", "baki_debet", "jumlah_pokok", "jumlah_bunga", "jumlah_tunggakan",
-                                                     "last_payment", "ang_ke", "ft_pokok", "ft_bunga", "kolek_bi"}))
-                if (l.startsWith(account + u'|'))
-                    out << l;
+            out = reptest::accountRowsOf(f.MyQLapPastdueKredit(), account,
+                                         {"no_rekening", "baki_debet", "jumlah_pokok", "jumlah_bunga", "jumlah_tunggakan",
+                                          "last_payment", "ang_ke", "ft_pokok", "ft_bunga", "kolek_bi"});
         if (f.lastRun() && f.lastRun()->exportRows)
-            for (const QString& l : reptest::rowsOf(*f.lastRun()->exportRows, {"no_rekening", "last_payment", "baki_debet"}))
-                if (l.startsWith(account + u'|'))
-                    out << QStringLiteral("export ") + l;
+            for (const QString& l : reptest::accountRowsOf(*f.lastRun()->exportRows, account, {"no_rekening", "last_payment", "baki_debet"}))
+                out << QStringLiteral("export ") + l;
         reptest::closePreviews();
         return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
     }
@@ -324,11 +321,9 @@ protected:
         f.bt_cetak->click();
         QStringList out;
         if (f.lastRun())
-            for (const QString& l : reptest::rowsOf(f.MyQLapAngsuranKreditPelunasan(),
-                                                    {"no_rekening", "tgl_trans", "kode_trans", "angsuran_pokok", "angsuran_bunga",
-                                                     "angsuran_denda", "angsuran_adm_lainnya", "tunai_or_ob"}))
-                if (l.startsWith(account + u'|'))
-                    out << l;
+            out = reptest::accountRowsOf(f.MyQLapAngsuranKreditPelunasan(), account,
+                                         {"no_rekening", "tgl_trans", "kode_trans", "angsuran_pokok", "angsuran_bunga",
+                                          "angsuran_denda", "angsuran_adm_lainnya", "tunai_or_ob"});
         reptest::closePreviews();
         return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
     }
@@ -348,12 +343,10 @@ protected:
         f.bt_cetak->click();
         QStringList out;
         if (f.lastRun())
-            for (const QString& l :
-                 reptest::rowsOf(f.MyQLapKreditLunas(), {"no_rekening", "byr_pokok", "byr_bunga", "byr_denda", "byr_angsuran", "byr_netto",
-                                                         "tunggakan_bunga", "baki_debet", "last_payment", "total_denda", "sisa_denda",
-                                                         "ft_pokok", "ft_bunga", "ft_angsuran", "kolek_bi"}))
-                if (l.startsWith(account + u'|'))
-                    out << l;
+            out = reptest::accountRowsOf(f.MyQLapKreditLunas(), account,
+                                         {"no_rekening", "byr_pokok", "byr_bunga", "byr_denda", "byr_angsuran", "byr_netto",
+                                          "tunggakan_bunga", "baki_debet", "last_payment", "total_denda", "sisa_denda", "ft_pokok",
+                                          "ft_bunga", "ft_angsuran", "kolek_bi"});
         reptest::closePreviews();
         return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
     }

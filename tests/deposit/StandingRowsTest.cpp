@@ -146,10 +146,8 @@ protected:
         f.bt_cetak->click();
         QStringList out;
         if (f.lastRun())
-            for (const QString& l :
-                 reptest::rowsOf(f.lastRun()->rows, {"no_rekening", "tgl_trans", "bunga_break", "pajak_break", "saldo_akhir"}))
-                if (l.startsWith(account + u'|'))
-                    out << l;
+            out = reptest::accountRowsOf(f.lastRun()->rows, account,
+                                         {"no_rekening", "tgl_trans", "bunga_break", "pajak_break", "saldo_akhir"});
         reptest::closePreviews();
         return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
     }
