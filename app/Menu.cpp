@@ -36,6 +36,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -54,6 +55,40 @@ void writeMenuSetting(const QString& key, const QString& value) { WriteIniString
 QString statusDate(const QDate& date) { return date.toString(QStringLiteral("dd MMM yyyy")); }
 
 QString loginKey() { return QStringLiteral("LOGIN_") + LoginUser.trimmed().toUpper(); }
+
+// Swallows every input event of the program while it lives: the keys, the
+// mouse's clicks and wheel, touches and context menus of any window.
+class InputShield : public QObject {
+public:
+    explicit InputShield(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 // Asks the running event loops to end. Without a running loop there is
 // nothing to end, and asking would make every later loop return at once.
@@ -776,8 +811,11 @@ void Tfr_menu::Timer2Timer()
     if (!TimerUpdater->isActive() && SessionSeconds % 3600 == 0)
         TimerUpdater->start();
     StatusPanels[3]->setText(QStringLiteral("Durasi : ") + SecondsToHMS(SessionSeconds));
-    if (ScreenLockDue(IdleSeconds(), ScreenTimeOutMinutes))
-        LockScreen();
+    if (ScreenLockDue(IdleSeconds(), ScreenTimeOutMinutes)) {
+        LockScreenByTimeOut();
+        if (LockWaiting())
+            return;  // the status tick starts again once the lock is answered
+    }
     Timer2->start();
 }
 
@@ -792,6 +830,41 @@ void Tfr_menu::LockScreen()
             break;
     }
     Timer2->start();
+}
+
+void Tfr_menu::LockScreenByTimeOut()
+{
+    // The time-out comes while the user may be working in another program
+    // (the teller's copy of this one beside the supervisor's). A lock window
+    // shown now is put by the window manager over that program, its main
+    // window with it, and takes the keystrokes meant for it: this copy is
+    // locked at once, but its lock is shown only once the user is back at
+    // it (one of its windows active: clicked, or restored from the task
+    // bar). Until then its windows take no input, so the click that brings
+    // it forward presses nothing under the mouse.
+    if (QApplication::activeWindow()) {
+        LockScreen();
+        return;
+    }
+    if (LockWaiting())
+        return;
+    Timer2->stop();
+    lockShield_ = new InputShield(this);
+    qApp->installEventFilter(lockShield_);
+    lockReturn_ = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (window)
+            QMetaObject::invokeMethod(this, &Tfr_menu::showWaitingLock, Qt::QueuedConnection);
+    });
+}
+
+void Tfr_menu::showWaitingLock()
+{
+    if (!LockWaiting())
+        return;
+    disconnect(lockReturn_);
+    delete lockShield_;  // removes itself from the application's filters
+    lockShield_ = nullptr;
+    LockScreen();
 }
 
 void Tfr_menu::Mfr_LockSystemClick() { LockScreen(); }

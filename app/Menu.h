@@ -93,6 +93,14 @@ public:
     // Locks the screen until the login user's (or an administrator's)
     // password is given.
     void LockScreen();
+    // The lock of the status tick, come by time-out: while none of this
+    // program's windows is active (the user works in another program, or
+    // this one is minimised) the program is locked at once but shows its
+    // lock only when one of its windows is active again; until then no
+    // input reaches its windows. Otherwise the lock is shown at once.
+    void LockScreenByTimeOut();
+    // A time-out lock waits for the user to come back to this program.
+    bool LockWaiting() const { return lockShield_ != nullptr; }
     // Logs the user out and ends the program, without the closing question.
     void TerminateApplication();
     // Starts the program again and ends this copy.
@@ -160,7 +168,10 @@ private:
     bool loadBackground(const QString& file);
     bool chooseBackground();
     bool connectionOpen() const;
+    void showWaitingLock();
 
+    QObject* lockShield_ = nullptr;
+    QMetaObject::Connection lockReturn_;
     QString lastNotice_;
     QString balloonTitle_ = QStringLiteral("Update Status :");
     int balloonTimeoutMs_ = 60000;

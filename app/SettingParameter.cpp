@@ -223,6 +223,9 @@ void Tfr_SettingParameter::loadBranch()
     // The month-end screens read the switch with "TIDAK": so is it shown.
     cb_EOM_otomatis->setCurrentIndex(
         cb_EOM_otomatis->findText(GetParam(QStringLiteral("SYS_AKTIF_EOM_OTOMATIS"), QStringLiteral("TIDAK"))));
+    loaded_.clear();
+    for (const auto& [key, value] : shownValues())
+        loaded_.insert(key, value);
     loading_ = false;
 }
 
@@ -254,12 +257,10 @@ void Tfr_SettingParameter::bt_search_kd_perkClick()
     delete picker;
 }
 
-void Tfr_SettingParameter::bt_saveClick()
+QList<QPair<QString, QString>> Tfr_SettingParameter::shownValues() const
 {
-    if (!ShowMsg(3, QStringLiteral("Yakin menyimpan data ?")))
-        return;
     const QString b = branch();
-    const QList<QPair<QString, QString>> values{
+    return {
         {QStringLiteral("SP1"), QString::number(hari_SOMASI->value())},
         {QStringLiteral("SP2"), QString::number(hari_SPT->value())},
         {QStringLiteral("SP3"), QString::number(hari_SPPPJ->value())},
@@ -277,15 +278,34 @@ void Tfr_SettingParameter::bt_saveClick()
         {QStringLiteral("SYS_AKTIF_EOM_OTOMATIS"), cb_EOM_otomatis->currentText()},
         {QStringLiteral("SYS_TANGGAL_TUTUP_KAS") + b, DateToSettingText(tgl_tutup_kas->date())},
     };
+}
+
+void Tfr_SettingParameter::bt_saveClick()
+{
+    if (!ShowMsg(3, QStringLiteral("Yakin menyimpan data ?")))
+        return;
+    const QString b = branch();
+    // Only what the user changed is written: writing back what the screen
+    // read when it opened would undo an end of day, a cash closing or a
+    // month end run meanwhile (and wrote the closing dates of an hour's
+    // change), and a manual day-closing entry is logged only when the last
+    // end-of-day date itself was changed.
     QStringList script = NewScript();
-    for (const auto& [key, value] : values)
+    bool dayClosed = false;
+    for (const auto& [key, value] : shownValues()) {
+        if (loaded_.value(key) == value)
+            continue;
         script << SetParamStatement(key, value);
-    // Every save leaves a manual day-closing entry, changed date or not.
-    script << QStringLiteral("INSERT INTO %1.log_tutup_hari (kode_kantor, tipe, tgl_pembukuan, tgl_proses, userid) "
-                             "VALUES (%2, 'MANUAL', %3, NOW(), %4);")
-                  .arg(DbName, QuotedStr(b), SqlDate(tgl_eod->date()), QuotedStr(LoginUserId));
-    if (!SaveScriptWithRetry(script, objectName()))
+        dayClosed = dayClosed || key == QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI") + b;
+    }
+    if (dayClosed)
+        script << QStringLiteral("INSERT INTO %1.log_tutup_hari (kode_kantor, tipe, tgl_pembukuan, tgl_proses, userid) "
+                                 "VALUES (%2, 'MANUAL', %3, NOW(), %4);")
+                      .arg(DbName, QuotedStr(b), SqlDate(tgl_eod->date()), QuotedStr(LoginUserId));
+    if (script.size() > NewScript().size() && !SaveScriptWithRetry(script, objectName()))
         return;  // the retry question told the failure: the entries stay
+    for (const auto& [key, value] : shownValues())
+        loaded_.insert(key, value);
     setTag(0);
 }
 

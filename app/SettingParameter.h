@@ -3,7 +3,8 @@
 // hours and their switches, the last end-of-day, cash-closing and month-end
 // dates, the automatic month-end, the retained-earnings account and the
 // warning-letter day counts. A save also logs a manual day-closing entry
-// (log_tutup_hari). The screen stays open after a save.
+// (log_tutup_hari) when the last end-of-day date was changed. The screen
+// stays open after a save.
 //
 // Opened by the menu item "Parameter" (right "fr_SettingParameter"), and by
 // the end-of-day and cash-office closing screens' "Setting Parameter"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -64,7 +66,12 @@ protected:
 private:
     void buildLayout();
     void loadBranch();
+    // Every key the screen saves with the value its controls show now.
+    QList<QPair<QString, QString>> shownValues() const;
     bool loading_ = false;
+    // The values as the branch was loaded: a save writes only the keys the
+    // user changed since.
+    QMap<QString, QString> loaded_;
 };
 
 inline Tfr_SettingParameter* fr_SettingParameter = nullptr;

@@ -96,6 +96,9 @@ bool Tfr_SettingPerpanjangWaktu::approved()
     request->setWindowTitle(QStringLiteral("Permintaan Otorisasi Perpanjangan Waktu Transaksi System"));
     request->Label2->setText(QStringLiteral("Alasan Perpanjangan Waktu"));
     request->alasan->setToolTip(QStringLiteral("Alasan Perpanjangan Waktu"));
+    // The request is about the day's hours, not an amount beyond a limit:
+    // the form says so under its warning.
+    request->setRequestReason(QStringLiteral("perpanjangan jam tutup transaksi cabang hari ini memerlukan otorisasi"));
     const QString today = LongDateId(SystemDate);
     CetakSubject = QStringLiteral("Perpanjangan Waktu Transaksi Cabang : ") + cb_kantor->currentText() + QStringLiteral(" Tanggal : ")
         + today;

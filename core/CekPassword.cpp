@@ -8,7 +8,6 @@
 #include "core/TextUtils.h"
 #include "core/WuxosoftVAR.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -129,14 +128,10 @@ Tfr_CekMyPassword::Tfr_CekMyPassword(QWidget* parent) : Tfr_template(parent)
     buildPasswordForm(this, QStringLiteral("Cek My Password"), QStringLiteral("Masukkan Password Anda"), Edit1,
                       bt_simpan);
     connect(bt_simpan, &QPushButton::clicked, this, &Tfr_CekMyPassword::bt_simpanClick);
-    // The lock comes by itself, after the time-out, maybe while the user
-    // works in another program (a teller's copy of this one beside the
-    // supervisor's): it never stays on top of other windows, and while
-    // none of this program's windows is active it appears without taking
-    // the keyboard, so keystrokes meant for that program do not land in
-    // the password field. Coming back to this program brings it forward.
+    // The lock never stays on top of other programs' windows. A lock come
+    // by time-out is shown only while this program is the one in use (the
+    // main menu waits for that), so it takes the keyboard as any dialog.
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    setAttribute(Qt::WA_ShowWithoutActivating, QApplication::activeWindow() == nullptr);
     fr_CekMyPassword = this;
 }
 

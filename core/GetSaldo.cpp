@@ -28,6 +28,7 @@ Tfr_GetSaldo::Tfr_GetSaldo(QWidget* parent)
     jml_saldo2 = addLineEdit("jml_saldo2", QStringLiteral("s/d"));
     amountField(jml_saldo2, Amount::fromInt(9999999999999));
     bt_ok = addButton("bt_ok", QStringLiteral("&OK"));
+    bt_ok->setProperty("zEnterPresses", true);  // Enter from either amount answers (Tab moves on)
     bt_cancel = addButton("bt_cancel", QStringLiteral("&Cancel"));
     connect(bt_ok, &QPushButton::clicked, this, &Tfr_GetSaldo::bt_okClick);
     connect(bt_cancel, &QPushButton::clicked, this, &Tfr_GetSaldo::reject);

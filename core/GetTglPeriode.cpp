@@ -31,6 +31,9 @@ Tfr_GetTglPeriode::Tfr_GetTglPeriode(QWidget* parent)
     addInput(QStringLiteral("Periode Tanggal "), tgl1);
     addInput(QStringLiteral("s/d Tanggal"), tgl2);
     bt_ok = addButton("bt_ok", QStringLiteral("&OK"));
+    // Enter from either date answers, as in the other small dialogs: the
+    // reports ask these one after another (Tab still moves on).
+    bt_ok->setProperty("zEnterPresses", true);
     bt_cancel = addButton("bt_cancel", QStringLiteral("&Cancel"));
     connect(tgl1, &QDateEdit::dateChanged, this, &Tfr_GetTglPeriode::tgl1Change);
     connect(tgl2, &QDateEdit::dateChanged, this, &Tfr_GetTglPeriode::tgl2Change);

@@ -298,12 +298,11 @@ zdb::SqlConnection& NumberingConnection()
 
 }  // namespace
 
-QString PeekNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,
-                               const QDate& date, const QString& office, const QString& extra)
+QString PeekNumberFromTemplate(zdb::SqlConnection& c, const QString& table, const QString& column,
+                               const QString& numberTemplate, const QDate& date, const QString& office,
+                               const QString& extra, const QString& extraCondition, const NumberReading& reading)
 {
-    zdb::SqlConnection& c = NumberingConnection();
-    const SettingNumbering n = ReadSettingNumbering(c, table, templateKey);
-    const NumberShape shape = ReadNumberShape(c, table, column, n.numberTemplate, date, office, extra, n.extraCondition, NumberReading());
+    const NumberShape shape = ReadNumberShape(c, table, column, numberTemplate, date, office, extra, extraCondition, reading);
     if (!shape.field.exists())
         return shape.expanded;
     zdb::SqlQuery handed(&c, StatementPrefix()
@@ -312,6 +311,40 @@ QString PeekNumberFromTemplate(const QString& table, const QString& column, cons
     handed.openOrThrow();
     const qint64 last = handed.isEmpty() ? 0 : handed.value(0, 0).toLongLong();
     return PutRunningNumber(shape.expanded, shape.field, std::max(last, shape.stored) + 1);
+}
+
+QString PeekNumberFromTemplate(const QString& table, const QString& column, const QString& templateKey,
+                               const QDate& date, const QString& office, const QString& extra)
+{
+    zdb::SqlConnection& c = NumberingConnection();
+    const SettingNumbering n = ReadSettingNumbering(c, table, templateKey);
+    return PeekNumberFromTemplate(c, table, column, n.numberTemplate, date, office, extra, n.extraCondition);
+}
+
+QString ProposedNumber::propose(const QString& table, const QString& column, const QString& numberTemplate,
+                                const QDate& date, const QString& office, const QString& extraCondition,
+                                const NumberReading& reading)
+{
+    table_ = table;
+    column_ = column;
+    template_ = numberTemplate;
+    date_ = date;
+    office_ = office;
+    condition_ = extraCondition;
+    reading_ = reading;
+    shown_ = PeekNumberFromTemplate(NumberingConnection(), table, column, numberTemplate, date, office, QString(),
+                                    extraCondition, reading);
+    return shown_;
+}
+
+QString ProposedNumber::take(const QString& fieldText)
+{
+    const QString typed = fieldText.trimmed();
+    if (shown_.isEmpty() || typed != shown_)
+        return typed;
+    shown_.clear();
+    return TakeNumberFromTemplate(NumberingConnection(), table_, column_, template_, date_, office_, QString(), condition_,
+                                  reading_);
 }
 
 NumberBlock NextNumberBlockFromTemplate(const QString& table, const QString& column, const QString& templateKey,

@@ -131,6 +131,38 @@ QString TakeNumberFromTemplate(zdb::SqlConnection& c, const QString& table, cons
                                const QString& numberTemplate, const QDate& date, const QString& office,
                                const QString& extra, const QString& extraCondition,
                                const NumberReading& reading = NumberReading());
+// The number TakeNumberFromTemplate would hand out now on `c`, without
+// using it up.
+QString PeekNumberFromTemplate(zdb::SqlConnection& c, const QString& table, const QString& column,
+                               const QString& numberTemplate, const QDate& date, const QString& office,
+                               const QString& extra, const QString& extraCondition,
+                               const NumberReading& reading = NumberReading());
+
+// A number a screen shows before its save and takes only when the save
+// runs: the screen shows the number the next draw would give; closing it
+// without saving uses none, and two saves never share one. On the main
+// connection; raises zdb::DbError.
+class ProposedNumber {
+public:
+    // Remembers the numbering and returns the number to show.
+    QString propose(const QString& table, const QString& column, const QString& numberTemplate, const QDate& date,
+                    const QString& office, const QString& extraCondition, const NumberReading& reading = NumberReading());
+    // The number to save under, given the field's text: the proposal still
+    // shown is drawn now (the number shown, unless another workstation drew
+    // it meanwhile, then the next); any other text is the user's own and
+    // kept. A number drawn is drawn once: a save that did not go through is
+    // sent again under it.
+    QString take(const QString& fieldText);
+    // Nothing proposed (a screen reset, or a numbering switched off).
+    void clear() { shown_.clear(); }
+
+private:
+    QString table_, column_, template_, office_, condition_;
+    QDate date_;
+    NumberReading reading_;
+    QString shown_;
+};
+
 // The block of NextNumberBlockFromTemplate on a given connection.
 NumberBlock TakeNumberBlock(zdb::SqlConnection& c, const QString& table, const QString& column, const QString& numberTemplate,
                             const QDate& date, const QString& office, const QString& extra, const QString& extraCondition, int count,

@@ -247,10 +247,15 @@ bool Tfr_TransaksiAngsuranKredit::checkPaymentWay()
     return true;
 }
 
-bool Tfr_TransaksiAngsuranKredit::askBeyondBill(const rules::PaymentParts& p, bool& forced)
+bool Tfr_TransaksiAngsuranKredit::heldToTheMonthsBills() const
 {
     const QString type = type_kredit->text().section(QStringLiteral(" - "), 0, 0).trimmed();
-    if (type == u"300" || type == u"500")
+    return type != u"300" && type != u"500";
+}
+
+bool Tfr_TransaksiAngsuranKredit::askBeyondBill(const rules::PaymentParts& p, bool& forced)
+{
+    if (!heldToTheMonthsBills())
         return true;
     const QString args = QStringLiteral("(%1, %2) AS hasil").arg(QuotedStr(no_rekening->text().trimmed()), SqlDate(rules::MonthEnd(SystemDate)));
     const Amount osPokok = Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1.get_os_tagihan_pokok").arg(DbName) + args));
@@ -349,6 +354,12 @@ bool Tfr_TransaksiAngsuranKredit::askAuthoriser(bool needed, bool forced, Amount
     if (!needed)
         return true;
     auto form = std::make_unique<Tfr_Otorisasi>(this);
+    // A payment beyond this month's bills goes, by the restriction flag, to
+    // the authorisers of back-dated work only: the form says so, whatever
+    // the amount.
+    if (forced && !BackDateMode)
+        form->setRequestReason(QStringLiteral("pembayaran angsuran pokok+bunga melebihi tagihan pokok+bunga bulan ini, "
+                                              "hanya otorisator Back Date yang berwenang"));
     OtorisasiNominal = total;
     OtorisasiTob = row.tob;
     OtorisasiBackDate = forced;
@@ -408,7 +419,11 @@ void Tfr_TransaksiAngsuranKredit::runPayment(const rules::PaymentRow& row, const
     // The time of the row is the server's after the authorisation.
     start.jam = ServerTimeOfDay();
     timeOfDay_ = start.jam;
-    const QStringList script = loan::PaymentScript(row, legs, start, extras);
+    // The receipt shown is drawn now, once every question is answered.
+    rules::PaymentRow numbered = row;
+    numbered.kuitansi = receipt_.take(no_kwitansi->text());
+    no_kwitansi->setText(numbered.kuitansi);
+    const QStringList script = loan::PaymentScript(numbered, legs, start, extras);
     savingKretransId_ = start.kretrans_id;
     savingVerified_ = row.verified;
     savingCode_ = row.kode_trans;

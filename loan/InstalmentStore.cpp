@@ -168,15 +168,39 @@ rules::PaymentAccounts ReadPaymentAccounts(const QString& kode_integrasi, const 
     return a;
 }
 
-QString ProposedLoanReceipt(const QString& condition)
+namespace {
+
+QString loanReceiptTemplate()
 {
     QString numberTemplate = GetParam(QStringLiteral("APP_TEMPLATE_NO_KUITANSI_KREDIT"), QString());
-    if (IsBlank(numberTemplate))
-        numberTemplate = QStringLiteral("###.[999999]");
+    return IsBlank(numberTemplate) ? QStringLiteral("###.[999999]") : numberTemplate;
+}
+
+}  // namespace
+
+QString ProposedLoanReceipt(const QString& condition)
+{
+    const QString numberTemplate = loanReceiptTemplate();
     CreateDataModule();
     // Receipts of operator rows only: derived rows repeat their source's.
     return TakeNumberFromTemplate(dm_qln1->MyCon2, QStringLiteral("kretrans"), QStringLiteral("kuitansi"), numberTemplate,
                                   SystemDate, LoginKodeKantor, QString(), QStringLiteral(" AND modul_id_source IS NULL") + condition);
+}
+
+QString ProposeCashReceipt(ProposedNumber& receipt)
+{
+    const QDate serverDate = QDate::fromString(GetSQLValue(QStringLiteral("SELECT %1.get_tgl() AS hasil").arg(DbName)).left(10),
+                                               Qt::ISODate);
+    const QString numberTemplate =
+        rules::CashReceiptTemplate(serverDate, GetSetting(QStringLiteral("KRE"), QStringLiteral("NPKT"), QStringLiteral("0")));
+    return receipt.propose(QStringLiteral("kretrans"), QStringLiteral("kuitansi"), numberTemplate, SystemDate, LoginKodeKantor,
+                           QStringLiteral(" AND modul_id_source IS NULL"));
+}
+
+QString ProposeTemplateReceipt(ProposedNumber& receipt, const QString& condition)
+{
+    return receipt.propose(QStringLiteral("kretrans"), QStringLiteral("kuitansi"), loanReceiptTemplate(), SystemDate,
+                           LoginKodeKantor, QStringLiteral(" AND modul_id_source IS NULL") + condition);
 }
 
 PaymentStart TakePaymentStart()

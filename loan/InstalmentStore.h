@@ -10,6 +10,7 @@
 // recomputed and the journal posted. A booked payment always has its
 // balances and its journal; a failing journal takes the payment with it.
 
+#include "core/NumberTemplates.h"
 #include "core/SaveScript.h"
 #include "loan/rules/PaymentPosting.h"
 
@@ -79,6 +80,14 @@ PaymentStart TakePaymentStart();
 // (not derived from another module's row) that also meet `condition`
 // (" AND ..." or empty). Raises zdb::DbError.
 QString ProposedLoanReceipt(const QString& condition);
+
+// The receipts the instalment and payoff screens show and draw only when
+// they save (core/NumberTemplates ProposedNumber), among the same kretrans
+// rows: for cash, "11", the server's date and NPKT with a running number
+// (every receipt of a day its own); otherwise the loan template, among the
+// rows that also meet `condition`. Raise zdb::DbError.
+QString ProposeCashReceipt(ProposedNumber& receipt);
+QString ProposeTemplateReceipt(ProposedNumber& receipt, const QString& condition);
 
 // The parts of the script beside the rows.
 struct PaymentExtras {

@@ -243,6 +243,9 @@ void Tfr_TransaksiPelunasanKredit::bt_saveClick()
         bt_save->setEnabled(false);
         start.jam = ServerTimeOfDay();
         timeOfDay_ = start.jam;
+        // The receipt shown is drawn now, once every question is answered.
+        row.kuitansi = receipt_.take(no_kwitansi->text());
+        no_kwitansi->setText(row.kuitansi);
         WriteUserLog(kPayoffSaveForm, true, activityText(QString()));
         loan::PayoffExtras extras;
         extras.status_kredit = quote_.status_kredit;

@@ -1,5 +1,6 @@
 #include "loan/LoanAccountGroup.h"
 #include "loan/TransaksiAngsuranKredit.h"
+#include "loan/rules/CorrectionRules.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
@@ -516,16 +517,16 @@ void Tfr_TransaksiAngsuranKredit::bt_resetClick()
 
 void Tfr_TransaksiAngsuranKredit::proposeReceipt()
 {
+    // A payment saved, or on its way, keeps the receipt it was saved under
+    // (the code switch runs again at every activation of the screen).
+    if (!grp_rincian_transaksi->isEnabled())
+        return;
     try {
-        if (code() == rules::KodeTunai) {
-            const QDate serverDate = QDate::fromString(GetSQLValue(QStringLiteral("SELECT %1.get_tgl() AS hasil").arg(DbName)),
-                                                       Qt::ISODate);
-            no_kwitansi->setText(
-                rules::CashReceiptNumber(serverDate, GetSetting(QStringLiteral("KRE"), QStringLiteral("NPKT"), QStringLiteral("0"))));
-            return;
-        }
-        no_kwitansi->setText(loan::ProposedLoanReceipt(QStringLiteral(" AND my_kode_trans = '300'")));
+        no_kwitansi->setText(code() == rules::KodeTunai
+                                 ? loan::ProposeCashReceipt(receipt_)
+                                 : loan::ProposeTemplateReceipt(receipt_, QStringLiteral(" AND my_kode_trans = '300'")));
     } catch (const zdb::DbError& e) {
+        receipt_.clear();
         ShowMsg(2, e.message());
     }
 }
@@ -759,13 +760,16 @@ void Tfr_TransaksiAngsuranKredit::showFigures()
     setAmount(jml_tagihan_denda, bills_.tagihan.denda);
     setAmount(jml_tagihan_adm, bills_.tagihan.adm);
     // The proposal: the arrears split over the open schedule, then what
-    // that took plus the current bill split again.
+    // that took plus the current bill split again, no further than the
+    // bills that the save takes without an authoriser (those up to the end
+    // of the month; credit lines and programme loans are not held to it).
     setAmount(jml_setoran_all, bills_.tunggakan.total() + bills_.tagihan.total());
     if (!splitAllowed())
         return;
     try {
         loan::RefreshSchedule(loan_.no_rekening, tgl_transaksi->date());
-        showSplit(rules::ProposedPayment(loan::ReadOpenScheduleLines(loan_.no_rekening), bills_));
+        const QDate dueBy = heldToTheMonthsBills() ? rules::MonthEnd(SystemDate) : QDate();
+        showSplit(rules::ProposedPayment(loan::ReadOpenScheduleLines(loan_.no_rekening), bills_, dueBy));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

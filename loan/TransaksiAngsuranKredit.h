@@ -10,6 +10,7 @@
 // "Validasi" and "Cetak" print the saved payment. After a save the screen
 // stays locked until "Reset Form".
 
+#include "core/NumberTemplates.h"
 #include "core/FormTemplate.h"
 #include "loan/InstalmentStore.h"
 
@@ -149,6 +150,9 @@ protected:
                      loan::rules::SavingsLegFacts& legs) const;
     // More than this month's bills: `forced` when the teller goes on with
     // an authoriser.
+    // The loan's payments beyond the bills up to the end of the month need
+    // an authoriser (every type but credit lines and programme loans).
+    bool heldToTheMonthsBills() const;
     bool askBeyondBill(const loan::rules::PaymentParts& p, bool& forced);
     bool followsSchedule(const loan::rules::PaymentParts& p);
     bool checkCounterSide(Amount total, QString& paying, loan::rules::PaymentAccounts& accounts);
@@ -200,6 +204,8 @@ protected:
     QString cardNumber_;
     QTime timeOfDay_;
     QString approverId_ = QStringLiteral("0");
+    // The receipt number shown is drawn only by the save.
+    ProposedNumber receipt_;
     QString approverName_;
     qint64 lastKretransId_ = 0;
     QHash<QString, QVariant> lastPrint_;

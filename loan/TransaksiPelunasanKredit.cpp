@@ -300,6 +300,9 @@ Tfr_TransaksiPelunasanKredit::Tfr_TransaksiPelunasanKredit(QWidget* parent) : Tf
     resize(1100, kPayoffHeightCash);
     FormCreate();
     creating_ = false;
+    // The teller starts with the account: the first field that would take
+    // the focus by itself is the read-only "Plafond".
+    no_rekening->setFocus();
     fr_TransaksiPelunasanKredit = this;
 }
 
@@ -451,13 +454,16 @@ void Tfr_TransaksiPelunasanKredit::bt_resetClick()
         return;
     FormCreate();
     cb_kode_transaksiClick();
+    no_rekening->setFocus();
 }
 
 void Tfr_TransaksiPelunasanKredit::proposeReceipt(bool payoffRowsOnly)
 {
     try {
-        no_kwitansi->setText(loan::ProposedLoanReceipt(payoffRowsOnly ? QStringLiteral(" AND my_kode_trans = '300'") : QString()));
+        no_kwitansi->setText(
+            loan::ProposeTemplateReceipt(receipt_, payoffRowsOnly ? QStringLiteral(" AND my_kode_trans = '300'") : QString()));
     } catch (const zdb::DbError& e) {
+        receipt_.clear();
         ShowMsg(2, e.message());
     }
 }
@@ -487,11 +493,13 @@ void Tfr_TransaksiPelunasanKredit::cb_kode_transaksiClick()
         no_rek_sumber_tujuan->setText(loan_.norek_tabungan);
         no_rek_sumber_tujuanExit();
     }
-    if (source == PayoffSource::Cash && MainConnectionUp()) {
+    // A payoff saved, or on its way, keeps the receipt it was saved under
+    // (the code switch runs again at every activation of the screen).
+    if (source == PayoffSource::Cash && MainConnectionUp() && grp_rincian_transaksi->isEnabled()) {
         try {
-            const QDate serverDate = QDate::fromString(GetSQLValue(QStringLiteral("SELECT %1.get_tgl() AS hasil").arg(DbName)), Qt::ISODate);
-            no_kwitansi->setText(rules::CashReceiptNumber(serverDate, GetSetting(QStringLiteral("NPK"), QStringLiteral("NPKT"), QStringLiteral("0"))));
+            no_kwitansi->setText(loan::ProposeCashReceipt(receipt_));
         } catch (const zdb::DbError& e) {
+            receipt_.clear();
             ShowMsg(2, e.message());
         }
         if (payoffSettingYes(QStringLiteral("KRE_CETAK_KUITANSI_KHUSUS"), ""))

@@ -11,6 +11,7 @@
 // the loan (PayoffStore); "Validasi" and "Cetak" print it. After a save the
 // screen stays locked until "Reset Form".
 
+#include "core/NumberTemplates.h"
 #include "core/FormTemplate.h"
 #include "core/SaveScript.h"
 #include "loan/InstalmentStore.h"
@@ -146,6 +147,8 @@ private:
     QString cardNumber_;
     QTime timeOfDay_;
     QString approverId_ = QStringLiteral("0");
+    // The receipt number shown is drawn only by the save.
+    ProposedNumber receipt_;
     QString approverName_;
     qint64 lastKretransId_ = 0;
     QHash<QString, QVariant> lastPrint_;

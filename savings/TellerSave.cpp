@@ -294,6 +294,9 @@ void Tfr_TransaksiTabungan::bt_saveClick()
 
         extras.journalAccounts = savings::TellerJournalAccounts(s, accounts);
 
+        // The receipt shown is drawn now, once every question is answered.
+        s.kuitansi = receipt_.take(no_kwitansi->text());
+        no_kwitansi->setText(s.kuitansi);
         const savings::TellerStart start = savings::TakeTellerStart(s);
         saveTime_ = start.jam;
         rules::LogFacts log{codeText(), s.no_rekening_vs, s.kode_perk_ob, s.tgl_trans, account, s.no_bss,

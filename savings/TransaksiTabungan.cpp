@@ -333,6 +333,7 @@ void Tfr_TransaksiTabungan::FormCreate()
 
     modulBss_ = yes(QStringLiteral("MODUL_BSS"), "YA");
     bt_group3->setEnabled(!modulBss_);
+    receipt_.clear();
     no_kwitansi->setText(yes(QStringLiteral("TAB_CETAK_KUITANSI_KHUSUS"), "") ? proposeReceipt() : QString());
 
     cb_kode_transaksi->setCurrentIndex(cb_kode_transaksi->findData(QStringLiteral("100")));
@@ -389,9 +390,8 @@ QString Tfr_TransaksiTabungan::proposeReceipt()
     CreateDataModule();
     // Receipts of rows booked in savings itself; the rows of other savings
     // rows (modul_id_source "TAB") repeat their main row's receipt.
-    return TakeNumberFromTemplate(dm_qln1->MyCon2, QStringLiteral("tabtrans"), QStringLiteral("kuitansi"), numberTemplate,
-                                  SystemDate, LoginKodeKantor, QString(), QStringLiteral(" AND modul_id_source IS NULL"),
-                                  SavingsReceiptReading());
+    return receipt_.propose(QStringLiteral("tabtrans"), QStringLiteral("kuitansi"), numberTemplate, SystemDate,
+                            LoginKodeKantor, QStringLiteral(" AND modul_id_source IS NULL"), SavingsReceiptReading());
 }
 
 void Tfr_TransaksiTabungan::bt_resetClick()
@@ -631,8 +631,22 @@ void Tfr_TransaksiTabungan::no_rekeningExit()
     if (account.isEmpty())
         return;
     try {
-        if (loadAccount(account, true))
-            showAccount();
+        if (!loadAccount(account, true))
+            return;
+        showAccount();
+        // Enter (or Tab) from the account goes on to the amount: the rest of
+        // the account's box is its facts, read-only, and its buttons. A
+        // field chosen elsewhere with the mouse keeps the focus. The form's
+        // own focus widget: a message shown meanwhile (the hours) leaves
+        // the application's focus nowhere until the form is active again.
+        QWidget* next = focusWidget();
+        if (next && next != no_rekening && gb_rekening->isAncestorOf(next)) {
+            for (QLineEdit* amount : {jml_setoran, jml_penarikan})
+                if (amount->isEnabled() && amount->isVisible()) {
+                    amount->setFocus();
+                    break;
+                }
+        }
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

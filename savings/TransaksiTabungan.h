@@ -11,6 +11,7 @@
 // journal. After a save the screen stays locked until "Reset Form".
 
 #include "core/FormTemplate.h"
+#include "core/NumberTemplates.h"
 #include "core/SaveScript.h"
 #include "platform/money/Amount.h"
 #include "savings/rules/TellerRules.h"
@@ -150,6 +151,8 @@ private:
 
     bool creating_ = true;
     bool modulBss_ = true;
+    // The receipt number shown is drawn only by the save.
+    ProposedNumber receipt_;
     QString cardNumber_;
     qint64 lastTabtransId_ = 0;
     QString approverId_ = QStringLiteral("0");

@@ -26,7 +26,7 @@ as_root() {
 }
 
 is_installed() {
-  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep "install ok installed" >/dev/null
 }
 
 # Where Debian's maintainer scripts ask whether they may start a service.
@@ -259,7 +259,7 @@ launch_db_server() {
       LAUNCHED_PORT=$port
       return 0
     fi
-    if [ "$attempt" -lt 5 ] && tail -c +"$((seen + 1))" "$home/run/error.log" 2>/dev/null | grep -q "Address already in use"; then
+    if [ "$attempt" -lt 5 ] && tail -c +"$((seen + 1))" "$home/run/error.log" 2>/dev/null | grep "Address already in use" >/dev/null; then
       port=$(free_port $((port + 1)))
       continue
     fi

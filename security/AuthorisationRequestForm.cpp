@@ -133,6 +133,12 @@ void AuthorisationRequestForm::FormActivate()
         ShowMsg(2, QStringLiteral("Maaf, Transaksi Backdate harus melalu otorisasi...!"));
         in.mode = AuthoriserMode::BackDate;
     } else if (const auto mode = flagMode()) {
+        // A request that only a special kind of authoriser answers (a
+        // payment beyond this month's bill goes to those of back-dated
+        // work): the caller names why, so that the teller knows what is
+        // asked and of whom.
+        if (!requestReason_.trimmed().isEmpty())
+            ShowMsg(2, QStringLiteral("Maaf, Transaksi tidak dapat dilanjutkan..!\nAlasan otorisasi: ") + requestReason_.trimmed());
         in.mode = *mode;
     } else {
         ShowMsg(2, AuthorityWarning(requestReason_));

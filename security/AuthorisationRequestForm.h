@@ -47,8 +47,9 @@ public:
 
     // Why this request needs an authoriser, when the caller knows it is not
     // the amount beyond the user's own limit (for example a screen that asks
-    // for every posting): shown under the warning at activation. Set after
-    // creating the form, before showing it.
+    // for every posting, or a request for the authorisers of back-dated
+    // work): shown under the warning at activation. Set after creating the
+    // form, before showing it.
     void setRequestReason(const QString& reason) { requestReason_ = reason; }
 
     // The tray notice shown last (empty when none).

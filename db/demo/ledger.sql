@@ -1,5 +1,5 @@
 -- The demo bank's ledger: equity, the end-of-day settings on the demo chart
--- and the branches' closing dates,
+-- (the branches' closing dates are in zz_working_day.sql),
 -- each branch's opening capital in its vault, and the journals of the demo
 -- savings transactions (with the teller's cash going to and from the vault
 -- at the end of each day), so that a demo branch balances when its day is
@@ -25,9 +25,7 @@ INSERT IGNORE INTO ${DbName}.parameter (id, `value`, keterangan) VALUES
  ('KODE_PERK_KAS_TELLER001', '1010101', 'Perkiraan kas teller (cek EOD)'),
  ('KODE_PERK_KAS_TELLER010', '1010101', 'Perkiraan kas teller (cek EOD)'),
  ('KODE_PERK_KAS_TELLER011', '1010101', 'Perkiraan kas teller (cek EOD)'),
- ('KODE_PERK_KAS_TELLER020', '1010101', 'Perkiraan kas teller (cek EOD)'),
- ('SYS_TANGGAL_TUTUP_TRANSAKSI010', '30/09/2013', 'Tanggal tutup hari terakhir'),
- ('SYS_TANGGAL_TUTUP_TRANSAKSI020', '30/09/2013', 'Tanggal tutup hari terakhir');
+ ('KODE_PERK_KAS_TELLER020', '1010101', 'Perkiraan kas teller (cek EOD)');
 
 INSERT IGNORE INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source, userid, kode_kantor, waktu) VALUES
  (900001, 'JU', '001.900001', '2026-11-01', 'Modal disetor', 'GL', NULL, '1', '001', '2026-11-01 08:00:00'),

@@ -95,14 +95,14 @@ DELIMITER ;
 --   kondisi_pembayaran  the wording of that delay
 --   kondisi_pelunasan   before, on or after maturity, with or without a
 --                       discount on the payoff day
--- The longest delay reads every instalment and payment of the loan: it is
--- worked out once per loan, in the table d grouped by account, and both
--- columns read it there (written out in each, it would be worked out twice
--- per row). Joined on its grouping key, d is evaluated for each loan the
--- statement keeps (the optimizer's split materialization, "LATERAL
--- DERIVED"), and a statement that reads neither column leaves it out
--- (table elimination: one row per account at most); should the optimizer
--- materialize it whole, its own conditions hold it to the loans of the view.
+-- The longest delay reads every instalment and payment of the loan, so it
+-- is a column of the row, worked out only for the rows the reading
+-- statement keeps (the view merges, and a column no one reads is not
+-- worked out). Its wording works the delay out again, so a reader that
+-- prints both words it from the delay it read (kre_kondisi_pembayaran
+-- over max_due_days, as the paid-off customers list does). A grouped
+-- table joined on the account left it to the optimizer whether the delay
+-- was worked out loan by loan or for every paid-off loan of the bank.
 CREATE OR REPLACE VIEW ${DbName}.vzent_kredit_lunas AS
 SELECT k.kode_kantor,
        k.nasabah_id,
@@ -117,8 +117,8 @@ SELECT k.kode_kantor,
        k.tgl_realisasi,
        k.tgl_jatuh_tempo,
        k.tgl_lunas,
-       d.max_due_days,
-       ${DbName}.kre_kondisi_pembayaran(d.max_due_days) AS kondisi_pembayaran,
+       ${DbName}.kre_max_due_days(k.no_rekening, k.tgl_lunas) AS max_due_days,
+       ${DbName}.kre_kondisi_pembayaran(${DbName}.kre_max_due_days(k.no_rekening, k.tgl_lunas)) AS kondisi_pembayaran,
        ${DbName}.kre_kondisi_pelunasan(k.no_rekening, k.tgl_lunas, k.tgl_jatuh_tempo) AS kondisi_pelunasan,
        k.kode_produk,
        k.type_kredit,
@@ -131,8 +131,4 @@ SELECT k.kode_kantor,
   FROM ${DbName}.kredit k
   LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
   LEFT JOIN ${DbName}.css_kode_dati dt ON dt.kode_dati = n.kota_kab
-  LEFT JOIN (SELECT x.no_rekening, ${DbName}.kre_max_due_days(x.no_rekening, MIN(x.tgl_lunas)) AS max_due_days
-               FROM ${DbName}.kredit x
-              WHERE x.tgl_lunas > '1899-12-30' AND x.tgl_lunas <= ${DbName}.pv_tgl_akhir()
-              GROUP BY x.no_rekening) d ON d.no_rekening = k.no_rekening
  WHERE k.tgl_lunas IS NOT NULL AND k.tgl_lunas > '1899-12-30' AND k.tgl_lunas <= ${DbName}.pv_tgl_akhir();

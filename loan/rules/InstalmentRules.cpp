@@ -81,10 +81,14 @@ ArrearsAndBill ComputeArrearsAndBill(const std::vector<KreMovement>& rows, const
     return out;
 }
 
-SplitResult ProposedPayment(const std::vector<ScheduleLine>& openLines, const ArrearsAndBill& ab)
+SplitResult ProposedPayment(const std::vector<ScheduleLine>& openLines, const ArrearsAndBill& ab, const QDate& dueBy)
 {
-    const SplitResult arrears = SplitPayment(openLines, ab.tunggakan.total());
-    SplitResult bill = SplitPayment(openLines, arrears.pokok + arrears.bunga + ab.tagihan.total());
+    std::vector<ScheduleLine> due;
+    for (const ScheduleLine& line : openLines)
+        if (!dueBy.isValid() || line.tgl_jt_tempo <= dueBy)
+            due.push_back(line);
+    const SplitResult arrears = SplitPayment(due, ab.tunggakan.total());
+    SplitResult bill = SplitPayment(due, arrears.pokok + arrears.bunga + ab.tagihan.total());
     if (!bill.angsuran_ke)
         bill.angsuran_ke = arrears.angsuran_ke;
     return bill;
@@ -160,11 +164,11 @@ Amount AccrualShare(const std::vector<KreMovement>& accrualRows, const QDate& tg
     return share;
 }
 
-QString CashReceiptNumber(const QDate& serverDate, const QString& npkt)
+QString CashReceiptTemplate(const QDate& serverDate, const QString& npkt)
 {
     const QString counter = npkt.trimmed();
     return QStringLiteral("11") + serverDate.toString(QStringLiteral("ddMMyy"))
-        + (counter.isEmpty() || !IsDigits(counter) ? QStringLiteral("0") : counter);
+        + (counter.isEmpty() || !IsDigits(counter) ? QStringLiteral("0") : counter) + QStringLiteral(".[9999]");
 }
 
 QString PaymentRequestText(const RequestFacts& f)

@@ -97,8 +97,14 @@ SplitResult SplitPayment(const std::vector<ScheduleLine>& openLines, Amount type
 // What the screen proposes when a loan is loaded, in two steps: the sum of
 // the four arrears split over the open lines, then what that took plus the
 // four figures of the current bill split again. The total proposed is the
-// principal and interest of the second split.
-SplitResult ProposedPayment(const std::vector<ScheduleLine>& openLines, const ArrearsAndBill& ab);
+// principal and interest of the second split. Lines falling due after
+// `dueBy` (when valid) are left to a later payment: the save lets no more
+// than the bills up to the end of the payment's month go without an
+// authoriser, and the amount proposed must be one it takes (the bill of the
+// month after, shown as the current bill once this month's bill is past,
+// was proposed and then refused).
+SplitResult ProposedPayment(const std::vector<ScheduleLine>& openLines, const ArrearsAndBill& ab,
+                            const QDate& dueBy = QDate());
 
 // ---- The payment's parts
 
@@ -144,9 +150,12 @@ Amount AccrualShare(const std::vector<KreMovement>& accrualRows, const QDate& tg
 
 // ---- Receipts
 
-// The cash receipt number: "11", the server's date as ddMMyy and the
-// setting NPKT, which must be digits (blank or anything else counts as "0").
-QString CashReceiptNumber(const QDate& serverDate, const QString& npkt);
+// The cash receipt's template: "11", the server's date as ddMMyy and the
+// setting NPKT, which must be digits (blank or anything else counts as
+// "0"), then "." and a running number of four digits. The first part alone
+// was every cash receipt of the day at once: an instalment and a payoff of
+// two loans printed and booked one number.
+QString CashReceiptTemplate(const QDate& serverDate, const QString& npkt);
 
 // ---- Texts
 

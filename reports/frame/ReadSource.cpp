@@ -10,6 +10,11 @@
 
 QString MainServerSourceCaption() { return QStringLiteral("Sumber data : Server Utama"); }
 
+QString MainServerOnlySourceCaption()
+{
+    return MainServerSourceCaption() + QStringLiteral(" (laporan ini disusun di server utama)");
+}
+
 zdb::ConnectionSettings ReplicaProfile(zdb::SqlConnection& replica)
 {
     if (replica.beforeConnect)

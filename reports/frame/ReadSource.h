@@ -24,6 +24,10 @@ struct ReadSource {
 
 // The caption of a read on the main server.
 QString MainServerSourceCaption();
+// The caption of a report that is put together on the main server whatever
+// the replica's state (its work table is the window's own there): said so,
+// so that it is not read as a replica found down or behind.
+QString MainServerOnlySourceCaption();
 
 // The replica connection's profile as a connect would read it (the
 // settings file's keys applied).

@@ -1351,7 +1351,7 @@ void Tfr_ReportFrame::bt_exportClick()
 std::optional<zdb::ConnectionSettings> Tfr_ReportFrame::readConnection(bool onMain)
 {
     zdb::SqlConnection& main = *MainConnection();
-    lbl_sumber_data->setText(MainServerSourceCaption());
+    lbl_sumber_data->setText(config_.readOnReplica ? MainServerSourceCaption() : MainServerOnlySourceCaption());
     if (onMain || !config_.readOnReplica || !dm_qln1)
         return main.settings();
     const zdb::ConnectionSettings settings = ReplicaProfile(dm_qln1->MyConReport);

@@ -297,9 +297,15 @@ std::optional<QString> cashCloseRefusal(const CashCloseLock& lock, const QDate& 
     if (!lock.on)
         return std::nullopt;
     // A closing date that cannot be read (not written yyyy-mm-dd) closes
-    // nothing up: it refuses as a date after the closing date does.
-    if (!lock.closingDate.isValid() || endDate > lock.closingDate)
-        return QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !");
+    // nothing up: it refuses as a date after the closing date does. The
+    // refusal names the date it expects on a line of its own: the user
+    // cannot see the setting, and a refusal he cannot act on stops the
+    // print for every end date he tries.
+    const QString refused = QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !");
+    if (!lock.closingDate.isValid())
+        return refused;
+    if (endDate > lock.closingDate)
+        return refused + QStringLiteral("\nTgl Tutup Kas : ") + LongDateId(lock.closingDate);
     if (endDate == businessDate && (!lock.closingTime.isValid() || !serverTime.isValid() || serverTime < lock.closingTime))
         return QStringLiteral("Maaf, Anda tidak dapat mencetak, sebelum tutup kas !");
     return std::nullopt;

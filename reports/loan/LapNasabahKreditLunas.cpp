@@ -38,17 +38,25 @@ QString createWorkTable()
 // the table cannot hold, say), never a listing short of a loan. Each value
 // as the listing has always stored it: a missing text as '', a missing
 // number as 0, an empty date as 1899-12-30; last_update the server's date
-// and time.
+// and time. The loans are chosen first, in a table the server fills before
+// the outer select reads it (a LIMIT keeps it from being merged into it),
+// so that the longest delay is worked out once for each loan listed and
+// its wording read from that figure.
 QString copyRows()
 {
     const QString empty = QStringLiteral("'1899-12-30'");
     return QStringLiteral(
-               "INSERT INTO %1 (%2) SELECT IFNULL(v.nasabah_id, ''), v.no_rekening, IFNULL(v.nama_nasabah, ''), "
-               "IFNULL(v.alamat, ''), IFNULL(v.kota, ''), IFNULL(v.telp, ''), IFNULL(v.plafond, 0), IFNULL(v.jml_angsuran, 0), "
-               "IFNULL(v.suku_bunga_per_tahun, 0), IFNULL(v.tgl_realisasi, %4), IFNULL(v.tgl_jatuh_tempo, %4), "
-               "IFNULL(v.tgl_lunas, %4), IFNULL(v.max_due_days, 0), IFNULL(v.kondisi_pembayaran, ''), "
-               "IFNULL(v.kondisi_pelunasan, ''), CONCAT({DbName}.get_tgl(), ' ', {DbName}.get_jam()) "
-               "FROM %3 v WHERE v.tgl_lunas <= :per_tgl{office}{lower}{ranges}")
+               "INSERT INTO %1 (%2) SELECT t.nasabah_id, t.no_rekening, t.nama_nasabah, t.alamat, t.kota, t.telp, t.plafond, "
+               "t.jml_angsuran, t.suku_bunga_per_tahun, t.tgl_realisasi, t.tgl_jatuh_tempo, t.tgl_lunas, t.max_due_days, "
+               "IFNULL({DbName}.kre_kondisi_pembayaran(t.max_due_days), ''), t.kondisi_pelunasan, "
+               "CONCAT({DbName}.get_tgl(), ' ', {DbName}.get_jam()) "
+               "FROM (SELECT IFNULL(v.nasabah_id, '') AS nasabah_id, v.no_rekening, IFNULL(v.nama_nasabah, '') AS nama_nasabah, "
+               "IFNULL(v.alamat, '') AS alamat, IFNULL(v.kota, '') AS kota, IFNULL(v.telp, '') AS telp, "
+               "IFNULL(v.plafond, 0) AS plafond, IFNULL(v.jml_angsuran, 0) AS jml_angsuran, "
+               "IFNULL(v.suku_bunga_per_tahun, 0) AS suku_bunga_per_tahun, IFNULL(v.tgl_realisasi, %4) AS tgl_realisasi, "
+               "IFNULL(v.tgl_jatuh_tempo, %4) AS tgl_jatuh_tempo, IFNULL(v.tgl_lunas, %4) AS tgl_lunas, "
+               "IFNULL(v.max_due_days, 0) AS max_due_days, IFNULL(v.kondisi_pelunasan, '') AS kondisi_pelunasan "
+               "FROM %3 v WHERE v.tgl_lunas <= :per_tgl{office}{lower}{ranges} LIMIT 18446744073709551615) t")
         .arg(kWorkTable, kColumns, paidoff::kPaidOffLoansView, empty);
 }
 

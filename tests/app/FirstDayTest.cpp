@@ -22,6 +22,8 @@
 #include "core/DateTyping.h"
 #include "core/DbLoader.h"
 #include "core/FormTemplate.h"
+#include "core/GetSaldo.h"
+#include "core/GetTglPeriode.h"
 #include "core/IniFile.h"
 #include "core/Guards.h"
 #include "core/MenuCommands.h"
@@ -33,8 +35,13 @@
 #include "customer/EntryMasterDataNasabahIndividu.h"
 #include "deposit/EntryMasterDataDeposito.h"
 #include "deposit/TransaksiDepositoBungaPokok.h"
+#include "deposit/TransaksiDepositoPokok.h"
+#include "app/SettingPerpanjangWaktu.h"
+#include "core/pickers/DaftarDeposito.h"
+#include "security/OtorisasiCetak.h"
 #include "loan/EntryMasterDataKredit.h"
 #include "loan/TransaksiAngsuranKredit.h"
+#include "loan/TransaksiPelunasanKredit.h"
 #include "loan/TransaksiRealisasiKredit.h"
 #include "platform/grid/DataGrid.h"
 #include "savings/EntryMasterDataTabungan.h"
@@ -359,11 +366,14 @@ TEST_F(FirstDay, TheDemoTellerServesTheLoansOfHisBranch)
     instalment.no_rekeningExit();
     answers.clear();
     instalment.bt_saveClick();
-    // Past the branch: the screen's proposal (this month's bill and the
-    // next) goes on to the check of this month's bills.
+    // Past the branch, and past the check of this month's bills: the
+    // screen's proposal is one the save takes as it stands, up to the
+    // teller's confirmation (answered No here).
     EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("berbeda dengan Cabang Anda")))
         << answers.messageTexts().join(u'|').toStdString();
-    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("tidak boleh melebihi Tagihan Pokok+Bunga bulan ini")))
+    EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("tidak boleh melebihi Tagihan Pokok+Bunga bulan ini")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?")))
         << answers.messageTexts().join(u'|').toStdString();
     KodePerkKas = cash;
 }
@@ -499,6 +509,112 @@ TEST_F(FirstDay, TheDemoHasLoansInEveryStateForTheBackOffice)
     ztest::expectBooksAgree(QStringLiteral("the demo bank as loaded"));
 }
 
+// Goal: the demo bank lets the README's first day and first month end be
+// done by its own users at any hour: the branches' last closing dates are
+// those of the demo's days (the day before it was loaded, the month end
+// before), the teller's cash closing is in use, an extension of the day's
+// hours and a payment beyond this month's bill each have approvers, the
+// back office reaches the branch's hour screens, a time deposit waits to be
+// placed on the day, and every account of the demo chart lies under the
+// group its code names (the penalty income lay under the loans' income).
+TEST_F(FirstDay, TheDemoBankLetsTheDayBeDoneAtAnyHour)
+{
+    auto rows = [](const QString& sql) { return db().rows(sql.arg(DbName)); };
+    // Loaded on 15 December 2026.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(id, '=', `value`) FROM %1.parameter WHERE id IN ('SYS_AKTIF_TUTUP_KAS', "
+                                  "'SYS_TANGGAL_TUTUP_TRANSAKSI010', 'SYS_TANGGAL_TUTUP_KAS010', "
+                                  "'SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN010', 'SYS_TANGGAL_TUTUP_KAS011') ORDER BY id")),
+              (QStringList{QStringLiteral("SYS_AKTIF_TUTUP_KAS=YA"), QStringLiteral("SYS_TANGGAL_TUTUP_KAS010=14/12/2026"),
+                           QStringLiteral("SYS_TANGGAL_TUTUP_KAS011=14/12/2026"),
+                           QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI010=14/12/2026"),
+                           QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN010=30/11/2026")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(`user`, ' ', GROUP_CONCAT(jenis ORDER BY jenis)) FROM %1.user_otorisasi "
+                                  "WHERE jenis IN ('BACK_DATE', 'PERPANJANG_WAKTU') GROUP BY `user` ORDER BY `user`")),
+              (QStringList{QStringLiteral("spv1 BACK_DATE,PERPANJANG_WAKTU"), QStringLiteral("spv2 BACK_DATE,PERPANJANG_WAKTU")}));
+
+    // After hours the accounting clerk extends the day: the supervisors are
+    // offered to approve it.
+    sectest::loginAs("akt1", "010", "010");
+    SystemDate = ztest::bankToday();
+    for (const auto& [key, caption] : {std::pair{"fr_SettingPerpanjangWaktu", "Setting Parameter Perpanjangan Waktu"},
+                                       std::pair{"fr_SettingParameter", "Setting Parameter Global"}})
+        EXPECT_TRUE(CheckMenuRight(LoginUser, QString::fromLatin1(key), QString::fromLatin1(caption))) << key;
+    QStringList offered;
+    QStringList deposits;
+    messageHooks().execModal = [&](QDialog& d) {
+        if (auto* request = dynamic_cast<Tfr_OtorisasiCetak*>(&d)) {
+            d.show();
+            for (int i = 0; i < request->cb_otorisator->count(); ++i)
+                offered << request->cb_otorisator->itemText(i);
+        }
+        if (auto* picker = dynamic_cast<Tfr_DaftarDeposito*>(&d)) {
+            d.show();  // the list opens with the picker
+            for (picker->MyQDeposito.first(); !picker->MyQDeposito.eof(); picker->MyQDeposito.next())
+                deposits << picker->MyQDeposito.text(QStringLiteral("no_rekening"));
+        }
+        return int(QDialog::Rejected);
+    };
+    {
+        Tfr_SettingPerpanjangWaktu extension;
+        extension.show();
+        answers.nextQuestion(true);  // "Yakin menyimpan data ?"
+        extension.bt_saveClick();
+    }
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("spv1"), QStringLiteral("spv2")}));
+
+    // The teller finds a time deposit to place today.
+    sectest::loginAs("teller1", "010", "010");
+    SystemDate = ztest::bankToday();
+    {
+        Tfr_TransaksiDepositoPokok placement;
+        placement.show();
+        placement.cb_kode_transaksi->setCurrentIndex(placement.cb_kode_transaksi->findData(QStringLiteral("100")));
+        placement.bt_search_rek_depositoClick();
+    }
+    EXPECT_EQ(deposits, QStringList{QStringLiteral("010.300016")});
+
+    // Every account under the group its code names, with its group's
+    // numeric parent and level.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(c.kode_perk, ' ', c.kode_induk) FROM %1.perkiraan c LEFT JOIN %1.perkiraan p "
+                                  "ON p.kode_perk = c.kode_induk WHERE c.kode_induk <> '' AND (p.kode_perk IS NULL OR "
+                                  "LEFT(c.kode_perk, CHAR_LENGTH(c.kode_induk)) <> c.kode_induk OR p.g_or_d <> 'G' OR "
+                                  "c.id_induk <> p.id_perk OR c.level_perk <> p.level_perk + 1)")),
+              QStringList{});
+    EXPECT_EQ(rows(QStringLiteral("SELECT kode_induk FROM %1.perkiraan WHERE kode_perk = '401010302'")), QStringList{QStringLiteral("401")});
+}
+
+// Goal: the counter screens take the teller to what he types next: the
+// payoff opens on the account (it opened on the read-only "Plafond"), and
+// Enter on a savings account goes on to the amount (it went to "Photo dan
+// TTD", where the amount typed was lost).
+TEST_F(FirstDay, TheCounterScreensTakeTheTellerToWhatHeTypesNext)
+{
+    sectest::loginAs("teller1", "010", "010");
+    const QString cash = std::exchange(KodePerkKas, QStringLiteral("1010101"));
+    SystemDate = ztest::bankToday();
+    {
+        Tfr_TransaksiPelunasanKredit payoff;
+        payoff.show();
+        payoff.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&payoff));
+        EXPECT_EQ(QApplication::focusWidget(), payoff.no_rekening)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }
+    {
+        Tfr_TransaksiTabungan savings;
+        savings.show();
+        savings.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&savings));
+        savings.no_rekening->setFocus();
+        QTest::keyClicks(savings.no_rekening, QStringLiteral("010.100001"));
+        QTest::keyClick(savings.no_rekening, Qt::Key_Return);
+        EXPECT_EQ(savings.nm_nasabah->text(), QStringLiteral("AGUS SETIAWAN")) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), savings.jml_setoran)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }
+    KodePerkKas = cash;
+}
+
 TEST_F(FirstDay, TheDemoTellerTakesAndReturnsHisCash)
 {
     // Without the return the branch's end of day stays blocked on the
@@ -530,6 +646,18 @@ TEST_F(FirstDay, EnterInTheFieldOfASmallDialogPressesItsOk)
         d.Edit1->setText(QStringLiteral("salah"));
         EXPECT_TRUE(pressesOk(d, d.Edit1, d.bt_simpan));
         EXPECT_EQ(d.Tag(), 1);  // refused, but answered
+    }
+    // The loan listing's period and amount filters, asked one after another
+    // (Enter in a date moved on to the next control, three presses a dialog).
+    for (bool second : {false, true}) {
+        Tfr_GetTglPeriode d;
+        EXPECT_TRUE(pressesOk(d, second ? d.tgl2 : d.tgl1, d.bt_ok)) << second;
+        EXPECT_EQ(d.Tag(), 2);
+    }
+    for (bool second : {false, true}) {
+        Tfr_GetSaldo d;
+        EXPECT_TRUE(pressesOk(d, second ? static_cast<QWidget*>(d.jml_saldo2) : d.jml_saldo1, d.bt_ok)) << second;
+        EXPECT_EQ(d.Tag(), 2);
     }
 }
 

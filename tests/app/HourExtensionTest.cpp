@@ -113,6 +113,11 @@ TEST_F(HourExtension, SaturdayWritesTheSaturdayClosingTime)
                                  + LongDateId(SystemDate) + QStringLiteral("\r\nJam Transaksi s/d=19:30:00\r\nNama User=TELLER1")))
         << pesan.toStdString();
     EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Update berhasil..."));
+    // The request form says why it opens: the day's hours, not an amount
+    // beyond the user's limit (it said only the limit).
+    EXPECT_TRUE(answers.anyMessageContains(
+        QStringLiteral("Alasan otorisasi: perpanjangan jam tutup transaksi cabang hari ini memerlukan otorisasi")))
+        << answers.messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(closedAfterSave);
     const QString log = db->value(QStringLiteral("SELECT ket FROM %1.user_log WHERE kd_menu='fr_SettingPerpanjangWaktu'").arg(DbName));
     EXPECT_TRUE(log.startsWith(QStringLiteral("Parameter LOCK_JAM_MULAI_SABTU001, Jam : 19:30, IP : "))) << log.toStdString();

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QTcpServer>
+#include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -203,41 +205,66 @@ TEST_F(MenuTimers, LockSystemHoldsUntilThePasswordIsGiven)
     EXPECT_TRUE(menu->Timer2->isActive());
 }
 
-// Goal: a supervisor's lock that comes while he works in another program
-// (the teller's copy of this one beside his) never stays on top of that
-// program's windows and never takes its keystrokes; while one of this
-// program's windows is active the lock takes the keyboard as before.
-TEST_F(MenuTimers, TheLockNeverTakesAnotherProgramsKeyboard)
+// Goal: a supervisor's lock that comes by time-out while he works in
+// another program (the teller's copy of this one beside his) shows no
+// window over that program and takes none of its keystrokes, and his own
+// copy takes no input until the password is given; once he is back at his
+// copy (one of its windows active) the lock asks for the password at once.
+// Method: the status tick with a time-out of 0 minutes while no window of
+// this program is active, a key and a click sent to one of the menu's
+// buttons, then one of the program's windows activated.
+TEST_F(MenuTimers, ALockWhileAnotherProgramIsInUseWaitsForTheUsersReturn)
 {
     openMenu().SetupAfterLogin(DefaultAuthorisationFilter);
-    struct Seen {
-        bool onTop;
-        bool withoutActivating;
-    };
-    std::vector<Seen> seen;
-    auto unlock = [&seen](QDialog& d) {
+    menu->Timer2->stop();
+    int shown = 0;
+    bool activeWhenShown = false;
+    auto unlock = [&](QDialog& d) {
         auto& f = static_cast<Tfr_CekMyPassword&>(d);
-        seen.push_back({f.windowFlags().testFlag(Qt::WindowStaysOnTopHint), f.testAttribute(Qt::WA_ShowWithoutActivating)});
+        ++shown;
+        activeWhenShown = QApplication::activeWindow() != nullptr;
+        EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         f.Edit1->setText(QStringLiteral("pw-teller"));
         QTest::mouseClick(f.bt_simpan, Qt::LeftButton);
         return f.result();
     };
+    answers.nextModal(unlock);
     // Another program has the keyboard: no window of this one is active.
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
-    answers.nextModal(unlock);
-    RunMenuCommand(QStringLiteral("Mfr_LockSystem"), QStringLiteral("Lock System"), menu.get());
-    // One of this program's windows is active.
+    setIni("ScreenTimeOut", QStringLiteral("0"));
+    QThread::msleep(1100);  // a second without input
+    menu->Timer2Timer();
+    EXPECT_EQ(shown, 0) << "no window comes over the program in use";
+    EXPECT_TRUE(menu->LockWaiting());
+    EXPECT_FALSE(menu->Timer2->isActive());
+    // Meanwhile nothing reaches this program's windows.
+    int pressed = 0;
+    QObject::connect(menu->bt_side_bar, &QToolButton::clicked, [&pressed] { ++pressed; });
+    QTest::mouseClick(menu->bt_side_bar, Qt::LeftButton);
+    QTest::keyClick(menu->bt_side_bar, Qt::Key_Space);
+    EXPECT_EQ(pressed, 0);
+    // A second time-out while waiting changes nothing.
+    menu->LockScreenByTimeOut();
+    EXPECT_EQ(shown, 0);
+
+    // The user comes back to this program: the lock asks for the password.
+    setIni("ScreenTimeOut", QStringLiteral("99999"));
     QWidget own;
     own.show();
     own.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+    QTRY_COMPARE(shown, 1);
+    EXPECT_TRUE(activeWhenShown);
+    EXPECT_FALSE(menu->LockWaiting());
+    EXPECT_TRUE(menu->Timer2->isActive());
+    QTest::mouseClick(menu->bt_side_bar, Qt::LeftButton);
+    EXPECT_EQ(pressed, 1) << "the program takes input again";
+
+    // While one of this program's windows is active the lock shows at once.
     answers.nextModal(unlock);
-    RunMenuCommand(QStringLiteral("Mfr_LockSystem"), QStringLiteral("Lock System"), menu.get());
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_FALSE(seen[0].onTop);
-    EXPECT_TRUE(seen[0].withoutActivating);
-    EXPECT_FALSE(seen[1].onTop);
-    EXPECT_FALSE(seen[1].withoutActivating);
+    menu->LockScreenByTimeOut();
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(menu->LockWaiting());
 }
 
 TEST_F(MenuTimers, AuthorisersPollPicksUpARequestFromAnotherWorkstation)

@@ -53,6 +53,11 @@ protected:
         }
         sectest::setParam(QStringLiteral("HOST_KIRIM_EMAIL"), QStringLiteral("http://127.0.0.1:1/email"));
         ztest::openTransactionHours();
+        // The demo bank closes its tellers' cash every day, and the end of
+        // day waits for it: the tellers did no cash work on the business day
+        // and have closed their cash.
+        for (const char* office : {"001", "010", "011"})
+            sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_KAS") + QString::fromLatin1(office), closingText(kBusinessDay));
         RegisterAllMenuCommands();
     }
     void TearDown() override

@@ -252,8 +252,10 @@ TEST_F(ParameterEditors, BranchScreenShowsAndSavesOneBranch)
     EXPECT_EQ(param("LOCK_JAM_MULAI010"), QStringLiteral("19:15"));
     EXPECT_EQ(param("UNLOCK_JAM_MULAI010"), QStringLiteral("08:00"));
     EXPECT_EQ(param("SYS_TANGGAL_TUTUP_TRANSAKSI010"), QStringLiteral("15/03/2024"));
-    EXPECT_EQ(param("SYS_TANGGAL_TUTUP_KAS010"), QStringLiteral("13/03/2024"));
-    EXPECT_EQ(param("SYS_TANGGAL_EOM_OTOMATIS010"), f.tgl_eom->date().toString(QStringLiteral("dd/MM/yyyy")));
+    // The dates not changed are not written back (the cash closing shown
+    // as the 13th stays stored as it was).
+    EXPECT_EQ(param("SYS_TANGGAL_TUTUP_KAS010"), QStringLiteral("11/03/2024"));
+    EXPECT_EQ(param("SYS_TANGGAL_EOM_OTOMATIS010"), QString());
     EXPECT_EQ(param("SP2"), QStringLiteral("20"));
     EXPECT_EQ(db->value(QStringLiteral("SELECT CONCAT(kode_kantor, '|', tipe, '|', tgl_pembukuan, '|', userid) "
                                        "FROM %1.log_tutup_hari").arg(DbName)),
@@ -277,6 +279,50 @@ TEST_F(ParameterEditors, BranchScreenShowsAndSavesOneBranch)
     f.bt_close->click();
     EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Batalkan perubahan data ?"));
     EXPECT_TRUE(f.isVisible());
+}
+
+// Goal: a save of the branch screen writes only what was changed on it: a
+// closing date moved meanwhile from another workstation is not put back,
+// and a save that did not change the last end-of-day date logs no manual
+// day closing (it wrote all three dates back and logged a closing of the
+// date it had read).
+TEST_F(ParameterEditors, ASaveWritesOnlyWhatWasChangedOnTheScreen)
+{
+    sectest::loginAs("itspv", "001", "001");
+    sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI001"), QStringLiteral("14/03/2024"));
+    sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_KAS001"), QStringLiteral("14/03/2024"));
+    sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN001"), QStringLiteral("29/02/2024"));
+    sectest::setParam(QStringLiteral("UNLOCK_JAM_MULAI001"), QStringLiteral("08:00"));
+    Tfr_SettingParameter mine;
+    mine.show();
+    ASSERT_EQ(mine.tgl_eod->date(), QDate(2024, 3, 14));
+    // Another workstation closes the 15th and the cash of the 15th.
+    {
+        Tfr_SettingParameter other;
+        other.show();
+        other.tgl_eod->setDate(QDate(2024, 3, 15));
+        other.tgl_tutup_kas->setDate(QDate(2024, 3, 15));
+        answers.nextQuestion(true);
+        other.bt_save->click();
+        EXPECT_EQ(other.Tag(), 0);
+    }
+    // Here only the opening hour is changed.
+    mine.jam_mulai_transaksi->setTime(QTime(7, 0));
+    answers.nextQuestion(true);
+    mine.bt_save->click();
+    EXPECT_EQ(mine.Tag(), 0);
+    EXPECT_EQ(param("UNLOCK_JAM_MULAI001"), QStringLiteral("07:00"));
+    EXPECT_EQ(param("SYS_TANGGAL_TUTUP_TRANSAKSI001"), QStringLiteral("15/03/2024"));
+    EXPECT_EQ(param("SYS_TANGGAL_TUTUP_KAS001"), QStringLiteral("15/03/2024"));
+    EXPECT_EQ(param("SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN001"), QStringLiteral("29/02/2024"));
+    EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(kode_kantor, '|', tipe, '|', tgl_pembukuan) ORDER BY tgl_proses) "
+                                       "FROM %1.log_tutup_hari")
+                            .arg(DbName)),
+              QStringLiteral("001|MANUAL|2024-03-15"));
+    // Saved again with nothing changed: nothing is written, nothing logged.
+    answers.nextQuestion(true);
+    mine.bt_save->click();
+    EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.log_tutup_hari").arg(DbName)), QStringLiteral("1"));
 }
 
 TEST_F(ParameterEditors, OtherUsersSeeOnlyTheirBranch)

@@ -216,7 +216,8 @@ TEST_F(NplBisnis, CashCloseLockAndEsc)
     f->tgl2->setDate(QDate(2024, 6, 30));
     f->bt_cetak->click();
     EXPECT_FALSE(f->lastRun());
-    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !"))) << messages().toStdString();
+    EXPECT_TRUE(answers.messageTexts().contains(
+        QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !\nTgl Tutup Kas : 31 Mei 2024"))) << messages().toStdString();
     f->tgl2->setDate(kEnd);
     f->bt_cetak->click();
     EXPECT_TRUE(f->lastRun()) << messages().toStdString();

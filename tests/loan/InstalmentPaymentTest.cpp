@@ -81,10 +81,13 @@ TEST_F(InstalmentPayment, LoadShowsArrearsBillAndTheSplitOfTheTotal)
         EXPECT_EQ(f.grp_tunggakan->title(), QStringLiteral("Tunggakan s/d 15 Mar 2024"));
         EXPECT_EQ(savingsui::AmountOf(f.jml_tunggakan_pokok), rupiah("1000000"));
         EXPECT_EQ(savingsui::AmountOf(f.jml_tagihan_bunga), rupiah("30000"));
-        // Arrears and bill proposed, split as the save will post them.
-        EXPECT_EQ(savingsui::AmountOf(f.jml_setoran_all), rupiah("2060000"));
-        EXPECT_EQ(savingsui::AmountOf(f.jml_setor_pokok), rupiah("2000000"));
-        EXPECT_EQ(savingsui::AmountOf(f.jml_setelah_transaksi), rupiah("1000000"));
+        // The April bill is shown as the current bill; what is proposed is
+        // what the save takes without an authoriser: the bills up to the end
+        // of March, split as the save will post them.
+        EXPECT_EQ(savingsui::AmountOf(f.jml_tagihan_pokok), rupiah("1000000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setoran_all), rupiah("1030000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setor_pokok), rupiah("1000000"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_setelah_transaksi), rupiah("2000000"));
         EXPECT_EQ(f.angsuran_ke->value(), 1);  // the next instalment of the schedule
         EXPECT_TRUE(f.bt_save->isEnabled());
         type(f, "jml_setoran_all", QStringLiteral("500000"));
@@ -212,7 +215,23 @@ TEST_F(InstalmentPayment, CashAboveTheLimitWaitsForTheAuthoriserAndSendsANotice)
     EXPECT_TRUE(body.endsWith(QStringLiteral("Email ini dikirim menggunakan Zentara Online")));
 }
 
-TEST_F(InstalmentPayment, MoreThanThisMonthsBillNeedsAnAuthoriser)
+// Goal: the amount the screen proposes is one it saves as it stands (it
+// proposed the arrears and next month's bill, then refused them as beyond
+// this month's bill).
+TEST_F(InstalmentPayment, TheProposalIsSavedWithoutAQuestionOfAuthority)
+{
+    openPayment(answers, [&](PaymentScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        save(answers, f);
+        EXPECT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(answers.questionsAsked(), 1);  // the confirmation alone
+    EXPECT_EQ(paymentField("CONCAT_WS('|', pokok, bunga, IFNULL(otorisasi, 'none'))"), QStringLiteral("1000000.00|30000.00|none"));
+}
+
+// Goal: a payment beyond this month's bill asks, and its request says why it
+// is asked and that only the authorisers of back-dated work answer it.
+TEST_F(InstalmentPayment, MoreThanThisMonthsBillNeedsAnAuthoriserOfBackDatedWork)
 {
     openPayment(answers, [&](PaymentScreen& f) {
         loadAndType(f, "2060000");
@@ -222,6 +241,24 @@ TEST_F(InstalmentPayment, MoreThanThisMonthsBillNeedsAnAuthoriser)
     EXPECT_TRUE(answers.anyMessageContains(
         QStringLiteral("Pembayaran Angsuran Pokok+Bunga tidak boleh melebihi Tagihan Pokok+Bunga bulan ini...!")));
     EXPECT_EQ(paymentCount(), 0);
+
+    exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvkre', 'BACK_DATE')").arg(DbName));
+    answers.clear();
+    ledgertest::SeenRequest seen;
+    openPayment(answers, [&](PaymentScreen& f) {
+        loadAndType(f, "2060000");
+        answers.nextQuestion(true);  // "Lanjutkan Transaksi dengan Otorisasi ?"
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        approveHere(answers, "spvkre", QStringLiteral("bayar dua bulan"), &seen);
+        click(f, "bt_save");
+        EXPECT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral(
+        "Maaf, Transaksi tidak dapat dilanjutkan..!\nAlasan otorisasi: pembayaran angsuran pokok+bunga melebihi tagihan "
+        "pokok+bunga bulan ini, hanya otorisator Back Date yang berwenang")))
+        << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(seen.authorisers, QStringList{QStringLiteral("spvkre")});
+    EXPECT_EQ(paymentField("CONCAT_WS('|', pokok, bunga, otorisasi)"), QStringLiteral("2000000.00|60000.00|721"));
 }
 
 TEST_F(InstalmentPayment, PayoffMarksTheLoanPaidWithItsPenalty)

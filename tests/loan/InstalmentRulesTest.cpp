@@ -201,6 +201,7 @@ struct ProposalCase {
     const char* pokok;
     const char* bunga;
     int angsuranKe;
+    QDate dueBy = QDate();  // none: every open line may be proposed
 };
 
 class InstalmentProposal : public ::testing::TestWithParam<ProposalCase> {};
@@ -208,7 +209,7 @@ class InstalmentProposal : public ::testing::TestWithParam<ProposalCase> {};
 TEST_P(InstalmentProposal, SplitsTheArrearsThenAddsTheBill)
 {
     const ProposalCase& c = GetParam();
-    const SplitResult r = ProposedPayment(c.lines, c.ab);
+    const SplitResult r = ProposedPayment(c.lines, c.ab, c.dueBy);
     EXPECT_EQ(r.pokok, A(c.pokok));
     EXPECT_EQ(r.bunga, A(c.bunga));
     EXPECT_EQ(r.angsuran_ke.value_or(0), c.angsuranKe);
@@ -229,7 +230,16 @@ INSTANTIATE_TEST_SUITE_P(
         // month's bill of 1,030,000 takes the next open line.
         ProposalCase{"paidAheadProposesTheNextLine", arrearsAndBill("-1000000", "-30000", "1000000", "30000"),
                      {openLine(2), openLine(3)}, "1000000", "30000", 2},
-        ProposalCase{"nothingOpen", arrearsAndBill("0", "0", "1000000", "30000"), {}, "0", "0", 0}),
+        ProposalCase{"nothingOpen", arrearsAndBill("0", "0", "1000000", "30000"), {}, "0", "0", 0},
+        // This month's bill (15 March) is past and counts as arrears, the
+        // current bill is April's: the save takes without an authoriser only
+        // the bills up to 31 March, so April's is not proposed.
+        ProposalCase{"nextMonthsBillLeftOut", arrearsAndBill("1000000", "30000", "1000000", "30000"), kThreeOpenLines,
+                     "1000000", "30000", 1, D(2024, 3, 31)},
+        ProposalCase{"billsUpToTheBoundTaken", arrearsAndBill("1000000", "30000", "1000000", "30000"), kThreeOpenLines,
+                     "2000000", "60000", 2, D(2024, 4, 15)},
+        ProposalCase{"nothingDueYet", arrearsAndBill("0", "0", "1000000", "30000"), kThreeOpenLines, "0", "0", 0,
+                     D(2024, 3, 14)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Totals, payoff, receipt, texts
@@ -324,12 +334,12 @@ TEST(InstalmentAccrual, AtMostTheInterestPaid)
     EXPECT_EQ(AccrualShare(rows, D(2024, 3, 15), 900, W(30000)), W(30000));
 }
 
-TEST(InstalmentReceipt, CashNumberFromTheServerDateAndADigitsOnlyCounter)
+TEST(InstalmentReceipt, CashTemplateFromTheServerDateADigitsOnlyCounterAndARunningNumber)
 {
-    EXPECT_EQ(CashReceiptNumber(D(2024, 3, 5), QStringLiteral("7")), QStringLiteral("110503247"));
-    EXPECT_EQ(CashReceiptNumber(D(2024, 3, 5), QStringLiteral(" ")), QStringLiteral("110503240"));
+    EXPECT_EQ(CashReceiptTemplate(D(2024, 3, 5), QStringLiteral("7")), QStringLiteral("110503247.[9999]"));
+    EXPECT_EQ(CashReceiptTemplate(D(2024, 3, 5), QStringLiteral(" ")), QStringLiteral("110503240.[9999]"));
     // A setting that is no number never reaches the receipt (nor a statement).
-    EXPECT_EQ(CashReceiptNumber(D(2024, 3, 5), QStringLiteral("1 OR 1=1")), QStringLiteral("110503240"));
+    EXPECT_EQ(CashReceiptTemplate(D(2024, 3, 5), QStringLiteral("1 OR 1=1")), QStringLiteral("110503240.[9999]"));
 }
 
 TEST(InstalmentTexts, RequestTextOfAPaymentFromSavings)

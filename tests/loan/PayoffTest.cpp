@@ -950,3 +950,68 @@ TEST_F(Payoff, ValidationLineAndReceiptPrintTheSavedPayoff)
     ztest::expectBooksFault({QStringLiteral("1030101 loan principal: ledger 3,000,000.00 sub-ledger 0.00")},
                             QStringLiteral("the payoff's journal was deleted by the test"));
 }
+
+// Goal: every cash receipt of a day is its own, whichever screen books it,
+// and a receipt shown on a screen closed without saving is not used up. An
+// instalment of one loan and the payoff of another, taken on one day while
+// both screens showed the same proposal, get two receipts (they got the
+// one number "11" + the date + NPKT).
+// Method: the instalment screen opened and closed, opened again, and while
+// it shows its proposal the payoff of the running loan is saved at the
+// next desk; then the instalment of a second loan is saved.
+TEST_F(Payoff, AnInstalmentAndAPayoffOfTwoLoansOnOneDayGetTwoReceipts)
+{
+    LoanRow second = runningLoan();
+    second.no_rekening = QStringLiteral("001.K00003");
+    insertLoan(second);
+    insertBills(second);
+    disburseDirectly(second);
+    ztest::openBooks();  // the second loan's principal stands in the ledger as the first's does
+    const QString day = QStringLiteral("11")
+        + QDate::fromString(value(QStringLiteral("SELECT %1.get_tgl()").arg(DbName)).left(10), Qt::ISODate)
+              .toString(QStringLiteral("ddMMyy"))
+        + QStringLiteral("0.");
+    QString shown;
+    savtest::runFromMenu<Tfr_TransaksiAngsuranKredit>(answers, "Mfr_TransaksiAngsuranKredit", [&](Tfr_TransaksiAngsuranKredit& f) {
+        shown = f.no_kwitansi->text();
+    });
+    ASSERT_TRUE(shown.startsWith(day)) << shown.toStdString();
+    // The k-th number after the one shown (earlier tests of the day may
+    // have taken some).
+    auto after = [&](int k) { return day + QStringLiteral("%1").arg(shown.mid(day.size()).toInt() + k, 4, 10, QChar(u'0')); };
+    QString payoffShown;
+    savtest::runFromMenu<Tfr_TransaksiAngsuranKredit>(answers, "Mfr_TransaksiAngsuranKredit", [&](Tfr_TransaksiAngsuranKredit& f) {
+        EXPECT_EQ(f.no_kwitansi->text(), shown) << "the screen closed without saving used no number";
+        type(f, "no_rekening", second.no_rekening);
+        type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        openPayoff(answers, [&](PayoffScreen& p) {
+            type(p, "no_rekening", kRunningLoan);
+            payoffShown = p.no_kwitansi->text();
+            payAndSave(answers, p, QStringLiteral("3180000"));
+            EXPECT_NE(p.LastKretransId(), 0);
+            // The print shows the receipt the payoff was saved under, also
+            // after the screen was activated again.
+            p.FormActivate();
+            EXPECT_EQ(p.no_kwitansi->text(), shown);
+        });
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        click(f, "bt_save");
+        EXPECT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(f.no_kwitansi->text(), after(1));
+        f.FormActivate();
+        EXPECT_EQ(f.no_kwitansi->text(), after(1));
+    });
+    EXPECT_EQ(payoffShown, shown) << "both screens showed the same proposal";
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(no_rekening, ' ', kuitansi) FROM %1.kretrans WHERE my_kode_trans = '300' "
+                                  "ORDER BY kuitansi")
+                       .arg(DbName)),
+              (QStringList{kRunningLoan + QStringLiteral(" ") + shown, second.no_rekening + QStringLiteral(" ") + after(1)}));
+    // The journals carry the receipts as their vouchers.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT no_bukti) FROM %1.transaksi_master WHERE modul_id_source = 'KRE'")
+                        .arg(DbName)),
+              QStringLiteral("2"));
+    // The next screen proposes the number after them.
+    savtest::runFromMenu<Tfr_TransaksiAngsuranKredit>(answers, "Mfr_TransaksiAngsuranKredit", [&](Tfr_TransaksiAngsuranKredit& f) {
+        EXPECT_EQ(f.no_kwitansi->text(), after(2));
+    });
+}

@@ -301,7 +301,8 @@ TEST_F(NplReport, CashCloseLock)
     auto f = open();
     f->bt_cetak->click();
     EXPECT_FALSE(f->lastPreview());
-    EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !")))
+    EXPECT_TRUE(answers.messageTexts().contains(
+        QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !\nTgl Tutup Kas : 30 Mei 2024")))
         << answers.messageTexts().join(u'\n').toStdString();
     SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-05-31"));
     f->bt_cetak->click();

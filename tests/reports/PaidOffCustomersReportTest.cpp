@@ -319,19 +319,17 @@ TEST_F(PaidOffCustomers, DelayWorkedOutOncePerLoanListed)
         exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening LIKE 'M____'"));
         exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening LIKE 'M____'"));
     });
-    // At most `calls` loans have their delay worked out, each once. 080's
-    // loans are paid off from 2 September 2024, one a day: 211 by 31 March,
-    // 32 of them from 28 February, 89 after the date. Where the office
-    // holds nearly every paid-off loan of the bank, the server may work out
-    // the whole set at once rather than loan by loan: still once per loan,
-    // and only for the 217 loans of the bank paid off by the date.
+    // Each loan listed has its delay worked out once, and no other loan:
+    // 080's loans are paid off from 2 September 2024, one a day: 211 by 31
+    // March, 32 of them from 28 February, 89 after the date. Whatever plan
+    // the server picks for the office or the month, the loans are chosen
+    // before the delay is worked out.
     struct Case {
         const char* office;
         int months;
         int rows;
-        int calls;
     };
-    for (const Case& c : {Case{"060", 0, 1, 1}, Case{"050", 1, 1, 1}, Case{"*", 1, 2 + 32, 2 + 32}, Case{"080", 0, 211, 217}}) {
+    for (const Case& c : {Case{"060", 0, 1}, Case{"050", 1, 1}, Case{"*", 1, 2 + 32}, Case{"080", 0, 211}}) {
         SCOPED_TRACE(c.office);
         exec(QStringLiteral("DELETE FROM $DB.probe_delay_calls"));
         Tfr_LapNasabahKreditLunas f;
@@ -340,10 +338,8 @@ TEST_F(PaidOffCustomers, DelayWorkedOutOncePerLoanListed)
         f.bt_cetak->click();
         ASSERT_TRUE(f.lastRun()) << answers.messageTexts().join(u'\n').toStdString();
         EXPECT_EQ(f.MyQLapKreditLunas().rowCount(), c.rows);
-        const int calls = value(QStringLiteral("SELECT COUNT(*) FROM $DB.probe_delay_calls")).toInt();
-        EXPECT_GE(calls, c.rows);
-        EXPECT_LE(calls, c.calls);
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT no_rekening) FROM $DB.probe_delay_calls")).toInt(), calls);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.probe_delay_calls")).toInt(), c.rows);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT no_rekening) FROM $DB.probe_delay_calls")).toInt(), c.rows);
         closePreviews();
     }
     exec(QStringLiteral("DELETE FROM $DB.probe_delay_calls"));

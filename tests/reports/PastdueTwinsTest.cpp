@@ -282,7 +282,8 @@ TEST_F(PastdueTwins, RefusalsBeforeAnythingIsRead)
         QDate end;
         const char* refusal;  // "" passes
     } cases[] = {
-        {"Y", "2024-06-29", "00:00:00", QDate(2024, 6, 30), "Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !"},
+        {"Y", "2024-06-29", "00:00:00", QDate(2024, 6, 30),
+         "Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !\nTgl Tutup Kas : 29 Juni 2024"},
         {"Y", "2024-06-30", "00:00:00", QDate(2024, 6, 30), ""},
         {"Y", "2024-06-30", "00:00:00", QDate(2024, 6, 29), ""},
         {"Y", "2024-06-30", "23:59:59", QDate(2024, 6, 30), "Maaf, Anda tidak dapat mencetak, sebelum tutup kas !"},

@@ -369,7 +369,8 @@ TEST_F(ReportFrame, CashCloseLockStopsThePrint)
     f.tgl2->setDate(QDate(2024, 7, 1));
     answers.clear();
     f.bt_cetak->click();
-    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !")});
+    EXPECT_EQ(answers.messageTexts(),
+              QStringList{QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !\nTgl Tutup Kas : 30 Juni 2024")});
     f.tgl2->setDate(QDate(2024, 6, 29));
     f.bt_cetak->click();
     EXPECT_EQ(f.printed, 1);
@@ -429,4 +430,19 @@ TEST_F(ReportFrame, DesignerStoresACheckedTemplateBesideTheShippedOne)
     ASSERT_TRUE(f.lastPreview());
     EXPECT_EQ(f.lastPreview()->Report()->pageTexts(0).last(), QStringLiteral("TOTAL REKENING %1").arg(f.accounts.size()));
     QFile::remove(designed);
+}
+
+// Goal: a report put together on the main server whatever the replica's
+// state (the daily balance sheet and profit and loss: their work table is
+// the window's own there) says so in its source line, which read like a
+// replica found down or behind ("Sumber data : Server Utama" while the
+// replica was up and current).
+TEST_F(ReportFrame, AReportBuiltOnTheMainServerSaysSoInItsSourceLine)
+{
+    ReportConfig c = testConfig(zreport::OfficeShape::D);
+    c.readOnReplica = false;
+    Tfr_LapUji f(c);
+    f.bt_cetak->click();
+    EXPECT_EQ(f.printed, 1) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(f.lbl_sumber_data->text(), QStringLiteral("Sumber data : Server Utama (laporan ini disusun di server utama)"));
 }

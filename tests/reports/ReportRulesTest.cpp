@@ -286,8 +286,9 @@ TEST(ReportCashCloseLock, DatesAndTimesAsValues)
     struct Case { const char* name; QDate end; QTime now; bool refused; const char* message; };
     const Case cases[] = {
         {"before_closing_date", QDate(2024, 6, 27), QTime(9, 0), false, ""},
+        // The Part's refusal, and the date it expects on a line of its own.
         {"after_closing_date", QDate(2024, 6, 29), QTime(17, 0), true,
-         "Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !"},
+         "Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !\nTgl Tutup Kas : 28 Juni 2024"},
         {"today_before_closing_time", today, QTime(15, 59, 59), true, "Maaf, Anda tidak dapat mencetak, sebelum tutup kas !"},
         {"today_at_closing_time", today, QTime(16, 0), false, ""},
         // As texts "9:05:00" sorts after "16:00:00": as times it is before.
@@ -298,7 +299,7 @@ TEST(ReportCashCloseLock, DatesAndTimesAsValues)
         EXPECT_EQ(r.has_value(), c.refused) << c.name;
         if (r) EXPECT_EQ(*r, QString::fromLatin1(c.message)) << c.name;
     }
-    lock.closingDate = QDate();  // a setting that cannot be read refuses all the same
+    lock.closingDate = QDate();  // a setting that cannot be read refuses all the same, naming no date
     EXPECT_EQ(cashCloseRefusal(lock, QDate(2024, 6, 1), today, QTime(17, 0)),
               QStringLiteral("Maaf, Tgl Akhir tidak sama dengan Tgl Tutup kas !"));
     lock.on = false;

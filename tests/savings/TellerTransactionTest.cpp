@@ -517,3 +517,46 @@ TEST_F(TellerTransaction, ATypedDepositIsBookedAsShownOrRefusedWithTheReason)
             EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.tabtrans").arg(DbName)), before);
     }
 }
+
+// Goal: the receipt number a screen shows is used up only by a save: the
+// screen closed without saving (or reset) leaves it for the next one, a
+// save takes it, and two screens that showed the same number save under
+// two numbers. (Closing the screen moved the number on.)
+TEST_F(TellerTransaction, TheReceiptShownIsTakenOnlyBySaving)
+{
+    QString shown;
+    withTeller(answers, [&](Tfr_TransaksiTabungan& f) { shown = f.no_kwitansi->text(); });
+    ASSERT_TRUE(shown.startsWith(QStringLiteral("001."))) << shown.toStdString();
+    // The k-th number after the one shown (the counter runs on from the
+    // tests before).
+    auto after = [&shown](int k) { return QStringLiteral("001.%1").arg(shown.mid(4).toInt() + k, 6, 10, QChar(u'0')); };
+    withTeller(answers, [&](Tfr_TransaksiTabungan& f) {
+        EXPECT_EQ(f.no_kwitansi->text(), shown) << "closing without saving used no number";
+        answers.nextQuestion(true);  // "Yakin ingin mereset form ?"
+        click(f, "bt_reset");
+        EXPECT_EQ(f.no_kwitansi->text(), shown) << "a reset used no number";
+        // Another teller's screen shows the same number and saves first.
+        withTeller(answers, [&](Tfr_TransaksiTabungan& other) {
+            EXPECT_EQ(other.no_kwitansi->text(), shown);
+            type(other, "no_rekening", QStringLiteral("001.000105"));
+            type(other, "jml_setoran", QStringLiteral("100000"));
+            answers.nextQuestion(true);
+            approveHere(answers, "spvtab", QStringLiteral("setoran"));
+            click(other, "bt_save");
+            ASSERT_NE(other.LastTabtransId(), 0);
+            EXPECT_EQ(other.no_kwitansi->text(), shown);
+        });
+        type(f, "no_rekening", QStringLiteral("001.000105"));
+        type(f, "jml_setoran", QStringLiteral("50000"));
+        answers.nextQuestion(true);
+        approveHere(answers, "spvtab", QStringLiteral("setoran"));
+        click(f, "bt_save");
+        ASSERT_NE(f.LastTabtransId(), 0);
+        EXPECT_EQ(f.no_kwitansi->text(), after(1));
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(pokok, ' ', kuitansi) FROM %1.tabtrans WHERE no_rekening = '001.000105' "
+                                  "ORDER BY tabtrans_id")
+                       .arg(DbName)),
+              (QStringList{QStringLiteral("100000.00 ") + shown, QStringLiteral("50000.00 ") + after(1)}));
+    withTeller(answers, [&](Tfr_TransaksiTabungan& f) { EXPECT_EQ(f.no_kwitansi->text(), after(2)); });
+}
