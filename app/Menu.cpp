@@ -36,7 +36,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -57,37 +58,48 @@ QString statusDate(const QDate& date) { return date.toString(QStringLiteral("dd 
 QString loginKey() { return QStringLiteral("LOGIN_") + LoginUser.trimmed().toUpper(); }
 
 // Swallows every input event of the program while it lives: the keys, the
-// mouse's clicks and wheel, touches and context menus of any window.
+// mouse's clicks and wheel, touches and context menus of any window. A
+// press of the mouse, a touch or a pen on one of the program's windows is
+// the user turning to it and calls `pressed` (the press itself is still
+// swallowed).
 class InputShield : public QObject {
 public:
-    explicit InputShield(QObject* parent) : QObject(parent) {}
+    InputShield(QObject* parent, std::function<void()> pressed) : QObject(parent), pressed_(std::move(pressed)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            // Seen for the window and maybe again for the widget under
+            // the mouse: the lock is shown once.
+            if (pressed_)
+                pressed_();
+            return true;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
         case QEvent::NonClientAreaMouseButtonPress:
         case QEvent::NonClientAreaMouseButtonRelease:
         case QEvent::NonClientAreaMouseButtonDblClick:
         case QEvent::Wheel:
         case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-        case QEvent::TabletPress:
         case QEvent::TabletRelease:
             return true;
         default:
             return false;
         }
     }
+
+private:
+    std::function<void()> pressed_;
 };
 
 // Asks the running event loops to end. Without a running loop there is
@@ -838,10 +850,12 @@ void Tfr_menu::LockScreenByTimeOut()
     // (the teller's copy of this one beside the supervisor's). A lock window
     // shown now is put by the window manager over that program, its main
     // window with it, and takes the keystrokes meant for it: this copy is
-    // locked at once, but its lock is shown only once the user is back at
-    // it (one of its windows active: clicked, or restored from the task
-    // bar). Until then its windows take no input, so the click that brings
-    // it forward presses nothing under the mouse.
+    // locked at once, but its lock is shown only when the user turns to it,
+    // with a click (or touch) on one of its windows. Becoming active is not
+    // enough: the window manager also hands the focus to this copy by
+    // itself, when a message or dialog of the program in use closes, and
+    // the keys typed on would go into the lock. Until then its windows take
+    // no input, so the click that brings it forward presses nothing.
     if (QApplication::activeWindow()) {
         LockScreen();
         return;
@@ -849,19 +863,16 @@ void Tfr_menu::LockScreenByTimeOut()
     if (LockWaiting())
         return;
     Timer2->stop();
-    lockShield_ = new InputShield(this);
-    qApp->installEventFilter(lockShield_);
-    lockReturn_ = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
-        if (window)
-            QMetaObject::invokeMethod(this, &Tfr_menu::showWaitingLock, Qt::QueuedConnection);
+    lockShield_ = new InputShield(this, [this] {
+        QMetaObject::invokeMethod(this, &Tfr_menu::showWaitingLock, Qt::QueuedConnection);
     });
+    qApp->installEventFilter(lockShield_);
 }
 
 void Tfr_menu::showWaitingLock()
 {
     if (!LockWaiting())
         return;
-    disconnect(lockReturn_);
     delete lockShield_;  // removes itself from the application's filters
     lockShield_ = nullptr;
     LockScreen();

@@ -96,8 +96,9 @@ public:
     // The lock of the status tick, come by time-out: while none of this
     // program's windows is active (the user works in another program, or
     // this one is minimised) the program is locked at once but shows its
-    // lock only when one of its windows is active again; until then no
-    // input reaches its windows. Otherwise the lock is shown at once.
+    // lock only at the user's next click (or touch) on one of its windows;
+    // until then no input reaches its windows. Otherwise the lock is shown
+    // at once.
     void LockScreenByTimeOut();
     // A time-out lock waits for the user to come back to this program.
     bool LockWaiting() const { return lockShield_ != nullptr; }
@@ -171,7 +172,6 @@ private:
     void showWaitingLock();
 
     QObject* lockShield_ = nullptr;
-    QMetaObject::Connection lockReturn_;
     QString lastNotice_;
     QString balloonTitle_ = QStringLiteral("Update Status :");
     int balloonTimeoutMs_ = 60000;

@@ -639,11 +639,14 @@ void Tfr_TransaksiTabungan::no_rekeningExit()
         // field chosen elsewhere with the mouse keeps the focus. The form's
         // own focus widget: a message shown meanwhile (the hours) leaves
         // the application's focus nowhere until the form is active again.
+        // The amount is selected, as Tab selects it: the teller types over
+        // its "0.00" instead of after it.
         QWidget* next = focusWidget();
         if (next && next != no_rekening && gb_rekening->isAncestorOf(next)) {
             for (QLineEdit* amount : {jml_setoran, jml_penarikan})
                 if (amount->isEnabled() && amount->isVisible()) {
-                    amount->setFocus();
+                    amount->setFocus(Qt::TabFocusReason);
+                    amount->selectAll();
                     break;
                 }
         }

@@ -208,21 +208,22 @@ TEST_F(MenuTimers, LockSystemHoldsUntilThePasswordIsGiven)
 // Goal: a supervisor's lock that comes by time-out while he works in
 // another program (the teller's copy of this one beside his) shows no
 // window over that program and takes none of its keystrokes, and his own
-// copy takes no input until the password is given; once he is back at his
-// copy (one of its windows active) the lock asks for the password at once.
+// copy takes no input until the password is given. One of its windows
+// becoming active is not his return: the window manager hands the focus
+// over by itself when a message of the program in use closes, and the
+// teller's next keys went into the lock. His click on his copy is: the lock
+// asks for the password then, and the click presses nothing.
 // Method: the status tick with a time-out of 0 minutes while no window of
-// this program is active, a key and a click sent to one of the menu's
-// buttons, then one of the program's windows activated.
+// this program is active, a key sent to one of the menu's buttons, one of
+// the program's windows activated, then a click on the button.
 TEST_F(MenuTimers, ALockWhileAnotherProgramIsInUseWaitsForTheUsersReturn)
 {
     openMenu().SetupAfterLogin(DefaultAuthorisationFilter);
     menu->Timer2->stop();
     int shown = 0;
-    bool activeWhenShown = false;
     auto unlock = [&](QDialog& d) {
         auto& f = static_cast<Tfr_CekMyPassword&>(d);
         ++shown;
-        activeWhenShown = QApplication::activeWindow() != nullptr;
         EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         f.Edit1->setText(QStringLiteral("pw-teller"));
         QTest::mouseClick(f.bt_simpan, Qt::LeftButton);
@@ -237,24 +238,29 @@ TEST_F(MenuTimers, ALockWhileAnotherProgramIsInUseWaitsForTheUsersReturn)
     EXPECT_EQ(shown, 0) << "no window comes over the program in use";
     EXPECT_TRUE(menu->LockWaiting());
     EXPECT_FALSE(menu->Timer2->isActive());
-    // Meanwhile nothing reaches this program's windows.
+    // Meanwhile no key reaches this program's windows, and none shows the lock.
     int pressed = 0;
     QObject::connect(menu->bt_side_bar, &QToolButton::clicked, [&pressed] { ++pressed; });
-    QTest::mouseClick(menu->bt_side_bar, Qt::LeftButton);
     QTest::keyClick(menu->bt_side_bar, Qt::Key_Space);
-    EXPECT_EQ(pressed, 0);
     // A second time-out while waiting changes nothing.
     menu->LockScreenByTimeOut();
-    EXPECT_EQ(shown, 0);
-
-    // The user comes back to this program: the lock asks for the password.
+    // One of the program's windows made active, as the window manager does
+    // by itself.
     setIni("ScreenTimeOut", QStringLiteral("99999"));
     QWidget own;
     own.show();
     own.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+    QTest::qWait(100);
+    EXPECT_EQ(shown, 0) << "a window made active is not the user's return";
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(menu->LockWaiting());
+
+    // The user clicks on this program: the lock asks for the password, and
+    // the click presses nothing under the mouse.
+    QTest::mouseClick(menu->bt_side_bar, Qt::LeftButton);
     QTRY_COMPARE(shown, 1);
-    EXPECT_TRUE(activeWhenShown);
+    EXPECT_EQ(pressed, 0);
     EXPECT_FALSE(menu->LockWaiting());
     EXPECT_TRUE(menu->Timer2->isActive());
     QTest::mouseClick(menu->bt_side_bar, Qt::LeftButton);
