@@ -248,7 +248,7 @@ launch_db_server() {
       --log-error="$home/run/error.log" --secure-file-priv="$home/files" --local-infile=0 \
       --innodb-buffer-pool-size=256M --innodb-log-file-size=64M \
       --innodb-flush-log-at-trx-commit=2 --max-connections=500 \
-      --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci "${throwaway[@]}" "$@" >/dev/null 2>&1) &
+      --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci "${throwaway[@]}" "$@" >"$home/run/server.log" 2>&1) &
     pid=$!
     for _ in $(seq 1 120); do
       mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 && break
@@ -263,7 +263,9 @@ launch_db_server() {
       port=$(free_port $((port + 1)))
       continue
     fi
-    cat "$home/run/error.log"
+    # What the server (or eatmydata) said before it opened its log is in
+    # server.log: a server that never got that far leaves no error.log.
+    cat "$home/run/server.log" "$home/run/error.log" 2>/dev/null
     return 1
   done
 }
