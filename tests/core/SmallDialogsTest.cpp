@@ -66,6 +66,7 @@ TEST(AddMemo, BlankMemoIsRefusedAndStaysOpen)
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("  \n\t\n   "));
     EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Isian masih kosong !")});
+    ASSERT_GE(answers.messages().size(), 1u) << "no message was shown";
     EXPECT_EQ(answers.messages()[0].kind, 2);
 }
 

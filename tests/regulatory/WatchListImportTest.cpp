@@ -164,6 +164,7 @@ TEST_F(WatchListImport, IndividualsReplaceTheirKindFromRowFourAndLeaveTheOtherLi
     Tfr_MasterDataDTTOT f;
     import(f, QStringLiteral("DTTOT INDIVIDU"), path, kAliasInG);
     EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Import Selesai..."));
+    ASSERT_GE(answers.messages().size(), 2u) << "the question and the end of the import were not both shown";
     EXPECT_EQ(answers.messages()[answers.messages().size() - 2].text, QStringLiteral("Jalankan Proses Import DTTOT INDIVIDU ?"));
     EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', referensi, nama, tempat_lahir, IFNULL(tanggal_lahir, 'NULL'), informasi_lain, jenis, "
                                   "IFNULL(user_id, 'NULL')) FROM $DB.dttot_individu ORDER BY id")),
