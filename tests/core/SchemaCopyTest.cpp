@@ -270,4 +270,15 @@ TEST_F(SchemaCopy, ResetPutsTheCopyBackAsTheTemplateHasIt)
     EXPECT_EQ(restored, 4);
 }
 
+// A reset that fails halfway puts the session's SQL mode and lock wait back
+// all the same: the rest of the program runs on the session as it was.
+TEST_F(SchemaCopy, AFailedResetLeavesTheSessionAsItWas)
+{
+    run(QStringLiteral("SET SESSION sql_mode = 'STRICT_TRANS_TABLES', lock_wait_timeout = 77"));
+    const QString error = ztest::ResetSchemaSet(c, randomPrefix(), randomPrefix(), kSuffixes);
+    EXPECT_FALSE(error.isEmpty()) << "a set this program never copied";
+    EXPECT_EQ(fetch(c, QStringLiteral("SELECT @@SESSION.sql_mode, @@SESSION.lock_wait_timeout")),
+              (QList<QStringList>{{QStringLiteral("STRICT_TRANS_TABLES"), QStringLiteral("77")}}));
+}
+
 }  // namespace

@@ -439,6 +439,22 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
         || !k.run(QStringLiteral("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_AUTO_VALUE_ON_ZERO'), "
                                  "lock_wait_timeout = 60")))
         return k.error;
+    // The session's own mode and lock wait come back whichever way the
+    // reset ends: one that failed halfway would otherwise leave every later
+    // test of the program running with NO_AUTO_VALUE_ON_ZERO, and the next
+    // reset would save that as the mode to put back.
+    const QString back = QStringLiteral("SET SESSION sql_mode = @zt_copy_mode, time_zone = @zt_copy_zone, "
+                                        "lock_wait_timeout = @zt_copy_wait");
+    struct SessionBack {
+        zdb::SqlConnection& c;
+        const QString& sql;
+        bool done = false;
+        ~SessionBack()
+        {
+            if (!done)
+                c.run(sql);
+        }
+    } sessionBack{c, back};
 
     auto found = g_baselines.find(toPrefix);
     if (found == g_baselines.end() || found->from != fromPrefix)
@@ -600,8 +616,8 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
         return k.error;
     if (count == 0)
         b.madeRead = now.value(0).value(0).toLongLong();
-    if (!k.run(QStringLiteral("SET SESSION sql_mode = @zt_copy_mode, time_zone = @zt_copy_zone, "
-                              "lock_wait_timeout = @zt_copy_wait")))
+    sessionBack.done = true;
+    if (!k.run(back))
         return k.error;
     if (restored)
         *restored = count;
