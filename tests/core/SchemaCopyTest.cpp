@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QRegularExpression>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -279,6 +280,22 @@ TEST_F(SchemaCopy, AFailedResetLeavesTheSessionAsItWas)
     EXPECT_FALSE(error.isEmpty()) << "a set this program never copied";
     EXPECT_EQ(fetch(c, QStringLiteral("SELECT @@SESSION.sql_mode, @@SESSION.lock_wait_timeout")),
               (QList<QStringList>{{QStringLiteral("STRICT_TRANS_TABLES"), QStringLiteral("77")}}));
+}
+
+// A transaction a suite left open on the second workstation is reported and
+// rolled back by the next suite's reset, as one on the main connection is:
+// otherwise the next suite's work there runs inside it, and the reset waits
+// for its locks on a table the main connection changed.
+TEST(SuiteReset, RollsBackATransactionLeftOnTheSecondWorkstation)
+{
+    ztest::TestDb& db = ztest::testDb();
+    zdb::SqlConnection& other = db.other();
+    ASSERT_TRUE(other.startTransaction()) << other.lastError().text().toStdString();
+    ASSERT_TRUE(other.run(QStringLiteral("SELECT COUNT(*) FROM `%1`.parameter").arg(db.mainSchema)))
+        << other.lastError().text().toStdString();
+    db.exec(QStringLiteral("DELETE FROM `%1`.parameter LIMIT 1").arg(db.mainSchema));
+    EXPECT_NONFATAL_FAILURE(ztest::resetTestDb(), "left open on the second workstation");
+    EXPECT_FALSE(ztest::testDb().other().inTransaction());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <memory>
 
 namespace ztest {
@@ -57,11 +58,20 @@ void dropAll()
 {
     if (!g_db)
         return;
-    if (dm_qln1) {
-        for (const auto& k : kSchemaKeys)
-            dm_qln1->MyCon2.run(QStringLiteral("DROP DATABASE IF EXISTS `%1%2`").arg(g_db->prefix, QString::fromLatin1(k[1])));
-    }
+    // The second workstation goes first, with any transaction a test left
+    // it in: the drops would wait for its locks. A lock held elsewhere is
+    // waited for a bounded time (the server's default is a day), so that a
+    // program never hangs at its end until the run's timeout.
     g_other.reset();
+    if (dm_qln1) {
+        zdb::SqlConnection& c = dm_qln1->MyCon2;
+        if (c.inTransaction())
+            c.rollback();
+        c.run(QStringLiteral("SET SESSION lock_wait_timeout = 60"));
+        for (const auto& k : kSchemaKeys)
+            if (!c.run(QStringLiteral("DROP DATABASE IF EXISTS `%1%2`").arg(g_db->prefix, QString::fromLatin1(k[1]))))
+                std::fprintf(stderr, "cannot drop the test schemas: %s\n", qPrintable(c.lastError().text()));
+    }
     delete dm_qln1;
     g_db.reset();
     g_dir.reset();
@@ -377,6 +387,12 @@ void resetTestDb()
     if (c.inTransaction()) {
         ADD_FAILURE() << "a transaction was left open on the main connection when the suite before ended";
         c.rollback();
+    }
+    // So would one on the second workstation, whose locks the drops below
+    // would wait for; and the next suite's work there would run inside it.
+    if (g_other && g_other->inTransaction()) {
+        ADD_FAILURE() << "a transaction was left open on the second workstation when the suite before ended";
+        g_other->rollback();
     }
     QElapsedTimer t;
     t.start();
