@@ -158,8 +158,13 @@ protected:
         SystemDate = kMarchEnd;
         produceMonth(3);
         cancel("001.K00031", kApril20);
+        // The cancellation's job takes March's snapshot of the loan again;
+        // the KPI producers of March are run again as a month end taken
+        // again would.
+        EXPECT_EQ(ztest::runJobs(), 0);
         SystemDate = kAprilEnd;
-        produceMonth(3);
+        exec(QStringLiteral("CALL %1.sp_kpi_kolektor_bulan(2024, 3)").arg(DbReport));
+        exec(QStringLiteral("CALL %1.sp_kpi_ao_bulan(2024, 3)").arg(DbReport));
         produceMonth(4);
     }
 
