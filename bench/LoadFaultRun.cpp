@@ -39,6 +39,7 @@
 #include "platform/db/SqlScript.h"
 #include "savings/TellerStore.h"
 #include "tests/support/FaultProxy.h"
+#include "tests/support/ServerKill.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -443,51 +444,6 @@ qint64 deadlockCount(zdb::SqlConnection& c)
     return number(c, QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'"));
 }
 
-// The server killed (SIGKILL) and started again with its own command line.
-bool killAndRestart(const QString& pidFile, int port)
-{
-    QFile f(pidFile);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const pid_t pid = pid_t(QString::fromLatin1(f.readAll()).trimmed().toLongLong());
-    QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    if (pid <= 0 || !cmd.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> argv = cmd.readAll().split('\0');
-    const QByteArray program = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)).toLocal8Bit();
-    if (argv.isEmpty() || program.isEmpty())
-        return false;
-    ::kill(pid, SIGKILL);
-    // Gone, or (a server this run started before) reaped here: a child
-    // that is not waited for stays in the process table.
-    while (waitpid(pid, nullptr, WNOHANG) != pid && !(::kill(pid, 0) != 0 && errno == ESRCH))
-        QThread::msleep(20);
-    const pid_t child = fork();
-    if (child == 0) {
-        setsid();
-        umask(077);
-        const int null = open("/dev/null", O_RDWR);
-        dup2(null, 0);
-        dup2(null, 1);
-        dup2(null, 2);
-        std::vector<char*> args;
-        for (const QByteArray& part : argv)
-            if (!part.isEmpty())
-                args.push_back(const_cast<char*>(part.constData()));
-        args.push_back(nullptr);
-        execv(program.constData(), args.data());
-        _exit(127);
-    }
-    for (int i = 0; i < 1200; ++i) {
-        QTcpSocket s;
-        s.connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
-        if (s.waitForConnected(100))
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
-}
-
 Figures runOnce(zdb::SqlConnection& c, const Options& o, const QString& phase, const QString& tag, bool plain, bool faults)
 {
     Figures fig;
@@ -546,7 +502,7 @@ Figures runOnce(zdb::SqlConnection& c, const Options& o, const QString& phase, c
         if (!killed && int(reported.size()) >= total * 2 / 5) {
             killed = true;
             deadlocksBeforeKill = deadlockCount(c);
-            if (!killAndRestart(pidFile, serverPort))
+            if (!ztest::killAndRestartServer(pidFile, serverPort))
                 std::fprintf(stderr, "the server could not be killed and started again\n");
             c.disconnect();
         }

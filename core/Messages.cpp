@@ -17,12 +17,17 @@
 #include <QVBoxLayout>
 
 namespace {
-// Answers the toolkit's own texts of the standard buttons.
+// Answers the toolkit's own texts of the standard buttons, and of the file
+// dialogs that open and save the program's files.
 class ButtonTexts : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
+        if (qstrcmp(context, "QFileDialog") == 0)
+            return fileDialogTexts().value(QByteArray(sourceText));
+        if (qstrcmp(context, "QFileSystemModel") == 0)
+            return fileListTexts().value(QByteArray(sourceText));
         if (qstrcmp(context, "QPlatformTheme") != 0 && qstrcmp(context, "QDialogButtonBox") != 0
             && qstrcmp(context, "QMessageBox") != 0)
             return QString();
@@ -33,6 +38,46 @@ public:
             {"Cancel", QStringLiteral("Batal")},  {"&Cancel", QStringLiteral("&Batal")},
         };
         return texts.value(QByteArray(sourceText));
+    }
+
+private:
+    static const QHash<QByteArray, QString>& fileDialogTexts()
+    {
+        static const QHash<QByteArray, QString> texts{
+            {"Look in:", QStringLiteral("Lihat di:")},
+            {"File &name:", QStringLiteral("&Nama file:")},
+            {"Files of type:", QStringLiteral("Jenis file:")},
+            {"&Save", QStringLiteral("&Simpan")},
+            {"Save", QStringLiteral("Simpan")},
+            {"&Open", QStringLiteral("&Buka")},
+            {"Open", QStringLiteral("Buka")},
+            {"&Choose", QStringLiteral("&Pilih")},
+            {"Save As", QStringLiteral("Simpan Sebagai")},
+            {"All Files (*)", QStringLiteral("Semua File (*)")},
+            {"Back", QStringLiteral("Kembali")},
+            {"Forward", QStringLiteral("Maju")},
+            {"Parent Directory", QStringLiteral("Folder Induk")},
+            {"Create New Folder", QStringLiteral("Buat Folder Baru")},
+            {"New Folder", QStringLiteral("Folder Baru")},
+            {"&New Folder", QStringLiteral("Folder &Baru")},
+            {"List View", QStringLiteral("Tampilan Daftar")},
+            {"Detail View", QStringLiteral("Tampilan Rinci")},
+            {"&Rename", QStringLiteral("&Ganti Nama")},
+            {"&Delete", QStringLiteral("&Hapus")},
+            {"Show &hidden files", QStringLiteral("Tampilkan file &tersembunyi")},
+            {"%1 already exists.\nDo you want to replace it?", QStringLiteral("%1 sudah ada.\nGanti file tersebut?")},
+        };
+        return texts;
+    }
+    static const QHash<QByteArray, QString>& fileListTexts()
+    {
+        static const QHash<QByteArray, QString> texts{
+            {"Name", QStringLiteral("Nama")},
+            {"Size", QStringLiteral("Ukuran")},
+            {"Type", QStringLiteral("Jenis")},
+            {"Date Modified", QStringLiteral("Tanggal Diubah")},
+        };
+        return texts;
     }
 };
 }  // namespace

@@ -13,10 +13,19 @@
 //      the loan fee ledgers (notary, insurance, handling cost), placements
 //      with other banks and borrowings (principal, accruals), fixed assets
 //      (cost, accumulated depreciation);
-//   3. every stored balance column equals the sum of its rows;
+//   3. every account's stored balance columns equal the sums of its rows,
+//      account by account (savings, blocked amounts, deposits, loans with
+//      their written-off and foreclosed columns, placements, borrowings,
+//      assets' book values): balances moved between two accounts of one
+//      product are named although the product's total agrees;
 //   4. the inter-office accounts net to zero over the bank;
 //   5. no savings balance below its blocked amount (plus its minimum once
 //      money left it), no loan, written-off or foreclosed balance below zero.
+//
+// The sub-ledgers and the inter-office accounts can also be compared at
+// business dates (rows and journal lines up to each date): a row dated one
+// day whose journal is dated another is named at the dates in between,
+// although the books agree once both stand.
 //
 // A branch keeps one set of books for its offices: the journal writer books
 // a cash office's lines in its branch's journals, so sub-ledgers and ledger
@@ -24,7 +33,7 @@
 // are balanced per branch of their lines.
 //
 // Each kind is one grouped statement per sub-ledger or table, never a read
-// per account. Funds held for customers are kept outside the ledger until
+// per account; the dates are columns of the same statements. Funds held for customers are kept outside the ledger until
 // they are withdrawn and have no ledger figure to agree with; teller cash
 // has no sub-ledger of its own (the tellers' cash accounts are the
 // position, which the end of day requires to be zero).
@@ -48,7 +57,9 @@ struct BooksFault {
     QString what;     // the sub-ledger, the stored column, the journal
     Amount ledger;    // the ledger's figure (a stored column's value)
     Amount other;     // the sub-ledger's figure (the rows' sum, the floor)
-    // "sub-ledger 010 1030101 loan principal: ledger 3,000,000.00 sub-ledger 0.00"
+    QDate date;       // the business date the figures stand at; invalid: every row
+    // "sub-ledger 010 1030101 loan principal: ledger 3,000,000.00 sub-ledger 0.00",
+    // followed by " at 2024-03-31" for a dated figure
     QString text() const;
 };
 
@@ -68,5 +79,16 @@ QVector<LoanBookFigure> LoanBookFigures(zdb::SqlConnection& c, const QString& sc
 // columns and floors are read as they stand. Empty when the books agree.
 // Raises zdb::DbError.
 QVector<BooksFault> CheckBooksAgree(zdb::SqlConnection& c, const QString& schema, const QDate& date = QDate());
+
+// The check as every row stands, and besides it the sub-ledgers and the
+// inter-office accounts at each of `dates` (a row and its journal on
+// different days). A dated fault is listed only where its difference is
+// another than as every row stands and at the date before, so that a fault
+// that stands on is named once; with BooksDates::Every at every date it is
+// off (what a fixture's opening balances must make good, date by date).
+// Raises zdb::DbError.
+enum class BooksDates { WhereTheyChange, Every };
+QVector<BooksFault> CheckBooksAgreeAt(zdb::SqlConnection& c, const QString& schema, const QVector<QDate>& dates,
+                                      BooksDates listing = BooksDates::WhereTheyChange);
 
 }  // namespace ledger

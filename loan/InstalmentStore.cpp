@@ -372,8 +372,10 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
     if (!x.queuedCalls.isEmpty()) {
         // The jobs go in with the payment: a payment is never left without
         // the posting of its journal queued, nor a job without its payment.
+        // They name the loan, so that the runner keeps them in their order
+        // (the journal, then the month's re-runs) whatever waits.
         for (const QString& call : x.queuedCalls)
-            script << JobRowInsert(QStringLiteral("KRE"), call);
+            script << JobRowInsert(QStringLiteral("KRE"), call, row.no_rekening);
         return script;
     }
     script << QStringLiteral("CALL %1.%2('KRE', %3);")

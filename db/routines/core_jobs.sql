@@ -3,7 +3,10 @@
 -- every second in rising id, each in a transaction of its own, and marks
 -- the row done (is_done 1) with last_execute. A call that fails is rolled
 -- back, its error kept in last_error and tried again at the next passes, up
--- to three attempts in all (is_done 2 after the last). A row that is not one
+-- to three attempts in all (is_done 2 after the last); a call that met a
+-- lock, a deadlock or a lost connection uses up no attempt and is tried
+-- again after a growing pause (sp_jobtodo_jalankan), and a job given up can
+-- be queued again from the job monitor (sp_jobtodo_ulang). A row that is not one
 -- CALL of a job procedure of this schema with literal arguments is refused
 -- (is_done 3) and never run: the runner does not run the stored text at
 -- all, it runs a call it builds itself from the procedure's name out of its
@@ -139,12 +142,35 @@ BEGIN
   RETURN CONCAT('CALL `${DbName}`.`', v_nama, '`(', v_args, ')');
 END$$
 
+-- Whether a job's error is one that passes by itself: a lock wait (1205, a
+-- row or metadata lock, or a named lock a job procedure could not take), a
+-- deadlock (1213), or the job's session interrupted or its connection lost
+-- (1317, 1927, 1053, 2006, 2013, 1158-1161). Such a job has done nothing
+-- wrong: it is tried again later without using up an attempt.
+CREATE OR REPLACE FUNCTION ${DbName}.fn_jobtodo_sementara(p_kode INT) RETURNS TINYINT
+DETERMINISTIC NO SQL
+RETURN IFNULL(p_kode, 0) IN (1205, 1213, 1317, 1927, 1053, 2006, 2013, 1158, 1159, 1160, 1161)$$
+
 -- One pass of the runner: every pending job once, in rising id, the jobs
 -- queued during the pass included. A job is refused, or run in a
 -- transaction of its own and marked done, or rolled back and its failure
 -- counted. One runner at a time per schema: a pass that finds another one
 -- running waits up to p_tunggu seconds for it and otherwise leaves the jobs
 -- to it. Tests call it to run the queue at once.
+--
+-- A job waits for a lock a few seconds at most (the setting
+-- JOBTODO_TUNGGU_KUNCI, 3 by default, 1 to 60: the session's lock waits
+-- are set so for the pass and put back after it; job procedures that take
+-- a named lock of their own ask for it as briefly, the seconds being in
+-- @zentara_jobtodo while a pass runs), so that one blocked job never holds
+-- the queue. A job that meets a
+-- transient error (fn_jobtodo_sementara) uses up no attempt: it waits
+-- (waits counts the times, next_try says until when) 2, 4, 8 ... seconds,
+-- doubling up to five minutes, while the other jobs run; the jobs of its
+-- account (no_rekening) after it wait with it, so that one account's jobs
+-- keep their order. Any other error counts as a failed attempt, three in
+-- all (is_done 2 after the last); a job given up no longer holds its
+-- account's later jobs.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_jobtodo_jalankan(p_tunggu INT)
 MODIFIES SQL DATA
 BEGIN
@@ -153,25 +179,46 @@ BEGIN
   -- The last job of the batch that failed: those up to it run one by one.
   DECLARE v_sendiri, v_sampai BIGINT DEFAULT 0;
   DECLARE v_teks, v_panggilan, v_pesan TEXT;
+  DECLARE v_rek VARCHAR(25);
+  DECLARE v_nanti DATETIME;
   DECLARE v_kode INT;
+  DECLARE v_tunggu_baris, v_tunggu_kunci BIGINT;
+  DECLARE v_tunggu INT;
   DECLARE v_habis, v_gagal TINYINT DEFAULT 0;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_habis = 1;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
+    IF v_tunggu_baris IS NOT NULL THEN
+      SET SESSION innodb_lock_wait_timeout = v_tunggu_baris, SESSION lock_wait_timeout = v_tunggu_kunci;
+    END IF;
+    SET @zentara_jobtodo = NULL;
     DO RELEASE_LOCK(v_kunci);
     RESIGNAL;
   END;
   IF IFNULL(GET_LOCK(v_kunci, GREATEST(IFNULL(p_tunggu, 0), 0)), 0) = 1 THEN
+    SET v_tunggu = LEAST(60, GREATEST(1, IFNULL((SELECT CAST(NULLIF(TRIM(`value`), '') AS UNSIGNED) FROM ${DbName}.parameter
+                                                  WHERE id = 'JOBTODO_TUNGGU_KUNCI'), 3)));
+    SET v_tunggu_baris = @@SESSION.innodb_lock_wait_timeout, v_tunggu_kunci = @@SESSION.lock_wait_timeout;
+    SET SESSION innodb_lock_wait_timeout = v_tunggu, SESSION lock_wait_timeout = v_tunggu;
+    SET @zentara_jobtodo = v_tunggu;
     lintas: LOOP
       SET v_habis = 0;
       -- On the pending index's range (is_done 0, id above the last one): the
       -- optimiser would otherwise look up is_done alone and, for each job,
       -- walk again the entries of the jobs this pass has already marked done
       -- (the server purges them only later): n jobs cost n² steps.
-      SELECT id, job_todo INTO v_id, v_teks FROM ${DbName}.sys_jobtodo FORCE INDEX (ix_pending)
+      SELECT id, job_todo, no_rekening, next_try INTO v_id, v_teks, v_rek, v_nanti
+        FROM ${DbName}.sys_jobtodo FORCE INDEX (ix_pending)
        WHERE is_done = 0 AND id > v_id ORDER BY id LIMIT 1;
       IF v_habis = 1 THEN
         LEAVE lintas;
+      END IF;
+      -- A job still in its pause, and a job of an account whose earlier job
+      -- waits: left to a later pass.
+      IF v_nanti > NOW()
+         OR (v_rek <> '' AND EXISTS (SELECT 1 FROM ${DbName}.sys_jobtodo j FORCE INDEX (ix_rekening_pending)
+                                      WHERE j.no_rekening = v_rek AND j.is_done = 0 AND j.id < v_id)) THEN
+        ITERATE lintas;
       END IF;
       SET v_panggilan = ${DbName}.fn_jobtodo_panggilan(v_teks);
       -- Auto-debit jobs a batch at a time (sp_autodebet_kumpulan), in a
@@ -199,7 +246,7 @@ BEGIN
       IF v_panggilan NOT LIKE 'CALL %' THEN
         UPDATE ${DbName}.sys_jobtodo SET is_done = 3, last_error = v_panggilan, last_execute = NOW() WHERE id = v_id;
       ELSE
-        SET v_gagal = 0;
+        SET v_gagal = 0, v_kode = NULL, v_pesan = NULL;
         BEGIN
           DECLARE EXIT HANDLER FOR SQLEXCEPTION
           BEGIN
@@ -209,20 +256,53 @@ BEGIN
           END;
           START TRANSACTION;
           EXECUTE IMMEDIATE v_panggilan;
-          UPDATE ${DbName}.sys_jobtodo SET is_done = 1, last_execute = NOW(), attempts = attempts + 1, last_error = NULL
+          UPDATE ${DbName}.sys_jobtodo SET is_done = 1, last_execute = NOW(), attempts = attempts + 1, last_error = NULL,
+                 next_try = NULL
            WHERE id = v_id;
           COMMIT;
         END;
-        IF v_gagal = 1 THEN
+        IF v_gagal = 1 AND ${DbName}.fn_jobtodo_sementara(v_kode) THEN
           UPDATE ${DbName}.sys_jobtodo
-             SET is_done = IF(attempts + 1 >= 3, 2, 0), attempts = attempts + 1, last_execute = NOW(),
+             SET next_try = NOW() + INTERVAL LEAST(300, POW(2, LEAST(waits + 1, 9))) SECOND, waits = waits + 1,
+                 last_execute = NOW(),
+                 last_error = LEFT(CONCAT('Tertunda (', v_kode, '): ', IFNULL(v_pesan, ''), ' -- dicoba lagi nanti'), 1000)
+           WHERE id = v_id;
+        ELSEIF v_gagal = 1 THEN
+          UPDATE ${DbName}.sys_jobtodo
+             SET is_done = IF(attempts + 1 >= 3, 2, 0), attempts = attempts + 1, last_execute = NOW(), next_try = NULL,
                  last_error = LEFT(CONCAT('Gagal (', IFNULL(v_kode, 0), '): ', IFNULL(v_pesan, '')), 1000)
            WHERE id = v_id;
         END IF;
       END IF;
     END LOOP;
+    SET SESSION innodb_lock_wait_timeout = v_tunggu_baris, SESSION lock_wait_timeout = v_tunggu_kunci;
+    SET @zentara_jobtodo = NULL;
     DO RELEASE_LOCK(v_kunci);
   END IF;
+END$$
+
+-- A job the runner gave up (is_done 2) queued again from the job monitor
+-- by the user p_user: pending with a fresh set of attempts, the user and
+-- the time kept on the row (rerun_by, rerun_at). Only a job given up: a
+-- second request for the same job finds it queued (or done) and is
+-- refused, so that one request runs it once; a refused job (3) is never
+-- run. The caller logs the request in the same transaction.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_jobtodo_ulang(p_id BIGINT, p_user VARCHAR(20))
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_status SMALLINT;
+  DECLARE v_alasan VARCHAR(200);
+  SELECT is_done INTO v_status FROM ${DbName}.sys_jobtodo WHERE id = p_id FOR UPDATE;
+  IF v_status IS NULL OR v_status <> 2 THEN
+    SET v_alasan = CONCAT('Job ', IFNULL(p_id, ''),
+                          CASE v_status WHEN 0 THEN ' masih dalam antrian, tidak dapat dijalankan ulang...!'
+                                        WHEN 1 THEN ' sudah selesai dijalankan, tidak dapat dijalankan ulang...!'
+                                        WHEN 3 THEN ' ditolak, tidak dapat dijalankan...!'
+                                        ELSE ' tidak ada...!' END);
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  UPDATE ${DbName}.sys_jobtodo SET is_done = 0, attempts = 0, waits = 0, next_try = NULL, rerun_by = p_user, rerun_at = NOW()
+   WHERE id = p_id;
 END$$
 
 DELIMITER ;

@@ -170,6 +170,16 @@ BEGIN
   DELETE FROM tmp_posting_jurnal;
 END$$
 
+-- The lines of a mirror row's journal: a line whose amount came negative
+-- (the mirror negates its row's amounts) goes on the other side as its
+-- absolute value, so that the mirror's journal takes back its row's.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_sisi()
+MODIFIES SQL DATA
+BEGIN
+  UPDATE tmp_posting_jurnal SET kredit = kredit - debet, debet = 0 WHERE debet < 0;
+  UPDATE tmp_posting_jurnal SET debet = debet - kredit, kredit = 0 WHERE kredit < 0;
+END$$
+
 -- The inter-office account of a branch, read as GetParam reads a setting:
 -- a missing key is stored with the default, so every posting site books
 -- the branch on the same account from then on.

@@ -187,6 +187,11 @@ END$$
 --     made this year (those of the year's earlier report dates), so a month
 --     skipped is caught up by the next and the year's provisions always add
 --     up to its latest estimate;
+--   - a month earlier than one already provided this year is refused, with
+--     the later month named: that month's provision has caught this one up
+--     already, and a provision of its own would be made twice (recomputing
+--     the later months instead would rewrite shares already posted). The
+--     latest month may be recomputed as often as needed;
 --   - each office with a profit gets a share of the provision in proportion
 --     to its profit, to the cent; the cents that rounding leaves over go to
 --     the office with the greatest profit, so the shares add up to the
@@ -203,6 +208,17 @@ BEGIN
   DECLARE v_konsol, v_laba, v_rugi, v_taksiran, v_lalu, v_bulan_ini, v_dibagi DECIMAL(22,2) DEFAULT 0;
   DECLARE v_terbesar VARCHAR(10);
   DECLARE v_biaya_pajak VARCHAR(30);
+  DECLARE v_kemudian DATE;
+  DECLARE v_alasan VARCHAR(250);
+
+  SET v_kemudian = (SELECT MIN(tgl_laporan) FROM ${DbName}.master_taksiran_pajak
+                     WHERE tgl_laporan > v_tgl AND YEAR(tgl_laporan) = YEAR(v_tgl));
+  IF v_kemudian IS NOT NULL THEN
+    SET v_alasan = CONCAT('Taksiran Pajak ', DATE_FORMAT(v_kemudian, '%M %Y', 'id_ID'), ' sudah dibentuk: ',
+                          DATE_FORMAT(v_tgl, '%M %Y', 'id_ID'), ' tidak dapat diproses lagi, bagiannya sudah termasuk dalam ',
+                          DATE_FORMAT(v_kemudian, '%M %Y', 'id_ID'), '...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
 
   SET v_tarif = IFNULL(CAST(NULLIF(${DbName}.acc_setting('ACC_TARIF_TAKSIRAN_PAJAK'), '') AS DECIMAL(9,4)), 0);
   -- The provision's own expense is no cost of the profit before tax: left

@@ -19,7 +19,7 @@ RETURN LAST_DAY(p_tgl)$$
 --
 -- The run holds a named lock for the branch and date: a discard of the
 -- rows waits for it, and a run whose queue row was discarded stores
--- nothing. Progress goes to wuxo_monitor_proses ("NERACA_SALDO", the
+-- nothing; a run from the job queue waits for it only briefly. Progress goes to wuxo_monitor_proses ("NERACA_SALDO", the
 -- branch, the date; jml_record 100), each step committed as it ends.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_update_saldo_neraca(IN p_tgl DATE, IN p_kode VARCHAR(10))
 MODIFIES SQL DATA
@@ -28,14 +28,26 @@ proc: BEGIN
   DECLARE v_awal DATE DEFAULT DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY);
   DECLARE v_prev DATE DEFAULT DATE_SUB(DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY), INTERVAL 1 DAY);
   DECLARE v_monitor BIGINT;
+  -- The tables are dropped without their notes ("Unknown table" for those
+  -- not made yet): a note would stand before the error, and the job runner
+  -- reads the first condition to tell a lock wait from a failure.
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
+    SET @zentara_notes = @@SESSION.sql_notes, SESSION sql_notes = 0;
     DROP TEMPORARY TABLE IF EXISTS ns_kantor, ns_gerak, ns_anak, ns_jumlah;
+    SET SESSION sql_notes = @zentara_notes, @zentara_notes = NULL;
     DO RELEASE_LOCK(v_lock);
     RESIGNAL;
   END;
 
-  IF COALESCE(GET_LOCK(v_lock, 7200), 0) <> 1 THEN
+  -- In the job runner the lock is asked for as briefly as a row lock (the
+  -- seconds in @zentara_jobtodo), and a lock held elsewhere is a lock wait
+  -- (1205): the runner tries the job again later instead of holding the
+  -- queue behind it for hours.
+  IF COALESCE(GET_LOCK(v_lock, IFNULL(@zentara_jobtodo, 7200)), 0) <> 1 THEN
+    IF @zentara_jobtodo IS NOT NULL THEN
+      SIGNAL SQLSTATE 'HY000' SET MYSQL_ERRNO = 1205, MESSAGE_TEXT = 'Neraca saldo kantor dan tanggal ini sedang diproses';
+    END IF;
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Neraca saldo kantor dan tanggal ini sedang diproses';
   END IF;
   IF NOT EXISTS (SELECT 1 FROM ${DbName}.neraca_saldo_antrian WHERE kode_cabang = p_kode AND tgl_laporan = p_tgl) THEN

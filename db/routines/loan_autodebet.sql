@@ -244,14 +244,21 @@ BEGIN
     perk_bunga VARCHAR(30) NOT NULL DEFAULT '',
     perk_yad VARCHAR(30) NOT NULL DEFAULT '',
     cepat TINYINT NOT NULL DEFAULT 0,
+    tertahan TINYINT NOT NULL DEFAULT 0,
     KEY ix_rek (no_rekening),
     KEY ix_tab (norek_tabungan)
   );
-  INSERT INTO tmp_adb_kumpulan (job_id, modul, panggilan)
-  SELECT id, modul, ${DbName}.fn_jobtodo_panggilan(job_todo)
-    FROM ${DbName}.sys_jobtodo FORCE INDEX (ix_pending)
-   WHERE is_done = 0 AND id >= p_id
-   ORDER BY id LIMIT 1000;
+  -- A job in its pause after a lock, or of an account whose earlier job
+  -- waits, is none the batch can take: it ends the batch (the runner leaves
+  -- it to a later pass).
+  INSERT INTO tmp_adb_kumpulan (job_id, modul, panggilan, tertahan)
+  SELECT j.id, j.modul, ${DbName}.fn_jobtodo_panggilan(j.job_todo),
+         IFNULL(j.next_try > NOW(), 0)
+         OR (j.no_rekening <> '' AND EXISTS (SELECT 1 FROM ${DbName}.sys_jobtodo w FORCE INDEX (ix_rekening_pending)
+                                               WHERE w.no_rekening = j.no_rekening AND w.is_done = 0 AND w.id < p_id))
+    FROM ${DbName}.sys_jobtodo j FORCE INDEX (ix_pending)
+   WHERE j.is_done = 0 AND j.id >= p_id
+   ORDER BY j.id LIMIT 1000;
   -- The four arguments, each a plain literal (no quote or backslash inside);
   -- any other text is left to the runner's own path.
   UPDATE tmp_adb_kumpulan
@@ -263,10 +270,11 @@ BEGIN
      AND panggilan REGEXP '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$';
   UPDATE tmp_adb_kumpulan t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
      SET t.ada = 1, t.norek_tabungan = k.norek_tabungan
-   WHERE t.tgl IS NOT NULL;
+   WHERE t.tgl IS NOT NULL AND t.tertahan = 0;
   -- The batch ends before the first job it cannot take: another kind, a
   -- text of another form, a loan that is not there (the runner keeps its
-  -- error), a loan or a savings account met before in the batch.
+  -- error), a job that waits, a loan or a savings account met before in
+  -- the batch.
   SET v_akhir = (SELECT MIN(job_id) FROM (
                    SELECT job_id, ada,
                           ROW_NUMBER() OVER (PARTITION BY no_rekening ORDER BY job_id) AS ke_rek,

@@ -217,6 +217,8 @@ posting: BEGIN
     INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
     VALUES (v_titipan, v_pokok, 0, v_ket, v_kantor), (v_perk, 0, v_pokok, v_ket, v_kantor);
   END IF;
+  -- A mirror row's negated amounts on the other side.
+  CALL ${DbName}.sp_posting_jurnal_sisi();
   CALL ${DbName}.sp_posting_jurnal_tulis('NTS', p_id, 'NTS', v_kuitansi, v_tgl, v_ket, v_userid, v_kantor, @zentara_posting_nts_id);
 END$$
 
@@ -274,6 +276,8 @@ posting: BEGIN
     UNION ALL SELECT 8, v_perk, 0, v_pokok FROM DUAL WHERE v_kode IN ('304', '305')) l
    WHERE l.debet <> 0 OR l.kredit <> 0
    ORDER BY l.urut;
+  -- A mirror row's negated amounts on the other side.
+  CALL ${DbName}.sp_posting_jurnal_sisi();
   CALL ${DbName}.sp_posting_jurnal_tulis('ASS', p_id, 'ASS', v_kuitansi, v_tgl, v_ket, v_userid, v_kantor, @zentara_posting_ass_id);
 END$$
 
@@ -309,6 +313,8 @@ posting: BEGIN
   CALL ${DbName}.sp_posting_jurnal_mulai();
   INSERT INTO tmp_posting_jurnal (kode_perk, debet, kredit, keterangan, kode_kantor_detail)
   VALUES (v_piutang, v_pokok, 0, v_ket, v_kantor), (v_perk, 0, v_pokok, v_ket, v_kantor);
+  -- A mirror row's negated amounts on the other side.
+  CALL ${DbName}.sp_posting_jurnal_sisi();
   CALL ${DbName}.sp_posting_jurnal_tulis('BPG', p_id, 'BPG', v_kuitansi, v_tgl, v_ket, v_userid, v_kantor, @zentara_posting_bpg_id);
 END$$
 

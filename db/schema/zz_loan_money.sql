@@ -93,7 +93,8 @@ ALTER TABLE ${DbName}.kre_kode_trans ADD COLUMN IF NOT EXISTS tob CHAR(1) NOT NU
 -- The runner alone writes is_done (0 pending, 1 done, 2 failed after its
 -- last attempt, 3 refused: not a call the runner may run), last_execute,
 -- attempts and last_error (why the last attempt failed or the row was
--- refused).
+-- refused); a job it gave up goes back to pending only by a user's re-run
+-- from the job monitor (sp_jobtodo_ulang).
 CREATE TABLE IF NOT EXISTS ${DbName}.sys_jobtodo (
   id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   modul CHAR(3) NOT NULL DEFAULT '',
@@ -107,6 +108,16 @@ CREATE TABLE IF NOT EXISTS ${DbName}.sys_jobtodo (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 ALTER TABLE ${DbName}.sys_jobtodo ADD COLUMN IF NOT EXISTS attempts SMALLINT NOT NULL DEFAULT 0;
 ALTER TABLE ${DbName}.sys_jobtodo ADD COLUMN IF NOT EXISTS last_error VARCHAR(1000) NULL DEFAULT NULL;
+-- A job that met a lock, a deadlock or a lost connection waits without using
+-- up an attempt: waits counts those times, next_try is when the runner may
+-- try it again. A job given up and queued again from the job monitor keeps
+-- who did it and when (rerun_by, rerun_at). The runner keeps one account's
+-- jobs in their order by the account's pending jobs (ix_rekening_pending).
+ALTER TABLE ${DbName}.sys_jobtodo ADD COLUMN IF NOT EXISTS waits SMALLINT NOT NULL DEFAULT 0;
+ALTER TABLE ${DbName}.sys_jobtodo ADD COLUMN IF NOT EXISTS next_try DATETIME NULL DEFAULT NULL;
+ALTER TABLE ${DbName}.sys_jobtodo ADD COLUMN IF NOT EXISTS rerun_by VARCHAR(20) NULL DEFAULT NULL;
+ALTER TABLE ${DbName}.sys_jobtodo ADD COLUMN IF NOT EXISTS rerun_at DATETIME NULL DEFAULT NULL;
+CREATE INDEX IF NOT EXISTS ix_rekening_pending ON ${DbName}.sys_jobtodo (no_rekening, is_done, id);
 
 -- Insurance paid out of a disbursement (stamp duty and premium "JAMINAN",
 -- the notary slot "JIWA"), and the notary's part of the first numbered

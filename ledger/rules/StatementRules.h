@@ -138,11 +138,11 @@ struct InterOffice {
 struct WorkRow {
     ChartAccount account;
     QString nama_perk;  // indented by two spaces per level
-    Figures figures;
+    Figures figures{};
     // The signed closing-journal lines a detail row's period left out: its
     // closing plus this is the account's balance at the end date (what a
     // stored trial balance holds). 0 for rows the result was written into.
-    Amount closingLeftOut;
+    Amount closingLeftOut{};
     // A summary line after the chart (the profit and loss's 9991 to 9993),
     // no account of it.
     bool summaryLine = false;

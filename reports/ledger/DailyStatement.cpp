@@ -253,7 +253,17 @@ ReportDeclaration DailyStatementDeclaration(const QString& formName, const QStri
             "tmp.saldo_akhir4 FROM {workTable} tmp WHERE tmp.kode_perk IN ('9991','9992','9993')) x ORDER BY x.kode_perk")
                         .arg(exportSql);
     else
-        exportSql += QStringLiteral("ORDER BY kode_perk");
+        // After the accounts, the two sides' totals as the print ends with
+        // them (worked out for the whole chart, whatever levels are listed).
+        exportSql = QStringLiteral(
+            "SELECT x.* FROM (%1 UNION ALL SELECT '', 'TOTAL AKTIVA', CAST(:cTotalAktivaAwal AS DECIMAL(20,2)), "
+            "CAST(:cTotalAktivaDebet AS DECIMAL(20,2)), CAST(:cTotalAktivaKredit AS DECIMAL(20,2)), "
+            "CAST(:cTotalAktivaMutasi AS DECIMAL(20,2)), CAST(:cTotalAktivaAkhir AS DECIMAL(20,2)) "
+            "UNION ALL SELECT '', 'TOTAL PASIVA', CAST(:cTotalPasivaAwal AS DECIMAL(20,2)), "
+            "CAST(:cTotalPasivaDebet AS DECIMAL(20,2)), CAST(:cTotalPasivaKredit AS DECIMAL(20,2)), "
+            "CAST(:cTotalPasivaMutasi AS DECIMAL(20,2)), CAST(:cTotalPasivaAkhir AS DECIMAL(20,2))) x "
+            "ORDER BY x.kode_perk = '', x.kode_perk, x.nama_perk")
+                        .arg(exportSql);
     d.steps = {{QStringLiteral("main"), QString::fromLatin1(kListing) + where + QStringLiteral("ORDER BY perkiraan.KODE_PERK")},
                {QStringLiteral("export"), exportSql}};
     d.exportStep = QStringLiteral("export");
@@ -289,8 +299,10 @@ ReportDeclaration DailyStatementDeclaration(const QString& formName, const QStri
                                         outcome.chartSchema.isEmpty() ? request.dbName : outcome.chartSchema);
             if (kind == st::Kind::BalanceSheet) {
                 const auto totals = st::balanceSheetTotals(outcome.result);
-                for (auto it = totals.constBegin(); it != totals.constEnd(); ++it)
+                for (auto it = totals.constBegin(); it != totals.constEnd(); ++it) {
                     figures->parameters.insert(it.key(), it.value());
+                    figures->values.insert(it.key(), it.value());  // the export's last two rows
+                }
             }
             if (kind == st::Kind::ProfitLoss) {
                 const auto summary =

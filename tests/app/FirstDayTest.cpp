@@ -52,7 +52,10 @@
 
 #include <QAbstractButton>
 #include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -820,6 +823,26 @@ TEST_F(FirstDay, MessageBoxesAnswerInIndonesianAndThePasswordPromptFitsItsTitle)
     EXPECT_EQ(text(QMessageBox::No), QStringLiteral("Tidak"));
     EXPECT_EQ(text(QMessageBox::Cancel), QStringLiteral("Batal"));
     EXPECT_EQ(text(QMessageBox::Ok), QStringLiteral("OK"));
+
+    // The file dialogs that open and save the program's files speak the
+    // program's language too.
+    QFileDialog files(nullptr, QStringLiteral("Save Export Files"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    auto label = [&](const char* name) {
+        const auto* l = files.findChild<QLabel*>(QString::fromLatin1(name));
+        return l ? l->text().remove(u'&') : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(label("lookInLabel"), QStringLiteral("Lihat di:"));
+    EXPECT_EQ(label("fileNameLabel"), QStringLiteral("Nama file:"));
+    EXPECT_EQ(label("fileTypeLabel"), QStringLiteral("Jenis file:"));
+    const auto* buttons = files.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_TRUE(buttons);
+    QStringList shown;
+    for (const QAbstractButton* b : buttons->buttons())
+        shown << b->text().remove(u'&');
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Batal"), QStringLiteral("Simpan")}));
 
     int width = 0;
     QString title;

@@ -3909,8 +3909,8 @@ public:
         // The disbursement's rule: an unverified loan row gets its journal
         // when it is verified; until then its principal is in the loans'
         // listing and not yet in the ledger.
-        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030101 loan principal")},
-                                QStringLiteral("an unverified disbursement is journalled when it is verified"));
+        ztest::expectBooksFaultOff(QStringLiteral("001"), QStringLiteral("1030101"), QStringLiteral("-1,000,000.00"),
+                                   QStringLiteral("an unverified disbursement is journalled when it is verified"));
         // The partner's savings wait for the verification: nothing of the
         // loan can be spent before its journal is written.
         EXPECT_EQ(savtest::balanceOf(QStringLiteral("010.000201")), before);
@@ -4177,10 +4177,13 @@ public:
         // is written by the table's trigger outside the ledger's writer,
         // which splits a posting by branch; moving it there is a change of
         // the trigger-posted journals, left to their own issue.
-        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2100101 borrowings principal")},
-                                QStringLiteral("a borrowing repaid from another branch is booked wholly in the teller's office"));
-        ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2100101 borrowings principal")},
-                                QStringLiteral("a borrowing repaid from another branch is booked wholly in the teller's office"));
+        // Branch 010's 400,000 repaid in the head office's books: 001 ledger
+        // -14,000,000.00 against its borrowings -14,400,000.00, 010 ledger
+        // -4,400,000.00 against -4,000,000.00. The mark stands for the rest
+        // of the row, whatever else it books on the account.
+        const QString why = QStringLiteral("a borrowing repaid from another branch is booked wholly in the teller's office");
+        ztest::expectBooksFaultOff(QStringLiteral("001"), QStringLiteral("2100101"), QStringLiteral("400,000.00"), why);
+        ztest::expectBooksFaultOff(QStringLiteral("010"), QStringLiteral("2100101"), QStringLiteral("-400,000.00"), why);
     }
     void repaymentRedo()
     {
@@ -4297,10 +4300,9 @@ public:
         // -14,700,000.00 against its borrowings -14,400,000.00; 010 ledger
         // -4,800,000.00 against -5,100,000.00). The fault's mark stands for
         // the rest of the row.
-        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2100101 borrowings principal")},
-                                QStringLiteral("a borrowing drawn down from another branch is booked wholly in the teller's office"));
-        ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2100101 borrowings principal")},
-                                QStringLiteral("a borrowing drawn down from another branch is booked wholly in the teller's office"));
+        const QString why = QStringLiteral("a borrowing drawn down from another branch is booked wholly in the teller's office");
+        ztest::expectBooksFaultOff(QStringLiteral("001"), QStringLiteral("2100101"), QStringLiteral("-300,000.00"), why);
+        ztest::expectBooksFaultOff(QStringLiteral("010"), QStringLiteral("2100101"), QStringLiteral("300,000.00"), why);
     }
     void drawdownRedo()
     {

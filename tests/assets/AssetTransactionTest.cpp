@@ -180,9 +180,10 @@ TEST_F(AssetTransaction, EachCodeBooksItsRowsAssetAndJournal)
         // bank afresh (the end-of-test check sees the last one only).
         ztest::expectBooksAgree(QStringLiteral("after %1").arg(QString::fromLatin1(c.entry.code)));
     }
-    // 100 / 12 months, the acquisition's percentage.
-    exec(QStringLiteral("DELETE FROM $DB.inventaris"));
-    exec(QStringLiteral("DELETE FROM $DB.invtrans"));
+    // 100 / 12 months, the acquisition's percentage, on a bank afresh (the
+    // journals go with the rows).
+    for (const char* t : {"inventaris", "invtrans", "transaksi_detail", "transaksi_master"})
+        exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
     addAsset(Asset{});
     book({"103", "12000000"});
     EXPECT_EQ(value(QStringLiteral("SELECT persen_penyusutan FROM $DB.inventaris")), QStringLiteral("8.3333"));

@@ -366,8 +366,8 @@ TEST_F(InterOfficeInterest, ADifferenceOfOneCentBlocksPostingANegativeOneDoesNot
     crossBranch("0.01", "1010101", "010", "2120101");
     // The planted cents stay one-sided on the inter-office accounts: the
     // difference the run must see.
-    ztest::expectBooksFault({QStringLiteral("inter-office * - inter-office accounts")},
-                            QStringLiteral("the test books inter-office cents on one side only"));
+    ztest::expectBooksFault({QStringLiteral("inter-office * - inter-office accounts: net 0.01 expected 0.00")},
+                            QStringLiteral("the test books inter-office cents on one side only (a cent more, then two the other way)"));
     runInterest([&](Tfr_BungaAntarKantor& d) {
         click(d, "bt_refresh");
         EXPECT_FALSE(d.bt_proses_all->isEnabled());

@@ -13,6 +13,7 @@
 #include "tests/channels/ChannelsFixture.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace {
@@ -29,20 +30,35 @@ protected:
         MvaTest::TearDown();
     }
     // Posts a statement with the loan's credit of today and the saver's of
-    // last Friday: jobs MVA, ADB, MVA in that order.
-    void postStatement()
+    // last Friday: jobs MVA, ADB, MVA in that order. A second statement
+    // takes a voucher and references of its own.
+    void postStatement(int statement = 1)
     {
+        const QString n = QString::number(statement);
         openImport([&](Tfr_EntryTransaksiMVA& f) {
-            type(f, "no_bukti", QStringLiteral("MVA-180324"));
+            type(f, "no_bukti", QStringLiteral("MVA-180324-") + n);
             import(f, 4,
-                   writeStatement(4, {{kBusinessDate, kBusinessDate, vaDescription(QStringLiteral("001200001")), QStringLiteral("R001"),
-                                       QString(), QStringLiteral("150,000.00")},
-                                      {kFriday, kFriday, vaDescription(QStringLiteral("883001000101")), QStringLiteral("R002"),
-                                       QStringLiteral("0.00"), QStringLiteral("200,000.00")}}));
+                   writeStatement(4, {{kBusinessDate, kBusinessDate, vaDescription(QStringLiteral("001200001")),
+                                       QStringLiteral("R001-") + n, QString(), statement == 1 ? QStringLiteral("150,000.00")
+                                                                                              : QStringLiteral("175,000.00")},
+                                      {kFriday, kFriday, vaDescription(QStringLiteral("883001000101")), QStringLiteral("R002-") + n,
+                                       QStringLiteral("0.00"), statement == 1 ? QStringLiteral("200,000.00")
+                                                                              : QStringLiteral("225,000.00")}}));
             answers.nextQuestion(true);
             f.bt_saveClick();
             f.bt_cancelClick();
         });
+    }
+    // Every job the runner marks done, in the order it marks them
+    // (uji_urutan_job).
+    static void recordDoneOrder()
+    {
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.uji_urutan_job (n INT AUTO_INCREMENT PRIMARY KEY, job BIGINT)").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.uji_urutan_job").arg(DbName));
+        exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.trg_urutan_job").arg(DbName));
+        exec(QStringLiteral("CREATE TRIGGER %1.trg_urutan_job AFTER UPDATE ON %1.sys_jobtodo FOR EACH ROW "
+                            "IF NEW.is_done = 1 AND OLD.is_done <> 1 THEN INSERT INTO %1.uji_urutan_job (job) VALUES (NEW.id); END IF")
+                 .arg(DbName));
     }
     // "modul|is_done|attempts|last_error" of every job, oldest first.
     static QStringList queue()
@@ -62,13 +78,7 @@ protected:
 
 TEST_F(JobRunner, JobsOfASaveRunInTheOrderQueuedAndOnlyOnce)
 {
-    // Every job the runner marks done, in the order it marks them.
-    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.uji_urutan_job (n INT AUTO_INCREMENT PRIMARY KEY, job BIGINT)").arg(DbName));
-    exec(QStringLiteral("DELETE FROM %1.uji_urutan_job").arg(DbName));
-    exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.trg_urutan_job").arg(DbName));
-    exec(QStringLiteral("CREATE TRIGGER %1.trg_urutan_job AFTER UPDATE ON %1.sys_jobtodo FOR EACH ROW "
-                        "IF NEW.is_done = 1 THEN INSERT INTO %1.uji_urutan_job (job) VALUES (NEW.id); END IF")
-             .arg(DbName));
+    recordDoneOrder();
     postStatement();
     const QStringList credits = rows(QStringLiteral("SELECT id FROM %1.mvatrans ORDER BY id").arg(DbName));
     ASSERT_EQ(credits.size(), 2);
@@ -144,6 +154,59 @@ TEST_F(JobRunner, AFailingJobKeepsItsErrorIsRetriedABoundedNumberOfTimesAndTheNe
     EXPECT_EQ(last[0].section(u'|', 3), first[0].section(u'|', 3));
     EXPECT_EQ(ztest::runJobs(), 0);
     EXPECT_EQ(queue()[0], last[0]);
+}
+
+// One account's jobs keep their order: the loan's row held by another
+// workstation (a teller's payment standing open) over two passes, the
+// loan's two auto-debit jobs wait, the second behind the first, while the
+// statements' journal jobs run; once the lock goes the first runs, then the
+// second, each once, the waits using up no attempt.
+TEST_F(JobRunner, AnAccountsJobsWaitBehindItsHeldJobInTheirOrderWhileTheOthersRun)
+{
+    recordDoneOrder();
+    exec(QStringLiteral("REPLACE INTO %1.parameter (id, `value`) VALUES ('JOBTODO_TUNGGU_KUNCI', '1')").arg(DbName));
+    const auto restore = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM %1.parameter WHERE id = 'JOBTODO_TUNGGU_KUNCI'").arg(DbName));
+        ztest::resumeBankClock(dm_qln1->MyCon2);
+    });
+    // The loan's auto-debit runs, each recorded whether or not it debited.
+    auto debits = [] {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1.tab_auto_debet WHERE no_rekening = '001.200001'").arg(DbName)).toInt();
+    };
+    const int debitsBefore = debits();
+    postStatement(1);
+    postStatement(2);
+    const QStringList ids = rows(QStringLiteral("SELECT id FROM %1.sys_jobtodo ORDER BY id").arg(DbName));
+    ASSERT_EQ(queue(), (QStringList{"MVA|0|0|", "ADB|0|0|", "MVA|0|0|", "MVA|0|0|", "ADB|0|0|", "MVA|0|0|"}));
+    zdb::SqlConnection& other = ztest::testDb().other();
+    ASSERT_TRUE(other.run(QStringLiteral("START TRANSACTION")));
+    ASSERT_TRUE(other.run(QStringLiteral("SELECT no_rekening FROM %1.kredit WHERE no_rekening = '001.200001' FOR UPDATE").arg(DbName)));
+    const QDateTime start(kBusinessDate, QTime(15, 0));
+    auto passAt = [&](int seconds) {
+        exec(QStringLiteral("SET timestamp = %1").arg(start.addSecs(seconds).toSecsSinceEpoch()));
+        return ztest::runJobs();
+    };
+    // The journals run; the loan's first job waits, its second behind it.
+    EXPECT_EQ(passAt(0), 2);
+    auto states = [&] {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', modul, is_done, attempts, waits) FROM %1.sys_jobtodo ORDER BY id").arg(DbName));
+    };
+    EXPECT_EQ(states(), (QStringList{"MVA|1|1|0", "ADB|0|0|1", "MVA|1|1|0", "MVA|1|1|0", "ADB|0|0|0", "MVA|1|1|0"}));
+    EXPECT_TRUE(value(QStringLiteral("SELECT last_error FROM %1.sys_jobtodo WHERE id = %2").arg(DbName, ids[1]))
+                    .startsWith(QStringLiteral("Tertunda (1205)")));
+    EXPECT_EQ(mvaVouchers().size(), 4) << answers.messageTexts().join(u'|').toStdString();
+    // Past the pause, still held.
+    EXPECT_EQ(passAt(2), 2);
+    EXPECT_EQ(states(), (QStringList{"MVA|1|1|0", "ADB|0|0|2", "MVA|1|1|0", "MVA|1|1|0", "ADB|0|0|0", "MVA|1|1|0"}));
+    // The lock goes: the first, then the second.
+    ASSERT_TRUE(other.rollback());
+    EXPECT_EQ(passAt(6), 0);
+    EXPECT_EQ(states(), (QStringList{"MVA|1|1|0", "ADB|1|1|2", "MVA|1|1|0", "MVA|1|1|0", "ADB|1|1|0", "MVA|1|1|0"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT job FROM %1.uji_urutan_job ORDER BY n").arg(DbName)),
+              (QStringList{ids[0], ids[2], ids[3], ids[5], ids[1], ids[4]}));
+    EXPECT_EQ(debits(), debitsBefore + 2);
+    EXPECT_EQ(passAt(600), 0);
+    EXPECT_EQ(debits(), debitsBefore + 2);
 }
 
 // Rows the runner must not run, each beside a job it does run. The

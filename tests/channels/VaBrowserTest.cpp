@@ -348,6 +348,11 @@ TEST_F(VaBrowser, CancelWritesTheMarkTheMirrorsAndAJournalOnce)
     EXPECT_TRUE(answers.messageTexts().contains(QStringLiteral("Proses berhasil membatalkan (1 record) ?")))
         << answers.messageTexts().join(u'|').toStdString();
     runJobs();
+    // Between the cancelled row's date and the business date the placement's
+    // rows stand at nothing while its journal still holds the credit.
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1050101 placements principal: ledger 200,000.00 sub-ledger 0.00 at 2024-02-29")},
+                            QStringLiteral("the cancellation's mirror placement row keeps the cancelled row's date, its journal the "
+                                           "business date (the virtual-account browser's rule)"));
     const QString mirror = value(QStringLiteral("SELECT id FROM %1.mvatrans WHERE kredit < 0").arg(DbName));
     // The statement credit, savings row and header on the business date; the
     // placement's mirror on the cancelled row's date, under its source.

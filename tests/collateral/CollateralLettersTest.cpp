@@ -106,6 +106,7 @@ TEST_F(CollateralLetters, TheListingsFollowTheSlotsOfDisbursedLoans)
     Tfr_DataAgunanSertifikat certificates;
     EXPECT_EQ(certificates.MyQDataAgunan.rowCount(), 0);  // the certificate's loan was not disbursed on its date
     exec(QStringLiteral("UPDATE $DB.kretrans SET tgl_trans='2024-01-10'"));
+    ztest::openBooks();  // the planted rows' openings follow them to their new date
     certificates.bt_refreshClick();
     ASSERT_EQ(certificates.MyQDataAgunan.rowCount(), 1);
     EXPECT_EQ(certificates.MyQDataAgunan.text(QStringLiteral("TANAH_NO_SHM")), QStringLiteral("SHM-5"));

@@ -149,7 +149,8 @@ inline void addDeposit(const Deposit& d)
 // a migrated bank's opening balances carry it: one opening-balance journal
 // ("SA") in the branch of the deposit's office for what the row moves on the
 // principal account and on the interest payable (its interest less the part
-// not accrued), family 1 to the credit, family 2 to the debit. Only that row
+// not accrued), family 1 to the credit, family 2 to the debit, dated where
+// the row counts in the books. Only that row
 // is opened, so a fixture may plant one between the postings of a test
 // without covering up anything they booked.
 inline void openRow(const QString& deptransId)
@@ -157,14 +158,19 @@ inline void openRow(const QString& deptransId)
     const QString family = QStringLiteral("CASE FLOOR(t.my_kode_trans / 100) WHEN 1 THEN 1 WHEN 2 THEN -1 ELSE 0 END");
     const QStringList row = rows(QStringLiteral("SELECT CONCAT_WS('|', COALESCE(o.kode_cabang, d.kode_kantor), "
                                                 "IF(d.abp = 1, d.kode_perk_abp, i.kode_perk_hutang_pokok), %1 * t.pokok_trans, "
-                                                "i.kode_perk_hutang_bunga, %1 * (t.bunga_trans - t.bunga_trans_bmhd)) FROM $DB.deptrans t "
+                                                "i.kode_perk_hutang_bunga, %1 * (t.bunga_trans - t.bunga_trans_bmhd), "
+                                                "IF(t.kode_trans IN ('500', '501') AND %1 = 1, LAST_DAY(t.tgl_trans - INTERVAL 1 MONTH), "
+                                                "t.tgl_trans)) FROM $DB.deptrans t "
                                                 "JOIN $DB.deposito d ON d.no_rekening = t.no_rekening LEFT JOIN $DB.dep_integrasi i "
                                                 "ON i.kode_integrasi = d.kode_integrasi LEFT JOIN $DB.app_kode_kantor o "
                                                 "ON o.kode_kantor = d.kode_kantor WHERE t.deptrans_id = %2")
                                      .arg(family, deptransId));
     if (row.isEmpty())
         return;
-    const QStringList f = row[0].split(u'|');
+    QStringList f = row[0].split(u'|');
+    // The opening dated as the row counts in the books: on its own date (a
+    // month-end interest row's accrual at the end of the month before).
+    const QString date = f.takeLast();
     QVector<std::pair<QString, Amount>> credits;  // account, credit less debit
     for (int k = 1; k + 1 < f.size(); k += 2)
         if (!Amount::fromText(f[k + 1]).isZero())
@@ -173,8 +179,8 @@ inline void openRow(const QString& deptransId)
         return;
     const QString master = value(QStringLiteral("SELECT $DB.get_next_id()"));
     exec(QStringLiteral("INSERT INTO $DB.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, userid, "
-                        "kode_kantor) VALUES (%1, 'SA', 'SA-%1', '2000-01-01', 'Saldo awal', 'SA', '1', %2)")
-             .arg(master, QuotedStr(f[0])));
+                        "kode_kantor) VALUES (%1, 'SA', 'SA-%1', %3, 'Saldo awal', 'SA', '1', %2)")
+             .arg(master, QuotedStr(f[0]), QuotedStr(date)));
     for (const auto& [account, credit] : credits)
         exec(QStringLiteral("INSERT INTO $DB.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan) "
                             "VALUES ($DB.get_next_id(), %1, %2, %3, %4, 'Saldo awal')")
@@ -187,13 +193,14 @@ inline void openRow(const QString& deptransId)
 // opening balance in the ledger, and the balances recomputed.
 inline void addPrincipalRow(const QString& account, int family, const QString& amount, const QDate& date,
                             const QString& interest = QStringLiteral("0"), const QString& tax = QStringLiteral("0"),
-                            const QString& bmhd = QStringLiteral("0"))
+                            const QString& bmhd = QStringLiteral("0"), const QString& kode_trans = QString())
 {
     static int id = 900000;
     exec(QStringLiteral("INSERT INTO $DB.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok_trans, "
-                        "bunga_trans, pajak_trans, bunga_trans_bmhd, userid, kode_kantor) VALUES (%1, %2, %3, %4, %4, %5, %6, %7, %8, "
+                        "bunga_trans, pajak_trans, bunga_trans_bmhd, userid, kode_kantor) VALUES (%1, %2, %3, %9, %4, %5, %6, %7, %8, "
                         "'601', '001')")
-             .arg(QString::number(++id), SqlDate(date), QuotedStr(account), QString::number(family), amount, interest, tax, bmhd));
+             .arg(QString::number(++id), SqlDate(date), QuotedStr(account), QString::number(family), amount, interest, tax, bmhd,
+                  QuotedStr(kode_trans.isEmpty() ? QString::number(family) : kode_trans)));
     openRow(QString::number(id));
     exec(QStringLiteral("UPDATE $DB.deposito SET saldo_akhir_pokok = (SELECT SUM(IF(FLOOR(my_kode_trans/100)=1, pokok_trans, "
                         "-pokok_trans)) FROM $DB.deptrans WHERE no_rekening=%1), saldo_akhir_bunga = (SELECT SUM(IF(FLOOR(my_kode_trans/100)=1, "

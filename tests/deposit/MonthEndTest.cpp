@@ -437,8 +437,7 @@ TEST_F(MonthEndRun, BothPrintsSplitTheInterestTheSameWay)
     SystemDate = QDate(2024, 3, 15);
     placed("001.000101", "10000000");
     addPrincipalRow(QStringLiteral("001.000101"), 100, QStringLiteral("0"), QDate(2024, 3, 15), QStringLiteral("49315"),
-                    QStringLiteral("9863"), QStringLiteral("24658"));
-    exec(QStringLiteral("UPDATE $DB.deptrans SET kode_trans='500' WHERE tgl_trans='2024-03-15'"));
+                    QStringLiteral("9863"), QStringLiteral("24658"), QStringLiteral("500"));
     const QStringList expected{QStringLiteral("001.000101|49315.00|9863.00|24657.00|24658.00")};
     QStringList screenFigures;
     answers.nextModal([&](QDialog& d) {
@@ -501,17 +500,16 @@ TEST_F(MonthEndRun, AccruedInterestReportByUserAndOffice)
         addDeposit(d);
         addPrincipalRow(d.no_rekening, 100, d.nominal, d.registered);
         addPrincipalRow(d.no_rekening, 100, QStringLiteral("0"), QDate(2024, 3, 15), QString::fromLatin1(interest), QString::fromLatin1(tax),
-                        QString::fromLatin1(bmhd));
+                        QString::fromLatin1(bmhd), QStringLiteral("500"));
     }
     // Interest of April and a deposit with principal only: no rows for February.
     addPrincipalRow(QStringLiteral("001.000101"), 100, QStringLiteral("0"), QDate(2024, 4, 15), QStringLiteral("7000"),
-                    QStringLiteral("1400"), QStringLiteral("0"));
+                    QStringLiteral("1400"), QStringLiteral("0"), QStringLiteral("500"));
     Deposit quiet;
     quiet.no_rekening = QStringLiteral("001.000104");
     quiet.registered = QDate(2024, 1, 15);
     addDeposit(quiet);
     addPrincipalRow(quiet.no_rekening, 100, quiet.nominal, quiet.registered);
-    exec(QStringLiteral("UPDATE $DB.deptrans SET kode_trans='500' WHERE tgl_trans IN ('2024-03-15', '2024-04-15')"));
 
     const QString question = QStringLiteral("Cetak Hasil Perhitungan Bunga Transaksi tanggal 29 Pebruari 2024, Lanjutkan ?");
     const QString r101 = QStringLiteral("001.000101|49315.00|9863.00|24657.00|24658.00");

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <QScopeGuard>
+
 using namespace deptest;
 
 namespace {
@@ -150,6 +152,12 @@ TEST_F(PrincipalScreen, ABreakOfTheLargestPrincipalsShowsItsWholeInterest)
 
 TEST_F(PrincipalScreen, APledgedDepositIsRefusedWhileItsLoanHasABalance)
 {
+    // The loans are planted for the pledge to read, without offices, GL
+    // definitions or journals: the test takes them away again.
+    const auto plantedLoans = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening LIKE '001.3%'"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening LIKE '001.3%'"));
+    });
     placed(QDate(2023, 3, 15));
     // Loan 001.300001 pledged the deposit first; 001.300002, already paid
     // off, pledged it last and is the loan the deposit names.

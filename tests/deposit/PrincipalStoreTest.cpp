@@ -22,6 +22,8 @@
 #include <future>
 #include <thread>
 
+#include <QScopeGuard>
+
 using namespace deptest;
 using namespace deposit;
 using namespace deposit::rules;
@@ -461,6 +463,12 @@ TEST_F(PrincipalStore, PlacementsOfNeighbouringDepositsNeverDeadlock)
 
 TEST_F(PrincipalStore, PledgeAndClosingTimeAreCheckedAgainInsideTheSave)
 {
+    // The loans are planted for the pledge to read, without offices, GL
+    // definitions or journals: the test takes them away again.
+    const auto plantedLoans = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening LIKE '001.3%'"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening LIKE '001.3%'"));
+    });
     PrincipalPosting p = placedAndWithdrawn(QDate(2023, 3, 15));
     p.total = Amt("10000000");
     // Pledged meanwhile for a loan with an outstanding balance.
@@ -531,6 +539,12 @@ TEST_F(PrincipalStore, BalancesOfTheMonthComeFromTheRowsOfTheBusinessMonth)
 // and a break are refused naming A until A is paid off too.
 TEST_F(PrincipalStore, EveryLoanPledgingTheDepositHoldsItUntilAllArePaidOff)
 {
+    // The loans are planted for the pledge to read, without offices, GL
+    // definitions or journals: the test takes them away again.
+    const auto plantedLoans = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening LIKE '001.3%'"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening LIKE '001.3%'"));
+    });
     for (const QDate registered : {QDate(2023, 3, 15), QDate(2023, 9, 15)}) {
         SCOPED_TRACE(registered == QDate(2023, 3, 15) ? "withdrawal at maturity" : "break");
         for (const char* t : {"deposito", "deptrans", "transaksi_master", "transaksi_detail", "kredit", "kretrans"})

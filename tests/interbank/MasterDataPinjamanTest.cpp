@@ -47,9 +47,12 @@ protected:
                             "('001.59.000009', 'BANK MIGRASI', 'JL. LAMA 9', '001', '59', '2100101', '2023-06-30', 24, '2025-06-30', 11, "
                             "2000000, 1000000, 0, 1, '700', '008', '0391', '50', '2', '1', 'A01', '123456', '999')")
                  .arg(DbName));
-        ztest::expectBooksFault({QStringLiteral("stored balance 001 001.59.000009 abp.saldo_akhir_pokok")},
+        ztest::expectBooksFault({QStringLiteral("stored balance 001 001.59.000009 abp.saldo_akhir_pokok: stored 1,000,000.00 rows 0.00")},
                                 QStringLiteral("a migrated borrowing holds its balance in the master until a correction writes "
                                                "its opening row"));
+        // The books as the migration leaves them (a test's correction then
+        // writes the opening row, and the fault goes with it).
+        ztest::expectBooksAgree(QStringLiteral("the migrated borrowing"));
     }
     void withMaster(const std::function<void(Tfr_MasterDataPinjamanYgDiterima&)>& work, const char* item = "Mfr_MasterDataPinjamanYgDiterima")
     {

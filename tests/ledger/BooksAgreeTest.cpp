@@ -10,19 +10,22 @@
 #include "tests/support/BooksAgree.h"
 #include "tests/support/TestDb.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 namespace bookstest {
 
 void exec(const QString& sql) { ztest::testDb().exec(QString(sql).replace(QStringLiteral("$DB"), DbName)); }
 
-// A journal of the office with its lines "account:debit:credit".
-void journal(qint64 id, const char* office, std::initializer_list<const char*> lines)
+// A journal of the office with its lines "account:debit:credit", dated
+// 15 March 2024 unless said otherwise.
+void journal(qint64 id, const char* office, std::initializer_list<const char*> lines, const char* date = "2024-03-15")
 {
     exec(QStringLiteral("INSERT INTO $DB.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, userid, kode_kantor) "
-                        "VALUES (%1, 'GL', 'B%1', '2024-03-15', 'uji', '1', '%2')")
+                        "VALUES (%1, 'GL', 'B%1', '%3', 'uji', '1', '%2')")
              .arg(id)
-             .arg(QString::fromLatin1(office)));
+             .arg(QString::fromLatin1(office), QString::fromLatin1(date)));
     int n = 0;
     for (const char* line : lines) {
         const QStringList p = QString::fromLatin1(line).split(u':');
@@ -42,7 +45,10 @@ protected:
         exec(QStringLiteral("REPLACE INTO $DB.app_kode_kantor (kode_kantor, kode_cabang, nama_kantor) VALUES "
                             "('001', '001', 'PUSAT'), ('010', '010', 'CABANG'), ('011', '010', 'KAS')"));
         exec(QStringLiteral("REPLACE INTO $DB.tab_integrasi (kode_integrasi, kode_perk_hutang_pokok) VALUES ('T1', '2010101')"));
-        exec(QStringLiteral("REPLACE INTO $DB.kre_integrasi (kode_integrasi, kode_perk_kredit) VALUES ('K1', '1030101')"));
+        exec(QStringLiteral("REPLACE INTO $DB.kre_integrasi (kode_integrasi, kode_perk_kredit, kode_perk_pokok_administratif, "
+                            "kode_perk_ayda) VALUES ('K1', '1030101', '70101', '10902')"));
+        exec(QStringLiteral("REPLACE INTO $DB.inv_kode_integrasi (kode_integrasi, kode_perk_perolehan, kode_perk_akum_penyusutan) "
+                            "VALUES ('I1', '1100104', '1110104')"));
         exec(QStringLiteral("REPLACE INTO $DB.dep_integrasi (kode_integrasi, kode_perk_hutang_pokok, kode_perk_hutang_bunga) "
                             "VALUES ('D1', '2020101', '2030101')"));
         exec(QStringLiteral("REPLACE INTO $DB.parameter (id, `value`) VALUES ('KODE_PERK_AKA_001', '21201'), "
@@ -68,21 +74,27 @@ protected:
     static void clear()
     {
         for (const char* t : {"tabung", "tabtrans", "tab_blokir_titipan", "kredit", "kretrans", "deposito", "deptrans", "inventaris",
-                              "invtrans", "inv_kode_integrasi", "transaksi_detail", "transaksi_master"})
+                              "invtrans", "aba", "abatrans", "abp", "abptrans", "transaksi_detail", "transaksi_master"})
             exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
     }
-    static QStringList faults()
+    // As every row stands, and at each of `dates`.
+    static QStringList faults(const QVector<QDate>& dates = {})
     {
         QStringList out;
-        for (const ledger::BooksFault& f : ledger::CheckBooksAgree(dm_qln1->MyCon2, DbName))
+        for (const ledger::BooksFault& f : ledger::CheckBooksAgreeAt(dm_qln1->MyCon2, DbName, dates))
             out << f.text();
         return out;
     }
 };
 
+// The dates the table's checks are also made at: the rows' day, the month
+// end after it and a day of the next month.
+const QVector<QDate> kDates{QDate(2024, 3, 15), QDate(2024, 3, 31), QDate(2024, 4, 30)};
+
 TEST_F(BooksAgree, ACleanBankAgrees)
 {
     EXPECT_EQ(faults(), QStringList());
+    EXPECT_EQ(faults(kDates), QStringList());
     EXPECT_EQ(ztest::booksFaults(), QStringList());
 }
 
@@ -171,11 +183,188 @@ TEST_F(BooksAgree, EachKindOfFaultIsNamedWithItsOfficeAccountAndAmounts)
          },
          {QStringLiteral("below floor 001 001.9 loan balance below zero: balance -100,000.00 floor 0.00")}},
     };
+    // A fault that stands from the rows' day on is named once, as every row
+    // stands, not again at each date.
     for (const Case& c : cases) {
         SetUp();
         c.plant();
-        EXPECT_EQ(faults(), c.expected) << c.name;
+        EXPECT_EQ(faults(kDates), c.expected) << c.name;
     }
+}
+
+// Stored balances moved between two accounts of one product leave every
+// product's total, and so every sub-ledger, agreeing with the ledger: each
+// account is named with its stored balance and its rows' sum. And a row and
+// its journal on different days agree once both stand: they are named at
+// the dates in between.
+TEST_F(BooksAgree, BalancesMovedBetweenAccountsAndRowsDatedApartFromTheirJournalsAreNamed)
+{
+    // A second savings account of branch 010, with its 1,000,000 journalled.
+    auto secondSavings = [] {
+        exec(QStringLiteral("INSERT INTO $DB.tabung (no_rekening, kode_kantor, kode_produk, kode_integrasi, status, saldo_akhir, "
+                            "minimum) VALUES ('010.2', '010', 'T1', 'T1', 1, 1000000, 0)"));
+        exec(QStringLiteral("INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
+                            "kode_kantor) VALUES (2, '2024-03-15', '010.2', '100', '100', 1000000, '010')"));
+        journal(903, "010", {"1010101:1000000:0", "2010101:0:1000000"});
+    };
+    // Two loans of the head office, each with one row of the code and
+    // amount, journalled together on the account against a memorandum
+    // contra account.
+    auto twoLoans = [](const char* my, const char* code, int amount, const char* account) {
+        exec(QStringLiteral("INSERT INTO $DB.kredit (no_rekening, kode_kantor, kode_integrasi, saldo_akhir) "
+                            "VALUES ('001.7', '001', 'K1', 0), ('001.8', '001', 'K1', 0)"));
+        exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) "
+                            "VALUES (7, '001.7', '%1', '%2', '2024-03-15', %3), (8, '001.8', '%1', '%2', '2024-03-15', %3)")
+                 .arg(QString::fromLatin1(my), QString::fromLatin1(code))
+                 .arg(amount));
+        const QByteArray debit = QStringLiteral("%1:%2:0").arg(QString::fromLatin1(account)).arg(2 * amount).toLatin1();
+        const QByteArray credit = QStringLiteral("79901:0:%1").arg(2 * amount).toLatin1();
+        journal(903, "001", {debit.constData(), credit.constData()});
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"savings",
+         [&] {
+             secondSavings();
+             exec(QStringLiteral("UPDATE $DB.tabung SET saldo_akhir = IF(no_rekening = '010.1', 1250000, 750000)"));
+         },
+         {QStringLiteral("stored balance 010 010.1 tabung.saldo_akhir: stored 1,250,000.00 rows 1,000,000.00"),
+          QStringLiteral("stored balance 010 010.2 tabung.saldo_akhir: stored 750,000.00 rows 1,000,000.00")}},
+        {"savingsBlocks",
+         [&] {
+             secondSavings();
+             exec(QStringLiteral("INSERT INTO $DB.tab_blokir_titipan (no_rekening, jumlah, jumlah_penarikan) VALUES "
+                                 "('010.1', 300000, 0), ('010.2', 300000, 0)"));
+             exec(QStringLiteral("UPDATE $DB.tabung SET saldo_blokir = IF(no_rekening = '010.1', 400000, 200000)"));
+         },
+         {QStringLiteral("stored balance 010 010.1 tabung.saldo_blokir: stored 400,000.00 rows 300,000.00"),
+          QStringLiteral("stored balance 010 010.2 tabung.saldo_blokir: stored 200,000.00 rows 300,000.00")}},
+        {"deposits",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.deposito (no_rekening, kode_kantor, kode_integrasi, saldo_akhir_pokok) "
+                                 "VALUES ('010.5', '010', 'D1', 12000000), ('010.6', '010', 'D1', 8000000)"));
+             exec(QStringLiteral("INSERT INTO $DB.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, "
+                                 "pokok_trans) VALUES (1, '2024-03-15', '010.5', '100', 100, 10000000), "
+                                 "(2, '2024-03-15', '010.6', '100', 100, 10000000)"));
+             journal(903, "010", {"1010101:20000000:0", "2020101:0:20000000"});
+         },
+         {QStringLiteral("stored balance 010 010.5 deposito.saldo_akhir_pokok: stored 12,000,000.00 rows 10,000,000.00"),
+          QStringLiteral("stored balance 010 010.6 deposito.saldo_akhir_pokok: stored 8,000,000.00 rows 10,000,000.00")}},
+        {"loans",
+         [&] {
+             twoLoans("100", "100", 5000000, "1030101");
+             exec(QStringLiteral("UPDATE $DB.kredit SET saldo_akhir = IF(no_rekening = '001.7', 5400000, 4600000) "
+                                 "WHERE no_rekening IN ('001.7', '001.8')"));
+         },
+         {QStringLiteral("stored balance 001 001.7 kredit.saldo_akhir: stored 5,400,000.00 rows 5,000,000.00"),
+          QStringLiteral("stored balance 001 001.8 kredit.saldo_akhir: stored 4,600,000.00 rows 5,000,000.00")}},
+        {"writtenOffLoans",
+         [&] {
+             twoLoans("800", "800", 2000000, "70101");
+             exec(QStringLiteral("UPDATE $DB.kredit SET saldo_akhir_debius = IF(no_rekening = '001.7', 2500000, 1500000) "
+                                 "WHERE no_rekening IN ('001.7', '001.8')"));
+         },
+         {QStringLiteral("stored balance 001 001.7 kredit.saldo_akhir_debius: stored 2,500,000.00 rows 2,000,000.00"),
+          QStringLiteral("stored balance 001 001.8 kredit.saldo_akhir_debius: stored 1,500,000.00 rows 2,000,000.00")}},
+        {"foreclosedAssets",
+         [&] {
+             twoLoans("700", "385", 1000000, "10902");
+             exec(QStringLiteral("UPDATE $DB.kredit SET saldo_akhir_ayda_pokok = IF(no_rekening = '001.7', 1200000, 800000) "
+                                 "WHERE no_rekening IN ('001.7', '001.8')"));
+         },
+         {QStringLiteral("stored balance 001 001.7 kredit.saldo_akhir_ayda_pokok: stored 1,200,000.00 rows 1,000,000.00"),
+          QStringLiteral("stored balance 001 001.8 kredit.saldo_akhir_ayda_pokok: stored 800,000.00 rows 1,000,000.00")}},
+        // Placements with other banks held as time deposits ("30").
+        {"placements",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.aba (no_rekening, kode_kantor, jenis, kode_perk, saldo_akhir_pokok) "
+                                 "VALUES ('001.A1', '001', '30', '1050101', 1100000), ('001.A2', '001', '30', '1050101', 900000)"));
+             exec(QStringLiteral("INSERT INTO $DB.abatrans (abatrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, dep_pokok) "
+                                 "VALUES (1, '2024-03-15', '001.A1', '100', '100', 1000000), "
+                                 "(2, '2024-03-15', '001.A2', '100', '100', 1000000)"));
+             journal(903, "001", {"1050101:2000000:0", "1010102:0:2000000"});
+         },
+         {QStringLiteral("stored balance 001 001.A1 aba.saldo_akhir_pokok: stored 1,100,000.00 rows 1,000,000.00"),
+          QStringLiteral("stored balance 001 001.A2 aba.saldo_akhir_pokok: stored 900,000.00 rows 1,000,000.00")}},
+        {"borrowings",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.abp (no_rekening, kode_kantor, kode_perk, saldo_akhir_pokok) "
+                                 "VALUES ('001.P1', '001', '2100101', 1300000), ('001.P2', '001', '2100101', 700000)"));
+             exec(QStringLiteral("INSERT INTO $DB.abptrans (abptrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, kre_pokok) "
+                                 "VALUES (1, '2024-03-15', '001.P1', '100', '100', 1000000), "
+                                 "(2, '2024-03-15', '001.P2', '100', '100', 1000000)"));
+             journal(903, "001", {"1010102:2000000:0", "2100101:0:2000000"});
+         },
+         {QStringLiteral("stored balance 001 001.P1 abp.saldo_akhir_pokok: stored 1,300,000.00 rows 1,000,000.00"),
+          QStringLiteral("stored balance 001 001.P2 abp.saldo_akhir_pokok: stored 700,000.00 rows 1,000,000.00")}},
+        {"assetsBookValues",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.inventaris (inventaris_id, kode_kantor, kode_integrasi, nilai_perolehan, nilai_buku) "
+                                 "VALUES ('001.I1', '001', 'I1', 800000, 900000), ('001.I2', '001', 'I1', 800000, 700000)"));
+             exec(QStringLiteral("INSERT INTO $DB.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, pokok, "
+                                 "kode_kantor, kode_kantor_tujuan, modul_id_source) VALUES "
+                                 "(1, '2024-03-15', '001.I1', '103', 100, 800000, '001', '', ''), "
+                                 "(2, '2024-03-15', '001.I2', '103', 100, 800000, '001', '', '')"));
+             journal(903, "001", {"1100104:1600000:0", "1010102:0:1600000"});
+         },
+         {QStringLiteral("stored balance 001 001.I1 inventaris.nilai_buku: stored 900,000.00 rows 800,000.00"),
+          QStringLiteral("stored balance 001 001.I2 inventaris.nilai_buku: stored 700,000.00 rows 800,000.00")}},
+        // A 250,000 deposit on 15 March whose journal is dated 30 April:
+        // as every row stands the books agree; on 15 March and at the month
+        // end they do not (named once, where it starts).
+        {"rowBeforeItsJournal",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
+                                 "kode_kantor) VALUES (2, '2024-03-15', '010.1', '100', '100', 250000, '010')"));
+             exec(QStringLiteral("UPDATE $DB.tabung SET saldo_akhir = 1250000"));
+             journal(903, "010", {"1010101:250000:0", "2010101:0:250000"}, "2024-04-30");
+         },
+         {QStringLiteral("sub-ledger 010 2010101 savings principal: ledger -1,000,000.00 sub-ledger -1,250,000.00 at 2024-03-15")}},
+        // A loan payment's journal on 15 March, its row on 30 April.
+        {"journalBeforeItsRow",
+         [] {
+             exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) "
+                                 "VALUES (2, '001.9', '300', '300', '2024-04-30', 400000)"));
+             exec(QStringLiteral("UPDATE $DB.kredit SET saldo_akhir = 4600000"));
+             journal(903, "001", {"1010102:400000:0", "1030101:0:400000"});
+         },
+         {QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 4,600,000.00 sub-ledger 5,000,000.00 at 2024-03-15")}},
+        // A crossing between the head office and branch 010 whose second
+        // side is booked on 30 April.
+        {"interOfficeSidesDatedApart",
+         [] {
+             journal(903, "001", {"21201:300000:0", "1010102:0:300000"});
+             journal(904, "010", {"1010101:300000:0", "21201:0:300000"}, "2024-04-30");
+         },
+         {QStringLiteral("inter-office * - inter-office accounts: net 300,000.00 expected 0.00 at 2024-03-15")}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.plant();
+        EXPECT_EQ(faults(kDates), c.expected) << c.name;
+    }
+    // The test's own end-of-test check reads the dates it wrote on: 15
+    // March and 30 April, the month end between them and the business date.
+    SetUp();
+    ztest::openBooks();  // the bank agrees: nothing opened, the dates counted from here
+    const QDate business = SystemDate;
+    const auto restore = qScopeGuard([&] { SystemDate = business; });
+    SystemDate = QDate(2024, 4, 30);
+    EXPECT_EQ(ztest::booksDatesOfThisTest(), QVector<QDate>());
+    exec(QStringLiteral("INSERT INTO $DB.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
+                        "kode_kantor) VALUES (2, '2024-03-15', '010.1', '100', '100', 250000, '010')"));
+    exec(QStringLiteral("UPDATE $DB.tabung SET saldo_akhir = 1250000"));
+    journal(903, "010", {"1010101:250000:0", "2010101:0:250000"}, "2024-04-30");
+    const QVector<QDate> dates = ztest::booksDatesOfThisTest();
+    EXPECT_EQ(dates, (QVector<QDate>{QDate(2024, 3, 15), QDate(2024, 3, 31), QDate(2024, 4, 30)}));
+    EXPECT_EQ(ztest::booksFaults(dates),
+              QStringList{QStringLiteral("sub-ledger 010 2010101 savings principal: ledger -1,000,000.00 sub-ledger -1,250,000.00 "
+                                         "at 2024-03-15")});
+    clear();
 }
 
 // A deposit's accrued interest payable: the month-end row of 47,671 carries
@@ -239,7 +428,7 @@ TEST_F(BooksAgree, ADeclaredFaultIsLeftOutForTheRestOfTheTest)
 {
     journal(903, "010", {"1010101:100000:0", "4010101:0:90000"});
     EXPECT_EQ(ztest::booksFaults().size(), 1);
-    ztest::expectBooksFault({QStringLiteral("unbalanced 010"), QStringLiteral("journal 903")}, QStringLiteral("planted"));
+    ztest::expectBooksFault({QStringLiteral("unbalanced 010 - journal 903: debit 100,000.00 credit 90,000.00")}, QStringLiteral("planted"));
     EXPECT_EQ(ztest::booksFaults(), QStringList());
 }
 
@@ -266,8 +455,6 @@ TEST_F(BooksAgree, AnOpeningDayGivesPlantedRowsTheirLedgerFigure)
 TEST_F(BooksAgree, AnAssetMovedToTheHeadOfficesCostCentreCountsInTheHeadOffice)
 {
     exec(QStringLiteral("UPDATE $DB.app_kode_kantor SET sandi_cabang = '001' WHERE kode_kantor = '001'"));
-    exec(QStringLiteral("INSERT INTO $DB.inv_kode_integrasi (kode_integrasi, kode_perk_perolehan, kode_perk_akum_penyusutan) "
-                        "VALUES ('I1', '1100104', '1110104')"));
     exec(QStringLiteral("INSERT INTO $DB.inventaris (inventaris_id, kode_kantor, kode_integrasi, nilai_perolehan, nilai_buku) "
                         "VALUES ('010.7', 'HO', 'I1', 800000, 800000)"));
     exec(QStringLiteral("INSERT INTO $DB.invtrans (invtrans_id, tgl_trans, inventaris_id, kode_trans, my_kode_trans, pokok, kode_kantor, "

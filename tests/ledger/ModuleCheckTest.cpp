@@ -103,9 +103,12 @@ TEST_F(ModuleCheck, OnlyTransactionsWithoutTheirJournalStay)
     saving(201, "S2", "100", "500");  // branch 010
     journal("TAB", 201, "010", "1010101", "2010101", "500");
     saving(202, "S2", "100", "600");
-    ztest::expectBooksFault({QStringLiteral(" - savings principal")},
-                            QStringLiteral("the test plants savings rows without their journals (or beside the wrong ones) for the "
-                                           "module check to find"));
+    // The accounts S1 and S2 have no integration definition: their rows
+    // count on no GL account, whatever journal stands beside them.
+    const QString why = QStringLiteral("the test plants savings rows of accounts without a GL definition, without their journals (or "
+                                       "beside the wrong ones) for the module check to find");
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 - savings principal: ledger 0.00 sub-ledger -440.00")}, why);
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 010 - savings principal: ledger 0.00 sub-ledger -1,100.00")}, why);
 
     withCheck([&](Tfr_CekModulTransaksi& f) {
         EXPECT_EQ(f.tgl2->date(), QDate(2024, 3, 15));
@@ -139,8 +142,9 @@ TEST_F(ModuleCheck, ALoginNameOfAnyLettersStillBuildsTheLists)
 {
     account("S1", "001");
     saving(102, "S1", "100", "200");  // no journal
-    ztest::expectBooksFault({QStringLiteral(" - savings principal")},
-                            QStringLiteral("the test plants a savings row without its journal for the module check to find"));
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 - savings principal: ledger 0.00 sub-ledger -200.00")},
+                            QStringLiteral("the test plants a savings row of an account without a GL definition, without its "
+                                           "journal, for the module check to find"));
     const QString login = LoginUser;
     const auto restore = qScopeGuard([&] { LoginUser = login; });
     withCheck([&](Tfr_CekModulTransaksi&) {
@@ -194,9 +198,9 @@ TEST_F(ModuleCheck, EveryMatchKindNeedsItsSourceRowItsJournalAndItsLedgerLine)
             staying << QString::number(k.id);
     }
     staying.sort();
-    ztest::expectBooksFault({QStringLiteral(" - savings principal")},
-                            QStringLiteral("the test plants savings rows without their journals (or beside the wrong ones) for the "
-                                           "module check to find"));
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 - savings principal: ledger 0.00 sub-ledger -145.00")},
+                            QStringLiteral("the test plants savings rows of an account without a GL definition, without their "
+                                           "journals (or beside the wrong ones), for the module check to find"));
 
     withCheck([&](Tfr_CekModulTransaksi& f) {
         click(f, "bt_refresh");
@@ -292,8 +296,6 @@ TEST_F(ModuleCheck, AnAccrualWhoseLoanRowsLackItsInterestIsTheUsersToDecide)
                         "NULL), (411, 'L1', '100', '2024-03-15', 0, 25, 0, '001', 401)").arg(DbName));
     journal("KRE", 401, "001", "1010102", "5010101", "25");
     journal("KRE", 402, "001", "1010102", "5010101", "30");
-    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 - loan")},
-                            QStringLiteral("the test plants loan rows without their journals for the module check to find"));
     withCheck([&](Tfr_CekModulTransaksi& f) {
         f.cb_transaksi->setCurrentIndex(f.cb_transaksi->findText(QStringLiteral("PYAD")));
         click(f, "bt_refresh");
@@ -343,8 +345,9 @@ TEST_F(ModuleCheck, ARepostTheServerRefusesIsReportedNotCalledASuccess)
                         "VALUES (301, 'L1', '100', '2024-03-15', 1000, '001', 'Realisasi'), "
                         "(302, 'L1', '300', '2024-03-15', 400, '001', 'Pelunasan Kredit L1')").arg(DbName));
     exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir('L1')").arg(DbName));
-    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 - loan principal")},
-                            QStringLiteral("the test plants loan rows without their journals, which the server refuses to repost"));
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 - loan principal: ledger 0.00 sub-ledger 600.00")},
+                            QStringLiteral("the test plants rows of a loan without a GL definition, without their journals, which "
+                                           "the server refuses to repost"));
     withCheck([&](Tfr_CekModulTransaksi& f) {
         f.cb_transaksi->setCurrentIndex(f.cb_transaksi->findText(QStringLiteral("Kredit")));
         click(f, "bt_refresh");

@@ -8,44 +8,10 @@
 // Method: journals of three offices written into the tables, the screen
 // opened through the menu and driven by its buttons, the queued job run as
 // the server's runner would.
-#include "core/MenuCommands.h"
-#include "ledger/TaksiranPajakPenghasilan.h"
-#include "tests/ledger/LedgerFixture.h"
+#include "tests/ledger/TaxEstimateFixture.h"
 
 using namespace ledgertest;
 
-namespace {
-
-class TaxEstimate : public LedgerTest {
-protected:
-    void SetUp() override
-    {
-        LedgerTest::SetUp();
-        SystemDate = QDate(2024, 3, 15);
-        exec(QStringLiteral("DELETE FROM %1.master_taksiran_pajak").arg(DbName));
-        exec(QStringLiteral("DELETE FROM %1.taksiran_pajak").arg(DbName));
-        exec(QStringLiteral("DELETE FROM %1.sys_jobtodo").arg(DbName));
-        exec(QStringLiteral("REPLACE INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvgl', 'REPOSTING_JURNAL_KRE')").arg(DbName));
-        setParam(QStringLiteral("ACC_TARIF_TAKSIRAN_PAJAK"), QStringLiteral("22"));
-        setParam(QStringLiteral("ACC_TAKSIRAN_PAJAK_PERK_BIAYA"), QStringLiteral("5010102"));
-        setParam(QStringLiteral("ACC_TAKSIRAN_PAJAK_PERK_HUTANG"), QStringLiteral("2010101"));
-        grant("akt1", "fr_TaksiranPajakPenghasilan");
-        // Three offices with a profit of 151.53 each this year: the
-        // estimate 22% of 454.59 = 100.0098, to the cent 100.01.
-        for (const char* office : {"001", "002", "010"})
-            postJournal("GL", "JU", QDate(2024, 2, 10), office, "fee", {{"1010101", "200.00", "0"}, {"4010101", "0", "200.00"}});
-        for (const char* office : {"001", "002", "010"})
-            postJournal("GL", "JU", QDate(2024, 3, 10), office, "atk", {{"5010101", "48.47", "0"}, {"1010101", "0", "48.47"}});
-        // Last year's income does not count.
-        postJournal("GL", "JU", QDate(2023, 12, 10), "001", "fee", {{"1010101", "5000", "0"}, {"4010101", "0", "5000"}});
-    }
-    void withScreen(const std::function<void(Tfr_TaksiranPajakPenghasilan&)>& body)
-    {
-        runFromMenu<Tfr_TaksiranPajakPenghasilan>(answers, "Mfr_TaksiranPajakPenghasilan", "Taksiran Pajak Penghasilan", body);
-    }
-};
-
-}  // namespace
 
 TEST_F(TaxEstimate, SharesAddUpToTheProvisionAndTheQueuedCallPostsTheirJournal)
 {
@@ -150,4 +116,92 @@ TEST_F(TaxEstimate, AMonthSkippedIsCaughtUpWithoutProvidingTwice)
     exec(QStringLiteral("CALL %1.sp_proses_taksiran_pajak('2024-03-31')").arg(DbName));
     EXPECT_EQ(value(QStringLiteral("SELECT taksiran_pajak_bln_ini FROM %1.master_taksiran_pajak WHERE tgl_laporan='2024-03-31'").arg(DbName)),
               "100.01");
+}
+
+// Goal: whatever order the months are run in -- in order, a month skipped,
+// a skipped month run late after the next, an earlier month run again --
+// the year's provisions and their posted journals add up to its latest
+// estimate. A month earlier than one already provided is refused with the
+// later month named (its provision caught this one up already).
+// Method: March, April and May with profits of their own, each month run
+// from the screen on a business date of its month ("Proses ALL Taksiran
+// Pajak", then "Proses All Jurnal" approved and the queue run); each order
+// on a fresh year, ending with the books-agree check.
+TEST_F(TaxEstimate, TheYearsProvisionsAddUpToItsLatestEstimateWhateverTheOrderOfTheMonths)
+{
+    // March 454.59 of profit (22% = 100.01); April +545.41 (1,000.00:
+    // 220.00); May +250.00 (1,250.00: 275.00).
+    postJournal("GL", "JU", QDate(2024, 4, 5), "010", "fee", {{"1010101", "545.41", "0"}, {"4010101", "0", "545.41"}});
+    postJournal("GL", "JU", QDate(2024, 5, 6), "002", "fee", {{"1010101", "250.00", "0"}, {"4010101", "0", "250.00"}});
+    struct Step {
+        int month;
+        const char* refusal;  // the message, when the month is refused
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        QStringList provisions;  // "date|provision" of the year, as stored
+        const char* latest;      // the latest estimate: the provisions' and the journals' sum
+    };
+    const char* mayCaughtApril =
+        "Maaf, Terjadi Kesalahan/Error...! Taksiran Pajak Mei 2024 sudah dibentuk: April 2024 tidak dapat diproses lagi, "
+        "bagiannya sudah termasuk dalam Mei 2024...!";
+    const Case cases[] = {
+        {"inOrder", {{3, nullptr}, {4, nullptr}, {5, nullptr}},
+         {"2024-03-31|100.01", "2024-04-30|119.99", "2024-05-31|55.00"}, "275.00"},
+        {"aMonthSkipped", {{3, nullptr}, {5, nullptr}}, {"2024-03-31|100.01", "2024-05-31|174.99"}, "275.00"},
+        {"skippedMonthRunLate", {{3, nullptr}, {5, nullptr}, {4, mayCaughtApril}},
+         {"2024-03-31|100.01", "2024-05-31|174.99"}, "275.00"},
+        {"earlierMonthAgain",
+         {{3, nullptr}, {4, nullptr},
+          {3, "Maaf, Terjadi Kesalahan/Error...! Taksiran Pajak April 2024 sudah dibentuk: Maret 2024 tidak dapat diproses lagi, "
+              "bagiannya sudah termasuk dalam April 2024...!"},
+          {5, nullptr}},
+         {"2024-03-31|100.01", "2024-04-30|119.99", "2024-05-31|55.00"}, "275.00"},
+        {"latestMonthAgain", {{3, nullptr}, {4, nullptr}, {4, nullptr}}, {"2024-03-31|100.01", "2024-04-30|119.99"}, "220.00"},
+    };
+    const QDate business = SystemDate;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE d FROM %1.transaksi_detail d JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
+                            "WHERE m.modul_id_source = 'PTP'").arg(DbName));
+        for (const char* t : {"transaksi_master WHERE modul_id_source = 'PTP'", "master_taksiran_pajak", "taksiran_pajak", "sys_jobtodo"})
+            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(t)));
+        for (const Step& step : c.steps) {
+            SystemDate = QDate(2024, step.month, 15);
+            withScreen([&](Tfr_TaksiranPajakPenghasilan& f) {
+                answers.clear();
+                answers.nextQuestion(true);
+                click(f, "bt_prosesTPP");
+                if (step.refusal) {
+                    // The question, then the refusal: no completion.
+                    EXPECT_EQ(answers.messageTexts().mid(1), QStringList{QString::fromUtf8(step.refusal)}) << step.month;
+                    return;
+                }
+                EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Ulang Taksiran Pajak Semua Kantor telah selesai...!!!"));
+                answers.clear();
+                answers.nextQuestion(true);
+                approveHere(answers, "spvgl", QStringLiteral("taksiran bulanan"));
+                click(f, "bt_prosesjurnal");
+                EXPECT_EQ(answers.messageTexts().last(),
+                          QStringLiteral("Proses Jurnal Pembagian Taksiran Pajak Semua Kantor telah selesai...!!!"));
+            });
+            EXPECT_EQ(ztest::runJobs(), 0) << step.month;
+        }
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(tgl_laporan, '|', taksiran_pajak_bln_ini) FROM %1.master_taksiran_pajak "
+                                      "ORDER BY tgl_laporan").arg(DbName)),
+                  c.provisions);
+        EXPECT_EQ(value(QStringLiteral("SELECT SUM(taksiran_pajak_bln_ini) FROM %1.master_taksiran_pajak").arg(DbName)),
+                  QString::fromLatin1(c.latest));
+        EXPECT_EQ(value(QStringLiteral("SELECT total_taksiran_bln_ini_konsol FROM %1.master_taksiran_pajak "
+                                       "ORDER BY tgl_laporan DESC LIMIT 1").arg(DbName)),
+                  QString::fromLatin1(c.latest));
+        // The journals of the shares: the tax expense the ledger holds.
+        EXPECT_EQ(value(QStringLiteral("SELECT SUM(d.debet - d.kredit) FROM %1.transaksi_master m JOIN %1.transaksi_detail d "
+                                       "ON d.master_id = m.trans_id WHERE m.modul_id_source = 'PTP' AND d.kode_perk = '5010102'")
+                            .arg(DbName)),
+                  QString::fromLatin1(c.latest));
+        ztest::expectBooksAgreeAt({QDate(2024, 3, 31), QDate(2024, 4, 30), QDate(2024, 5, 31)}, QString::fromLatin1(c.name));
+    }
+    SystemDate = business;
 }

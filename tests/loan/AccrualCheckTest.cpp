@@ -195,7 +195,7 @@ TEST_F(AccrualCheck, RolesThatCannotTakeTheJournalRefuseBeforeAnyRow)
     // Without accrual journals the roles are not needed: the row alone,
     // with an empty accrual mark.
     savtest::setParam(QStringLiteral("KRE_TRANSAKSI_ACCRUAL"), QStringLiteral("TIDAK"));
-    ztest::expectBooksFault({QStringLiteral("001 1030102 loan accrued interest"), QStringLiteral("sub-ledger 1,500.00")},
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030102 loan accrued interest: ledger 4,500.00 sub-ledger 1,500.00")},
                             QStringLiteral("a bank that keeps no accrual journals writes the reversal row alone"));
     repair(f, kRunningLoan);
     EXPECT_EQ(adjustments(), QStringList{kRunningLoan + QStringLiteral("|500|ADJ|3000.00|2024-04-01||1|1|001")});

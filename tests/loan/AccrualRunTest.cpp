@@ -505,7 +505,7 @@ TEST_F(AccrualRun, AGroupWithoutItsGlRoleRefusesBeforeAnyRow)
     // The group's role back, so that the rows are counted on its account:
     // posted without journals, they stand in the sub-ledger alone.
     exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga_yad='1030102' WHERE kode_integrasi='01'").arg(DbName));
-    ztest::expectBooksFault({QStringLiteral("001 1030102 loan accrued interest"), QStringLiteral("sub-ledger 30,646.00")},
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030102 loan accrued interest: ledger 0.00 sub-ledger 30,646.00")},
                             QStringLiteral("a month end run without journals writes the accrual rows alone"));
 }
 

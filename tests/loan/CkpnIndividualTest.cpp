@@ -423,7 +423,7 @@ TEST_F(CkpnIndividual, TheBatchAmortisesALoanAsItIsAtItsTurn)
         f.kode_kantor->setText(QStringLiteral("001"));
         // The instalment as the payment save books it; the provision's raise
         // is a bare edit of the deferral row, which no journal follows.
-        ztest::expectBooksFault({QStringLiteral("2030101"), QStringLiteral("deferred loan fees (provisi)"), QStringLiteral("-26,000.00")},
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2030101 deferred loan fees (provisi): ledger -20,000.00 sub-ledger -26,000.00")},
                                 QStringLiteral("the other workstation raises the deferred provision by editing its row, without a journal"));
         QStringList statements = zdb::splitStatements(
             loan::PaymentScript(cashInstalmentRow(1), {}, loan::TakePaymentStart(), {}).join(QStringLiteral("\r\n")));

@@ -254,7 +254,7 @@ TEST_F(ClaimCancellation, ManualVerificationAndALostReply)
     });
     EXPECT_EQ(cancellationRows(), QStringList{QStringLiteral("900|930|2800000.00|0|0|O|5|-")});
     EXPECT_EQ(loanJournal(id), QStringList());
-    ztest::expectBooksFault({QStringLiteral("70101 written-off loans: ledger 2,800,000.00 sub-ledger 0.00")},
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 70101 written-off loans: ledger 2,800,000.00 sub-ledger 0.00")},
                             QStringLiteral("an unverified cancellation gets its journal only when it is verified"));
 }
 

@@ -260,7 +260,7 @@ TEST_F(DisbursementPosting, HeldGroupDeductionStaysOnTheAccountBlocked)
     // amount: its notary row names the group's account, where the journal
     // credits it, while the notary ledger counts every disbursement row as
     // held on the notary payable.
-    ztest::expectBooksFault({QStringLiteral("20113 notary fees held: ledger 0.00 sub-ledger -25,000.00")},
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 20113 notary fees held: ledger 0.00 sub-ledger -25,000.00")},
                             QStringLiteral("a cost-note group in the notary slot is booked on the group's account"));
 }
 

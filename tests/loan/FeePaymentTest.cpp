@@ -200,7 +200,7 @@ TEST_F(FeePayment, UnverifiedSavingsPaymentHasNoJournalAndNamesItsSavingsRow)
                         .arg(DbName)),
               QStringLiteral("1"));
     EXPECT_EQ(journal(), QStringList());
-    ztest::expectBooksFault({QStringLiteral("2010101 savings principal: ledger")},
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal: ledger -2,734,567.00 sub-ledger -2,634,567.00")},
                             QStringLiteral("a savings row still to verify gets its journal only when it is verified"));
 }
 
@@ -323,6 +323,8 @@ protected:
                             "pokok, fee, keterangan, userid, kode_kantor, trans_id_source, kode_perk) VALUES (%2, %3, %4, '300', '301', "
                             "'N-1', %5, 0, 'Bayar notaris', '701', '001', 0, '2030105')")
                  .arg(DbName, QString::number(id), q(tgl), q(kRunningLoan), pokok));
+        // The payment was journalled when it was made.
+        exec(QStringLiteral("CALL %1.sp_posting_jurnal_notaris(%2)").arg(DbName).arg(id));
     }
     void openNotary(const std::function<void(Tfr_BrowseTransaksiPembayaranNotaris&)>& body)
     {
@@ -362,6 +364,71 @@ TEST_F(FeeBrowser, NotaryRowIsCancelledOnceByAMirrorWithItsJobAndAuditRow)
               QStringList{QStringLiteral("880001 NTS 2024-03-15 721 salah input Koreksi Bayar notaris")});
     EXPECT_EQ(rows(QStringLiteral("SELECT job_todo FROM %1.sys_jobtodo WHERE modul = 'KRE'").arg(DbName)),
               QStringList{QStringLiteral("CALL `sp_posting_jurnal_notaris`(%1)").arg(mirror)});
+    // The runner posts the mirror's journal: the payment's is taken back.
+    EXPECT_EQ(ztest::runJobs(), 0);
+}
+
+// A cancellation's mirror negates its row's amounts; the runner's journal of
+// the mirror takes the row's journal back, in each of the three ledgers
+// (the journal routines once refused a mirror's negative lines, and the
+// row's journal stood alone).
+TEST_F(FeeBrowser, EachLedgersMirrorJournalTakesBackItsRowsJournal)
+{
+    using loan::rules::FeeLedger;
+    struct Case {
+        const char* name;
+        FeeLedger ledger;
+        qint64 id;
+        std::function<void()> plant;  // the row, journalled as when it was made
+    };
+    const Case cases[] = {
+        {"notary", FeeLedger::Notary, 880011, [this] { insertNotary(880011, "2024-03-05", "150000"); }},
+        // The premium paid to the insurer out of the premium held.
+        {"insurance", FeeLedger::Insurance, 880012,
+         [] {
+             exec(QStringLiteral("INSERT INTO %1.asstrans (kreass_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, kuitansi, pokok, "
+                                 "keterangan, userid, kode_kantor, trans_id_source, jenis, kode_perk_ass) VALUES (880012, '2024-03-05', "
+                                 "%2, '300', '302', 'A-1', 120000, 'Bayar premi', '701', '001', 0, 'JAMINAN', '1010101')")
+                      .arg(DbName, q(kRunningLoan)));
+             exec(QStringLiteral("CALL %1.sp_posting_jurnal_ass(880012)").arg(DbName));
+         }},
+        {"handlingCost", FeeLedger::HandlingCost, 880013,
+         [] {
+             exec(QStringLiteral("INSERT INTO %1.kre_biaya_pengurusan (krebiaya_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, "
+                                 "kuitansi, pokok, keterangan, userid, kode_kantor, trans_id_source, kode_perk_biaya) VALUES (880013, "
+                                 "'2024-03-05', %2, '300', '300', 'B-1', 90000, 'Biaya penanganan', '701', '001', 0, '1010101')")
+                      .arg(DbName, q(kRunningLoan)));
+             exec(QStringLiteral("CALL %1.sp_posting_jurnal_biaya_penanganan(880013)").arg(DbName));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.plant();
+        loan::FeeCancellation x;
+        x.id = c.id;
+        x.mirrorId = value(QStringLiteral("SELECT %1.get_next_id()").arg(DbName)).toLongLong();
+        x.businessDate = savtest::kBusinessDate;
+        x.jam = QTime(10, 0);
+        x.userid = QStringLiteral("701");
+        x.otorisasi = QStringLiteral("721");
+        const zdb::ScriptResult r =
+            zdb::runScript(*MainConnection(), loan::FeeCancellationScript(c.ledger, x).join(QStringLiteral("\r\n")));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(ztest::runJobs(), 0)
+            << rows(QStringLiteral("SELECT last_error FROM %1.sys_jobtodo WHERE is_done <> 1").arg(DbName)).join(u'|').toStdString();
+        // Each account of the row's journal is taken back by the mirror's.
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(d.kode_perk, ' ', SUM(d.debet - d.kredit)) FROM %1.transaksi_master m "
+                                      "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = %2 "
+                                      "AND m.trans_id_source IN (%3, %4) GROUP BY d.kode_perk HAVING SUM(d.debet - d.kredit) <> 0")
+                           .arg(DbName, q(loan::rules::FeeLedgerModule(c.ledger)))
+                           .arg(c.id)
+                           .arg(x.mirrorId)),
+                  QStringList());
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source = %2 AND trans_id_source = %3")
+                            .arg(DbName, q(loan::rules::FeeLedgerModule(c.ledger)))
+                            .arg(x.mirrorId)),
+                  QStringLiteral("1"));
+    }
 }
 
 // Two officers cancel one row at the same moment: the audit row's key lets
@@ -384,13 +451,12 @@ TEST_F(FeeBrowser, TwoCancellationsOfOneRowAtOnceOnlyOnePasses)
     EXPECT_EQ(race.committed, 1) << race.errors.join(u' ').toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.notaris_trans").arg(DbName)), QStringLiteral("2"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo").arg(DbName)), QStringLiteral("1"));
+    EXPECT_EQ(ztest::runJobs(), 0);
 }
 
 TEST_F(FeeBrowser, RowOfLastMonthIsNeitherCancelledNorReposted)
 {
     insertNotary(880003, "2024-02-28", "150000");
-    // The payment was journalled when it was made.
-    exec(QStringLiteral("CALL %1.sp_posting_jurnal_notaris(880003)").arg(DbName));
     openNotary([&](Tfr_BrowseTransaksiPembayaranNotaris& f) {
         f.tgl1->setDate(QDate(2024, 2, 1));
         click(f, "bt_refresh");

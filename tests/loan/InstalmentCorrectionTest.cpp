@@ -609,7 +609,7 @@ TEST_F(InstalmentCorrection, TheAccrualRerunReadsTheJournalModeAsTheRunReadsIt)
     insertFebruaryLoans();
     ztest::openBooks();
     ASSERT_EQ(onFebruary29(runFebruaryAccrual, QStringLiteral("001")), QString());
-    ztest::expectBooksFault({QStringLiteral("1030102 loan accrued interest")},
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030102 loan accrued interest: ledger 0.00 sub-ledger 31,034.00")},
                             QStringLiteral("a month end run without journals writes the accrual rows alone"));
     const QStringList before = februaryAccruals(QStringLiteral("001"));
     ASSERT_EQ(before.size(), 1) << before.join(u'\n').toStdString();
@@ -1259,8 +1259,14 @@ TEST_F(InstalmentCorrection, TheReversalRerunReadsTheJournalModeAsTheRunReadsIt)
     closeJanuaryAndFebruary();
     if (HasFatalFailure())
         return;
-    ztest::expectBooksFault({QStringLiteral("1030102 loan accrued interest")},
-                            QStringLiteral("a month end run without journals writes the accrual rows alone"));
+    // January's accruals of both branches and February's of the head office,
+    // their reversals, all without journals.
+    const QString why = QStringLiteral("a month end run without journals writes the accrual rows alone");
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030102 loan accrued interest: ledger 0.00 sub-ledger 31,034.00")}, why);
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030102 loan accrued interest: ledger 0.00 sub-ledger 32,904.00 at 2024-01-31")},
+                            why);
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 010 1030102 loan accrued interest: ledger 0.00 sub-ledger 16,452.00 at 2024-01-31")},
+                            why);
     const QString journals = QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE tgl_trans = '2024-02-29' AND "
                                             "LEFT(uraian, 21) = 'Pengembalian Anggaran'");
     ASSERT_EQ(count(journals), 0);

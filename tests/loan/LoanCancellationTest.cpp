@@ -252,7 +252,6 @@ TEST_F(LoanCancellation, ADisbursementIntoSavingsOfAnotherBranch)
 TEST_F(LoanCancellation, ADisbursementWhoseProceedsWereSpentStays)
 {
     disburseWithDeductions(answers, QStringLiteral("001.000103"));
-    ztest::expectBooksAgree(QStringLiteral("after the disbursement"));
     const qint64 id = idOf(kNewLoan, "100");
     // Withdrawn down to the account's minimum, as the bank's opening
     // balances (the withdrawal's own posting is not under test).

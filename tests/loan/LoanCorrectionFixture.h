@@ -112,8 +112,20 @@ inline void disburseWithDeductions(ztest::ScriptedAnswers& answers, const QStrin
     // amount: its notary row names the group's account, where the journal
     // credits it, while the notary ledger counts every disbursement row as
     // held on the notary payable.
-    ztest::expectBooksFault({QStringLiteral("20113 notary fees held: ledger 0.00 sub-ledger -25,000.00")},
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 20113 notary fees held: ledger 0.00 sub-ledger -25,000.00")},
                             QStringLiteral("a cost-note group in the notary slot is booked on the group's account"));
+    if (savingsAccount.startsWith(QStringLiteral("010."))) {
+        // The held group's 150,000 is credited to the savings liability on
+        // the loan's voucher (branch 001) while its savings row stands at 010.
+        const QString why = QStringLiteral("the held cost-note group is booked in the loan's branch, not the savings account's");
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal: ledger -2,984,567.00 sub-ledger -2,834,567.00")},
+                                why);
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2010101 savings principal: ledger -10,369,000.00 sub-ledger -10,519,000.00")},
+                                why);
+    }
+    // The books as the disbursement leaves them (a test may take the
+    // disbursement back, and its faults with it).
+    ztest::expectBooksAgree(QStringLiteral("after the disbursement"));
 }
 
 }  // namespace loancorrection

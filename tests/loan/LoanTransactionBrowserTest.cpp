@@ -593,14 +593,9 @@ TEST_F(LoanReposting, ADisbursementGetsBackWhatItsPostingWrote)
 
 TEST_F(LoanReposting, ADisbursementIntoSavingsOfAnotherBranch)
 {
+    // The held group's booking in the loan's branch: declared with the
+    // disbursement (disburseWithDeductions).
     repostDisbursementPaidInto(QStringLiteral("010.000201"));
-    // The held group's 150,000 is credited to the savings liability on the
-    // loan's voucher (branch 001) while its savings row stands at 010.
-    const QString why = QStringLiteral("the held cost-note group is booked in the loan's branch, not the savings account's");
-    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2010101 savings principal: ledger -2,984,567.00 sub-ledger -2,834,567.00")},
-                            why);
-    ztest::expectBooksFault({QStringLiteral("sub-ledger 010 2010101 savings principal: ledger -10,369,000.00 sub-ledger -10,519,000.00")},
-                            why);
 }
 
 // The fees follow the threshold on the loan's amount in the journal and in

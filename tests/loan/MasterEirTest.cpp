@@ -351,7 +351,7 @@ TEST_F(MasterEir, TheBatchComputesALoanAsItIsAtItsTurn)
     snapshot({kRunningLoan});
     savtest::runFromMenu<Tfr_MasterDataEIR>(answers, "Mfr_MasterDataEIR", [&](Tfr_MasterDataEIR& f) {
         f.kode_kantor->setText(QStringLiteral("001"));
-        ztest::expectBooksFault({QStringLiteral("2030101"), QStringLiteral("deferred loan fees (provisi)"), QStringLiteral("-45,000.00")},
+        ztest::expectBooksFault({QStringLiteral("sub-ledger 001 2030101 deferred loan fees (provisi): ledger -30,000.00 sub-ledger -45,000.00")},
                                 QStringLiteral("the other workstation raises the deferred provision by editing its row, without a journal"));
         loantest::LoanHeldElsewhere workstation(
             kRunningLoan,

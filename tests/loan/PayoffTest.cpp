@@ -947,7 +947,7 @@ TEST_F(Payoff, ValidationLineAndReceiptPrintTheSavedPayoff)
     exec(QStringLiteral("DELETE d FROM %1.transaksi_detail d LEFT JOIN %1.transaksi_master m ON m.trans_id = d.master_id "
                         "WHERE m.trans_id IS NULL")
              .arg(DbName));
-    ztest::expectBooksFault({QStringLiteral("1030101 loan principal: ledger 3,000,000.00 sub-ledger 0.00")},
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 1030101 loan principal: ledger 3,000,000.00 sub-ledger 0.00")},
                             QStringLiteral("the payoff's journal was deleted by the test"));
 }
 

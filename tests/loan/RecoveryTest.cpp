@@ -416,7 +416,7 @@ TEST_F(WriteOffRecovery, ALiveLoanIsRefusedAndManualVerificationWritesNoJournal)
     });
     EXPECT_EQ(recoveryRows(), QStringList{QStringLiteral("900|900|1000.00|0.00|0.00|0|T|1|||-")});
     EXPECT_EQ(loanJournal(id), QStringList());
-    ztest::expectBooksFault({QStringLiteral("70101 written-off loans: ledger 3,000,000.00 sub-ledger 2,999,000.00")},
+    ztest::expectBooksFault({QStringLiteral("sub-ledger 001 70101 written-off loans: ledger 3,000,000.00 sub-ledger 2,999,000.00")},
                             QStringLiteral("an unverified recovery gets its journal only when it is verified"));
 }
 

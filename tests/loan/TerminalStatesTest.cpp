@@ -8,6 +8,7 @@
 #include "core/LoanBalances.h"
 #include "loan/rules/TerminalStates.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include <QScopeGuard>
 
 using namespace loanmoney;
 namespace lr = loan::rules;
@@ -126,8 +127,20 @@ class DerivedBalances : public LoanMoneyTest {};
 
 // A write-off of 1,000,000, a recovery of 200,000 and a claim cancellation
 // of 800,000: nothing is carried any more, and 200,000 was collected.
+// The rows are planted for the balance functions to read, without the
+// journals of the saves that would write them: the test takes them away
+// again, with the loan's balances recomputed.
+void takeRowsAway(const char* families)
+{
+    exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening=%2 AND FLOOR(my_kode_trans / 100) IN (%3)")
+             .arg(DbName, q(kRunningLoan), QString::fromLatin1(families)));
+    exec(QStringLiteral("CALL %1.sp_KreSetSaldoAkhir(%2)").arg(DbName, q(kRunningLoan)));
+    ASSERT_TRUE(UpdateForeclosedAssetFields(kRunningLoan));
+}
+
 TEST_F(DerivedBalances, AClaimCancellationLowersTheWrittenOffBalanceButIsNotCollected)
 {
+    const auto planted = qScopeGuard([] { takeRowsAway("8, 9"); });
     row(kRunningLoan, "800", "", "2024-03-01", "1000000");
     row(kRunningLoan, "900", "900", "2024-03-05", "200000");
     row(kRunningLoan, "900", "930", "2024-03-10", "800000");
@@ -152,6 +165,7 @@ struct RepostingCase {
 // principal still carried leaves it class 4 and unsettled.
 TEST_F(DerivedBalances, TheForeclosedAssetRepostingFollowsTheSales)
 {
+    const auto planted = qScopeGuard([] { takeRowsAway("7"); });
     const RepostingCase cases[] = {
         {"takenOverOnly", {{"385", "2024-03-01", "1000000", "50000"}}, "1000000.00|2024-03-01|1000000.00|50000.00|1|4|-"},
         {"soldForCash", {{"385", "2024-03-01", "1000000", "0"}, {"700", "2024-03-05", "1000000", "0"}},

@@ -358,6 +358,16 @@ TEST_F(BalanceSheetFoots, TheExportsReadAsThePrints)
         EXPECT_EQ(sheet.cell(row, 0).metaType().id(), QMetaType::QString);  // the code as text
         EXPECT_EQ(Amount::fromText(sheet.cell(row, 6).toString()).toSql(2), QString::fromLatin1(c.closing));
         EXPECT_EQ(Amount::fromText(sheet.cell(row, 6).toString()).toDisplay(2), QString::fromLatin1(c.printed));
+        if (!c.profitLoss) {
+            // The export ends as the print does, with the two sides' totals.
+            const int last = sheet.rowCount() - 1;
+            ASSERT_GT(last, 5);
+            EXPECT_EQ(sheet.cell(last - 1, 1).toString(), QStringLiteral("TOTAL AKTIVA"));
+            EXPECT_EQ(sheet.cell(last, 1).toString(), QStringLiteral("TOTAL PASIVA"));
+            const QString assets = Amount::fromText(sheet.cell(last - 1, 6).toString()).toDisplay(2);
+            EXPECT_EQ(assets, Amount::fromText(sheet.cell(last, 6).toString()).toDisplay(2));
+            EXPECT_TRUE(pdfText(*f->lastPreview()).contains(assets)) << assets.toStdString();
+        }
         closePreviews();
     }
 }

@@ -31,7 +31,9 @@
 #include "tests/support/Printers.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 namespace dailystatementtest {
@@ -434,6 +436,58 @@ TEST_F(DailyStatement, DiscardWaitsForARunningJob)
     EXPECT_GE(t.elapsed(), 1000);
     // The rows the job stored meanwhile went with the discard.
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.neraca_saldo")), QStringLiteral("0"));
+}
+
+// The job runner does not hold the queue for the trial balance's lock: a
+// run of the same branch and date holding it elsewhere, the job waits a
+// few seconds, gives way with a lock wait that uses up no attempt, and the
+// next job (another branch's trial balance) still runs; once the lock
+// goes, the job stores its rows, once.
+TEST_F(DailyStatement, TheQueuedRunGivesWayToTheLockAndRunsOnceItGoes)
+{
+    auto f = std::make_unique<Tfr_LapNeracaHarian>();
+    f->tgl1->setDate(QDate(2023, 12, 1));
+    f->bt_proses->click();
+    ASSERT_EQ(f->finalState(), Tfr_LapNeracaHarian::FinalState::ArchivePending);
+    f->Timer1->stop();
+    // Branch 010's run of the same month end, queued behind it.
+    exec(QStringLiteral("REPLACE INTO $DB.neraca_saldo_antrian (kode_cabang, tgl_laporan) VALUES ('010', '2023-12-31')"));
+    exec(QStringLiteral("INSERT INTO $DB.sys_jobtodo (modul, job_todo, created) "
+                        "VALUES ('NS', 'CALL `sp_update_saldo_neraca`(''2023-12-31'',''010'')', NOW())"));
+    zdb::SqlConnection& other = ztest::testDb().other();
+    const QString lock = DbName + QStringLiteral(".neraca_saldo:001:2023-12-31");
+    ASSERT_TRUE(other.run(QStringLiteral("DO GET_LOCK('%1', 10)").arg(lock)));
+    const auto release = qScopeGuard([&] {
+        other.run(QStringLiteral("DO RELEASE_LOCK('%1')").arg(lock));
+        ztest::resumeBankClock(dm_qln1->MyCon2);
+    });
+    const QDateTime at(QDate(2024, 1, 2), QTime(9, 0), QTimeZone("Asia/Jakarta"));
+    exec(QStringLiteral("SET timestamp = %1").arg(at.toSecsSinceEpoch()));
+    QElapsedTimer t;
+    t.start();
+    ztest::runJobs();
+    EXPECT_LT(t.elapsed(), 8000);
+    auto job = [&](const char* branch) {
+        return value(QStringLiteral("SELECT CONCAT_WS('|', is_done, attempts, waits, SUBSTRING_INDEX(IFNULL(last_error, ''), ':', 1)) "
+                                    "FROM $DB.sys_jobtodo WHERE modul = 'NS' AND job_todo LIKE '%%''%1'')'")
+                         .arg(QString::fromLatin1(branch)));
+    };
+    auto stored = [&](const char* offices) {
+        return value(QStringLiteral("SELECT COUNT(*) FROM $DB.neraca_saldo WHERE tgl_laporan = '2023-12-31' AND kode_kantor IN (%1)")
+                         .arg(QString::fromLatin1(offices)));
+    };
+    EXPECT_EQ(job("001"), QStringLiteral("0|0|1|Tertunda (1205)"));
+    EXPECT_EQ(job("010"), QStringLiteral("1|1|0|"));
+    EXPECT_EQ(stored("'001', '002'"), QStringLiteral("0"));
+    EXPECT_NE(stored("'010'"), QStringLiteral("0"));
+    other.run(QStringLiteral("DO RELEASE_LOCK('%1')").arg(lock));
+    exec(QStringLiteral("SET timestamp = %1").arg(at.addSecs(60).toSecsSinceEpoch()));
+    ztest::runJobs();
+    EXPECT_EQ(job("001"), QStringLiteral("1|1|1|"));
+    const QString rows = stored("'001', '002'");
+    EXPECT_NE(rows, QStringLiteral("0"));
+    ztest::runJobs();
+    EXPECT_EQ(stored("'001', '002'"), rows);
 }
 
 TEST_F(DailyStatement, ProcessFollowPrintAndFinalizeABranch)

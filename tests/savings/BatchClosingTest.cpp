@@ -98,7 +98,7 @@ protected:
         exec(QStringLiteral("DELETE FROM %1.user_log").arg(DbSecurity));
         // 001.000309 was overdrawn before the bank's rules held it (a
         // migrated book): the closing must leave it alone.
-        ztest::expectBooksFault({QStringLiteral("below floor 001 001.000309")},
+        ztest::expectBooksFault({QStringLiteral("below floor 001 001.000309 savings below its blocked amount and minimum: balance -100.00 floor 0.00")},
                                 QStringLiteral("a migrated account overdrawn by 100, planted to be left out of the closing"));
     }
     void plantBank() override

@@ -18,29 +18,9 @@ fi
 # shellcheck disable=SC1091
 source "$src/scripts/lib.sh"
 set +e
-work=$(mktemp -d)
-cleanup() {
-  stop_db "$work/db"
-  rm -rf "$(db_home "$work/db")" "$work"
-}
-trap cleanup EXIT
-# A server's first start may fail on a busy machine (its bootstrap shares
-# /tmp with every other one): one more try from scratch.
-started=no
-for _ in 1 2; do
-  if start_db "$work/db" $(( ${ZENTARA_TEST_PORT_BASE:-33161} + 50 )) >"$work/start.log" 2>&1; then
-    started=yes
-    break
-  fi
-  stop_db "$work/db"
-  rm -rf "$(db_home "$work/db")" "$work/db"
-done
-if [ "$started" != yes ]; then
-  cat "$work/start.log"
-  exit 1
-fi
 # shellcheck disable=SC1091
-source "$work/db/env"
+source "$src/tests/scripts/OwnServer.sh"
+start_own_server 50 || exit 1
 ZENTARA_TEST_HOST=127.0.0.1 ZENTARA_TEST_PORT="$ZENTARA_DB_PORT" ZENTARA_TEST_USER="$ZENTARA_DB_USER" \
   ZENTARA_TEST_PASSWORD="$ZENTARA_DB_PASSWORD" ZENTARA_LOADFAULT_PIDFILE="$ZENTARA_DB_HOME/run/mysqld.pid" \
   "$prog" --tellers 8 --postings 50 --accounts 4 --loss 0.03 --faults-only
