@@ -127,9 +127,17 @@ Tfr_RFF::Tfr_RFF(QWidget* parent) : Tfr_template(parent)
     connect(bt_validasi, &QPushButton::clicked, this, &Tfr_RFF::bt_validasiClick);
     connect(bt_validasi_slip, &QPushButton::clicked, this, &Tfr_RFF::bt_validasi_slipClick);
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_RFF::bt_cellClick);
+    connect(DBGrid1, &zgrid::DataGrid::cellRefused, this, [](const QString& m) {
+        if (!m.isEmpty())
+            ShowMsg(2, m);
+    });
+    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, &Tfr_RFF::bt_refreshClick);
     connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &zgrid::DataGrid::currentRowChanged, this, &Tfr_RFF::MyQRFFAfterRefresh);
     connect(DBGrid1, &zgrid::DataGrid::rowDoubleClicked, this, [this] {
+        // In cell mode a double click on the subject edits the cell.
+        if (DBGrid1->queryModel()->isCellEditable(DBGrid1->currentIndex().column()))
+            return;
         if (bt_edit->isEnabled() && bt_edit->isVisible())
             bt_editClick();
     });
@@ -615,7 +623,37 @@ void Tfr_RFF::bt_validasi_slipClick()
 
 void Tfr_RFF::bt_cellClick()
 {
-    const bool rowMode = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
-    DBGrid1->setSelectionBehavior(rowMode ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    DBGrid1->setMultiSelect(!rowMode);
+    // Cell mode edits the subject only: the amount, the dates, the
+    // requester and the status move through the workflow's dialogs.
+    DBGrid1->setCellEditing({QStringLiteral("subject")},
+                            [this](int row, const QString&, const QString& text) { return saveSubject(row, text); });
+    DBGrid1->setCellMode(DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows, true);
+}
+
+std::optional<QString> Tfr_RFF::saveSubject(int row, const QString& text)
+{
+    if (row < 0 || row >= MyQRFF.rowCount())
+        return QStringLiteral("Kolom ini tidak dapat diubah");
+    RffRequest r;
+    try {
+        r = cash::ReadRff(MyQRFF.value(row, MyQRFF.fieldIndex(QStringLiteral("id"))).toLongLong());
+    } catch (const zdb::DbError& e) {
+        return e.message();
+    }
+    if (r.id == 0)
+        return QStringLiteral("Data Masih Kosong !");
+    // Who may edit, and when, as for the Edit button: the requester, while
+    // the request waits or came back.
+    const bool own = r.request_by.trimmed().compare(LoginUser.trimmed(), Qt::CaseInsensitive) == 0;
+    if (!own || (r.request_status != RffStatus::OnQueue && r.request_status != RffStatus::Return))
+        return QStringLiteral("Subject hanya dapat diubah oleh pemohon selama request masih ON QUEUE atau RETURN");
+    const QString subject = text.trimmed();
+    if (subject.size() > 250)
+        return QStringLiteral("Subject maksimal 250 karakter");
+    r.subject = subject;
+    // The edit puts a returned request back in the queue, as the dialog does.
+    r.request_status = RffStatus::OnQueue;
+    if (!runAction(RffAction::Edit, r, nullptr))
+        return QString();
+    return std::nullopt;
 }

@@ -69,6 +69,9 @@ private:
     // the message) when there is none, or when it is "DONE" and `refuseDone`.
     bool openCurrent(cash::RffRequest& r, QList<cash::RffLine>& lines, bool refuseDone);
     bool runAction(cash::rules::RffAction action, const cash::RffRequest& r, const QList<cash::RffLine>* lines = nullptr);
+    // Cell mode: the subject of the row saved as the requester's Edit saves
+    // it; a refusal to show (empty: already said), nullopt once saved.
+    std::optional<QString> saveSubject(int row, const QString& text);
     void prepare(Tfr_EntryRFF& d, const QString& caption, const cash::RffRequest& r, const QList<cash::RffLine>& lines);
     // A decision on a request (receipt, approval, result): the dialog
     // prepared with the statuses it offers, the status open, the subject not.

@@ -4,6 +4,7 @@
 #include "core/SaveScript.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/QueueRows.h"
 #include "core/pickers/GridSettings.h"
 #include "loan/OfficeTransfer.h"
 #include "loan/TransactionBrowserStore.h"
@@ -319,6 +320,12 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
            << QStringLiteral("DELETE FROM %1.asstrans WHERE my_kode_trans = '100' AND trans_id_source = %2;").arg(DbName, id)
            << QStringLiteral("DELETE FROM %1.notaris_trans WHERE my_kode_trans = '100' AND trans_id_source = %2;").arg(DbName, id);
     script << savings::MirrorJournalStatements(journals, QStringLiteral("KRE"), mirrorId, keterangan, r.businessDate, r.userId);
+    // A restructured loan's deferred interest goes back with the last
+    // disbursement that stood: the runner's job, as the disbursement queued
+    // the deferral.
+    if (family / 100 == 1)
+        script << JobRowInsert(QStringLiteral("KRR"),
+                               QStringLiteral("CALL %1.sp_posting_pyad_restruktur(\"KRR\", %2)").arg(DbName).arg(mirrorId));
     script << carriedToLoanOffice(loanAccount, journals, r);
     if (payoff) {
         // The handling-cost rows of the payoff get their mirrors (their

@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/SaveScript.h"
+#include "core/SheetCells.h"
 #include "core/Statements.h"
 #include "core/WorkTables.h"
 #include "core/WuxosoftVAR.h"
@@ -160,6 +161,7 @@ bool Tfr_RejectKolektifABSS::importFile(const QString& path)
     sGauge1->show();
     DBGridEh1->setEnabled(false);
     // Row 1 holds the titles; every following row is a rejected loan.
+    QStringList refused;
     for (int r = 1; r < sheet.rowCount(); ++r) {
         sGauge1->setValue(r);
         const QString typed = abssRejectCell(sheet.cell(r, 0));
@@ -185,7 +187,16 @@ bool Tfr_RejectKolektifABSS::importFile(const QString& path)
             pokok = loan.text(QStringLiteral("saldo_akhir"));
             angsuran = loan.text(QStringLiteral("jml_angsuran"));
         }
-        const Amount principal = Amount::parse(pokok).value_or(Amount());
+        const std::optional<Amount> read = Amount::parse(pokok);
+        if (!read && !pokok.isEmpty() && !no_rekening.trimmed().isEmpty()) {
+            // A principal the money type cannot hold is named, not read as 0
+            // and left out without a word.
+            const QString note = SheetAmountLimitNote(sheet.cell(r, 3), kMaxSheetAmount);
+            refused << QStringLiteral("Baris %1: pokok di kolom D tidak terbaca (%2)%3")
+                           .arg(QString::number(r + 1), pokok, note.isEmpty() ? QString() : QStringLiteral(", ") + note);
+            continue;
+        }
+        const Amount principal = read.value_or(Amount());
         if (no_rekening.trimmed().isEmpty() || principal <= Amount())
             continue;
         zdb::SqlQuery insert(MainConnection());
@@ -203,6 +214,10 @@ bool Tfr_RejectKolektifABSS::importFile(const QString& path)
     }
     sGauge1->hide();
     DBGridEh1->setEnabled(true);
+    if (!refused.isEmpty()) {
+        ShowMsg(2, QStringLiteral("Baris berikut tidak diambil:\n") + refused.join(u'\n'));
+        return false;
+    }
     return true;
 }
 

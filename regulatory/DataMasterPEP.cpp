@@ -294,6 +294,22 @@ Tfr_DataMasterPEP::Tfr_DataMasterPEP(QWidget* parent) : Tfr_template(parent), My
         bt_refreshClick();
     });
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_DataMasterPEP::bt_refreshClick);
+    // Cell mode edits the text columns in place, each change saved as the
+    // entry dialog saves it: under the row's record lock, with its required
+    // fields and limits. The birth date (the age follows it), the period
+    // years and the status stay with the dialog.
+    DBGrid1->setCellEditing({QStringLiteral("nama"), QStringLiteral("tempat_lahir"), QStringLiteral("alamat"), QStringLiteral("email"),
+                             QStringLiteral("no_anggota"), QStringLiteral("jabtan"), QStringLiteral("komisi"), QStringLiteral("fraksi"),
+                             QStringLiteral("dapil")},
+                            [this](int row, const QString& field, const QString& text) { return saveCell(row, field, text); });
+    connect(DBGrid1, &zgrid::DataGrid::cellRefused, this, [](const QString& m) {
+        if (!m.isEmpty())
+            ShowMsg(2, m);
+    });
+    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, [this](int row, const QString&) {
+        bt_refreshClick();
+        DBGrid1->setCurrentRow(std::min(row, MyQPEP.rowCount() - 1));
+    });
     connect(bt_cell, &QPushButton::clicked, this, [this] { DBGrid1->toggleCellMode(); });
     connect(bt_insert, &QPushButton::clicked, this, &Tfr_DataMasterPEP::bt_insertClick);
     connect(bt_edit, &QPushButton::clicked, this, &Tfr_DataMasterPEP::bt_editClick);
@@ -373,6 +389,38 @@ void Tfr_DataMasterPEP::bt_editClick()
     }))
         return;
     bt_refreshClick();
+}
+
+std::optional<QString> Tfr_DataMasterPEP::saveCell(int row, const QString& field, const QString& text)
+{
+    // The edit button's right is the cell's.
+    if (!bt_edit->isEnabled() || row < 0 || row >= MyQPEP.rowCount())
+        return QStringLiteral("Kolom ini tidak dapat diubah");
+    const qint64 id = MyQPEP.value(row, MyQPEP.fieldIndex(QStringLiteral("pep_id"))).toLongLong();
+    // An empty refusal: the reason was shown already (the lock, a required
+    // field, the server's answer).
+    std::optional<QString> outcome = QString();
+    regulatory::WithRecordLock(pepLockKey(id), 3, [&] {
+        Tfr_EntryDataMasterPEP dialog(this);
+        if (!dialog.LoadRow(id))
+            return;
+        const QString box = field == u"jabtan" ? QStringLiteral("jabatan") : field;
+        if (auto* edit = dialog.findChild<QLineEdit*>(box)) {
+            edit->setText(text);
+            if (edit->text() != text) {
+                outcome = QStringLiteral("Isian terlalu panjang, maksimal %1 karakter").arg(edit->maxLength());
+                return;
+            }
+        } else if (auto* memo = dialog.findChild<QPlainTextEdit*>(box)) {
+            memo->setPlainText(text);
+        } else {
+            outcome = QStringLiteral("Kolom ini tidak dapat diubah");
+            return;
+        }
+        if (dialog.CheckRequiredFields() && regulatory::UpdatePep(id, dialog.Row()))
+            outcome = std::nullopt;
+    });
+    return outcome;
 }
 
 void Tfr_DataMasterPEP::bt_deleteClick()

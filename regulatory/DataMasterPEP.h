@@ -74,6 +74,7 @@ public slots:
 
 private:
     bool currentRow(qint64& id, QString& nama);
+    std::optional<QString> saveCell(int row, const QString& field, const QString& text);
     QString order_;
     QString importMap_;
 };

@@ -58,6 +58,16 @@ Tfr_LaporanIRA::Tfr_LaporanIRA(QWidget* parent) : Tfr_template(parent), MyQLapIR
     DBGridEh2->setQuery(&MyQLapIRA);
     DBGridEh2->setSortMode(zgrid::DataGrid::SortMode::InMemory);
     ApplySessionLook(DBGridEh2);
+    // The customer's name and number (or number and accounts) stay in view
+    // while the rest of the wide list scrolls.
+    DBGridEh2->setFrozenColumns(2);
+    DBGridEh2->setMultiTitle(true);
+    ed_search = new QLineEdit(this);
+    ed_search->setObjectName(QStringLiteral("ed_search"));
+    ed_search->setPlaceholderText(QStringLiteral("Cari"));
+    ed_search->setClearButtonEnabled(true);
+    DBGridEh2->setFilterBox(ed_search);
+    DBGridEh2->setSearchBox(ed_search, zgrid::DataGrid::Typing::Append, QStringLiteral("-./,"));
     bt_export_data = ScreenButton(this, "bt_export_data", QStringLiteral("Export"));
     bt_cell = ScreenButton(this, "bt_cell", QStringLiteral("Cell Mode"));
     bt_close = ScreenButton(this, "bt_close", QStringLiteral("Close"));
@@ -74,6 +84,7 @@ Tfr_LaporanIRA::Tfr_LaporanIRA(QWidget* parent) : Tfr_template(parent), MyQLapIR
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(sGauge1);
+    layout->addWidget(ed_search);
     layout->addWidget(DBGridEh2, 1);
     layout->addLayout(ButtonRow({bt_export_data, bt_cell, bt_close}));
     resize(900, 560);
@@ -84,6 +95,8 @@ Tfr_LaporanIRA::Tfr_LaporanIRA(QWidget* parent) : Tfr_template(parent), MyQLapIR
     connect(bt_cell, &QPushButton::clicked, this, &Tfr_LaporanIRA::bt_cellClick);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_LaporanIRA::bt_closeClick);
     connect(DBGridEh2, &zgrid::DataGrid::cellRefused, this, [](const QString& m) { ShowMsg(2, m); });
+    // Every re-read (a load, a sort, a correction) titles the columns anew.
+    connect(DBGridEh2->queryModel(), &QAbstractItemModel::modelReset, this, &Tfr_LaporanIRA::applyTitles);
     fr_LaporanIRA = this;
     FormCreate();
 }
@@ -175,6 +188,16 @@ void Tfr_LaporanIRA::dropTables()
         run(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + t);
     tablesMade_ = false;
     session_.disconnect();
+}
+
+void Tfr_LaporanIRA::applyTitles()
+{
+    const QString table = MyQLapIRA.macro(QStringLiteral("TABLETEMP"));
+    const ira::Layout shown = table == tables_.individu ? ira::Layout::Individu
+                              : table == tables_.badan  ? ira::Layout::Badan
+                                                        : ira::Layout::Version1;
+    for (int c = 0; c < DBGridEh2->queryModel()->columnCount(); ++c)
+        DBGridEh2->setTitle(c, ira::GridTitle(shown, DBGridEh2->fieldAt(c)));
 }
 
 void Tfr_LaporanIRA::tglExit()

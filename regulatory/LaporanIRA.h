@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -33,6 +34,8 @@ public:
     QComboBox* cb_template = nullptr;
     QPushButton* bt_refresh = nullptr;
     QProgressBar* sGauge1 = nullptr;
+    // The grid's search panel: the rows shown are those holding its text.
+    QLineEdit* ed_search = nullptr;
     zgrid::DataGrid* DBGridEh2 = nullptr;
     QPushButton* bt_export_data = nullptr;
     QPushButton* bt_cell = nullptr;
@@ -59,6 +62,7 @@ private:
     bool openSession();
     bool run(const QString& sql);
     void dropTables();
+    void applyTitles();
     std::optional<QString> saveCell(int row, const QString& field, const QString& text);
     ira::Layout layout() const { return ira::Layout(std::max(0, cb_template->currentIndex())); }
 

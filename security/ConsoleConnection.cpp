@@ -47,12 +47,16 @@ QString tableKey(const QString& schema, const QString& table) { return schema + 
 
 // Columns the query account never reads: password digests, the values of
 // the settings (among them the passwords of the update, file and mail
-// servers; the view vzent_parameter gives the other settings) and the
-// enciphered credentials of the archive databases.
+// servers; the view vzent_parameter gives the other settings), the
+// enciphered credentials of the archive databases and the push tokens of
+// the users' phones (whoever holds one addresses authorisation notices to
+// that phone; the logs mask them too).
 QStringList closedColumns(const QString& table)
 {
     if (table == QStringLiteral("user"))
-        return {QStringLiteral("password")};
+        return {QStringLiteral("password"), QStringLiteral("fcm_token"), QStringLiteral("reg_id_gcm")};
+    if (table == QStringLiteral("yux_user_token"))
+        return {QStringLiteral("token")};
     if (table == QStringLiteral("parameter"))
         return {QStringLiteral("value")};
     if (table == QStringLiteral("sys_koneksi_arsip"))

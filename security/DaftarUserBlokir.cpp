@@ -38,13 +38,34 @@ void Tfr_DaftarUserBlokir::bt_releaseClick()
     const int row = DBGrid1->currentRow();
     if (!MyQUser.isActive() || MyQUser.isEmpty() || row < 0)
         return;
-    if (!ShowMsg(3, QStringLiteral("Release User menjadi Aktif ?")))
+    const auto refusal = release(row);
+    if (refusal && refusal->isEmpty())
         return;
+    if (refusal)
+        ShowMsg(2, *refusal);
+    bt_searchClick();
+}
+
+std::optional<QString> Tfr_DaftarUserBlokir::release(int row)
+{
+    if (!ShowMsg(3, QStringLiteral("Release User menjadi Aktif ?")))
+        return QString();
     const QString id = MyQUser.value(row, MyQUser.fieldIndex(QStringLiteral("user_id"))).toString();
     try {
         RunSQLNoLog(QStringLiteral("UPDATE %1.`user` SET flg_block = 'N' WHERE user_id = %2").arg(DbSecurity, QuotedStr(id)));
     } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
+        return e.message();
     }
-    bt_searchClick();
+    return std::nullopt;
+}
+
+std::optional<QString> Tfr_DaftarUserBlokir::saveCell(int row, const QString& field, const QString& text)
+{
+    // A block is set by the user entry (with its authorisation) or by the
+    // login's lock-out; here it can only be lifted.
+    if (field != u"flg_block" || row < 0 || row >= MyQUser.rowCount())
+        return QStringLiteral("Kolom ini tidak dapat diubah");
+    if (text.trimmed().compare(QStringLiteral("N"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("Blokir hanya dapat diubah menjadi N (Release User)");
+    return release(row);
 }

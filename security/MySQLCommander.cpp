@@ -57,8 +57,8 @@ Tfr_MySQLCommander::Tfr_MySQLCommander(QWidget* parent) : Tfr_template(parent)
     connect(bt_refresh, &QPushButton::clicked, this, &Tfr_MySQLCommander::bt_refreshClick);
     connect(bt_export, &QPushButton::clicked, this, &Tfr_MySQLCommander::bt_exportClick);
     connect(bt_close, &QPushButton::clicked, this, &Tfr_MySQLCommander::reject);
-    connect(ed_search, &QLineEdit::textChanged, this, &Tfr_MySQLCommander::applyFilter);
-    connect(DBGridEh1, &zgrid::DataGrid::titleClicked, this, &Tfr_MySQLCommander::applyFilter);
+    // The search panel filters the rows held, on any column, while one types.
+    DBGridEh1->setFilterBox(ed_search);
     FormCreate();
 }
 
@@ -94,7 +94,6 @@ Tfr_MySQLCommander::RunOutcome Tfr_MySQLCommander::runQuery()
     const bool ok = console_->run(QStringLiteral("SET SESSION max_statement_time = %1").arg(kConsoleStatementSeconds))
                     && RunReadOnly(*console_, ed_limit->value(), [this] { return MyQCommander.open(); });
     console_->disconnect();
-    applyFilter();
     return ok ? RunOutcome::Read : RunOutcome::Failed;
 }
 
@@ -102,18 +101,6 @@ void Tfr_MySQLCommander::bt_refreshClick()
 {
     if (MyQCommander.isActive() && runQuery() == RunOutcome::Failed)
         ShowMsg(2, QStringLiteral("Periksa kembali script anda...!"));
-}
-
-// The search panel filters the rows held, on any column, while one types.
-void Tfr_MySQLCommander::applyFilter()
-{
-    const QString text = ed_search->text().trimmed();
-    for (int r = 0; r < MyQCommander.rowCount(); ++r) {
-        bool match = text.isEmpty();
-        for (int c = 0; !match && c < MyQCommander.fieldCount(); ++c)
-            match = MyQCommander.value(r, c).toString().contains(text, Qt::CaseInsensitive);
-        DBGridEh1->setRowHidden(r, !match);
-    }
 }
 
 void Tfr_MySQLCommander::bt_exportClick()

@@ -41,6 +41,5 @@ public slots:
 private:
     enum class RunOutcome { Read, Failed, NoSession };
     RunOutcome runQuery();
-    void applyFilter();
     std::unique_ptr<zdb::SqlConnection> console_;
 };

@@ -66,6 +66,11 @@ UserListBrowser::UserListBrowser(QWidget* parent, const QString& objectName, con
     connect(Edit1, &QLineEdit::returnPressed, this, &UserListBrowser::bt_searchClick);
     connect(bt_refresh, &QPushButton::clicked, this, &UserListBrowser::bt_searchClick);
     connect(bt_cell, &QPushButton::clicked, this, &UserListBrowser::bt_cellClick);
+    connect(DBGrid1, &zgrid::DataGrid::cellRefused, this, [](const QString& m) {
+        if (!m.isEmpty())
+            ShowMsg(2, m);
+    });
+    connect(DBGrid1, &zgrid::DataGrid::cellSaved, this, &UserListBrowser::bt_searchClick);
     connect(bt_close, &QPushButton::clicked, this, &UserListBrowser::reject);
     auto* copy = new QShortcut(QKeySequence::Copy, DBGrid1);
     copy->setContext(Qt::WidgetShortcut);
@@ -100,11 +105,17 @@ void UserListBrowser::bt_searchClick()
 
 void UserListBrowser::bt_cellClick()
 {
-    // Row mode selects whole rows; cell mode single cells to copy. Neither
-    // edits: the grid stays read-only.
+    // Row mode selects whole rows; cell mode single cells, to copy or, in
+    // the columns the list names, to change through its save.
     const bool rows = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
-    DBGrid1->setSelectionBehavior(rows ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    DBGrid1->setCellEditing(cellFields(), [this](int row, const QString& field, const QString& text) { return saveCell(row, field, text); });
+    DBGrid1->setCellMode(rows, false);
     DBGrid1->setSelectionMode(rows ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+std::optional<QString> UserListBrowser::saveCell(int, const QString&, const QString&)
+{
+    return QStringLiteral("Kolom ini tidak dapat diubah");
 }
 
 QString UserListBrowser::SelectedText() const

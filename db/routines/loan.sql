@@ -204,8 +204,18 @@ RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'B')$$
 -- hari_denda: from its due date to the day from which the payments cover
 -- its principal and interest in full up to the date (a cancelled payment's
 -- mirror opens the instalment again), or to the date while they do not; 0
--- for an instalment paid by its due date or not yet due. `test` is a temporary
--- table, so every workstation sees its own rows only.
+-- for an instalment paid by its due date or not yet due. hari_denda_pokok
+-- counts the same days for its principal alone, and denda_pokok is the
+-- part of its penalty that the principal carries: a penalty runs on what
+-- is late for as long as it is late, so the penalty is shared between
+-- principal and interest by amount times days late (to the cent; 0 when
+-- neither was late). The payments of the instalment that stand (rows of
+-- the 3xx family numbered with it, a cancelled one and its mirror left
+-- out) give its waivers (disc_denda, disc_pokok, disc_bunga), their receipt
+-- numbers (no_bukti, in the order paid) and the cash-or-transfer flag of
+-- the latest (tob); an instalment billed twice carries them on its first
+-- bill. `test` is a temporary table, so every workstation sees its own rows
+-- only.
 CREATE OR REPLACE FUNCTION ${DbName}.get_total_denda(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC MODIFIES SQL DATA
 BEGIN
@@ -221,36 +231,70 @@ BEGIN
     denda DECIMAL(20,2) NOT NULL DEFAULT 0,
     byr_denda DECIMAL(20,2) NOT NULL DEFAULT 0,
     hari_denda INT NOT NULL DEFAULT 0,
+    hari_denda_pokok INT NOT NULL DEFAULT 0,
+    denda_pokok DECIMAL(20,2) NOT NULL DEFAULT 0,
+    disc_denda DECIMAL(20,2) NOT NULL DEFAULT 0,
+    disc_pokok DECIMAL(20,2) NOT NULL DEFAULT 0,
+    disc_bunga DECIMAL(20,2) NOT NULL DEFAULT 0,
+    no_bukti VARCHAR(200) NULL DEFAULT NULL,
+    tob CHAR(1) NULL DEFAULT NULL,
+    urut INT NOT NULL DEFAULT 1,
+    tgl_lunas_pokok DATE NULL DEFAULT NULL,
+    tgl_lunas_bunga DATE NULL DEFAULT NULL,
     KEY ix_rekening (no_rekening, angke)
   ) ENGINE=MEMORY;
   DELETE FROM ${DbName}.test WHERE no_rekening = p_rek;
   SELECT COALESCE(SUM(pokok), 0), COALESCE(SUM(bunga), 0), COALESCE(SUM(denda + disc_denda), 0)
     INTO v_pokok, v_bunga, v_dibayar
     FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl;
-  INSERT INTO ${DbName}.test (no_rekening, angke, tgl_jt_tempo, pokok, bunga, byr_pokok, byr_bunga, denda, byr_denda, hari_denda)
+  -- Payments of one day count together: a part of an instalment is paid on
+  -- the first day from which the running total stays at or above its own
+  -- (the lowest total of that day and every later one), so a payment
+  -- cancelled later does not leave its bill paid; the whole instalment on
+  -- the later of its two parts' days.
+  INSERT INTO ${DbName}.test (no_rekening, angke, tgl_jt_tempo, pokok, bunga, byr_pokok, byr_bunga, denda, byr_denda, urut,
+                              tgl_lunas_pokok, tgl_lunas_bunga)
   SELECT p_rek, d.angsuran_ke, d.tgl_trans, d.pokok, d.bunga,
          LEAST(d.pokok, GREATEST(v_pokok - (d.kum_pokok - d.pokok), 0)),
          LEAST(d.bunga, GREATEST(v_bunga - (d.kum_bunga - d.bunga), 0)),
-         d.denda, LEAST(d.denda, GREATEST(v_dibayar - (d.kum_denda - d.denda), 0)),
-         -- Payments of one day count together: the instalment is paid on
-         -- the first day from which the running totals stay at or above its
-         -- own (the lowest totals of that day and every later one), so a
-         -- payment cancelled later does not leave its bill paid.
-         GREATEST(DATEDIFF(COALESCE((SELECT MIN(pp.tgl_trans) FROM (
-                                       SELECT c.tgl_trans, MIN(c.cum_pokok) OVER (ORDER BY c.tgl_trans DESC) AS tetap_pokok,
-                                              MIN(c.cum_bunga) OVER (ORDER BY c.tgl_trans DESC) AS tetap_bunga
-                                         FROM (SELECT p.tgl_trans, SUM(p.pokok) OVER (ORDER BY p.tgl_trans) AS cum_pokok,
-                                                      SUM(p.bunga) OVER (ORDER BY p.tgl_trans) AS cum_bunga
-                                                 FROM ${DbName}.kretrans p
-                                                WHERE p.no_rekening = p_rek AND p.my_kode_trans LIKE '3%' AND p.tgl_trans <= p_tgl) c) pp
-                                      WHERE pp.tetap_pokok >= d.kum_pokok AND pp.tetap_bunga >= d.kum_bunga), p_tgl),
-                           d.tgl_trans), 0)
+         d.denda, LEAST(d.denda, GREATEST(v_dibayar - (d.kum_denda - d.denda), 0)), d.urut,
+         (SELECT MIN(pp.tgl_trans) FROM (
+           SELECT c.tgl_trans, MIN(c.cum) OVER (ORDER BY c.tgl_trans DESC) AS tetap
+             FROM (SELECT p.tgl_trans, SUM(p.pokok) OVER (ORDER BY p.tgl_trans) AS cum
+                     FROM ${DbName}.kretrans p
+                    WHERE p.no_rekening = p_rek AND p.my_kode_trans LIKE '3%' AND p.tgl_trans <= p_tgl) c) pp
+          WHERE pp.tetap >= d.kum_pokok),
+         (SELECT MIN(pp.tgl_trans) FROM (
+           SELECT c.tgl_trans, MIN(c.cum) OVER (ORDER BY c.tgl_trans DESC) AS tetap
+             FROM (SELECT p.tgl_trans, SUM(p.bunga) OVER (ORDER BY p.tgl_trans) AS cum
+                     FROM ${DbName}.kretrans p
+                    WHERE p.no_rekening = p_rek AND p.my_kode_trans LIKE '3%' AND p.tgl_trans <= p_tgl) c) pp
+          WHERE pp.tetap >= d.kum_bunga)
     FROM (SELECT j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, j.denda,
                  SUM(j.pokok) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_pokok,
                  SUM(j.bunga) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_bunga,
-                 SUM(j.denda) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_denda
+                 SUM(j.denda) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_denda,
+                 ROW_NUMBER() OVER (PARTITION BY j.angsuran_ke ORDER BY j.tgl_trans, j.kretrans_id) AS urut
             FROM ${DbName}.kretrans j
            WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d;
+  UPDATE ${DbName}.test
+     SET hari_denda = GREATEST(DATEDIFF(COALESCE(GREATEST(tgl_lunas_pokok, tgl_lunas_bunga), p_tgl), tgl_jt_tempo), 0),
+         hari_denda_pokok = GREATEST(DATEDIFF(COALESCE(tgl_lunas_pokok, p_tgl), tgl_jt_tempo), 0),
+         denda_pokok = IF(pokok * hari_denda_pokok + bunga * GREATEST(DATEDIFF(COALESCE(tgl_lunas_bunga, p_tgl), tgl_jt_tempo), 0) > 0,
+                          ROUND(denda * pokok * hari_denda_pokok
+                                / (pokok * hari_denda_pokok
+                                   + bunga * GREATEST(DATEDIFF(COALESCE(tgl_lunas_bunga, p_tgl), tgl_jt_tempo), 0)), 2), 0)
+   WHERE no_rekening = p_rek;
+  UPDATE ${DbName}.test t
+    JOIN (SELECT b.angsuran_ke, SUM(b.disc_denda) AS disc_denda, SUM(b.disc_pokok) AS disc_pokok, SUM(b.disc_bunga) AS disc_bunga,
+                 LEFT(GROUP_CONCAT(NULLIF(b.kuitansi, '') ORDER BY b.tgl_trans, b.kretrans_id SEPARATOR ', '), 200) AS no_bukti,
+                 SUBSTRING_INDEX(GROUP_CONCAT(b.tob ORDER BY b.tgl_trans DESC, b.kretrans_id DESC SEPARATOR ','), ',', 1) AS tob
+            FROM ${DbName}.kretrans_berlaku b
+           WHERE b.no_rekening = p_rek AND b.my_kode_trans LIKE '3%' AND b.tgl_trans <= p_tgl AND b.angsuran_ke > 0
+           GROUP BY b.angsuran_ke) y ON y.angsuran_ke = t.angke
+     SET t.disc_denda = y.disc_denda, t.disc_pokok = y.disc_pokok, t.disc_bunga = y.disc_bunga, t.no_bukti = y.no_bukti,
+         t.tob = y.tob
+   WHERE t.no_rekening = p_rek AND t.urut = 1;
   SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '6%' THEN pokok
                            WHEN my_kode_trans LIKE '2%' AND angsuran_ke > 0 THEN denda ELSE 0 END), 0)
     INTO v_denda
@@ -729,24 +773,6 @@ END$$
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_aka_kre2(p_modul VARCHAR(10), p_kretrans_id BIGINT)
 MODIFIES SQL DATA
 CALL ${DbName}.sp_posting_jurnal_aka_kre(p_modul, p_kretrans_id)$$
-
--- Queued by every disbursement ("KRR") for the runner: the deferred
--- interest of a restructured loan. Its rows (kre_accru_kyd_restruktur) are
--- booked by the server's own job outside this program, so there is nothing
--- to post here; the module that brings restructuring replaces this body.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_pyad_restruktur(p_modul VARCHAR(10), p_kretrans_id BIGINT)
-NO SQL
-BEGIN
-END$$
-
--- Queued by a back-dated instalment (the instalment correction), last of
--- the loan's month-end re-runs: the month's amortisation of the deferred
--- interest of a restructured loan. As above, this database keeps no
--- restructuring, so no loan has such rows to redo.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_amortisasi_pbyd_rekening(p_tgl DATE, p_rek VARCHAR(25))
-NO SQL
-BEGIN
-END$$
 
 DELIMITER ;
 

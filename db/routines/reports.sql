@@ -88,6 +88,17 @@ CREATE OR REPLACE FUNCTION ${DbName}.ptab_item(p_text VARCHAR(500), p_n INT) RET
 DETERMINISTIC NO SQL
 RETURN TRIM(SUBSTRING_INDEX(SUBSTRING_INDEX(p_text, ';', p_n), ';', -1))$$
 
+-- What a repeat order (a new loan of a customer whose earlier loan it
+-- names, status "REPEAT ORDER") disbursed up to the date: its disbursement
+-- rows that stand (a cancelled disbursement and its mirror are none); 0 for
+-- any other loan.
+CREATE OR REPLACE FUNCTION ${DbName}.kre_realisasi_ro(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN IF(EXISTS (SELECT 1 FROM ${DbName}.kredit k
+                   WHERE k.no_rekening = p_rek AND k.status_kredit = 'REPEAT ORDER' AND k.no_rekening_old <> ''),
+          (SELECT COALESCE(SUM(b.pokok), 0) FROM ${DbName}.kretrans_berlaku b
+            WHERE b.no_rekening = p_rek AND b.my_kode_trans LIKE '1%' AND b.tgl_trans <= p_tgl), 0)$$
+
 CREATE OR REPLACE FUNCTION ${DbName}.pv_per_tgl() RETURNS DATE
 NOT DETERMINISTIC NO SQL
 RETURN CAST(@pv_per_tgl AS DATE)$$
@@ -263,7 +274,9 @@ SELECT
   CAST(kr.keterangan_ca AS CHAR(200)) AS keterangan_ca,
   CAST(NULL AS DECIMAL(18,2)) AS tunggakan_denda,
   CAST(NULL AS DECIMAL(18,2)) AS jml_realisasi,
-  CAST(NULL AS DECIMAL(18,2)) AS jml_realisasi_ro,
+  -- A repeat order's disbursed principal (kre_realisasi_ro), else 0.
+  CAST(IF(kr.status_kredit = 'REPEAT ORDER' AND kr.no_rekening_old <> '', ${DbName}.kre_realisasi_ro(kr.no_rekening, p.tgl), 0)
+       AS DECIMAL(18,2)) AS jml_realisasi_ro,
   CAST(NULL AS CHAR(20)) AS type_produk,
   CAST(NULL AS CHAR(20)) AS populasi_fid,
   CAST(NULL AS CHAR(20)) AS populasi_kkr,

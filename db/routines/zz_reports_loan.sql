@@ -53,8 +53,9 @@ DELIMITER ;
 -- district, postcode and regency ("Kab." written out, "Kota" as
 -- "Kotamadya"), cut to 250 characters. kode_group1 is there to filter on.
 -- The columns from nama_area_kerja on serve the general disbursement report;
--- jml_realisasi_ro has no source in the loan tables yet (NULL); jam is the
--- time the disbursement save wrote on its row.
+-- jml_realisasi_ro is the row's principal when its loan is a repeat order
+-- (status "REPEAT ORDER" naming the earlier loan), else 0; jam is the time
+-- the disbursement save wrote on its row.
 CREATE OR REPLACE VIEW ${DbName}.vzent_kredit_realisasi AS
 SELECT kt.kretrans_id,
        kt.no_rekening,
@@ -112,7 +113,7 @@ SELECT kt.kretrans_id,
        kr.nilai_asuransi_jiwa AS NILAI_ASURANSI_jiwa,
        kr.no_rekening_old,
        kr.application_id,
-       CAST(NULL AS DECIMAL(18,2)) AS jml_realisasi_ro,
+       CAST(IF(kr.status_kredit = 'REPEAT ORDER' AND kr.no_rekening_old <> '', kt.pokok, 0) AS DECIMAL(18,2)) AS jml_realisasi_ro,
        kt.jam,
        kr.tgl_realisasi,
        kr.tgl_jatuh_tempo

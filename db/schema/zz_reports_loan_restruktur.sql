@@ -1,6 +1,8 @@
--- Tables the server's own jobs fill outside the program, read by the
--- foreclosed-assets and restructured-loan listings. Created here only when
--- the bank's database lacks them.
+-- The tables of the foreclosed-assets and restructured-loan listings:
+-- the foreclosed assets' snapshot, which the server's own jobs fill outside
+-- the program, and the restructured loans' deferred interest, which the
+-- program's routines write (db/routines/loan_pbyd.sql). Created here only
+-- when the bank's database lacks them.
 
 -- The foreclosed-assets snapshot: one row per loan and report date; ayda 1
 -- marks a loan whose collateral the bank holds as a foreclosed asset on
@@ -28,7 +30,7 @@ CREATE TABLE IF NOT EXISTS ${DbName}.kre_nominatif_ayda (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- The deferred interest income (PBYD) of restructured loans and its
--- amortisation into income, as the server's job books it: one row per loan
+-- amortisation into income: one row per loan
 -- and accrual date (tgl_accru), the first on the restructuring date, each
 -- holding the loan's position on that date with the columns the
 -- amortisation listing shows (pbyd set up, pbyd_amr amortised so far in

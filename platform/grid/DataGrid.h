@@ -9,6 +9,10 @@
 // - Ctrl+Delete is swallowed, so no row can be deleted from a list;
 // - characters typed in the grid go to the search box; Up and Down in the
 //   search box move through the list;
+// - optionally: the first columns frozen (they stay at the left while the
+//   rest scrolls), a filter box whose text hides the rows that do not show
+//   it in any column while one types, and titles in several levels
+//   ("Group|Column": adjacent columns of one group share its band);
 // - the grid's current row is the query's current row, so a caller reads the
 //   chosen row's fields straight from the query.
 //
@@ -69,6 +73,32 @@ public:
     void setSearchBox(QLineEdit* box, Typing typing = Typing::Replace, const QString& extraChars = {});
     QLineEdit* searchBox() const { return searchBox_; }
 
+    // The first `count` columns stay at the left while the others scroll
+    // (0: none frozen). They are drawn by a second view over the same model
+    // and selection, laid over this one.
+    void setFrozenColumns(int count);
+    int frozenColumns() const { return frozenCount_; }
+    QTableView* frozenView() const { return frozen_; }
+    // Brings a cell into view; one right of the frozen columns lands beside
+    // them, not under them.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+    // Rows whose shown text holds `text` (case-insensitive) in any visible
+    // column stay; the others are hidden until the text changes. The filter
+    // stays through re-opening the query. A box given to setFilterBox
+    // filters while one types in it.
+    void setFilterText(const QString& text);
+    QString filterText() const { return filter_; }
+    void setFilterBox(QLineEdit* box);
+    // Rows the filter leaves, in list order.
+    QList<int> shownRows() const;
+
+    // Titles of the form "Band|Title" (any number of levels) drawn as bands
+    // over their columns, adjacent columns with the same band sharing it;
+    // a title without "|" takes the header's whole height.
+    void setMultiTitle(bool on);
+    bool multiTitle() const;
+
     // Current row (0-based; -1 without rows), kept equal to the query's.
     int currentRow() const;
     void setCurrentRow(int row);
@@ -112,11 +142,18 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void updateGeometries() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void afterReset();
     void applyPalette();
+    void applyFilter();
+    void layoutFrozen();
+    void followFrozenModes();
+    int frozenWidth() const;
 
     QueryModel* model_;
     GridLook look_;
@@ -126,6 +163,9 @@ private:
     SortMode sortMode_ = SortMode::Manual;
     QString order_;
     int sortColumn_ = -1;
+    QTableView* frozen_ = nullptr;
+    int frozenCount_ = 0;
+    QString filter_;
 };
 
 // The look's selection colours on any item view, kept when it loses the

@@ -124,7 +124,18 @@ std::optional<Amount> Amount::parse(QStringView text)
     return fromUnits(static_cast<int64_t>(units));
 }
 
-Amount Amount::fromText(QStringView text) { return parse(text).value_or(Amount()); }
+Amount Amount::fromText(QStringView text)
+{
+    if (const auto a = parse(text))
+        return *a;
+    // A stored figure too large to hold must not read as zero: a total or a
+    // check would go on with a wrong figure as if it were right.
+    if (IsDecimalBeyondAmount(text))
+        throw std::range_error(QStringLiteral("Jumlah tersimpan %1 melebihi jumlah terbesar yang dapat dihitung program (%2)...!")
+                                   .arg(GroupedDecimalText(text), kMaxAmount.toDisplay(2))
+                                   .toStdString());
+    return Amount();
+}
 
 namespace {
 

@@ -50,7 +50,9 @@ public:
     // Thousands separators "," are accepted and ignored. Digits beyond the
     // fourth decimal are rounded half-even. nullopt for anything else.
     static std::optional<Amount> parse(QStringView text);
-    // As parse(), but empty or invalid text is zero (a NULL column reads empty).
+    // As parse(), but empty or invalid text is zero (a NULL column reads
+    // empty). A decimal beyond the type (IsDecimalBeyondAmount) throws
+    // std::range_error naming it: the program shows it instead of a 0.
     static Amount fromText(QStringView text);
 
     constexpr int64_t units() const { return units_; }

@@ -1,5 +1,7 @@
 #include "regulatory/rules/IraStatements.h"
 
+#include <QVector>
+
 namespace ira {
 
 namespace {
@@ -56,6 +58,42 @@ QString Tables::of(Layout layout) const
     case Layout::Badan: return badan;
     }
     return QString();
+}
+
+QString GridTitle(Layout layout, const QString& field)
+{
+    struct Band {
+        const char* title;
+        QStringList fields;
+    };
+    static const QVector<Band> version1 = {
+        {"Nasabah", {"nama_nasabah", "nomor_cif"}},
+        {"Data Pribadi", {"alamat", "pekerjaan", "tempatlahir", "tgllahir"}},
+        {"Rekening", {"no_rekening", "produk_nomor_rekening"}},
+        {"Profil Usaha", {"lokasi_usaha", "bidang_usaha", "nilai_transaksi", "struktur_kepemilikkan", "informasilain"}},
+    };
+    static const QVector<Band> individu = {
+        // The account numbers stand in the frozen columns, their kinds and
+        // balances beside the rest.
+        {"Rekening", {"jenis_produk", "saldo_akhir"}},
+        {"Identitas", {"nama_nasabah", "jenis_kelamin", "tempat_lahir", "tanggal_lahir", "jenis_identitas", "no_identitas",
+                       "no_npwp", "status_perkawinan", "kewarganegaraan"}},
+        {"Alamat", {"alamat", "provinsi", "kota_kab"}},
+        {"Pekerjaan", {"pekerjaan", "nama_perusahaan", "alamat_tempat_kerja", "telpon_tempat_kerja"}},
+        {"Dana", {"sumber_dana", "penghasilan_per_bulan", "tujuan_penggunaan_dana"}},
+    };
+    static const QVector<Band> badan = {
+        {"Rekening", {"jenis_produk", "saldo_akhir"}},
+        {"Korporasi", {"nama_korporasi", "nib", "masa_berlaku", "no_npwp", "bidang_usaha", "tempat_pendirian",
+                       "tanggal_pendirian", "bentuk_korporasi"}},
+        {"Alamat", {"alamat_korporasi", "provinsi", "kota_kab", "telpon"}},
+        {"Dana", {"sumber_dana", "pendapatan_pertahun", "tujuan_usaha"}},
+    };
+    const QVector<Band>& bands = layout == Layout::Version1 ? version1 : layout == Layout::Individu ? individu : badan;
+    for (const Band& b : bands)
+        if (b.fields.contains(field, Qt::CaseInsensitive))
+            return QString::fromLatin1(b.title) + u'|' + field;
+    return field;
 }
 
 QStringList CreateStatements(const Tables& t)

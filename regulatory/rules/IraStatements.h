@@ -38,6 +38,11 @@ QString PageEnd(const Tables& t, const QString& afterLiteral, int pageSize);
 // including `lastLiteral`.
 QString FillPage(Layout layout, const Tables& t, const QString& db, const QString& afterLiteral, const QString& lastLiteral);
 
+// The grid's title of a column of `layout`'s table: the column's name under
+// the band of the columns it belongs with ("Rekening|no_rekening"), or the
+// name alone for a column that stands by itself.
+QString GridTitle(Layout layout, const QString& field);
+
 // The risk class letter of the due-diligence rating.
 QString RiskClassSql(const QString& rating);
 

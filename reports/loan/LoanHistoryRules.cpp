@@ -95,10 +95,10 @@ QString ScheduleSql(const QString& schema, const QString& account, const QString
             .arg(QString::fromLatin1(billed), QString::fromLatin1(paid), tgl2);
     };
     return QStringLiteral("SELECT no_rekening, tgl_jt_tempo, CAST(NULL AS DATE) AS tgl_bayar, angke, 0.00 AS realisasi, pokok, bunga, "
-                          "denda, byr_pokok, byr_bunga, byr_denda, %4 AS hari_denda, %5 AS hari_denda_pokok, 0.00 AS denda_pokok, "
-                          "0.00 AS disc_denda, (SELECT COALESCE(SUM(IF(FLOOR(x.my_kode_trans/100) = 1, x.pokok, 0) - "
+                          "denda, byr_pokok, byr_bunga, byr_denda, %4 AS hari_denda, %5 AS hari_denda_pokok, denda_pokok, "
+                          "disc_denda, (SELECT COALESCE(SUM(IF(FLOOR(x.my_kode_trans/100) = 1, x.pokok, 0) - "
                           "IF(FLOOR(x.my_kode_trans/100) = 3, x.pokok, 0)), 0) FROM %1.kretrans x WHERE x.no_rekening = %2 AND "
-                          "x.tgl_trans <= %3) AS baki_debet, '' AS no_bukti, '' AS tob FROM %1.test WHERE no_rekening = %2 "
+                          "x.tgl_trans <= %3) AS baki_debet, IFNULL(no_bukti, '') AS no_bukti, IFNULL(tob, '') AS tob FROM %1.test WHERE no_rekening = %2 "
                           "ORDER BY tgl_jt_tempo")
         .arg(schema, account, tgl2, lateDays("pokok + bunga", "byr_pokok + byr_bunga"), lateDays("pokok", "byr_pokok"));
 }
@@ -151,14 +151,16 @@ QString InsuredScheduleFillSql(const QString& schema, const QString& table, cons
         .arg(schema, account, standingPayment(schema, "p"));
     // The penalty rows get_total_denda left, one per bill (the bills of one
     // instalment number in due-date order, each with its own), of the bills
-    // paid in part or whole.
+    // paid in part or whole: their days late, the principal's share of the
+    // penalty, the waivers, receipts and cash-or-transfer flag.
     const QString penalties = QStringLiteral(
-        "SELECT angke, denda, hari_denda, urut FROM (SELECT angke, denda, hari_denda, byr_pokok, byr_bunga, ROW_NUMBER() OVER "
-        "(PARTITION BY angke ORDER BY tgl_jt_tempo) AS urut FROM (SELECT angke, denda, hari_denda, byr_pokok, byr_bunga, "
+        "SELECT angke, %3, urut FROM (SELECT angke, %3, byr_pokok, byr_bunga, ROW_NUMBER() OVER "
+        "(PARTITION BY angke ORDER BY tgl_jt_tempo) AS urut FROM (SELECT angke, %3, byr_pokok, byr_bunga, "
         "tgl_jt_tempo FROM %1.test WHERE no_rekening = %2 AND angke <= @zr_angsuran_akhir UNION ALL SELECT angke + "
-        "@zr_angsuran_akhir, denda, hari_denda, byr_pokok, byr_bunga, tgl_jt_tempo FROM %1.test WHERE no_rekening = @zr_penerus) x) y "
+        "@zr_angsuran_akhir, %3, byr_pokok, byr_bunga, tgl_jt_tempo FROM %1.test WHERE no_rekening = @zr_penerus) x) y "
         "WHERE byr_pokok > 0 OR byr_bunga > 0")
-        .arg(schema, account);
+        .arg(schema, account, QStringLiteral("denda, hari_denda, hari_denda_pokok, denda_pokok, disc_denda, disc_pokok, disc_bunga, "
+                                             "no_bukti, tob"));
     auto first = [](const char* value) {
         return QStringLiteral("IF(g.urut = 1, IFNULL(%1, 0), 0)").arg(QString::fromLatin1(value));
     };
@@ -166,8 +168,9 @@ QString InsuredScheduleFillSql(const QString& schema, const QString& table, cons
                "INSERT INTO %3 (no_rekening, tgl_jt_tempo, tgl_bayar, angke, realisasi, pokok, bunga, denda, byr_pokok, byr_bunga, "
                "byr_denda, hari_denda, hari_denda_pokok, denda_pokok, disc_denda, baki_debet, disc_pokok, disc_bunga, no_bukti, tob) "
                "SELECT g.no_rekening, g.tgl_trans, b.tgl_bayar, g.angsuran_ke, IF(g.angsuran_ke = 1 AND g.urut = 1, @zr_pinjaman, 0), "
-               "g.pokok, g.bunga, IFNULL(d.denda, 0), %6, %7, %8, IFNULL(d.hari_denda, 0), 0, 0, 0, @zr_pinjaman - SUM(%6) OVER "
-               "(ORDER BY g.tgl_trans, g.kretrans_id), 0, 0, '', '' "
+               "g.pokok, g.bunga, IFNULL(d.denda, 0), %6, %7, %8, IFNULL(d.hari_denda, 0), IFNULL(d.hari_denda_pokok, 0), IFNULL(d.denda_pokok, 0), "
+               "IFNULL(d.disc_denda, 0), @zr_pinjaman - SUM(%6) OVER (ORDER BY g.tgl_trans, g.kretrans_id), IFNULL(d.disc_pokok, 0), "
+               "IFNULL(d.disc_bunga, 0), IFNULL(d.no_bukti, ''), IFNULL(d.tob, '') "
                "FROM (SELECT t.kretrans_id, t.no_rekening, t.tgl_trans, t.angsuran_ke, t.pokok, t.bunga, ROW_NUMBER() OVER "
                "(PARTITION BY t.angsuran_ke ORDER BY t.tgl_trans, t.kretrans_id) AS urut FROM %1.kretrans t WHERE t.no_rekening = %2 "
                "AND t.my_kode_trans = '200') g LEFT JOIN (%4) b ON b.angke = g.angsuran_ke LEFT JOIN (%5) d ON d.angke = g.angsuran_ke "

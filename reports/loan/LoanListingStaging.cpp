@@ -283,6 +283,8 @@ QHash<QString, QString> listingValues(const StagingRun& run, const Quote& quote)
         {QStringLiteral("deskripsi_produk"), name("kre_produk", "deskripsi_produk")},
         {QStringLiteral("nama_kantor"), name("app_kode_kantor", "nama_area_kerja")},
         {QStringLiteral("wa"), QStringLiteral("''")},
+        // A repeat order's disbursed principal up to the date, else 0.
+        {QStringLiteral("jml_realisasi_ro"), QStringLiteral("%1.kre_realisasi_ro(s.no_rekening, %2)").arg(db, d)},
     };
 }
 

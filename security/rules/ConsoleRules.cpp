@@ -65,16 +65,23 @@ QString sqlWords(const QString& text)
 
 bool ConsoleTextTakesLocks(const QString& text)
 {
-    static const QRegularExpression anywhere(QStringLiteral("\\b(LOCK|GET_LOCK)\\b"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression clause(QStringLiteral("\\b(LOCK|GET_LOCK)\\b|\\bFOR\\s+(UPDATE|SHARE)\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    // A word starts where no letter, "_" or "$" stands before it: the
+    // server ends a number at its first letter, so "1.0LOCK" is the number
+    // 1.0 and the word LOCK, where a regular word boundary sees none.
+    static const QRegularExpression anywhere(QStringLiteral("(?<![A-Za-z_$])(LOCK|GET_LOCK)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression clause(
+        QStringLiteral("(?<![A-Za-z_$])(LOCK|GET_LOCK)\\b|(?<![A-Za-z_$])FOR\\s+(UPDATE|SHARE)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     return anywhere.match(text).hasMatch() || clause.match(sqlWords(text)).hasMatch();
 }
 
 bool ConsoleTextSetsItsSession(const QString& text)
 {
-    static const QRegularExpression set(QStringLiteral("\\bSET\\s+STATEMENT\\b"), QRegularExpression::CaseInsensitiveOption);
-    return set.match(text).hasMatch();
+    // On the text as the server reads its words too: a comment between
+    // the two words is a blank to the server.
+    static const QRegularExpression set(QStringLiteral("(?<![A-Za-z_$])SET\\s+STATEMENT\\b"), QRegularExpression::CaseInsensitiveOption);
+    return set.match(text).hasMatch() || set.match(sqlWords(text)).hasMatch();
 }
 
 bool Query2ExcelScriptMode(const QString& text)

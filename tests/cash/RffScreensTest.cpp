@@ -322,6 +322,62 @@ TEST_F(RffScreens, AReceiverReceivesAndTheRequesterCannotPassHisOwn)
     EXPECT_EQ(value(QStringLiteral("SELECT request_status FROM %1.rff WHERE id=%2").arg(DbName).arg(id)), QStringLiteral("ON PROCESS"));
 }
 
+// Cell mode: the requester changes the subject of his waiting or returned
+// request in place, saved as his Edit saves it (a returned one goes back to
+// the queue); the amount is no cell's, and a request being processed, or
+// another user's, is refused and stays as it was.
+TEST_F(RffScreens, CellModeChangesOnlyTheSubjectOfTheRequestersOwnWaitingRequest)
+{
+    const qint64 waiting = newRequest("500000");
+    const qint64 returned = newRequest("600000", "RETURN");
+    const qint64 processing = newRequest("700000", "ON PROCESS");
+    const auto cellOf = [](Tfr_RFF& f, qint64 id, const char* field) {
+        zgrid::QueryModel& model = *f.DBGrid1->queryModel();
+        for (int r = 0; r < f.MyQRFF.rowCount(); ++r)
+            if (f.MyQRFF.value(r, f.MyQRFF.fieldIndex(QStringLiteral("id"))).toLongLong() == id)
+                return model.index(r, model.columnOfField(QString::fromLatin1(field)));
+        return QModelIndex();
+    };
+    const auto stored = [&](qint64 id) {
+        return value(QStringLiteral("SELECT CONCAT_WS('|', subject, request_status, request_funding) FROM %1.rff WHERE id=%2").arg(DbName).arg(id));
+    };
+    sectest::loginAs("cabrff", "010", "010");
+    openScreen<Tfr_RFF>("Mfr_RFF", [&](Tfr_RFF& f) {
+        click(f, "bt_cell");
+        ASSERT_TRUE(f.DBGrid1->cellMode());
+        zgrid::QueryModel& model = *f.DBGrid1->queryModel();
+        ASSERT_TRUE(cellOf(f, waiting, "subject").isValid());
+        EXPECT_TRUE(model.setData(cellOf(f, waiting, "subject"), QStringLiteral("Penarikan tunai nasabah"), Qt::EditRole));
+        QApplication::processEvents();
+        EXPECT_TRUE(model.setData(cellOf(f, returned, "subject"), QStringLiteral("Diperbaiki"), Qt::EditRole));
+        QApplication::processEvents();
+        EXPECT_FALSE(model.flags(cellOf(f, waiting, "request_funding")) & Qt::ItemIsEditable);
+        EXPECT_FALSE(model.setData(cellOf(f, waiting, "request_funding"), QStringLiteral("900,000.00"), Qt::EditRole));
+        answers.clear();
+        ASSERT_TRUE(cellOf(f, processing, "subject").isValid());
+        EXPECT_FALSE(model.setData(cellOf(f, processing, "subject"), QStringLiteral("Lain"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Subject hanya dapat diubah oleh pemohon")))
+            << answers.messageTexts().join(u'|').toStdString();
+        // Row mode again, with several rows: nothing is edited.
+        click(f, "bt_cell");
+        EXPECT_FALSE(f.DBGrid1->cellMode());
+        EXPECT_EQ(f.DBGrid1->selectionMode(), QAbstractItemView::ExtendedSelection);
+    });
+    EXPECT_EQ(stored(waiting), QStringLiteral("Penarikan tunai nasabah|ON QUEUE|500000.00"));
+    EXPECT_EQ(stored(returned), QStringLiteral("Diperbaiki|ON QUEUE|600000.00"));
+    EXPECT_EQ(stored(processing), QStringLiteral("Penarikan nasabah|ON PROCESS|700000.00"));
+
+    sectest::loginAs("fin1", "001", "001");
+    openScreen<Tfr_RFF>("Mfr_RFF", [&](Tfr_RFF& f) {
+        click(f, "bt_cell");
+        answers.clear();
+        ASSERT_TRUE(cellOf(f, waiting, "subject").isValid());
+        EXPECT_FALSE(f.DBGrid1->queryModel()->setData(cellOf(f, waiting, "subject"), QStringLiteral("Bukan miliknya"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Subject hanya dapat diubah oleh pemohon")));
+    });
+    EXPECT_EQ(stored(waiting), QStringLiteral("Penarikan tunai nasabah|ON QUEUE|500000.00"));
+}
+
 // Three finished requests selected, the authorisation given: three posted,
 // and the report says so; a request not finished among them stops it all.
 TEST_F(RffScreens, ThePostingBrowserPostsTheSelectedFinishedRequests)

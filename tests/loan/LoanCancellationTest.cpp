@@ -93,46 +93,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-using Cancel = Tfr_BatalTransaksiKredit;
-
-void openCancel(ztest::ScriptedAnswers& answers, const std::function<void(Cancel&)>& body)
-{
-    // The list opens on the first Refresh.
-    savtest::runFromMenu<Cancel>(answers, "Mfr_BatalTransaksiKredit", [&](Cancel& f) {
-        EXPECT_FALSE(f.MyQBrowseKredit.isActive());
-        click(f, "bt_refresh");
-        body(f);
-    });
-}
-
-void makeCurrent(Cancel& f, qint64 id)
-{
-    auto& list = f.MyQBrowseKredit;
-    for (int r = 0; r < list.rowCount(); ++r)
-        if (list.value(r, list.fieldIndex(QStringLiteral("kretrans_id"))).toLongLong() == id) {
-            f.DBGrid1->setCurrentRow(r);
-            return;
-        }
-    ADD_FAILURE() << "the list does not show " << id;
-}
-
-void cancelRow(ztest::ScriptedAnswers& answers, Cancel& f, qint64 id)
-{
-    makeCurrent(f, id);
-    answers.nextQuestion(true);  // "Batalkan Transaksi yang dipilih (1 record) ?"
-    approveHere(answers, "spvkre", QStringLiteral("salah input"));
-    click(f, "bt_batal");
-}
-
-// The mirror of a cancelled row.
-qint64 mirrorOf(qint64 id)
-{
-    return value(QStringLiteral("SELECT IFNULL(MIN(kretrans_id), 0) FROM %1.kretrans WHERE modul_id_source='KRE' AND "
-                                "trans_id_source=%2 AND keterangan LIKE 'Koreksi %%'")
-                     .arg(DbName, QString::number(id)))
-        .toLongLong();
-}
-
 // The ledger accounts whose total over the transaction's journals and its
 // mirror's is not zero ("" when every one is).
 QString ledgerLeft(qint64 id, qint64 mirror)
@@ -154,10 +114,7 @@ protected:
     void SetUp() override
     {
         LoanMoneyTest::SetUp();
-        exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`='spvkre' AND jenis='BATAL_TRANSAKSI_KRE'").arg(DbName));
-        exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvkre', 'BATAL_TRANSAKSI_KRE')").arg(DbName));
-        for (const char* who : {"tel1", "tel2"})
-            ledgertest::grant(who, "fr_BatalTransaksiKredit");
+        allowCancellations();
         exec(QStringLiteral("DELETE FROM %1.provisi_history").arg(DbName));
         exec(QStringLiteral("DELETE FROM %1.tab_blokir_titipan").arg(DbName));
         exec(QStringLiteral("DELETE FROM %1.audit_trans WHERE modul_id_source='KRE'").arg(DbName));

@@ -5,6 +5,7 @@
 // row's id, and what a transaction leaves anywhere.
 
 #include "core/pickers/DaftarKredit.h"
+#include "loan/BatalTransaksiKredit.h"
 #include "loan/rules/InstalmentRules.h"
 #include "tests/loan/LoanMoneyFixture.h"
 
@@ -34,16 +35,17 @@ inline void disburse(ztest::ScriptedAnswers& answers)
         answers.nextQuestion(true);
         click(f, "bt_proses");
     });
-    ASSERT_TRUE(answers.anyMessageContains(QStringLiteral("Proses penyimpanan berhasil...")));
+    ASSERT_TRUE(answers.anyMessageContains(QStringLiteral("Proses penyimpanan berhasil...")))
+        << answers.messageTexts().join(u'\n').toStdString();
 }
 
-// Pays `total` in cash on the running loan.
-inline void pay(ztest::ScriptedAnswers& answers, const char* total)
+// Pays `total` in cash on the running loan (or `account`).
+inline void pay(ztest::ScriptedAnswers& answers, const char* total, const QString& account = kRunningLoan)
 {
     savtest::runFromMenu<Tfr_TransaksiAngsuranKredit>(answers, "Mfr_TransaksiAngsuranKredit", [&](Tfr_TransaksiAngsuranKredit& f) {
         f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(loan::rules::KodeTunai));
         f.cb_kode_transaksiClick();
-        type(f, "no_rekening", kRunningLoan);
+        type(f, "no_rekening", account);
         type(f, "jml_setoran_all", QString::fromLatin1(total));
         answers.nextQuestion(true);
         click(f, "bt_save");
@@ -126,6 +128,58 @@ inline void disburseWithDeductions(ztest::ScriptedAnswers& answers, const QStrin
     // The books as the disbursement leaves them (a test may take the
     // disbursement back, and its faults with it).
     ztest::expectBooksAgree(QStringLiteral("after the disbursement"));
+}
+
+// ----------------------------------------------------------- cancellation
+
+// The loan authoriser may approve cancellations and the tellers open the
+// cancellation screen.
+inline void allowCancellations()
+{
+    exec(QStringLiteral("DELETE FROM %1.user_otorisasi WHERE `user`='spvkre' AND jenis='BATAL_TRANSAKSI_KRE'").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.user_otorisasi (`user`, jenis) VALUES ('spvkre', 'BATAL_TRANSAKSI_KRE')").arg(DbName));
+    for (const char* who : {"tel1", "tel2"})
+        ledgertest::grant(who, "fr_BatalTransaksiKredit");
+}
+
+using Cancel = Tfr_BatalTransaksiKredit;
+
+inline void openCancel(ztest::ScriptedAnswers& answers, const std::function<void(Cancel&)>& body)
+{
+    // The list opens on the first Refresh.
+    savtest::runFromMenu<Cancel>(answers, "Mfr_BatalTransaksiKredit", [&](Cancel& f) {
+        EXPECT_FALSE(f.MyQBrowseKredit.isActive());
+        click(f, "bt_refresh");
+        body(f);
+    });
+}
+
+inline void makeCurrent(Cancel& f, qint64 id)
+{
+    auto& list = f.MyQBrowseKredit;
+    for (int r = 0; r < list.rowCount(); ++r)
+        if (list.value(r, list.fieldIndex(QStringLiteral("kretrans_id"))).toLongLong() == id) {
+            f.DBGrid1->setCurrentRow(r);
+            return;
+        }
+    ADD_FAILURE() << "the list does not show " << id;
+}
+
+inline void cancelRow(ztest::ScriptedAnswers& answers, Cancel& f, qint64 id)
+{
+    makeCurrent(f, id);
+    answers.nextQuestion(true);  // "Batalkan Transaksi yang dipilih (1 record) ?"
+    approveHere(answers, "spvkre", QStringLiteral("salah input"));
+    click(f, "bt_batal");
+}
+
+// The mirror of a cancelled row.
+inline qint64 mirrorOf(qint64 id)
+{
+    return value(QStringLiteral("SELECT IFNULL(MIN(kretrans_id), 0) FROM %1.kretrans WHERE modul_id_source='KRE' AND "
+                                "trans_id_source=%2 AND keterangan LIKE 'Koreksi %%'")
+                     .arg(DbName, QString::number(id)))
+        .toLongLong();
 }
 
 }  // namespace loancorrection

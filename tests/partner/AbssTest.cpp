@@ -468,6 +468,10 @@ TEST_F(Abss, RejectFileTakesTheLoansOutInStateFour)
     sheet.table.addRow({QStringLiteral("999-99-999999"), QStringLiteral("NOL"), QStringLiteral("X"), QStringLiteral("0"), QStringLiteral("1")});
     sheet.table.addRow({kLoanB, QStringLiteral("BUDI"), QStringLiteral("C1"), QStringLiteral("8000000"), QStringLiteral("3")});
     sheet.table.addRow({kLoanC, QStringLiteral("SITI"), QStringLiteral("C2"), QStringLiteral("8000000"), QStringLiteral("3")});
+    // An account the bank does not know keeps the sheet's principal: one
+    // past the money type is named, not read as nothing.
+    sheet.table.addRow({QStringLiteral("888-88-888888"), QStringLiteral("BESAR"), QStringLiteral("X"), QStringLiteral("98765432109876543"),
+                        QStringLiteral("1")});
     const QString path = dir.filePath(QStringLiteral("reject.xlsx"));
     QString error;
     ASSERT_TRUE(zsheet::writeXlsx(path, {sheet}, {}, &error)) << error.toStdString();
@@ -483,6 +487,9 @@ TEST_F(Abss, RejectFileTakesTheLoansOutInStateFour)
             answers.nextQuestion(true);
             reject.bt_openClick();
             EXPECT_EQ(reject.MyQDataRejectKolektif.rowCount(), 3);
+            EXPECT_TRUE(answers.anyMessageContains(QStringLiteral(
+                "Baris 7: pokok di kolom D tidak terbaca (98765432109876543), jumlah harus di bawah 100,000,000,000,000")))
+                << answers.messageTexts().join(u'\n').toStdString();
             EXPECT_EQ(reject.sLabelTotal->text(), QStringLiteral("Total : 24,000,000.00"));
             answers.nextQuestion(true);
             reject.bt_saveClick();

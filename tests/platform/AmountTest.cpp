@@ -9,6 +9,7 @@
 
 #include <limits>
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -74,6 +75,23 @@ TEST(AmountText, ServerTextIsReadExactly)
         ASSERT_EQ(a.has_value(), c.valid) << c.text;
         if (a)
             EXPECT_EQ(a->units(), c.units) << c.text;
+    }
+}
+
+// A stored figure read as text: empty or not a number reads zero, as a
+// NULL column does, but a number beyond the type is named, never zero.
+TEST(AmountText, StoredTextBeyondTheTypeIsNamedNotZero)
+{
+    EXPECT_TRUE(Amount::fromText(u"").isZero());
+    EXPECT_TRUE(Amount::fromText(u"abc").isZero());
+    EXPECT_EQ(Amount::fromText(u"922337203685477.58").toDisplay(2), QStringLiteral("922,337,203,685,477.58"));
+    try {
+        Amount::fromText(u"987654321098765.43");
+        ADD_FAILURE() << "read as a figure";
+    } catch (const std::range_error& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  QStringLiteral("Jumlah tersimpan 987,654,321,098,765.43 melebihi jumlah terbesar yang dapat dihitung program "
+                                 "(922,337,203,685,477.58)...!"));
     }
 }
 

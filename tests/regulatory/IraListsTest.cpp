@@ -11,6 +11,10 @@
 #include "regulatory/LaporanIRA.h"
 #include "tests/reports/ReportsFixture.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
 namespace {
 
 using namespace reptest;
@@ -281,6 +285,86 @@ TEST_F(IraLists, ManyCustomersOverPagesEachOnceAndAFailedPageLeavesNothing)
     EXPECT_FALSE(f.bt_export_data->isEnabled());
     EXPECT_EQ(ztest::testDb().value(QStringLiteral("SELECT 1")), QStringLiteral("1"));
     exec(QStringLiteral("UPDATE $DB.nasabah SET penghasilan_utama = 0 WHERE nasabah_id = 'IRA4'"));
+}
+
+// The grid: the customer's number and accounts stay at the left however far
+// the list is scrolled; typing in the search panel, or in the grid, leaves
+// the rows that show the text (through a sort too); the titles stand in two
+// levels, each band over its columns.
+TEST_F(IraLists, TheGridKeepsTwoColumnsFiltersAsOneTypesAndBandsItsTitles)
+{
+    Tfr_LaporanIRA f;
+    f.cb_template->setCurrentIndex(1);
+    f.tgl->setDate(kReportDate);
+    f.bt_refreshClick();
+    ASSERT_EQ(f.MyQLapIRA.rowCount(), 2);
+    f.resize(640, 480);
+    f.show();
+    QApplication::processEvents();
+    zgrid::DataGrid& grid = *f.DBGridEh2;
+    zgrid::QueryModel& model = *grid.queryModel();
+    QTableView* frozen = grid.frozenView();
+    ASSERT_NE(frozen, nullptr);
+    ASSERT_GT(model.columnCount(), 20);
+    for (int c = 0; c < model.columnCount(); ++c)
+        EXPECT_EQ(frozen->isColumnHidden(c), c >= 2) << c;
+    EXPECT_EQ(frozen->width(), grid.columnWidth(0) + grid.columnWidth(1));
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_GT(grid.horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(frozen->isVisible());
+    EXPECT_EQ(frozen->x(), grid.viewport()->x());
+    EXPECT_EQ(frozen->visualRect(model.index(0, 0)).left(), 0);
+    EXPECT_EQ(frozen->visualRect(model.index(0, 1)).left(), grid.columnWidth(0));
+    // A column brought into view lands right of the frozen ones.
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    grid.scrollTo(model.index(0, 2));
+    EXPECT_GE(grid.visualRect(model.index(0, 2)).left(), frozen->width());
+
+    const auto shownCustomers = [&] {
+        QStringList out;
+        for (int r : grid.shownRows())
+            out << f.MyQLapIRA.value(r, f.MyQLapIRA.fieldIndex(QStringLiteral("nomor_cif"))).toString();
+        out.sort();
+        return out;
+    };
+    QTest::keyClicks(f.ed_search, QStringLiteral("budi"));
+    EXPECT_EQ(shownCustomers(), QStringList{"IRA2"});
+    const int ani = f.MyQLapIRA.value(0, f.MyQLapIRA.fieldIndex(QStringLiteral("nomor_cif"))).toString() == u"IRA1" ? 0 : 1;
+    EXPECT_TRUE(frozen->isRowHidden(ani));
+    grid.clickTitle(model.columnOfField(QStringLiteral("nomor_cif")));
+    EXPECT_EQ(shownCustomers(), QStringList{"IRA2"});
+    f.ed_search->clear();
+    EXPECT_EQ(shownCustomers(), (QStringList{"IRA1", "IRA2"}));
+    // Typed in the grid, the text goes to the search panel.
+    grid.setFocus();
+    QTest::keyClicks(&grid, QStringLiteral("3201"));
+    EXPECT_EQ(f.ed_search->text(), QStringLiteral("3201"));
+    EXPECT_EQ(shownCustomers(), QStringList{"IRA1"});
+    f.ed_search->clear();
+
+    EXPECT_TRUE(grid.multiTitle());
+    const auto title = [&](const char* field) {
+        return model.headerData(model.columnOfField(QString::fromLatin1(field)), Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(title("nomor_cif"), QStringLiteral("nomor_cif"));
+    EXPECT_EQ(title("no_rekening"), QStringLiteral("no_rekening"));
+    EXPECT_EQ(title("jenis_produk"), QStringLiteral("Rekening|jenis_produk"));
+    EXPECT_EQ(title("saldo_akhir"), QStringLiteral("Rekening|saldo_akhir"));
+    EXPECT_EQ(title("provinsi"), QStringLiteral("Alamat|provinsi"));
+    EXPECT_EQ(title("kantor"), QStringLiteral("kantor"));
+    // Two levels: the title row is twice a plain one, in the frozen view too.
+    zgrid::DataGrid plain;
+    plain.setQuery(&f.MyQLapIRA);
+    EXPECT_EQ(grid.horizontalHeader()->sizeHint().height(), 2 * plain.horizontalHeader()->sizeHint().height());
+    EXPECT_EQ(frozen->horizontalHeader()->height(), grid.horizontalHeader()->height());
+    EXPECT_FALSE(grid.horizontalHeader()->grab().isNull());
+    // Another layout is titled by its own bands.
+    f.cb_template->setCurrentIndex(0);
+    f.bt_refreshClick();
+    EXPECT_EQ(title("nama_nasabah"), QStringLiteral("Nasabah|nama_nasabah"));
+    EXPECT_EQ(title("Resiko"), QStringLiteral("Resiko"));
+    EXPECT_EQ(title("bidang_usaha"), QStringLiteral("Profil Usaha|bidang_usaha"));
 }
 
 TEST_F(IraLists, ACellCorrectedInCellModeReachesTheExport)

@@ -178,6 +178,45 @@ TEST_F(PepList, EditKeepsTheStoredAgeAndDeleteLogsAndConfirmsUnderTheLock)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.daftar_dblock WHERE key_name LIKE 'PEP%' AND status = 'Y'")), QStringLiteral("0"));
 }
 
+// Cell mode: a text column changed in place is saved as the entry dialog
+// saves it (under the row's lock, the stored age and the open term kept);
+// the birth date, a blanked name and a text past the box's limit are
+// refused and change nothing.
+TEST_F(PepList, CellModeSavesATextColumnAsTheDialogDoesAndRefusesTheRest)
+{
+    members();
+    exec(QStringLiteral("UPDATE $DB.daftar_pep SET tempat_lahir = 'JAKARTA', tgl_lahir = '1970-05-01', usia = '50' WHERE pep_id = 23"));
+    Tfr_DataMasterPEP f;
+    f.bt_cell->click();
+    ASSERT_TRUE(f.DBGrid1->cellMode());
+    zgrid::QueryModel& model = *f.DBGrid1->queryModel();
+    const auto cell = [&](const char* field) {
+        return model.index(int(listed(f).indexOf(QStringLiteral("AGUS 50% SALIM"))), model.columnOfField(QString::fromLatin1(field)));
+    };
+    const QString stored = QStringLiteral("SELECT CONCAT_WS('|', nama, komisi, tempat_lahir, tgl_lahir, usia, periode_awal, "
+                                          "IFNULL(periode_akhir, 'NULL'), status) FROM $DB.daftar_pep WHERE pep_id = 23");
+    EXPECT_TRUE(model.setData(cell("komisi"), QStringLiteral("KOMISI IX"), Qt::EditRole));
+    QApplication::processEvents();
+    EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(stored), QStringLiteral("AGUS 50% SALIM|KOMISI IX|JAKARTA|1970-05-01|50|2019|NULL|0"));
+    EXPECT_EQ(listed(f, "komisi").at(listed(f).indexOf(QStringLiteral("AGUS 50% SALIM"))), QStringLiteral("KOMISI IX"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.daftar_dblock WHERE key_name = 'PEP23' AND status = 'Y'")), QStringLiteral("0"));
+
+    EXPECT_FALSE(model.flags(cell("tgl_lahir")) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(cell("tgl_lahir"), QStringLiteral("01/01/1980"), Qt::EditRole));
+    answers.clear();
+    EXPECT_FALSE(model.setData(cell("nama"), QString(), Qt::EditRole));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("masih kosong"))) << answers.messageTexts().join(u'|').toStdString();
+    answers.clear();
+    EXPECT_FALSE(model.setData(cell("komisi"), QString(65, u'K'), Qt::EditRole));
+    EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("maksimal 64 karakter"))) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(stored), QStringLiteral("AGUS 50% SALIM|KOMISI IX|JAKARTA|1970-05-01|50|2019|NULL|0"));
+
+    // Row mode again: nothing is edited.
+    f.bt_cell->click();
+    EXPECT_FALSE(model.setData(cell("komisi"), QStringLiteral("KOMISI X"), Qt::EditRole));
+}
+
 // A term stored without its end (a sitting member) keeps it open through
 // an edit that does not touch it; a year picked in the dialog is stored.
 TEST_F(PepList, AnEditLeavesAnOpenTermOpenUnlessTheYearIsChanged)

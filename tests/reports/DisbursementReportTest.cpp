@@ -235,6 +235,57 @@ TEST_F(DisbursementReport, LayoutPrintExportsEveryColumn)
     EXPECT_EQ(book->sheets.front().cell(4, 0).toString(), QStringLiteral("91001"));
 }
 
+// The repeat-order amount: RK7 is a repeat order of RK4 disbursed on
+// 3 April 2023 with 1,200,000, cancelled the same day (mark and mirror, as
+// the cancellation save writes them) and disbursed again; RK8, a new loan
+// of 800,000 on 5 April, and RK9, a top-up naming RK4, carry none. Each
+// row's repeat-order amount is its principal, so the month's rows of RK7
+// add up to what stands: 1,200,000.
+TEST_F(DisbursementReport, RepeatOrderAmountIsTheRepeatOrdersPrincipal)
+{
+    exec(QStringLiteral(
+        "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, tgl_jatuh_tempo, "
+        "jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, status_kredit, no_rekening_old) VALUES "
+        "('RK7', 'N4', '080', '01', 100, '2023-04-03', '2024-04-03', 1200000, 12, 18, 1, 'REPEAT ORDER', 'RK4'), "
+        "('RK8', 'N5', '080', '01', 100, '2023-04-05', '2024-04-05', 800000, 12, 18, 1, 'NEW', ''), "
+        "('RK9', 'N6', '080', '01', 100, '2023-04-06', '2024-04-06', 500000, 12, 18, 1, 'TOPUP', 'RK4')"));
+    exec(QStringLiteral(
+        "REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, pokok, kuitansi, modul_id_source, "
+        "trans_id_source) VALUES (91061, 'RK7', '100', '2023-04-03', 1200000, 'RC-7', NULL, NULL), "
+        "(91062, 'RK7', '100', '2023-04-03', -1200000, 'RC-7', 'KRE', 91061), "
+        "(91063, 'RK7', '100', '2023-04-03', 1200000, 'RC-7B', NULL, NULL), "
+        "(91071, 'RK8', '100', '2023-04-05', 800000, 'RC-8', NULL, NULL), "
+        "(91081, 'RK9', '100', '2023-04-06', 500000, 'RC-9', NULL, NULL)"));
+    exec(QStringLiteral("REPLACE INTO $DB.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan) "
+                        "VALUES ('91061', 'KRE', '2023-04-03', '2023-04-03', '080', 'spv', 'salah input')"));
+    const auto cleanUp = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('RK7', 'RK8', 'RK9')"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening IN ('RK7', 'RK8', 'RK9')"));
+        exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id = '91061'"));
+    });
+    loginAs("admin", "1", "001", "001");
+    auto f = open("080", "*");
+    f->tgl1->setDate(QDate(2023, 4, 1));
+    f->tgl2->setDate(QDate(2023, 4, 30));
+    f->bt_cetak2->click();
+    ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+    const zsheet::DataTable rows = f->MyQLapRealisasiKredit();
+    const int account = rows.columnIndex(QStringLiteral("no_rekening"));
+    const int pokok = rows.columnIndex(QStringLiteral("realisasi_pokok"));
+    const int ro = rows.columnIndex(QStringLiteral("jml_realisasi_ro"));
+    ASSERT_GE(ro, 0);
+    QMap<QString, Amount> total;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const QString a = rows.value(r, account).toString().trimmed();
+        const Amount amount = Amount::fromText(rows.value(r, ro).toString());
+        EXPECT_FALSE(rows.value(r, ro).isNull()) << a.toStdString();
+        EXPECT_EQ(amount, a == u"RK7" ? Amount::fromText(rows.value(r, pokok).toString()) : Amount()) << a.toStdString();
+        total[a] = total.value(a) + amount;
+    }
+    EXPECT_EQ(total.value(QStringLiteral("RK7")), Amount::fromInt(1200000));
+    EXPECT_TRUE(total.contains(QStringLiteral("RK8")) && total.contains(QStringLiteral("RK9")));
+}
+
 // Each layout prints a 15-digit principal and deduction whole.
 TEST_F(DisbursementReport, FifteenDigitAmountsPrintWholeInEveryLayout)
 {

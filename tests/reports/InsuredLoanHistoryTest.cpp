@@ -43,8 +43,8 @@ namespace {
 // penalty; instalment 2 (1,000,000 + 20,000 on 10 Mar) unpaid.
 void insertLoans()
 {
-    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('I01', 'I02', 'I03', 'I15', 'I16', 'I30', 'I41')"));
-    exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id IN ('88113')"));
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('I01', 'I02', 'I03', 'I15', 'I16', 'I30', 'I41', 'I50')"));
+    exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id IN ('88113', '88904')"));
     exec(QStringLiteral(
         "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, tgl_jatuh_tempo, "
         "jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, no_rekening_old) VALUES "
@@ -54,7 +54,8 @@ void insertLoans()
         "('I15', 'N2', '001', '01', 100, '2024-01-10', '2025-01-10', 123456789012345.67, 12, 12, 1, ''), "
         "('I16', 'N2', '001', '01', 500, '2024-01-10', '2025-01-10', 123456789012345.67, 12, 12, 1, ''), "
         "('I30', 'N4', '001', '01', 300, '2024-01-15', '2024-04-15', 1000000, 3, 12, 1, ''), "
-        "('I41', 'N1', '001', '01', 100, '2024-01-10', '2024-03-10', 2000000, 2, 12, 1, '')"));
+        "('I41', 'N1', '001', '01', 100, '2024-01-10', '2024-03-10', 2000000, 2, 12, 1, ''), "
+        "('I50', 'N1', '001', '01', 100, '2024-01-10', '2024-03-10', 2000000, 2, 12, 1, '')"));
     exec(QStringLiteral(
         "INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, denda, pelunasan, "
         "modul_id_source, trans_id_source) VALUES "
@@ -91,8 +92,20 @@ void insertLoans()
         "(88803, 'I41', '200', '2024-02-20', 1, 0, 5000, 4000, 'T', NULL, NULL), "
         "(88804, 'I41', '200', '2024-03-10', 2, 1000000, 20000, 0, 'T', NULL, NULL), "
         "(88805, 'I41', '300', '2024-02-25', 1, 1000000, 25000, 7000, 'T', NULL, NULL)"));
+    exec(QStringLiteral(
+        "INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, denda, disc_denda, "
+        "disc_pokok, disc_bunga, kuitansi, tob, modul_id_source, trans_id_source) VALUES "
+        "(88901, 'I50', '100', '2024-01-10', 0, 2000000, 0, 0, 0, 0, 0, '', 'T', NULL, NULL), "
+        "(88902, 'I50', '200', '2024-02-10', 1, 1000000, 20000, 10000, 0, 0, 0, '', 'T', NULL, NULL), "
+        "(88903, 'I50', '200', '2024-03-10', 2, 1000000, 20000, 0, 0, 0, 0, '', 'T', NULL, NULL), "
+        "(88905, 'I50', '300', '2024-02-15', 1, 0, 20000, 0, 0, 0, 0, 'KW-1', 'T', NULL, NULL), "
+        "(88906, 'I50', '300', '2024-02-25', 1, 1000000, 0, 6000, 4000, 0, 0, 'KW-2', 'O', NULL, NULL), "
+        "(88904, 'I50', '300', '2024-03-09', 2, 1000000, 20000, 0, 0, 0, 0, 'KW-X', 'O', NULL, NULL), "
+        "(88907, 'I50', '300', '2024-03-09', 2, -1000000, -20000, 0, 0, 0, 0, 'KW-X', 'O', 'KRE', 88904), "
+        "(88908, 'I50', '300', '2024-03-10', 2, 1000000, 20000, 0, 0, 10000, 5000, 'KW-3', 'T', NULL, NULL)"));
     exec(QStringLiteral("INSERT INTO $DB.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan) "
-                        "VALUES ('88113', 'KRE', '2024-04-08', '2024-04-05', '001', 'spv', 'salah input')"));
+                        "VALUES ('88113', 'KRE', '2024-04-08', '2024-04-05', '001', 'spv', 'salah input'), "
+                        "('88904', 'KRE', '2024-03-09', '2024-03-09', '001', 'spv', 'salah input')"));
 }
 
 class InsuredLoanHistory : public ReportsDb {
@@ -247,6 +260,40 @@ TEST_F(InsuredLoanHistory, ARepeatedInstalmentCountsTheLoanOnceAndEachBillsPenal
                                                             {"cTunggakanBungaJadwal", "20000.00"}, {"cTotalTagihan", "1020000.00"}};
     for (const auto& [name, figure] : closing)
         EXPECT_EQ(p.value(QString::fromLatin1(name)).toString().toStdString(), figure) << name;
+}
+
+// I50's schedule columns from its bills, payments and waivers, by hand:
+// instalment 1 (1,000,000 + 20,000, penalty 10,000, due 10 Feb) had its
+// interest paid on 15 Feb (5 days late, receipt KW-1, cash) and its
+// principal on 25 Feb (15 days late, KW-2, transfer) with 6,000 of the
+// penalty paid and 4,000 waived. The penalty runs on what is late for as
+// long as it is late: the principal carries 10,000 x 1,000,000 x 15 /
+// (1,000,000 x 15 + 20,000 x 5) = 9,933.77 of it. Instalment 2 was paid on
+// 9 Mar (KW-X), cancelled the same day and paid again on its due date with
+// 10,000 off the principal and 5,000 off the interest (KW-3, cash): the
+// cancelled payment and its mirror are neither its receipt nor its flag,
+// and it is not late.
+TEST_F(InsuredLoanHistory, ScheduleColumnsComeFromTheBillsPaymentsAndWaivers)
+{
+    auto* f = open("I50", QDate(2024, 1, 1), kReportDate);
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(print(*f)) << answers.messageTexts().join(u'\n').toStdString();
+    const QStringList columns{QStringLiteral("angke"),      QStringLiteral("tgl_bayar"),  QStringLiteral("hari_denda"),
+                              QStringLiteral("hari_denda_pokok"), QStringLiteral("denda_pokok"), QStringLiteral("disc_denda"),
+                              QStringLiteral("no_bukti"), QStringLiteral("tob")};
+    EXPECT_EQ(rowsOf(f->MyQAngsuranKredit(), columns).join(u'\n').toStdString(),
+              "1|2024-02-15|5.00|15.00|9933.77|4000.00|KW-1, KW-2|O\n"
+              "2|2024-03-10|0.00|0.00|0.00|0.00|KW-3|T");
+    // The rows as get_total_denda leaves them for any reader (the loan
+    // history's schedule reads them too), with the principal and interest
+    // discounts that the screen's work table keeps beside the schedule.
+    value(QStringLiteral("SELECT $DB.get_total_denda('I50', '2024-06-30')"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', angke, hari_denda_pokok, denda_pokok, disc_denda, disc_pokok, disc_bunga, "
+                                  "no_bukti, tob) FROM $DB.test WHERE no_rekening = 'I50' ORDER BY angke"))
+                  .join(u'\n')
+                  .toStdString(),
+              "1|15|9933.77|4000.00|0.00|0.00|KW-1, KW-2|O\n"
+              "2|0|0.00|0.00|10000.00|5000.00|KW-3|T");
 }
 
 // The two sheets of the layout print's export: the history under the

@@ -14,6 +14,7 @@
 #include "tests/reports/ReportsFixture.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace reptest;
@@ -135,6 +136,38 @@ TEST_F(LoanListing, ViewAndStagingPathsGiveTheSameRowsAndRecap)
         EXPECT_EQ(column(staged, c), column(view, c)) << c;
     EXPECT_EQ(recapLines(f->MyQSumNominatif()), recapLines(viewRecap));
     EXPECT_EQ(staged.columnCount(), 141);
+}
+
+// The repeat-order amount on both paths: R001 made a repeat order of R003
+// for this test, with a second disbursement of 300,000 on 2 May cancelled
+// the same day (mark and mirror, as the cancellation save writes them) and
+// booked again: 3,000,000 + 300,000 stand. Every other loan carries 0.
+TEST_F(LoanListing, RepeatOrderAmountIsWhatTheRepeatOrderDisbursed)
+{
+    exec(QStringLiteral("UPDATE $DB.kredit SET status_kredit = 'REPEAT ORDER', no_rekening_old = 'R003' WHERE no_rekening = 'R001'"));
+    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, "
+                        "modul_id_source, trans_id_source) VALUES (1091, 'R001', '101', '2024-05-02', 0, 300000, 0, NULL, NULL), "
+                        "(1092, 'R001', '101', '2024-05-02', 0, -300000, 0, 'KRE', 1091), "
+                        "(1093, 'R001', '101', '2024-05-02', 0, 300000, 0, NULL, NULL)"));
+    exec(QStringLiteral("INSERT INTO $DB.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan) "
+                        "VALUES ('1091', 'KRE', '2024-05-02', '2024-05-02', '001', 'spv', 'salah input')"));
+    const auto cleanUp = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id IN (1091, 1092, 1093)"));
+        exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id = '1091'"));
+        exec(QStringLiteral("UPDATE $DB.kredit SET status_kredit = '', no_rekening_old = '' WHERE no_rekening = 'R001'"));
+    });
+    auto f = open();
+    for (const bool view : {true, false}) {
+        f->flg_dev->setChecked(view);
+        print(*f);
+        const zsheet::DataTable t = f->MyQLapNominatifKredit();
+        ASSERT_GT(t.rowCount(), 1) << answers.messageTexts().join(u'\n').toStdString();
+        const QStringList accounts = column(t, "no_rekening");
+        const QStringList ro = column(t, "jml_realisasi_ro");
+        for (int r = 0; r < t.rowCount(); ++r)
+            EXPECT_EQ(ro[r], accounts[r] == u"R001" ? QStringLiteral("3300000.00") : QStringLiteral("0.00"))
+                << accounts[r].toStdString() << (view ? " view" : " staged");
+    }
 }
 
 // Without touching the period dialogs no period applies; a changed one

@@ -80,6 +80,11 @@ TEST(ConsoleRules, QueriesThatTakeLocks)
         {"SELECT 1 UNION SELECT id FROM u FOR SHARE", true},
         {"WITH x AS (SELECT * FROM u FOR SHARE) SELECT * FROM x", true},
         {"SELECT GET_LOCK /* x */ ('kas', 0)", true},
+        // The server ends a number at its first letter: the word after it counts.
+        {"SELECT * FROM t WHERE id=1.0LOCK IN SHARE MODE", true},
+        {"SELECT * FROM t WHERE id=.1e1LOCK IN SHARE MODE", true},
+        {"SELECT * FROM t WHERE id=1.0FOR SHARE", true},
+        {"SELECT * FROM t WHERE id=2e0FOR UPDATE", true},
         // A string or a name is not the clause; LOCK counts anywhere.
         {"SELECT 'for share' AS isi, `for share` FROM t", false},
         {"SELECT share_count, for_share FROM t", false},
@@ -89,6 +94,25 @@ TEST(ConsoleRules, QueriesThatTakeLocks)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ConsoleTextTakesLocks(QString::fromLatin1(c.text)), c.refused) << c.text;
+}
+
+// A statement that sets its own session limits (the console's 60 seconds
+// among them) is refused in any spelling the server reads as one.
+TEST(ConsoleRules, StatementsThatSetTheirSession)
+{
+    struct Case {
+        const char* text;
+        bool refused;
+    } cases[] = {
+        {"SET STATEMENT max_statement_time=0 FOR SELECT 1", true},
+        {"set\n statement max_statement_time=0 for select 1", true},
+        {"SET/**/STATEMENT max_statement_time=0 FOR SELECT 1", true},
+        {"SET -- x\nSTATEMENT max_statement_time=0 FOR SELECT 1", true},
+        {"SELECT reset_statement FROM t", false},
+        {"SELECT 1", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConsoleTextSetsItsSession(QString::fromLatin1(c.text)), c.refused) << c.text;
 }
 
 // The support editor's condition is put inside "WHERE ( … )": it may only
@@ -612,6 +636,11 @@ TEST_F(Consoles, ConsoleAccountsHoldOnlyTheirTables)
                                      {"SELECT COUNT(*) FROM $SEC.user_log", true},
                                      {"SELECT password FROM $SEC.`user`", false},
                                      {"SELECT * FROM $SEC.`user`", false},
+                                     // A phone's push token addresses the approver's notices.
+                                     {"SELECT fcm_token FROM $SEC.`user`", false},
+                                     {"SELECT reg_id_gcm FROM $SEC.`user`", false},
+                                     {"SELECT user_id FROM $DB.yux_user_token", true},
+                                     {"SELECT token FROM $DB.yux_user_token", false},
                                      {"SELECT * FROM $SEC.user_password", false},
                                      {"SELECT pesan FROM $DB.sys_pesan", false},
                                      // Salt, id and digest of a six-digit code give the code away.

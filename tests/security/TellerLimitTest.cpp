@@ -367,7 +367,10 @@ TEST_F(TellerLimits, UnknownCashAccountIsRefused)
     EXPECT_EQ(userColumn(QStringLiteral("teller1"), "kode_perk_kas"), QString());
 }
 
-TEST_F(TellerLimits, BlockedListReleasesAndCellModeOnlyCopies)
+// Cell mode copies single cells and edits only "Blokir", whose change to
+// "N" is the release (its question, its statement); the other columns and
+// any other value are refused and change nothing.
+TEST_F(TellerLimits, BlockedListReleasesAndCellModeEditsOnlyTheBlock)
 {
     db->exec(QStringLiteral("UPDATE %1.`user` SET flg_block = 'Y', nik = '777' WHERE `user` = 'blokir'").arg(DbName));
     db->exec(QStringLiteral("UPDATE %1.`user` SET flg_block = 'Y' WHERE `user` = 'kadaluarsa'").arg(DbName));
@@ -388,22 +391,46 @@ TEST_F(TellerLimits, BlockedListReleasesAndCellModeOnlyCopies)
         ASSERT_GE(row, 0);
         EXPECT_EQ(f.MyQUser.value(row, f.MyQUser.fieldIndex(QStringLiteral("user"))).toString(), QStringLiteral("blokir"));
 
-        // Cell mode: one cell selected and copied; nothing can be edited.
-        click(f, "bt_cell");
-        EXPECT_EQ(f.DBGrid1->selectionBehavior(), QAbstractItemView::SelectItems);
-        EXPECT_EQ(f.DBGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
-        f.DBGrid1->selectionModel()->clearSelection();
-        f.DBGrid1->selectionModel()->select(f.DBGrid1->model()->index(row, 1), QItemSelectionModel::Select);
-        f.CopySelection();
-        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("777"));
-        EXPECT_EQ(userColumn(QStringLiteral("blokir"), "nik"), QStringLiteral("777"));
-
         answers.nextQuestion(false);
         click(f, "bt_release");
         EXPECT_EQ(userColumn(QStringLiteral("blokir"), "flg_block"), QStringLiteral("Y"));
         answers.nextQuestion(true);
         click(f, "bt_release");
         EXPECT_EQ(userColumn(QStringLiteral("blokir"), "flg_block"), QStringLiteral("N"));
+
+        // Blocked again: now through the cell.
+        db->exec(QStringLiteral("UPDATE %1.`user` SET flg_block = 'Y' WHERE `user` = 'blokir'").arg(DbName));
+        f.bt_searchClick();
+        const int again = f.DBGrid1->currentRow();
+        ASSERT_GE(again, 0);
+        click(f, "bt_cell");
+        EXPECT_EQ(f.DBGrid1->selectionBehavior(), QAbstractItemView::SelectItems);
+        f.DBGrid1->selectionModel()->clearSelection();
+        f.DBGrid1->selectionModel()->select(f.DBGrid1->model()->index(again, 1), QItemSelectionModel::Select);
+        f.CopySelection();
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("777"));
+        zgrid::QueryModel& model = *f.DBGrid1->queryModel();
+        const QModelIndex nik = model.index(again, model.columnOfField(QStringLiteral("nik")));
+        const QModelIndex block = model.index(again, model.columnOfField(QStringLiteral("flg_block")));
+        EXPECT_FALSE(model.flags(nik) & Qt::ItemIsEditable);
+        EXPECT_FALSE(model.setData(nik, QStringLiteral("888"), Qt::EditRole));
+        EXPECT_EQ(userColumn(QStringLiteral("blokir"), "nik"), QStringLiteral("777"));
+        EXPECT_TRUE(model.flags(block) & Qt::ItemIsEditable);
+        answers.clear();
+        EXPECT_FALSE(model.setData(block, QStringLiteral("X"), Qt::EditRole));
+        EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Blokir hanya dapat diubah menjadi N")));
+        answers.nextQuestion(false);
+        EXPECT_FALSE(model.setData(block, QStringLiteral("n"), Qt::EditRole));
+        EXPECT_EQ(userColumn(QStringLiteral("blokir"), "flg_block"), QStringLiteral("Y"));
+        answers.nextQuestion(true);
+        EXPECT_TRUE(model.setData(block, QStringLiteral("n"), Qt::EditRole));
+        QApplication::processEvents();
+        EXPECT_EQ(userColumn(QStringLiteral("blokir"), "flg_block"), QStringLiteral("N"));
+        for (int r = 0; r < f.MyQUser.rowCount(); ++r)
+            EXPECT_NE(f.MyQUser.value(r, f.MyQUser.fieldIndex(QStringLiteral("user"))).toString(), QStringLiteral("blokir"));
+        // Row mode again: nothing is edited.
+        click(f, "bt_cell");
+        EXPECT_EQ(f.DBGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
     });
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Release User menjadi Aktif ?")));
 }
