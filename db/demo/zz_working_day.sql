@@ -5,6 +5,14 @@
 -- this month's bill, the back office's parameter screens, and a time
 -- deposit registered for the day to be placed.
 
+-- The teller closes his cash with its return; the cash screens then refuse
+-- the closed day, and the end of day waits for the close. Switched on once,
+-- while the seed's closing dates stand (below): a switch set since is kept.
+UPDATE ${DbName}.parameter SET `value` = 'YA'
+ WHERE id = 'SYS_AKTIF_TUTUP_KAS' AND `value` = 'TIDAK'
+   AND EXISTS (SELECT 1 FROM (SELECT id FROM ${DbName}.parameter
+                               WHERE id LIKE 'SYS\_TANGGAL\_TUTUP\_TRANSAKSI%' AND `value` = '30/09/2013') seed);
+
 -- The last end of day and cash closing of every office are the day before
 -- the demo was loaded, a branch's last month end the month before's: the seed's
 -- dates of 2013 as long as they stand (an end of day or a closing run
@@ -20,10 +28,6 @@ SELECT CONCAT(k.jenis, o.kode_kantor),
         UNION ALL SELECT 'SYS_TANGGAL_TUTUP_KAS', 'Tanggal tutup kas terakhir') k
  WHERE k.jenis <> 'SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN' OR o.kode_kantor = o.kode_cabang
 ON DUPLICATE KEY UPDATE `value` = IF(`value` = '30/09/2013', VALUES(`value`), `value`);
-
--- The teller closes his cash with its return; the cash screens then refuse
--- the closed day, and the end of day waits for the close.
-UPDATE ${DbName}.parameter SET `value` = 'YA' WHERE id = 'SYS_AKTIF_TUTUP_KAS' AND `value` = 'TIDAK';
 
 -- The supervisors of branch 010 approve an extension of the day's
 -- transaction hours and the work that only authorisers of back-dated work
