@@ -64,7 +64,7 @@ QVector<ReportStep> autoDebitSteps()
                                    "(SELECT b.pokok + b.bunga FROM %10.kretrans b WHERE b.no_rekening = s.no_rekening "
                                    "AND b.my_kode_trans = '200' AND b.tgl_trans <= :tgl_akhir "
                                    "ORDER BY b.tgl_trans, b.kretrans_id LIMIT 1) AS min_tagih "
-                                   "FROM %2 s JOIN %10.kretrans kt ON kt.no_rekening = s.no_rekening "
+                                   "FROM %2 s JOIN %10.kretrans_berlaku kt ON kt.no_rekening = s.no_rekening "
                                    "WHERE kt.tgl_trans <= :tgl_akhir AND kt.my_kode_trans IN ('100', '200', '300') GROUP BY s.no_rekening")
                         .arg(sums, src, sum("100", "kt.pokok"), sum("300", "kt.pokok"), sum("200", "kt.pokok"), sum("200", "kt.bunga"),
                              sum("300", "kt.bunga"), sum("200", "kt.pokok + kt.bunga"), sum("300", "kt.pokok + kt.bunga"))

@@ -4,10 +4,23 @@
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 
+namespace {
+
+// A balance function of the server for the account at the date, its part
+// ('P' principal, 'B' interest) passed on where it takes one.
+Amount serverBalance(const char* function, const QString& account, const QDate& date, const char* part = nullptr)
+{
+    QString arguments = QuotedStr(account) + QStringLiteral(", ") + SqlDate(date);
+    if (part)
+        arguments += QStringLiteral(", '%1'").arg(QLatin1String(part));
+    return Amount::fromText(GetSQLValue(QStringLiteral("SELECT %1.%2(%3) AS hasil").arg(DbName, QLatin1String(function), arguments)));
+}
+
+}  // namespace
+
 Amount LoanBalanceAt(const QString& account, const QDate& date)
 {
-    return Amount::fromText(
-        GetSQLValue(QStringLiteral("SELECT %1.KreGetSaldoAkhir(%2, %3) AS hasil").arg(DbName, QuotedStr(account), SqlDate(date))));
+    return serverBalance("KreGetSaldoAkhir", account, date);
 }
 
 QString PledgingLoanWithBalance(const QString& deposit, const QDate& date)
@@ -65,8 +78,7 @@ bool RecalcLoanBalance(const QString& account)
 
 Amount WrittenOffLoanBalanceAt(const QString& account, const QDate& date)
 {
-    return Amount::fromText(
-        GetSQLValue(QStringLiteral("SELECT %1.KreGetSaldoDebius(%2, %3) AS hasil").arg(DbName, QuotedStr(account), SqlDate(date))));
+    return serverBalance("KreGetSaldoDebius", account, date);
 }
 
 Amount WrittenOffCollectedAt(const QString& account, const QDate& date)
@@ -79,8 +91,22 @@ Amount WrittenOffCollectedAt(const QString& account, const QDate& date)
 
 Amount ForeclosedAssetBalanceAt(const QString& account, const QDate& date)
 {
-    return Amount::fromText(GetSQLValue(
-        QStringLiteral("SELECT %1.KreGetSaldoAyda(%2, %3, 'P') AS hasil").arg(DbName, QuotedStr(account), SqlDate(date))));
+    return serverBalance("KreGetSaldoAyda", account, date, "P");
+}
+
+Amount StandingLoanBalanceAt(const QString& account, const QDate& date)
+{
+    return serverBalance("KreGetSaldoAkhirBerlaku", account, date);
+}
+
+Amount StandingWrittenOffLoanBalanceAt(const QString& account, const QDate& date)
+{
+    return serverBalance("KreGetSaldoDebiusBerlaku", account, date);
+}
+
+Amount StandingForeclosedAssetBalanceAt(const QString& account, const QDate& date)
+{
+    return serverBalance("KreGetSaldoAydaBerlaku", account, date, "P");
 }
 
 bool UpdateForeclosedAssetFields(const QString& account)

@@ -48,6 +48,14 @@ Amount WrittenOffCollectedAt(const QString& account, const QDate& date);
 // Foreclosed principal still carried on a date: over the 7xx rows, code
 // "385" less "700", "710" and "711" (KreGetSaldoAyda).
 Amount ForeclosedAssetBalanceAt(const QString& account, const QDate& date);
+// The three balances above over the loan transactions that stand
+// (KreGetSaldoAkhirBerlaku, KreGetSaldoDebiusBerlaku, KreGetSaldoAydaBerlaku),
+// for a figure reported as of a past date: a payment or recovery of before
+// the date cancelled since paid nothing. At the business date they are the
+// figures above.
+Amount StandingLoanBalanceAt(const QString& account, const QDate& date);
+Amount StandingWrittenOffLoanBalanceAt(const QString& account, const QDate& date);
+Amount StandingForeclosedAssetBalanceAt(const QString& account, const QDate& date);
 // The foreclosed-asset reposting of a loan (sp_KreUpdateAyda): the principal
 // taken over and its date, the foreclosed balances, the foreclosed flag, and
 // the quality class and settlement date that the sales through the ledger

@@ -70,7 +70,7 @@ Amount LoanProvisionAmount(const QString& account, bool fullLoss, const QDate& d
                               "k.nilai_taksasi_agunan, k.harga_pasar, k.nilai_njop_agunan, k.nilai_apht_agunan, "
                               "IFNULL(ih.nilai_acuan, '') AS nilai_acuan, IFNULL(ih.persen_default, 0) AS persen_default, "
                               "SUM(IF(t.my_kode_trans = 100, t.pokok, -t.pokok)) AS baki_debet, %1.get_kolek_bi(k.no_rekening, :akhir) AS kolek "
-                              "FROM %1.kredit k JOIN %1.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans IN (100, 300) "
+                              "FROM %1.kredit k JOIN %1.kretrans_berlaku t ON t.no_rekening = k.no_rekening AND t.my_kode_trans IN (100, 300) "
                               "AND t.tgl_trans <= :akhir2 LEFT JOIN %1.kre_kode_ikatan_hukum_agunan ih ON ih.kode_ikatan_hukum = k.ikatan_agunan "
                               "WHERE k.no_rekening = :rek GROUP BY k.no_rekening")
                               .arg(DbName));

@@ -43,6 +43,7 @@ Amount AgedProvisionCollateral(const LoanProvisionFacts& f);
 // principal with `fullLoss`. Four decimals, halves to even.
 Amount LoanProvisionFromFacts(const LoanProvisionFacts& f, bool fullLoss);
 
-// The provision of the loan at the end of the month of `date`; 0 for a loan
-// without disbursement or payment rows by then. Raises zdb::DbError.
+// The provision of the loan at the end of the month of `date`, over its
+// transactions that stand; 0 for a loan without disbursement or payment
+// rows by then. Raises zdb::DbError.
 Amount LoanProvisionAmount(const QString& account, bool fullLoss, const QDate& date);

@@ -185,14 +185,14 @@ rules::SlikFigures SlikFiguresOfLoan(const QString& account, bool editor)
     raw.perpanjangan = value(QStringLiteral("SELECT MAX(perpanjangan_ke) FROM %1.kre_perpanjangan_ptab WHERE no_rekening=%2 "
                                             "GROUP BY no_rekening")
                                  .arg(DbName, acc));
-    raw.pencairan = value(QStringLiteral("SELECT SUM(IFNULL(pokok, 0)) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='100' "
+    raw.pencairan = value(QStringLiteral("SELECT SUM(IFNULL(pokok, 0)) FROM %1.kretrans_berlaku WHERE no_rekening=%2 AND my_kode_trans='100' "
                                          "AND tgl_trans BETWEEN %3 AND %4 GROUP BY no_rekening")
                               .arg(DbName, acc, SqlDate(monthStart), SqlDate(monthEnd)));
     auto fn = [&](const char* function) {
         return value(QStringLiteral("SELECT %1.%2(%3, %4)").arg(DbName, QString::fromLatin1(function), acc, at));
     };
     raw.denda = fn("get_total_denda");
-    raw.baki_debet = LoanBalanceAt(account, monthEnd).toSql(2);
+    raw.baki_debet = StandingLoanBalanceAt(account, monthEnd).toSql(2);
     raw.kolek = fn("get_kolek_bi");
     raw.tunggakan_pokok = fn("get_tunggakan_pokok_value");
     raw.tunggakan_bunga = fn("get_tunggakan_bunga_value");

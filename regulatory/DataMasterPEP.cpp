@@ -417,7 +417,23 @@ std::optional<QString> Tfr_DataMasterPEP::saveCell(int row, const QString& field
             outcome = QStringLiteral("Kolom ini tidak dapat diubah");
             return;
         }
-        if (dialog.CheckRequiredFields() && regulatory::UpdatePep(id, dialog.Row()))
+        if (!dialog.CheckRequiredFields())
+            return;
+        // What no cell shows the dialog could only offer its defaults for
+        // (a birth date never entered would become the date box's own, a
+        // religion off its list a blank): those stay as stored.
+        zdb::SqlQuery kept(MainConnection(), QStringLiteral("SELECT tgl_lahir, agama, status FROM %1.daftar_pep WHERE pep_id = :id").arg(DbName));
+        kept.bindValue(QStringLiteral("id"), id);
+        if (!kept.open() || kept.isEmpty()) {
+            outcome = kept.errorText();
+            return;
+        }
+        regulatory::PepRow row = dialog.Row();
+        const QDate born = kept.date(QStringLiteral("tgl_lahir"));
+        row.tgl_lahir = born.isValid() ? born.toString(Qt::ISODate) : QString();
+        row.agama = kept.text(QStringLiteral("agama"));
+        row.status = kept.isNull(QStringLiteral("status")) ? QString() : kept.text(QStringLiteral("status"));
+        if (regulatory::UpdatePep(id, row))
             outcome = std::nullopt;
     });
     return outcome;

@@ -470,9 +470,9 @@ void Tfr_SLIKBrowser::bt_F01Click()
         QDate monthEnd = QDate(reference.year(), reference.month(), 1).addMonths(1).addDays(-1);
         auto balanceFor = [&](const QString& kondisi) {
             switch (rules::SlikBalanceKindOf(kondisi)) {
-            case rules::SlikBalanceKind::WrittenOff: return WrittenOffLoanBalanceAt(account, monthEnd);
-            case rules::SlikBalanceKind::Foreclosed: return ForeclosedAssetBalanceAt(account, monthEnd);
-            default: return LoanBalanceAt(account, monthEnd);
+            case rules::SlikBalanceKind::WrittenOff: return StandingWrittenOffLoanBalanceAt(account, monthEnd);
+            case rules::SlikBalanceKind::Foreclosed: return StandingForeclosedAssetBalanceAt(account, monthEnd);
+            default: return StandingLoanBalanceAt(account, monthEnd);
             }
         };
         auto kolekAt = [&](const QDate& date) {
@@ -516,7 +516,7 @@ void Tfr_SLIKBrowser::bt_F01Click()
                 .left(10),
             QStringLiteral("yyyy-MM-dd"));
         raw.disbursed = QDate::fromString(lo("tgl_realisasi"), QStringLiteral("yyyy-MM-dd"));
-        raw.pencairan = value(QStringLiteral("SELECT SUM(IFNULL(pokok, 0)) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='100' "
+        raw.pencairan = value(QStringLiteral("SELECT SUM(IFNULL(pokok, 0)) FROM %1.kretrans_berlaku WHERE no_rekening=%2 AND my_kode_trans='100' "
                                              "AND tgl_trans BETWEEN %3 AND %4 GROUP BY no_rekening")
                                   .arg(DbName, acc, SqlDate(monthStart), SqlDate(monthEnd)));
         raw.denda = value(QStringLiteral("SELECT %1.get_total_denda(%2, %3)").arg(DbName, acc, SqlDate(reference)));

@@ -9,6 +9,9 @@ DELIMITER $$
 -- still owes principal or is written off or foreclosed. The snapshot month
 -- is the month of p_tgl. The regulator's class follows the days past due,
 -- the bank's internal class the instalments past due (kolek_dari_frekuensi).
+-- Every figure is read from the loan transactions that stand: a month
+-- taken again (or a loan's row recomputed) after a payment of the month was
+-- cancelled shows the loan as it stood without that payment.
 CREATE OR REPLACE PROCEDURE ${DbReport}.sp_bucket_nol_isi(p_tgl DATE, p_rek VARCHAR(25))
 MODIFIES SQL DATA
 BEGIN
@@ -18,8 +21,8 @@ BEGIN
   INSERT INTO ${DbName}.kre_nominatif (tgl_laporan, no_rekening, kode_kantor, nasabah_id, kode_produk, kode_group4,
          kode_group7, baki_debet, JML_PINJAMAN, TGL_REALISASI, TGL_JATUH_TEMPO, debius, ayda, alamat, kota)
   SELECT p_tgl, k.no_rekening, k.kode_kantor, k.nasabah_id, k.kode_produk, k.kode_group4, k.kode_group7,
-         ${DbName}.KreGetSaldoAkhir(k.no_rekening, p_tgl), k.jml_pinjaman, k.tgl_realisasi, k.tgl_jatuh_tempo,
-         ${DbName}.KreGetSaldoDebius(k.no_rekening, p_tgl), ${DbName}.KreGetSaldoAyda(k.no_rekening, p_tgl, 'P'),
+         ${DbName}.KreGetSaldoAkhirBerlaku(k.no_rekening, p_tgl), k.jml_pinjaman, k.tgl_realisasi, k.tgl_jatuh_tempo,
+         ${DbName}.KreGetSaldoDebiusBerlaku(k.no_rekening, p_tgl), ${DbName}.KreGetSaldoAydaBerlaku(k.no_rekening, p_tgl, 'P'),
          IFNULL(LEFT(n.alamat, 308), ''), IFNULL(dt.deskripsi_kode_dati, '')
     FROM ${DbName}.kredit k
     LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id

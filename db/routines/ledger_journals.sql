@@ -192,6 +192,10 @@ END$$
 --     already, and a provision of its own would be made twice (recomputing
 --     the later months instead would rewrite shares already posted). The
 --     latest month may be recomputed as often as needed;
+--   - one run of a year at a time (a named lock of the schema and year,
+--     waited for up to 30 seconds, otherwise refused): two months run at
+--     once would each count only the months before both as provided, and
+--     provide the earlier one's share twice;
 --   - each office with a profit gets a share of the provision in proportion
 --     to its profit, to the cent; the cents that rounding leaves over go to
 --     the office with the greatest profit, so the shares add up to the
@@ -210,9 +214,21 @@ BEGIN
   DECLARE v_biaya_pajak VARCHAR(30);
   DECLARE v_kemudian DATE;
   DECLARE v_alasan VARCHAR(250);
+  DECLARE v_kunci VARCHAR(190) DEFAULT CONCAT('${DbName}.taksiran_pajak:', YEAR(LAST_DAY(p_tgl)));
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    DO RELEASE_LOCK(v_kunci);
+    RESIGNAL;
+  END;
 
-  SET v_kemudian = (SELECT MIN(tgl_laporan) FROM ${DbName}.master_taksiran_pajak
-                     WHERE tgl_laporan > v_tgl AND YEAR(tgl_laporan) = YEAR(v_tgl));
+  IF COALESCE(GET_LOCK(v_kunci, 30), 0) <> 1 THEN
+    SET v_alasan = CONCAT('Taksiran Pajak tahun ', YEAR(v_tgl), ' sedang diproses di tempat lain, silakan coba lagi...!');
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
+  END IF;
+  -- The year's rows as committed (a locking read), whatever the caller's
+  -- transaction has read before.
+  SELECT MIN(tgl_laporan) INTO v_kemudian FROM ${DbName}.master_taksiran_pajak
+   WHERE tgl_laporan > v_tgl AND YEAR(tgl_laporan) = YEAR(v_tgl) LOCK IN SHARE MODE;
   IF v_kemudian IS NOT NULL THEN
     SET v_alasan = CONCAT('Taksiran Pajak ', DATE_FORMAT(v_kemudian, '%M %Y', 'id_ID'), ' sudah dibentuk: ',
                           DATE_FORMAT(v_tgl, '%M %Y', 'id_ID'), ' tidak dapat diproses lagi, bagiannya sudah termasuk dalam ',
@@ -247,8 +263,8 @@ BEGIN
   SELECT IFNULL(SUM(laba), 0), IFNULL(SUM(GREATEST(laba, 0)), 0), IFNULL(SUM(LEAST(laba, 0)), 0)
     INTO v_konsol, v_laba, v_rugi FROM tmp_taksiran_pajak;
   SET v_taksiran = ROUND(v_tarif * GREATEST(v_konsol, 0) / 100, 2);
-  SET v_lalu = IFNULL((SELECT SUM(taksiran_pajak_bln_ini) FROM ${DbName}.master_taksiran_pajak
-                        WHERE tgl_laporan >= v_awal AND tgl_laporan < v_tgl), 0);
+  SELECT IFNULL(SUM(taksiran_pajak_bln_ini), 0) INTO v_lalu FROM ${DbName}.master_taksiran_pajak
+   WHERE tgl_laporan >= v_awal AND tgl_laporan < v_tgl LOCK IN SHARE MODE;
   SET v_bulan_ini = v_taksiran - v_lalu;
 
   IF v_laba > 0 THEN
@@ -279,6 +295,7 @@ BEGIN
   DELETE FROM ${DbName}.taksiran_pajak
    WHERE tgl_laporan = v_tgl AND kode_kantor NOT IN (SELECT kode_kantor FROM tmp_taksiran_pajak);
   DROP TEMPORARY TABLE tmp_taksiran_pajak;
+  DO RELEASE_LOCK(v_kunci);
 END$$
 
 -- One office's estimate. An office's share depends on every office's

@@ -2,6 +2,16 @@
 -- arrears, quality class, the next instalment. In kretrans disbursements
 -- are the 1xx family, the billed instalments of the schedule the 2xx family
 -- and payments the 3xx family.
+--
+-- The arrears, the class, the next instalment and the penalty read the
+-- transactions that stand (kretrans_berlaku): asked for a past date, after
+-- a payment of before that date was cancelled, they answer as if it had
+-- never been paid, and a payment cancelled after a later one was made
+-- never covered a bill in between. The outstanding principal
+-- (KreGetSaldoAkhir), the stored balances, the saves' guards and the
+-- journals read the rows as booked: they are read at the business date,
+-- where a cancelled row and its mirror add up to nothing, and from the
+-- saves' own statements, which read by the loan's index alone.
 
 DELIMITER $$
 
@@ -14,6 +24,16 @@ NOT DETERMINISTIC READS SQL DATA
 RETURN (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok
                                  WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0)
           FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl) WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
+
+-- The principal outstanding on a date over the rows that stand, for the
+-- readers that report on a date they are given (a snapshot, a report, a
+-- regulator's form): a payment of before the date cancelled since paid
+-- nothing. At the business date it is KreGetSaldoAkhir's figure.
+CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoAkhirBerlaku(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok
+                                 WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0)
+          FROM ${DbName}.kretrans_berlaku WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
 
 -- The written-off and foreclosed balances follow their rows as the
 -- principal does (loan_terminal.sql).
@@ -52,7 +72,7 @@ UPDATE ${DbName}.kredit k
 -- Principal and interest paid up to a date.
 CREATE OR REPLACE FUNCTION ${DbName}.kre_dibayar(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT COALESCE(SUM(pokok + bunga), 0) FROM ${DbName}.kretrans
+RETURN (SELECT COALESCE(SUM(pokok + bunga), 0) FROM ${DbName}.kretrans_berlaku
          WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl)$$
 
 -- Due date of the oldest instalment not covered by the payments up to the
@@ -64,7 +84,7 @@ NOT DETERMINISTIC READS SQL DATA
 RETURN (SELECT d.tgl_trans FROM (
           SELECT j.tgl_trans, j.angsuran_ke,
                  SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
-            FROM ${DbName}.kretrans j
+            FROM ${DbName}.kretrans_berlaku j
            WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
          WHERE d.tgl_trans <= p_tgl AND d.kumulatif > ${DbName}.kre_dibayar(p_rek, p_tgl)
          ORDER BY d.angsuran_ke, d.tgl_trans LIMIT 1)$$
@@ -125,15 +145,16 @@ BEGIN
   DECLARE v_cair INT DEFAULT 0;
   DECLARE v_angsuran INT DEFAULT 0;
   DECLARE v_bunga_tahun, v_pinjaman DECIMAL(20,4) DEFAULT 0;
-  DECLARE v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga, v_tagihan DECIMAL(20,2) DEFAULT 0;
-  SELECT MAX(tgl_trans), COUNT(*) INTO v_mulai, v_cair FROM ${DbName}.kretrans
+  DECLARE v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga, v_tagihan, v_cair_pokok DECIMAL(20,2) DEFAULT 0;
+  SELECT MAX(tgl_trans), COUNT(*) INTO v_mulai, v_cair FROM ${DbName}.kretrans_berlaku
    WHERE no_rekening = p_rek AND my_kode_trans LIKE '1%' AND tgl_trans <= p_tgl;
   SELECT COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0, pokok, 0)), 0),
          COALESCE(SUM(IF(my_kode_trans LIKE '2%' AND angsuran_ke > 0, bunga, 0)), 0),
          COALESCE(SUM(IF(my_kode_trans LIKE '3%', pokok, 0)), 0),
-         COALESCE(SUM(IF(my_kode_trans LIKE '3%', bunga, 0)), 0)
-    INTO v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga
-    FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl;
+         COALESCE(SUM(IF(my_kode_trans LIKE '3%', bunga, 0)), 0),
+         COALESCE(SUM(IF(my_kode_trans LIKE '1%', pokok, 0)), 0)
+    INTO v_tagih_pokok, v_tagih_bunga, v_bayar_pokok, v_bayar_bunga, v_cair_pokok
+    FROM ${DbName}.kretrans_berlaku WHERE no_rekening = p_rek AND tgl_trans <= p_tgl;
   SELECT jml_angsuran, suku_bunga, jml_pinjaman INTO v_angsuran, v_bunga_tahun, v_pinjaman
     FROM ${DbName}.kredit WHERE no_rekening = p_rek;
   SET v_tagihan = v_tagih_pokok + v_tagih_bunga;
@@ -142,7 +163,7 @@ BEGIN
     COALESCE(DATE_FORMAT(v_mulai, '%Y-%m-%d'), ''),
     COALESCE(v_angsuran, 0),
     COALESCE(DATE_FORMAT(DATE_ADD(v_mulai, INTERVAL COALESCE(v_angsuran, 0) MONTH), '%Y-%m-%d'), ''),
-    ${DbName}.KreGetSaldoAkhir(p_rek, p_tgl),
+    v_cair_pokok - v_bayar_pokok,
     CAST(COALESCE(v_bunga_tahun, 0) AS DECIMAL(10,4)),
     v_tagih_pokok, v_bayar_pokok, v_tagih_bunga, v_bayar_bunga,
     GREATEST(v_tagihan - ${DbName}.kre_dibayar(p_rek, p_tgl), 0),
@@ -202,8 +223,8 @@ RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'B')$$
 -- payments up to the date have paid of it (payments settle instalments in
 -- order, principal and interest each on their own) and its days late,
 -- hari_denda: from its due date to the day from which the payments cover
--- its principal and interest in full up to the date (a cancelled payment's
--- mirror opens the instalment again), or to the date while they do not; 0
+-- its principal and interest in full up to the date (the payments that
+-- stand: a cancelled one never covered it), or to the date while they do not; 0
 -- for an instalment paid by its due date or not yet due. hari_denda_pokok
 -- counts the same days for its principal alone, and denda_pokok is the
 -- part of its penalty that the principal carries: a penalty runs on what
@@ -246,7 +267,7 @@ BEGIN
   DELETE FROM ${DbName}.test WHERE no_rekening = p_rek;
   SELECT COALESCE(SUM(pokok), 0), COALESCE(SUM(bunga), 0), COALESCE(SUM(denda + disc_denda), 0)
     INTO v_pokok, v_bunga, v_dibayar
-    FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl;
+    FROM ${DbName}.kretrans_berlaku WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl;
   -- Payments of one day count together: a part of an instalment is paid on
   -- the first day from which the running total stays at or above its own
   -- (the lowest total of that day and every later one), so a payment
@@ -261,13 +282,13 @@ BEGIN
          (SELECT MIN(pp.tgl_trans) FROM (
            SELECT c.tgl_trans, MIN(c.cum) OVER (ORDER BY c.tgl_trans DESC) AS tetap
              FROM (SELECT p.tgl_trans, SUM(p.pokok) OVER (ORDER BY p.tgl_trans) AS cum
-                     FROM ${DbName}.kretrans p
+                     FROM ${DbName}.kretrans_berlaku p
                     WHERE p.no_rekening = p_rek AND p.my_kode_trans LIKE '3%' AND p.tgl_trans <= p_tgl) c) pp
           WHERE pp.tetap >= d.kum_pokok),
          (SELECT MIN(pp.tgl_trans) FROM (
            SELECT c.tgl_trans, MIN(c.cum) OVER (ORDER BY c.tgl_trans DESC) AS tetap
              FROM (SELECT p.tgl_trans, SUM(p.bunga) OVER (ORDER BY p.tgl_trans) AS cum
-                     FROM ${DbName}.kretrans p
+                     FROM ${DbName}.kretrans_berlaku p
                     WHERE p.no_rekening = p_rek AND p.my_kode_trans LIKE '3%' AND p.tgl_trans <= p_tgl) c) pp
           WHERE pp.tetap >= d.kum_bunga)
     FROM (SELECT j.angsuran_ke, j.tgl_trans, j.pokok, j.bunga, j.denda,
@@ -275,7 +296,7 @@ BEGIN
                  SUM(j.bunga) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_bunga,
                  SUM(j.denda) OVER (ORDER BY j.angsuran_ke, j.tgl_trans, j.kretrans_id) AS kum_denda,
                  ROW_NUMBER() OVER (PARTITION BY j.angsuran_ke ORDER BY j.tgl_trans, j.kretrans_id) AS urut
-            FROM ${DbName}.kretrans j
+            FROM ${DbName}.kretrans_berlaku j
            WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d;
   UPDATE ${DbName}.test
      SET hari_denda = GREATEST(DATEDIFF(COALESCE(GREATEST(tgl_lunas_pokok, tgl_lunas_bunga), p_tgl), tgl_jt_tempo), 0),
@@ -298,7 +319,7 @@ BEGIN
   SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '6%' THEN pokok
                            WHEN my_kode_trans LIKE '2%' AND angsuran_ke > 0 THEN denda ELSE 0 END), 0)
     INTO v_denda
-    FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND tgl_trans <= p_tgl;
+    FROM ${DbName}.kretrans_berlaku WHERE no_rekening = p_rek AND tgl_trans <= p_tgl;
   RETURN GREATEST(v_denda - v_dibayar, 0);
 END$$
 
@@ -314,12 +335,12 @@ CREATE OR REPLACE FUNCTION ${DbName}.get_ft_tunggakan(p_rek VARCHAR(25), p_tgl D
 NOT DETERMINISTIC READS SQL DATA
 BEGIN
   DECLARE v_dibayar DECIMAL(20,2);
-  SELECT COALESCE(SUM(IF(p_bagian = 'P', pokok, bunga)), 0) INTO v_dibayar FROM ${DbName}.kretrans
+  SELECT COALESCE(SUM(IF(p_bagian = 'P', pokok, bunga)), 0) INTO v_dibayar FROM ${DbName}.kretrans_berlaku
    WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl;
   RETURN (SELECT COUNT(*) FROM (
             SELECT j.tgl_trans, IF(p_bagian = 'P', j.pokok, j.bunga) AS bagian,
                    SUM(IF(p_bagian = 'P', j.pokok, j.bunga)) OVER (ORDER BY j.angsuran_ke) AS kumulatif
-              FROM ${DbName}.kretrans j
+              FROM ${DbName}.kretrans_berlaku j
              WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
           WHERE d.tgl_trans <= p_tgl AND d.bagian > 0 AND d.kumulatif > v_dibayar);
 END$$
@@ -797,12 +818,12 @@ NOT DETERMINISTIC READS SQL DATA
 BEGIN
   DECLARE v_dibayar DECIMAL(20,2);
   DECLARE v_tgl DATE;
-  SELECT COALESCE(SUM(IF(p_bagian = 'P', pokok, bunga)), 0) INTO v_dibayar FROM ${DbName}.kretrans
+  SELECT COALESCE(SUM(IF(p_bagian = 'P', pokok, bunga)), 0) INTO v_dibayar FROM ${DbName}.kretrans_berlaku
    WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl;
   SET v_tgl = (SELECT d.tgl_trans FROM (
            SELECT j.tgl_trans, j.angsuran_ke, IF(p_bagian = 'P', j.pokok, j.bunga) AS bagian,
                   SUM(IF(p_bagian = 'P', j.pokok, j.bunga)) OVER (ORDER BY j.angsuran_ke) AS kumulatif
-             FROM ${DbName}.kretrans j
+             FROM ${DbName}.kretrans_berlaku j
             WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
    WHERE d.tgl_trans <= p_tgl AND d.bagian > 0 AND d.kumulatif > v_dibayar
    ORDER BY d.angsuran_ke LIMIT 1);

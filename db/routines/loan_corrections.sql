@@ -58,10 +58,11 @@ BEGIN
   RETURN ROUND(v_bunga * DATEDIFF(p_tgl, v_awal) / DATEDIFF(v_jt, v_awal), 2);
 END$$
 
--- The penalty discounts the loan's payments (3xx) up to the date granted.
+-- The penalty discounts the loan's payments (3xx) that stand up to the
+-- date granted.
 CREATE OR REPLACE FUNCTION ${DbName}.get_total_disc_denda(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT COALESCE(SUM(disc_denda), 0) FROM ${DbName}.kretrans
+RETURN (SELECT COALESCE(SUM(disc_denda), 0) FROM ${DbName}.kretrans_berlaku
          WHERE no_rekening = p_rek AND my_kode_trans LIKE '3%' AND tgl_trans <= p_tgl)$$
 
 -- Run in a due-date move's transaction after the loan's lock: the next

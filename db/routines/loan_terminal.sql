@@ -22,6 +22,22 @@ RETURN (SELECT COALESCE(SUM(IF(p_bagian = 'B', bunga, pokok)
           FROM ${DbName}.kretrans
          WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 7 AND tgl_trans <= p_tgl)$$
 
+-- The same two balances over the rows that stand, for the readers that
+-- report on a date they are given: a recovery of before the date cancelled
+-- since collected nothing. At the business date they are the figures
+-- above.
+CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoDebiusBerlaku(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(CASE FLOOR(my_kode_trans / 100) WHEN 8 THEN pokok WHEN 9 THEN -pokok ELSE 0 END), 0)
+          FROM ${DbName}.kretrans_berlaku WHERE no_rekening = p_rek AND tgl_trans <= p_tgl)$$
+
+CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoAydaBerlaku(p_rek VARCHAR(25), p_tgl DATE, p_bagian CHAR(1)) RETURNS DECIMAL(20,2)
+NOT DETERMINISTIC READS SQL DATA
+RETURN (SELECT COALESCE(SUM(IF(p_bagian = 'B', bunga, pokok)
+                            * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1 ELSE 0 END), 0)
+          FROM ${DbName}.kretrans_berlaku
+         WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 7 AND tgl_trans <= p_tgl)$$
+
 -- The guard of a write-off, the first statement of its save: it locks the
 -- loan row, so that two write-offs of one loan run one after the other and
 -- the second sees the first, and checks the loan again under the lock. A

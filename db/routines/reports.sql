@@ -2,7 +2,11 @@
 -- at a date (the loan listing calls them loan by loan), the report period
 -- that a report view reads, and the loan listing's view, which computes the
 -- same figures for all loans at once. In kretrans disbursements are the 1xx
--- family, billed instalments the 2xx family, payments the 3xx family.
+-- family, billed instalments the 2xx family, payments the 3xx family. The
+-- payments and disbursements are the rows that stand (kretrans_berlaku): a
+-- payment cancelled is none, on its day or on the mirror's; a bill is never
+-- cancelled (a row without a journal is refused), so the bills are read
+-- from the table.
 
 DELIMITER $$
 
@@ -328,7 +332,7 @@ JOIN (SELECT kt.no_rekening,
              MAX(IF(kt.my_kode_trans = '300', kt.tgl_trans, NULL)) AS last_payment
         FROM (SELECT ${DbName}.pv_per_tgl() AS tgl,
                      ${DbName}.pv_per_tgl() - INTERVAL (DAYOFMONTH(${DbName}.pv_per_tgl()) - 1) DAY AS awal_bulan) q
-        JOIN ${DbName}.kretrans kt ON kt.tgl_trans <= q.tgl
+        JOIN ${DbName}.kretrans_berlaku kt ON kt.tgl_trans <= q.tgl
        GROUP BY kt.no_rekening) f ON f.no_rekening = kr.no_rekening
 -- The oldest instalment the payments up to the date do not cover, and how
 -- many are due and not covered (payments cover instalments in order).
@@ -343,7 +347,7 @@ LEFT JOIN (SELECT b.no_rekening,
              JOIN (SELECT ${DbName}.pv_per_tgl() AS tgl) r ON b.tgl_trans <= r.tgl
              LEFT JOIN (SELECT y.no_rekening, SUM(y.pokok + y.bunga) AS dibayar
                           FROM (SELECT ${DbName}.pv_per_tgl() AS tgl) s
-                          JOIN ${DbName}.kretrans y ON y.tgl_trans <= s.tgl AND y.my_kode_trans LIKE '3%'
+                          JOIN ${DbName}.kretrans_berlaku y ON y.tgl_trans <= s.tgl AND y.my_kode_trans LIKE '3%'
                          GROUP BY y.no_rekening) d ON d.no_rekening = b.no_rekening
             GROUP BY b.no_rekening) tg ON tg.no_rekening = kr.no_rekening
 LEFT JOIN (SELECT k3.no_rekening, NULLIF(${DbName}.get_ptab(k3.no_rekening, ${DbName}.pv_per_tgl()), '') AS ptab

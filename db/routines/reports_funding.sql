@@ -4,7 +4,11 @@
 -- same session. The closing of the day copies the view into the snapshot
 -- tab_nominatif (sp_nominatif_isi); the savings listing rebuilt from live
 -- accounts reads the view account by account. One definition of a listing's
--- row, so that both routes give the same rows.
+-- row, so that both routes give the same rows. The balances and the last
+-- transaction are read from the rows that stand (tabtrans_berlaku,
+-- deptrans_berlaku): a cancelled deposit or withdrawal and its reversal
+-- neither move a balance of a date between them nor keep a dormant account
+-- awake.
 
 DELIMITER $$
 
@@ -12,7 +16,7 @@ DELIMITER $$
 -- (NULL without one): the listings' dormancy test.
 CREATE OR REPLACE FUNCTION ${DbName}.get_last_tab_trans(p_rek VARCHAR(30), p_tgl DATE) RETURNS DATE
 NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT MAX(t.tgl_trans) FROM ${DbName}.tabtrans t WHERE t.no_rekening = p_rek AND t.tgl_trans <= p_tgl)$$
+RETURN (SELECT MAX(t.tgl_trans) FROM ${DbName}.tabtrans_berlaku t WHERE t.no_rekening = p_rek AND t.tgl_trans <= p_tgl)$$
 
 -- A savings owner's address line: the legal address the customer chose
 -- (identity card, mail or office) from nasabah_alamat, any other address
@@ -69,7 +73,7 @@ SELECT p.tgl AS tgl_laporan, tb.no_rekening, tb.no_alternatif, tb.nasabah_id, tb
   FROM ${DbName}.tabung tb
   JOIN (SELECT t.no_rekening,
                SUM(IF(t.my_kode_trans = '100', t.pokok, 0)) - SUM(IF(t.my_kode_trans = '200', t.pokok, 0)) AS saldo
-          FROM ${DbName}.tabtrans t JOIN (SELECT ${DbName}.pv_per_tgl() AS tgl) q ON t.tgl_trans <= q.tgl
+          FROM ${DbName}.tabtrans_berlaku t JOIN (SELECT ${DbName}.pv_per_tgl() AS tgl) q ON t.tgl_trans <= q.tgl
          GROUP BY t.no_rekening) s ON s.no_rekening = tb.no_rekening
   JOIN (SELECT ${DbName}.pv_per_tgl() AS tgl) p ON tb.tgl_register <= p.tgl
   LEFT JOIN ${DbName}.nasabah ns ON ns.nasabah_id = tb.nasabah_id
@@ -139,7 +143,7 @@ SELECT p.tgl AS tgl_laporan, dp.no_rekening, dp.nasabah_id, dp.type_join, dp.nas
                       t.bunga_trans - t.bunga_trans_bmhd, 0)) AS saldo_bunga_yad,
                SUM(IF(t.my_kode_trans = '100' AND t.kode_trans = '500' AND t.tgl_trans BETWEEN q.m AND q.tgl,
                       t.bunga_trans, 0)) AS bunga_bulan_lalu
-          FROM ${DbName}.deptrans t
+          FROM ${DbName}.deptrans_berlaku t
           JOIN (SELECT d.tgl, d.tgl - INTERVAL (DAYOFMONTH(d.tgl) - 1) DAY AS m,
                        LAST_DAY(d.tgl) + INTERVAL 1 DAY AS n1, LAST_DAY(LAST_DAY(d.tgl) + INTERVAL 1 DAY) AS n2
                   FROM (SELECT ${DbName}.pv_per_tgl() AS tgl) d) q ON t.tgl_trans <= q.n2

@@ -1,5 +1,6 @@
 -- The figures the loan-loss provision and NPL reports ask of the server for
--- one loan at a date.
+-- one loan at a date, over the loan transactions that stand
+-- (kretrans_berlaku): a payment cancelled since the date paid nothing.
 
 DELIMITER $$
 
@@ -74,7 +75,7 @@ SELECT kr.no_rekening, IFNULL(ns.nasabah_id, '') AS nasabah_id, IFNULL(ns.nama_n
                     SUM(IF(kt.my_kode_trans = '200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.bunga, 0)) AS jumlah_bunga,
                     SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, 0)) AS tagihan
                FROM (SELECT ${DbName}.pv_no_rekening() AS rek, ${DbName}.pv_tgl_akhir() AS tgl) q
-               JOIN ${DbName}.kretrans kt ON kt.no_rekening = q.rek AND kt.tgl_trans <= q.tgl
+               JOIN ${DbName}.kretrans_berlaku kt ON kt.no_rekening = q.rek AND kt.tgl_trans <= q.tgl
               GROUP BY kt.no_rekening) f ON f.no_rekening = kr.no_rekening;
 
 -- The NPL report's lines at @pv_per_tgl (= @pv_tgl_akhir), all loans at once:
@@ -111,7 +112,7 @@ SELECT kr.no_rekening, IFNULL(ns.nasabah_id, '') AS nasabah_id, kr.kode_kantor, 
        kr.tgl_jatuh_tempo AS tgl_jatuh_tempo0, kr.type_kredit, kr.suku_bunga_per_tahun AS suku_bunga0,
        kr.jml_pinjaman AS jml_pinjaman0, kr.agunan_id1, kr.agunan_id2, kr.agunan_id3, kr.agunan_id4, kr.agunan_id5,
        f.baki_debet, f.jumlah_pokok AS pokok0, f.jumlah_bunga AS bunga0, f.jumlah_pokok + f.jumlah_bunga AS tunggakan0,
-       (SELECT MAX(l.tgl_trans) FROM ${DbName}.kretrans l
+       (SELECT MAX(l.tgl_trans) FROM ${DbName}.kretrans_berlaku l
          WHERE l.no_rekening = kr.no_rekening AND l.my_kode_trans = '300' AND l.tgl_trans <= p.tgl) AS last_payment,
        ${DbName}.get_jaminan_rekening(kr.no_rekening) AS jaminan, kr.nilai_taksasi_agunan,
        IFNULL(kr.tgl_lunas, CAST('1899-12-30' AS DATE)) AS tgl_lunas,
@@ -138,7 +139,7 @@ SELECT kr.no_rekening, IFNULL(ns.nasabah_id, '') AS nasabah_id, kr.kode_kantor, 
                SUM(IF(kt.my_kode_trans = '200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.bunga, 0)) AS jumlah_bunga,
                SUM(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, 1, 0)) AS tagihan
           FROM (SELECT ${DbName}.pv_tgl_akhir() AS tgl) q
-          JOIN ${DbName}.kretrans kt ON kt.tgl_trans <= q.tgl
+          JOIN ${DbName}.kretrans_berlaku kt ON kt.tgl_trans <= q.tgl
          GROUP BY kt.no_rekening) f ON f.no_rekening = kr.no_rekening AND f.baki_debet > 0
   LEFT JOIN ${DbName}.nasabah ns ON ns.nasabah_id = kr.nasabah_id
   LEFT JOIN ${DbName}.css_kode_dati dt ON dt.kode_dati = ns.kota_kab

@@ -117,7 +117,7 @@ SELECT kt.kretrans_id,
        kt.jam,
        kr.tgl_realisasi,
        kr.tgl_jatuh_tempo
-  FROM ${DbName}.kretrans kt
+  FROM ${DbName}.kretrans_berlaku kt
   JOIN ${DbName}.kredit kr ON kr.no_rekening = kt.no_rekening
   LEFT JOIN ${DbName}.nasabah ns ON ns.nasabah_id = kr.nasabah_id
   LEFT JOIN ${DbName}.nasabah_alamat na ON na.nasabah_id = kr.nasabah_id

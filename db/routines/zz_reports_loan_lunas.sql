@@ -15,24 +15,19 @@ NOT DETERMINISTIC READS SQL DATA
 RETURN (SELECT COALESCE(SUM(pokok + bunga), 0) FROM ${DbName}.kretrans_berlaku
          WHERE no_rekening = p_rek AND my_kode_trans = '300' AND tgl_trans = p_tgl)$$
 
--- The interest billed and not paid on the day before the payoff date (as
--- get_tunggakan_bunga_value counts it that day, over the rows that stand):
--- what the payoff had to settle. A payoff cancelled and redone a day later
+-- The interest billed and not paid on the day before the payoff date
+-- (get_tunggakan_bunga_value of that day, over the rows that stand): what
+-- the payoff had to settle. A payoff cancelled and redone a day later
 -- leaves nothing paid the day before.
 CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan_bunga_valueB4Lunas(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
-RETURN GREATEST(
-  (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '2%' AND angsuran_ke > 0 THEN bunga
-                            WHEN my_kode_trans LIKE '3%' THEN -bunga ELSE 0 END), 0)
-     FROM ${DbName}.kretrans_berlaku WHERE no_rekening = p_rek AND tgl_trans < p_tgl), 0)$$
+RETURN ${DbName}.get_tunggakan_bunga_value(p_rek, DATE_SUB(p_tgl, INTERVAL 1 DAY))$$
 
--- The principal outstanding on the day before the payoff date (as
--- KreGetSaldoAkhir counts it that day, over the rows that stand).
+-- The principal outstanding on the day before the payoff date
+-- (KreGetSaldoAkhirBerlaku of that day).
 CREATE OR REPLACE FUNCTION ${DbName}.KreGetSaldoAkhirB4Lunas(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT COALESCE(SUM(CASE WHEN my_kode_trans LIKE '1%' THEN pokok
-                                 WHEN my_kode_trans LIKE '3%' THEN -pokok ELSE 0 END), 0)
-          FROM ${DbName}.kretrans_berlaku WHERE no_rekening = p_rek AND tgl_trans < p_tgl)$$
+RETURN ${DbName}.KreGetSaldoAkhirBerlaku(p_rek, DATE_SUB(p_tgl, INTERVAL 1 DAY))$$
 
 -- The longest delay of the loan's instalments up to the date, in days: for
 -- each instalment due by then, from its due date to the day from which the

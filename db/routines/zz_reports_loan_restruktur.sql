@@ -31,7 +31,7 @@ CREATE OR REPLACE VIEW ${DbName}.vzent_nominatif_kredit_restruktur AS
 SELECT r.no_rekening, r.nasabah_id, r.nama_nasabah, r.alamat, r.no_rekening_old, r.jml_tunggakan_bunga_old,
        r.jml_baki_debet_old, r.tgl_restrukturisasi, r.tenor, r.tgl_jt,
        CAST(TRIM(k.type_kredit) AS CHAR(3)) AS type_kredit, r.grace_period, r.jml_pinjaman, r.pbyd,
-       ${DbName}.KreGetSaldoAkhir(k.no_rekening, r.tgl) AS jml_baki_debet,
+       ${DbName}.KreGetSaldoAkhirBerlaku(k.no_rekening, r.tgl) AS jml_baki_debet,
        CAST(${DbName}.get_kolek(k.no_rekening, r.tgl) AS SIGNED) AS kolektibilitas, r.kode_kantor, r.pbyd_amr, r.pyad_count,
        r.saldo_pbyd, ${DbName}.get_last_ang_ke(k.no_rekening, r.tgl) AS angsuran_ke,
        CAST(${DbName}.get_tunggakan(k.no_rekening, r.tgl) AS CHAR(30)) AS ft_angsuran,

@@ -31,9 +31,16 @@ CREATE TABLE IF NOT EXISTS ${DbName}.tarikan (
 -- transaction's code, instalment, date and amounts by loan. This index holds
 -- all of them, so those reads never fetch a transaction's whole row: the rows
 -- are wide and would be read at random, and a bank's transactions outgrow the
--- server's cache (several times the cost of the sums themselves).
+-- server's cache (several times the cost of the sums themselves). It holds
+-- the row's source too (modul_id_source, trans_id_source), which the view of
+-- the rows that stand reads to tell a cancellation's mirror (its key is in
+-- every index), so that the readers of the rows that stand read by it as
+-- well. An index of the earlier form, without the source, is made again.
+SET @zt_rek_angsuran = (SELECT COUNT(*) > 0 AND SUM(COLUMN_NAME = 'trans_id_source') = 0 FROM information_schema.STATISTICS
+                         WHERE TABLE_SCHEMA = '${DbName}' AND TABLE_NAME = 'kretrans' AND INDEX_NAME = 'ix_rek_angsuran');
+EXECUTE IMMEDIATE IF(@zt_rek_angsuran, 'ALTER TABLE ${DbName}.kretrans DROP INDEX ix_rek_angsuran', 'DO 0');
 CREATE INDEX IF NOT EXISTS ix_rek_angsuran ON ${DbName}.kretrans (no_rekening, my_kode_trans, angsuran_ke, tgl_trans, pokok,
-  bunga);
+  bunga, modul_id_source, trans_id_source);
 
 -- The loans' interest income at each month end, one row per loan and
 -- month-end date, in the report schema. Filled at month end outside the

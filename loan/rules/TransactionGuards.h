@@ -65,7 +65,7 @@ std::optional<QString> CancelRefusal(const KreCancelFacts& f, const CancelContex
 
 // The SQL condition that the kretrans row `alias` stands: it is one of the
 // rows of the view kretrans_berlaku, the one definition of a loan
-// transaction that stands (db/routines/core_standing.sql): it is not
+// transaction that stands (db/routines/core.sql): it is not
 // cancelled and no cancellation wrote it. A cancellation marks the row in
 // audit_trans (module "KRE") and books a mirror of it and of each of its
 // child rows, so a payment cancelled and its mirror both drop out, and a

@@ -70,7 +70,7 @@ Steps savingsSteps()
     // rule (a transaction of a code other than 205, and the last transaction
     // up to the date 180 days or more before it).
     const QString choices = partyWhere(QStringLiteral("tb."))
-        + QStringLiteral(" AND (:flg_dormant = '0' OR (tb.no_rekening IN (SELECT x.no_rekening FROM {DbName}.tabtrans x "
+        + QStringLiteral(" AND (:flg_dormant = '0' OR (tb.no_rekening IN (SELECT x.no_rekening FROM {DbName}.tabtrans_berlaku x "
                          "WHERE x.kode_trans <> '205') AND DATEDIFF(:tgl2, {DbName}.get_last_tab_trans(tb.no_rekening, :tgl2)) >= 180))");
     const QString balance = QStringLiteral(" AND tb.saldo_akhir >= :saldo1 AND tb.saldo_akhir <= :saldo2");
     return {

@@ -60,11 +60,11 @@ QString lpsBalances()
                "CREATE TEMPORARY TABLE lps_saldo ENGINE=InnoDB AS "
                "SELECT m.k, a.jenis, CAST(CASE m.k %1 END AS DECIMAL(20,2)) AS saldo FROM ("
                "SELECT IF(tb.abp = 1, 'lain', 'tab') AS jenis, tb.tgl_register AS reg, %2 "
-               "FROM {DbName}.tabung tb JOIN {DbName}.tabtrans tt ON tt.no_rekening = tb.no_rekening "
+               "FROM {DbName}.tabung tb JOIN {DbName}.tabtrans_berlaku tt ON tt.no_rekening = tb.no_rekening "
                "WHERE tb.verifikasi = 1 AND tt.tgl_trans <= :d6 {office:tb.kode_kantor}%3 GROUP BY tb.no_rekening "
                "UNION ALL "
                "SELECT IF(dp.abp = 1, 'lain', 'dep'), dp.tgl_registrasi, %4 "
-               "FROM {DbName}.deposito dp JOIN {DbName}.deptrans dt ON dt.no_rekening = dp.no_rekening "
+               "FROM {DbName}.deposito dp JOIN {DbName}.deptrans_berlaku dt ON dt.no_rekening = dp.no_rekening "
                "WHERE dp.verifikasi = '1' AND dt.tgl_trans <= :d6 {office:dp.kode_kantor}%5 GROUP BY dp.no_rekening"
                ") a JOIN %6 m ON a.reg <= m.d")
         .arg(pick.join(u' '), savings.join(QStringLiteral(", ")), lpsFilters(QStringLiteral("tb")),

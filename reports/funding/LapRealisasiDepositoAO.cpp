@@ -42,7 +42,7 @@ const ReportDeclaration& Tfr_LapRealisasiDepositoAO::Declaration()
                         "dp.tgl_mulai, dp.jkw, dp.tgl_jt, dp.suku_bunga AS suku_bunga_per_tahun, dp.jml_deposito, dp.harian_or_bulanan, "
                         "dp.tabung_or_titipan, dp.aro, dt.pokok_trans, dt.kuitansi, dt.pokok_trans AS saldo_akhir, "
                         "g1.deskripsi_group1 AS nm_group1, g2.deskripsi_group2 AS nm_group2, g3.deskripsi_group3 AS nm_group3 "
-                        "FROM {DbName}.deposito dp JOIN {DbName}.deptrans dt ON dt.no_rekening = dp.no_rekening "
+                        "FROM {DbName}.deposito dp JOIN {DbName}.deptrans_berlaku dt ON dt.no_rekening = dp.no_rekening "
                         "AND dt.tgl_trans = dp.tgl_registrasi AND dt.my_kode_trans = 100 AND dt.pokok_trans > 0 "
                         "LEFT JOIN {DbName}.nasabah ns ON ns.nasabah_id = dp.nasabah_id "
                         "LEFT JOIN {DbName}.nasabah ns2 ON ns2.nasabah_id = dp.nasabah_id_join "

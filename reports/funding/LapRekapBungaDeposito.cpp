@@ -37,7 +37,7 @@ const ReportDeclaration& Tfr_LapRekapBungaDeposito::Declaration()
                         "SUM(IF(FLOOR(dt.my_kode_trans / 100) = 1, IFNULL(dt.bunga_trans, 0) - IFNULL(dt.pajak_trans, 0), 0)) AS bunga_netto, "
                         "SUM(IF(FLOOR(dt.my_kode_trans / 100) = 1, IFNULL(dt.pokok_trans, 0) + IFNULL(dt.bunga_trans, 0) "
                         "- IFNULL(dt.pajak_trans, 0), 0)) AS jumlah_pokok "
-                        "FROM {DbName}.deposito dp JOIN {DbName}.deptrans dt ON dt.no_rekening = dp.no_rekening "
+                        "FROM {DbName}.deposito dp JOIN {DbName}.deptrans_berlaku dt ON dt.no_rekening = dp.no_rekening "
                         "LEFT JOIN {DbName}.nasabah ns ON ns.nasabah_id = dp.nasabah_id "
                         "LEFT JOIN {DbName}.nasabah ns2 ON ns2.nasabah_id = dp.nasabah_id_join "
                         "LEFT JOIN {DbName}.dep_produk pr ON pr.kode_produk = dp.kode_produk "

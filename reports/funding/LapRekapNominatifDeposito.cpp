@@ -31,7 +31,7 @@ QString recapInsert(bool byOffice)
                "SELECT %2, COUNT(dt.no_rekening), SUM(IFNULL(dt.saldo, 0)), 0.00 FROM %3 "
                "LEFT JOIN (SELECT dp.%4, t.no_rekening, SUM(IF(FLOOR(t.my_kode_trans / 100) = 1, t.pokok_trans, 0)) "
                "- SUM(IF(FLOOR(t.my_kode_trans / 100) = 2, t.pokok_trans, 0)) AS saldo "
-               "FROM {DbName}.deptrans t JOIN {DbName}.deposito dp ON dp.no_rekening = t.no_rekening "
+               "FROM {DbName}.deptrans_berlaku t JOIN {DbName}.deposito dp ON dp.no_rekening = t.no_rekening "
                "WHERE dp.verifikasi = '1' AND t.my_kode_trans IN (100, 200) AND t.tgl_trans <= :tgl2{office}{ranges} "
                "AND (:cb_jenis_laporan = '0' OR dp.abp = IF(:cb_jenis_laporan = '1', 1, 0)) "
                "GROUP BY t.no_rekening HAVING saldo > 0) dt ON dt.%4 = %5.%4 %6GROUP BY %5.%4")

@@ -17,7 +17,7 @@ QString recapSql(const QString& code, const QString& description, const QString&
                "SELECT %1 AS kode, %2 AS deskripsi_trans, "
                "SUM(IF(tabtrans.my_kode_trans = '100', tabtrans.pokok, 0)) AS setoran_pokok, "
                "SUM(IF(tabtrans.my_kode_trans = '200', tabtrans.pokok, 0)) AS pengambilan_pokok, SUM(tabtrans.adm) AS adm "
-               "FROM {DbName}.tabtrans tabtrans JOIN {DbName}.tabung tabung ON tabung.no_rekening = tabtrans.no_rekening "
+               "FROM {DbName}.tabtrans_berlaku tabtrans JOIN {DbName}.tabung tabung ON tabung.no_rekening = tabtrans.no_rekening "
                "LEFT JOIN {DbName}.tab_kode_trans tab_kode_trans ON tab_kode_trans.kode_trans = tabtrans.kode_trans "
                "LEFT JOIN {DbName}.tab_produk tab_produk ON tab_produk.kode_produk = tabung.kode_produk "
                "WHERE tabtrans.tgl_trans >= :tgl1 AND tabtrans.tgl_trans <= :tgl2 {office}{ranges} "

@@ -24,7 +24,7 @@ const ReportDeclaration& Tfr_LapTransaksiBSS::Declaration()
                                    "CONCAT(IFNULL(ns.nama_nasabah, ''), IF(tb.type_join IS NULL, '', CONCAT(' JOIN ', tb.type_join, ' ', "
                                    "IFNULL(n2.nama_nasabah, '')))) AS nama_nasabah, %1 AS alamat, t.pokok AS jumlah, t.kode_kolektor, "
                                    "g3.deskripsi_group3, t.keterangan "
-                                   "FROM {DbName}.tabtrans t JOIN {DbName}.tabung tb ON tb.no_rekening = t.no_rekening "
+                                   "FROM {DbName}.tabtrans_berlaku t JOIN {DbName}.tabung tb ON tb.no_rekening = t.no_rekening "
                                    "LEFT JOIN {DbName}.kre_kode_group3 g3 ON g3.kode_group3 = t.kode_kolektor "
                                    "LEFT JOIN {DbName}.nasabah ns ON ns.nasabah_id = tb.nasabah_id "
                                    "LEFT JOIN {DbName}.nasabah n2 ON n2.nasabah_id = tb.nasabah_id_join "

@@ -63,7 +63,7 @@ const ReportDeclaration& Tfr_LapTransaksiDeposito::Declaration()
                         "IF(deptrans.my_kode_trans = 200, IFNULL(deptrans.titipan_trans, 0), 0) AS titipan, "
                         "LEFT(IFNULL(deptrans.keterangan, ''), 250) AS keterangan, LEFT(dep_produk.deskripsi_produk, 40) AS deskripsi_produk "
                         "FROM {DbName}.deposito deposito "
-                        "JOIN {DbName}.deptrans deptrans ON deptrans.no_rekening = deposito.no_rekening "
+                        "JOIN {DbName}.deptrans_berlaku deptrans ON deptrans.no_rekening = deposito.no_rekening "
                         "JOIN {DbName}.nasabah nasabah ON nasabah.nasabah_id = deposito.nasabah_id "
                         "LEFT JOIN {DbName}.nasabah ns2 ON ns2.nasabah_id = deposito.nasabah_id_join "
                         "JOIN {DbName}.dep_produk dep_produk ON dep_produk.kode_produk = deposito.kode_produk "

@@ -40,7 +40,7 @@ QString funding::SavingsTransactionsSql()
         "IF(t.my_kode_trans = '200' AND t.kode_trans = '201', IFNULL(t.pokok, 0), 0) AS pajak, "
         "t.keterangan, t.flag, p.deskripsi_produk, g2.deskripsi_group2, t.userid, {DbName}.get_nama_user(t.userid) AS nama_user, "
         "t.otorisasi, {DbName}.get_nama_user(t.otorisasi) AS nama_otorisasi "
-        "FROM {DbName}.tabtrans t JOIN {DbName}.tabung tb ON tb.no_rekening = t.no_rekening "
+        "FROM {DbName}.tabtrans_berlaku t JOIN {DbName}.tabung tb ON tb.no_rekening = t.no_rekening "
         "LEFT JOIN {DbName}.nasabah n ON n.nasabah_id = tb.nasabah_id "
         "LEFT JOIN {DbName}.nasabah n2 ON n2.nasabah_id = tb.nasabah_id_join "
         "LEFT JOIN {DbName}.tab_produk p ON p.kode_produk = tb.kode_produk "

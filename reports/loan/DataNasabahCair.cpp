@@ -68,7 +68,7 @@ const ReportDeclaration& CustomerSheetPrint()
                         "nasabah.NAMA_IBU_KANDUNG, nasabah.STATUS_MARITAL, nasabah.nama_suami_or_istri, %3, kretrans.kretrans_id "
                         "FROM {DbName}.nasabah LEFT JOIN {DbName}.kredit ON kredit.nasabah_id = nasabah.nasabah_id "
                         "LEFT JOIN {DbName}.kre_kode_group2 ON kre_kode_group2.kode_group2 = kredit.kode_group2 "
-                        "LEFT JOIN {DbName}.kretrans ON kretrans.no_rekening = kredit.no_rekening %4"
+                        "LEFT JOIN {DbName}.kretrans_berlaku kretrans ON kretrans.no_rekening = kredit.no_rekening %4"
                         "WHERE kretrans.my_kode_trans = '100' AND kretrans.no_rekening = :no_rekening ORDER BY kretrans.kretrans_id")
                         .arg(binding, QString(kCustomerAddress).arg(QStringLiteral("{DbName}")), slotColumns(), joins)}};
         d.templateFile = QStringLiteral("WuxoQLN_Form_Data_Nasabah.zrpt");

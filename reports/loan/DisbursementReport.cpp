@@ -144,7 +144,7 @@ QVector<ReportStep> DisbursementSteps(const QString& t, const QStringList& colum
         // serves, so read alone it walks every loan transaction of the bank.
         // The view's own conditions still decide which of these are rows.
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1_id (PRIMARY KEY (kretrans_id)) ENGINE=InnoDB AS SELECT kt.kretrans_id "
-                              "FROM {DbName}.kretrans kt WHERE kt.my_kode_trans LIKE '1%' AND kt.tgl_trans BETWEEN :tgl1 AND :tgl2")
+                              "FROM {DbName}.kretrans_berlaku kt WHERE kt.my_kode_trans LIKE '1%' AND kt.tgl_trans BETWEEN :tgl1 AND :tgl2")
                    .arg(t)),
         effect(QStringLiteral("CREATE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT STRAIGHT_JOIN %2 FROM %1_id i "
                               "JOIN {DbName}.vzent_kredit_realisasi kr ON kr.kretrans_id = i.kretrans_id "

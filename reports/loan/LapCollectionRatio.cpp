@@ -76,7 +76,7 @@ QVector<ReportStep> steps()
         "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans >= :tgl1, kt.pokok + kt.bunga + kt.denda - kt.disc_denda "
         "+ kt.adm_lainnya + kt.adm_lainnya1, 0)) AS r, "
         "SUM(IF(kt.my_kode_trans LIKE '1%', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)) AS baki_debet "
-        "FROM %1_src s JOIN %2.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %3 GROUP BY s.no_rekening")
+        "FROM %1_src s JOIN %2.kretrans_berlaku kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %3 GROUP BY s.no_rekening")
                              .arg(t, db, d);
     const QString overdueDays = QStringLiteral("IF(tg.tgl_tunggakan IS NULL, 0, DATEDIFF(%1, tg.tgl_tunggakan))").arg(d);
     const QString insert = QStringLiteral(

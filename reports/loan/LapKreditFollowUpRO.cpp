@@ -226,7 +226,7 @@ QVector<ReportStep> followUpSteps()
                    "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)), 0) AS dibayar_bunga, "
                    "MAX(IF(kt.my_kode_trans = '300', kt.tgl_trans, NULL)) AS last_payment, "
                    "MAX(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.angsuran_ke, NULL)) AS ke_akhir "
-                   "FROM %1_src s STRAIGHT_JOIN %2.kretrans kt FORCE INDEX (ix_rek_angsuran) ON kt.no_rekening = s.no_rekening "
+                   "FROM %1_src s STRAIGHT_JOIN %2.kretrans_berlaku kt ON kt.no_rekening = s.no_rekening "
                    "WHERE kt.tgl_trans <= :tgl2 GROUP BY s.no_rekening")
                    .arg(w, db)),
         // The bills left unpaid at the date: the class.
@@ -251,7 +251,7 @@ QVector<ReportStep> followUpSteps()
                    "CREATE TEMPORARY TABLE %1_pay (KEY (no_rekening, tgl_trans)) ENGINE=InnoDB AS SELECT d.no_rekening, d.tgl_trans, "
                    "SUM(d.pokok) OVER t AS cum_pokok, SUM(d.bunga) OVER t AS cum_bunga "
                    "FROM (SELECT p.no_rekening, p.tgl_trans, SUM(p.pokok) AS pokok, SUM(p.bunga) AS bunga "
-                   "FROM %1_src s STRAIGHT_JOIN %2.kretrans p FORCE INDEX (ix_rek_angsuran) ON p.no_rekening = s.no_rekening "
+                   "FROM %1_src s STRAIGHT_JOIN %2.kretrans_berlaku p ON p.no_rekening = s.no_rekening "
                    "WHERE p.my_kode_trans LIKE '3%' AND p.tgl_trans <= :tgl2 GROUP BY p.no_rekening, p.tgl_trans) d "
                    "WINDOW t AS (PARTITION BY d.no_rekening ORDER BY d.tgl_trans)")
                    .arg(w, db)),

@@ -55,7 +55,7 @@ const ReportDeclaration& Tfr_lap_nasabah_terbesar::Declaration()
                         "k.tgl_jatuh_tempo, k.jml_pinjaman, k.jml_mark_up, k.no_alternatif, k.bi_sektor_ekonomi, "
                         "kke.deskripsi_sektor_ekonomi AS sektor, k.type_kredit, k.suku_bunga AS suku_bunga_per_tahun, k.bi_gol_debitur, "
                         "k.jenis_agunan, SUM(IF(kr.my_kode_trans = '100', kr.pokok, 0)) - SUM(IF(kr.my_kode_trans = '300', kr.pokok, 0)) "
-                        "AS baki_debet FROM {DbName}.kredit k JOIN {DbName}.kretrans kr ON kr.no_rekening = k.no_rekening "
+                        "AS baki_debet FROM {DbName}.kredit k JOIN {DbName}.kretrans_berlaku kr ON kr.no_rekening = k.no_rekening "
                         "LEFT JOIN {DbName}.nasabah n ON n.nasabah_id = k.nasabah_id "
                         "LEFT JOIN {DbName}.kre_kode_sektor_ekonomi kke ON kke.kode_sektor_ekonomi = k.bi_sektor_ekonomi "
                         "WHERE kr.my_kode_trans IN ('100', '300'){office}{ranges} AND kr.tgl_trans <= :tgl1 "

@@ -126,7 +126,7 @@ QVector<ReportStep> collateralSteps()
                    "SUM(IF(kt.tgl_trans <= :tgl2, IF(kt.my_kode_trans = 100, kt.pokok, -kt.pokok), 0)) AS bd_tgl2, "
                    "SUM(kt.tgl_trans <= CURDATE()) AS n_kini, "
                    "SUM(IF(kt.tgl_trans <= CURDATE(), IF(kt.my_kode_trans = 100, kt.pokok, -kt.pokok), 0)) AS bd_kini "
-                   "FROM %1_src s STRAIGHT_JOIN %2.kretrans kt FORCE INDEX (ix_rek_angsuran) ON kt.no_rekening = s.no_rekening "
+                   "FROM %1_src s STRAIGHT_JOIN %2.kretrans_berlaku kt ON kt.no_rekening = s.no_rekening "
                    "WHERE kt.my_kode_trans IN (100, 300) GROUP BY s.no_rekening")
                    .arg(w, db)),
         // The loans' collateral records: those its slots name and those

@@ -28,7 +28,7 @@ const ReportDeclaration& Tfr_LapNominatifHapusTagih::Declaration()
             "SUM(IF(kretrans.my_kode_trans = '900' AND kretrans.kode_trans = '930', kretrans.pokok, 0)) AS jml_hapus_tagih, "
             "kre_kode_group2.deskripsi_group2, kre_produk.deskripsi_produk "
             "FROM {DbName}.nasabah nasabah LEFT JOIN {DbName}.kredit kredit ON kredit.nasabah_id = nasabah.nasabah_id "
-            "LEFT JOIN {DbName}.kretrans kretrans ON kretrans.no_rekening = kredit.no_rekening "
+            "LEFT JOIN {DbName}.kretrans_berlaku kretrans ON kretrans.no_rekening = kredit.no_rekening "
             "LEFT JOIN {DbName}.kre_produk kre_produk ON kre_produk.kode_produk = kredit.kode_produk "
             "LEFT JOIN {DbName}.kre_kode_group2 kre_kode_group2 ON kre_kode_group2.kode_group2 = kredit.kode_group2 "
             "WHERE kretrans.tgl_trans <= :tgl2 AND kredit.debius = 1 AND kredit.hapus_tagih = 1 "

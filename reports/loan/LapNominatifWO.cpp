@@ -27,7 +27,7 @@ const QString kRows = QStringLiteral(
     "kretrans.pokok, 0)) AS saldo_wo, "
     "SUM(IF(kretrans.my_kode_trans = '900' AND kretrans.kode_trans <> '930' AND kretrans.tgl_trans BETWEEN :tgl1 AND :tgl2, "
     "kretrans.pokok, 0)) AS tertagih_bln_ini "
-    "FROM {DbName}.kredit kredit JOIN {DbName}.kretrans kretrans ON kretrans.no_rekening = kredit.no_rekening "
+    "FROM {DbName}.kredit kredit JOIN {DbName}.kretrans_berlaku kretrans ON kretrans.no_rekening = kredit.no_rekening "
     "WHERE kretrans.tgl_trans <= :tgl2 AND (kredit.debius = 1) AND kretrans.my_kode_trans IN ('800', '900'){office}{ranges} "
     "GROUP BY kredit.no_rekening HAVING (saldo_wo >= :saldo1 AND saldo_wo <= :saldo2)) w "
     // A loan is listed with its customer only.

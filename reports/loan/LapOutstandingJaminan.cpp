@@ -59,7 +59,7 @@ QVector<ReportStep> collateralRecapSteps()
                    "SUM(IF(kt.my_kode_trans = 100, kt.pokok, -kt.pokok)) AS baki_debet, "
                    "SUM(IF(kt.my_kode_trans = 100 AND kt.tgl_trans >= :tgl1, kt.pokok, 0)) AS cair_pokok, "
                    "SUM(IF(kt.my_kode_trans = 300 AND kt.tgl_trans >= :tgl1, kt.pokok, 0)) AS bayar_pokok "
-                   "FROM %1_src s STRAIGHT_JOIN %2.kretrans kt FORCE INDEX (ix_rek_angsuran) ON kt.no_rekening = s.no_rekening "
+                   "FROM %1_src s STRAIGHT_JOIN %2.kretrans_berlaku kt ON kt.no_rekening = s.no_rekening "
                    "WHERE kt.my_kode_trans IN (100, 300) AND kt.tgl_trans <= :tgl2 GROUP BY s.no_rekening "
                    "HAVING baki_debet <> 0 OR cair_pokok <> 0 OR bayar_pokok <> 0")
                    .arg(w, db)),

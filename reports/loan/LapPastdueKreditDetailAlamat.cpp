@@ -152,7 +152,7 @@ QVector<ReportStep> twinSteps(Twin twin)
         "SUM(IF(kt.my_kode_trans = '200' AND kt.tgl_trans >= :tgl1, kt.bunga, 0)) AS tagihan_bunga, "
         "SUM(IF(kt.my_kode_trans = '300' AND kt.tgl_trans >= :tgl1, kt.pokok, 0)) AS pembayaran_pokok, "
         "SUM(IF(kt.my_kode_trans = '300' AND kt.tgl_trans >= :tgl1, kt.bunga, 0)) AS pembayaran_bunga "
-        "FROM %1_fig f JOIN %2.kretrans kt FORCE INDEX (ix_rek_angsuran) ON kt.no_rekening = f.no_rekening "
+        "FROM %1_fig f JOIN %2.kretrans_berlaku kt ON kt.no_rekening = f.no_rekening "
         "WHERE kt.my_kode_trans IN ('200', '300') AND kt.tgl_trans <= %3 GROUP BY f.no_rekening")
                                .arg(t, db, d);
     QVector<ReportStep> steps = {

@@ -74,7 +74,7 @@ QVector<ReportStep> steps()
         "%4 - %5 AS baki_debet, %6 - %7 AS tunggakan_pokok, %8 - %9 AS tunggakan_bunga, %10 AS tagihan_pokok, %11 AS tagihan_bunga, "
         "%12 AS pembayaran_pokok, %13 AS pembayaran_bunga, %14 - %5 AS jumlah_pokok, %15 - %16 AS jumlah_bunga, "
         "MAX(IF(kt.my_kode_trans = '300', kt.tgl_trans, NULL)) AS last_payment "
-        "FROM %1_src s JOIN %2.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %3 GROUP BY s.no_rekening "
+        "FROM %1_src s JOIN %2.kretrans_berlaku kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %3 GROUP BY s.no_rekening "
         "HAVING NOT (baki_debet <= 0 AND tagihan_pokok <= 0 AND tagihan_bunga <= 0 AND pembayaran_pokok <= 0 AND pembayaran_bunga <= 0) "
         "AND ((:flg_ada_tagihan <> '1' AND :flg_ada_pembayaran <> '1') "
         "OR (:flg_ada_tagihan = '1' AND (tunggakan_pokok + tagihan_pokok > 0 OR tunggakan_bunga + tagihan_bunga > 0)) "

@@ -52,7 +52,7 @@ QString sixMonthSql()
     return QStringLiteral(
                "SELECT yy.kode_kantor, IFNULL(ak.nama_kantor, '') AS nama_kantor, yy.kode_group2, "
                "IFNULL(g2.deskripsi_group2, '') AS deskripsi_group2, yy.kode_produk, IFNULL(kp.deskripsi_produk, '') AS deskripsi_produk, %1 "
-               "FROM (SELECT kr.no_rekening, kr.kode_kantor, kr.kode_group2, kr.kode_produk, %2 FROM {DbName}.kretrans kt "
+               "FROM (SELECT kr.no_rekening, kr.kode_kantor, kr.kode_group2, kr.kode_produk, %2 FROM {DbName}.kretrans_berlaku kt "
                "JOIN {DbName}.kredit kr ON kr.no_rekening = kt.no_rekening WHERE kr.verifikasi = 1 AND kt.pokok > 0 "
                "AND kt.my_kode_trans IN ('100', '200', '300') AND kt.tgl_trans < "
                "(CAST(:tgl2 AS DATE) - INTERVAL (DAYOFMONTH(:tgl2) - 1) DAY) + INTERVAL 1 MONTH{office}{ranges} "

@@ -14,7 +14,7 @@ const QString kOfficerFrom = QStringLiteral(
     "LEFT JOIN {DbName}.kre_produk kp ON kp.kode_produk = kr.kode_produk "
     "LEFT JOIN {DbName}.kre_kode_group2 kg2 ON kg2.kode_group2 = kr.kode_group2 ");
 const QString kOfficerWhere = QStringLiteral(
-    "JOIN {DbName}.kretrans kt ON kt.no_rekening = kr.no_rekening "
+    "JOIN {DbName}.kretrans_berlaku kt ON kt.no_rekening = kr.no_rekening "
     "WHERE kr.verifikasi = 1 AND kt.tgl_trans >= :tgl1 AND kt.tgl_trans <= :tgl2 AND FLOOR(kt.my_kode_trans / 100) = 1 "
     "{office}{ranges} AND (TRIM(:no_bukti) = '' OR kt.kuitansi = :no_bukti){partner} ");
 

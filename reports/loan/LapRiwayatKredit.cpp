@@ -284,7 +284,7 @@ void Tfr_LapRiwayatKredit::no_rekeningExit()
 
 bool Tfr_LapRiwayatKredit::disbursed(const QString& account)
 {
-    if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.kretrans where no_rekening=%2 and my_kode_trans=100")
+    if (GetSQLValue(QStringLiteral("select count(*) as hasil from %1.kretrans_berlaku where no_rekening=%2 and my_kode_trans=100")
                         .arg(DbName, QuotedStr(account)))
         == u"0") {
         ShowMsg(2, kNotDisbursed);

@@ -129,7 +129,7 @@ QString SeporaCashBackReloadSql(const CashBackReload& r)
         "SELECT p.no_rekening, p.tgl_trans, "
         "SUM(p.pokok) OVER (PARTITION BY p.no_rekening ORDER BY p.tgl_trans) AS kum_pokok, "
         "SUM(p.bunga) OVER (PARTITION BY p.no_rekening ORDER BY p.tgl_trans) AS kum_bunga "
-        "FROM {DbName}.kretrans p JOIN calon c ON c.no_rekening = p.no_rekening "
+        "FROM {DbName}.kretrans_berlaku p JOIN calon c ON c.no_rekening = p.no_rekening "
         "WHERE p.my_kode_trans LIKE '3%' AND p.tgl_trans <= :today) t), "
         // The period's twelve instalments: each paid on the first day the
         // payments reached it for good, or still open at today; the worst
@@ -138,7 +138,7 @@ QString SeporaCashBackReloadSql(const CashBackReload& r)
         "FROM (SELECT b.no_rekening, b.angsuran_ke, b.tgl_trans, MIN(y.tgl_trans) AS lunas FROM tagihan b "
         "LEFT JOIN bayar y ON y.no_rekening = b.no_rekening AND y.kum_pokok >= b.kum_pokok AND y.kum_bunga >= b.kum_bunga "
         "WHERE b.angsuran_ke BETWEEN %6 AND %7 GROUP BY b.no_rekening, b.angsuran_ke, b.tgl_trans) t GROUP BY t.no_rekening), "
-        "terakhir AS (SELECT p.no_rekening, MAX(p.tgl_trans) AS last_payment FROM {DbName}.kretrans p "
+        "terakhir AS (SELECT p.no_rekening, MAX(p.tgl_trans) AS last_payment FROM {DbName}.kretrans_berlaku p "
         "JOIN calon c ON c.no_rekening = p.no_rekening WHERE p.my_kode_trans = '300' AND p.tgl_trans <= :today "
         "GROUP BY p.no_rekening) "
         // 1 % of the loan amount when the last payment is on or after the

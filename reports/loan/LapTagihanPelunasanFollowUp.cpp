@@ -66,7 +66,7 @@ const ReportDeclaration& Tfr_lap_tagihan_pelunasan::Declaration()
                         "SUM(IF(kt.my_kode_trans LIKE '1%' AND kt.tgl_trans >= :tgl1, kt.pokok, 0)) AS pencairan_pokok, "
                         "MAX(IF(kt.my_kode_trans LIKE '3%', kt.tgl_trans, NULL)) AS last_bayar, "
                         "SUM(IF(kt.my_kode_trans LIKE '3%' AND kt.tgl_trans >= :tgl1, kt.pokok, 0)) AS pelunasan_pokok "
-                        "FROM {DbName}.kretrans kt WHERE kt.tgl_trans <= :tgl2 GROUP BY kt.no_rekening "
+                        "FROM {DbName}.kretrans_berlaku kt WHERE kt.tgl_trans <= :tgl2 GROUP BY kt.no_rekening "
                         "HAVING (angsuran_pokok > 0 AND last_bayar >= :tgl1) OR pencairan_pokok > 0) krt "
                         "ON krt.no_rekening = kr.no_rekening "
                         "LEFT JOIN {DbName}.kre_kode_group2 kg2 ON kg2.kode_group2 = kr.kode_group2 "

@@ -35,7 +35,7 @@ const ReportDeclaration& Tfr_LapTransaksiHapusTagih::Declaration()
             "kre_kode_group2.deskripsi_group2, kredit.kode_produk, kre_produk.deskripsi_produk, "
             "MAX(kretrans.tob) AS tunai_or_ob "
             "FROM {DbName}.nasabah nasabah LEFT JOIN {DbName}.kredit kredit ON kredit.nasabah_id = nasabah.nasabah_id "
-            "LEFT JOIN {DbName}.kretrans kretrans ON kretrans.no_rekening = kredit.no_rekening "
+            "LEFT JOIN {DbName}.kretrans_berlaku kretrans ON kretrans.no_rekening = kredit.no_rekening "
             "LEFT JOIN {DbName}.kre_produk kre_produk ON kre_produk.kode_produk = kredit.kode_produk "
             "LEFT JOIN {DbName}.kre_kode_group2 kre_kode_group2 ON kre_kode_group2.kode_group2 = kredit.kode_group2 "
             "WHERE kredit.debius = 1 AND kretrans.tgl_trans >= :tgl1 AND kretrans.tgl_trans <= :tgl2 "

@@ -16,7 +16,7 @@ QString family(const char* alias) { return QStringLiteral("FLOOR(%1.my_kode_tran
 // current row's date.
 QString runningSum(const QString& schema, const QString& expr)
 {
-    return QStringLiteral("(SELECT COALESCE(SUM(%2), 0) FROM %1.kretrans x WHERE x.no_rekening = kretrans.no_rekening "
+    return QStringLiteral("(SELECT COALESCE(SUM(%2), 0) FROM %1.kretrans_berlaku x WHERE x.no_rekening = kretrans.no_rekening "
                           "AND x.tgl_trans <= kretrans.tgl_trans)")
         .arg(schema, expr);
 }
@@ -60,7 +60,7 @@ QString HistorySql(const QString& schema)
                               "AND FLOOR(b.my_kode_trans/100) = 2 AND b.angsuran_ke = 1) AS angsuran_perbulan")
                    .arg(schema)
             << loanFields();
-    return QStringLiteral("SELECT %2 FROM %1.kretrans kretrans JOIN %1.kredit kredit ON kredit.no_rekening = kretrans.no_rekening "
+    return QStringLiteral("SELECT %2 FROM %1.kretrans_berlaku kretrans JOIN %1.kredit kredit ON kredit.no_rekening = kretrans.no_rekening "
                           "LEFT JOIN %1.nasabah nasabah ON nasabah.nasabah_id = kredit.nasabah_id &WHERE &ORDER")
         .arg(schema, columns.join(QStringLiteral(", ")));
 }
@@ -69,7 +69,7 @@ QString OverdraftHistorySql(const QString& schema)
 {
     const QString f = family("kretrans");
     const QString outstanding =
-        QStringLiteral("kredit.jml_pinjaman - (SELECT COALESCE(SUM(IF(%2 = 1, x.pokok, 0) - IF(%2 = 3, x.pokok, 0)), 0) FROM %1.kretrans x "
+        QStringLiteral("kredit.jml_pinjaman - (SELECT COALESCE(SUM(IF(%2 = 1, x.pokok, 0) - IF(%2 = 3, x.pokok, 0)), 0) FROM %1.kretrans_berlaku x "
                        "WHERE x.no_rekening = kretrans.no_rekening AND (x.tgl_trans < kretrans.tgl_trans OR (x.tgl_trans = "
                        "kretrans.tgl_trans AND x.kretrans_id <= kretrans.kretrans_id)))")
             .arg(schema, family("x"));
@@ -80,7 +80,7 @@ QString OverdraftHistorySql(const QString& schema)
                "UNION ALL SELECT kretrans.kretrans_id, kretrans.no_rekening, kretrans.tgl_trans, IF(kretrans.kode_trans = '330', '100', "
                "kretrans.my_kode_trans), IF(kretrans.kode_trans = '330', 'Adm. Lainnya', kretrans.keterangan), kredit.suku_bunga, "
                "IF(%2 = 3, kretrans.pokok, 0.00) AS kredit, IF(%2 = 1, kretrans.pokok, 0.00) + IF(kretrans.kode_trans = '330', "
-               "kretrans.adm_lainnya, 0.00) AS debet, %4 AS baki_debet, %3 FROM %1.kretrans kretrans JOIN %1.kredit kredit ON "
+               "kretrans.adm_lainnya, 0.00) AS debet, %4 AS baki_debet, %3 FROM %1.kretrans_berlaku kretrans JOIN %1.kredit kredit ON "
                "kredit.no_rekening = kretrans.no_rekening LEFT JOIN %1.nasabah nasabah ON nasabah.nasabah_id = kredit.nasabah_id "
                "&WHERE &HAVING) h &ORDER")
         .arg(schema, f, loanFields(), outstanding);
@@ -97,7 +97,7 @@ QString ScheduleSql(const QString& schema, const QString& account, const QString
     return QStringLiteral("SELECT no_rekening, tgl_jt_tempo, CAST(NULL AS DATE) AS tgl_bayar, angke, 0.00 AS realisasi, pokok, bunga, "
                           "denda, byr_pokok, byr_bunga, byr_denda, %4 AS hari_denda, %5 AS hari_denda_pokok, denda_pokok, "
                           "disc_denda, (SELECT COALESCE(SUM(IF(FLOOR(x.my_kode_trans/100) = 1, x.pokok, 0) - "
-                          "IF(FLOOR(x.my_kode_trans/100) = 3, x.pokok, 0)), 0) FROM %1.kretrans x WHERE x.no_rekening = %2 AND "
+                          "IF(FLOOR(x.my_kode_trans/100) = 3, x.pokok, 0)), 0) FROM %1.kretrans_berlaku x WHERE x.no_rekening = %2 AND "
                           "x.tgl_trans <= %3) AS baki_debet, IFNULL(no_bukti, '') AS no_bukti, IFNULL(tob, '') AS tob FROM %1.test WHERE no_rekening = %2 "
                           "ORDER BY tgl_jt_tempo")
         .arg(schema, account, tgl2, lateDays("pokok + bunga", "byr_pokok + byr_bunga"), lateDays("pokok", "byr_pokok"));
@@ -235,7 +235,7 @@ QString InterestArrearsSql(const QString& schema, const QString& account, const 
     // Bills and payments after the report's end date are not arrears on it.
     return QStringLiteral("IF(k.jml_pinjaman > 30000000, %1.get_tunggakan_bunga_value(%2, %3), "
                           "(SELECT IFNULL(SUM(IF(FLOOR(my_kode_trans/100)=2, IFNULL(bunga,0),0)) - SUM(IF(FLOOR(my_kode_trans/100)=3 or "
-                          "FLOOR(my_kode_trans/100)=7 or FLOOR(my_kode_trans/100)=9,IFNULL(bunga,0),0)), 0) FROM %1.kretrans WHERE "
+                          "FLOOR(my_kode_trans/100)=7 or FLOOR(my_kode_trans/100)=9,IFNULL(bunga,0),0)), 0) FROM %1.kretrans_berlaku WHERE "
                           "no_rekening=%2 AND tgl_trans <= %3))")
         .arg(schema, account, tgl2);
 }

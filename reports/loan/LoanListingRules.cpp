@@ -116,7 +116,7 @@ QString stagingFiguresSql(const QString& dbName, const QString& account, const Q
                "%1.get_sisa_bulan(kr.no_rekening, %2) AS sisa_bulan, "
                // The loan's own days past due on the date.
                "%1.get_tunggakan_hari(kr.no_rekening, %2) AS hari_denda "
-               "FROM %1.kredit kr LEFT JOIN %1.kretrans kt ON kt.no_rekening = kr.no_rekening "
+               "FROM %1.kredit kr LEFT JOIN %1.kretrans_berlaku kt ON kt.no_rekening = kr.no_rekening "
                "where kt.tgl_trans <= %2   and kr.no_rekening=%4 group by kr.no_rekening")
         .arg(dbName, d, m, quote(account));
 }

@@ -322,7 +322,7 @@ QStringList stagingStatements(const StagingRun& run, const Quote& quote)
             "COALESCE(SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)), 0) AS dibayar_bunga, "
             "MAX(IF(kt.my_kode_trans = 300, kt.tgl_trans, NULL)) AS last_payment, "
             "MAX(IF(kt.my_kode_trans LIKE '2%' AND kt.angsuran_ke > 0, kt.angsuran_ke, NULL)) AS ke_akhir "
-            "FROM %1_src s JOIN %2.kretrans kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %3 "
+            "FROM %1_src s JOIN %2.kretrans_berlaku kt ON kt.no_rekening = s.no_rekening WHERE kt.tgl_trans <= %3 "
             "GROUP BY s.no_rekening")
             .arg(t, db, d, m),
         // The oldest instalment the payments up to the date do not cover, and

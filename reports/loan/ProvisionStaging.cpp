@@ -85,7 +85,7 @@ QString sumsSql(const Helpers& t, const QString& db, const QString& d, const QSt
                "MAX(IF(kt.my_kode_trans LIKE '1%', kt.tgl_trans, NULL)) AS ptab_mulai, "
                "COUNT(IF(kt.my_kode_trans LIKE '1%', 1, NULL)) AS ptab_cair, "
                "SUM(IF(kt.my_kode_trans LIKE '1%', kt.pokok, NULL)) AS p1 "
-               "FROM %2 s JOIN %3.kretrans kt FORCE INDEX (ix_rek_eod) ON kt.no_rekening = s.no_rekening "
+               "FROM %2 s JOIN %3.kretrans_berlaku kt ON kt.no_rekening = s.no_rekening "
                "WHERE kt.tgl_trans <= %4%7 GROUP BY s.no_rekening) g")
         .arg(t.f, t.s, db, d, d1, m, range);
 }

@@ -2099,10 +2099,9 @@ TEST_F(DayAtTheBank, AWholeDayFromLoginToClosing)
         // the cash back to him.
         cancelPayoff(payoff, QStringLiteral("010.200001"));
         ztest::expectBooksAgree(QStringLiteral("after the payoff's cancellation"));
-        // Cancelled, the loan is no longer paid off; the instalments show
-        // the payment and its mirror.
-        EXPECT_EQ(printPayoffAndInstalments(QStringLiteral("010.200001")).join(u'|'),
-                  QStringLiteral("angsuran -3000000.00 -3150000.00|angsuran 3000000.00 3150000.00"))
+        // Cancelled, the loan is no longer paid off, and neither the payoff
+        // nor its mirror is a payment: neither print lists the loan.
+        EXPECT_EQ(printPayoffAndInstalments(QStringLiteral("010.200001")), QStringList())
             << answers.messageTexts().join(u'|').toStdString();
         const qint64 moved = moveDueDates(QStringLiteral("010.200001"));
         ASSERT_NE(moved, 0) << answers.messageTexts().join(u'|').toStdString();

@@ -10,6 +10,10 @@
 // the server's runner would.
 #include "tests/ledger/TaxEstimateFixture.h"
 
+#include <QThread>
+#include <thread>
+#include <vector>
+
 using namespace ledgertest;
 
 
@@ -204,4 +208,46 @@ TEST_F(TaxEstimate, TheYearsProvisionsAddUpToItsLatestEstimateWhateverTheOrderOf
         ztest::expectBooksAgreeAt({QDate(2024, 3, 31), QDate(2024, 4, 30), QDate(2024, 5, 31)}, QString::fromLatin1(c.name));
     }
     SystemDate = business;
+}
+
+// Two accountants at once: April run late on one workstation while May is
+// run on another. The second run waits for the first (one run of a year at
+// a time) and counts April as provided, so the year's provisions still add
+// up to May's estimate. A third session holds April's row a moment, so
+// that both runs are under way together.
+TEST_F(TaxEstimate, TwoMonthsRunAtOnceProvideEachShareOnce)
+{
+    postJournal("GL", "JU", QDate(2024, 4, 5), "010", "fee", {{"1010101", "545.41", "0"}, {"4010101", "0", "545.41"}});
+    postJournal("GL", "JU", QDate(2024, 5, 6), "002", "fee", {{"1010101", "250.00", "0"}, {"4010101", "0", "250.00"}});
+    exec(QStringLiteral("CALL %1.sp_proses_taksiran_pajak('2024-03-31')").arg(DbName));
+    zdb::SqlConnection& holder = ztest::testDb().other();
+    ASSERT_TRUE(holder.run(QStringLiteral("START TRANSACTION")));
+    ASSERT_TRUE(holder.run(QStringLiteral("INSERT INTO %1.master_taksiran_pajak (tgl_laporan) VALUES ('2024-04-30')").arg(DbName)));
+    QStringList errors[2];
+    std::vector<std::thread> workstations;
+    const char* months[] = {"2024-04-30", "2024-05-31"};
+    for (int i = 0; i < 2; ++i) {
+        workstations.emplace_back([&, i] {
+            zdb::SqlConnection c(QStringLiteral("accountant%1").arg(i));
+            ztest::testDb().configure(c);
+            if (!c.connect()) {
+                errors[i] << QStringLiteral("no connection");
+                return;
+            }
+            if (!c.run(QStringLiteral("CALL %1.sp_proses_taksiran_pajak('%2')").arg(DbName, QString::fromLatin1(months[i]))))
+                errors[i] << c.lastError().text();
+            c.disconnect();
+        });
+        QThread::msleep(700);
+    }
+    EXPECT_TRUE(holder.rollback());
+    for (std::thread& t : workstations)
+        t.join();
+    EXPECT_EQ(errors[0], QStringList());
+    EXPECT_EQ(errors[1], QStringList());
+    // March 100.01; April 220.00 - 100.01; May 275.00 - 220.00.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT(tgl_laporan, '|', total_taksiran_bln_lalu_konsol, '|', taksiran_pajak_bln_ini) "
+                                  "FROM %1.master_taksiran_pajak ORDER BY tgl_laporan").arg(DbName)),
+              (QStringList{"2024-03-31|0.00|100.01", "2024-04-30|100.01|119.99", "2024-05-31|220.00|55.00"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(taksiran_pajak) FROM %1.taksiran_pajak").arg(DbName)), QStringLiteral("275.00"));
 }

@@ -287,10 +287,11 @@ TEST_F(CashBackMonitor, ALostReloadIsReportedAsUnknown)
 }
 
 // A payment cancelled through the cancellation save no longer pays its
-// bill: CB1's last bill, paid on its due day 10 Jan 2019, is cancelled on
+// bill: CB2's last bill, paid on its due day 10 Jan 2019, is cancelled on
 // 15 Jan. Its bill is open again, so on 31 Jan it is 21 days late, in the
-// register and in get_total_denda's rows alike, and CB1 gets no cash back
-// (its last "payment" is the cancellation's mirror of 15 Jan). Paid again
+// register and in get_total_denda's rows alike, and CB2 gets no cash back:
+// its last payment that stands is the one of 10 Dec 2018 (the cancelled
+// payment and its mirror of 15 Jan are none). Paid again
 // on 20 Jan, the bill is paid from that day: 10 days late, still none. A
 // cancellation redone on the same day leaves the bill paid on time.
 TEST_F(CashBackMonitor, ACancelledPaymentNoLongerPaysItsBill)
@@ -328,7 +329,7 @@ TEST_F(CashBackMonitor, ACancelledPaymentNoLongerPaysItsBill)
     cancelOn(QStringLiteral("CB2"), QDate(2019, 1, 10), QDate(2019, 1, 15));
     reload();
     EXPECT_EQ(lateness(QStringLiteral("CB2")), QStringLiteral("21"));
-    EXPECT_EQ(registerRows().value(1), QStringLiteral("CB2|001|24000000.00|0.00|0.00|2019-01-10|-|2019-01-15|21|2000000.00"));
+    EXPECT_EQ(registerRows().value(1), QStringLiteral("CB2|001|24000000.00|0.00|0.00|2019-01-10|-|2018-12-10|21|2000000.00"));
     payLast(QStringLiteral("CB2"), QDate(2019, 1, 20));
     reload();
     EXPECT_EQ(lateness(QStringLiteral("CB2")), QStringLiteral("10"));

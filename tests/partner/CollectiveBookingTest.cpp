@@ -25,6 +25,7 @@
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <thread>
 
@@ -648,12 +649,24 @@ TEST_F(CollectiveBooking, TheOfficeStaysHeldThroughALostConnection)
     {
         zdb::SqlConnection& main = CreateDataModule()->MyCon2;
         hooks.saved = [&](const partner::ApplicantBooking&) {
+            if (!main.isConnected())
+                return;
+            const QString session = QString::number(main.connectionId());
             main.beforeConnect = [](zdb::SqlConnection& c) {
                 dm_qln1->MyCon2BeforeConnect(c);
                 c.settings().host = QStringLiteral("127.0.0.1");
                 c.settings().port = 1;  // nothing listens there
             };
             main.disconnect();
+            // The server ends the session (and frees its lock) a moment
+            // after the client hangs up: until then the office is still
+            // held and a row sent meanwhile rightly goes through. The next
+            // row goes out once the session is gone.
+            QElapsedTimer waited;
+            waited.start();
+            while (ask(QStringLiteral("SELECT IFNULL(IS_USED_LOCK(%1), 0) = ") + session) == u"1" && waited.elapsed() < 10000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_EQ(ask(QStringLiteral("SELECT IFNULL(IS_USED_LOCK(%1), 0) = ") + session), QStringLiteral("0"));
         };
         answers.clear();
         const partner::BookingRunOutcome gone = runBatched(table, 1000, hooks);

@@ -212,6 +212,18 @@ TEST_F(PepList, CellModeSavesATextColumnAsTheDialogDoesAndRefusesTheRest)
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("maksimal 64 karakter"))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(value(stored), QStringLiteral("AGUS 50% SALIM|KOMISI IX|JAKARTA|1970-05-01|50|2019|NULL|0"));
 
+    // A member without a birth date, of a religion off the dialog's list:
+    // both stay as stored.
+    exec(QStringLiteral("UPDATE $DB.daftar_pep SET tempat_lahir = 'SOLO', agama = 'Lainnya' WHERE pep_id = 11"));
+    const int budi = int(listed(f).indexOf(QStringLiteral("BUDI SANTOSO")));
+    answers.clear();
+    EXPECT_TRUE(model.setData(model.index(budi, model.columnOfField(QStringLiteral("dapil"))), QStringLiteral("JATENG IV"), Qt::EditRole));
+    QApplication::processEvents();
+    EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', dapil, IFNULL(tgl_lahir, 'NULL'), agama, status, periode_awal, periode_akhir) "
+                                   "FROM $DB.daftar_pep WHERE pep_id = 11")),
+              QStringLiteral("JATENG IV|NULL|Lainnya|0|2019|2024"));
+
     // Row mode again: nothing is edited.
     f.bt_cell->click();
     EXPECT_FALSE(model.setData(cell("komisi"), QStringLiteral("KOMISI X"), Qt::EditRole));

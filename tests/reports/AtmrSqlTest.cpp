@@ -236,9 +236,9 @@ TEST_F(AtmrSql, LoanPassAgreesWithThePerLoanFunctionsAtEveryDate)
                                                     "'|', IFNULL(kolektibilitas_qln, '-')) FROM %1 ORDER BY no_rekening")
                                          .arg(loans));
         const QStringList want = rows(QStringLiteral(
-            "SELECT CONCAT(no_rekening, '|', GREATEST($DB.KreGetSaldoAkhir(no_rekening, '%1'), 0), '|', "
-            "IF($DB.KreGetSaldoAkhir(no_rekening, '%1') > 0, $DB.get_kolek_bi(no_rekening, '%1'), '-'), '|', "
-            "IF($DB.KreGetSaldoAkhir(no_rekening, '%1') > 0, $DB.get_kolek(no_rekening, '%1'), '-')) "
+            "SELECT CONCAT(no_rekening, '|', GREATEST($DB.KreGetSaldoAkhirBerlaku(no_rekening, '%1'), 0), '|', "
+            "IF($DB.KreGetSaldoAkhirBerlaku(no_rekening, '%1') > 0, $DB.get_kolek_bi(no_rekening, '%1'), '-'), '|', "
+            "IF($DB.KreGetSaldoAkhirBerlaku(no_rekening, '%1') > 0, $DB.get_kolek(no_rekening, '%1'), '-')) "
             "FROM $DB.kredit ORDER BY no_rekening").arg(day));
         EXPECT_EQ(got, want);
         classified += rows(QStringLiteral("SELECT no_rekening FROM %1 WHERE kolektibilitas > '1'").arg(loans)).size();

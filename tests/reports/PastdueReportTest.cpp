@@ -228,6 +228,9 @@ TEST_F(PastdueReport, FiltersOffListTheCurrentLoansToo)
     for (int r = 4; r < 9; ++r)
         classes << sheet.cell(r, 0).toString() + u' ' + sheet.cell(r, 1).toString() + u' ' + sheet.cell(r, 16).toString();
     EXPECT_EQ(classes, (QStringList{"010 R007 1", "001 R009 1", "001 R006 2", "001 R001 2", "010 R004 2"}));
+    // R009, never paid: its "Bayar Terakhir" cell is blank; R007's holds its date.
+    EXPECT_EQ(sheet.cell(5, 10).toString(), QString());
+    EXPECT_EQ(sheet.cell(4, 10).toDate(), QDate(2024, 6, 1)) << sheet.cell(4, 10).toString().toStdString();
     for (int r = 0; r < 12; ++r)
         for (int c = 0; c < 24; ++c) {
             const QVariant v = sheet.cell(r, c);

@@ -104,6 +104,16 @@ inline QStringList rowsOf(const zsheet::DataTable& t, const QStringList& columns
     return out;
 }
 
+// The rows of rowsOf that are the account's (its column named first).
+inline QStringList accountRowsOf(const zsheet::DataTable& t, const QString& account, const QStringList& columns)
+{
+    QStringList out;
+    for (const QString& l : rowsOf(t, columns))
+        if (l.startsWith(account + u'|'))
+            out << l;
+    return out;
+}
+
 // The report templates where the program looks for them.
 inline void installTemplates()
 {

@@ -78,7 +78,7 @@ QStringList loanPassSql(const QString& loans, const QString& work, const QString
                "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS "
                "SELECT l.no_rekening, SUM(IF(t.my_kode_trans = '100', t.pokok, 0)) - SUM(IF(t.my_kode_trans = '300', t.pokok, 0)) AS baki, "
                "SUM(IF(t.my_kode_trans LIKE '3%', t.pokok, 0)) + SUM(IF(t.my_kode_trans LIKE '3%', t.bunga, 0)) AS dibayar "
-               "FROM %2 l JOIN %3.kretrans t FORCE INDEX (ix_rek_eod) ON t.no_rekening = l.no_rekening "
+               "FROM %2 l JOIN %3.kretrans_berlaku t ON t.no_rekening = l.no_rekening "
                "WHERE t.tgl_trans <= %4 GROUP BY l.no_rekening")
                .arg(sums, loans, db, date);
     // Both classes from one reading of the bills: how many due bills are
@@ -136,7 +136,7 @@ QStringList allowanceSql(const QString& loans, const QString& work, const QStrin
                     classAtDate ? QStringLiteral("CAST(l.kolektibilitas AS SIGNED)")
                                 : QStringLiteral("%1.get_kolek_bi(k.no_rekening, %2)").arg(db, monthEnd),
                     classAtDate ? QString()
-                                : QStringLiteral("JOIN %1.kretrans t ON t.no_rekening = k.no_rekening AND t.my_kode_trans IN (100, 300) "
+                                : QStringLiteral("JOIN %1.kretrans_berlaku t ON t.no_rekening = k.no_rekening AND t.my_kode_trans IN (100, 300) "
                                                  "AND t.tgl_trans <= %2 ").arg(db, monthEnd),
                     classAtDate ? QString() : QStringLiteral(" GROUP BY k.no_rekening"));
     // The collateral counts whole up to two years after the loss, half up to

@@ -88,7 +88,7 @@ QString MaturityBuildStatement(bool interest)
                "IF(:cb_report = '2', dp.tabung_or_titipan, NULL), dp.kode_kantor, kk.nama_kantor "
                "FROM {DbName}.deposito dp "
                "JOIN (SELECT t.no_rekening, SUM(IF(t.my_kode_trans = 100, t.pokok_trans, 0)) "
-               "- SUM(IF(t.my_kode_trans = 200, t.pokok_trans, 0)) AS saldo FROM {DbName}.deptrans t "
+               "- SUM(IF(t.my_kode_trans = 200, t.pokok_trans, 0)) AS saldo FROM {DbName}.deptrans_berlaku t "
                "JOIN {DbName}.deposito d ON d.no_rekening = t.no_rekening AND d.verifikasi = '1'%1 "
                "WHERE t.tgl_trans <= :tgl2 GROUP BY t.no_rekening) s ON s.no_rekening = dp.no_rekening "
                "LEFT JOIN {DbName}.nasabah ns ON ns.nasabah_id = dp.nasabah_id "

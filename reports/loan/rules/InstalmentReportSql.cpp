@@ -16,7 +16,7 @@ QString InstalmentStatement()
                "SELECT kretrans.kretrans_id, kredit.no_rekening AS no_rekening, nasabah.nama_nasabah, nasabah.alamat, "
                "kretrans.tgl_trans AS tgl_trans, kretrans.kode_trans, kretrans.kuitansi, %1, %2, %3, %4, "
                "kretrans.tob AS tunai_or_ob, kredit.kode_group2, g2.deskripsi_group2, kredit.kode_group3, g3.deskripsi_group3 "
-               "FROM {DbName}.kredit kredit JOIN {DbName}.nasabah nasabah JOIN {DbName}.kretrans kretrans "
+               "FROM {DbName}.kredit kredit JOIN {DbName}.nasabah nasabah JOIN {DbName}.kretrans_berlaku kretrans "
                "LEFT JOIN {DbName}.kre_kode_group2 g2 ON g2.kode_group2 = kredit.kode_group2 "
                "LEFT JOIN {DbName}.kre_kode_group3 g3 ON g3.kode_group3 = kredit.kode_group3 "
                "&WHERE &HAVING &ORDER")

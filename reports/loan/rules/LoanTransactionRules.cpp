@@ -51,7 +51,7 @@ QString loanTransactionsStatement()
     c << QStringLiteral("LEFT(kretrans.keterangan, 250) AS keterangan") << QStringLiteral("kre_kode_group2.deskripsi_group2")
       << QStringLiteral("kre_produk.deskripsi_produk");
     return QStringLiteral("SELECT ") + c.join(QStringLiteral(", "))
-        + QStringLiteral(" FROM {DbName}.kretrans kretrans JOIN {DbName}.kredit kredit ON kredit.no_rekening = kretrans.no_rekening "
+        + QStringLiteral(" FROM {DbName}.kretrans_berlaku kretrans JOIN {DbName}.kredit kredit ON kredit.no_rekening = kretrans.no_rekening "
                          "JOIN {DbName}.nasabah nasabah ON nasabah.nasabah_id = kredit.nasabah_id "
                          "JOIN {DbName}.kre_produk kre_produk ON kre_produk.kode_produk = kredit.kode_produk "
                          "LEFT JOIN {DbName}.kre_kode_group2 kre_kode_group2 ON kre_kode_group2.kode_group2 = kredit.kode_group2 "

@@ -15,12 +15,24 @@
 //   payoff      A: paid off on 15 March, cancelled and paid off again on
 //               16 March; B: paid off on 16 March
 // The readers are read after everything, at the end of March and of April,
-// the month producers taken again for March after the cancellations.
+// the month's arrears snapshot and the month producers taken again for
+// March after the cancellations (as a month-end run taken again would).
 #include "core/SaveScript.h"
 #include "loan/CancellationStore.h"
+#include "collection/LapJadwalTagihanKredit.h"
+#include "reports/loan/LapAngsuranKredit.h"
 #include "reports/loan/LapAngsuranKreditPelunasan.h"
+#include "reports/loan/LapCollectionRatio.h"
 #include "reports/loan/LapKreditLunas.h"
+#include "reports/loan/LapNPL.h"
+#include "reports/loan/LapNasabahTerbesarAktif.h"
+#include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapPastdueKredit.h"
+#include "reports/loan/LapPastdueKreditDetailAlamat.h"
+#include "reports/loan/LapPembayaranKreditDetail.h"
+#include "reports/loan/LapRiwayatKredit.h"
+#include "reports/loan/LapTagihanPelunasanFollowUp.h"
+#include "reports/loan/LapTransaksiKredit.h"
 #include "tests/loan/ServicingFixture.h"
 #include "tests/reports/ReportsFixture.h"
 
@@ -115,8 +127,11 @@ protected:
         SaveAction action(QStringLiteral("standing-rows-test"));
         ASSERT_EQ(action.run(loan::KreCancellationScript(c)), SaveOutcome::Saved) << account;
     }
+    // The month end's collection runs in their order: the arrears snapshot,
+    // then the KPI producers, which read it.
     static void produceMonth(int month)
     {
+        exec(QStringLiteral("CALL %1.sp_bucket_nol_bulan(2024, %2)").arg(DbReport).arg(month));
         exec(QStringLiteral("CALL %1.sp_kpi_kolektor_bulan(2024, %2)").arg(DbReport).arg(month));
         exec(QStringLiteral("CALL %1.sp_kpi_ao_bulan(2024, %2)").arg(DbReport).arg(month));
     }
@@ -159,6 +174,92 @@ protected:
                                    "%1.get_tunggakan_pokok_value(%2, %3), %1.get_total_denda(%2, %3))")
                         .arg(DbName, q(account), SqlDate(day)));
     }
+    // The arrears routines the reports, monitors and forms call loan by
+    // loan: paid so far, the oldest bill behind and its days, the classes,
+    // the bills behind in whole and by part, the next instalment, the
+    // outstanding, the penalty waived, the days behind by part.
+    static QStringList arrearsRoutines(const QString& account, const QDate& day)
+    {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', %1.kre_dibayar(%2, %3), IFNULL(%1.kre_tgl_tunggakan(%2, %3), 'none'), "
+                                   "%1.get_tunggakan_hari(%2, %3), %1.get_kolek_bi(%2, %3), %1.get_kolek(%2, %3), "
+                                   "%1.get_tunggakan(%2, %3), %1.get_ft_tunggakan(%2, %3, 'P'), %1.get_ft_tunggakan(%2, %3, 'B'), "
+                                   "%1.get_next_angsuran(%2, %3), %1.KreGetSaldoAkhirBerlaku(%2, %3), "
+                                   "%1.get_total_disc_denda(%2, %3), %1.kre_tunggakan_bagian_hari(%2, %3, 'B'), "
+                                   "%1.get_tunggakan_bunga_value(%2, %3))")
+                        .arg(DbName, q(account), SqlDate(day)));
+    }
+    // The month's arrears snapshot of the loan (kre_nominatif and
+    // bucket_nol), the bucket monitors' rows.
+    static QStringList snapshot(const QString& account, int month)
+    {
+        const QStringList row = rows(QStringLiteral("SELECT CONCAT_WS('|', n.baki_debet, n.debius, n.ayda, n.ft_hari, n.kolek_bi, b.baki_debet, "
+                                   "b.tunggakan_hari, b.ft_pokok, b.ft_bunga, b.kolek_bi, b.kolek_internal) FROM %1.kre_nominatif n "
+                                   "JOIN %2.bucket_nol b ON b.no_rekening = n.no_rekening AND b.bulan = MONTH(n.tgl_laporan) "
+                                   "AND b.tahun = YEAR(n.tgl_laporan) WHERE n.no_rekening = %3 AND n.tgl_laporan = LAST_DAY('2024-%4-01')")
+                        .arg(DbName, DbReport, q(account), QString::number(month).rightJustified(2, u'0')));
+        return row.isEmpty() ? QStringList{QStringLiteral("not in the snapshot")} : row;
+    }
+    // The server's views of the reports at the date: the loan listing's,
+    // the NPL report's and the one-loan figures of the provision report.
+    static QStringList reportViews(const QString& account, const QDate& day)
+    {
+        return rows(QStringLiteral("SELECT %3, %2 INTO @pv_per_tgl, @pv_no_rekening; SELECT %3 INTO @pv_tgl_akhir; "
+                                   "SELECT CONCAT_WS('|', l.baki_debet, l.jumlah_pokok, l.jumlah_bunga, IFNULL(l.last_payment, 'none'), "
+                                   "l.kolek_bi, l.ft_angsuran, n.baki_debet, n.jumlah_pokok, n.jumlah_bunga, IFNULL(n.last_payment, 'none'), "
+                                   "n.tunggakan_hari, n.kolek_bi, r.baki_debet, r.jumlah_tunggakan) "
+                                   "FROM %1.view_report_kre_nominatif l LEFT JOIN %1.view_report_npl n ON n.no_rekening = l.no_rekening "
+                                   "LEFT JOIN %1.vzent_kredit_rekening r ON r.no_rekening = l.no_rekening WHERE l.no_rekening = %2")
+                        .arg(DbName, q(account), SqlDate(day)));
+    }
+    // The rows a declared report lists for the loan over the period, every
+    // column but those that number or stamp a row (the twins differ by them
+    // alone), the office and area "*".
+    template <typename Screen>
+    QStringList declared(const QString& account, const QDate& from, const QDate& to,
+                         const std::function<void(Screen&)>& choose = nullptr)
+    {
+        answers.clear();
+        Screen f;
+        if (f.kodecabang) {
+            f.kodecabang->setText(QStringLiteral("*"));
+            f.RefreshKodeCabang();
+        }
+        if (f.kodearea) {
+            f.kodearea->setText(QStringLiteral("*"));
+            f.RefreshKodeArea();
+        }
+        if (f.cb_kantor && f.cb_kantor->findData(QStringLiteral("*")) >= 0) {
+            f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QStringLiteral("*")));
+            f.cb_kantorClick();
+        }
+        if (f.tgl1)
+            f.tgl1->setDate(from);
+        if (f.tgl2)
+            f.tgl2->setDate(to);
+        if (choose)
+            choose(f);
+        f.bt_cetak->click();
+        QStringList out;
+        if (f.lastRun()) {
+            const zsheet::DataTable& t = f.lastRun()->rows;
+            QStringList columns;
+            for (const zsheet::Column& c : t.columns)
+                if (!QStringList{"kretrans_id", "kuitansi", "no_bukti", "jam", "id", "tabtrans_id", "userid", "user_id"}.contains(
+                        c.name, Qt::CaseInsensitive)
+                    && !c.name.startsWith(QStringLiteral("zr_")))
+                    columns << c.name;
+            const int rek = t.columnIndex(QStringLiteral("no_rekening"));
+            for (int r = 0; rek >= 0 && r < t.rowCount(); ++r)
+                if (t.text(r, rek) == account) {
+                    QStringList cells;
+                    for (const QString& c : columns)
+                        cells << t.text(r, t.columnIndex(c));
+                    out << cells.join(u'|');
+                }
+        }
+        reptest::closePreviews();
+        return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
+    }
     static QStringList payoffRoutines(const QString& account)
     {
         return rows(QStringLiteral("SELECT CONCAT_WS('|', k.tgl_lunas, %1.get_pembayaran_pelunasan(k.no_rekening, k.tgl_lunas), "
@@ -178,7 +279,8 @@ protected:
     static QStringList kpi(const QString& account, int month)
     {
         return QStringList{rows(QStringLiteral("SELECT CONCAT_WS('|', k3.tunggakan, k3.tagihan, k3.pembayaran, IFNULL(k3.tgl_bayar, 'none'), "
-                                   "k2.tunggakan, k2.jml_fid, IFNULL(k2.last_payment, 'none')) FROM %1.kpi_kode_group3 k3 "
+                                   "k2.tunggakan, k2.jml_fid, IFNULL(k2.last_payment, 'none'), k3.baki_debet, k3.tunggakan_hari, "
+                                   "k3.kolek_bi, k3.ft_angsuran) FROM %1.kpi_kode_group3 k3 "
                                    "JOIN %1.kpi_kode_group2 k2 ON k2.no_rekening = k3.no_rekening AND k2.bulan = k3.bulan "
                                    "AND k2.tahun = k3.tahun WHERE k3.no_rekening = %2 AND k3.bulan = %3 AND k3.tahun = 2024")
                         .arg(DbReport, q(account))
@@ -198,15 +300,12 @@ protected:
         f.bt_cetak->click();
         QStringList out;
         if (f.lastRun())
-            for (const QString& l : reptest::rowsOf(f.MyQLapPastdueKredit(),
-                                                    {"no_rekening", "baki_debet", "jumlah_pokok", "jumlah_bunga", "jumlah_tunggakan",
-                                                     "last_payment", "ang_ke", "ft_pokok", "ft_bunga", "kolek_bi"}))
-                if (l.startsWith(account + u'|'))
-                    out << l;
+            out = reptest::accountRowsOf(f.MyQLapPastdueKredit(), account,
+                                         {"no_rekening", "baki_debet", "jumlah_pokok", "jumlah_bunga", "jumlah_tunggakan",
+                                          "last_payment", "ang_ke", "ft_pokok", "ft_bunga", "kolek_bi"});
         if (f.lastRun() && f.lastRun()->exportRows)
-            for (const QString& l : reptest::rowsOf(*f.lastRun()->exportRows, {"no_rekening", "last_payment", "baki_debet"}))
-                if (l.startsWith(account + u'|'))
-                    out << QStringLiteral("export ") + l;
+            for (const QString& l : reptest::accountRowsOf(*f.lastRun()->exportRows, account, {"no_rekening", "last_payment", "baki_debet"}))
+                out << QStringLiteral("export ") + l;
         reptest::closePreviews();
         return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
     }
@@ -222,11 +321,9 @@ protected:
         f.bt_cetak->click();
         QStringList out;
         if (f.lastRun())
-            for (const QString& l : reptest::rowsOf(f.MyQLapAngsuranKreditPelunasan(),
-                                                    {"no_rekening", "tgl_trans", "kode_trans", "angsuran_pokok", "angsuran_bunga",
-                                                     "angsuran_denda", "angsuran_adm_lainnya", "tunai_or_ob"}))
-                if (l.startsWith(account + u'|'))
-                    out << l;
+            out = reptest::accountRowsOf(f.MyQLapAngsuranKreditPelunasan(), account,
+                                         {"no_rekening", "tgl_trans", "kode_trans", "angsuran_pokok", "angsuran_bunga",
+                                          "angsuran_denda", "angsuran_adm_lainnya", "tunai_or_ob"});
         reptest::closePreviews();
         return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
     }
@@ -246,12 +343,10 @@ protected:
         f.bt_cetak->click();
         QStringList out;
         if (f.lastRun())
-            for (const QString& l :
-                 reptest::rowsOf(f.MyQLapKreditLunas(), {"no_rekening", "byr_pokok", "byr_bunga", "byr_denda", "byr_angsuran", "byr_netto",
-                                                         "tunggakan_bunga", "baki_debet", "last_payment", "total_denda", "sisa_denda",
-                                                         "ft_pokok", "ft_bunga", "ft_angsuran", "kolek_bi"}))
-                if (l.startsWith(account + u'|'))
-                    out << l;
+            out = reptest::accountRowsOf(f.MyQLapKreditLunas(), account,
+                                         {"no_rekening", "byr_pokok", "byr_bunga", "byr_denda", "byr_angsuran", "byr_netto",
+                                          "tunggakan_bunga", "baki_debet", "last_payment", "total_denda", "sisa_denda", "ft_pokok",
+                                          "ft_bunga", "ft_angsuran", "kolek_bi"});
         reptest::closePreviews();
         return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
     }
@@ -274,6 +369,42 @@ TEST_F(StandingRows, EveryReaderSeesTheBankWhereTheCancelledPaymentNeverHappened
         {"KPI producers, April", [](const QString& a) { return kpi(a, 4); }, false},
         {"past-due report, end of March", [this](const QString& a) { return pastdue(a, kMarchEnd); }, false},
         {"past-due report, end of April", [this](const QString& a) { return pastdue(a, kAprilEnd); }, false},
+        {"arrears routines at the end of March", [](const QString& a) { return arrearsRoutines(a, kMarchEnd); }, false},
+        {"arrears routines at the end of April", [](const QString& a) { return arrearsRoutines(a, kAprilEnd); }, false},
+        {"arrears snapshot, March taken again", [](const QString& a) { return snapshot(a, 3); }, false},
+        {"arrears snapshot, April", [](const QString& a) { return snapshot(a, 4); }, false},
+        {"report views at the end of March", [](const QString& a) { return reportViews(a, kMarchEnd); }, false},
+        {"report views at the end of April", [](const QString& a) { return reportViews(a, kAprilEnd); }, false},
+        {"loan transactions report, March",
+         [this](const QString& a) { return declared<Tfr_LapTransaksiKredit>(a, QDate(2024, 3, 1), kMarchEnd); }, false},
+        {"loan transactions report, April",
+         [this](const QString& a) { return declared<Tfr_LapTransaksiKredit>(a, QDate(2024, 4, 1), kAprilEnd); }, false},
+        {"instalment report, March",
+         [this](const QString& a) { return declared<Tfr_LapAngsuranKredit>(a, QDate(2024, 3, 1), kMarchEnd); }, false},
+        {"instalment report, April",
+         [this](const QString& a) { return declared<Tfr_LapAngsuranKredit>(a, QDate(2024, 4, 1), kAprilEnd); }, false},
+        {"loan listing, end of March",
+         [this](const QString& a) {
+             return declared<Tfr_LapNominatifKredit>(a, QDate(2024, 3, 1), kMarchEnd, [this](Tfr_LapNominatifKredit&) {
+                 reptest::ListingAnswers every;
+                 every.disbursed = {QDate(2000, 1, 1), QDate(2030, 12, 31)};
+                 every.maturity = {QDate(2000, 1, 1), QDate(2030, 12, 31)};
+                 every.outstandingFrom = QStringLiteral("0");
+                 reptest::scriptListingDialogs(answers, every);
+             });
+         },
+         false},
+        {"NPL report, end of March", [this](const QString& a) { return declared<Tfr_LapNPL>(a, QDate(2024, 3, 1), kMarchEnd); }, false},
+        {"past-due detail, end of March",
+         [this](const QString& a) { return declared<Tfr_LapPastdueKreditDetail>(a, QDate(2024, 3, 1), kMarchEnd); }, false},
+        {"collection ratio, March",
+         [this](const QString& a) { return declared<Tfr_LapCollectionRatio>(a, QDate(2024, 3, 1), kMarchEnd); }, false},
+        {"bills and payments, March",
+         [this](const QString& a) { return declared<Tfr_LapPembayaranKreditDetail>(a, QDate(2024, 3, 1), kMarchEnd); }, false},
+        {"largest customers, end of March",
+         [this](const QString& a) { return declared<Tfr_lap_nasabah_terbesar>(a, kMarchEnd, kMarchEnd); }, false},
+        {"billing schedule, March",
+         [this](const QString& a) { return declared<Tfr_LapJadwalTagihanKredit>(a, QDate(2024, 3, 1), kMarchEnd); }, false},
         {"payoff routines", [](const QString& a) { return payoffRoutines(a); }, true},
         {"paid-off loans view", [](const QString& a) { return paidOffView(a); }, true},
         {"payoff report", [this](const QString& a) { return payoffReport(a); }, true},
@@ -293,7 +424,14 @@ TEST_F(StandingRows, EveryReaderSeesTheBankWhereTheCancelledPaymentNeverHappened
     // first bill since 15 March; the payoff is that of 16 March.
     EXPECT_EQ(routines(QStringLiteral("001.K00012"), kAprilEnd), QStringList{QStringLiteral("2024-03-15|15|1000000.00|0.00")});
     EXPECT_EQ(routines(QStringLiteral("001.K00022"), kAprilEnd), QStringList{QStringLiteral("none|46|2000000.00|0.00")});
-    EXPECT_EQ(kpi(QStringLiteral("001.K00032"), 3), QStringList{QStringLiteral("0.00|1030000.00|0.00|none|1030000.00|3000000.00|none")});
+    EXPECT_EQ(kpi(QStringLiteral("001.K00032"), 3),
+              QStringList{QStringLiteral("0.00|1030000.00|0.00|none|1030000.00|3000000.00|none|3000000.00|16|2|1")});
+    // The loan whose March payment was cancelled in April, March taken
+    // again: the bill of 15 March behind for 16 days, class 2.
+    EXPECT_EQ(snapshot(QStringLiteral("001.K00031"), 3).value(0).section(u'|', 5),
+              QStringLiteral("3000000.00|16|1|1|2|2"));
+    EXPECT_EQ(arrearsRoutines(QStringLiteral("001.K00032"), kMarchEnd).value(0).section(u'|', 0, 9),
+              QStringLiteral("0.00|2024-03-15|16|2|2|1|1|1|1|3000000.00"));
     EXPECT_EQ(payoffRoutines(QStringLiteral("001.K00042")).value(0).section(u'|', 0, 3),
               QStringLiteral("2024-03-16|3030000.00|3000000.00|30000.00"));
     ztest::expectBooksAgree(QStringLiteral("every situation"));
