@@ -109,13 +109,17 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_insert_abss_rekening(p_rek VARCHAR(25),
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_alasan VARCHAR(200);
+  -- The reference read once: a function that is not deterministic, named in
+  -- the DELETE's condition, is worked out for every row and keeps the
+  -- schedule's key from being used (a scan of every loan's schedule).
+  DECLARE v_refno VARCHAR(70) DEFAULT CONCAT(${DbName}.abss_awalan_refno(), p_rek);
   IF NOT EXISTS (SELECT 1 FROM ${DbName}.abss_master WHERE id_abss = p_id_abss) THEN
     SET v_alasan = CONCAT('Data pemilihan ABSS ', IFNULL(p_id_abss, ''), ' tidak ada...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
   CALL ${DbName}.sp_KreKunciABSS(p_rek, '0');
   -- A schedule left behind goes first (the batch leaves it to this path).
-  DELETE FROM ${DbName}.abss_loan_schedule WHERE refno = CONCAT(${DbName}.abss_awalan_refno(), p_rek);
+  DELETE FROM ${DbName}.abss_loan_schedule WHERE refno = v_refno;
   CALL ${DbName}.sp_insert_abss_kumpulan(p_id_abss, JSON_ARRAY(p_rek));
 END$$
 

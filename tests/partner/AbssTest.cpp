@@ -109,6 +109,30 @@ TEST_F(Abss, TwoUsersSelectingOneLoanSelectItOnce)
     EXPECT_EQ(stateOf(kLoanA), 3);
 }
 
+// A loan put into the programme on its own (the batch's fallback, and the
+// single-loan path) reads the schedule of no other loan: the cost of one
+// loan does not grow with the programme. Method: 5,000 schedule rows of
+// other loans; the rows the session read in table order, before and after.
+TEST_F(Abss, OneLoanSelectedAloneReadsNoOtherLoansSchedule)
+{
+    exec(QStringLiteral("INSERT INTO $DB.abss_master (tgl_transaksi, keterangan) VALUES ('2024-03-15', 'Pemilihan Rekening')"));
+    const qint64 run = value(QStringLiteral("SELECT MAX(id_abss) FROM $DB.abss_master")).toLongLong();
+    exec(QStringLiteral("INSERT INTO $DB.abss_loan_schedule (refno, period) SELECT CONCAT('LAIN', seq), 1 FROM seq_1_to_5000"));
+    const auto scanned = [&] {
+        return value(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                    "WHERE VARIABLE_NAME = 'HANDLER_READ_RND_NEXT'"))
+            .toLongLong();
+    };
+    const qint64 before = scanned();
+    for (const QString& statement : partner::AbssSelectionScript(kLoanA, run))
+        exec(statement);
+    EXPECT_LT(scanned() - before, 5000);
+    EXPECT_EQ(stateOf(kLoanA), 3);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan_schedule WHERE refno = %1").arg(q(refno(kLoanA)))),
+              QStringLiteral("3"));
+    exec(QStringLiteral("DELETE FROM $DB.abss_loan_schedule WHERE refno LIKE 'LAIN%'"));
+}
+
 // Every buyer row and every loan's state, as text (the run's id left out):
 // what a selection wrote, to compare two ways of writing it.
 QStringList buyerRows()
