@@ -913,6 +913,11 @@ void Tfr_menu::Timer3Timer()
     }
     if (!connectionOpen() || IsBlank(AuthoriserProfile) || !chk_otorisasi->isChecked())
         return;
+    // A copy whose lock waits for its user shows no request either: its
+    // form would come over the program in use and take its keys, as the
+    // lock would. The request waits for a tick after the password.
+    if (LockWaiting())
+        return;
     Timer3->stop();
     PollAuthorisationRequests(FilterOtorisasi, [this](const QString& text) { ShowNotice(text); });
     Timer3->start();

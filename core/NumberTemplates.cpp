@@ -342,9 +342,23 @@ QString ProposedNumber::take(const QString& fieldText)
     const QString typed = fieldText.trimmed();
     if (shown_.isEmpty() || typed != shown_)
         return typed;
+    auto draw = [this] {
+        return TakeNumberFromTemplate(NumberingConnection(), table_, column_, template_, date_, office_, QString(), condition_,
+                                      reading_);
+    };
+    QString taken;
+    try {
+        taken = draw();
+    } catch (const zdb::DbError&) {
+        // The draw is the save's first write and has no save token: its
+        // reply lost, the number may be drawn or not. Drawn again on the
+        // session opened again, it gives the next number; a lost one is a
+        // gap, which receipt numbers may have (the save itself must not
+        // stop here, its screen already closed for input).
+        taken = draw();
+    }
     shown_.clear();
-    return TakeNumberFromTemplate(NumberingConnection(), table_, column_, template_, date_, office_, QString(), condition_,
-                                  reading_);
+    return taken;
 }
 
 NumberBlock NextNumberBlockFromTemplate(const QString& table, const QString& column, const QString& templateKey,

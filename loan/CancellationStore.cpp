@@ -8,6 +8,7 @@
 #include "core/pickers/GridSettings.h"
 #include "loan/OfficeTransfer.h"
 #include "loan/TransactionBrowserStore.h"
+#include "loan/rules/CorrectionRules.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/money/Amount.h"
 #include "savings/CancelStore.h"
@@ -378,6 +379,17 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
                       .arg(DbName, QuotedStr(loanAccount));
     for (const QString& s : savingsAccounts)
         script << QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2);").arg(DbName, QuotedStr(s));
+    // A payment of a month already ended counted in the arrears snapshot of
+    // that month and of each month end since: the runner takes each of them
+    // again for the loan, as after a back-dated instalment (a month whose
+    // snapshot was never taken has nothing to redo).
+    if (family / 100 == 3)
+        for (QDate end = rules::MonthEnd(row.date(QStringLiteral("tgl_trans"))); end < r.businessDate;
+             end = rules::MonthEnd(end.addDays(1)))
+            script << JobRowInsert(QStringLiteral("KRE"),
+                                   QStringLiteral("CALL sp_ppapwd_kredit_rekening(%1,%2)")
+                                       .arg(QuotedStr(end.toString(QStringLiteral("yyyy-MM-dd"))), QuotedStr(loanAccount)),
+                                   loanAccount);
     return script;
 }
 

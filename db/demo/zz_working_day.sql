@@ -5,6 +5,14 @@
 -- this month's bill, the back office's parameter screens, and a time
 -- deposit registered for the day to be placed.
 
+-- The teller closes his cash with its return; the cash screens then refuse
+-- the closed day, and the end of day waits for the close. Switched on once,
+-- while the seed's closing dates stand (below): a switch set since is kept.
+UPDATE ${DbName}.parameter SET `value` = 'YA'
+ WHERE id = 'SYS_AKTIF_TUTUP_KAS' AND `value` = 'TIDAK'
+   AND EXISTS (SELECT 1 FROM (SELECT id FROM ${DbName}.parameter
+                               WHERE id LIKE 'SYS\_TANGGAL\_TUTUP\_TRANSAKSI%' AND `value` = '30/09/2013') seed);
+
 -- The last end of day and cash closing of every office are the day before
 -- the demo was loaded, a branch's last month end the month before's: the seed's
 -- dates of 2013 as long as they stand (an end of day or a closing run
@@ -20,10 +28,6 @@ SELECT CONCAT(k.jenis, o.kode_kantor),
         UNION ALL SELECT 'SYS_TANGGAL_TUTUP_KAS', 'Tanggal tutup kas terakhir') k
  WHERE k.jenis <> 'SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN' OR o.kode_kantor = o.kode_cabang
 ON DUPLICATE KEY UPDATE `value` = IF(`value` = '30/09/2013', VALUES(`value`), `value`);
-
--- The teller closes his cash with its return; the cash screens then refuse
--- the closed day, and the end of day waits for the close.
-UPDATE ${DbName}.parameter SET `value` = 'YA' WHERE id = 'SYS_AKTIF_TUTUP_KAS' AND `value` = 'TIDAK';
 
 -- The supervisors of branch 010 approve an extension of the day's
 -- transaction hours and the work that only authorisers of back-dated work
@@ -76,3 +80,31 @@ DELETE FROM ${DbName}.perkiraan
 UPDATE ${DbName}.perkiraan c JOIN ${DbName}.perkiraan p ON p.kode_perk = c.kode_induk
    SET c.id_induk = p.id_perk, c.level_perk = p.level_perk + 1
  WHERE c.id_induk <> p.id_perk OR c.level_perk <> p.level_perk + 1;
+
+-- The loans' postings follow their accounts: the integration of a demo
+-- loaded before still names the deposits' accounts for the deferred
+-- provision and administration, and the accounts taken out above for the
+-- rest; the notary payable's setting named 20113, which the demo chart has
+-- no longer. An account kept because a journal used it keeps its postings.
+UPDATE ${DbName}.kre_integrasi
+   SET kode_perk_provisi = IF(kode_perk_provisi = '2030101', '2060101', kode_perk_provisi),
+       kode_perk_adm_lainnya = IF(kode_perk_adm_lainnya = '2030102', '2060102', kode_perk_adm_lainnya),
+       kode_perk_titipan_biaya_trans = IF(kode_perk_titipan_biaya_trans = '2030103'
+           AND '2030103' NOT IN (SELECT kode_perk FROM ${DbName}.perkiraan), '2060103', kode_perk_titipan_biaya_trans),
+       kode_perk_materai = IF(kode_perk_materai = '2030104'
+           AND '2030104' NOT IN (SELECT kode_perk FROM ${DbName}.perkiraan), '2060104', kode_perk_materai),
+       kode_perk_premi = IF(kode_perk_premi = '2030104'
+           AND '2030104' NOT IN (SELECT kode_perk FROM ${DbName}.perkiraan), '2060104', kode_perk_premi),
+       kode_perk_potongan1 = IF(kode_perk_potongan1 = '2030105'
+           AND '2030105' NOT IN (SELECT kode_perk FROM ${DbName}.perkiraan), '2060105', kode_perk_potongan1),
+       kode_perk_potongan2 = IF(kode_perk_potongan2 = '2030105'
+           AND '2030105' NOT IN (SELECT kode_perk FROM ${DbName}.perkiraan), '2060105', kode_perk_potongan2),
+       kode_perk_potongan3 = IF(kode_perk_potongan3 = '2030105'
+           AND '2030105' NOT IN (SELECT kode_perk FROM ${DbName}.perkiraan), '2060105', kode_perk_potongan3),
+       kode_perk_potongan4 = IF(kode_perk_potongan4 = '2030105'
+           AND '2030105' NOT IN (SELECT kode_perk FROM ${DbName}.perkiraan), '2060105', kode_perk_potongan4),
+       kode_perk_notariel = IF(kode_perk_notariel = '20113'
+           AND '20113' NOT IN (SELECT kode_perk FROM ${DbName}.perkiraan), '2060106', kode_perk_notariel);
+UPDATE ${DbName}.parameter SET `value` = '2060106'
+ WHERE id = 'KODE_PERK_HUTANG_NOTARIS' AND `value` = '20113'
+   AND '20113' NOT IN (SELECT kode_perk FROM ${DbName}.perkiraan);

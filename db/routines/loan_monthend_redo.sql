@@ -24,6 +24,23 @@ BEGIN
   RETURN IF(v_neg, -v_q, v_q);
 END$$
 
+-- The class at a month end as the branch's run reckons it: days past due
+-- of the oldest bill the payments up to then do not cover, over the rows
+-- as booked (a payment cancelled since still counts, as it did when the run
+-- wrote the month and its journals). get_kolek_bi reads the rows that
+-- stand, for the reports; a re-run with it would write the month otherwise.
+CREATE OR REPLACE FUNCTION ${DbName}.kre_kolek_dibukukan(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
+NOT DETERMINISTIC READS SQL DATA
+RETURN ${DbName}.kolek_dari_hari(COALESCE(DATEDIFF(p_tgl, (
+  SELECT d.tgl_trans FROM (
+           SELECT j.tgl_trans, j.angsuran_ke, SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
+             FROM ${DbName}.kretrans j
+            WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
+   WHERE d.tgl_trans <= p_tgl
+     AND d.kumulatif > (SELECT COALESCE(SUM(p.pokok + p.bunga), 0) FROM ${DbName}.kretrans p
+                         WHERE p.no_rekening = p_rek AND p.my_kode_trans LIKE '3%' AND p.tgl_trans <= p_tgl)
+   ORDER BY d.angsuran_ke, d.tgl_trans LIMIT 1)), 0))$$
+
 -- The loan of a re-run found and locked: its branch, refused when the bank
 -- has no such loan; then the branch's lock of its month-end runs, then the
 -- loan's row.
@@ -161,7 +178,7 @@ balik: BEGIN
      AND NOT (t.my_kode_trans = '400' AND t.modul_id_source IS NULL AND t.tgl_trans >= v_awal);
   SET v_jumlah = IF(v_accrual + v_balik > 0, v_accrual - v_balik, 0);
 
-  SELECT LEFT(IFNULL(n.nama_nasabah, ''), 100), IFNULL(LEFT(CAST(${DbName}.get_kolek_bi(k.no_rekening, LAST_DAY(v_D)) AS CHAR), 2), '')
+  SELECT LEFT(IFNULL(n.nama_nasabah, ''), 100), IFNULL(LEFT(CAST(${DbName}.kre_kolek_dibukukan(k.no_rekening, LAST_DAY(v_D)) AS CHAR), 2), '')
     INTO v_nama, v_kolek
     FROM ${DbName}.kredit k LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
    WHERE k.no_rekening = p_rek;
@@ -304,7 +321,7 @@ accru: BEGIN
   SELECT k.kode_integrasi, LEFT(IFNULL(n.nama_nasabah, ''), 100), k.tgl_realisasi, k.tgl_jatuh_tempo, k.tgl_lunas,
          IFNULL(k.tgl_tagihan, 0),
          k.debius <> 1 AND k.verifikasi = 1 AND (k.saldo_akhir > 0 OR k.tgl_lunas > v_C) AND k.tgl_jatuh_tempo > v_C,
-         CAST(${DbName}.get_kolek_bi(k.no_rekening, v_C) AS CHAR),
+         CAST(${DbName}.kre_kolek_dibukukan(k.no_rekening, v_C) AS CHAR),
          (SELECT x.bunga FROM ${DbName}.kretrans x WHERE x.no_rekening = k.no_rekening AND x.my_kode_trans = 200
              AND x.tgl_trans <= v_horizon ORDER BY x.tgl_trans DESC LIMIT 1)
     INTO v_integrasi, v_nama, v_realisasi, v_jt, v_lunas, v_tagih_hari, v_calon, v_kolek, v_bunga_ini

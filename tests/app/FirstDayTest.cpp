@@ -584,6 +584,23 @@ TEST_F(FirstDay, TheDemoBankLetsTheDayBeDoneAtAnyHour)
                                   "c.id_induk <> p.id_perk OR c.level_perk <> p.level_perk + 1)")),
               QStringList{});
     EXPECT_EQ(rows(QStringLiteral("SELECT kode_induk FROM %1.perkiraan WHERE kode_perk = '401010302'")), QStringList{QStringLiteral("401")});
+    // The loans' postings name detail accounts of the chart, their own: the
+    // integration's and the notary payable's setting (which named 20113, no
+    // account of the demo chart).
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT CONCAT(a.what, ' ', a.kode_perk, ' ', IFNULL(p.kode_induk, '-')) FROM ("
+                  "SELECT 'provisi' AS what, kode_perk_provisi AS kode_perk FROM %1.kre_integrasi WHERE kode_integrasi = '01' "
+                  "UNION ALL SELECT 'adm', kode_perk_adm_lainnya FROM %1.kre_integrasi WHERE kode_integrasi = '01' "
+                  "UNION ALL SELECT 'titipan', kode_perk_titipan_biaya_trans FROM %1.kre_integrasi WHERE kode_integrasi = '01' "
+                  "UNION ALL SELECT 'materai', kode_perk_materai FROM %1.kre_integrasi WHERE kode_integrasi = '01' "
+                  "UNION ALL SELECT 'potongan', kode_perk_potongan1 FROM %1.kre_integrasi WHERE kode_integrasi = '01' "
+                  "UNION ALL SELECT 'notariel', kode_perk_notariel FROM %1.kre_integrasi WHERE kode_integrasi = '01' "
+                  "UNION ALL SELECT 'hutang notaris', `value` FROM %1.parameter WHERE id = 'KODE_PERK_HUTANG_NOTARIS') a "
+                  "LEFT JOIN %1.perkiraan p ON p.kode_perk = a.kode_perk AND p.g_or_d = 'D' ORDER BY a.what")),
+              (QStringList{QStringLiteral("adm 2060102 206"), QStringLiteral("hutang notaris 2060106 206"),
+                           QStringLiteral("materai 2060104 206"), QStringLiteral("notariel 2060106 206"),
+                           QStringLiteral("potongan 2060105 206"), QStringLiteral("provisi 2060101 206"),
+                           QStringLiteral("titipan 2060103 206")}));
 }
 
 // Goal: the counter screens take the teller to what he types next: the

@@ -304,15 +304,51 @@ TEST_F(MenuTimers, AuthorisersPollPicksUpARequestFromAnotherWorkstation)
     menu->Timer3Timer();
     EXPECT_EQ(sectest::requestColumn(leave, "otorisasi"), QStringLiteral("0"));
 
+    // Locked by time-out while another program is in use, the copy shows
+    // no request (its form came over that program and took its keys); the
+    // request waits for the user's click and password.
+    const QString waiting = request("201", "TRANSAKSI_TAB", QStringLiteral("Transaksi=Setoran Tunai"));
+    menu->Timer2->stop();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    setIni("ScreenTimeOut", QStringLiteral("0"));
+    QThread::msleep(1100);
+    menu->Timer2Timer();
+    ASSERT_TRUE(menu->LockWaiting());
+    menu->Timer3Timer();
+    EXPECT_EQ(shown.size(), 1) << "no request form over the program in use";
+    EXPECT_EQ(sectest::requestColumn(waiting, "otorisasi"), QStringLiteral("0"));
+    setIni("ScreenTimeOut", QStringLiteral("99999"));
+    answers.nextModal([](QDialog& d) {
+        auto& f = static_cast<Tfr_CekMyPassword&>(d);
+        f.Edit1->setText(QStringLiteral("pw-spv1"));
+        QTest::mouseClick(f.bt_simpan, Qt::LeftButton);
+        return f.result();
+    });
+    QTest::mouseClick(menu->bt_side_bar, Qt::LeftButton);
+    QTRY_VERIFY(!menu->LockWaiting());
+    answers.nextModal([&](QDialog& d) {
+        auto& f = static_cast<Tfr_KonfirmasiOtorisasi&>(d);
+        shown << f.lst_data_konfirmasi->item(0, 1)->text();
+        answers.nextText(QStringLiteral("pw-spv1"));
+        QTest::mouseClick(f.bt_save, Qt::LeftButton);
+        return f.result();
+    });
+    menu->Timer3Timer();
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(sectest::requestColumn(waiting, "otorisasi"), QStringLiteral("1"));
+
     // A new request arrives; unticked, the poll leaves it.
     const QString later = request("201", "TRANSAKSI_TAB", QStringLiteral("Transaksi=Setoran"));
     menu->chk_otorisasi->setChecked(false);
     EXPECT_FALSE(menu->Timer3->isActive());
     menu->Timer3Timer();
     EXPECT_EQ(sectest::requestColumn(later, "otorisasi"), QStringLiteral("0"));
-    // Without an authoriser profile the status tick switches the poll off.
+    // Without an authoriser profile the status tick switches the poll off
+    // (a tick on a 20th second of the session looks).
     menu->chk_otorisasi->setChecked(true);
     AuthoriserProfile.clear();
+    menu->Timer2->stop();
+    SessionSeconds = 0;
     menu->Timer2Timer();
     EXPECT_FALSE(menu->chk_otorisasi->isChecked());
     EXPECT_FALSE(menu->chk_otorisasi->isEnabled());

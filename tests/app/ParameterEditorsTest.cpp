@@ -194,8 +194,10 @@ TEST_F(ParameterEditors, ModuleCheckSeesOnlyItsKeys)
 TEST_F(ParameterEditors, BranchScreenShowsAndSavesOneBranch)
 {
     sectest::loginAs("itspv", "001", "001");  // group IT: any branch
-    for (const char* key : {"UNLOCK_JAM_MULAI010", "LOCK_JAM_MULAI010", "LOCK_JAM_TRANSAKSI_SABTU010", "JAM_MULAI_EOM010",
-                            "ACC_KODE_PERK_LABA_TAHUN_LALU010", "ACC_KODE_PERK_LABA_TAHUN_LALU001"})
+    // Read with their defaults: another test of the program may have saved
+    // an hour of its own.
+    for (const char* key : {"UNLOCK_JAM_MULAI001", "UNLOCK_JAM_MULAI010", "LOCK_JAM_MULAI010", "LOCK_JAM_TRANSAKSI_SABTU010",
+                            "JAM_MULAI_EOM010", "ACC_KODE_PERK_LABA_TAHUN_LALU010", "ACC_KODE_PERK_LABA_TAHUN_LALU001"})
         db->exec(QStringLiteral("DELETE FROM %1.parameter WHERE id='%2'").arg(DbName, QString::fromLatin1(key)));
     sectest::setParam(QStringLiteral("ACC_KODE_PERK_LABA_TAHUN_LALU"), QStringLiteral("3102"));
     sectest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI001"), QStringLiteral("14/03/2024"));

@@ -17,7 +17,12 @@
 // The readers are read after everything, at the end of March and of April,
 // the month's arrears snapshot and the month producers taken again for
 // March after the cancellations (as a month-end run taken again would).
+#include "core/ParamTable.h"
 #include "core/SaveScript.h"
+#include "core/WorkerRun.h"
+#include "core/pickers/GridSettings.h"
+#include "loan/AccrualRun.h"
+#include "loan/rules/AccrualRules.h"
 #include "loan/CancellationStore.h"
 #include "collection/LapJadwalTagihanKredit.h"
 #include "reports/loan/LapAngsuranKredit.h"
@@ -153,8 +158,13 @@ protected:
         SystemDate = kMarchEnd;
         produceMonth(3);
         cancel("001.K00031", kApril20);
+        // The cancellation's job takes March's snapshot of the loan again;
+        // the KPI producers of March are run again as a month end taken
+        // again would.
+        EXPECT_EQ(ztest::runJobs(), 0);
         SystemDate = kAprilEnd;
-        produceMonth(3);
+        exec(QStringLiteral("CALL %1.sp_kpi_kolektor_bulan(2024, 3)").arg(DbReport));
+        exec(QStringLiteral("CALL %1.sp_kpi_ao_bulan(2024, 3)").arg(DbReport));
         produceMonth(4);
     }
 
@@ -219,6 +229,7 @@ protected:
                          const std::function<void(Screen&)>& choose = nullptr)
     {
         answers.clear();
+        reptest::installTemplates();
         Screen f;
         if (f.kodecabang) {
             f.kodecabang->setText(QStringLiteral("*"));
@@ -291,6 +302,7 @@ protected:
     QStringList pastdue(const QString& account, const QDate& day)
     {
         answers.clear();
+        reptest::installTemplates();
         Tfr_LapPastdueKredit f;
         f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QStringLiteral("*")));
         f.cb_cabangClick();
@@ -313,6 +325,7 @@ protected:
     QStringList payoffReport(const QString& account)
     {
         answers.clear();
+        reptest::installTemplates();
         Tfr_LapAngsuranKreditPelunasan f;
         f.kodecabang->setText(QStringLiteral("*"));
         f.RefreshKodeCabang();
@@ -332,6 +345,7 @@ protected:
     QStringList paidOffLoans(const QString& account)
     {
         answers.clear();
+        reptest::installTemplates();
         Tfr_LapKreditLunas f;
         f.kodecabang->setText(QStringLiteral("*"));
         f.RefreshKodeCabang();
@@ -417,6 +431,9 @@ TEST_F(StandingRows, EveryReaderSeesTheBankWhereTheCancelledPaymentNeverHappened
             const QString a = QString::fromLatin1(s.cancelled), b = QString::fromLatin1(s.twin);
             const QStringList twin = without(r.read(b), b);
             EXPECT_FALSE(twin.isEmpty()) << s.name << ": " << r.reader;
+            // A report that could not print is no answer, however alike.
+            EXPECT_FALSE(twin.join(u'\n').contains(QStringLiteral("tidak dapat ditampilkan"), Qt::CaseInsensitive))
+                << s.name << ": " << r.reader << ": " << twin.join(u'|').toStdString();
             EXPECT_EQ(without(r.read(a), a), twin) << s.name << ": " << r.reader;
         }
     // What the twins read, worked by hand: the payment of the same day
@@ -435,4 +452,51 @@ TEST_F(StandingRows, EveryReaderSeesTheBankWhereTheCancelledPaymentNeverHappened
     EXPECT_EQ(payoffRoutines(QStringLiteral("001.K00042")).value(0).section(u'|', 0, 3),
               QStringLiteral("2024-03-16|3030000.00|3000000.00|30000.00"));
     ztest::expectBooksAgree(QStringLiteral("every situation"));
+}
+
+// A closed month redone for one loan (the job a back-dated instalment or a
+// due-date correction queues) writes the month as the branch's run wrote
+// it, over the rows as booked: the payment of 15 March cancelled on 20
+// April leaves March's accrual of the loan, class 1, and its journal as the
+// run of 31 March booked them.
+TEST_F(StandingRows, AMonthRedoneAfterACancellationKeepsItsAccrual)
+{
+    pay("001.K00031", kMarch15);
+    SystemDate = kMarchEnd;
+    const QString table = *loan::AccrualWorkTable(QStringLiteral("berlaku"), QDateTime());
+    loan::CreateAccrualWorkTable(*MainConnection(), table);
+    loan::AccrualCompute compute{table, QStringLiteral("001"), kMarchEnd, kMarchEnd, QString()};
+    loan::AccrualPost post;
+    post.workTable = table;
+    post.branch = QStringLiteral("001");
+    post.D = kMarchEnd;
+    post.no_bukti = QStringLiteral("PYAD-03");
+    post.userid = LoginUserId;
+    post.mode = loan::rules::AccrualJournalModeOf(QStringLiteral("YA"), GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"),
+                                                                                 QStringLiteral("TIDAK")));
+    const WorkOutcome o = RunOnWorker(
+        [=](zdb::SqlConnection& c, WorkProgress& p) {
+            loan::ComputeAccrualBudget(c, compute, p);
+            loan::PostAccruals(c, post, p);
+        },
+        {});
+    loan::DropAccrualWorkTable(*MainConnection(), table);
+    ASSERT_TRUE(o.ok) << o.error.toStdString();
+    const auto march = [] {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', t.tgl_trans, t.bunga, t.kolek, t.keterangan) FROM %1.kretrans t "
+                                   "WHERE t.no_rekening = '001.K00031' AND t.my_kode_trans IN ('400', '500') ORDER BY t.kretrans_id")
+                        .arg(DbName))
+               + rows(QStringLiteral("SELECT CONCAT_WS('|', m.uraian, SUM(d.debet), SUM(d.kredit)) FROM %1.transaksi_master m "
+                                     "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE m.tgl_trans = '2024-03-31' "
+                                     "GROUP BY m.trans_id ORDER BY m.uraian")
+                          .arg(DbName));
+    };
+    const QStringList before = march();
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_TRUE(before.front().startsWith(QStringLiteral("2024-03-31|"))) << before.join(u'\n').toStdString();
+    EXPECT_EQ(before.front().section(u'|', 2, 2), QStringLiteral("1")) << before.join(u'\n').toStdString();
+    cancel("001.K00031", kApril20);
+    exec(QStringLiteral("CALL %1.sp_accru_kredit_rekening('2024-03-31', '001.K00031')").arg(DbName));
+    EXPECT_EQ(march(), before);
+    ztest::expectBooksAgree(QStringLiteral("March redone after the cancellation"));
 }

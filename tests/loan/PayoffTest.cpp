@@ -388,6 +388,16 @@ TEST_F(Payoff, ACancelledPayoffCanBePaidOffAgain)
     EXPECT_EQ(handlingOwed() - before, handlingLedger());
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', flag_bayar, trans_id_source) FROM %1.waive_pelunasan").arg(DbLoanApp)),
               QStringLiteral("1|%1").arg(second));
+    // Each payoff has a receipt of its own: the redo draws the next, the
+    // cancellation's mirror repeats the first's.
+    const auto receiptOf = [](qint64 id) {
+        return value(QStringLiteral("SELECT kuitansi FROM %1.kretrans WHERE kretrans_id=%2").arg(DbName).arg(id));
+    };
+    EXPECT_FALSE(receiptOf(first).isEmpty());
+    EXPECT_NE(receiptOf(second), receiptOf(first));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening=%2 AND kuitansi=%3")
+                        .arg(DbName, q(kRunningLoan), q(receiptOf(first)))),
+              QStringLiteral("2"));
 }
 
 // The paid-off customers list follows the loan through the real saves:
@@ -853,17 +863,51 @@ TEST_F(Payoff, ALostReplyBooksThePayoffOnce)
 {
     ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
     ztest::MainConnectionThroughProxy through(proxy);
+    QString shown;
     openPayoff(answers, [&](PayoffScreen& f) {
         type(f, "no_rekening", kRunningLoan);
+        shown = f.no_kwitansi->text();
         proxy.loseNext(QStringLiteral("sp_KreKunciPelunasan"), ztest::FaultProxy::Loss::Reply);
         payAndSave(answers, f, QStringLiteral("3180000"));
         EXPECT_EQ(proxy.losses(), 1);
         EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
         EXPECT_NE(f.LastKretransId(), 0);
     });
+    // Sent again under the receipt drawn for it.
+    EXPECT_EQ(value(QStringLiteral("SELECT kuitansi FROM %1.kretrans WHERE my_kode_trans = '300'").arg(DbName)), shown);
     EXPECT_EQ(payoffCount(), 1);
     EXPECT_EQ(vouchersOf(payoffId()).size(), 1);
     EXPECT_EQ(loanBalance(kRunningLoan), Amount());
+}
+
+// The receipt is drawn when the payoff is saved, a statement of its own
+// before the save's script: its reply lost, the payoff is still booked,
+// once, under the next number (the one lost is a gap). It stopped the save,
+// "Simpan" greyed out, with the driver's message.
+TEST_F(Payoff, ALostReplyOfTheReceiptsDrawBooksThePayoffUnderTheNextNumber)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    QString shown;
+    QString saved;
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        shown = f.no_kwitansi->text();
+        proxy.loseNext(QStringLiteral("sys_nomor_template"), ztest::FaultProxy::Loss::Reply);
+        payAndSave(answers, f, QStringLiteral("3180000"));
+        EXPECT_EQ(proxy.losses(), 1);
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."))
+            << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_NE(f.LastKretransId(), 0);
+        saved = f.no_kwitansi->text();
+    });
+    EXPECT_EQ(payoffCount(), 1);
+    EXPECT_EQ(vouchersOf(payoffId()).size(), 1);
+    EXPECT_EQ(loanBalance(kRunningLoan), Amount());
+    const int dot = shown.lastIndexOf(u'.');
+    ASSERT_GT(dot, 0) << shown.toStdString();
+    EXPECT_EQ(saved, shown.left(dot + 1) + QStringLiteral("%1").arg(shown.mid(dot + 1).toInt() + 1, 4, 10, QChar(u'0')));
+    EXPECT_EQ(value(QStringLiteral("SELECT kuitansi FROM %1.kretrans WHERE my_kode_trans = '300'").arg(DbName)), saved);
 }
 
 // The reply is lost and the server cannot be asked in time: the teller is

@@ -101,6 +101,23 @@ books() {
                         (SELECT COUNT(*) FROM \`${prefix}main\`.tabtrans))"
 }
 before=$(books)
+# The demo as an earlier version left it: the loans' deferrals and payables
+# on the deposits' accounts and on accounts of the deposits' group, the
+# notary payable's setting on 20113. The second load moves them to the
+# loans' own accounts. And the teller's cash closing switched off since.
+m="\`${prefix}main\`"
+sql -e "UPDATE $m.kre_integrasi SET kode_perk_provisi = '2030101', kode_perk_adm_lainnya = '2030102',
+          kode_perk_titipan_biaya_trans = '2030103', kode_perk_materai = '2030104', kode_perk_premi = '2030104',
+          kode_perk_potongan1 = '2030105', kode_perk_potongan2 = '2030105', kode_perk_potongan3 = '2030105',
+          kode_perk_potongan4 = '2030105', kode_perk_notariel = '20113' WHERE kode_integrasi = '01';
+        UPDATE $m.parameter SET \`value\` = '20113' WHERE id = 'KODE_PERK_HUTANG_NOTARIS';
+        UPDATE $m.parameter SET \`value\` = 'TIDAK' WHERE id = 'SYS_AKTIF_TUTUP_KAS';
+        INSERT INTO $m.perkiraan (kode_perk, nama_perk, kode_alternatif, kode_konsolidasi, kode_induk, level_perk, g_or_d, d_or_k, type_perk)
+        VALUES ('2030103', 'TITIPAN BIAYA TRANSAKSI', '2030103', '2030103', '203', 2, 'D', 'K', 'KEWAJIBAN'),
+               ('2030104', 'HUTANG ASURANSI', '2030104', '2030104', '203', 2, 'D', 'K', 'KEWAJIBAN'),
+               ('2030105', 'HUTANG POTONGAN', '2030105', '2030105', '203', 2, 'D', 'K', 'KEWAJIBAN'),
+               ('20113', 'HUTANG NOTARIS', '20113', '20113', '203', 2, 'D', 'K', 'KEWAJIBAN')" \
+  || fail "the earlier demo's accounts could not be put back"
 if load --ini "$work/app/ZentaraOnline.ini" --db "$src/db" --demo --admin-password-file "$work/admin-password" \
   --user-password-file "teller1=$work/teller-password" --user-password-file "spv1=$work/spv-password"; then
   pass "the demo bank loads a second time"
@@ -110,6 +127,18 @@ fi
 after=$(books)
 [ "$before" = "$after" ] && pass "the second load booked nothing again ($after)" \
   || fail "journals and transactions before and after the second load: $before / $after"
+postings=$(sql -e "SELECT CONCAT_WS(' ', kode_perk_provisi, kode_perk_adm_lainnya, kode_perk_titipan_biaya_trans, kode_perk_materai,
+                     kode_perk_premi, kode_perk_potongan1, kode_perk_potongan4, kode_perk_notariel,
+                     (SELECT \`value\` FROM $m.parameter WHERE id = 'KODE_PERK_HUTANG_NOTARIS'),
+                     (SELECT COUNT(*) FROM $m.perkiraan WHERE kode_perk IN ('2030103', '2030104', '2030105', '20113')))
+                   FROM $m.kre_integrasi WHERE kode_integrasi = '01'")
+[ "$postings" = "2060101 2060102 2060103 2060104 2060104 2060105 2060105 2060106 2060106 0" ] \
+  && pass "the second load moves an earlier demo's loan postings to the loans' accounts" \
+  || fail "the loans' postings after the second load: $postings"
+# The teller's cash closing, switched off since the first load, stays off.
+closing=$(sql -e "SELECT \`value\` FROM $m.parameter WHERE id = 'SYS_AKTIF_TUTUP_KAS'")
+[ "$closing" = "TIDAK" ] && pass "the second load keeps the cash closing's switch as set since" \
+  || fail "the cash closing's switch after the second load: $closing"
 
 echo "$failures failed"
 [ "$failures" = 0 ]
