@@ -173,7 +173,8 @@ SELECT t.*
 -- (modul_id_source "PPT", "PPM" or "PPR") is cancelled by a mark of its
 -- module that names the row (or the token it came with, its
 -- trans_id_source), and its mirror names the cancelled row: neither
--- stands.
+-- stands. A token row's mirror is found through the row it names, whose
+-- token carries the mark.
 CREATE OR REPLACE ALGORITHM=MERGE VIEW ${DbName}.tabtrans_berlaku AS
 SELECT t.*
   FROM ${DbName}.tabtrans t
@@ -189,4 +190,8 @@ SELECT t.*
    AND NOT (IFNULL(t.modul_id_source, '') IN ('PPT', 'PPM', 'PPR')
             AND (EXISTS (SELECT 1 FROM ${DbName}.audit_trans p WHERE p.batal_ppt = CONCAT(t.modul_id_source, ':', t.tabtrans_id))
                  OR EXISTS (SELECT 1 FROM ${DbName}.audit_trans q
-                             WHERE q.batal_ppt = CONCAT(t.modul_id_source, ':', t.trans_id_source))));
+                             WHERE q.batal_ppt = CONCAT(t.modul_id_source, ':', t.trans_id_source))
+                 OR (t.modul_id_source = 'PPR'
+                     AND EXISTS (SELECT 1 FROM ${DbName}.tabtrans o JOIN ${DbName}.audit_trans r
+                                   ON r.batal_ppt = CONCAT(o.modul_id_source, ':', o.trans_id_source)
+                                  WHERE o.tabtrans_id = t.trans_id_source AND o.modul_id_source = 'PPR'))));

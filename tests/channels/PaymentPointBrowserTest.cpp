@@ -403,6 +403,13 @@ TEST_F(PptBrowser, CollectivePaymentGoesToTheTokenProcedure)
     EXPECT_EQ(value(QStringLiteral("SELECT trans_id FROM %1.audit_trans WHERE modul_id_source = 'PPR'").arg(DbName)),
               QStringLiteral("7001"));
     EXPECT_EQ(savtest::balanceOf(QStringLiteral("001.000103")), before);
+    // Neither the token's row nor its mirror stands: the savings listing at
+    // the month's end holds the balance as booked, not the mirror alone.
+    EXPECT_EQ(rows(QStringLiteral("SELECT tabtrans_id FROM %1.tabtrans_berlaku WHERE kuitansi = 'TK01'").arg(DbName)), QStringList());
+    EXPECT_EQ(rows(QStringLiteral("SELECT '2024-03-31' INTO @pv_per_tgl; SELECT saldo_akhir FROM %1.view_tab_nominatif "
+                                  "WHERE no_rekening = '001.000103'")
+                       .arg(DbName)),
+              QStringList{value(QStringLiteral("SELECT %1.TabGetSaldoAkhir('001.000103', '2024-03-31')").arg(DbName))});
 
     sectest::setParam(QStringLiteral("MODUL_NUKO"), QStringLiteral("TIDAK"));
     const qint64 b = token("TK02", "001.000101", "45000", QDate(2024, 3, 15));
