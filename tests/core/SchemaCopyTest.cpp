@@ -298,4 +298,41 @@ TEST(SuiteReset, RollsBackATransactionLeftOnTheSecondWorkstation)
     EXPECT_FALSE(ztest::testDb().other().inTransaction());
 }
 
+// The next suite starts on fresh sessions: temporary tables, @variables and
+// session settings left on the main connection or the second workstation
+// are gone, and a temporary table named like a bank table no longer hides
+// the table from the reset.
+TEST(SuiteReset, StartsTheNextSuiteOnFreshSessions)
+{
+    ztest::TestDb& db = ztest::testDb();
+    const QString m = db.mainSchema;
+    db.exec(QStringLiteral("CREATE TEMPORARY TABLE `%1`.zt_session_tmp (x INT)").arg(m));
+    db.exec(QStringLiteral("CREATE TEMPORARY TABLE `%1`.parameter (zz INT)").arg(m));
+    db.exec(QStringLiteral("SET @zt_session = 42, SESSION div_precision_increment = 0"));
+    zdb::SqlConnection& other = db.other();
+    ASSERT_TRUE(other.run(QStringLiteral("CREATE TEMPORARY TABLE `%1`.zt_session_tmp (x INT)").arg(m)))
+        << other.lastError().text().toStdString();
+    ASSERT_TRUE(other.run(QStringLiteral("SET @zt_session = 42")));
+
+    ztest::resetTestDb();
+    EXPECT_EQ(db.value(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(@zt_session, 'none'), "
+                                      "@@SESSION.div_precision_increment = @@GLOBAL.div_precision_increment)")),
+              QStringLiteral("none|1"));
+    EXPECT_NE(db.value(QStringLiteral("SELECT COUNT(*) FROM `%1`.parameter").arg(m)), QStringLiteral("0"))
+        << "the bank's parameter table is hidden";
+    // Each table can be made again only once its session has ended.
+    db.exec(QStringLiteral("CREATE TEMPORARY TABLE `%1`.zt_session_tmp (x INT)").arg(m));
+    db.exec(QStringLiteral("DROP TEMPORARY TABLE `%1`.zt_session_tmp").arg(m));
+    zdb::SqlConnection& again = ztest::testDb().other();
+    EXPECT_TRUE(again.run(QStringLiteral("CREATE TEMPORARY TABLE `%1`.zt_session_tmp (x INT)").arg(m)))
+        << again.lastError().text().toStdString();
+    again.run(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS `%1`.zt_session_tmp").arg(m));
+    bool none = false;
+    EXPECT_TRUE(again.run(QStringLiteral("SELECT @zt_session IS NULL"), [&](QSqlQuery& q) {
+        none = q.next() && q.value(0).toInt() == 1;
+        return true;
+    }));
+    EXPECT_TRUE(none) << "the second workstation's @variable is still set";
+}
+
 }  // namespace

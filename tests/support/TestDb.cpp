@@ -410,12 +410,18 @@ void resetTestDb()
     ConnectionIndex = 0;
     g_set.applyToGlobals();
     c.beforeConnect = [](zdb::SqlConnection& con) { dm_qln1->MyCon2BeforeConnect(con); };
-    const zdb::ConnectionSettings& now = c.settings();
-    if (!c.isConnected() || now.host != db.host || now.port != db.port || now.user != db.user || now.database != db.mainSchema) {
-        if (!c.connect())
-            ADD_FAILURE() << "cannot reach the test server again: " << c.lastError().text().toStdString();
-    }
+    // Fresh sessions on every connection: a test's temporary tables (one
+    // named like a bank table would hide it from the check below), its
+    // @variables and session settings end with their session and reach no
+    // later suite.
+    if (!c.connect())
+        ADD_FAILURE() << "cannot reach the test server again: " << c.lastError().text().toStdString();
     dm_qln1->MyConReport.disconnect();
+    if (g_other) {
+        db.configure(*g_other);
+        if (!g_other->connect())
+            ADD_FAILURE() << "second connection: " << g_other->lastError().text().toStdString();
+    }
     if (!g_template.isEmpty()) {
         const QString error = ResetSchemaSet(c, g_template, db.prefix, schemaSuffixes());
         if (!error.isEmpty())
