@@ -151,16 +151,31 @@ BEGIN
       -- a run adds to the file meanwhile) are listed in the next round.
       DELETE FROM tmp_tab_kolektif_posting;
       DELETE FROM tmp_tab_kolektif_baris;
-      INSERT INTO tmp_tab_kolektif_posting (tabtrans_id, no_rekening)
-        SELECT t.tabtrans_id, IFNULL(t.no_rekening, '') FROM ${DbName}.tabtrans t
+      -- The rows with what their journals take, read in one pass: a
+      -- deposit or withdrawal whose legs stay in the teller's branch is
+      -- marked for the writing together.
+      INSERT INTO tmp_tab_kolektif_posting (tabtrans_id, no_rekening, kode_trans, pokok, adm, kuitansi, keterangan, userid,
+                                            kode_kantor, kantor_rek, kode_perk_ob, kas, tabungan, pend_adm, sendiri)
+        SELECT t.tabtrans_id, IFNULL(t.no_rekening, ''), IFNULL(t.kode_trans, ''), t.pokok, t.adm, t.kuitansi, t.keterangan,
+               t.userid, t.kode_kantor, IFNULL(b.kode_kantor, t.kode_kantor), t.kode_perk_ob,
+               IFNULL((SELECT u.kode_perk_kas FROM ${DbName}.`user` u WHERE u.user_id = t.userid LIMIT 1), ''),
+               IFNULL(i.kode_perk_hutang_pokok, ''), IFNULL(i.kode_perk_pend_adm, ''),
+               IFNULL(IFNULL(t.kode_trans, '') IN ('100', '102', '200', '202') AND t.kode_kantor IS NOT NULL
+                        AND (IFNULL(b.kode_kantor, '') IN ('', t.kode_kantor)
+                             OR COALESCE(r.kode_cabang, b.kode_kantor) = COALESCE(k.kode_cabang, t.kode_kantor)), 0)
+          FROM ${DbName}.tabtrans t
+          LEFT JOIN ${DbName}.tabung b ON b.no_rekening = t.no_rekening
+          LEFT JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
+          LEFT JOIN ${DbName}.app_kode_kantor k ON k.kode_kantor = t.kode_kantor
+          LEFT JOIN ${DbName}.app_kode_kantor r ON r.kode_kantor = b.kode_kantor
          WHERE t.modul_id_source = IFNULL(p_modul, '') AND t.tgl_trans = p_tgl AND t.kuitansi = IFNULL(p_kuitansi, '')
            AND t.tabtrans_id > v_last;
       IF ROW_COUNT() = 0 THEN
         LEAVE posting;
       END IF;
       SET v_last = (SELECT MAX(tabtrans_id) FROM tmp_tab_kolektif_posting);
-      -- The accounts first, in the order of their numbers, as every
-      -- posting of a savings row locks its account before anything else.
+      -- The accounts first, as every posting of a savings row locks its
+      -- account before anything else.
       SELECT COUNT(*) INTO v_n
         FROM (SELECT DISTINCT no_rekening FROM tmp_tab_kolektif_posting) r
         STRAIGHT_JOIN ${DbName}.tabung b ON b.no_rekening = r.no_rekening
@@ -170,23 +185,6 @@ BEGIN
       DELETE l FROM tmp_tab_kolektif_posting l
        WHERE EXISTS (SELECT 1 FROM ${DbName}.transaksi_master m
                       WHERE m.modul_id_source = 'TAB' AND m.trans_id_source = CAST(l.tabtrans_id AS CHAR));
-      UPDATE tmp_tab_kolektif_posting l
-        JOIN ${DbName}.tabtrans t ON t.tabtrans_id = l.tabtrans_id
-        LEFT JOIN ${DbName}.tabung b ON b.no_rekening = t.no_rekening
-        LEFT JOIN ${DbName}.tab_integrasi i ON i.kode_integrasi = b.kode_integrasi
-         SET l.kode_trans = IFNULL(t.kode_trans, ''), l.pokok = t.pokok, l.adm = t.adm, l.kuitansi = t.kuitansi,
-             l.keterangan = t.keterangan, l.userid = t.userid, l.kode_kantor = t.kode_kantor,
-             l.kantor_rek = IFNULL(b.kode_kantor, t.kode_kantor), l.kode_perk_ob = t.kode_perk_ob,
-             l.kas = IFNULL((SELECT u.kode_perk_kas FROM ${DbName}.`user` u WHERE u.user_id = t.userid LIMIT 1), ''),
-             l.tabungan = IFNULL(i.kode_perk_hutang_pokok, ''), l.pend_adm = IFNULL(i.kode_perk_pend_adm, '');
-      -- A deposit or withdrawal whose legs stay in the teller's branch.
-      UPDATE tmp_tab_kolektif_posting l
-        LEFT JOIN ${DbName}.app_kode_kantor k ON k.kode_kantor = l.kode_kantor
-        LEFT JOIN ${DbName}.app_kode_kantor r ON r.kode_kantor = l.kantor_rek
-         SET l.sendiri = 1
-       WHERE l.kode_trans IN ('100', '102', '200', '202')
-         AND (IFNULL(l.kantor_rek, '') = '' OR l.kantor_rek = l.kode_kantor
-              OR COALESCE(r.kode_cabang, l.kantor_rek) = COALESCE(k.kode_cabang, l.kode_kantor));
       -- The lines, one statement a leg: the money's side (cash or GL
       -- account), the savings side, the collection fee of a deposit.
       INSERT INTO tmp_tab_kolektif_baris (tabtrans_id, urut, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
@@ -204,34 +202,34 @@ BEGIN
       INSERT INTO tmp_tab_kolektif_baris (tabtrans_id, urut, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
         SELECT l.tabtrans_id, 3, l.pend_adm, 0, l.adm, IFNULL(CONCAT('Biaya Tagih ', l.keterangan), ''), IFNULL(l.kode_kantor, '')
           FROM tmp_tab_kolektif_posting l WHERE l.sendiri = 1 AND l.kode_trans IN ('100', '102') AND l.adm > 0;
-      -- The journal writer's checks, for every journal at once: the first
-      -- row (by its id) that fails is refused with the writer's reason, and
-      -- nothing of the file is written.
-      SET v_bad_id = (SELECT b.tabtrans_id FROM tmp_tab_kolektif_baris b GROUP BY b.tabtrans_id
-                       HAVING SUM(b.debet) <> SUM(b.kredit) ORDER BY b.tabtrans_id LIMIT 1);
       -- The lines' accounts locked in the order of their codes before the
       -- totals move, as the writer locks them.
       SELECT COUNT(*) INTO v_n
         FROM (SELECT DISTINCT kode_perk FROM tmp_tab_kolektif_baris) x
         STRAIGHT_JOIN ${DbName}.perkiraan p ON p.kode_perk = x.kode_perk
          FOR UPDATE;
-      SET v_next = (SELECT MIN(b.tabtrans_id) FROM tmp_tab_kolektif_baris b
-                      LEFT JOIN ${DbName}.perkiraan p ON p.kode_perk = b.kode_perk
-                     WHERE p.kode_perk IS NULL OR p.g_or_d <> 'D' OR b.debet < 0 OR b.kredit < 0
-                        OR (b.debet <> 0 AND b.kredit <> 0));
-      IF v_bad_id IS NOT NULL AND (v_next IS NULL OR v_bad_id <= v_next) THEN
+      -- The journal writer's checks, for every journal at once in one pass
+      -- over the lines: the first row (by its id) that fails is refused with
+      -- the writer's reason, and nothing of the file is written.
+      SET v_bad_id = (SELECT b.tabtrans_id FROM tmp_tab_kolektif_baris b
+                        LEFT JOIN ${DbName}.perkiraan p ON p.kode_perk = b.kode_perk
+                       GROUP BY b.tabtrans_id
+                      HAVING SUM(b.debet) <> SUM(b.kredit)
+                          OR MAX(p.kode_perk IS NULL OR p.g_or_d <> 'D' OR b.debet < 0 OR b.kredit < 0 OR (b.debet <> 0 AND b.kredit <> 0))
+                       ORDER BY b.tabtrans_id LIMIT 1);
+      IF v_bad_id IS NOT NULL THEN
         SET v_debet = (SELECT SUM(debet) FROM tmp_tab_kolektif_baris WHERE tabtrans_id = v_bad_id);
         SET v_kredit = (SELECT SUM(kredit) FROM tmp_tab_kolektif_baris WHERE tabtrans_id = v_bad_id);
-        SET v_alasan = CONCAT('Jurnal TAB ', v_bad_id, ' tidak balance (debet ', v_debet, ', kredit ', v_kredit, ')...!');
-        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
-      END IF;
-      IF v_next IS NOT NULL THEN
-        SET v_bad = (SELECT b.kode_perk FROM tmp_tab_kolektif_baris b
-                       LEFT JOIN ${DbName}.perkiraan p ON p.kode_perk = b.kode_perk
-                      WHERE b.tabtrans_id = v_next
-                        AND (p.kode_perk IS NULL OR p.g_or_d <> 'D' OR b.debet < 0 OR b.kredit < 0 OR (b.debet <> 0 AND b.kredit <> 0))
-                      ORDER BY b.urut LIMIT 1);
-        SET v_alasan = CONCAT('Baris jurnal dengan perkiraan ', v_bad, ' tidak dapat diposting...!');
+        IF v_debet <> v_kredit THEN
+          SET v_alasan = CONCAT('Jurnal TAB ', v_bad_id, ' tidak balance (debet ', v_debet, ', kredit ', v_kredit, ')...!');
+        ELSE
+          SET v_bad = (SELECT b.kode_perk FROM tmp_tab_kolektif_baris b
+                         LEFT JOIN ${DbName}.perkiraan p ON p.kode_perk = b.kode_perk
+                        WHERE b.tabtrans_id = v_bad_id
+                          AND (p.kode_perk IS NULL OR p.g_or_d <> 'D' OR b.debet < 0 OR b.kredit < 0 OR (b.debet <> 0 AND b.kredit <> 0))
+                        ORDER BY b.urut LIMIT 1);
+          SET v_alasan = CONCAT('Baris jurnal dengan perkiraan ', v_bad, ' tidak dapat diposting...!');
+        END IF;
         SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
       END IF;
       -- The headers, the lines (ids straight from the sequence that
