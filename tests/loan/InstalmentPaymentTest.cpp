@@ -620,6 +620,7 @@ TEST_F(InstalmentPayment, ACashCardNeedsOnlyBeIssuedAndLeavingWithChangesAsksFir
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(paymentCount(), 0);
+}
 
 // The journal a payment's own save writes as a set (header, lines and the
 // accounts' totals in a few statements) against the general writer's, which
