@@ -1,9 +1,9 @@
 #include "platform/report/ReportPages.h"
 
+#include "platform/sheet/SpillFile.h"
+
 #include <QDataStream>
-#include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -240,35 +240,6 @@ Page deserializePage(const QByteArray& bytes)
 
 qint64 setPageMemoryBudget(qint64 items) { return g_pageBudget.exchange(std::max<qint64>(items, 0)); }
 
-struct PageList::Spill {
-    std::mutex lock;
-    QTemporaryFile file{QDir::temp().filePath(QStringLiteral("zentara-pages-XXXXXX"))};
-    bool opened = false;
-    bool broken = false;
-
-    qint64 append(const QByteArray& bytes)
-    {
-        std::lock_guard<std::mutex> g(lock);
-        if (broken) return -1;
-        if (!opened) {
-            opened = true;
-            if (!file.open()) { broken = true; return -1; }
-        }
-        const qint64 at = file.size();
-        if (!file.seek(at) || file.write(bytes) != bytes.size()) { broken = true; return -1; }
-        return at;
-    }
-    QByteArray read(qint64 at, qint64 length)
-    {
-        std::lock_guard<std::mutex> g(lock);
-        QByteArray out;
-        if (file.seek(at)) out = file.read(length);
-        if (out.size() != length)
-            throw std::runtime_error("a page of a report could not be read back from its temporary file");
-        return out;
-    }
-};
-
 struct PageList::Cache {
     std::mutex lock;
     std::vector<std::pair<int, std::shared_ptr<const Page>>> pages;  // the last read first
@@ -317,7 +288,7 @@ void PageList::push_back(Page page)
     Entry e;
     const qint64 items = page.items.size();
     if (residentItems_ + items > g_pageBudget.load()) {
-        if (!spill_) spill_ = std::make_shared<Spill>();
+        if (!spill_) spill_ = std::make_shared<zsheet::SpillFile>(QStringLiteral("pages"));
         const QByteArray bytes = serializePage(page);
         e.file = spill_;
         e.offset = spill_->append(bytes);

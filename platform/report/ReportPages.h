@@ -22,6 +22,8 @@
 class QPainter;
 class QPrinter;
 
+namespace zsheet { class SpillFile; }
+
 namespace zrep {
 
 struct PageItem {
@@ -91,17 +93,16 @@ public:
     const_iterator end() const { return {this, size()}; }
 
 private:
-    struct Spill;
     struct Cache;
     struct Entry {
         std::shared_ptr<const Page> resident;  // null: in `file`
-        std::shared_ptr<Spill> file;
+        std::shared_ptr<zsheet::SpillFile> file;
         qint64 offset = 0;
         qint64 length = 0;
     };
     std::vector<Entry> entries_;
     qint64 residentItems_ = 0;
-    std::shared_ptr<Spill> spill_;
+    std::shared_ptr<zsheet::SpillFile> spill_;
     std::unique_ptr<Cache> cache_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/sheet/DataTable.h"
 
+#include "platform/sheet/SpillFile.h"
+
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/money/Amount.h"
@@ -10,14 +12,10 @@
 
 #include <mysql.h>
 
-#include <QDir>
-#include <QTemporaryFile>
-
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
-#include <stdexcept>
 #include <vector>
 
 namespace zsheet {
@@ -95,38 +93,6 @@ std::atomic<int> g_blockRows{kBlockRows};
 
 }  // namespace
 
-struct RowSpillFile {
-    std::mutex lock;
-    QTemporaryFile file{QDir::temp().filePath(QStringLiteral("zentara-rows-XXXXXX"))};
-    bool opened = false;
-    bool broken = false;
-
-    // The offset the bytes were written at; -1 when they could not be
-    // (the block then stays in memory).
-    qint64 append(const QByteArray& bytes)
-    {
-        std::lock_guard<std::mutex> g(lock);
-        if (broken) return -1;
-        if (!opened) {
-            opened = true;
-            if (!file.open()) { broken = true; return -1; }
-        }
-        const qint64 at = file.size();
-        if (!file.seek(at) || file.write(bytes) != bytes.size()) { broken = true; return -1; }
-        return at;
-    }
-
-    QByteArray read(qint64 at, qint64 length)
-    {
-        std::lock_guard<std::mutex> g(lock);
-        QByteArray out;
-        if (file.seek(at)) out = file.read(length);
-        if (out.size() != length)
-            throw std::runtime_error("the rows of a report could not be read back from their temporary file");
-        return out;
-    }
-};
-
 qint64 setRowMemoryBudget(qint64 bytes)
 {
     return g_rowBudget.exchange(std::max<qint64>(bytes, 0));
@@ -201,7 +167,7 @@ struct DataTable::Cells {
     QVector<QVariant> others;  // values with no eight-byte form; few, kept in memory
     int rows = 0;
     qint64 residentBytes = 0;
-    std::shared_ptr<RowSpillFile> spill;
+    std::shared_ptr<SpillFile> spill;
     // The spilled blocks read last.
     mutable std::mutex cacheLock;
     mutable std::vector<std::pair<int, std::shared_ptr<const Block>>> cache;
@@ -329,7 +295,7 @@ struct DataTable::Cells {
             auto block = std::make_shared<Block>(std::move(open));
             const qint64 bytes = block->bytes();
             if (residentBytes + bytes > g_rowBudget.load()) {
-                if (!spill) spill = std::make_shared<RowSpillFile>();
+                if (!spill) spill = std::make_shared<SpillFile>(QStringLiteral("rows"));
                 const QByteArray data = block->serialize();
                 s.offset = spill->append(data);
                 s.length = data.size();
