@@ -165,6 +165,31 @@ void refuseEmptyAccount(const QString& account, const QString& role, const QStri
                                .arg(role, no_rekening));
 }
 
+// The month-end's journal lines from the session table `lines`.
+QString monthEndJournalLinesScript(const QString& lines)
+{
+    // The lines' triggers would move an account's totals row once per line
+    // (two hundred thousand calls for a large branch): they stand aside
+    // while the lines go in, and every account's totals move once, by the
+    // sums of its lines, in the same block. The block clears the flag
+    // whatever fails inside it: left set, it would keep the session's next
+    // lines out of the totals. saldo_akhir is assigned first and from the
+    // totals before the change: a multi-table UPDATE promises no order of
+    // its assignments (as AccPerkiraanTambahSaldoJurnal).
+    return QStringLiteral(
+               "BEGIN NOT ATOMIC DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SET @zentara_saldo_per_set = NULL; RESIGNAL; END; "
+               "SET @zentara_saldo_per_set = 1; "
+               "INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT trans_id, master_id, "
+               "kode_perk, debet, kredit FROM %2 ORDER BY trans_id; "
+               "SET @zentara_saldo_per_set = NULL; "
+               "UPDATE %1.perkiraan p JOIN (SELECT kode_perk, SUM(debet) AS debet, SUM(kredit) AS kredit FROM %2 GROUP BY kode_perk) s "
+               "ON s.kode_perk = p.kode_perk "
+               "SET p.saldo_akhir = p.saldo_awal + IF(p.d_or_k = 'D', p.saldo_debet + s.debet - p.saldo_kredit - s.kredit, "
+               "p.saldo_kredit + s.kredit - p.saldo_debet - s.debet), p.saldo_debet = p.saldo_debet + s.debet, "
+               "p.saldo_kredit = p.saldo_kredit + s.kredit; END")
+        .arg(DbName, lines);
+}
+
 }  // namespace
 
 QString BranchOfficesCondition(zdb::SqlConnection& c, const QString& alias, const QString& branch)
@@ -211,9 +236,6 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     CopyWithoutLocks(c, QStringLiteral("SELECT d.no_rekening FROM %1.deposito d FORCE INDEX (ix_kantor) WHERE %2")
                             .arg(DbName, NamedBranchOffices(c, QStringLiteral("d"), r.branch)),
                      QStringLiteral("tmp_dep_cabang"), QStringLiteral("no_rekening"));
-    exec(c, QStringLiteral("UPDATE tmp_dep_cabang b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening "
-                           "SET d.saldo_akhir_bunga = 0, d.saldo_akhir_pajak = 0, d.saldo_akhir_bunga_bmhd = 0")
-                .arg(DbName));
     // The accrual journals wait in session tables until the end.
     exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_jurnal ENGINE=InnoDB AS SELECT trans_id, kode_jurnal, no_bukti, "
                            "tgl_trans, uraian, modul_id_source, trans_id_source, userid, kode_kantor, waktu FROM %1.transaksi_master "
@@ -227,13 +249,18 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     // tax threshold below sees all of a customer's balances at once.
     result.deposits = count(c, QStringLiteral("SELECT COUNT(*) FROM %1.deposito d WHERE %2").arg(DbName, condition));
     progress.step(QStringLiteral("Menghitung saldo efektif"), result.deposits);
-    // Each deposit's sum is read by its own rows' index (account, date), so
-    // the statement grows with the deposits alone; a join to a grouped
-    // table of all of them grew faster.
+    // One pass over the branch's deposits: every one starts from empty
+    // interest balances, and a deposit of the run gets its principal. Each
+    // deposit's sum is read by its own rows' index (account, date), so the
+    // statement grows with the deposits alone; a join to a grouped table of
+    // all of them grew faster. The sum is read only for a deposit of the
+    // run (IF evaluates the branch it takes).
     exec(c, QStringLiteral("UPDATE tmp_dep_cabang b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening "
-                           "SET d.saldo_efektif_bln_ini = (SELECT "
+                           "SET d.saldo_akhir_bunga = 0, d.saldo_akhir_pajak = 0, d.saldo_akhir_bunga_bmhd = 0, "
+                           "d.saldo_efektif_bln_ini = IF(%2, (SELECT "
                            "COALESCE(SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pokok_trans WHEN 2 THEN -x.pokok_trans "
-                           "ELSE 0 END), 0) FROM %1.deptrans x WHERE x.no_rekening = d.no_rekening AND x.tgl_trans < %3) WHERE %2")
+                           "ELSE 0 END), 0) FROM %1.deptrans x WHERE x.no_rekening = d.no_rekening AND x.tgl_trans < %3), "
+                           "d.saldo_efektif_bln_ini)")
                 .arg(DbName, condition, SqlDate(period.periodStart)));
 
     // Second pass, batch by batch in account order.
@@ -325,9 +352,7 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
                            "trans_id_source, userid, kode_kantor, waktu) SELECT trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
                            "modul_id_source, trans_id_source, userid, kode_kantor, waktu FROM tmp_dep_jurnal ORDER BY trans_id")
                 .arg(DbName));
-    exec(c, QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT trans_id, master_id, "
-                           "kode_perk, debet, kredit FROM tmp_dep_jurnal_baris ORDER BY trans_id")
-                .arg(DbName));
+    exec(c, monthEndJournalLinesScript(QStringLiteral("tmp_dep_jurnal_baris")));
     exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_dep_cabang, tmp_dep_lama, tmp_dep_jurnal, tmp_dep_jurnal_baris"));
 
     progress.step(QStringLiteral("Menyimpan"));

@@ -821,3 +821,48 @@ TEST_F(MonthEndRun, RowsReadGrowWithTheDepositsNotTheirSquare)
     const qint64 large = rowsReadByRun(240);
     EXPECT_LT(large, 6 * small) << small << " rows read for 60 deposits, " << large << " for 240";
 }
+
+// Goal: the run's journal lines move the accounts' totals once per account,
+// by the sums of the lines, to the very figures the lines' own triggers
+// give one line at a time: the cancellation takes each line back through
+// those triggers and lands on the totals from before the run, a redo on the
+// same day lands on the first run's totals again, another branch's deposit
+// and journals are left alone, and the session's lines go back to their
+// triggers afterwards.
+TEST_F(MonthEndRun, TotalsMoveOnceByTheLinesAsTheLinesThemselvesWould)
+{
+    placed("001.000101", "10000000");
+    placed("001.000103", "25000000", "001.000002");
+    Deposit theirs;
+    theirs.no_rekening = QStringLiteral("002.000201");
+    theirs.nasabah_id = QStringLiteral("001.000003");
+    theirs.kode_kantor = QStringLiteral("002");
+    theirs.registered = QDate(2024, 1, 20);
+    theirs.nominal = QStringLiteral("15000000");
+    addDeposit(theirs);
+    addPrincipalRow(theirs.no_rekening, 100, theirs.nominal, theirs.registered);
+    ztest::openBooks();
+    const QString totalsSql = QStringLiteral(
+        "SELECT GROUP_CONCAT(CONCAT(kode_perk, ':', saldo_debet, ':', saldo_kredit, ':', saldo_akhir) ORDER BY kode_perk) "
+        "FROM $DB.perkiraan");
+    const QString before = value(totalsSql);
+
+    const deposit::MonthEndResult first = runBranch001(1000);
+    EXPECT_EQ(first.journals, 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(@zentara_saldo_per_set, 'clear')")), "clear");
+    const QString afterRun = value(totalsSql);
+    EXPECT_NE(afterRun, before);
+    ztest::expectBooksAgree(QStringLiteral("after the run"));
+    EXPECT_TRUE(interestRows().join(u',').contains(QStringLiteral("001.000103|")));
+    EXPECT_FALSE(interestRows().join(u',').contains(QStringLiteral("002.000201|")));
+
+    WorkProgress progress(nullptr);
+    EXPECT_EQ(deposit::CancelMonthEnd(dm_qln1->MyCon2, branch001Cancellation(), progress), 2);
+    EXPECT_EQ(value(totalsSql), before);
+    ztest::expectBooksAgree(QStringLiteral("after the cancellation"));
+
+    const deposit::MonthEndResult redo = runBranch001(1);
+    EXPECT_EQ(redo.journals, 2);
+    EXPECT_EQ(value(totalsSql), afterRun);
+    ztest::expectBooksAgree(QStringLiteral("after the redo"));
+}
