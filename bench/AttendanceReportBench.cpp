@@ -11,7 +11,7 @@
 // skipped without. Argument: the number of employees.
 #include "bench/BenchDb.h"
 #include "channels/LapAbsensiKaryawan.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 
 #include <QCryptographicHash>
 

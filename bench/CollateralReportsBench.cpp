@@ -23,7 +23,7 @@
 #include "bench/LoanBookFixture.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/sheet/DataTable.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapRealisasiKreditSHM.h"
 

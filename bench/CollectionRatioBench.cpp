@@ -14,7 +14,7 @@
 #include "core/WuxosoftVAR.h"
 #include "platform/db/SqlConnection.h"
 #include "platform/sheet/DataTable.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

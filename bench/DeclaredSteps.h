@@ -4,8 +4,8 @@
 // unnamed steps for their effect, "main" read whole, the other named
 // steps read and dropped.
 #include "bench/BenchDb.h"
-#include "reports/frame/ReportDeclaration.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportDeclaration.h"
+#include "reportframe/ReportRules.h"
 
 #include "platform/sheet/DataTable.h"
 

@@ -14,7 +14,7 @@
 // amounts). Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD; skipped without.
 // Argument: the number of accounts. ZENTARA_BENCH_REUSE / _KEEP as BenchDb.h.
 #include "bench/BenchDb.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 #include "reports/funding/LapBreakDeposito.h"
 #include "reports/funding/OverbookingReports.h"
 #include "reports/funding/rules/MaturityRules.h"

@@ -11,7 +11,7 @@
 // ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives them);
 // skipped without. Argument: the number of accounts.
 #include "bench/BenchDb.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 #include "reports/funding/FundingListingRules.h"
 
 #include "platform/sheet/DataTable.h"

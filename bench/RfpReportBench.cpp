@@ -12,7 +12,7 @@
 #include "bench/BenchDb.h"
 #include "channels/LapTransaksiRFP.h"
 #include "platform/sheet/DataTable.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 
 #include <QCryptographicHash>
 #include <cstdio>

@@ -13,7 +13,7 @@
 #include "channels/BuatRekeningMVA.h"
 #include "platform/sheet/DataTable.h"
 #include "platform/sheet/SheetExport.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 
 #include <QCryptographicHash>
 #include <QDir>

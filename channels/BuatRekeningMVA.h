@@ -6,7 +6,7 @@
 // read set-based on the report replica through the screen's declaration;
 // the file is the list as shown, under its column names.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QLabel>
 #include <QProgressBar>

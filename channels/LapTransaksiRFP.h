@@ -7,7 +7,7 @@
 // and office. A declared report; the sheet is the screen's own button, its
 // statements bound by the declaration.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapTransaksiRFP : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -15,7 +15,7 @@
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/InformasiProfileNasabah.h"
 #include "core/pickers/TemplateMasterData.h"
-#include "reports/frame/ReadSource.h"
+#include "reportframe/ReadSource.h"
 
 #include <QApplication>
 #include <QCloseEvent>

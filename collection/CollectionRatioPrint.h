@@ -4,7 +4,7 @@
 // with the loan's figures at the month's end and its early payoff, as a
 // recap per collector or a detail list of each collector's loans.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 // mode 1: recap per collector; 2: detail per collector.
 const ReportDeclaration& CollectionRatioPrint(int mode);

@@ -3,7 +3,7 @@
 // auto-debited, NPL business) share on their filter panel beside the
 // frame's: who may choose which offices, and the billing-date filter.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 namespace zcollection {
 

@@ -11,7 +11,7 @@
 #include "core/pickers/InformasiProfileNasabah.h"
 #include "loan/BackOfficeSupport.h"
 #include "platform/db/SqlScript.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 
 #include <QApplication>
 #include <QSqlQuery>

@@ -11,7 +11,7 @@
 // RvLapNPLDetail / RvLapNPLRekap, "Cetak" (bt_cetak2) into the layout print
 // over frxDBLapNPLDetail / frxDBLapNPLRekap, each in four layouts.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QComboBox>
 

@@ -7,7 +7,7 @@
 // screen print it from this one statement, so both prints split the
 // interest the same way, as the month-end grid does.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 // The statement of the month after :tgl2 (the date chosen), for the deposits
 // `officeCondition` keeps: fixed program text (" AND ..." over deposito dp,

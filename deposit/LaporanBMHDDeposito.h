@@ -5,7 +5,7 @@
 // only IT, ACCOUNTING and PUSAT users pick an office, the others print
 // their own.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LaporanBMHDDeposito : public Tfr_DeclaredReport {
     Q_OBJECT

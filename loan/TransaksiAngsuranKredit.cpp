@@ -72,44 +72,15 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent)
 
 Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent, const QString& formName, const QString& caption,
                                                          bool correction)
-    : Tfr_template(parent), correction_(correction), save_(formName)
+    : LoanTellerForm(parent, formName), correction_(correction)
 {
     setObjectName(formName);
     setWindowTitle(caption);
 
-    grp_jenis_transaksi = new QGroupBox(QStringLiteral("Jenis Transaksi"), this);
-    grp_jenis_transaksi->setObjectName(QStringLiteral("grp_jenis_transaksi"));
-    cb_kode_transaksi = new QComboBox(grp_jenis_transaksi);
-    cb_kode_transaksi->setObjectName(QStringLiteral("cb_kode_transaksi"));
-    cb_kode_transaksi->setToolTip(QStringLiteral("Kode Transaksi"));
-    setTag(cb_kode_transaksi, 1);
-    (new QHBoxLayout(grp_jenis_transaksi))->addWidget(cb_kode_transaksi);
+    makeCodeGroup();
 
-    grp_data_rekening = new QGroupBox(QStringLiteral("Data Rekening"), this);
-    grp_data_rekening->setObjectName(QStringLiteral("grp_data_rekening"));
-    no_rekening = new QLineEdit(grp_data_rekening);
-    no_rekening->setObjectName(QStringLiteral("no_rekening"));
-    no_rekening->setToolTip(QStringLiteral("No Rekening"));
-    no_rekening->setMaxLength(25);
-    setTag(no_rekening, 1);
-    bt_search_rek = savingsui::PickButton(grp_data_rekening, "bt_search_rek");
-    nm_produk = ShownEdit(grp_data_rekening, "nm_produk");
-    nasabah_id = ShownEdit(grp_data_rekening, "nasabah_id");
-    nm_nasabah = ShownEdit(grp_data_rekening, "nm_nasabah");
-    alamat_nasabah = ShownEdit(grp_data_rekening, "alamat_nasabah");
-    bt_foto_ttd = ScreenButton(grp_data_rekening, "bt_foto_ttd", QStringLiteral("Photo dan TTD"));
-    jml_pinjaman = AmountEdit(grp_data_rekening, "jml_pinjaman");
-    jml_pinjaman->setReadOnly(true);
-    jml_angsuran = ShownEdit(grp_data_rekening, "jml_angsuran");
+    makeAccountFields();
     jml_angsuran->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    type_kredit = ShownEdit(grp_data_rekening, "type_kredit");
-    tgl_realisasi = savingsui::ShownDate(grp_data_rekening, "tgl_realisasi");
-    tgl_jt_tempo = savingsui::ShownDate(grp_data_rekening, "tgl_jt_tempo");
-    jml_sisa_pinjaman = AmountEdit(grp_data_rekening, "jml_sisa_pinjaman");
-    jml_sisa_pinjaman->setReadOnly(true);
-    Label1 = new QLabel(QStringLiteral("Kre Kode Group 3"), grp_data_rekening);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    master_nm_group3 = ShownEdit(grp_data_rekening, "master_nm_group3");
     auto* account = new QGridLayout(grp_data_rekening);
     int r = 0;
     account->addWidget(new QLabel(QStringLiteral("No. Rekening"), grp_data_rekening), r, 0);
@@ -184,21 +155,12 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent, const 
     angsuran_ke = new QSpinBox(g);
     angsuran_ke->setObjectName(QStringLiteral("angsuran_ke"));
     angsuran_ke->setRange(0, 60);
-    cb_kolek = new QComboBox(g);
-    cb_kolek->setObjectName(QStringLiteral("cb_kolek"));
-    cb_kolek->addItems({QStringLiteral("L"), QStringLiteral("DPK"), QStringLiteral("KL"), QStringLiteral("D"), QStringLiteral("M")});
-    cb_kolek->setEnabled(false);
+    makeKolek(g);
     keterangan = new QLineEdit(g);
     keterangan->setObjectName(QStringLiteral("keterangan"));
     keterangan->setMaxLength(250);
-    no_bss = new QLineEdit(g);
-    no_bss->setObjectName(QStringLiteral("no_bss"));
-    no_bss->setToolTip(QStringLiteral("No. BSS"));
-    no_bss->setMaxLength(25);
-    AcceptDigitsOnly(no_bss);
-    nm_group3 = ShownEdit(g, "nm_group3", QStringLiteral("Kolektor"));
-    KeepUpperCase(nm_group3);
-    bt_group3 = savingsui::PickButton(g, "bt_group3");
+    makeCardNumber(g);
+    makeCollector(g);
     bt_get_denda = ScreenButton(g, "bt_get_denda", QStringLiteral("Hitung Denda"));
     bt_get_penalty = ScreenButton(g, "bt_get_penalty", QStringLiteral("Hitung Penalty"));
     bt_get_denda->hide();
@@ -238,53 +200,12 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent, const 
     detail->setColumnStretch(3, 1);
     detail->setColumnStretch(5, 2);
 
-    panel_coa = new QWidget(this);
-    panel_coa->setObjectName(QStringLiteral("panel_coa"));
-    grp_rek_coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), panel_coa);
-    grp_rek_coa->setObjectName(QStringLiteral("grp_rek_coa"));
-    no_rek_coa = new QLineEdit(grp_rek_coa);
-    no_rek_coa->setObjectName(QStringLiteral("no_rek_coa"));
-    no_rek_coa->setToolTip(QStringLiteral("Kode Perkiraan"));
-    no_rek_coa->setMaxLength(20);
-    nm_rek_coa = ShownEdit(grp_rek_coa, "nm_rek_coa");
-    bt_search_rek_coa = savingsui::PickButton(grp_rek_coa, "bt_search_rek_coa");
-    auto* coa = new QHBoxLayout(grp_rek_coa);
-    coa->addWidget(no_rek_coa);
-    coa->addWidget(bt_search_rek_coa);
-    coa->addWidget(nm_rek_coa, 1);
-    auto* coaPanel = new QVBoxLayout(panel_coa);
-    coaPanel->setContentsMargins(0, 0, 0, 0);
-    coaPanel->addWidget(grp_rek_coa);
+    makeCoaPanel();
 
-    panel_tabungan = new QWidget(this);
-    panel_tabungan->setObjectName(QStringLiteral("panel_tabungan"));
-    grp_rek_tujuan = new QGroupBox(QStringLiteral("OB Dari Rekening Tabungan"), panel_tabungan);
-    grp_rek_tujuan->setObjectName(QStringLiteral("grp_rek_tujuan"));
-    no_rek_sumber_tujuan = new QLineEdit(grp_rek_tujuan);
-    no_rek_sumber_tujuan->setObjectName(QStringLiteral("no_rek_sumber_tujuan"));
-    no_rek_sumber_tujuan->setToolTip(QStringLiteral("No Rekening Tabungan"));
-    no_rek_sumber_tujuan->setMaxLength(25);
-    nm_rek_sumber_tujuan = ShownEdit(grp_rek_tujuan, "nm_rek_sumber_tujuan");
-    bt_search_rek_sumber_tujuan = savingsui::PickButton(grp_rek_tujuan, "bt_search_rek_sumber_tujuan");
-    jml_saldo_simpanan = AmountEdit(grp_rek_tujuan, "jml_saldo_simpanan");
-    jml_saldo_simpanan->setReadOnly(true);
-    lbl22 = new QLabel(QStringLiteral("Saldo Simpanan"), grp_rek_tujuan);
+    lbl22 = makeSavingsPanel();
     lbl22->setObjectName(QStringLiteral("lbl22"));
-    auto* savingsRow = new QHBoxLayout(grp_rek_tujuan);
-    savingsRow->addWidget(no_rek_sumber_tujuan);
-    savingsRow->addWidget(bt_search_rek_sumber_tujuan);
-    savingsRow->addWidget(nm_rek_sumber_tujuan, 1);
-    savingsRow->addWidget(lbl22);
-    savingsRow->addWidget(jml_saldo_simpanan);
-    auto* savingsPanel = new QVBoxLayout(panel_tabungan);
-    savingsPanel->setContentsMargins(0, 0, 0, 0);
-    savingsPanel->addWidget(grp_rek_tujuan);
 
-    bt_print_bsa = ScreenButton(this, "bt_print_bsa", QStringLiteral("Cetak"));
-    bt_print_bsa->setToolTip(QStringLiteral("Cetak BSA"));
-    bt_validasi = ScreenButton(this, "bt_validasi", QStringLiteral("Validasi"));
-    bt_save = ScreenButton(this, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(this, "bt_cancel", QStringLiteral("Keluar"));
+    makePrintAndSaveButtons();
     bt_riwayat = ScreenButton(this, "bt_riwayat", QStringLiteral("Riwayat Kredit"));
     bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Reset Form"));
     bt_jadwal = ScreenButton(this, "bt_jadwal", QStringLiteral("Jadwal"));
@@ -308,14 +229,7 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent, const 
     layout->addWidget(panel_coa);
     layout->addWidget(panel_tabungan);
     layout->addLayout(buttons);
-    // Tight rows and margins.
-    layout->setSpacing(4);
-    layout->setContentsMargins(8, 6, 8, 6);
-    for (QGroupBox* box : findChildren<QGroupBox*>())
-        if (QLayout* inner = box->layout()) {
-            inner->setSpacing(3);
-            inner->setContentsMargins(6, 3, 6, 3);
-        }
+    tighten(layout);
 
     connect(cb_kode_transaksi, &QComboBox::activated, this, &Tfr_TransaksiAngsuranKredit::cb_kode_transaksiClick);
     OnExit(no_rekening, [this] { no_rekeningExit(); });
@@ -327,21 +241,16 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent, const 
     connect(bt_get_denda, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_get_dendaClick);
     connect(bt_get_penalty, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_get_penaltyClick);
     connect(bt_get_pelunasan, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_get_pelunasanClick);
-    OnExit(no_bss, [this] { no_bssExit(); });
-    connect(bt_group3, &QToolButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_group3Click);
     OnExit(no_rek_coa, [this] { no_rek_coaExit(); });
     connect(bt_search_rek_coa, &QToolButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_search_rek_coaClick);
-    OnExit(no_rek_sumber_tujuan, [this] { no_rek_sumber_tujuanExit(); });
     connect(bt_search_rek_sumber_tujuan, &QToolButton::clicked, this,
             &Tfr_TransaksiAngsuranKredit::bt_search_rek_sumber_tujuanClick);
     connect(bt_jadwal, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_jadwalClick);
-    connect(bt_riwayat, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_riwayatClick);
-    connect(bt_foto_ttd, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_foto_ttdClick);
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_resetClick);
-    connect(bt_cancel, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_cancelClick);
     connect(bt_save, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_saveClick);
     connect(bt_validasi, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_validasiClick);
     connect(bt_print_bsa, &QPushButton::clicked, this, &Tfr_TransaksiAngsuranKredit::bt_print_bsaClick);
+    connectSharedSteps();
     resize(900, kHeightCash);
     FormCreate();
     creating_ = false;
@@ -356,15 +265,6 @@ Tfr_TransaksiAngsuranKredit::~Tfr_TransaksiAngsuranKredit()
 }
 
 // ---------------------------------------------------------------- helpers
-
-QString Tfr_TransaksiAngsuranKredit::code() const { return cb_kode_transaksi->currentData().toString(); }
-QString Tfr_TransaksiAngsuranKredit::codeText() const { return cb_kode_transaksi->currentText(); }
-QString Tfr_TransaksiAngsuranKredit::codeTob() const
-{
-    return cb_kode_transaksi->currentData(Qt::UserRole + 1).toString().trimmed();
-}
-Amount Tfr_TransaksiAngsuranKredit::amountOf(const QLineEdit* e) const { return savingsui::AmountOf(e); }
-void Tfr_TransaksiAngsuranKredit::setAmount(QLineEdit* e, Amount a) { savingsui::SetAmount(e, a); }
 
 rules::PaymentParts Tfr_TransaksiAngsuranKredit::parts() const
 {
@@ -397,20 +297,6 @@ void Tfr_TransaksiAngsuranKredit::setPanels(int height)
     resize(width(), height);
 }
 
-QString Tfr_TransaksiAngsuranKredit::activityText(const QString& prefix) const
-{
-    rules::ActivityFacts f;
-    f.codeText = codeText();
-    f.no_rekening_tabungan = no_rek_sumber_tujuan->text();
-    f.kode_perk = no_rek_coa->text();
-    f.tgl_transaksi = tgl_transaksi->date();
-    f.no_rekening = no_rekening->text().trimmed();
-    f.no_bss = no_bss->text();
-    f.nama = nm_nasabah->text();
-    f.totalShown = jml_setoran_all->text();
-    return prefix + rules::PaymentActivityText(f);
-}
-
 // ---------------------------------------------------------------- reset and code
 
 void Tfr_TransaksiAngsuranKredit::FormCreate()
@@ -419,20 +305,7 @@ void Tfr_TransaksiAngsuranKredit::FormCreate()
     if (!MainConnectionUp())
         return;
     try {
-        const QString selected = code();
-        cb_kode_transaksi->clear();
-        zdb::SqlQuery codes(MainConnection(), StatementPrefix()
-                                                  + QStringLiteral("SELECT kode_trans, CONCAT(kode_trans, ' - ', deskripsi_trans) "
-                                                                   "AS nm_trans, tob FROM %1.kre_kode_trans WHERE kode_trans IN "
-                                                                   "('300', '310', '320') ORDER BY kode_trans")
-                                                        .arg(DbName));
-        codes.openOrThrow();
-        for (codes.first(); !codes.eof(); codes.next()) {
-            cb_kode_transaksi->addItem(codes.text(QStringLiteral("nm_trans")), codes.text(QStringLiteral("kode_trans")).trimmed());
-            cb_kode_transaksi->setItemData(cb_kode_transaksi->count() - 1, codes.text(QStringLiteral("tob")), Qt::UserRole + 1);
-        }
-        const int keep = cb_kode_transaksi->findData(selected);
-        cb_kode_transaksi->setCurrentIndex(keep >= 0 ? keep : cb_kode_transaksi->findData(rules::KodeTunai));
+        fillCodes({QStringLiteral("300"), QStringLiteral("310"), QStringLiteral("320")}, rules::KodeTunai);
         resetScreen();
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
@@ -475,9 +348,7 @@ void Tfr_TransaksiAngsuranKredit::resetScreen()
     bills_ = rules::ArrearsAndBill{};
     if (code() != rules::KodeTunai && settingYes(QStringLiteral("KRE_CETAK_KUITANSI_KHUSUS"), ""))
         proposeReceipt();
-    const bool showBalance = GetParam(QStringLiteral("SHOW_SALDO_TAB_TELLER"), QStringLiteral("YA")) == u"YA";
-    jml_saldo_simpanan->setVisible(showBalance);
-    lbl22->setVisible(showBalance);
+    showSavingsBalance(lbl22);
     if (correction_) {
         // A correction grants no principal, interest or penalty discount.
         for (QLineEdit* e : {jml_setor_disc_pokok, jml_setor_disc_bunga, jml_setor_disc_denda}) {
@@ -503,13 +374,7 @@ void Tfr_TransaksiAngsuranKredit::FormActivate()
 
 void Tfr_TransaksiAngsuranKredit::bt_resetClick()
 {
-    // A payment whose outcome is not known keeps the screen: the same
-    // payment typed again after a reset could be booked twice.
-    if (save_.pending()) {
-        ShowMsg(2, SavePendingText());
-        return;
-    }
-    if (!ShowMsg(3, QStringLiteral("Yakin ingin mereset form ?")))
+    if (!resetConfirmed())
         return;
     FormCreate();
     cb_kode_transaksiClick();
@@ -580,11 +445,6 @@ QList<QLineEdit*> Tfr_TransaksiAngsuranKredit::amountFields() const
 }
 
 // ---------------------------------------------------------------- the loan
-
-void Tfr_TransaksiAngsuranKredit::sameDayWarning()
-{
-    loandesk::WarnPaidToday(no_rekening->text().trimmed(), tgl_transaksi->date());
-}
 
 void Tfr_TransaksiAngsuranKredit::no_rekeningExit()
 {
@@ -674,24 +534,9 @@ void Tfr_TransaksiAngsuranKredit::showLoan(const loan::PaymentLoan& l, bool from
     loan_ = l;
     loanBranch_ = GetBranchOfOffice(l.kode_kantor);
     userBranch_ = GetBranchOfOffice(LoginKodeKantor);
-    no_rekening->setText(l.no_rekening);
-    nm_produk->setText(l.deskripsi_produk);
-    nasabah_id->setText(l.nasabah_id);
-    nm_nasabah->setText(l.nama_nasabah);
-    alamat_nasabah->setText(l.alamat);
-    setAmount(jml_pinjaman, l.jml_pinjaman);
-    jml_angsuran->setText(QString::number(int(l.jml_angsuran)));
-    type_kredit->setText(l.type_kredit + QStringLiteral(" - ") + l.deskripsi_type_kredit);
-    tgl_realisasi->setDate(l.tgl_realisasi);
-    tgl_jt_tempo->setDate(l.tgl_jatuh_tempo);
-    setAmount(jml_sisa_pinjaman, l.pokok_saldo_akhir);
-    master_nm_group3->setText(l.kode_group3 + QStringLiteral(" - ") + l.deskripsi_group3);
+    showLoanFacts(l);
     if (fromPicker)
         nm_group3->setText(GetParam(QStringLiteral("KODE_GROUP3_COUNTER"), QStringLiteral("15")) + QStringLiteral(" - COUNTER"));
-    const int kolek = GetSQLValue(QStringLiteral("SELECT %1.get_kolek_bi(%2, %3) AS hasil")
-                                      .arg(DbName, QuotedStr(l.no_rekening), SqlDate(tgl_transaksi->date())))
-                          .toInt();
-    cb_kolek->setCurrentIndex(std::clamp(kolek - 1, 0, 4));
     if (fromPicker
         && GetSQLValue(QStringLiteral("SELECT COUNT(*) FROM %1.nasabah_update WHERE verifikasi=0 AND nasabah_id=%2")
                            .arg(DbName, QuotedStr(l.nasabah_id)))
@@ -733,9 +578,7 @@ void Tfr_TransaksiAngsuranKredit::showLoan(const loan::PaymentLoan& l, bool from
 void Tfr_TransaksiAngsuranKredit::setHints()
 {
     const rules::PaymentAccounts a = loan::ReadPaymentAccounts(loan_.kode_integrasi, QString(), KodePerkKas);
-    auto hint = [](QLineEdit* field, const QString& account) {
-        field->setToolTip(QStringLiteral("Kode Perkiraan : ") + account + QStringLiteral(" - ") + AccountName(account));
-    };
+    const auto hint = &LoanTellerForm::hintAccount;
     hint(jml_setor_pokok, a.kredit);
     hint(jml_setor_bunga, a.bunga);
     hint(jml_setor_denda, a.denda);
@@ -773,12 +616,6 @@ void Tfr_TransaksiAngsuranKredit::showFigures()
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
-}
-
-void Tfr_TransaksiAngsuranKredit::checkHours()
-{
-    timeOfDay_ = ServerTimeOfDay();
-    bt_save->setEnabled(CheckTellerHours(tgl_transaksi->date(), timeOfDay_));
 }
 
 // ---------------------------------------------------------------- amounts
@@ -877,86 +714,13 @@ void Tfr_TransaksiAngsuranKredit::bt_get_penaltyClick()
 
 // ---------------------------------------------------------------- card, collector, accounts
 
-bool Tfr_TransaksiAngsuranKredit::checkCard()
-{
-    const QString number = no_bss->text().trimmed();
-    setTag(nm_group3, number.isEmpty() ? 0 : 1);
-    MarkRequired(nm_group3, !number.isEmpty());
-    if (!modulBss_ || number.isEmpty())
-        return true;
-    bt_group3->setEnabled(false);
-    const QString c = code();
-    const bool used = c == rules::KodeTabungan;
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("SELECT bss_id, no_bss, kode_group3, status_bss, no_rekening FROM "
-                                                           "%1.vzent_bss WHERE no_bss = :no AND status_bss = :status LIMIT 1")
-                                                .arg(DbName));
-    q.bindValue(QStringLiteral(":no"), number);
-    q.bindValue(QStringLiteral(":status"), used ? QStringLiteral("5") : QStringLiteral("3"));
-    q.openOrThrow();
-    auto refuse = [this](const QString& text) {
-        ShowMsg(2, text);
-        cardNumber_.clear();
-        if (isVisible())
-            no_bss->setFocus();
-        return false;
-    };
-    if (q.isEmpty())
-        return refuse(c == rules::KodeTabungan ? QStringLiteral("Maaf, No BSS yang anda masukkan belum disetorkan dimodul tabungan...!")
-                      : c == rules::KodeCoa    ? QStringLiteral("Maaf, No BSS yang anda masukkan tidak ditemukan...!")
-                                               : QStringLiteral("Maaf, No BSS yang anda masukkan tidak tersedia...!"));
-    if (c != rules::KodeTunai && q.text(QStringLiteral("no_rekening")).trimmed() != no_rekening->text().trimmed())
-        return refuse(QStringLiteral("Maaf, No. BSS ") + number + QStringLiteral(" bukan untuk fasilitas kredit ini...!"));
-    cardNumber_ = q.text(QStringLiteral("no_bss"));
-    const QString collector = q.text(QStringLiteral("kode_group3"));
-    nm_group3->setText(collector + QStringLiteral(" - ")
-                       + LookupText(DbName + QStringLiteral(".kre_kode_group3"), QStringLiteral("kode_group3"), collector,
-                                    QStringLiteral("deskripsi_group3")));
-    return true;
-}
-
-void Tfr_TransaksiAngsuranKredit::no_bssExit()
-{
-    try {
-        checkCard();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
-
-void Tfr_TransaksiAngsuranKredit::bt_group3Click()
-{
-    if (const auto chosen = PickCollector(this, nm_group3->text()))
-        nm_group3->setText(chosen->toUpper());
-}
-
-void Tfr_TransaksiAngsuranKredit::no_rek_coaExit()
-{
-    const QString account = no_rek_coa->text().trimmed();
-    if (account.isEmpty())
-        return;
-    try {
-        const auto name = loandesk::LoanGLAccountName(account, true);
-        if (!name) {
-            if (isVisible())
-                no_rek_coa->setFocus();
-            return;
-        }
-        nm_rek_coa->setText(*name);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
+// On a limit list of GL accounts, the instalment also wants a detail account.
+void Tfr_TransaksiAngsuranKredit::no_rek_coaExit() { showGLAccount(true); }
 
 void Tfr_TransaksiAngsuranKredit::bt_search_rek_coaClick()
 {
     if (loandesk::PickLoanGLAccount(this, no_rek_coa, nm_rek_coa) && isVisible())
         bt_save->setFocus();
-}
-
-void Tfr_TransaksiAngsuranKredit::no_rek_sumber_tujuanExit()
-{
-    ShowPayingSavings(this, {no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan});
 }
 
 void Tfr_TransaksiAngsuranKredit::bt_search_rek_sumber_tujuanClick()
@@ -983,31 +747,3 @@ void Tfr_TransaksiAngsuranKredit::bt_jadwalClick()
     recomputeTotal();
 }
 
-void Tfr_TransaksiAngsuranKredit::bt_riwayatClick()
-{
-    if (!loan_.found)
-        return;
-    auto list = std::make_unique<Tfr_DaftarRiwayatKredit>(this);
-    if (PrepareRiwayatKredit(*list, loan_.no_rekening))
-        ExecModal(*list);
-}
-
-void Tfr_TransaksiAngsuranKredit::bt_foto_ttdClick() { ShowCustomerScans(this, nasabah_id->text()); }
-
-void Tfr_TransaksiAngsuranKredit::bt_cancelClick()
-{
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->isModified())
-            setTag(1);
-    reject();
-}
-
-void Tfr_TransaksiAngsuranKredit::done(int result)
-{
-    // A loaded loan alone is no change: only what was typed after it.
-    if (Tag() == 1 && !FieldsEdited())
-        setTag(0);
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?")))
-        return;
-    Tfr_template::done(result);
-}

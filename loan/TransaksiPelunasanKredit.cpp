@@ -56,44 +56,16 @@ QLabel* payoffCaption(QWidget* parent, const QString& text) { return new QLabel(
 
 }  // namespace
 
-Tfr_TransaksiPelunasanKredit::Tfr_TransaksiPelunasanKredit(QWidget* parent) : Tfr_template(parent)
+Tfr_TransaksiPelunasanKredit::Tfr_TransaksiPelunasanKredit(QWidget* parent) : LoanTellerForm(parent, kPayoffForm)
 {
     setObjectName(kPayoffForm);
     setWindowTitle(QStringLiteral("Transaksi Pelunasan Kredit"));
 
-    grp_jenis_transaksi = new QGroupBox(QStringLiteral("Jenis Transaksi"), this);
-    grp_jenis_transaksi->setObjectName(QStringLiteral("grp_jenis_transaksi"));
-    cb_kode_transaksi = new QComboBox(grp_jenis_transaksi);
-    cb_kode_transaksi->setObjectName(QStringLiteral("cb_kode_transaksi"));
-    cb_kode_transaksi->setToolTip(QStringLiteral("Kode Transaksi"));
-    setTag(cb_kode_transaksi, 1);
-    (new QHBoxLayout(grp_jenis_transaksi))->addWidget(cb_kode_transaksi);
+    makeCodeGroup();
 
-    grp_data_rekening = new QGroupBox(QStringLiteral("Data Rekening"), this);
-    grp_data_rekening->setObjectName(QStringLiteral("grp_data_rekening"));
+    makeAccountFields();
     QWidget* a = grp_data_rekening;
-    no_rekening = new QLineEdit(a);
-    no_rekening->setObjectName(QStringLiteral("no_rekening"));
-    no_rekening->setToolTip(QStringLiteral("No Rekening"));
-    no_rekening->setMaxLength(25);
-    setTag(no_rekening, 1);
-    bt_search_rek = savingsui::PickButton(a, "bt_search_rek");
-    nm_produk = ShownEdit(a, "nm_produk");
-    nasabah_id = ShownEdit(a, "nasabah_id");
-    nm_nasabah = ShownEdit(a, "nm_nasabah");
-    alamat_nasabah = ShownEdit(a, "alamat_nasabah");
-    bt_foto_ttd = ScreenButton(a, "bt_foto_ttd", QStringLiteral("Photo dan TTD"));
-    jml_pinjaman = AmountEdit(a, "jml_pinjaman");
-    jml_pinjaman->setReadOnly(true);
-    jml_angsuran = ShownEdit(a, "jml_angsuran");
-    type_kredit = ShownEdit(a, "type_kredit");
-    tgl_realisasi = savingsui::ShownDate(a, "tgl_realisasi");
-    tgl_jt_tempo = savingsui::ShownDate(a, "tgl_jt_tempo");
-    jml_sisa_pinjaman = AmountEdit(a, "jml_sisa_pinjaman");
-    jml_sisa_pinjaman->setReadOnly(true);
-    Label1 = new QLabel(QStringLiteral("Kre Kode Group 3"), a);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    master_nm_group3 = ShownEdit(a, "master_nm_group3");
+    // Laid out wider than the instalment's: the payoff screen is 1,100 pixels wide.
     auto* account = new QGridLayout(a);
     account->addWidget(payoffCaption(a, QStringLiteral("No. Rekening")), 0, 0);
     account->addWidget(savingsui::Row(a, {{no_rekening, 1}, {bt_search_rek, 0}}), 0, 1);
@@ -150,22 +122,13 @@ Tfr_TransaksiPelunasanKredit::Tfr_TransaksiPelunasanKredit(QWidget* parent) : Tf
     QWidget* g = grp_rincian_transaksi;
     tgl_transaksi = savingsui::ShownDate(g, "tgl_transaksi");
     tgl_transfer = savingsui::ShownDate(g, "tgl_transfer");
-    nm_group3 = ShownEdit(g, "nm_group3", QStringLiteral("Kolektor"));
-    KeepUpperCase(nm_group3);
-    bt_group3 = savingsui::PickButton(g, "bt_group3");
-    no_bss = new QLineEdit(g);
-    no_bss->setObjectName(QStringLiteral("no_bss"));
-    no_bss->setToolTip(QStringLiteral("No. BSS"));
-    no_bss->setMaxLength(25);
-    AcceptDigitsOnly(no_bss);
+    makeCollector(g);
+    makeCardNumber(g);
     no_kwitansi = new QLineEdit(g);
     no_kwitansi->setObjectName(QStringLiteral("no_kwitansi"));
     no_kwitansi->setToolTip(QStringLiteral("No. Kwitansi"));
     no_kwitansi->setMaxLength(50);
-    cb_kolek = new QComboBox(g);
-    cb_kolek->setObjectName(QStringLiteral("cb_kolek"));
-    cb_kolek->addItems({QStringLiteral("L"), QStringLiteral("DPK"), QStringLiteral("KL"), QStringLiteral("D"), QStringLiteral("M")});
-    cb_kolek->setEnabled(false);
+    makeKolek(g);
     keterangan = ShownEdit(g, "keterangan", QStringLiteral("Keterangan"));
     auto* detail = new QGridLayout(g);
     // The nine components with their waivers in two columns beside the
@@ -203,54 +166,13 @@ Tfr_TransaksiPelunasanKredit::Tfr_TransaksiPelunasanKredit(QWidget* parent) : Tf
         detail->setColumnStretch(c, 1);
     detail->setColumnStretch(9, 2);
 
-    panel_tabungan = new QWidget(this);
-    panel_tabungan->setObjectName(QStringLiteral("panel_tabungan"));
-    grp_rek_tujuan = new QGroupBox(QStringLiteral("OB Dari Rekening Tabungan"), panel_tabungan);
-    grp_rek_tujuan->setObjectName(QStringLiteral("grp_rek_tujuan"));
-    no_rek_sumber_tujuan = new QLineEdit(grp_rek_tujuan);
-    no_rek_sumber_tujuan->setObjectName(QStringLiteral("no_rek_sumber_tujuan"));
-    no_rek_sumber_tujuan->setToolTip(QStringLiteral("No Rekening Tabungan"));
-    no_rek_sumber_tujuan->setMaxLength(25);
-    nm_rek_sumber_tujuan = ShownEdit(grp_rek_tujuan, "nm_rek_sumber_tujuan");
-    bt_search_rek_sumber_tujuan = savingsui::PickButton(grp_rek_tujuan, "bt_search_rek_sumber_tujuan");
-    jml_saldo_simpanan = AmountEdit(grp_rek_tujuan, "jml_saldo_simpanan");
-    jml_saldo_simpanan->setReadOnly(true);
-    lbl_saldo_simpanan = payoffCaption(grp_rek_tujuan, QStringLiteral("Saldo Simpanan"));
-    auto* savingsRow = new QHBoxLayout(grp_rek_tujuan);
-    savingsRow->addWidget(no_rek_sumber_tujuan);
-    savingsRow->addWidget(bt_search_rek_sumber_tujuan);
-    savingsRow->addWidget(nm_rek_sumber_tujuan, 1);
-    savingsRow->addWidget(lbl_saldo_simpanan);
-    savingsRow->addWidget(jml_saldo_simpanan);
-    auto* savingsPanel = new QVBoxLayout(panel_tabungan);
-    savingsPanel->setContentsMargins(0, 0, 0, 0);
-    savingsPanel->addWidget(grp_rek_tujuan);
+    lbl_saldo_simpanan = makeSavingsPanel();
 
-    panel_coa = new QWidget(this);
-    panel_coa->setObjectName(QStringLiteral("panel_coa"));
-    grp_rek_coa = new QGroupBox(QStringLiteral("Kode Perkiraan (COA)"), panel_coa);
-    grp_rek_coa->setObjectName(QStringLiteral("grp_rek_coa"));
-    no_rek_coa = new QLineEdit(grp_rek_coa);
-    no_rek_coa->setObjectName(QStringLiteral("no_rek_coa"));
-    no_rek_coa->setToolTip(QStringLiteral("Kode Perkiraan"));
-    no_rek_coa->setMaxLength(20);
-    nm_rek_coa = ShownEdit(grp_rek_coa, "nm_rek_coa");
-    bt_search_rek_coa = savingsui::PickButton(grp_rek_coa, "bt_search_rek_coa");
-    auto* coa = new QHBoxLayout(grp_rek_coa);
-    coa->addWidget(no_rek_coa);
-    coa->addWidget(bt_search_rek_coa);
-    coa->addWidget(nm_rek_coa, 1);
-    auto* coaPanel = new QVBoxLayout(panel_coa);
-    coaPanel->setContentsMargins(0, 0, 0, 0);
-    coaPanel->addWidget(grp_rek_coa);
+    makeCoaPanel();
 
     bt_reset = ScreenButton(this, "bt_reset", QStringLiteral("Reset Form"));
     bt_riwayat = ScreenButton(this, "bt_riwayat", QStringLiteral("Riwayat Kredit"));
-    bt_print_bsa = ScreenButton(this, "bt_print_bsa", QStringLiteral("Cetak"));
-    bt_print_bsa->setToolTip(QStringLiteral("Cetak BSA"));
-    bt_validasi = ScreenButton(this, "bt_validasi", QStringLiteral("Validasi"));
-    bt_save = ScreenButton(this, "bt_save", QStringLiteral("Simpan"));
-    bt_cancel = ScreenButton(this, "bt_cancel", QStringLiteral("Keluar"));
+    makePrintAndSaveButtons();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(bt_reset);
     buttons->addWidget(bt_riwayat);
@@ -270,33 +192,22 @@ Tfr_TransaksiPelunasanKredit::Tfr_TransaksiPelunasanKredit(QWidget* parent) : Tf
     layout->addWidget(panel_coa);
     layout->addStretch(1);
     layout->addLayout(buttons);
-    layout->setSpacing(4);
-    layout->setContentsMargins(8, 6, 8, 6);
-    for (QGroupBox* box : findChildren<QGroupBox*>())
-        if (QLayout* inner = box->layout()) {
-            inner->setSpacing(3);
-            inner->setContentsMargins(6, 3, 6, 3);
-        }
+    tighten(layout);
 
     connect(cb_kode_transaksi, &QComboBox::activated, this, &Tfr_TransaksiPelunasanKredit::cb_kode_transaksiClick);
     OnExit(no_rekening, [this] { no_rekeningExit(); });
     connect(bt_search_rek, &QToolButton::clicked, this, &Tfr_TransaksiPelunasanKredit::bt_search_rekClick);
     connect(jml_setoran_all, &QLineEdit::textChanged, this, &Tfr_TransaksiPelunasanKredit::jml_setoran_allChange);
     OnExit(jml_komponen[rules::PartDenda], [this] { jml_dendaExit(); });
-    OnExit(no_bss, [this] { no_bssExit(); });
-    connect(bt_group3, &QToolButton::clicked, this, &Tfr_TransaksiPelunasanKredit::bt_group3Click);
-    OnExit(no_rek_sumber_tujuan, [this] { no_rek_sumber_tujuanExit(); });
     connect(bt_search_rek_sumber_tujuan, &QToolButton::clicked, this,
             &Tfr_TransaksiPelunasanKredit::bt_search_rek_sumber_tujuanClick);
     OnExit(no_rek_coa, [this] { no_rek_coaExit(); });
     connect(bt_search_rek_coa, &QToolButton::clicked, this, &Tfr_TransaksiPelunasanKredit::bt_search_rek_coaClick);
-    connect(bt_riwayat, &QPushButton::clicked, this, &Tfr_TransaksiPelunasanKredit::bt_riwayatClick);
-    connect(bt_foto_ttd, &QPushButton::clicked, this, &Tfr_TransaksiPelunasanKredit::bt_foto_ttdClick);
     connect(bt_reset, &QPushButton::clicked, this, &Tfr_TransaksiPelunasanKredit::bt_resetClick);
-    connect(bt_cancel, &QPushButton::clicked, this, &Tfr_TransaksiPelunasanKredit::bt_cancelClick);
     connect(bt_save, &QPushButton::clicked, this, &Tfr_TransaksiPelunasanKredit::bt_saveClick);
     connect(bt_validasi, &QPushButton::clicked, this, &Tfr_TransaksiPelunasanKredit::bt_validasiClick);
     connect(bt_print_bsa, &QPushButton::clicked, this, &Tfr_TransaksiPelunasanKredit::bt_print_bsaClick);
+    connectSharedSteps();
     resize(1100, kPayoffHeightCash);
     FormCreate();
     creating_ = false;
@@ -313,15 +224,6 @@ Tfr_TransaksiPelunasanKredit::~Tfr_TransaksiPelunasanKredit()
 }
 
 // ---------------------------------------------------------------- helpers
-
-QString Tfr_TransaksiPelunasanKredit::code() const { return cb_kode_transaksi->currentData().toString(); }
-QString Tfr_TransaksiPelunasanKredit::codeText() const { return cb_kode_transaksi->currentText(); }
-QString Tfr_TransaksiPelunasanKredit::codeTob() const
-{
-    return cb_kode_transaksi->currentData(Qt::UserRole + 1).toString().trimmed();
-}
-Amount Tfr_TransaksiPelunasanKredit::amountOf(const QLineEdit* e) const { return savingsui::AmountOf(e); }
-void Tfr_TransaksiPelunasanKredit::setAmount(QLineEdit* e, Amount a) { savingsui::SetAmount(e, a); }
 
 rules::PayoffAmounts Tfr_TransaksiPelunasanKredit::components() const
 {
@@ -346,38 +248,7 @@ void Tfr_TransaksiPelunasanKredit::setGroupsEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
-QString Tfr_TransaksiPelunasanKredit::activityText(const QString& prefix) const
-{
-    rules::ActivityFacts f;
-    f.codeText = codeText();
-    f.no_rekening_tabungan = no_rek_sumber_tujuan->text();
-    f.kode_perk = no_rek_coa->text();
-    f.tgl_transaksi = tgl_transaksi->date();
-    f.no_rekening = no_rekening->text().trimmed();
-    f.no_bss = no_bss->text();
-    f.nama = nm_nasabah->text();
-    f.totalShown = jml_setoran_all->text();
-    return prefix + rules::PaymentActivityText(f);
-}
-
 // ---------------------------------------------------------------- opening, reset and codes
-
-void Tfr_TransaksiPelunasanKredit::fillCodes(const QStringList& codes)
-{
-    const QString selected = code();
-    cb_kode_transaksi->clear();
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("SELECT kode_trans, CONCAT(kode_trans, ' - ', deskripsi_trans) AS nm_trans, tob "
-                                                           "FROM %1.kre_kode_trans WHERE kode_trans IN (%2) ORDER BY kode_trans")
-                                                .arg(DbName, QStringLiteral("'") + codes.join(QStringLiteral("', '")) + u'\''));
-    q.openOrThrow();
-    for (q.first(); !q.eof(); q.next()) {
-        cb_kode_transaksi->addItem(q.text(QStringLiteral("nm_trans")), q.text(QStringLiteral("kode_trans")).trimmed());
-        cb_kode_transaksi->setItemData(cb_kode_transaksi->count() - 1, q.text(QStringLiteral("tob")), Qt::UserRole + 1);
-    }
-    const int keep = cb_kode_transaksi->findData(selected);
-    cb_kode_transaksi->setCurrentIndex(keep >= 0 ? keep : 0);
-}
 
 void Tfr_TransaksiPelunasanKredit::FormCreate()
 {
@@ -386,7 +257,7 @@ void Tfr_TransaksiPelunasanKredit::FormCreate()
         return;
     try {
         const QString selected = code();
-        fillCodes(rules::PayoffCodes(rules::PayoffState::Other));
+        fillCodes(rules::PayoffCodes(rules::PayoffState::Other), QString());
         if (selected.isEmpty())
             cb_kode_transaksi->setCurrentIndex(std::max(0, cb_kode_transaksi->findData(QStringLiteral("300"))));
         resetScreen();
@@ -432,9 +303,7 @@ void Tfr_TransaksiPelunasanKredit::resetScreen()
     no_kwitansi->clear();
     if (code() == u"300" && payoffSettingYes(QStringLiteral("KRE_CETAK_KUITANSI_KHUSUS"), ""))
         proposeReceipt(true);
-    const bool showBalance = GetParam(QStringLiteral("SHOW_SALDO_TAB_TELLER"), QStringLiteral("YA")) == u"YA";
-    jml_saldo_simpanan->setVisible(showBalance);
-    lbl_saldo_simpanan->setVisible(showBalance);
+    showSavingsBalance(lbl_saldo_simpanan);
     setTag(0);
 }
 
@@ -446,11 +315,7 @@ void Tfr_TransaksiPelunasanKredit::FormActivate()
 
 void Tfr_TransaksiPelunasanKredit::bt_resetClick()
 {
-    if (save_.pending()) {
-        ShowMsg(2, SavePendingText());
-        return;
-    }
-    if (!ShowMsg(3, QStringLiteral("Yakin ingin mereset form ?")))
+    if (!resetConfirmed())
         return;
     FormCreate();
     cb_kode_transaksiClick();
@@ -468,6 +333,7 @@ void Tfr_TransaksiPelunasanKredit::proposeReceipt(bool payoffRowsOnly)
     }
 }
 
+// Apart from the instalment's: the payoff's codes also pay written-off and foreclosed loans (PayoffSourceOf).
 void Tfr_TransaksiPelunasanKredit::cb_kode_transaksiClick()
 {
     const QString c = code();
@@ -513,11 +379,6 @@ void Tfr_TransaksiPelunasanKredit::cb_kode_transaksiClick()
 
 // ---------------------------------------------------------------- the loan
 
-void Tfr_TransaksiPelunasanKredit::sameDayWarning()
-{
-    loandesk::WarnPaidToday(no_rekening->text().trimmed(), tgl_transaksi->date());
-}
-
 void Tfr_TransaksiPelunasanKredit::no_rekeningExit()
 {
     const QString account = no_rekening->text().trimmed();
@@ -559,6 +420,7 @@ void Tfr_TransaksiPelunasanKredit::bt_search_rekClick()
     }
 }
 
+// Apart from the instalment's: a written-off or foreclosed loan loads here, with its notice.
 bool Tfr_TransaksiPelunasanKredit::loadAccount(const QString& account)
 {
     // A typed and a picked account pass the same checks: whatever way the
@@ -607,27 +469,12 @@ bool Tfr_TransaksiPelunasanKredit::loadAccount(const QString& account)
     loanBranch_ = loanBranch;
     userBranch_ = userBranch;
     lbl_pokok->setText(principalLabel);
-    no_rekening->setText(l.no_rekening);
-    nm_produk->setText(l.deskripsi_produk);
-    nasabah_id->setText(l.nasabah_id);
-    nm_nasabah->setText(l.nama_nasabah);
-    alamat_nasabah->setText(l.alamat);
-    setAmount(jml_pinjaman, l.jml_pinjaman);
-    jml_angsuran->setText(QString::number(int(l.jml_angsuran)));
-    type_kredit->setText(l.type_kredit + QStringLiteral(" - ") + l.deskripsi_type_kredit);
-    tgl_realisasi->setDate(l.tgl_realisasi);
-    tgl_jt_tempo->setDate(l.tgl_jatuh_tempo);
-    setAmount(jml_sisa_pinjaman, l.pokok_saldo_akhir);
-    master_nm_group3->setText(l.kode_group3 + QStringLiteral(" - ") + l.deskripsi_group3);
-    const int kolek = GetSQLValue(QStringLiteral("SELECT %1.get_kolek_bi(%2, %3) AS hasil")
-                                      .arg(DbName, QuotedStr(l.no_rekening), SqlDate(tgl_transaksi->date())))
-                          .toInt();
-    cb_kolek->setCurrentIndex(std::clamp(kolek - 1, 0, 4));
+    showLoanFacts(l);
     setHints();
     tgl_transaksi->setDate(SystemDate);
     tgl_transfer->setDate(SystemDate);
     showQuote();
-    fillCodes(rules::PayoffCodes(rules::PayoffStateOf(quote_.status_kredit)));
+    fillCodes(rules::PayoffCodes(rules::PayoffStateOf(quote_.status_kredit)), QString());
     if (code() == u"310" || code() == u"910") {
         no_rek_sumber_tujuan->setText(l.norek_tabungan);
         no_rek_sumber_tujuanExit();
@@ -660,19 +507,11 @@ void Tfr_TransaksiPelunasanKredit::setHints()
 {
     const rules::PayoffAccounts a = loan::ReadPayoffAccounts({loan_.kode_integrasi, QStringLiteral("300"), QString(), QString(),
                                                               KodePerkKas, QString(), QString()});
-    auto hint = [](QLineEdit* field, const QString& account) {
-        field->setToolTip(QStringLiteral("Kode Perkiraan : ") + account + QStringLiteral(" - ") + AccountName(account));
-    };
+    const auto hint = &LoanTellerForm::hintAccount;
     const auto accounts = rules::ComponentAccounts(a);
     for (int i = 0; i < rules::PayoffPartCount; ++i)
         hint(jml_komponen[i], accounts[size_t(i)]);
     hint(jml_disc[rules::PartDenda], a.disc_denda);
-}
-
-void Tfr_TransaksiPelunasanKredit::checkHours()
-{
-    timeOfDay_ = ServerTimeOfDay();
-    bt_save->setEnabled(CheckTellerHours(tgl_transaksi->date(), timeOfDay_));
 }
 
 // ---------------------------------------------------------------- amounts
@@ -701,65 +540,12 @@ void Tfr_TransaksiPelunasanKredit::jml_dendaExit()
 
 // ---------------------------------------------------------------- card, collector, accounts
 
-bool Tfr_TransaksiPelunasanKredit::checkCard()
-{
-    const QString number = no_bss->text().trimmed();
-    setTag(nm_group3, number.isEmpty() ? 0 : 1);
-    MarkRequired(nm_group3, !number.isEmpty());
-    if (!modulBss_ || number.isEmpty())
-        return true;
-    const QString c = code();
-    if (c != u"300" && c != u"310" && c != u"320")
-        return true;
-    bt_group3->setEnabled(false);
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("SELECT bss_id, no_bss, kode_group3, status_bss, no_rekening FROM "
-                                                           "%1.vzent_bss WHERE no_bss = :no AND status_bss = :status LIMIT 1")
-                                                .arg(DbName));
-    q.bindValue(QStringLiteral(":no"), number);
-    q.bindValue(QStringLiteral(":status"), c == u"310" ? QStringLiteral("5") : QStringLiteral("3"));
-    q.openOrThrow();
-    auto refuse = [this](const QString& text) {
-        ShowMsg(2, text);
-        cardNumber_.clear();
-        if (isVisible() && no_bss->isEnabled())
-            no_bss->setFocus();
-        return false;
-    };
-    if (q.isEmpty())
-        return refuse(c == u"310"   ? QStringLiteral("Maaf, No BSS yang anda masukkan belum disetorkan dimodul tabungan...!")
-                      : c == u"320" ? QStringLiteral("Maaf, No BSS yang anda masukkan tidak ditemukan...!")
-                                    : QStringLiteral("Maaf, No BSS yang anda masukkan tidak tersedia...!"));
-    if (c != u"300" && q.text(QStringLiteral("no_rekening")).trimmed() != no_rekening->text().trimmed())
-        return refuse(QStringLiteral("Maaf, No. BSS ") + number + QStringLiteral(" bukan untuk fasilitas kredit ini...!"));
-    cardNumber_ = q.text(QStringLiteral("no_bss"));
-    const QString collector = q.text(QStringLiteral("kode_group3"));
-    nm_group3->setText(collector + QStringLiteral(" - ")
-                       + LookupText(DbName + QStringLiteral(".kre_kode_group3"), QStringLiteral("kode_group3"), collector,
-                                    QStringLiteral("deskripsi_group3")));
-    return true;
-}
+// The card goes with the running loan's payment ways; a written-off or
+// foreclosed loan's payoff takes none.
+bool Tfr_TransaksiPelunasanKredit::cardApplies(const QString& c) const { return c == u"300" || c == u"310" || c == u"320"; }
 
-void Tfr_TransaksiPelunasanKredit::no_bssExit()
-{
-    try {
-        checkCard();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
-
-void Tfr_TransaksiPelunasanKredit::bt_group3Click()
-{
-    if (const auto chosen = PickCollector(this, nm_group3->text()))
-        nm_group3->setText(chosen->toUpper());
-}
-
-void Tfr_TransaksiPelunasanKredit::no_rek_sumber_tujuanExit()
-{
-    ShowPayingSavings(this, {no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan});
-}
-
+// The paying account's pickers mark the screen changed; the instalment's
+// leave that to the fields typed after them.
 void Tfr_TransaksiPelunasanKredit::bt_search_rek_sumber_tujuanClick()
 {
     if (!PickPayingSavings(this, {no_rek_sumber_tujuan, nm_rek_sumber_tujuan, jml_saldo_simpanan}))
@@ -769,23 +555,7 @@ void Tfr_TransaksiPelunasanKredit::bt_search_rek_sumber_tujuanClick()
         bt_save->setFocus();
 }
 
-void Tfr_TransaksiPelunasanKredit::no_rek_coaExit()
-{
-    const QString account = no_rek_coa->text().trimmed();
-    if (account.isEmpty())
-        return;
-    try {
-        const auto name = loandesk::LoanGLAccountName(account, false);
-        if (!name) {
-            if (isVisible())
-                no_rek_coa->setFocus();
-            return;
-        }
-        nm_rek_coa->setText(*name);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
+void Tfr_TransaksiPelunasanKredit::no_rek_coaExit() { showGLAccount(false); }
 
 void Tfr_TransaksiPelunasanKredit::bt_search_rek_coaClick()
 {
@@ -796,33 +566,3 @@ void Tfr_TransaksiPelunasanKredit::bt_search_rek_coaClick()
         bt_save->setFocus();
 }
 
-// ---------------------------------------------------------------- look-ups and close
-
-void Tfr_TransaksiPelunasanKredit::bt_riwayatClick()
-{
-    if (!loan_.found)
-        return;
-    auto list = std::make_unique<Tfr_DaftarRiwayatKredit>(this);
-    if (PrepareRiwayatKredit(*list, loan_.no_rekening))
-        ExecModal(*list);
-}
-
-void Tfr_TransaksiPelunasanKredit::bt_foto_ttdClick() { ShowCustomerScans(this, nasabah_id->text()); }
-
-void Tfr_TransaksiPelunasanKredit::bt_cancelClick()
-{
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->isModified())
-            setTag(1);
-    reject();
-}
-
-void Tfr_TransaksiPelunasanKredit::done(int result)
-{
-    // A loaded loan alone is no change: only what was typed after it.
-    if (Tag() == 1 && !FieldsEdited())
-        setTag(0);
-    if (Tag() == 1 && !ShowMsg(3, QStringLiteral("Batalkan Perubahan Data ?")))
-        return;
-    Tfr_template::done(result);
-}

@@ -7,7 +7,7 @@
 
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 // report frame; the rows come from the view vzent_slik_pelaporan, which
 // reads the date the first step hands it.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapSLIKPelapor : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -9,7 +9,7 @@
 // reports printed after it until the program ends, as the bank's users
 // know it.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_Laporan_AMLNewsletter : public Tfr_DeclaredReport {
     Q_OBJECT

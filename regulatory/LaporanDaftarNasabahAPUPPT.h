@@ -10,7 +10,7 @@
 // with a factor left unscored has none and is listed under "ALL" only. The
 // period is the profile's date (tglcddedd).
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LaporanDaftarNasabahAPUPPT : public Tfr_DeclaredReport {
     Q_OBJECT

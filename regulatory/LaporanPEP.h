@@ -5,7 +5,7 @@
 // file is an XLSX workbook (the sheet writer writes no Excel 97 files): a
 // name the user gives as ".xls" is saved as ".xlsx".
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 struct PepExportFilter {
     QString tahun1, tahun2;  // the year fields as typed (blank: no period)

@@ -4,7 +4,7 @@
 // together, each row with its aliases (and an organisation's addresses)
 // gathered in one set-based statement on the report connection.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // Report/RptLapMB.zrpt into the shared print preview. A declared report; the
 // partner register opens it with its kind.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <optional>
 

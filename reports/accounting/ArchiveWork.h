@@ -5,7 +5,7 @@
 // time, and the archive row of the filter panel with "Lihat Request".
 
 #include "reports/accounting/ArchiveAccess.h"
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QVariant>
 #include <QVector>

@@ -11,7 +11,7 @@
 // "4. Earning / Rentabilitas", "5. Likuiditas") show each printed pair, its
 // ratio and its rating.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QPushButton>
 

@@ -14,7 +14,7 @@
 //   two users printing overlapping periods each get their period's figures.
 // A failing read stops the print with its reason.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QPushButton>
 

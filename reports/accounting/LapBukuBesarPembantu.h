@@ -15,7 +15,7 @@
 // (LapBukuBesarPembantuArsip) is this report with its lines up to the
 // archive's end read from the archive.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapBukuBesarPembantu : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -6,7 +6,7 @@
 // text. An audit listing: it only reads. Off-balance ("administratif")
 // accounts never show. A declared report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapJurnalTransaksi : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -5,7 +5,7 @@
 // authoriser and a text inside the description (matched as typed), in the
 // order chosen. A declared report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapPembatalanTransaksi : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -10,7 +10,7 @@
 // line settings ("Setting Laporan Rekap Kas").
 
 #include "reports/accounting/SettingFormLines.h"
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapRekapKasir : public Tfr_DeclaredReport {
     Q_OBJECT

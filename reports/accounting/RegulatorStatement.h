@@ -9,7 +9,7 @@
 // are. A read that fails stops the print with its message.
 
 #include "ledger/rules/RegulatorLines.h"
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 enum class RegulatorForm { BalanceSheet, ProfitLoss };
 

@@ -5,7 +5,7 @@
 // logged-in user's cash account. A day without lines prints one blank line
 // with zero amounts.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_Rekap_KasKecil : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -5,7 +5,7 @@
 // a date ("Laporan Nominatif Inventaris"). Each reads its office (with its
 // branch when consolidated) and the three asset-group ranges.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QComboBox>
 

@@ -4,7 +4,7 @@
 // of all ("*" "Semua"), with their total. A declared report: the shared
 // preview ("Cetak") with its spreadsheet export.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapNominatifCashAdvance : public Tfr_DeclaredReport {
     Q_OBJECT

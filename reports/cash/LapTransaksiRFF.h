@@ -6,7 +6,7 @@
 // bulk-transfer sheet ("Excel MCM"). A declared report; the sheet is the
 // screen's own button, its statements bound by the declaration.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapTransaksiRFF : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -4,7 +4,7 @@
 // picked among the verified deposits, the holder's name shown beside it.
 // The report's steps read the account as :no_rekening.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QLineEdit>
 #include <QPushButton>

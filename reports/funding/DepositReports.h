@@ -3,7 +3,7 @@
 // the maturing deposits with their payout list, and the commands that open
 // them.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -7,7 +7,7 @@
 // cancel question. The statements are FundingListingRules.h's, run by the
 // frame on the report connection.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 #include "reports/funding/FundingListingRules.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // of other banks and its condition, and the group ranges' captions from the
 // bank's own group names.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // accounts or released from them within a period, one row per block
 // record, with the owner and address, by the account's office and product.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapBlokirTabungan : public Tfr_DeclaredReport {
     Q_OBJECT

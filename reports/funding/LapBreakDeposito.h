@@ -5,7 +5,7 @@
 // and tax settled at the breaks. One grouped read of the deposits and their
 // rows up to the end date on the report connection.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapBreakDeposito : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -5,7 +5,7 @@
 // at its end. The balances follow the same office, product and group
 // filters as the rows, so that they belong to the deposits listed.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapMutasiDeposito : public Tfr_DeclaredReport {
     Q_OBJECT

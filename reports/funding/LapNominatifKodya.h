@@ -6,7 +6,7 @@
 // relationship, regency and band. One set on the report connection for
 // each (never account by account).
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapNominatifTabunganKodya : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -8,7 +8,7 @@
 // and that amount to the hundred in words. The advance premium and the
 // carried balance are settings per half year, saved at every print.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapNominatifSimpananLPS : public Tfr_DeclaredReport {
     Q_OBJECT

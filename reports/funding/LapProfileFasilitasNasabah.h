@@ -9,7 +9,7 @@
 // that print for entitled users.
 
 #include "core/FormTemplate.h"
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

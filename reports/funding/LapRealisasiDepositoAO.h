@@ -3,7 +3,7 @@
 // line per principal placement booked on the deposit's registration day,
 // by marketing officer (group 2). One read on the report connection.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapRealisasiDepositoAO : public Tfr_DeclaredReport {
     Q_OBJECT

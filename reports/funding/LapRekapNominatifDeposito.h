@@ -6,7 +6,7 @@
 // holds no outstanding deposit. One INSERT ... SELECT and one UPDATE of a
 // session table on the report connection.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapRekapNominatifDeposito : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -4,7 +4,7 @@
 // and administration fees, under the accounts' office (with its branch),
 // one transaction code and the product and group ranges.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapRekapTransaksiTabungan : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -7,7 +7,7 @@
 // before the preview. Opened from the menu, and preset by the loan
 // auto-debit screen.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapRekeningKoranTabungan : public Tfr_DeclaredReport {
     Q_OBJECT

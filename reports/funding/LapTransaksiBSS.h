@@ -3,7 +3,7 @@
 // taken on a collector's receipt card, with the card number and the
 // collector, by the account's office and card number.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapTransaksiBSS : public Tfr_DeclaredReport {
     Q_OBJECT

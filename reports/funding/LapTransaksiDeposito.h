@@ -5,7 +5,7 @@
 // or by account; filtered by office, transaction code, product, the three
 // groups and a receipt number the rows contain.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapTransaksiDeposito : public Tfr_DeclaredReport {
     Q_OBJECT

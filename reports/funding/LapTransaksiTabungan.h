@@ -7,7 +7,7 @@
 // the product and group ranges; printed by product, by account or by
 // account officer, each grouping on its own layout.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapTransaksiTabungan : public Tfr_DeclaredReport {
     Q_OBJECT

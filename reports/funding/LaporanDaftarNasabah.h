@@ -6,7 +6,7 @@
 // pages, so none is lost or doubled); every print counts against the
 // print-count limit.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LaporanDaftarNasabah : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -7,7 +7,7 @@
 // Both are one grouped read on the report connection: the savings accounts'
 // figures as a set, never one statement per account.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapBungaPajakTabungan : public Tfr_DeclaredReport {
     Q_OBJECT

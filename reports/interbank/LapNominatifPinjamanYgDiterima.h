@@ -8,7 +8,7 @@
 // outstanding is left out. The borrowing type with its picker and the
 // print's four dialogs are the screen's own.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapNominatifPinjamanYgDiterima : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -7,7 +7,7 @@
 // account with its picker is the screen's own and hands its values to the
 // statement.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapRiwayatPinjamanYgDiterima : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -7,7 +7,7 @@
 // own wildcards kept, the text a bound value). One statement gives the
 // lines. A declared report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapTransaksiABA : public Tfr_DeclaredReport {
     Q_OBJECT

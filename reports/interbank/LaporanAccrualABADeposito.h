@@ -8,7 +8,7 @@
 // statement gives the rows (one per accrual row of the date). A declared
 // report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LaporanAccrualABADeposito : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -5,7 +5,7 @@
 // the accrued balance and the quality class. A declared report: one
 // statement gives the rows (one per accrual row of the date).
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LaporanAccrualBMHDABP : public Tfr_DeclaredReport {
     Q_OBJECT

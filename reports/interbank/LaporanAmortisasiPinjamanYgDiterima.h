@@ -4,7 +4,7 @@
 // month's amortisation and what remains, all batches together. Refused for
 // a month without an amortisation run. A declared report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LaporanAmortisasiPinjamanYgDiterima : public Tfr_DeclaredReport {
     Q_OBJECT

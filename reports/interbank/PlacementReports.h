@@ -8,7 +8,7 @@
 // date; the twin: the current ones) and for the twin its allowance of the
 // date. Both ask the balance range at each print. Declared reports.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapNominatifABA : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -12,7 +12,7 @@
 // nothing is printed from part of the figures.
 
 #include "ledger/rules/StatementRules.h"
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QCheckBox>
 #include <QSpinBox>

@@ -7,7 +7,7 @@
 // the button of the statements' definition screen, which the ledger opens
 // through its command.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapInternalAccounting : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -5,7 +5,7 @@
 // exported from its preview. A declared report, opened from the closing
 // monitor.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapTutupHari : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -4,7 +4,7 @@
 // partner picked from the partner list of that kind) and the wording it
 // adds to the title.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QLineEdit>
 #include <QPushButton>

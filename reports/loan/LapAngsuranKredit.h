@@ -12,7 +12,7 @@
 // bank's copy (LapAngsuranKredit.sql, read at every print, never from the
 // working folder); its macros are filled with the print's bound filters.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapAngsuranKredit : public Tfr_DeclaredReport {
     Q_OBJECT

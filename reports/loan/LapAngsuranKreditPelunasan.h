@@ -6,7 +6,7 @@
 // the day's latest payment. A declared report: the lines are one set-based
 // statement on the connection they are read on.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapAngsuranKreditPelunasan : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -7,7 +7,7 @@
 // work-area lists; the rows are one set-based statement on the report
 // connection (a package header with each of its documents).
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QDateEdit>
 

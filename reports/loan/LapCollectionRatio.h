@@ -6,7 +6,7 @@
 // per marketing officer, as a recap or a detail list. Rows built set-based
 // in session TEMPORARY tables on the connection they are read on.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapCollectionRatio : public Tfr_DeclaredReport {
     Q_OBJECT

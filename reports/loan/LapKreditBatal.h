@@ -6,7 +6,7 @@
 // user), with the product and marketing-officer ranges; the company lines
 // come from the bank's setup row.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_lap_kredit_batal : public Tfr_DeclaredReport {
     Q_OBJECT

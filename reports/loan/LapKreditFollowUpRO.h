@@ -17,7 +17,7 @@
 // connection: the uncalled targets go and the list's customers come in, in
 // one transaction.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 #include "reports/loan/rules/FollowUpRules.h"
 
 #include <QComboBox>

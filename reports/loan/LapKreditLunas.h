@@ -12,7 +12,7 @@
 // on the connection they are read on, from the paid-off loans of
 // vzent_kredit_lunas.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapKreditLunas : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -12,7 +12,7 @@
 // the ledger's balance of the placement accounts per office in the lines,
 // which the ledger's own balance rules give (C++ after the rows).
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 #include "reports/loan/NplReportRules.h"
 
 #include <QComboBox>

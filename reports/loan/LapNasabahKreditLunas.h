@@ -9,7 +9,7 @@
 // copied from the paid-off loans view vzent_kredit_lunas in one statement
 // into a session TEMPORARY table on the connection they are read on.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapNasabahKreditLunas : public Tfr_DeclaredReport {
     Q_OBJECT

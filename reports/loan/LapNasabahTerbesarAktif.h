@@ -5,7 +5,7 @@
 // disbursed by the date that still has an outstanding, with address, phones
 // and collateral, behind the print-count limit.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_lap_nasabah_terbesar : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -10,7 +10,7 @@
 // The rows are built set-based in session TEMPORARY tables on the report
 // connection (the vehicle and certificate result tables).
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QComboBox>
 

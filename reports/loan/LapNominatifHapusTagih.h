@@ -4,7 +4,7 @@
 // totals; for all offices or a branch's offices (the work area is shown in
 // the title only). A declared report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapNominatifHapusTagih : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -12,7 +12,7 @@
 // the rate; the screen's own C++ turns the rows read into the listing's
 // 141 fields and computes the recap.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 #include "reports/loan/LoanListingRules.h"
 
 #include <QComboBox>

@@ -9,7 +9,7 @@
 // one saved in the designer) is printed when there is one, else the
 // program's built-in layout. A declared report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapNominatifAYDA : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -9,7 +9,7 @@
 // filter dialogs, copies the chosen loans in one statement into a session
 // TEMPORARY table on the report connection, and lists and sums that table.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QComboBox>
 

@@ -11,7 +11,7 @@
 // its statements then list and sum. Both prints compute with the one
 // current rule set.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 #include "reports/loan/ProvisionReportRules.h"
 
 #include <QComboBox>

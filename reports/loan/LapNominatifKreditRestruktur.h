@@ -15,7 +15,7 @@
 // so it works before and after a print; after it closes, printing and the
 // designer stay off until the screen is opened again.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class RestructuredLoanReport : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -8,7 +8,7 @@
 // ("Cetak") and the layout print with its spreadsheet export ("Cetak2").
 // A declared report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapNominatifWO : public Tfr_DeclaredReport {
     Q_OBJECT

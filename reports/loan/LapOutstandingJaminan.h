@@ -10,7 +10,7 @@
 // A declared report; its rows are built set-based in a session TEMPORARY
 // table on the report connection and summed by two statements.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapRekapNominatifJaminan : public Tfr_DeclaredReport {
     Q_OBJECT

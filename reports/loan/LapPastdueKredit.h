@@ -7,7 +7,7 @@
 // (the result table the print shows, and the export table the preview
 // exports: the result rows in the layout's order, the class as a letter).
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapPastdueKredit : public Tfr_DeclaredReport {
     Q_OBJECT

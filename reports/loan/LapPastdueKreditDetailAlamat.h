@@ -8,7 +8,7 @@
 // behind the cash-close lock; rows built set-based in session TEMPORARY
 // tables on the connection they are read on.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapPastdueKreditDetail : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -7,7 +7,7 @@
 // by product. Rows built set-based in session TEMPORARY tables on the
 // connection they are read on.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapPembayaranKreditDetail : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -9,7 +9,7 @@
 //    range, debits as disbursements and credits as payments, per marketing
 //    officer or per product; correction journals left out.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapPencairanTagihanPembayaran : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -5,7 +5,7 @@
 
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QLabel>
 #include <QPushButton>

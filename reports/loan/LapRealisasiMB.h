@@ -7,7 +7,7 @@
 // filter asks for contributing partners only. A declared report on the
 // branch and work-area pickers; one statement on the report connection.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapRealisasiMB : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -10,7 +10,7 @@
 // from the preview) by the "Preview Only" menu item and by the loan
 // browser for a user without the report's right.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapRiwayatKredit : public Tfr_DeclaredReport {
     Q_OBJECT

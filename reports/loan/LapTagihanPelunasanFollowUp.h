@@ -8,7 +8,7 @@
 //    who paid off in the period, with contact data, penalty owed, officer,
 //    collector and collateral.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_lap_tagihan_pelunasan : public Tfr_DeclaredReport {
     Q_OBJECT

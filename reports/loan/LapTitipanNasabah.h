@@ -7,7 +7,7 @@
 // ("Cetak2") and the designer ("Desain") for entitled users. A declared
 // report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapTitipanNasabah : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -4,7 +4,7 @@
 // day summed), for all offices, a branch or one of its offices, optionally
 // of one receipt pattern. A declared report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapTransaksiHapusTagih : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -10,7 +10,7 @@
 // program (read from the program's folder only, at every print), whose
 // &WHERE and &ORDER get the same bound conditions and order.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapTransaksiKredit : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -5,7 +5,7 @@
 // ordered by marketing officer and then by name or account. A declared
 // report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapTransaksiPerpanjanganPTAB : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -7,7 +7,7 @@
 // layout print with its spreadsheet export (the second "Cetak"). A
 // declared report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapTransaksiWO : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -10,7 +10,7 @@
 // every loan). "*" is the offices of the user's area, or for a user
 // without one the offices opened by the date. A declared report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LaporanAccrualPYADKredit : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -6,7 +6,7 @@
 // and foreclosed loans are left out; so is a loan with nothing left and
 // nothing amortised on the date. A declared report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LaporanAmortisasiKredit : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -13,7 +13,7 @@
 // code with the regulator's code picker, its check and the workbook are the
 // screen's own.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LaporanCKPNKolektif : public Tfr_DeclaredReport {
     Q_OBJECT

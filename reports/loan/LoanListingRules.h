@@ -9,7 +9,7 @@
 
 #include "loan/rules/PtabRecord.h"
 #include "platform/money/Amount.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 
 #include <QDate>
 #include <QString>

@@ -7,7 +7,7 @@
 // choice. Values reach SQL through the caller's quoting function.
 
 #include "platform/money/Amount.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 
 #include <QDate>
 #include <QString>

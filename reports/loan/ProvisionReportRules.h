@@ -8,7 +8,7 @@
 // written in their plain form.
 
 #include "loan/rules/ProvisionRules.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 
 #include <QDate>
 #include <QString>

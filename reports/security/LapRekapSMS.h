@@ -4,7 +4,7 @@
 // bank) in a period, printed within the print-count limit and exported.
 // A declared report.
 
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 class Tfr_LapRekapSMS : public Tfr_DeclaredReport {
     Q_OBJECT

@@ -585,3 +585,35 @@ TEST_F(InstalmentPayment, TheJournalOfEachLegIsTheOneTheScreenWorksOut)
     savtest::setParam(QStringLiteral("KODE_PERK_BIAYA_POTONGAN_ANGSURAN"), QStringLiteral("5019909"));
     savtest::setParam(QStringLiteral("KRE_KODE_PERK_PINALTY01"), QStringLiteral("401010302"));
 }
+
+// Goal: a cash payment's card needs only to be issued, and leaving the
+// screen with typed changes asks first while a loaded loan alone does not.
+// Method: the running loan loaded and closed at once; loaded again with a
+// card of another loan typed for cash, closed refusing and then confirming
+// the question.
+TEST_F(InstalmentPayment, ACashCardNeedsOnlyBeIssuedAndLeavingWithChangesAsksFirst)
+{
+    openPayment(answers, [&](PaymentScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        answers.clear();
+        click(f, "bt_cancel");
+        EXPECT_EQ(answers.questionsAsked(), 0);
+        EXPECT_FALSE(f.isVisible());
+    });
+    openPayment(answers, [&](PaymentScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, lr::KodeTunai);
+        answers.clear();
+        type(f, "no_bss", QStringLiteral("7000001"));  // issued, for another loan
+        EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(f.nm_group3->text(), QStringLiteral("15 - KOLEKTOR PASAR"));
+        answers.nextQuestion(false);  // "Batalkan Perubahan Data ?"
+        click(f, "bt_cancel");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Batalkan Perubahan Data ?"));
+        EXPECT_TRUE(f.isVisible());
+        answers.nextQuestion(true);
+        click(f, "bt_cancel");
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(paymentCount(), 0);
+}

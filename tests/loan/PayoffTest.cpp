@@ -1059,3 +1059,42 @@ TEST_F(Payoff, AnInstalmentAndAPayoffOfTwoLoansOnOneDayGetTwoReceipts)
         EXPECT_EQ(f.no_kwitansi->text(), after(2));
     });
 }
+
+// Goal: the collector's card of a transfer must be the loan's own, the card
+// of a written-off loan's payoff is not looked up at all, and leaving the
+// screen with typed changes asks first. Method: a performing loan paid
+// through a GL account gets the card of another loan; the screen is closed
+// once refusing and once confirming the question; then the loan is written
+// off through its own save and its payoff through a GL account gets the
+// same card.
+TEST_F(Payoff, TheCardIsTheLoansOwnAndLeavingWithChangesAsksFirst)
+{
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, "320");
+        type(f, "no_rek_coa", QStringLiteral("1050101"));
+        EXPECT_EQ(f.nm_rek_coa->text(), QStringLiteral("GIRO BANK LAIN"));
+        type(f, "no_bss", QStringLiteral("7000001"));  // issued, but not for this loan
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, No. BSS 7000001 bukan untuk fasilitas kredit ini...!"));
+        EXPECT_FALSE(f.bt_group3->isEnabled());
+        answers.nextQuestion(false);  // "Batalkan Perubahan Data ?"
+        click(f, "bt_cancel");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Batalkan Perubahan Data ?"));
+        EXPECT_TRUE(f.isVisible());
+        answers.nextQuestion(true);
+        click(f, "bt_cancel");
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(payoffCount(), 0);
+
+    plantTerminalAccounts();
+    ASSERT_NE(writeOffThroughItsSave(), 0) << answers.messageTexts().join(u'|').toStdString();
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, "920");
+        answers.clear();
+        type(f, "no_bss", QStringLiteral("7000001"));
+        EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(f.nm_group3->text(), QStringLiteral("11 - COUNTER"));
+    });
+}

@@ -5,7 +5,7 @@
 // statement it was started with. The test's TearDown runs UNLOCK TABLES on
 // the other connection in case the print never got that far.
 #include "core/WuxosoftVAR.h"
-#include "reports/frame/ReportFrame.h"
+#include "reportframe/ReportFrame.h"
 #include "tests/support/TestDb.h"
 
 #include <QTimer>

@@ -13,7 +13,7 @@
 #include "core/ParamTable.h"
 #include "core/ReportDesigner.h"
 #include "core/pickers/TemplateCari.h"
-#include "reports/frame/ReportFrame.h"
+#include "reportframe/ReportFrame.h"
 #include "security/OtorisasiCetak.h"
 #include "tests/reports/ReportsFixture.h"
 

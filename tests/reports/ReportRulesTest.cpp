@@ -9,7 +9,7 @@
 // two windows never share a name; typed numbers are numbers or refused.
 // Method: the plain rules with a quoting function like the connection's,
 // each case a row of a table, the expected text written out by hand.
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 #include "reports/loan/LoanListingRules.h"
 
 #include <gtest/gtest.h>

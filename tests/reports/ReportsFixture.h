@@ -17,7 +17,7 @@
 #include "core/pickers/TemplateMasterData.h"
 #include "platform/sheet/DataTable.h"
 #include "platform/sheet/XlsxReader.h"
-#include "reports/frame/ReportFrame.h"
+#include "reportframe/ReportFrame.h"
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
 

@@ -3,7 +3,7 @@
 // or a connection: the captions of the deductions, the business-partner
 // condition and the layout it picks.
 
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "reports/frame/ReportDeclaration.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include "core/DateUtils.h"
 #include "core/FormPreview.h"

@@ -62,7 +62,7 @@
 // `work` instead: C++ run in the step's place on the statements' own
 // connection (the report replica's), so the steps after it read its rows.
 
-#include "reports/frame/ReportFrame.h"
+#include "reportframe/ReportFrame.h"
 
 #include <QSpinBox>
 #include <QStringList>

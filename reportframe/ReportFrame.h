@@ -61,7 +61,7 @@
 #include "platform/db/SqlQuery.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/sheet/DataTable.h"
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

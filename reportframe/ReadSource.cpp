@@ -1,4 +1,4 @@
-#include "reports/frame/ReadSource.h"
+#include "reportframe/ReadSource.h"
 
 #include "core/DataModule.h"
 #include "core/Messages.h"

@@ -1,4 +1,4 @@
-#include "reports/frame/ReportRules.h"
+#include "reportframe/ReportRules.h"
 
 #include "core/DateUtils.h"
 

@@ -1,5 +1,5 @@
-#include "reports/frame/ReportFrame.h"
-#include "reports/frame/ReadSource.h"
+#include "reportframe/ReportFrame.h"
+#include "reportframe/ReadSource.h"
 
 #include "core/DataModule.h"
 #include "core/DateUtils.h"
