@@ -88,10 +88,12 @@ bool generate()
 }
 
 // Empties the period again, so that each pass starts from an open month.
+// The journals are the runs' alone: emptied without their delete triggers
+// (a recycle-bin row and a totals move per line took minutes at 100k),
+// the accounts' totals reset below.
 bool resetRun()
 {
-    return run(QStringLiteral("DELETE m FROM {s}.transaksi_master m JOIN {s}.deptrans t ON m.modul_id_source='DEP' AND "
-                              "m.trans_id_source = CAST(t.deptrans_id AS CHAR) WHERE t.kode_trans='500'"))
+    return run(QStringLiteral("TRUNCATE {s}.transaksi_detail")) && run(QStringLiteral("TRUNCATE {s}.transaksi_master"))
         && run(QStringLiteral("DELETE FROM {s}.deptrans WHERE kode_trans='500'"))
         && run(QStringLiteral("UPDATE {s}.deposito SET saldo_akhir_bunga=0, saldo_akhir_pajak=0, saldo_akhir_bunga_bmhd=0, "
                               "saldo_efektif_bln_ini=0"))

@@ -168,18 +168,16 @@ QString batchWritesSql(zdb::SqlConnection& c, const MonthEndRequest& r, const QS
                "FORCE INDEX (PRIMARY) ON d.no_rekening = t.no_rekening "
                "SET d.saldo_akhir_bunga = t.bunga, d.saldo_akhir_pajak = t.pajak, d.saldo_akhir_bunga_bmhd = t.bmhd; "
                "INSERT INTO tmp_dep_jurnal (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source, "
-               "userid, kode_kantor, waktu) SELECT master_id, 'DEP', %6, %7, CONCAT('Anggaran Accrual Deposito No Rek : ', "
-               "no_rekening, ' a.n:', nama), 'DEP', CAST(row_id AS CHAR), %3, kode_kantor, %8 FROM tmp_dep_angka "
-               "WHERE master_id IS NOT NULL ORDER BY master_id; "
-               "INSERT INTO tmp_dep_jurnal_baris (trans_id, master_id, kode_perk, debet, kredit) SELECT NEXT VALUE FOR %1.seq_next_id, "
-               "b.master_id, IF(n.n = 1, b.biaya, b.hutang), IF(n.n = 1, b.a, 0), IF(n.n = 2, b.a, 0) FROM tmp_dep_angka b "
-               "JOIN (SELECT 1 AS n UNION ALL SELECT 2) n WHERE b.master_id IS NOT NULL ORDER BY b.master_id, n.n;")
+               "userid, kode_kantor, waktu, biaya, hutang, accrual) SELECT master_id, 'DEP', %6, %7, "
+               "CONCAT('Anggaran Accrual Deposito No Rek : ', no_rekening, ' a.n:', nama), 'DEP', CAST(row_id AS CHAR), %3, "
+               "kode_kantor, %8, biaya, hutang, a FROM tmp_dep_angka WHERE master_id IS NOT NULL ORDER BY master_id;")
         .arg(DbName, c.quote(MonthEndRemark(period)), c.quote(r.userid), SqlDate(period.periodStart), SqlDate(period.periodEnd),
              c.quote(r.no_bukti), SqlDate(r.postingDate), waktu);
 }
 
-// The month-end's journal lines from the session table `lines`.
-QString monthEndJournalLinesScript(const QString& lines)
+// The lines of the accrual journals waiting in tmp_dep_jurnal (expense
+// debited, interest payable credited, each by the journal's accrual).
+QString monthEndJournalLinesScript()
 {
     // The lines' triggers would move an account's totals row once per line
     // (two hundred thousand calls for a large branch): they stand aside
@@ -189,13 +187,17 @@ QString monthEndJournalLinesScript(const QString& lines)
     // lines out of the totals. saldo_akhir is assigned first and from the
     // totals before the change: a multi-table UPDATE promises no order of
     // its assignments (as AccPerkiraanTambahSaldoJurnal).
+    const QString lines = QStringLiteral(
+        "FROM tmp_dep_jurnal j JOIN (SELECT 1 AS n UNION ALL SELECT 2) n");
     return QStringLiteral(
                "BEGIN NOT ATOMIC DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SET @zentara_saldo_per_set = NULL; RESIGNAL; END; "
                "SET @zentara_saldo_per_set = 1; "
-               "INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT trans_id, master_id, "
-               "kode_perk, debet, kredit FROM %2 ORDER BY trans_id; "
+               "INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT NEXT VALUE FOR %1.seq_next_id, "
+               "j.trans_id, IF(n.n = 1, j.biaya, j.hutang), IF(n.n = 1, j.accrual, 0), IF(n.n = 2, j.accrual, 0) %2 "
+               "ORDER BY j.trans_id, n.n; "
                "SET @zentara_saldo_per_set = NULL; "
-               "UPDATE %1.perkiraan p JOIN (SELECT kode_perk, SUM(debet) AS debet, SUM(kredit) AS kredit FROM %2 GROUP BY kode_perk) s "
+               "UPDATE %1.perkiraan p JOIN (SELECT IF(n.n = 1, j.biaya, j.hutang) AS kode_perk, SUM(IF(n.n = 1, j.accrual, 0)) AS debet, "
+               "SUM(IF(n.n = 2, j.accrual, 0)) AS kredit %2 GROUP BY IF(n.n = 1, j.biaya, j.hutang)) s "
                "ON s.kode_perk = p.kode_perk "
                "SET p.saldo_akhir = p.saldo_awal + IF(p.d_or_k = 'D', p.saldo_debet + s.debet - p.saldo_kredit - s.kredit, "
                "p.saldo_kredit + s.kredit - p.saldo_debet - s.debet), p.saldo_debet = p.saldo_debet + s.debet, "
@@ -251,20 +253,20 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     // locked until it commits, and another branch's tellers go on meanwhile.
     progress.step(QStringLiteral("Menghapus perhitungan bunga periode ini"));
     takeMonthEndRows(c, QStringLiteral("tmp_dep_lama"), monthEndRowsCondition(c, r.branch, period.periodStart, period.periodEnd));
-    // The branch's deposits are read first without locks and then written
-    // each by its key: a write that found them by the office key would lock
-    // the first deposit past each office's range too, another branch's.
+    // The branch's deposits are read first without locks (the run's level)
+    // and then written each by its key: a write that found them by the
+    // office key would lock the first deposit past each office's range too,
+    // another branch's.
     exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_cabang (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY) ENGINE=InnoDB"));
-    CopyWithoutLocks(c, QStringLiteral("SELECT d.no_rekening FROM %1.deposito d FORCE INDEX (ix_kantor) WHERE %2")
-                            .arg(DbName, NamedBranchOffices(c, QStringLiteral("d"), r.branch)),
-                     QStringLiteral("tmp_dep_cabang"), QStringLiteral("no_rekening"));
-    // The accrual journals wait in session tables until the end.
-    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_jurnal ENGINE=InnoDB AS SELECT trans_id, kode_jurnal, no_bukti, "
-                           "tgl_trans, uraian, modul_id_source, trans_id_source, userid, kode_kantor, waktu FROM %1.transaksi_master "
-                           "WHERE FALSE")
-                .arg(DbName));
-    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_jurnal_baris ENGINE=InnoDB AS SELECT trans_id, master_id, kode_perk, "
-                           "debet, kredit FROM %1.transaksi_detail WHERE FALSE")
+    exec(c, QStringLiteral("INSERT INTO tmp_dep_cabang (no_rekening) SELECT d.no_rekening FROM %1.deposito d FORCE INDEX (ix_kantor) WHERE %2")
+                .arg(DbName, NamedBranchOffices(c, QStringLiteral("d"), r.branch)));
+    // The accrual journals wait in a session table until the end, each with
+    // its two accounts and its accrual for its lines (the columns' types
+    // and collations those of the journal's own tables).
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_jurnal ENGINE=InnoDB AS SELECT m.trans_id, m.kode_jurnal, "
+                           "m.no_bukti, m.tgl_trans, m.uraian, m.modul_id_source, m.trans_id_source, m.userid, m.kode_kantor, m.waktu, "
+                           "l.kode_perk AS biaya, l.kode_perk AS hutang, l.debet AS accrual FROM %1.transaksi_master m "
+                           "JOIN %1.transaksi_detail l ON l.master_id = m.trans_id WHERE FALSE")
                 .arg(DbName));
 
     // First pass: every deposit's principal before the period, so that the
@@ -350,8 +352,8 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
                            "trans_id_source, userid, kode_kantor, waktu) SELECT trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
                            "modul_id_source, trans_id_source, userid, kode_kantor, waktu FROM tmp_dep_jurnal ORDER BY trans_id")
                 .arg(DbName));
-    exec(c, monthEndJournalLinesScript(QStringLiteral("tmp_dep_jurnal_baris")));
-    exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_dep_cabang, tmp_dep_lama, tmp_dep_nasabah, tmp_dep_angka, tmp_dep_jurnal, tmp_dep_jurnal_baris"));
+    exec(c, monthEndJournalLinesScript());
+    exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_dep_cabang, tmp_dep_lama, tmp_dep_nasabah, tmp_dep_angka, tmp_dep_jurnal"));
 
     progress.step(QStringLiteral("Menyimpan"));
     QString error;
