@@ -10,7 +10,6 @@
 #include "core/DateUtils.h"
 #include "core/SaveScript.h"
 #include "platform/sheet/SheetExport.h"
-#include "savings/BatalTransaksiTabungan.h"
 #include "savings/CollectiveStore.h"
 #include "savings/SetoranTabunganKolektif.h"
 #include "savings/SetoranTabunganKolektifMitra.h"
@@ -529,24 +528,6 @@ TEST_F(CollectiveDeposit, JournalRoutineBooksWhatItsFormerScanBooked)
     EXPECT_EQ(fileJournals(QStringLiteral("KW-BARU")), listed);
 }
 
-// Cancels a teller's row through the cancellation screen with the
-// supervisor's approval.
-void cancelTellerRow(ztest::ScriptedAnswers& answers, qint64 id)
-{
-    runFromMenu<Tfr_BatalTransaksiTabungan>(answers, "Mfr_BatalTransaksiTabungan", [&](Tfr_BatalTransaksiTabungan& f) {
-        click(f, "bt_refresh");
-        int row = -1;
-        for (int r = 0; r < f.MyQTabTrans.rowCount(); ++r)
-            if (f.MyQTabTrans.value(r, f.MyQTabTrans.fieldIndex(QStringLiteral("tabtrans_id"))).toLongLong() == id)
-                row = r;
-        ASSERT_GE(row, 0) << id;
-        f.DBGrid1->setCurrentRow(row);
-        answers.nextQuestion(true);
-        approveHere(answers, "spvtab", QStringLiteral("salah input"));
-        click(f, "bt_batal");
-    });
-}
-
 // The file's journals written together are the journals each row's own
 // posting writes: two identical sets of files of the day, one posted by
 // the routine, the other row by row as the routine posted before (every
@@ -565,7 +546,7 @@ TEST_F(CollectiveDeposit, JournalsWrittenTogetherAreTheRowsOwnJournals)
              .arg(DbName));
     // The teller's deposit, cancelled and booked again.
     const qint64 wrong = book(tellerSave("100", "001.000103", "70000"));
-    cancelTellerRow(answers, wrong);
+    cancelSavingsRow(answers, wrong);
     ASSERT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil membatalkan (1 record)")))
         << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
     book(tellerSave("100", "001.000103", "60000"));
