@@ -231,7 +231,8 @@ RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'B')$$
 -- its principal and interest in full up to the date (the payments that
 -- stand: a cancelled one never covered it), or to the date while they do not; 0
 -- for an instalment paid by its due date or not yet due. hari_denda_pokok
--- counts the same days for its principal alone, and denda_pokok is the
+-- counts the same days for its principal alone (0 for a bill with no
+-- principal: nothing of it was late), and denda_pokok is the
 -- part of its penalty that the principal carries: a penalty runs on what
 -- is late for as long as it is late, so the penalty is shared between
 -- principal and interest by amount times days late (to the cent; 0 when
@@ -305,7 +306,7 @@ BEGIN
            WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d;
   UPDATE ${DbName}.test
      SET hari_denda = GREATEST(DATEDIFF(COALESCE(GREATEST(tgl_lunas_pokok, tgl_lunas_bunga), p_tgl), tgl_jt_tempo), 0),
-         hari_denda_pokok = GREATEST(DATEDIFF(COALESCE(tgl_lunas_pokok, p_tgl), tgl_jt_tempo), 0),
+         hari_denda_pokok = IF(pokok = 0, 0, GREATEST(DATEDIFF(COALESCE(tgl_lunas_pokok, p_tgl), tgl_jt_tempo), 0)),
          denda_pokok = IF(pokok * hari_denda_pokok + bunga * GREATEST(DATEDIFF(COALESCE(tgl_lunas_bunga, p_tgl), tgl_jt_tempo), 0) > 0,
                           ROUND(denda * pokok * hari_denda_pokok
                                 / (pokok * hari_denda_pokok
