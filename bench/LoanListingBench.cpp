@@ -411,7 +411,9 @@ void stagingRun(benchmark::State& state, const QString& office)
     std::vector<double> stagingMs, floorMs, buildMs;
     std::vector<double> stepMs;  // each statement of the last run, then the read
     QStringList staging, stagingForView, floor, view;
-    double viewMs = 0;
+    std::vector<double> viewMs;
+    // The view path is timed beside the others when asked (ZENTARA_BENCH_VIEW).
+    const bool withView = qEnvironmentVariableIsSet("ZENTARA_BENCH_VIEW");
     for (auto _ : state) {
         StagingRun r;
         r.table = table;
@@ -450,23 +452,23 @@ void stagingRun(benchmark::State& state, const QString& office)
                 stagingForView = printedFigures(rows, false);
                 floor = printedFigures(floorTable);
             }
+            if (withView) {
+                t.restart();
+                const zsheet::DataTable viewTable = zsheet::DataTable::fetch(dm_qln1->MyCon2, viewSql(office));
+                viewMs.push_back(double(t.elapsed()));
+                viewRows = viewTable.rowCount();
+                if (i == 0)
+                    view = printedFigures(viewTable, false);
+            }
         }
         staged = zreport::staging::firstValue(dm_qln1->MyCon2, QStringLiteral("SELECT COUNT(*) FROM %1_fig").arg(table)).toInt();
-        // The view computes loan by loan (minutes for 10,000 loans):
-        // compared only when asked.
-        if (qEnvironmentVariableIsSet("ZENTARA_BENCH_VIEW")) {
-            QElapsedTimer t;
-            t.start();
-            const zsheet::DataTable viewTable = zsheet::DataTable::fetch(dm_qln1->MyCon2, viewSql(office));
-            viewMs = double(t.elapsed());
-            viewRows = viewTable.rowCount();
-            view = printedFigures(viewTable, false);
-        }
     }
     RunBenchSql(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS %1_src, %1_fig, %1_tg, %1_ptab, %1_cj").arg(table));
     std::sort(stagingMs.begin(), stagingMs.end());
     std::sort(floorMs.begin(), floorMs.end());
     std::sort(buildMs.begin(), buildMs.end());
+    std::sort(viewMs.begin(), viewMs.end());
+    const double viewMin = viewMs.empty() ? 0 : viewMs.front(), viewMedian = viewMs.empty() ? 0 : viewMs[viewMs.size() / 2];
     state.counters["staged"] = staged;
     QStringList steps;
     for (double ms : stepMs)
@@ -482,13 +484,15 @@ void stagingRun(benchmark::State& state, const QString& office)
                 "(the build alone: min %.0f ms, median %.0f ms; last run's steps %s ms, the last the read); "
                 "floor (one statement on the base tables, every printed figure, %d rows): min %.0f ms, median %.0f ms; "
                 "%.2fx the floor (min), %.2fx (medians); figures equal to the floor's: %s (checksum %u)%s; "
-                "view path (ZENTARA_BENCH_VIEW): %d listed in %.0f ms; same rows and figures as the view: %s%s; peak memory %ld MB\n",
+                "view path (ZENTARA_BENCH_VIEW): %d listed, min %.0f ms, median %.0f ms, %.2fx the floor (min), %.2fx (medians); "
+                "same rows and figures as the view: %s%s; peak memory %ld MB\n",
                 office.isEmpty() ? "the whole bank" : qPrintable(QStringLiteral("office ") + office), g_loans, staged, stagedRows,
                 stagingMs.front(), stagingMs[stagingMs.size() / 2], buildMs.front(), buildMs[buildMs.size() / 2],
                 qPrintable(steps.join(u'/')), floorRows, floorMs.front(), floorMs[floorMs.size() / 2],
                 stagingMs.front() / floorMs.front(), stagingMs[stagingMs.size() / 2] / floorMs[floorMs.size() / 2],
                 staging == floor ? "yes" : "NO", unsigned(qHash(staging.join(u'\n'))),
-                qPrintable(firstDifference(staging, floor)), viewRows, viewMs, view.isEmpty() ? "not compared" : stagingForView == view ? "yes" : "NO",
+                qPrintable(firstDifference(staging, floor)), viewRows, viewMin, viewMedian, viewMin / floorMs.front(),
+                viewMedian / floorMs[floorMs.size() / 2], view.isEmpty() ? "not compared" : stagingForView == view ? "yes" : "NO",
                 qPrintable(firstDifference(stagingForView, view)), maxRssMb());
     std::fflush(stdout);
 }

@@ -113,11 +113,16 @@ RETURN DATE_SUB(p_tgl, INTERVAL DAYOFMONTH(p_tgl) - 1 DAY)$$
 
 -- What the loan's next instalment on the date asks, principal and interest:
 -- the bill of the instalment get_next_angsuran names; 0 past the last bill.
+-- The number is found once, so that the bill is read by the loan's key on
+-- account, code and number (in the condition the number was worked out
+-- again for every bill of the loan).
 CREATE OR REPLACE FUNCTION ${DbName}.get_next_angsuran_value(p_rek VARCHAR(25), p_tgl DATE) RETURNS DECIMAL(20,2)
 NOT DETERMINISTIC READS SQL DATA
-RETURN IFNULL((SELECT SUM(kt.pokok + kt.bunga) FROM ${DbName}.kretrans kt
-                WHERE kt.no_rekening = p_rek AND kt.my_kode_trans = '200'
-                  AND kt.angsuran_ke = ${DbName}.get_next_angsuran(p_rek, p_tgl)), 0)$$
+BEGIN
+  DECLARE v_ke INT DEFAULT ${DbName}.get_next_angsuran(p_rek, p_tgl);
+  RETURN IFNULL((SELECT SUM(kt.pokok + kt.bunga) FROM ${DbName}.kretrans kt
+                  WHERE kt.no_rekening = p_rek AND kt.my_kode_trans = '200' AND kt.angsuran_ke = v_ke), 0);
+END$$
 
 -- The loan application a loan came from; empty when it came from none.
 CREATE OR REPLACE FUNCTION ${DbName}.get_app_id(p_rek VARCHAR(25)) RETURNS VARCHAR(50)

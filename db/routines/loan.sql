@@ -79,15 +79,20 @@ RETURN (SELECT COALESCE(SUM(pokok + bunga), 0) FROM ${DbName}.kretrans_berlaku
 -- date (payments cover instalments in order); NULL when nothing is overdue.
 -- Two bills under one number share their running sum: the earlier due date
 -- is the oldest, whichever row the server reads first.
+-- The payments are summed once, before the bills are read: in the bills'
+-- condition the sum was read again for every bill.
 CREATE OR REPLACE FUNCTION ${DbName}.kre_tgl_tunggakan(p_rek VARCHAR(25), p_tgl DATE) RETURNS DATE
 NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT d.tgl_trans FROM (
-          SELECT j.tgl_trans, j.angsuran_ke,
-                 SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
-            FROM ${DbName}.kretrans_berlaku j
-           WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
-         WHERE d.tgl_trans <= p_tgl AND d.kumulatif > ${DbName}.kre_dibayar(p_rek, p_tgl)
-         ORDER BY d.angsuran_ke, d.tgl_trans LIMIT 1)$$
+BEGIN
+  DECLARE v_dibayar DECIMAL(20,2) DEFAULT ${DbName}.kre_dibayar(p_rek, p_tgl);
+  RETURN (SELECT d.tgl_trans FROM (
+            SELECT j.tgl_trans, j.angsuran_ke,
+                   SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
+              FROM ${DbName}.kretrans_berlaku j
+             WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
+           WHERE d.tgl_trans <= p_tgl AND d.kumulatif > v_dibayar
+           ORDER BY d.angsuran_ke, d.tgl_trans LIMIT 1);
+END$$
 
 -- Quality class by days past due (kolek_dari_hari: current 1, up to 90
 -- days 2, up to 180 days 3, up to 360 days 4, beyond 5).

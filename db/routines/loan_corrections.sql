@@ -29,11 +29,14 @@ END$$
 
 -- The due date of the next instalment on the date (get_next_angsuran's),
 -- NULL when the payments cover the whole schedule.
+-- The number is found once, not for every bill of the loan.
 CREATE OR REPLACE FUNCTION ${DbName}.get_next_tgl_angsuran(p_rek VARCHAR(25), p_tgl DATE) RETURNS DATE
 NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT MIN(tgl_trans) FROM ${DbName}.kretrans
-         WHERE no_rekening = p_rek AND my_kode_trans LIKE '2%'
-           AND angsuran_ke = ${DbName}.get_next_angsuran(p_rek, p_tgl))$$
+BEGIN
+  DECLARE v_ke INT DEFAULT ${DbName}.get_next_angsuran(p_rek, p_tgl);
+  RETURN (SELECT MIN(tgl_trans) FROM ${DbName}.kretrans
+           WHERE no_rekening = p_rek AND my_kode_trans LIKE '2%' AND angsuran_ke = v_ke);
+END$$
 
 -- The running interest on the date: the interest of the instalment period
 -- the date falls in, in proportion to the days of that period already run

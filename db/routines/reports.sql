@@ -39,14 +39,18 @@ RETURN CASE WHEN p_ft <= 0 THEN 1 WHEN p_ft <= 3 THEN 2 WHEN p_ft <= 6 THEN 3
 -- The number of instalments due up to the date whose principal and
 -- interest the payments up to the date do not cover in full (payments cover
 -- instalments in order): the arrears frequency.
+-- The payments are summed once, before the bills are read.
 CREATE OR REPLACE FUNCTION ${DbName}.get_tunggakan(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
 NOT DETERMINISTIC READS SQL DATA
-RETURN (SELECT COUNT(*) FROM (
-          SELECT j.tgl_trans, j.pokok + j.bunga AS angsuran,
-                 SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
-            FROM ${DbName}.kretrans j
-           WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
-         WHERE d.tgl_trans <= p_tgl AND d.angsuran > 0 AND d.kumulatif > ${DbName}.kre_dibayar(p_rek, p_tgl))$$
+BEGIN
+  DECLARE v_dibayar DECIMAL(20,2) DEFAULT ${DbName}.kre_dibayar(p_rek, p_tgl);
+  RETURN (SELECT COUNT(*) FROM (
+            SELECT j.tgl_trans, j.pokok + j.bunga AS angsuran,
+                   SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) AS kumulatif
+              FROM ${DbName}.kretrans j
+             WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d
+           WHERE d.tgl_trans <= p_tgl AND d.angsuran > 0 AND d.kumulatif > v_dibayar);
+END$$
 
 -- The internal quality class on the date (by instalments past due).
 CREATE OR REPLACE FUNCTION ${DbName}.get_kolek(p_rek VARCHAR(25), p_tgl DATE) RETURNS INT
@@ -114,17 +118,41 @@ RETURN CAST(COALESCE(@pv_tgl_akhir, @pv_per_tgl) AS DATE)$$
 DELIMITER ;
 
 -- The short descriptions of each loan's collateral: the five records the loan
--- names, in that order, then those that name the loan, joined by "; ".
+-- names, in that order, then those that name the loan, joined by "; ". Each
+-- record is found by its own key: by the slot that names it first (a record
+-- named twice counts at its first slot), then by the loan a record names
+-- when no slot names it. One condition over the six columns at once (slot
+-- 1 to 5 or the loan) can use no key, and every loan was matched against
+-- every collateral record of the bank: a listing of 100,000 loans did not
+-- end.
 CREATE OR REPLACE VIEW ${DbName}.view_jaminan_rekening AS
 SELECT a.no_rekening, LEFT(GROUP_CONCAT(a.deskripsi ORDER BY a.urut, a.agunan_id SEPARATOR '; '), 1000) AS deskripsi
-  FROM (SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas AS deskripsi,
-               CASE ka.agunan_id WHEN k2.agunan_id1 THEN 1 WHEN k2.agunan_id2 THEN 2 WHEN k2.agunan_id3 THEN 3
-                                 WHEN k2.agunan_id4 THEN 4 WHEN k2.agunan_id5 THEN 5 ELSE 6 END AS urut
-          FROM ${DbName}.kredit k2
-          JOIN ${DbName}.kre_agunan ka
-            ON ka.agunan_id IN (k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4, k2.agunan_id5)
-            OR ka.no_rekening_agunan = k2.no_rekening
-         WHERE ka.deskripsi_ringkas <> '') a
+  FROM (SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas AS deskripsi, 1 AS urut
+          FROM ${DbName}.kredit k2 JOIN ${DbName}.kre_agunan ka ON ka.agunan_id = k2.agunan_id1
+         WHERE ka.deskripsi_ringkas <> ''
+        UNION ALL
+        SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas, 2
+          FROM ${DbName}.kredit k2 JOIN ${DbName}.kre_agunan ka ON ka.agunan_id = k2.agunan_id2
+         WHERE ka.deskripsi_ringkas <> '' AND FIELD(ka.agunan_id, k2.agunan_id1, k2.agunan_id2) = 2
+        UNION ALL
+        SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas, 3
+          FROM ${DbName}.kredit k2 JOIN ${DbName}.kre_agunan ka ON ka.agunan_id = k2.agunan_id3
+         WHERE ka.deskripsi_ringkas <> '' AND FIELD(ka.agunan_id, k2.agunan_id1, k2.agunan_id2, k2.agunan_id3) = 3
+        UNION ALL
+        SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas, 4
+          FROM ${DbName}.kredit k2 JOIN ${DbName}.kre_agunan ka ON ka.agunan_id = k2.agunan_id4
+         WHERE ka.deskripsi_ringkas <> ''
+           AND FIELD(ka.agunan_id, k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4) = 4
+        UNION ALL
+        SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas, 5
+          FROM ${DbName}.kredit k2 JOIN ${DbName}.kre_agunan ka ON ka.agunan_id = k2.agunan_id5
+         WHERE ka.deskripsi_ringkas <> ''
+           AND FIELD(ka.agunan_id, k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4, k2.agunan_id5) = 5
+        UNION ALL
+        SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas, 6
+          FROM ${DbName}.kredit k2 JOIN ${DbName}.kre_agunan ka ON ka.no_rekening_agunan = k2.no_rekening
+         WHERE ka.deskripsi_ringkas <> ''
+           AND FIELD(ka.agunan_id, k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4, k2.agunan_id5) = 0) a
  GROUP BY a.no_rekening;
 
 -- The loan listing at the report date @pv_per_tgl: one row per loan that has

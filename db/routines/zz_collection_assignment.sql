@@ -14,8 +14,11 @@ RETURN IFNULL((SELECT kr.kode_kantor FROM ${DbName}.kredit kr WHERE kr.no_rekeni
 -- area name).
 CREATE OR REPLACE FUNCTION ${DbName}.get_area_kerja(p_rek VARCHAR(25)) RETURNS VARCHAR(100)
 NOT DETERMINISTIC READS SQL DATA
-RETURN IFNULL((SELECT ak.nama_area_kerja FROM ${DbName}.app_kode_kantor ak
-                WHERE ak.kode_kantor = ${DbName}.get_area_kerja_col(p_rek)), '')$$
+BEGIN
+  -- The office is found once, so that its row is read by the key.
+  DECLARE v_kantor VARCHAR(10) DEFAULT ${DbName}.get_area_kerja_col(p_rek);
+  RETURN IFNULL((SELECT ak.nama_area_kerja FROM ${DbName}.app_kode_kantor ak WHERE ak.kode_kantor = v_kantor), '');
+END$$
 
 -- The instalments a loan has in arrears on the date (the live figure the
 -- collective assignment list shows beside the file's own count).

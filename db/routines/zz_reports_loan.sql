@@ -117,7 +117,12 @@ SELECT kt.kretrans_id,
        kt.jam,
        kr.tgl_realisasi,
        kr.tgl_jatuh_tempo
-  FROM ${DbName}.kretrans_berlaku kt
+  -- The period read once, in a one-row table, and the disbursement family
+  -- by its code's first digit as well: the rows are then found by the key
+  -- on code and date (compared with the functions and the code's hundreds
+  -- alone, every transaction of the bank was read).
+  FROM (SELECT ${DbName}.pv_tgl_awal() AS awal, ${DbName}.pv_tgl_akhir() AS akhir) p
+  JOIN ${DbName}.kretrans_berlaku kt ON kt.my_kode_trans LIKE '1%' AND kt.tgl_trans BETWEEN p.awal AND p.akhir
   JOIN ${DbName}.kredit kr ON kr.no_rekening = kt.no_rekening
   LEFT JOIN ${DbName}.nasabah ns ON ns.nasabah_id = kr.nasabah_id
   LEFT JOIN ${DbName}.nasabah_alamat na ON na.nasabah_id = kr.nasabah_id
@@ -131,5 +136,4 @@ SELECT kt.kretrans_id,
   LEFT JOIN ${DbName}.kre_kode_so so ON so.nik = kr.kode_so
   LEFT JOIN ${DbName}.kre_kode_asuransi asr ON asr.kode_asuransi = kr.kode_asuransi
   LEFT JOIN ${DbName}.kre_kode_asuransi asj ON asj.kode_asuransi = kr.kode_asuransi_jiwa
- WHERE kt.tgl_trans BETWEEN ${DbName}.pv_tgl_awal() AND ${DbName}.pv_tgl_akhir()
-   AND FLOOR(kt.my_kode_trans / 100) = 1;
+ WHERE FLOOR(kt.my_kode_trans / 100) = 1;

@@ -123,7 +123,10 @@ SELECT k.kode_kantor,
        k.kode_group4,
        k.kode_group5,
        k.kode_group6
-  FROM ${DbName}.kredit k
+  -- The period's end read once, in a one-row table, so that the loans are
+  -- found by the key on their pay-off date (compared with the function
+  -- itself, every loan of the bank was read).
+  FROM (SELECT ${DbName}.pv_tgl_akhir() AS tgl) p
+  JOIN ${DbName}.kredit k ON k.tgl_lunas > '1899-12-30' AND k.tgl_lunas <= p.tgl
   LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
-  LEFT JOIN ${DbName}.css_kode_dati dt ON dt.kode_dati = n.kota_kab
- WHERE k.tgl_lunas IS NOT NULL AND k.tgl_lunas > '1899-12-30' AND k.tgl_lunas <= ${DbName}.pv_tgl_akhir();
+  LEFT JOIN ${DbName}.css_kode_dati dt ON dt.kode_dati = n.kota_kab;

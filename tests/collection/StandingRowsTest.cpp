@@ -451,6 +451,42 @@ TEST_F(StandingRows, EveryReaderSeesTheBankWhereTheCancelledPaymentNeverHappened
               QStringLiteral("0.00|2024-03-15|16|2|2|1|1|1|1|3000000.00"));
     EXPECT_EQ(payoffRoutines(QStringLiteral("001.K00042")).value(0).section(u'|', 0, 3),
               QStringLiteral("2024-03-16|3030000.00|3000000.00|30000.00"));
+    // The routines that now work out once what their condition read per
+    // row give what the condition gave, on every loan of the bank and on
+    // the days around each cancellation: each beside its earlier body,
+    // run as a statement (%1 the schema, %2 the loan, %3 the date).
+    const struct {
+        const char* routine;
+        const char* now;
+        const char* before;
+    } onceNotPerRow[] = {
+        {"kre_tgl_tunggakan", "IFNULL(%1.kre_tgl_tunggakan(%2, %3), 'none')",
+         "IFNULL((SELECT d.tgl_trans FROM (SELECT j.tgl_trans, j.angsuran_ke, SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) "
+         "AS kumulatif FROM %1.kretrans_berlaku j WHERE j.no_rekening = %2 AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d "
+         "WHERE d.tgl_trans <= %3 AND d.kumulatif > %1.kre_dibayar(%2, %3) ORDER BY d.angsuran_ke, d.tgl_trans LIMIT 1), 'none')"},
+        {"get_tunggakan", "%1.get_tunggakan(%2, %3)",
+         "(SELECT COUNT(*) FROM (SELECT j.tgl_trans, j.pokok + j.bunga AS angsuran, SUM(j.pokok + j.bunga) OVER (ORDER BY j.angsuran_ke) "
+         "AS kumulatif FROM %1.kretrans j WHERE j.no_rekening = %2 AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d "
+         "WHERE d.tgl_trans <= %3 AND d.angsuran > 0 AND d.kumulatif > %1.kre_dibayar(%2, %3))"},
+        {"get_next_angsuran_value", "%1.get_next_angsuran_value(%2, %3)",
+         "IFNULL((SELECT SUM(kt.pokok + kt.bunga) FROM %1.kretrans kt WHERE kt.no_rekening = %2 AND kt.my_kode_trans = '200' "
+         "AND kt.angsuran_ke = %1.get_next_angsuran(%2, %3)), 0)"},
+        {"get_next_tgl_angsuran", "IFNULL(%1.get_next_tgl_angsuran(%2, %3), 'none')",
+         "IFNULL((SELECT MIN(tgl_trans) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans LIKE '2%' "
+         "AND angsuran_ke = %1.get_next_angsuran(%2, %3)), 'none')"},
+        {"get_area_kerja", "%1.get_area_kerja(%2)",
+         "IFNULL((SELECT ak.nama_area_kerja FROM %1.app_kode_kantor ak WHERE ak.kode_kantor = %1.get_area_kerja_col(%2)), '')"},
+    };
+    const QStringList loans = rows(QStringLiteral("SELECT no_rekening FROM %1.kredit ORDER BY no_rekening").arg(DbName));
+    ASSERT_GE(loans.size(), 8);
+    for (const auto& r : onceNotPerRow)
+        for (const QDate& day : {QDate(2024, 3, 15), QDate(2024, 3, 16), kMarchEnd, QDate(2024, 4, 20), kAprilEnd})
+            for (const QString& loan : loans + QStringList{QStringLiteral("NONE")}) {
+                const auto read = [&](const char* expr) {
+                    return rows(QStringLiteral("SELECT %1").arg(QString::fromLatin1(expr)).arg(DbName, q(loan), SqlDate(day)));
+                };
+                EXPECT_EQ(read(r.now), read(r.before)) << r.routine << " " << loan.toStdString() << " " << SqlDate(day).toStdString();
+            }
     ztest::expectBooksAgree(QStringLiteral("every situation"));
 }
 

@@ -391,6 +391,50 @@ TEST_F(LoanListing, StagingPathRowsWorkedByHand)
     exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id IN ('AG2', 'AG3')"));
 }
 
+// The collateral text of a loan, on the listing's view path and by
+// get_jaminan_rekening, as the earlier single join over the six columns
+// gave it: the records the slots name in slot order (a record named twice
+// at its first slot, a slot naming no record skipped), then the records
+// that name the loan and no slot names, by id; a record without a
+// description left out. R001 (office 001) and R007 (office 010, another
+// branch) carry the cases; every loan of the bank is compared.
+TEST_F(LoanListing, CollateralTextsBySlotThenByTheLoan)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.kre_agunan (agunan_id, deskripsi_ringkas, no_rekening_agunan) VALUES "
+                        "('C1', 'SHM 1', ''), ('C3', 'BPKB 3', 'R007'), ('C2', 'EMAS 2', 'R007'), ('C4', 'KIOS 4', 'R007'), "
+                        "('C5', '', 'R007'), ('C0', 'GIRO 0', 'R007'), ('C6', 'TANAH 6', 'R001')"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1 = 'C3', agunan_id2 = 'C1', agunan_id3 = 'C3', agunan_id4 = 'CX', "
+                        "agunan_id5 = 'C4' WHERE no_rekening = 'R007'"));
+    const auto cleanUp = qScopeGuard([] {
+        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1 = '', agunan_id2 = '', agunan_id3 = '', agunan_id4 = '', "
+                            "agunan_id5 = '' WHERE no_rekening = 'R007'"));
+        exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id IN ('C0', 'C1', 'C2', 'C3', 'C4', 'C5', 'C6')"));
+    });
+    const QString before = QStringLiteral(
+        "SELECT CONCAT(a.no_rekening, '|', LEFT(GROUP_CONCAT(a.deskripsi ORDER BY a.urut, a.agunan_id SEPARATOR '; '), 1000)) "
+        "FROM (SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas AS deskripsi, "
+        "CASE ka.agunan_id WHEN k2.agunan_id1 THEN 1 WHEN k2.agunan_id2 THEN 2 WHEN k2.agunan_id3 THEN 3 "
+        "WHEN k2.agunan_id4 THEN 4 WHEN k2.agunan_id5 THEN 5 ELSE 6 END AS urut FROM $DB.kredit k2 JOIN $DB.kre_agunan ka "
+        "ON ka.agunan_id IN (k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4, k2.agunan_id5) "
+        "OR ka.no_rekening_agunan = k2.no_rekening WHERE ka.deskripsi_ringkas <> '') a "
+        "GROUP BY a.no_rekening ORDER BY a.no_rekening");
+    const QStringList now = rows(QStringLiteral("SELECT CONCAT(no_rekening, '|', deskripsi) FROM $DB.view_jaminan_rekening "
+                                                "ORDER BY no_rekening"));
+    EXPECT_EQ(now, rows(before));
+    EXPECT_TRUE(now.contains(QStringLiteral("R007|BPKB 3; SHM 1; KIOS 4; GIRO 0; EMAS 2"))) << now.join(u'\n').toStdString();
+    EXPECT_TRUE(now.contains(QStringLiteral("R001|BPKB HONDA D 1234 AB; TANAH 6"))) << now.join(u'\n').toStdString();
+    for (const QString& line : now)
+        EXPECT_EQ(rows(QStringLiteral("SELECT $DB.get_jaminan_rekening('%1')").arg(line.section(u'|', 0, 0))),
+                  QStringList{line.section(u'|', 1)});
+    auto f = open();
+    print(*f);
+    const zsheet::DataTable view = f->MyQLapNominatifKredit();
+    const QStringList accounts = column(view, "no_rekening"), texts = column(view, "deskripsi_agunan");
+    ASSERT_TRUE(accounts.contains(QStringLiteral("R007"))) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(texts[accounts.indexOf(QStringLiteral("R007"))], QStringLiteral("BPKB 3; SHM 1; KIOS 4; GIRO 0; EMAS 2"));
+    EXPECT_EQ(texts[accounts.indexOf(QStringLiteral("R001"))], QStringLiteral("BPKB HONDA D 1234 AB; TANAH 6"));
+}
+
 // Goal: who may list what. Each user kind (an entitled user of the head
 // office, an accounting user of a branch, a branch user, a user held to his
 // area) with each office scope ("*", a branch with all its offices, one
