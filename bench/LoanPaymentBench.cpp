@@ -10,8 +10,8 @@
 // Then a batch of 10,000 payments on 10,000 loans through the same path,
 // against the set-based floor: the same payment rows, balances and journal
 // lines written by a few INSERT ... SELECT and UPDATE ... JOIN statements.
-// Both times are printed, and whether both left the same rows (identifiers
-// and clock times aside).
+// Three rounds of both, side by side (min and median), and whether both
+// left the same rows in every round (identifiers and clock times aside).
 //
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without.
@@ -30,7 +30,9 @@
 #include "bench/BenchDb.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <QFile>
 #include <unistd.h>
 
@@ -304,57 +306,86 @@ QStringList floorStatements()
     };
 }
 
-QString g_pathResult;
-QString g_floorResult;
-double g_pathSeconds = 0;
-double g_floorSeconds = 0;
+// Three rounds of the batch, each the save path then the floor on the same
+// loans as before their payments; both times of every round are kept.
+struct BatchRounds {
+    std::vector<double> path;
+    std::vector<double> floor;
+    QString pathResult;
+    QString floorResult;
+    bool sameRows = true;
+    bool ok = false;
+};
 
-void BM_Batch10k_ThroughSavePath(benchmark::State& state)
+bool payBatchThroughSavePath(double& seconds)
 {
-    if (!g_ready || !undoBatch()) {
-        state.SkipWithError("no test server");
-        return;
-    }
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        for (int i = 1; i <= kBatchLoans; ++i)
-            if (!payThroughSavePath(loanNumber("B", i))) {
-                state.SkipWithError("a save failed");
-                return;
-            }
-        g_pathSeconds = t.nsecsElapsed() / 1e9;
-    }
-    g_pathResult = fingerprint();
-    state.counters["payments"] = kBatchLoans;
+    if (!undoBatch())
+        return false;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 1; i <= kBatchLoans; ++i)
+        if (!payThroughSavePath(loanNumber("B", i)))
+            return false;
+    seconds = t.nsecsElapsed() / 1e9;
+    return true;
 }
-BENCHMARK(BM_Batch10k_ThroughSavePath)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-void BM_Batch10k_SetBasedFloor(benchmark::State& state)
+bool payBatchByFloor(double& seconds)
 {
-    if (!g_ready || !undoBatch()) {
-        state.SkipWithError("no test server");
-        return;
-    }
+    if (!undoBatch())
+        return false;
     const QStringList statements = floorStatements();
     zdb::SqlConnection& c = dm_qln1->MyCon2;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        c.startTransaction();
-        for (const QString& sql : statements)
-            if (!RunBenchSql(sql)) {
-                c.rollback();
-                state.SkipWithError("a floor statement failed");
-                return;
-            }
-        c.commit();
-        g_floorSeconds = t.nsecsElapsed() / 1e9;
-    }
-    g_floorResult = fingerprint();
-    state.counters["payments"] = kBatchLoans;
+    QElapsedTimer t;
+    t.start();
+    c.startTransaction();
+    for (const QString& sql : statements)
+        if (!RunBenchSql(sql)) {
+            c.rollback();
+            return false;
+        }
+    c.commit();
+    seconds = t.nsecsElapsed() / 1e9;
+    return true;
 }
-BENCHMARK(BM_Batch10k_SetBasedFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+BatchRounds runBatchRounds(int rounds)
+{
+    BatchRounds r;
+    for (int i = 0; i < rounds; ++i) {
+        double path = 0, floor = 0;
+        if (!payBatchThroughSavePath(path)) {
+            std::fprintf(stderr, "round %d: a save of the batch failed\n", i + 1);
+            return r;
+        }
+        const QString pathResult = fingerprint();
+        if (!payBatchByFloor(floor)) {
+            std::fprintf(stderr, "round %d: a floor statement failed\n", i + 1);
+            return r;
+        }
+        const QString floorResult = fingerprint();
+        r.path.push_back(path);
+        r.floor.push_back(floor);
+        r.sameRows = r.sameRows && pathResult == floorResult;
+        r.pathResult = pathResult;
+        r.floorResult = floorResult;
+        std::printf("round %d: save path %.2f s, floor %.2f s, ratio %.2f, same rows: %s\n", i + 1, path, floor,
+                    path / floor, pathResult == floorResult ? "yes" : "NO");
+    }
+    r.ok = true;
+    return r;
+}
+
+double minOf(std::vector<double> v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+double medianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 }  // namespace
 
@@ -365,10 +396,22 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!g_pathResult.isEmpty() && !g_floorResult.isEmpty()) {
-        std::printf("10,000 payments through the save path: %.2f s (%s)\n", g_pathSeconds, qPrintable(g_pathResult));
-        std::printf("10,000 payments by the set-based floor: %.2f s (%s)\n", g_floorSeconds, qPrintable(g_floorResult));
-        std::printf("same rows, balances and journal lines: %s\n", g_pathResult == g_floorResult ? "yes" : "NO");
+    // The batch: ZENTARA_BENCH_PASSES rounds (three unless told), 0 to
+    // leave it out.
+    const int rounds = qEnvironmentVariableIsSet("ZENTARA_BENCH_PASSES")
+                           ? qEnvironmentVariableIntValue("ZENTARA_BENCH_PASSES")
+                           : 3;
+    if (g_ready && rounds > 0) {
+        const BatchRounds r = runBatchRounds(rounds);
+        if (r.ok) {
+            std::printf("%d payments, %d rounds:      min       median\n", kBatchLoans, rounds);
+            std::printf("  through the save path  %8.2f s %8.2f s\n", minOf(r.path), medianOf(r.path));
+            std::printf("  by the set-based floor %8.2f s %8.2f s\n", minOf(r.floor), medianOf(r.floor));
+            std::printf("  program / floor        %8.2f   %8.2f\n", minOf(r.path) / minOf(r.floor),
+                        medianOf(r.path) / medianOf(r.floor));
+            std::printf("save path: %s\nfloor:     %s\n", qPrintable(r.pathResult), qPrintable(r.floorResult));
+            std::printf("same rows, balances and journal lines in every round: %s\n", r.sameRows ? "yes" : "NO");
+        }
     }
     if (g_ready)
         DropBenchSchema(kSchema);

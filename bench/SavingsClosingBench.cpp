@@ -6,7 +6,9 @@
 // status, with nothing re-read. Then a collective file of 10,000 deposits
 // booked as the collective screen books it (one transaction per row, the
 // collective journal routine after the last row) against a set-based
-// booking of the same rows posted by the same routine. Each path's
+// booking of the same rows with the same journals written set-based; the
+// file's journals (the routine against the floor's journal statements) are
+// also compared on their own. Each path's
 // outcome is kept and compared with its floor's: the rows booked, the
 // balances and status, and the journal lines per account.
 //
@@ -30,6 +32,7 @@ const QString kSchema = QStringLiteral("zbench_savclosing");
 const QDate kDate(2024, 3, 15);
 int kCandidates = 20'000;
 int kCollective = 10'000;
+constexpr int g_rounds = 3;
 bool g_ready = false;
 
 QString expand(const QString& sql)
@@ -254,50 +257,86 @@ savings::CollectiveRun collectiveRun()
     return r;
 }
 
-bool collectiveFloor()
-{
-    return runAll({
-        QStringLiteral("INSERT INTO {s}.tabtrans (tabtrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, adm, kuitansi, tob, "
-                       "verifikasi, userid, keterangan, sandi_trans, kode_perk_ob, kode_kantor, modul_id_source, trans_id_source, jam) "
-                       "SELECT NEXTVAL({s}.seq_next_id), '2024-03-15', CONCAT('001.', LPAD(seq, 6, '0')), '100', '102', 10000 + MOD(seq, 100), "
-                       "0, 'KOL-1', 'O', 1, '701', 'setoran kolektif', '', '1010101', '001', 'TKL', 0, '10:00:00' FROM seq_1_to_{m}"),
-        QStringLiteral("INSERT INTO {s}.setoran_tab_kolektif (tgl_trans, no_rekening_tab, no_rekening_kre, nama, jumlah, no_bss, no_bukti, "
-                       "keterangan) SELECT '2024-03-15', CONCAT('001.', LPAD(seq, 6, '0')), '', CONCAT('NASABAH ', seq), "
-                       "10000 + MOD(seq, 100), '', 'KOL-1', 'setoran kolektif' FROM seq_1_to_{m}"),
-        QStringLiteral("UPDATE {s}.tabung b JOIN (SELECT no_rekening, SUM(CASE my_kode_trans WHEN '100' THEN pokok ELSE -pokok END) s FROM "
-                       "{s}.tabtrans WHERE no_rekening LIKE '001.0%' GROUP BY no_rekening) x ON x.no_rekening = b.no_rekening SET "
-                       "b.saldo_akhir = x.s, b.status = 1"),
-        QStringLiteral("CALL {s}.sp_posting_jurnal_tab_kolektif('TKL', '2024-03-15', 'KOL-1')"),
-    });
-}
+// The floor of the collective file: the same rows, log lines and balances,
+// and the same journals (a header and its two lines a row, the accounts'
+// totals moved once), each kind of row written by one statement over the
+// whole file. The balances are those of the file's own accounts.
+const QStringList kFloorRows = {
+    QStringLiteral("INSERT INTO {s}.tabtrans (tabtrans_id, tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, adm, kuitansi, tob, "
+                   "verifikasi, userid, keterangan, sandi_trans, kode_perk_ob, kode_kantor, modul_id_source, trans_id_source, jam) "
+                   "SELECT NEXTVAL({s}.seq_next_id), '2024-03-15', CONCAT('001.', LPAD(seq, 6, '0')), '100', '102', 10000 + MOD(seq, 100), "
+                   "0, 'KOL-1', 'O', 1, '701', 'setoran kolektif', '', '1010101', '001', 'TKL', 0, '10:00:00' FROM seq_1_to_{m}"),
+    QStringLiteral("INSERT INTO {s}.setoran_tab_kolektif (tgl_trans, no_rekening_tab, no_rekening_kre, nama, jumlah, no_bss, no_bukti, "
+                   "keterangan) SELECT '2024-03-15', CONCAT('001.', LPAD(seq, 6, '0')), '', CONCAT('NASABAH ', seq), "
+                   "10000 + MOD(seq, 100), '', 'KOL-1', 'setoran kolektif' FROM seq_1_to_{m}"),
+    QStringLiteral("UPDATE {s}.tabung b JOIN (SELECT t.no_rekening, SUM(CASE t.my_kode_trans WHEN '100' THEN t.pokok ELSE -t.pokok END) s "
+                   "FROM (SELECT DISTINCT no_rekening FROM {s}.tabtrans WHERE tgl_trans = '2024-03-15' AND kuitansi = 'KOL-1') f "
+                   "JOIN {s}.tabtrans t ON t.no_rekening = f.no_rekening GROUP BY t.no_rekening) x ON x.no_rekening = b.no_rekening "
+                   "SET b.saldo_akhir = x.s, b.status = 1"),
+};
+const QStringList kFloorJournals = {
+    QStringLiteral("INSERT INTO {s}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source, "
+                   "userid, kode_kantor, waktu) SELECT NEXTVAL({s}.seq_next_id), 'TAB', kuitansi, tgl_trans, keterangan, 'TAB', "
+                   "CAST(tabtrans_id AS CHAR), userid, kode_kantor, NOW() FROM {s}.tabtrans WHERE tgl_trans = '2024-03-15' AND "
+                   "kuitansi = 'KOL-1' AND modul_id_source = 'TKL' ORDER BY tabtrans_id"),
+    QStringLiteral("SET @zentara_saldo_per_set = 1"),
+    QStringLiteral("INSERT INTO {s}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail) "
+                   "SELECT NEXTVAL({s}.seq_next_id), m.trans_id, x.kode_perk, IF(x.leg = 1, t.pokok, 0), IF(x.leg = 2, t.pokok, 0), "
+                   "t.keterangan, '001' FROM {s}.tabtrans t JOIN {s}.transaksi_master m ON m.modul_id_source = 'TAB' AND "
+                   "m.trans_id_source = CAST(t.tabtrans_id AS CHAR) JOIN (SELECT 1 leg, '1010101' kode_perk UNION ALL SELECT 2, '2010101') x "
+                   "WHERE t.tgl_trans = '2024-03-15' AND t.kuitansi = 'KOL-1' AND t.modul_id_source = 'TKL' ORDER BY t.tabtrans_id, x.leg"),
+    QStringLiteral("UPDATE {s}.perkiraan p JOIN (SELECT d.kode_perk, SUM(d.debet) debet, SUM(d.kredit) kredit FROM {s}.transaksi_master m "
+                   "JOIN {s}.transaksi_detail d ON d.master_id = m.trans_id WHERE m.modul_id_source = 'TAB' AND m.tgl_trans = '2024-03-15' "
+                   "AND m.no_bukti = 'KOL-1' GROUP BY d.kode_perk) s ON s.kode_perk = p.kode_perk SET p.saldo_akhir = p.saldo_awal + "
+                   "IF(p.d_or_k = 'D', p.saldo_debet + s.debet - p.saldo_kredit - s.kredit, p.saldo_kredit + s.kredit - p.saldo_debet - "
+                   "s.debet), p.saldo_debet = p.saldo_debet + s.debet, p.saldo_kredit = p.saldo_kredit + s.kredit"),
+    QStringLiteral("SET @zentara_saldo_per_set = NULL"),
+};
 
+// The rows booked the screen's way, then the file's journals: both timed,
+// the journals also on their own.
 void BM_CollectiveFile(benchmark::State& state)
 {
     if (!g_ready) {
         state.SkipWithError("no test server");
         return;
     }
-    std::vector<double> ours, floor;
+    std::vector<double> ours, floor, oursJournals, floorJournals;
     int booked = 0;
+    int diff = 0;
     for (auto _ : state) {
-        if (!restore()) {
-            state.SkipWithError("restore failed");
-            return;
+        for (int round = 0; round < g_rounds; ++round) {
+            if (!restore()) {
+                state.SkipWithError("restore failed");
+                return;
+            }
+            double journals = 0;
+            ours.push_back(SecondsOf([&] {
+                std::vector<savings::CollectiveBooking> rows = collectiveRows();
+                const savings::CollectiveTally t = savings::BookCollectiveRows(collectiveRun(), rows, QStringLiteral("bench"), [](int) {});
+                booked = t.booked;
+                journals = SecondsOf([&] {
+                    SaveScriptWithRetry(NewScript() << savings::CollectiveJournalCall(kDate, QStringLiteral("KOL-1")), QStringLiteral("bench"));
+                });
+            }));
+            oursJournals.push_back(journals);
+            keepOutcome(QStringLiteral("ours_kolektif"));
+            restore();
+            double floorJournal = 0;
+            floor.push_back(SecondsOf([&] {
+                runAll(kFloorRows);
+                floorJournal = SecondsOf([&] { runAll(QStringList{QStringLiteral("START TRANSACTION")} + kFloorJournals
+                                                      + QStringList{QStringLiteral("COMMIT")}); });
+            }));
+            floorJournals.push_back(floorJournal);
+            keepOutcome(QStringLiteral("floor_kolektif"));
+            diff += differing(QStringLiteral("ours_kolektif"), QStringLiteral("floor_kolektif"));
         }
-        ours.push_back(SecondsOf([&] {
-            std::vector<savings::CollectiveBooking> rows = collectiveRows();
-            const savings::CollectiveTally t = savings::BookCollectiveRows(collectiveRun(), rows, QStringLiteral("bench"), [](int) {});
-            booked = t.booked;
-            SaveScriptWithRetry(NewScript() << savings::CollectiveJournalCall(kDate, QStringLiteral("KOL-1")), QStringLiteral("bench"));
-        }));
-        keepOutcome(QStringLiteral("ours_kolektif"));
-        restore();
-        floor.push_back(SecondsOf([&] { collectiveFloor(); }));
-        keepOutcome(QStringLiteral("floor_kolektif"));
     }
-    PrintAgainstFloor("collective file", "s", ours, floor);
-    const int diff = differing(QStringLiteral("ours_kolektif"), QStringLiteral("floor_kolektif"));
-    std::printf("collective file: %d of %d rows booked; accounts whose outcome differs from the floor's: %d\n", booked, kCollective, diff);
+    PrintAgainstFloor("collective file, rows and journals", "s", ours, floor);
+    PrintAgainstFloor("collective file, its journals", "s", oursJournals, floorJournals);
+    std::printf("collective file: %d of %d rows booked; accounts whose outcome differs from the floor's (all rounds): %d\n", booked,
+                kCollective, diff);
     std::fflush(stdout);
     if (booked != kCollective || diff != 0)
         state.SkipWithError("the collective file's outcome differs");

@@ -138,6 +138,14 @@ QVector<SubLedger> subLedgers(const Sql& s)
         {"deferred loan costs",
          QStringLiteral("SELECT k.kode_kantor, i.kode_perk_biaya_trans_accru, %1 %2GROUP BY 1, 2")
              .arg(s.sums(QStringLiteral("%1 * f.biaya").arg(feeFamily), fDate), feeJoin)},
+        // The listing's balance at a date is each loan's latest row on or
+        // before it, so a row counts as the change from the loan's row before.
+        {"restructured loans' deferred interest (PBYD)",
+         QStringLiteral("SELECT k.kode_kantor, %1, %2 FROM %3 k JOIN (SELECT r.no_rekening, r.tgl_accru, r.saldo_pbyd "
+                        "- IFNULL(LAG(r.saldo_pbyd) OVER (PARTITION BY r.no_rekening ORDER BY r.tgl_accru), 0) AS d FROM %4 r) x "
+                        "ON x.no_rekening = k.no_rekening GROUP BY 1, 2")
+             .arg(s.setting("KRE_KODE_PERK_PBYD", "1070401"), s.sums(QStringLiteral("-x.d"), QStringLiteral("x.tgl_accru")),
+                  s.t("kredit"), s.t("kre_accru_kyd_restruktur"))},
         {"notary fees held",
          QStringLiteral("SELECT k.kode_kantor, %1, %2 FROM %3 k JOIN %4 n ON n.no_rekening = k.no_rekening GROUP BY 1, 2")
              .arg(s.setting("KODE_PERK_HUTANG_NOTARIS", "20113"),
@@ -375,14 +383,15 @@ QString controlAccounts(const Sql& s)
                "UNION SELECT kode_perk_kredit FROM %4 UNION SELECT kode_perk_bunga_yad FROM %4 UNION SELECT kode_perk_pokok_administratif FROM %4 "
                "UNION SELECT kode_perk_ayda FROM %4 UNION SELECT kode_perk_provisi FROM %4 UNION SELECT kode_perk_adm_lainnya FROM %4 "
                "UNION SELECT kode_perk_biaya_trans_accru FROM %4 UNION SELECT kode_perk_premi FROM %4 UNION SELECT kode_perk_notariel FROM %4 "
-               "UNION SELECT %5 UNION SELECT %6 UNION SELECT %7 UNION SELECT %8 "
+               "UNION SELECT %5 UNION SELECT %6 UNION SELECT %7 UNION SELECT %8 UNION SELECT %14 "
                "UNION SELECT kode_perk FROM %9 UNION SELECT perk_bunga_yad FROM %10 "
                "UNION SELECT kode_perk FROM %11 UNION SELECT perk_pokok FROM %12 UNION SELECT perk_bunga_yad FROM %12 "
                "UNION SELECT kode_perk_perolehan FROM %13 UNION SELECT kode_perk_akum_penyusutan FROM %13")
         .arg(s.t("tab_integrasi"), s.t("dep_integrasi"), s.t("deposito"), s.t("kre_integrasi"),
              s.setting("KODE_PERK_AYDA_KENDARAAN", "10904"), s.setting("KODE_PERK_AYDA_TANAH_BANGUNAN", "10903"),
              s.setting("KODE_PERK_HUTANG_NOTARIS", "20113"), s.setting("KODE_PERK_BIAYA_PENANGANAN", "113990415"), s.t("aba"),
-             s.t("aba_integrasi"), s.t("abp"), s.t("abp_integrasi"), s.t("inv_kode_integrasi"));
+             s.t("aba_integrasi"), s.t("abp"), s.t("abp_integrasi"), s.t("inv_kode_integrasi"),
+             s.setting("KRE_KODE_PERK_PBYD", "1070401"));
 }
 
 void checkJournals(zdb::SqlConnection& c, const Sql& s, QVector<BooksFault>& out)

@@ -1,67 +1,19 @@
 // The loan browser's corrections of a loan's regulator rows: its SLIK
 // credit segment (slik_kredit), its collateral summary on the loan row and
-// its APOLO form 0600 row. Each holds the loan's lock "KRE" + account while
-// its dialog is open, so that a change, a verification or another
-// correction of the same loan waits; each writes in one transaction,
-// together with its activity line where it keeps one, and shows the
-// server's reason when the write fails.
+// its APOLO form 0600 row. The editors belong to regulatory/, above the
+// loans: the browser opens them through the command table
+// (loan/RegulatorCorrections.h). Each holds the loan's lock "KRE" + account
+// while its editor is open, so that a change, a verification or another
+// correction of the same loan waits.
 
 #include "loan/MasterDataKredit.h"
 
-#include "core/AmountInput.h"
-#include "core/DataModule.h"
-#include "core/pickers/GridSettings.h"
-#include "core/DateUtils.h"
 #include "core/Locks.h"
+#include "core/MenuCommands.h"
 #include "core/Messages.h"
-#include "core/ParamTable.h"
-#include "core/Statements.h"
-#include "core/TextUtils.h"
-#include "core/WuxosoftVAR.h"
-#include "loan/BackOfficeSupport.h"
-#include "loan/rules/ApoloRules.h"
-#include "loan/rules/SlikRules.h"
-#include "regulatory/EntryAgunanKreditSID.h"
-#include "regulatory/EntryKreditLapbulSID.h"
-#include "regulatory/EntrykreditFormApolo0600.h"
-
-#include <QHash>
-#include <algorithm>
+#include "loan/RegulatorCorrections.h"
 
 namespace {
-
-// The widths of a table's text columns, to limit the fields that fill them.
-QHash<QString, int> columnWidths(const QString& schema, const QString& table)
-{
-    zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                          + QStringLiteral("SELECT LOWER(COLUMN_NAME) AS c, CHARACTER_MAXIMUM_LENGTH AS w FROM "
-                                                           "information_schema.COLUMNS WHERE TABLE_SCHEMA=:s AND TABLE_NAME=:t"));
-    q.bindValue(QStringLiteral("s"), schema);
-    q.bindValue(QStringLiteral("t"), table);
-    q.openOrThrow();
-    QHash<QString, int> widths;
-    for (int r = 0; r < q.rowCount(); ++r)
-        if (!q.value(r, 1).isNull())
-            widths.insert(q.value(r, 0).toString(), q.value(r, 1).toInt());
-    return widths;
-}
-
-void limitTo(QLineEdit* e, const QHash<QString, int>& widths, const QString& column)
-{
-    if (e && widths.contains(column) && widths.value(column) > 0)
-        e->setMaxLength(std::min(e->maxLength(), widths.value(column)));
-}
-
-// A statement of the write, its failure the server's reason.
-QString runIn(zdb::SqlConnection& c, const QString& sql)
-{
-    return c.run(StatementPrefix() + sql) ? QString() : c.lastError().text();
-}
-
-QString sandiCabang(const QString& office)
-{
-    return GetSQLValue(QStringLiteral("SELECT sandi_cabang FROM %1.app_kode_kantor WHERE kode_kantor=%2").arg(DbName, QuotedStr(office)));
-}
 
 // The loan's lock "KRE" + account, taken for a correction (or its holder
 // named) and released whenever the correction ends.
@@ -80,9 +32,20 @@ struct HeldLock {
     const bool held;
 };
 
-}  // namespace
+// The loan of the current row, handed over to the editor's item.
+void handOver(QWidget* owner, const loan::BrowserRow& row, const QString& office)
+{
+    RegulatorCorrection = RegulatorCorrectionLoan();
+    RegulatorCorrection.owner = owner;
+    RegulatorCorrection.formName = QString::fromLatin1(Tfr_MasterDataKredit::kFormName);
+    RegulatorCorrection.no_rekening = row.no_rekening;
+    RegulatorCorrection.nama_nasabah = row.nama_nasabah;
+    RegulatorCorrection.verifikasi = row.verifikasi;
+    RegulatorCorrection.pokok_saldo_akhir = row.pokok_saldo_akhir;
+    RegulatorCorrection.kode_kantor = office;
+}
 
-// ---------------------------------------------------------------- SLIK
+}  // namespace
 
 void Tfr_MasterDataKredit::MenuEditDataSIDdanLapbulClick()
 {
@@ -92,64 +55,10 @@ void Tfr_MasterDataKredit::MenuEditDataSIDdanLapbulClick()
     const HeldLock lock(row.no_rekening);
     if (!lock.held)
         return;
-    const QString acc = QuotedStr(row.no_rekening);
-    try {
-        zdb::SqlQuery slik(MainConnection(),
-                           StatementPrefix() + QStringLiteral("SELECT * FROM %1.slik_kredit WHERE no_rekening=%2").arg(DbName, acc));
-        slik.openOrThrow();
-        auto col = [&](const char* c) { return slik.isEmpty() ? QString() : slik.text(QString::fromLatin1(c)); };
-
-        Tfr_EntryKreditLapbulSID form(this);
-        form.setWindowTitle(QStringLiteral("Koreksi Data Kredit LapBul dan SLIK"));
-        form.limitToStoredWidths();
-        form.nm_nasabah->setText(row.nama_nasabah);
-        form.no_rekening->setText(row.no_rekening);
-
-        // The list shows the bank's class; the row takes it on the SLIK
-        // scale when it is written.
-        const QString kolek = GetSQLValue(
-            QStringLiteral("SELECT %1.get_kolek_bi(%2, %3)").arg(DbName, acc, SqlDate(loan::SlikReferenceDate())));
-        form.cb_slik_kolektiblitas->setCurrentIndex(std::clamp(IsBlank(kolek) ? 1 : kolek.toInt(), 1, 4) - 1);
-        form.cb_slik_kolektiblitas->setEnabled(false);
-        form.cb_slik_kolektiblitasExit();
-
-        form.fillStored(col, true, SystemDate);
-        form.MarkFieldsFilled();
-        form.setTag(0);
-        ExecModal(form);
-        if (form.Tag() != 2)
-            return;
-
-        // The row as this editor writes it: the class on the SLIK scale,
-        // negative arrears as 0, the macet date and cause only for class
-        // "5", no project value for usage "3", the office of the list.
-        const QString account = form.no_rekening->text();
-        const loan::rules::SlikFigures figures = loan::SlikFiguresOfLoan(account, true);
-        loan::rules::SlikRowInput r;
-        r.no_rekening = account;
-        loan::SlikStoredLoanInto(r, account);
-        form.readInto(r);
-        r.nilai_proyek = r.kode_jenis_penggunaan.trimmed() == u"3" ? Amount() : r.plafon;
-        r.macetNull = figures.kolek != u"5";
-        r.kode_kantor_cabang = sandiCabang(kd_kantor->text());
-        const QString statement = loan::rules::SlikRowStatement(DbName, r, figures, &QuotedStr);
-        const QString log = UserLogStatement(
-            QString::fromLatin1(kFormName),
-            QStringLiteral("Edit Master Data SLIK OJK : Verifikasi=") + row.verifikasi + QStringLiteral(", No Rekening=")
-                + row.no_rekening + QStringLiteral(", Nama Nasabah=") + row.nama_nasabah + QStringLiteral(", Saldo Akhir=")
-                + row.pokok_saldo_akhir.toDisplay(2));
-        const QString failure = loan::InOneTransaction([&](zdb::SqlConnection& c) {
-            QString refusal = runIn(c, log);
-            return refusal.isEmpty() ? runIn(c, statement) : refusal;
-        });
-        if (!failure.isEmpty())
-            ShowMsg(2, QStringLiteral("Data SLIK gagal disimpan: ") + failure);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    // The row carries the regulator code of the list's office.
+    handOver(this, row, kd_kantor->text());
+    RunMenuCommand(QString::fromLatin1(kRegulatorSlikCreditItem), QString(), this);
 }
-
-// ---------------------------------------------------------------- collateral summary
 
 void Tfr_MasterDataKredit::MenuEditAgunanSIDClick()
 {
@@ -159,86 +68,9 @@ void Tfr_MasterDataKredit::MenuEditAgunanSIDClick()
     const HeldLock lock(row.no_rekening);
     if (!lock.held)
         return;
-    try {
-        zdb::SqlQuery stored(MainConnection(), StatementPrefix()
-                                                   + QStringLiteral("SELECT * FROM %1.vzent_master_kredit WHERE no_rekening=%2")
-                                                         .arg(DbName, QuotedStr(row.no_rekening)));
-        stored.openOrThrow();
-        if (stored.isEmpty()) {
-            ShowMsg(2, QStringLiteral("Data Masih Kosong !"));
-            return;
-        }
-        Tfr_EntryAgunanKreditSID form(this);
-        // The list table goes with the correction, whatever its end.
-        struct DropList {
-            ~DropList() { RunSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(SidTempAgunanTable)); }
-        } dropList;
-        form.setWindowTitle(QStringLiteral("Koreksi Data Agunan Kredit SLIK"));
-        form.no_rekening->setText(stored.text(QStringLiteral("no_rekening")));
-        form.nm_nasabah->setText(row.nama_nasabah);
-        form.selectKind(stored.text(QStringLiteral("jenis_agunan")));
-        form.jml_quantum_agunan->setValue(int(stored.amount(QStringLiteral("kuantum_agunan")).wholePart()));
-        form.selectBinding(stored.text(QStringLiteral("ikatan_agunan")));
-        const QDate valued = stored.date(QStringLiteral("tgl_penilaian_agunan"));
-        form.tgl_penilaian->setDate(valued.isValid() ? valued : stored.date(QStringLiteral("tgl_realisasi")));
-        form.nilai_njop->setAmount(stored.amount(QStringLiteral("nilai_njop_agunan")));
-        form.nilai_taksasi->setAmount(stored.amount(QStringLiteral("nilai_taksasi_agunan")));
-        form.harga_pasar->setAmount(stored.amount(QStringLiteral("harga_pasar")));
-        form.nilai_apht->setAmount(stored.amount(QStringLiteral("nilai_apht_agunan")));
-        form.persen_dijamin->setAmount(stored.amount(QStringLiteral("persen_dijaminkan")));
-        // The records registered to this loan in its office only; one
-        // attached but registered to another account is not its own.
-        zdb::SqlQuery fill(MainConnection(), StatementPrefix()
-                                                 + QStringLiteral("INSERT INTO %1 SELECT * FROM %2.`kre_agunan` WHERE agunan_id<>'' "
-                                                                  "AND kode_kantor=:k AND no_rekening_agunan=:r")
-                                                       .arg(SidTempAgunanTable, DbName));
-        fill.bindValue(QStringLiteral("k"), stored.text(QStringLiteral("kode_kantor")));
-        fill.bindValue(QStringLiteral("r"), row.no_rekening);
-        if (!fill.exec()) {
-            ShowMsg(2, fill.errorText());
-            return;
-        }
-        form.refreshList();
-        form.MarkFieldsFilled();
-        form.setTag(0);
-        ExecModal(form);
-        if (form.Tag() != 2)
-            return;
-
-        const QString log = UserLogStatement(
-            QString::fromLatin1(kFormName),
-            QStringLiteral("Edit Master Data Kredit SLIK : Verifikasi=") + row.verifikasi + QStringLiteral(", No Rekening=")
-                + row.no_rekening + QStringLiteral(", Nama Nasabah=") + row.nama_nasabah + QStringLiteral(", Saldo Akhir=")
-                + row.pokok_saldo_akhir.toDisplay(2));
-        const QString failure = loan::InOneTransaction([&](zdb::SqlConnection& c) -> QString {
-            if (const QString refusal = runIn(c, log); !refusal.isEmpty())
-                return refusal;
-            zdb::SqlQuery update(&c, StatementPrefix()
-                                         + QStringLiteral("UPDATE %1.kredit SET jenis_agunan=:jenis, kuantum_agunan=:kuantum, "
-                                                          "ikatan_agunan=:ikatan, tgl_penilaian_agunan=:tgl, nilai_njop_agunan=:njop, "
-                                                          "nilai_taksasi_agunan=:taksasi, harga_pasar=:pasar, nilai_apht_agunan=:apht, "
-                                                          "persen_dijaminkan=:persen WHERE no_rekening=:r")
-                                               .arg(DbName));
-            update.bindValue(QStringLiteral("jenis"), form.kind());
-            update.bindValue(QStringLiteral("kuantum"), form.jml_quantum_agunan->value());
-            update.bindValue(QStringLiteral("ikatan"), form.binding());
-            update.bindValue(QStringLiteral("tgl"), form.tgl_penilaian->date());
-            update.bindValue(QStringLiteral("njop"), form.nilai_njop->amount().toSql(2));
-            update.bindValue(QStringLiteral("taksasi"), form.nilai_taksasi->amount().toSql(2));
-            update.bindValue(QStringLiteral("pasar"), form.harga_pasar->amount().toSql(2));
-            update.bindValue(QStringLiteral("apht"), form.nilai_apht->amount().toSql(2));
-            update.bindValue(QStringLiteral("persen"), form.persen_dijamin->amount().toSql(4));
-            update.bindValue(QStringLiteral("r"), form.no_rekening->text());
-            return update.exec() ? QString() : update.errorText();
-        });
-        if (!failure.isEmpty())
-            ShowMsg(2, QStringLiteral("Data agunan SLIK gagal disimpan: ") + failure);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    handOver(this, row, row.kode_kantor);
+    RunMenuCommand(QString::fromLatin1(kRegulatorSlikCollateralItem), QString(), this);
 }
-
-// ---------------------------------------------------------------- APOLO
 
 void Tfr_MasterDataKredit::MenuEditApoloClick()
 {
@@ -252,43 +84,8 @@ void Tfr_MasterDataKredit::MenuEditApoloClick()
     const HeldLock lock(row.no_rekening);
     if (!lock.held)
         return;
-    try {
-        const QString acc = QuotedStr(row.no_rekening);
-        zdb::SqlQuery stored(MainConnection(), StatementPrefix()
-                                                   + QStringLiteral("SELECT no_rekening, nasabah_id, kode_kantor FROM "
-                                                                    "%1.vzent_master_kredit WHERE no_rekening=%2")
-                                                         .arg(DbName, acc));
-        stored.openOrThrow();
-        zdb::SqlQuery apolo(MainConnection(), StatementPrefix()
-                                                  + QStringLiteral("SELECT * FROM %1.apolo_f0600_kredit WHERE no_rekening=%2").arg(DbName, acc));
-        apolo.openOrThrow();
-
-        Tfr_EntrykreditFormApolo0600 form(this);
-        Apolo0600Mode = QStringLiteral("2");
-        form.OpenedAccount = row.no_rekening;
-        const QHash<QString, int> widths = columnWidths(DbName, QStringLiteral("apolo_f0600_kredit"));
-        for (const Tfr_EntrykreditFormApolo0600::Field& f : Tfr_EntrykreditFormApolo0600::Fields())
-            if (f.kind == Tfr_EntrykreditFormApolo0600::Kind::Code || QLatin1String(f.name) == u"kode_kelompok_kredit")
-                limitTo(form.edit(QString::fromLatin1(f.name)), widths, QString::fromLatin1(f.column));
-
-        const QString customer = stored.text(QStringLiteral("nasabah_id"));
-        form.edit(QStringLiteral("nomor_cif"))->setText(customer);
-        form.edit(QStringLiteral("sandi_kantor"))->setText(sandiCabang(stored.text(QStringLiteral("kode_kantor"))));
-        form.CodeExit(QStringLiteral("sandi_kantor"));
-        form.edit(QStringLiteral("no_rekening"))->setText(stored.text(QStringLiteral("no_rekening")));
-        form.edit(QStringLiteral("no_identitas"))
-            ->setText(GetSQLValue(QStringLiteral("SELECT no_id FROM %1.nasabah WHERE nasabah_id=%2").arg(DbName, QuotedStr(customer))));
-        form.FillFromRow(apolo);
-        form.setTag(0);
-        ExecModal(form);
-        if (form.Tag() != 2)
-            return;
-        const QString statement = loan::rules::ApoloRowStatement(DbName, form.RowValues(&QuotedStr));
-        const QString failure = loan::InOneTransaction([&](zdb::SqlConnection& c) { return runIn(c, statement); });
-        if (!failure.isEmpty())
-            ShowMsg(2, QStringLiteral("Data APOLO gagal disimpan: ") + failure);
+    handOver(this, row, row.kode_kantor);
+    RunMenuCommand(QString::fromLatin1(kRegulatorApolo0600Item), QString(), this);
+    if (RegulatorCorrection.writeTried)
         bt_refreshClick();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
 }

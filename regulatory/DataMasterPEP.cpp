@@ -406,8 +406,10 @@ std::optional<QString> Tfr_DataMasterPEP::saveCell(int row, const QString& field
             return;
         const QString box = field == u"jabtan" ? QStringLiteral("jabatan") : field;
         if (auto* edit = dialog.findChild<QLineEdit*>(box)) {
+            // The box turns letters to upper case as it takes them, as the
+            // dialog saves them: only a text cut by its limit is refused.
             edit->setText(text);
-            if (edit->text() != text) {
+            if (text.size() > edit->maxLength()) {
                 outcome = QStringLiteral("Isian terlalu panjang, maksimal %1 karakter").arg(edit->maxLength());
                 return;
             }

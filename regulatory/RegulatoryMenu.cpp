@@ -18,6 +18,7 @@ void RegisterRegulatoryMenuCommands()
     RegisterMenuCommand(pep);
     RegisterMenuCommand(ScreenMenuCommand<Tfr_SLIKBrowser>("Mfr_SLIKBrowser"));
     RegisterMenuCommand(ScreenMenuCommand<Tfr_LapSLIKPelapor>("Mfr_LapSLIKPelapor"));
+    RegisterLoanRegulatorCorrections();
     // The master screen's hand-overs: the PEP list and the newsletter print.
     Tfr_MasterDataDTTOT::OpenPepList = [](QWidget* owner) {
         Tfr_DataMasterPEP screen(owner);

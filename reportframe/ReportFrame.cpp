@@ -8,6 +8,7 @@
 #include "core/ParamTable.h"
 #include "core/ReportDesigner.h"
 #include "core/ReportParams.h"
+#include "core/ReprintAuthorisation.h"
 #include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/SystemInfo.h"
@@ -17,7 +18,6 @@
 #include "core/pickers/TemplateMasterData3.h"
 #include "core/pickers/TemplateMasterData4.h"
 #include "platform/sheet/SheetExport.h"
-#include "security/OtorisasiCetak.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -1129,22 +1129,21 @@ bool Tfr_ReportFrame::checkPrintLimit()
     if (zreport::printNeedsAuthorisation(number, max)) {
         if (!ShowMsg(3, zreport::printLimitQuestion(max)))
             return false;
-        auto request = std::make_unique<Tfr_OtorisasiCetak>(this);
-        CetakNominal = Amount();
-        CetakTob = QStringLiteral("O");
-        CetakModul = QStringLiteral("VALIDASI");
-        CetakSubject = QStringLiteral("Otorisasi Cetak Dokumen ") + windowTitle();
         QStringList lines{QStringLiteral("Transaksi=Cetak Dokumen ") + windowTitle(),
                           QStringLiteral("Tanggal=") + LongDateId(SystemDate)};
         lines += key.filterLines;
         lines << QStringLiteral("Nama Pengguna=") + LoginUser.toUpper();
-        CetakPesan = lines.join(QStringLiteral("\r\n"));
-        ExecModal(*request);
-        if (request->Tag() != 2)
+        const ReprintRequest request{QStringLiteral("VALIDASI"), QStringLiteral("O"),
+                                     QStringLiteral("Otorisasi Cetak Dokumen ") + windowTitle(),
+                                     lines.join(QStringLiteral("\r\n"))};
+        // Security, linked into every program, installs the asker.
+        const ReprintAuthoriser& ask = reprintAuthoriser();
+        const std::optional<ReprintApproval> approval = ask ? ask(this, request) : std::nullopt;
+        if (!approval)
             return false;
         ReprintAuthorised = true;
-        ReprintApproverId = CetakUserId;
-        ReprintApproverName = CetakUserName;
+        ReprintApproverId = approval->userId;
+        ReprintApproverName = approval->userName;
     }
     // Logged once the rows start to be read (writePendingPrintLog): an
     // attempt that finds nothing counts, one the user stops at the

@@ -231,7 +231,8 @@ RETURN ${DbName}.get_tunggakan_bagian(p_rek, p_tgl, 'B')$$
 -- its principal and interest in full up to the date (the payments that
 -- stand: a cancelled one never covered it), or to the date while they do not; 0
 -- for an instalment paid by its due date or not yet due. hari_denda_pokok
--- counts the same days for its principal alone, and denda_pokok is the
+-- counts the same days for its principal alone (0 for a bill with no
+-- principal: nothing of it was late), and denda_pokok is the
 -- part of its penalty that the principal carries: a penalty runs on what
 -- is late for as long as it is late, so the penalty is shared between
 -- principal and interest by amount times days late (to the cent; 0 when
@@ -305,7 +306,7 @@ BEGIN
            WHERE j.no_rekening = p_rek AND j.my_kode_trans LIKE '2%' AND j.angsuran_ke > 0) d;
   UPDATE ${DbName}.test
      SET hari_denda = GREATEST(DATEDIFF(COALESCE(GREATEST(tgl_lunas_pokok, tgl_lunas_bunga), p_tgl), tgl_jt_tempo), 0),
-         hari_denda_pokok = GREATEST(DATEDIFF(COALESCE(tgl_lunas_pokok, p_tgl), tgl_jt_tempo), 0),
+         hari_denda_pokok = IF(pokok = 0, 0, GREATEST(DATEDIFF(COALESCE(tgl_lunas_pokok, p_tgl), tgl_jt_tempo), 0)),
          denda_pokok = IF(pokok * hari_denda_pokok + bunga * GREATEST(DATEDIFF(COALESCE(tgl_lunas_bunga, p_tgl), tgl_jt_tempo), 0) > 0,
                           ROUND(denda * pokok * hari_denda_pokok
                                 / (pokok * hari_denda_pokok
@@ -665,7 +666,7 @@ posting: BEGIN
   IF NOT v_dijurnal AND @@in_transaction = 1 THEN
     satu_kantor: BEGIN
       DECLARE v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13, v_a14 VARCHAR(30);
-      DECLARE v_cocok, v_baik INT DEFAULT 0;
+      DECLARE v_baik, v_arah INT DEFAULT 0;
       DECLARE v_id BIGINT;
       DECLARE EXIT HANDLER FOR SQLEXCEPTION
       BEGIN
@@ -693,15 +694,8 @@ posting: BEGIN
           v_a10 = IF(v_adm <> 0, v_pinalty, NULL), v_a11 = IF(v_tab <> 0, v_tawab, NULL),
           v_a12 = IF(v_adm1 <> 0, v_adm_tagih, NULL), v_a13 = IF(v_disc_tab <> 0, v_perk_discount, NULL),
           v_a14 = IF(v_disc_tab <> 0, v_tab_disc, NULL);
-      -- The accounts locked in the order of their codes (a range of the
-      -- primary key), as the writer locks them; the same read counts those
-      -- in the chart and those among them that are detail accounts, to be
-      -- held against the number of different accounts of the lines.
-      SELECT COUNT(*), IFNULL(SUM(g_or_d = 'D'), 0) INTO v_cocok, v_baik
-        FROM ${DbName}.perkiraan
-       WHERE kode_perk IN (v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13, v_a14)
-         FOR UPDATE;
-      IF v_baik <> v_cocok OR v_cocok = 0 OR v_cocok <> (v_a1 IS NOT NULL) + (FIELD(v_a2, v_a1) = 0 AND v_a2 IS NOT NULL)
+      -- The number of different accounts of the lines.
+      SET v_baik = (v_a1 IS NOT NULL) + (FIELD(v_a2, v_a1) = 0 AND v_a2 IS NOT NULL)
            + (FIELD(v_a3, v_a1, v_a2) = 0 AND v_a3 IS NOT NULL)
            + (FIELD(v_a4, v_a1, v_a2, v_a3) = 0 AND v_a4 IS NOT NULL)
            + (FIELD(v_a5, v_a1, v_a2, v_a3, v_a4) = 0 AND v_a5 IS NOT NULL)
@@ -715,9 +709,38 @@ posting: BEGIN
            + (FIELD(v_a13, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12) = 0
               AND v_a13 IS NOT NULL)
            + (FIELD(v_a14, v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13) = 0
-              AND v_a14 IS NOT NULL) THEN
-        LEAVE satu_kantor;
-      END IF;
+              AND v_a14 IS NOT NULL);
+      -- The totals of every account of the journal in one statement, which
+      -- locks them first, in the order of their codes (a range of the
+      -- primary key), as the writer locks them; saldo_akhir from the new
+      -- totals (single-table assignments run left to right). Every line
+      -- moves its account by more than 0, so each detail account of the
+      -- chart among them is a row changed: fewer rows than accounts means
+      -- an account outside the chart or not a detail account, and the
+      -- same statement with the amounts turned round puts the totals back
+      -- before the writer's way below names the fault.
+      SET v_arah = 1;
+      saldo: LOOP
+        UPDATE ${DbName}.perkiraan
+           SET saldo_debet = saldo_debet + v_arah * (IF(kode_perk = v_a1, v_total, 0) + IF(kode_perk = v_a2, v_disc_denda, 0)
+                           + IF(kode_perk = v_a3, v_discount, 0) + IF(kode_perk = v_a4, v_disc_pokok, 0)
+                           + IF(kode_perk = v_a5, v_disc_bunga, 0) + IF(kode_perk = v_a13, v_disc_tab, 0)),
+               saldo_kredit = saldo_kredit + v_arah * (IF(kode_perk = v_a6, v_pokok, 0)
+                            + IF(kode_perk = v_a7, v_bunga - v_bunga_yad, 0)
+                            + IF(kode_perk = v_a8, v_bunga_yad, 0) + IF(kode_perk = v_a9, v_denda, 0)
+                            + IF(kode_perk = v_a10, v_adm, 0) + IF(kode_perk = v_a11, v_tab, 0)
+                            + IF(kode_perk = v_a12, v_adm1, 0) + IF(kode_perk = v_a14, v_disc_tab, 0)),
+               saldo_akhir = saldo_awal + IF(d_or_k = 'D', saldo_debet - saldo_kredit, saldo_kredit - saldo_debet)
+         WHERE kode_perk IN (v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13, v_a14)
+           AND g_or_d = 'D';
+        IF ROW_COUNT() = v_baik AND v_baik > 0 AND v_arah > 0 THEN
+          LEAVE saldo;
+        END IF;
+        IF v_arah < 0 THEN
+          LEAVE satu_kantor;
+        END IF;
+        SET v_arah = -1;
+      END LOOP;
       SET v_id = NEXT VALUE FOR ${DbName}.seq_next_id;
       INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source,
                                               trans_id_source, userid, kode_kantor, waktu)
@@ -752,19 +775,6 @@ posting: BEGIN
          ORDER BY l.seq;
       END IF;
       SET @zentara_saldo_per_set = NULL;
-      -- The totals of every account of the journal in one statement, by
-      -- the key range locked above; saldo_akhir from the new totals
-      -- (single-table assignments run left to right).
-      UPDATE ${DbName}.perkiraan
-         SET saldo_debet = saldo_debet + IF(kode_perk = v_a1, v_total, 0) + IF(kode_perk = v_a2, v_disc_denda, 0)
-                         + IF(kode_perk = v_a3, v_discount, 0) + IF(kode_perk = v_a4, v_disc_pokok, 0)
-                         + IF(kode_perk = v_a5, v_disc_bunga, 0) + IF(kode_perk = v_a13, v_disc_tab, 0),
-             saldo_kredit = saldo_kredit + IF(kode_perk = v_a6, v_pokok, 0) + IF(kode_perk = v_a7, v_bunga - v_bunga_yad, 0)
-                          + IF(kode_perk = v_a8, v_bunga_yad, 0) + IF(kode_perk = v_a9, v_denda, 0)
-                          + IF(kode_perk = v_a10, v_adm, 0) + IF(kode_perk = v_a11, v_tab, 0)
-                          + IF(kode_perk = v_a12, v_adm1, 0) + IF(kode_perk = v_a14, v_disc_tab, 0),
-             saldo_akhir = saldo_awal + IF(d_or_k = 'D', saldo_debet - saldo_kredit, saldo_kredit - saldo_debet)
-       WHERE kode_perk IN (v_a1, v_a2, v_a3, v_a4, v_a5, v_a6, v_a7, v_a8, v_a9, v_a10, v_a11, v_a12, v_a13, v_a14);
       SET @zentara_posting_kre_id = v_id;
       LEAVE posting;
     END;

@@ -56,8 +56,10 @@ END$$
 -- interest taken over by its restructured loan, unless the loan's deferral
 -- stands already (a later tranche, a second run): D interest income, K PBYD.
 -- The mirror of a cancelled disbursement of a loan left with no disbursement
--- that stands takes the deferral back, as much as is left of it: a row on
--- the mirror's date with nothing deferred, and D PBYD, K interest income. A
+-- that stands takes the deferral back, as much as was left of it on the
+-- mirror's date (its month-end rows from that date on removed with their
+-- journals): a row on the mirror's date with nothing deferred, and D PBYD,
+-- K interest income. A
 -- disbursement cancelled and made again the same day leaves the day's row
 -- as the new disbursement deferred it. Any other row, and a loan that
 -- restructures nothing or took over no interest, has nothing to do.
@@ -118,10 +120,6 @@ pyad: BEGIN
     FROM (SELECT r.pbyd FROM ${DbName}.kre_accru_kyd_restruktur r
            WHERE r.no_rekening = v_rek AND r.pyad_count = 0 ORDER BY r.tgl_accru DESC LIMIT 1) x
    WHERE x.pbyd > 0;
-  SELECT IFNULL(MAX(r.saldo_pbyd), 0) INTO v_saldo
-    FROM ${DbName}.kre_accru_kyd_restruktur r
-   WHERE r.no_rekening = v_rek
-     AND r.tgl_accru = (SELECT MAX(x.tgl_accru) FROM ${DbName}.kre_accru_kyd_restruktur x WHERE x.no_rekening = v_rek);
 
   IF v_berlaku = 1 AND v_jalan = 0 THEN
     SET v_pbyd = v_bunga_old;
@@ -139,6 +137,18 @@ pyad: BEGIN
                                   LEFT(CONCAT('PBYD Restruktur ', v_rek, ' dari ', v_rek_old), 255), v_user, v_kantor,
                                   v_perk_bunga, v_perk_pbyd, v_pbyd);
   ELSEIF v_berlaku = 0 AND v_cair = 0 AND v_jalan = 1 THEN
+    -- The deferral's month ends from the mirror's date on go with it, row
+    -- and journal; what is taken back is what stood before them.
+    DELETE FROM ${DbName}.transaksi_master
+     WHERE modul_id_source = 'KRR'
+       AND trans_id_source IN (SELECT LEFT(CONCAT(r.no_rekening, ' ', r.tgl_accru), 50) FROM ${DbName}.kre_accru_kyd_restruktur r
+                                WHERE r.no_rekening = v_rek AND r.pyad_count > 0 AND r.tgl_accru >= v_tgl);
+    DELETE FROM ${DbName}.kre_accru_kyd_restruktur WHERE no_rekening = v_rek AND pyad_count > 0 AND tgl_accru >= v_tgl;
+    SELECT IFNULL(MAX(r.saldo_pbyd), 0) INTO v_saldo
+      FROM ${DbName}.kre_accru_kyd_restruktur r
+     WHERE r.no_rekening = v_rek
+       AND r.tgl_accru = (SELECT MAX(x.tgl_accru) FROM ${DbName}.kre_accru_kyd_restruktur x
+                           WHERE x.no_rekening = v_rek AND x.tgl_accru <= v_tgl);
     REPLACE INTO ${DbName}.kre_accru_kyd_restruktur
       (tgl_accru, no_rekening, nasabah_id, nama_nasabah, alamat, tgl_restrukturisasi, tgl_mulai, tenor, tgl_jt, jml_pinjaman,
        pbyd, pbyd_amr, pyad_count, saldo_pbyd, kolektibilitas, kode_kantor, no_rekening_old, jml_tunggakan_bunga_old,
@@ -161,25 +171,30 @@ END$$
 -- The month's amortisation of a restructured loan's deferred interest, for
 -- the month end of p_tgl (queued last of the one-loan month-end re-runs of
 -- a back-dated instalment, which changes what the month's repayments were).
--- The deferral that stands at the month end earns as the loan is repaid: by
--- then pbyd x the principal repaid / the principal disbursed (the loan's rows
--- as they are at the month end, as the month-end runs read them), whole
--- rupiah, halves to even, at most the whole, all of it once nothing is left
--- to repay. The month end's row takes that part; its journal the part earned
--- since the loan's row before (D PBYD, K interest income; a part below 0,
--- repayments cancelled since, on the opposite sides; none for 0). A loan
--- without a deferral that stands then, or a month end on or before its
--- deferral, has nothing to amortise.
+-- A month the branch has not closed yet (its last month end closed,
+-- SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN of the branch, is in an earlier month)
+-- is left: its end has not come. The deferral that stands at the month end
+-- earns as the loan is repaid: by then pbyd x the principal repaid / the
+-- principal disbursed (the loan's rows as they are at the month end, as the
+-- month-end runs read them), whole rupiah, halves to even, at most the
+-- whole, all of it once nothing is left to repay. The month end's row takes
+-- that part and counts the month ends since the deferral; its journal the
+-- part earned since the loan's row before (D PBYD, K interest income; a
+-- part below 0, repayments cancelled since, on the opposite sides; none for
+-- 0). The later month ends of the same deferral are then redone in their
+-- order, each against the row before it, so that the PBYD account holds
+-- what the latest row says at every date whatever order the months came
+-- in. A loan without a deferral that stands then, or a month end on or
+-- before its deferral, has nothing to amortise.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_amortisasi_pbyd_rekening(p_tgl DATE, p_rek VARCHAR(25))
 MODIFIES SQL DATA
 amr: BEGIN
   DECLARE v_own TINYINT DEFAULT 0;
-  DECLARE v_C, v_awal DATE;
+  DECLARE v_C, v_M, v_awal, v_akhir, v_tutup DATE;
   DECLARE v_cabang, v_kantor, v_integrasi, v_perk_bunga, v_perk_pbyd VARCHAR(30);
   DECLARE v_user VARCHAR(20);
   DECLARE v_bukti VARCHAR(50);
   DECLARE v_pbyd, v_cair, v_bayar, v_amr, v_sebelum DECIMAL(20,2) DEFAULT 0;
-  DECLARE v_kali INT DEFAULT 0;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF v_own = 1 THEN
@@ -196,19 +211,25 @@ amr: BEGIN
   END IF;
   SET v_C = LAST_DAY(p_tgl);
   CALL ${DbName}.sp_kunci_kredit_bulanan(p_rek, v_cabang);
+  SET v_tutup = STR_TO_DATE(${DbName}.fn_kre_setelan(CONCAT('SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN', v_cabang), '30/09/2013'),
+                            '%d/%m/%Y');
 
   -- The deferral standing at the month end: the latest deferral or
-  -- take-back row before it.
+  -- take-back row on or before it.
   SELECT r.tgl_accru, r.pbyd INTO v_awal, v_pbyd
     FROM ${DbName}.kre_accru_kyd_restruktur r
-   WHERE r.no_rekening = p_rek AND r.pyad_count = 0 AND r.tgl_accru < v_C
+   WHERE r.no_rekening = p_rek AND r.pyad_count = 0 AND r.tgl_accru <= v_C
    ORDER BY r.tgl_accru DESC LIMIT 1;
-  IF v_awal IS NULL OR v_pbyd <= 0 THEN
+  IF v_tutup IS NULL OR LAST_DAY(v_tutup) < v_C OR v_awal IS NULL OR v_awal >= v_C OR v_pbyd <= 0 THEN
     IF v_own = 1 THEN
       COMMIT;
     END IF;
     LEAVE amr;
   END IF;
+  -- The deferral's month ends run up to the next deferral or take-back.
+  SELECT MIN(r.tgl_accru) INTO v_akhir
+    FROM ${DbName}.kre_accru_kyd_restruktur r
+   WHERE r.no_rekening = p_rek AND r.pyad_count = 0 AND r.tgl_accru > v_C;
   SELECT k.kode_kantor, k.kode_integrasi INTO v_kantor, v_integrasi FROM ${DbName}.kredit k WHERE k.no_rekening = p_rek;
   SELECT TRIM(IFNULL(MAX(i.kode_perk_bunga), '')) INTO v_perk_bunga
     FROM ${DbName}.kre_integrasi i WHERE i.kode_integrasi = v_integrasi;
@@ -221,33 +242,36 @@ amr: BEGIN
                                 WHERE t.no_rekening = p_rek AND t.my_kode_trans LIKE '1%' AND t.tgl_trans = v_awal)
    ORDER BY m.trans_id DESC LIMIT 1;
 
-  SELECT COALESCE(SUM(IF(t.my_kode_trans LIKE '1%', t.pokok, 0)), 0), COALESCE(SUM(IF(t.my_kode_trans LIKE '3%', t.pokok, 0)), 0)
-    INTO v_cair, v_bayar
-    FROM ${DbName}.kretrans t WHERE t.no_rekening = p_rek AND t.tgl_trans <= v_C;
-  SET v_amr = CASE WHEN v_cair <= 0 THEN 0
-                   WHEN v_cair - v_bayar <= 0 THEN v_pbyd
-                   ELSE LEAST(v_pbyd, GREATEST(${DbName}.fn_bagi_genap(v_pbyd * v_bayar * 10000, v_cair * 10000), 0)) END;
-  -- What the rows before the month end had amortised of this deferral.
-  SELECT COUNT(*) INTO v_kali
-    FROM ${DbName}.kre_accru_kyd_restruktur r
-   WHERE r.no_rekening = p_rek AND r.pyad_count > 0 AND r.tgl_accru > v_awal AND r.tgl_accru < v_C;
-  SELECT IFNULL((SELECT r.pbyd_amr FROM ${DbName}.kre_accru_kyd_restruktur r
-                  WHERE r.no_rekening = p_rek AND r.pyad_count > 0 AND r.tgl_accru > v_awal AND r.tgl_accru < v_C
-                  ORDER BY r.tgl_accru DESC LIMIT 1), 0)
-    INTO v_sebelum;
-
-  REPLACE INTO ${DbName}.kre_accru_kyd_restruktur
-    (tgl_accru, no_rekening, nasabah_id, nama_nasabah, alamat, tgl_restrukturisasi, tgl_mulai, tenor, tgl_jt, jml_pinjaman,
-     pbyd, pbyd_amr, pyad_count, saldo_pbyd, kolektibilitas, kode_kantor, no_rekening_old, jml_tunggakan_bunga_old,
-     jml_baki_debet_old, grace_period)
-  SELECT v_C, r.no_rekening, r.nasabah_id, r.nama_nasabah, r.alamat, r.tgl_restrukturisasi, r.tgl_mulai, r.tenor, r.tgl_jt,
-         r.jml_pinjaman, v_pbyd, v_amr, v_kali + 1, v_pbyd - v_amr, IFNULL(${DbName}.get_kolek(p_rek, v_C), r.kolektibilitas),
-         r.kode_kantor, r.no_rekening_old, r.jml_tunggakan_bunga_old, r.jml_baki_debet_old, r.grace_period
-    FROM ${DbName}.kre_accru_kyd_restruktur r
-   WHERE r.no_rekening = p_rek AND r.tgl_accru = v_awal AND r.pyad_count = 0;
-  CALL ${DbName}.sp_jurnal_pbyd(LEFT(CONCAT(p_rek, ' ', v_C), 50), 'AMR', IFNULL(v_bukti, ''), v_C,
-                                LEFT(CONCAT('Amortisasi PBYD Restruktur ', p_rek), 255), IFNULL(v_user, ''), v_kantor,
-                                v_perk_pbyd, v_perk_bunga, v_amr - v_sebelum);
+  SET v_M = v_C;
+  WHILE v_M IS NOT NULL DO
+    SELECT COALESCE(SUM(IF(t.my_kode_trans LIKE '1%', t.pokok, 0)), 0), COALESCE(SUM(IF(t.my_kode_trans LIKE '3%', t.pokok, 0)), 0)
+      INTO v_cair, v_bayar
+      FROM ${DbName}.kretrans t WHERE t.no_rekening = p_rek AND t.tgl_trans <= v_M;
+    SET v_amr = CASE WHEN v_cair <= 0 THEN 0
+                     WHEN v_cair - v_bayar <= 0 THEN v_pbyd
+                     ELSE LEAST(v_pbyd, GREATEST(${DbName}.fn_bagi_genap(v_pbyd * v_bayar * 10000, v_cair * 10000), 0)) END;
+    -- What the deferral's month end before this one had amortised.
+    SET v_sebelum = IFNULL((SELECT r.pbyd_amr FROM ${DbName}.kre_accru_kyd_restruktur r
+                             WHERE r.no_rekening = p_rek AND r.pyad_count > 0 AND r.tgl_accru > v_awal AND r.tgl_accru < v_M
+                             ORDER BY r.tgl_accru DESC LIMIT 1), 0);
+    REPLACE INTO ${DbName}.kre_accru_kyd_restruktur
+      (tgl_accru, no_rekening, nasabah_id, nama_nasabah, alamat, tgl_restrukturisasi, tgl_mulai, tenor, tgl_jt, jml_pinjaman,
+       pbyd, pbyd_amr, pyad_count, saldo_pbyd, kolektibilitas, kode_kantor, no_rekening_old, jml_tunggakan_bunga_old,
+       jml_baki_debet_old, grace_period)
+    SELECT v_M, r.no_rekening, r.nasabah_id, r.nama_nasabah, r.alamat, r.tgl_restrukturisasi, r.tgl_mulai, r.tenor, r.tgl_jt,
+           r.jml_pinjaman, v_pbyd, v_amr,
+           PERIOD_DIFF(EXTRACT(YEAR_MONTH FROM v_M), EXTRACT(YEAR_MONTH FROM v_awal)) + IF(v_awal < LAST_DAY(v_awal), 1, 0),
+           v_pbyd - v_amr, IFNULL(${DbName}.get_kolek(p_rek, v_M), r.kolektibilitas),
+           r.kode_kantor, r.no_rekening_old, r.jml_tunggakan_bunga_old, r.jml_baki_debet_old, r.grace_period
+      FROM ${DbName}.kre_accru_kyd_restruktur r
+     WHERE r.no_rekening = p_rek AND r.tgl_accru = v_awal AND r.pyad_count = 0;
+    CALL ${DbName}.sp_jurnal_pbyd(LEFT(CONCAT(p_rek, ' ', v_M), 50), 'AMR', IFNULL(v_bukti, ''), v_M,
+                                  LEFT(CONCAT('Amortisasi PBYD Restruktur ', p_rek), 255), IFNULL(v_user, ''), v_kantor,
+                                  v_perk_pbyd, v_perk_bunga, v_amr - v_sebelum);
+    SET v_M = (SELECT MIN(r.tgl_accru) FROM ${DbName}.kre_accru_kyd_restruktur r
+                WHERE r.no_rekening = p_rek AND r.pyad_count > 0 AND r.tgl_accru > v_M
+                  AND (v_akhir IS NULL OR r.tgl_accru < v_akhir));
+  END WHILE;
   IF v_own = 1 THEN
     COMMIT;
   END IF;

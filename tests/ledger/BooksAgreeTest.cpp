@@ -37,6 +37,18 @@ void journal(qint64 id, const char* office, std::initializer_list<const char*> l
     }
 }
 
+// A PBYD row of the head-office loan 001.9: the deferral (count 0) or a
+// month end, and what is left deferred.
+void pbyd(const char* date, int count, int saldo)
+{
+    exec(QStringLiteral("INSERT INTO $DB.kre_accru_kyd_restruktur (tgl_accru, no_rekening, kode_kantor, pbyd, pbyd_amr, pyad_count, "
+                        "saldo_pbyd) VALUES ('%1', '001.9', '001', 250000, %2, %3, %4)")
+             .arg(QString::fromLatin1(date))
+             .arg(250000 - saldo)
+             .arg(count)
+             .arg(saldo));
+}
+
 class BooksAgree : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -74,7 +86,8 @@ protected:
     static void clear()
     {
         for (const char* t : {"tabung", "tabtrans", "tab_blokir_titipan", "kredit", "kretrans", "deposito", "deptrans", "inventaris",
-                              "invtrans", "aba", "abatrans", "abp", "abptrans", "transaksi_detail", "transaksi_master"})
+                              "invtrans", "aba", "abatrans", "abp", "abptrans", "kre_accru_kyd_restruktur", "transaksi_detail",
+                              "transaksi_master"})
             exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(t)));
     }
     // As every row stands, and at each of `dates`.
@@ -174,6 +187,28 @@ TEST_F(BooksAgree, EachKindOfFaultIsNamedWithItsOfficeAccountAndAmounts)
              journal(903, "010", {"2010101:980000:0", "1010101:0:980000"});
          },
          {QStringLiteral("below floor 010 010.1 savings below its blocked amount and minimum: balance 20,000.00 floor 50,000.00")}},
+        // The PBYD listing (each loan's latest row on or before the date)
+        // against its account: a deferral of 250,000 and its month end
+        // leaving 225,000, each with its journal, agree; a month end
+        // booked twice does not.
+        {"pbydMonthEndWithItsJournal",
+         [] {
+             pbyd("2024-03-15", 0, 250000);
+             journal(903, "001", {"4020101:250000:0", "1070401:0:250000"});
+             pbyd("2024-03-31", 1, 225000);
+             journal(904, "001", {"1070401:25000:0", "4020101:0:25000"}, "2024-03-31");
+         },
+         {}},
+        {"pbydMonthEndBookedTwice",
+         [] {
+             pbyd("2024-03-15", 0, 250000);
+             journal(903, "001", {"4020101:250000:0", "1070401:0:250000"});
+             pbyd("2024-03-31", 1, 225000);
+             journal(904, "001", {"1070401:25000:0", "4020101:0:25000"}, "2024-03-31");
+             journal(905, "001", {"1070401:25000:0", "4020101:0:25000"}, "2024-03-15");
+         },
+         {QStringLiteral("sub-ledger 001 1070401 restructured loans' deferred interest (PBYD): ledger -200,000.00 "
+                         "sub-ledger -225,000.00")}},
         {"loanBelowZero",
          [] {
              exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) "

@@ -8,10 +8,14 @@
 // (three bills of 1,000,000 + 30,000, the first due on the business date)
 // and pays; the rows are read back; the ledger's invariants are checked
 // after every test.
+#include "loan/CancellationStore.h"
 #include "loan/rules/InstalmentRules.h"
 #include "tests/loan/LoanMoneyFixture.h"
 
 #include <QSpinBox>
+
+#include <array>
+#include <map>
 
 using namespace loanmoney;
 using loantest::child;
@@ -616,4 +620,158 @@ TEST_F(InstalmentPayment, ACashCardNeedsOnlyBeIssuedAndLeavingWithChangesAsksFir
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(paymentCount(), 0);
+}
+
+// The journal a payment's own save writes as a set (header, lines and the
+// accounts' totals in a few statements) against the general writer's, which
+// books a journal line by line: every case pays one loan through the save
+// as the teller's screen sends it and its twin through the same save with
+// the journal posted by the writer afterwards, and every row either left is
+// the same: the loan's transactions and schedule, the journals, the loan's
+// balances and what the ledger accounts' totals moved by. Loans of the
+// teller's branch and of another one; early, late with a penalty and its
+// discount, partial, with fees and discounts, and a payment cancelled and
+// paid again on the same day.
+TEST_F(InstalmentPayment, EveryRowOfThePaymentsOwnJournalIsTheWritersRow)
+{
+    exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'KODE\\_PERK\\_AKA\\_%'").arg(DbName));
+    struct Case {
+        const char* name;
+        const char* kantor;
+        QDate realisasi;
+        int angsuran_ke;
+        const char* pokok;
+        const char* bunga;
+        const char* denda = "0";
+        const char* disc_denda = "0";
+        const char* biaya_tagih = "0";
+        const char* disc_pokok = "0";
+        const char* disc_bunga = "0";
+        bool cancelAndRedo = false;
+    };
+    const Case cases[] = {
+        {"the bill due today", "001", QDate(2024, 2, 15), 1, "1000000", "30000"},
+        {"a bill paid before it is due", "001", QDate(2024, 3, 1), 1, "1000000", "30000"},
+        {"a month late with a penalty and its discount", "001", QDate(2024, 1, 15), 1, "1000000", "30000", "15000", "5000"},
+        {"part of a bill", "001", QDate(2024, 2, 15), 1, "400000", "30000"},
+        {"with a collection fee and discounts", "001", QDate(2024, 2, 15), 1, "1000000", "30000", "0", "0", "2000", "500", "300"},
+        {"a loan of another branch", "010", QDate(2024, 2, 15), 1, "1000000", "30000"},
+        {"cancelled and paid again the same day", "001", QDate(2024, 2, 15), 1, "1000000", "30000", "0", "0", "0", "0", "0", true},
+    };
+    const auto totals = [] {
+        std::map<QString, std::array<Amount, 3>> t;
+        for (const QString& r : rows(QStringLiteral("SELECT CONCAT_WS('|', kode_perk, saldo_debet, saldo_kredit, saldo_akhir) "
+                                                    "FROM %1.perkiraan")
+                                         .arg(DbName))) {
+            const QStringList f = r.split(u'|');
+            t[f[0]] = {Amount::fromText(f[1]), Amount::fromText(f[2]), Amount::fromText(f[3])};
+        }
+        return t;
+    };
+    const auto moved = [](const std::map<QString, std::array<Amount, 3>>& before,
+                          const std::map<QString, std::array<Amount, 3>>& after) {
+        QStringList out;
+        for (const auto& [kode, a] : after) {
+            const auto b = before.count(kode) ? before.at(kode) : std::array<Amount, 3>{};
+            if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2])
+                out << QStringLiteral("%1 %2 %3 %4").arg(kode, (a[0] - b[0]).toSql(2), (a[1] - b[1]).toSql(2), (a[2] - b[2]).toSql(2));
+        }
+        return out;
+    };
+    // Every row of the loan, its journals and balances, its number made "#".
+    const auto written = [](const QString& account) {
+        const QString a = q(account);
+        QStringList out = rows(QStringLiteral("SELECT CONCAT_WS('|', tgl_trans, my_kode_trans, kode_trans, kuitansi, pelunasan, angsuran_ke, "
+                                              "pokok, disc_pokok, bunga, disc_bunga, bunga_yad, denda, disc_denda, adm_lainnya, "
+                                              "adm_lainnya1, tabungan, keterangan, verifikasi, userid, tob, accrual, kolek, discount, "
+                                              "kode_kantor, posted_to_gl, kode_kolektor, IFNULL(modul_id_source, '-')) "
+                                              "FROM %1.kretrans WHERE no_rekening = %2 ORDER BY kretrans_id")
+                                   .arg(DbName, a))
+            + rows(QStringLiteral("SELECT CONCAT_WS('|', m.kode_jurnal, m.no_bukti, m.tgl_trans, m.uraian, m.modul_id_source, m.userid, "
+                                  "m.kode_kantor, d.kode_perk, d.debet, d.kredit, d.keterangan, d.kode_kantor_detail) "
+                                  "FROM %1.kretrans t JOIN %1.transaksi_master m ON m.trans_id_source = t.kretrans_id "
+                                  "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE t.no_rekening = %2 "
+                                  "ORDER BY t.kretrans_id, m.trans_id, d.trans_id")
+                       .arg(DbName, a))
+            + rows(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, saldo_akhir_debius, saldo_akhir_ayda_pokok, saldo_akhir_ayda_bunga, "
+                                  "IFNULL(tgl_lunas, '-')) FROM %1.kredit WHERE no_rekening = %2")
+                       .arg(DbName, a));
+        return out.replaceInStrings(account, QStringLiteral("#"));
+    };
+    const QString approver = value(QStringLiteral("SELECT user_id FROM %1.`user` WHERE `user`='spvkre'").arg(DbName));
+    // Each case's twins: paid through the save ("S") and with the writer
+    // ("W"); disbursed before the books open.
+    const auto twin = [&](int n, const Case& c, int writer) {
+        LoanRow l = runningLoan();
+        l.no_rekening = QStringLiteral("%1.KP%2%3").arg(QString::fromLatin1(c.kantor)).arg(n).arg(writer ? u'W' : u'S');
+        l.kode_kantor = QString::fromLatin1(c.kantor);
+        l.tgl_realisasi = c.realisasi;
+        return l;
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        for (int writer = 0; writer < 2; ++writer) {
+            const LoanRow l = twin(n, c, writer);
+            insertLoan(l);
+            insertBills(l);
+            disburseDirectly(l);
+        }
+    }
+    ztest::openBooks();
+    n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        QStringList seen[2];
+        QStringList totalsMoved[2];
+        for (int writer = 0; writer < 2; ++writer) {
+            const LoanRow l = twin(n, c, writer);
+            const auto before = totals();
+            const auto pay = [&](int round) {
+                lr::PaymentRow p = cashInstalmentRow(c.angsuran_ke);
+                p.no_rekening = l.no_rekening;
+                p.kuitansi = l.no_rekening + QStringLiteral("-%1").arg(round);
+                p.keterangan = QStringLiteral("Angsuran Kredit an: ") + l.no_rekening;
+                p.parts.pokok = rupiah(c.pokok);
+                p.parts.bunga = rupiah(c.bunga);
+                p.parts.denda = rupiah(c.denda);
+                p.parts.disc_denda = rupiah(c.disc_denda);
+                p.parts.biaya_tagih = rupiah(c.biaya_tagih);
+                p.parts.disc_pokok = rupiah(c.disc_pokok);
+                p.parts.disc_bunga = rupiah(c.disc_bunga);
+                const loan::PaymentStart start = loan::TakePaymentStart();
+                QStringList script = loan::PaymentScript(p, {}, start, {});
+                if (writer) {
+                    // The save without its journal, then the writer's,
+                    // outside the save's transaction.
+                    EXPECT_TRUE(script.last().contains(QStringLiteral("sp_posting_jurnal_aka_kre(")));
+                    script.removeLast();
+                }
+                EXPECT_TRUE(SaveScriptWithRetry(script, QStringLiteral("test")));
+                if (writer)
+                    exec(QStringLiteral("CALL %1.sp_posting_jurnal_aka_kre('KRE', %2)").arg(DbName).arg(start.kretrans_id));
+                return start.kretrans_id;
+            };
+            const qint64 first = pay(1);
+            if (c.cancelAndRedo) {
+                loan::KreCancelRequest r;
+                r.kretrans_id = first;
+                r.kode_kantor = l.kode_kantor;
+                r.alasan = QStringLiteral("salah nominal");
+                r.businessDate = savtest::kBusinessDate;
+                r.userId = LoginUserId;
+                r.otorisasi = approver;
+                EXPECT_TRUE(SaveScriptWithRetry(loan::KreCancellationScript(r), QStringLiteral("test")));
+                pay(2);
+            }
+            seen[writer] = written(l.no_rekening);
+            totalsMoved[writer] = moved(before, totals());
+        }
+        EXPECT_EQ(seen[0], seen[1]);
+        EXPECT_EQ(totalsMoved[0], totalsMoved[1]);
+        // Something was booked: the payment's rows and journal lines.
+        EXPECT_GE(seen[0].size(), 7);
+        EXPECT_FALSE(totalsMoved[0].isEmpty());
+    }
 }

@@ -171,7 +171,7 @@ inline void resetLoans()
         exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
                             "(%2, %3, %4, 2, %5, %6)")
                  .arg(DbName, q(a.kode), q(a.nama), q(a.induk), q(a.g_or_d), q(a.d_or_k)));
-    for (const char* table : {"kredit", "kretrans", "kre_accru_kyd", "asstrans", "notaris_trans", "sys_jobtodo", "kre_ndk_trans",
+    for (const char* table : {"kredit", "kretrans", "kre_accru_kyd", "kre_accru_kyd_restruktur", "asstrans", "notaris_trans", "sys_jobtodo", "kre_ndk_trans",
                               "kre_ndk_group", "prm_aplikasi", "janji_bayar"})
         exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
     exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'KRE\\_%' OR id LIKE 'KODE\\_PERK%' OR id LIKE 'LOCK\\_KREDIT%' "

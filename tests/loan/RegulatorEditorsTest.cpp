@@ -15,6 +15,7 @@
 #include "regulatory/EntryAgunanKreditSID.h"
 #include "regulatory/EntryKreditLapbulSID.h"
 #include "regulatory/EntrykreditFormApolo0600.h"
+#include "regulatory/RegulatoryMenu.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -28,6 +29,7 @@ public:
     void SetUp() override
     {
         LoanMaster::SetUp();
+        RegisterRegulatoryMenuCommands();  // the editors are regulatory's items
         for (const char* t : {"slik_kredit", "apolo_f0600_kredit", "sistem"})
             exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(t)));
         exec(QStringLiteral("DELETE FROM %1.user_log").arg(DbSecurity));

@@ -4,9 +4,10 @@
 // often it runs; the month end's amortisation releases the share of the
 // principal repaid (a payment cancelled and made again counted once, a
 // month without repayments releasing nothing) and books only what changed;
-// the listing's balance and the PBYD account agree; a cancelled
-// disbursement takes the deferral back and its redo the same day defers it
-// again; a loan that is no restructuring, or a loan with deferred fees,
+// the listing's balance and the PBYD account agree at every date, month ends
+// run out of order or after a skipped month too; a month the branch has not
+// closed is left; a cancelled disbursement takes the deferral back (its
+// later month ends with it) and its redo the same day defers it again; a loan that is no restructuring, or a loan with deferred fees,
 // gets no deferral. The books agree after every step.
 // Method: the new loan of the loan fixture (10,000,000 in ten bills of
 // 1,000,000 + 100,000, the first due on the day) made a reschedule of the running loan that carried
@@ -31,7 +32,6 @@ protected:
         LoanMoneyTest::SetUp();
         allowCancellations();
         exec(QStringLiteral("DELETE FROM %1.audit_trans WHERE modul_id_source='KRE'").arg(DbName));
-        exec(QStringLiteral("DELETE FROM %1.kre_accru_kyd_restruktur").arg(DbName));
         exec(QStringLiteral("INSERT INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
                             "('10704', 'PBYD', '1', 1, 'G', 'K'), ('1070401', 'PBYD RESTRUKTURISASI', '10704', 2, 'D', 'K')")
                  .arg(DbName));
@@ -81,6 +81,23 @@ protected:
     {
         exec(QStringLiteral("CALL %1.sp_amortisasi_pbyd_rekening(%2, %3)").arg(DbName, SqlDate(monthEnd), q(kNewLoan)));
     }
+
+    // The branch's month end closed through the month of `monthEnd`, as the
+    // end of day's month close leaves it.
+    static void closeMonth(const QDate& monthEnd)
+    {
+        savtest::setParam(QStringLiteral("SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN001"), monthEnd.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+
+    // The PBYD account and the listing at each of the dates, as "date
+    // ledger|listing".
+    static QStringList ledgerAndListing(const QList<QDate>& dates)
+    {
+        QStringList out;
+        for (const QDate& d : dates)
+            out << d.toString(Qt::ISODate) + u' ' + ledgerAndListing(d);
+        return out;
+    }
 };
 
 }  // namespace
@@ -124,6 +141,11 @@ TEST_F(RestructuredDeferral, DeferredOnceEarnedAsRepaidAndBalancedWithTheLedger)
     EXPECT_EQ(value(QStringLiteral("SELECT SUM(pokok) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'")
                         .arg(DbName, q(kNewLoan))),
               QStringLiteral("1000000.00"));
+    // The month not closed yet: its end has not come, nothing is written.
+    amortise(kMonthEnd);
+    EXPECT_EQ(positions(), deferred);
+    EXPECT_EQ(journals(), deferral);
+    closeMonth(kMonthEnd);
     amortise(kMonthEnd);
     amortise(kMonthEnd);  // a second run books nothing twice
     const QString march = kNewLoan + QStringLiteral(" 2024-03-31");
@@ -134,10 +156,88 @@ TEST_F(RestructuredDeferral, DeferredOnceEarnedAsRepaidAndBalancedWithTheLedger)
 
     // April without a repayment: the row counts the month, nothing earned,
     // no journal.
+    closeMonth(kNextMonthEnd);
     amortise(kNextMonthEnd);
     EXPECT_EQ(positions().value(2), QStringLiteral("2024-04-30|250000.00|25000.00|2|225000.00"));
     EXPECT_EQ(journals().size(), 4);
     EXPECT_EQ(ledgerAndListing(kNextMonthEnd), QStringLiteral("225000.00|225000.00"));
+}
+
+// Month ends amortised out of order (a correction of April's first day, then
+// one of the last month end's day, both open on the first days of May) and
+// a month skipped: each month end counts the months since the deferral, the
+// later months are redone against the earlier one, and the PBYD account
+// holds what the latest row says at every date.
+TEST_F(RestructuredDeferral, MonthEndsOutOfOrderOrSkippedKeepTheLedgerWithTheListing)
+{
+    disburse(answers);
+    answers.clear();
+    ASSERT_EQ(ztest::runJobs(), 0);
+    pay(answers, "1100000", kNewLoan);
+    answers.clear();
+    closeMonth(kNextMonthEnd);
+    amortise(kNextMonthEnd);
+    EXPECT_EQ(positions().value(1), QStringLiteral("2024-04-30|250000.00|25000.00|2|225000.00"));
+    amortise(kMonthEnd);
+    EXPECT_EQ(positions(), (QStringList{"2024-03-15|250000.00|0.00|0|250000.00", "2024-03-31|250000.00|25000.00|1|225000.00",
+                                        "2024-04-30|250000.00|25000.00|2|225000.00"}));
+    const QString march = kNewLoan + QStringLiteral(" 2024-03-31");
+    EXPECT_EQ(journals().mid(2), (QStringList{march + "|2024-03-31|1070401|D|25000.00", march + "|2024-03-31|4020101|K|25000.00"}));
+    EXPECT_EQ(ledgerAndListing({kMonthEnd, kNextMonthEnd}),
+              (QStringList{"2024-03-31 225000.00|225000.00", "2024-04-30 225000.00|225000.00"}));
+    ztest::expectBooksAgree(QStringLiteral("out of order"));
+
+    // May skipped: June is the fourth month end since the deferral.
+    const QDate june(2024, 6, 30);
+    closeMonth(june);
+    amortise(june);
+    EXPECT_EQ(positions().value(3), QStringLiteral("2024-06-30|250000.00|25000.00|4|225000.00"));
+    EXPECT_EQ(ledgerAndListing(june), QStringLiteral("225000.00|225000.00"));
+    ztest::expectBooksAgree(QStringLiteral("a month skipped"));
+}
+
+// The deferral taken back by a cancelled disbursement after a month end of
+// it was written (a month closed while its repayment still stood): the
+// month end goes with it, row and journal, and what is taken back is what
+// stood on the mirror's date; the redo the same day defers the whole again
+// and the month redone earns nothing (its repayment was cancelled). The
+// PBYD account and the listing agree on every date.
+TEST_F(RestructuredDeferral, ATakeBackRemovesTheDeferralsLaterMonthEnds)
+{
+    disburse(answers);
+    answers.clear();
+    const qint64 first = disbursement();
+    ASSERT_EQ(ztest::runJobs(), 0);
+    pay(answers, "1100000", kNewLoan);
+    const qint64 payment = idOf(kNewLoan, "300");
+    answers.clear();
+    closeMonth(kMonthEnd);
+    amortise(kMonthEnd);
+    ASSERT_EQ(positions().value(1), QStringLiteral("2024-03-31|250000.00|25000.00|1|225000.00"));
+    openCancel(answers, [&](Cancel& f) { cancelRow(answers, f, payment); });
+    ASSERT_NE(mirrorOf(payment), 0) << answers.messageTexts().join(u'\n').toStdString();
+    answers.clear();
+    openCancel(answers, [&](Cancel& f) { cancelRow(answers, f, first); });
+    const qint64 mirror = mirrorOf(first);
+    ASSERT_NE(mirror, 0) << answers.messageTexts().join(u'\n').toStdString();
+    answers.clear();
+    EXPECT_EQ(ztest::runJobs(), 0);
+    const QString source = QString::number(mirror);
+    EXPECT_EQ(positions(), QStringList{"2024-03-15|0.00|0.00|0|0.00"});
+    EXPECT_EQ(journals().mid(2), (QStringList{source + "|2024-03-15|1070401|D|250000.00", source + "|2024-03-15|4020101|K|250000.00"}));
+    const QDate day(2024, 3, 15);
+    EXPECT_EQ(ledgerAndListing({day, kMonthEnd}), (QStringList{"2024-03-15 0.00|0.00", "2024-03-31 0.00|0.00"}));
+    ztest::expectBooksAgree(QStringLiteral("taken back"));
+
+    disburse(answers);
+    answers.clear();
+    EXPECT_EQ(ztest::runJobs(), 0);
+    EXPECT_EQ(positions(), QStringList{"2024-03-15|250000.00|0.00|0|250000.00"});
+    EXPECT_EQ(ledgerAndListing({day, kMonthEnd}), (QStringList{"2024-03-15 250000.00|250000.00", "2024-03-31 250000.00|250000.00"}));
+    amortise(kMonthEnd);
+    EXPECT_EQ(positions().value(1), QStringLiteral("2024-03-31|250000.00|0.00|1|250000.00"));
+    EXPECT_EQ(ledgerAndListing({day, kMonthEnd}), (QStringList{"2024-03-15 250000.00|250000.00", "2024-03-31 250000.00|250000.00"}));
+    ztest::expectBooksAgree(QStringLiteral("redone"));
 }
 
 // The disbursement cancelled takes the deferral back with it; made again

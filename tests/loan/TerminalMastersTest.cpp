@@ -21,6 +21,7 @@
 #include "loan/TransaksiKreditWriteOff.h"
 #include "regulatory/EntryFormKreditAYDAApolo0700.h"
 #include "regulatory/EntryFormKreditWOApolo1500.h"
+#include "regulatory/RegulatoryMenu.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/support/ProxiedMainConnection.h"
 
@@ -138,6 +139,7 @@ protected:
     {
         LoanMoneyTest::SetUp();
         RegisterLoanMenuCommands();
+        RegisterRegulatoryMenuCommands();  // the forms 1500 and 0700 are regulatory's items
         loadAccounts();
         for (const char* key : {"fr_MasterDataKreditWO", "fr_MasterDataKreditAYDA", "fr_MasterDataKreditHapusTagih"})
             ledgertest::grant("tel1", key);

@@ -195,7 +195,8 @@ TEST_F(PepList, CellModeSavesATextColumnAsTheDialogDoesAndRefusesTheRest)
     };
     const QString stored = QStringLiteral("SELECT CONCAT_WS('|', nama, komisi, tempat_lahir, tgl_lahir, usia, periode_awal, "
                                           "IFNULL(periode_akhir, 'NULL'), status) FROM $DB.daftar_pep WHERE pep_id = 23");
-    EXPECT_TRUE(model.setData(cell("komisi"), QStringLiteral("KOMISI IX"), Qt::EditRole));
+    // Typed in lower case, saved as the dialog saves it: in capitals.
+    EXPECT_TRUE(model.setData(cell("komisi"), QStringLiteral("komisi ix"), Qt::EditRole));
     QApplication::processEvents();
     EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(value(stored), QStringLiteral("AGUS 50% SALIM|KOMISI IX|JAKARTA|1970-05-01|50|2019|NULL|0"));
@@ -208,7 +209,13 @@ TEST_F(PepList, CellModeSavesATextColumnAsTheDialogDoesAndRefusesTheRest)
     EXPECT_FALSE(model.setData(cell("nama"), QString(), Qt::EditRole));
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("masih kosong"))) << answers.messageTexts().join(u'|').toStdString();
     answers.clear();
-    EXPECT_FALSE(model.setData(cell("komisi"), QString(65, u'K'), Qt::EditRole));
+    EXPECT_TRUE(model.setData(cell("komisi"), QString(64, u'k'), Qt::EditRole));
+    QApplication::processEvents();
+    EXPECT_EQ(value(QStringLiteral("SELECT komisi FROM $DB.daftar_pep WHERE pep_id = 23")), QString(64, u'K'));
+    EXPECT_TRUE(model.setData(cell("komisi"), QStringLiteral("KOMISI IX"), Qt::EditRole));
+    QApplication::processEvents();
+    answers.clear();
+    EXPECT_FALSE(model.setData(cell("komisi"), QString(65, u'k'), Qt::EditRole));
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("maksimal 64 karakter"))) << answers.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(value(stored), QStringLiteral("AGUS 50% SALIM|KOMISI IX|JAKARTA|1970-05-01|50|2019|NULL|0"));
 

@@ -43,8 +43,8 @@ namespace {
 // penalty; instalment 2 (1,000,000 + 20,000 on 10 Mar) unpaid.
 void insertLoans()
 {
-    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('I01', 'I02', 'I03', 'I15', 'I16', 'I30', 'I41', 'I50')"));
-    exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id IN ('88113', '88904')"));
+    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('I01', 'I02', 'I03', 'I15', 'I16', 'I30', 'I41', 'I50', 'I70')"));
+    exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id IN ('88113', '88904', '89004')"));
     exec(QStringLiteral(
         "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, tgl_jatuh_tempo, "
         "jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, no_rekening_old) VALUES "
@@ -55,7 +55,8 @@ void insertLoans()
         "('I16', 'N2', '001', '01', 500, '2024-01-10', '2025-01-10', 123456789012345.67, 12, 12, 1, ''), "
         "('I30', 'N4', '001', '01', 300, '2024-01-15', '2024-04-15', 1000000, 3, 12, 1, ''), "
         "('I41', 'N1', '001', '01', 100, '2024-01-10', '2024-03-10', 2000000, 2, 12, 1, ''), "
-        "('I50', 'N1', '001', '01', 100, '2024-01-10', '2024-03-10', 2000000, 2, 12, 1, '')"));
+        "('I50', 'N1', '001', '01', 100, '2024-01-10', '2024-03-10', 2000000, 2, 12, 1, ''), "
+        "('I70', 'N1', '001', '01', 100, '2024-01-15', '2024-04-15', 1000000, 3, 12, 1, '')"));
     exec(QStringLiteral(
         "INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, denda, pelunasan, "
         "modul_id_source, trans_id_source) VALUES "
@@ -102,10 +103,20 @@ void insertLoans()
         "(88906, 'I50', '300', '2024-02-25', 1, 1000000, 0, 6000, 4000, 0, 0, 'KW-2', 'O', NULL, NULL), "
         "(88904, 'I50', '300', '2024-03-09', 2, 1000000, 20000, 0, 0, 0, 0, 'KW-X', 'O', NULL, NULL), "
         "(88907, 'I50', '300', '2024-03-09', 2, -1000000, -20000, 0, 0, 0, 0, 'KW-X', 'O', 'KRE', 88904), "
-        "(88908, 'I50', '300', '2024-03-10', 2, 1000000, 20000, 0, 0, 10000, 5000, 'KW-3', 'T', NULL, NULL)"));
+        "(88908, 'I50', '300', '2024-03-10', 2, 1000000, 20000, 0, 0, 10000, 5000, 'KW-3', 'T', NULL, NULL), "
+        "(89001, 'I70', '100', '2024-01-15', 0, 1000000, 0, 0, 0, 0, 0, '', 'T', NULL, NULL), "
+        "(89002, 'I70', '200', '2024-02-15', 1, 0, 10000, 0, 0, 0, 0, '', 'T', NULL, NULL), "
+        "(89003, 'I70', '200', '2024-03-15', 2, 0, 10000, 0, 0, 0, 0, '', 'T', NULL, NULL), "
+        "(89005, 'I70', '200', '2024-04-15', 3, 1000000, 10000, 0, 0, 0, 0, '', 'T', NULL, NULL), "
+        "(89006, 'I70', '300', '2024-03-01', 1, 0, 10000, 0, 0, 0, 0, 'KW-7', 'T', NULL, NULL), "
+        "(89004, 'I70', '300', '2024-03-15', 2, 0, 10000, 0, 0, 0, 0, 'KW-8', 'T', NULL, NULL), "
+        "(89007, 'I70', '300', '2024-03-15', 2, 0, -10000, 0, 0, 0, 0, 'KW-8', 'T', 'KRE', 89004), "
+        "(89008, 'I70', '300', '2024-03-20', 2, 0, 10000, 0, 0, 0, 0, 'KW-9', 'T', NULL, NULL), "
+        "(89009, 'I70', '300', '2024-04-20', 3, 1000000, 10000, 0, 0, 0, 0, 'KW-10', 'T', NULL, NULL)"));
     exec(QStringLiteral("INSERT INTO $DB.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan) "
                         "VALUES ('88113', 'KRE', '2024-04-08', '2024-04-05', '001', 'spv', 'salah input'), "
-                        "('88904', 'KRE', '2024-03-09', '2024-03-09', '001', 'spv', 'salah input')"));
+                        "('88904', 'KRE', '2024-03-09', '2024-03-09', '001', 'spv', 'salah input'), "
+                        "('89004', 'KRE', '2024-03-15', '2024-03-15', '001', 'spv', 'salah input')"));
 }
 
 class InsuredLoanHistory : public ReportsDb {
@@ -294,6 +305,23 @@ TEST_F(InsuredLoanHistory, ScheduleColumnsComeFromTheBillsPaymentsAndWaivers)
                   .toStdString(),
               "1|15|9933.77|4000.00|0.00|0.00|KW-1, KW-2|O\n"
               "2|0|0.00|0.00|10000.00|5000.00|KW-3|T");
+}
+
+// I70's first two bills carry interest alone (a grace period): their
+// principal was never late, though the loan's first principal came in
+// April. Bill 1's interest was paid on 1 Mar (15 days late), bill 2's on
+// its due date, cancelled the same day and paid again on 20 Mar (5 days
+// late), bill 3 on 20 Apr (5 days late, principal and interest).
+TEST_F(InsuredLoanHistory, ABillWithNoPrincipalHasNoDaysOfLatePrincipal)
+{
+    value(QStringLiteral("SELECT $DB.get_total_denda('I70', '2024-06-30')"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', angke, hari_denda, hari_denda_pokok, no_bukti) FROM $DB.test "
+                                  "WHERE no_rekening = 'I70' ORDER BY angke"))
+                  .join(u'\n')
+                  .toStdString(),
+              "1|15|0|KW-7\n"
+              "2|5|0|KW-9\n"
+              "3|5|5|KW-10");
 }
 
 // The two sheets of the layout print's export: the history under the

@@ -7,7 +7,6 @@
 
 #include "core/SaveScript.h"
 #include "platform/db/SqlScript.h"
-#include "savings/BatalTransaksiTabungan.h"
 #include "savings/BlockStore.h"
 #include "savings/TellerStore.h"
 #include "tests/savings/SavingsFixture.h"
@@ -20,27 +19,6 @@ using namespace savtest;
 namespace rules = savings::rules;
 
 namespace {
-
-// Opens the cancellation screen, stands on the row and cancels it with the
-// supervisor's approval (the confirmation and the request scripted).
-void cancelRow(ztest::ScriptedAnswers& answers, qint64 id, const std::function<void()>& moreAnswers = {})
-{
-    runFromMenu<Tfr_BatalTransaksiTabungan>(answers, "Mfr_BatalTransaksiTabungan", [&](Tfr_BatalTransaksiTabungan& f) {
-        EXPECT_FALSE(f.tgl1->isEnabled());  // LOCK_PEMBATALAN_TAB: the business date only
-        click(f, "bt_refresh");
-        int row = -1;
-        for (int r = 0; r < f.MyQTabTrans.rowCount(); ++r)
-            if (f.MyQTabTrans.value(r, f.MyQTabTrans.fieldIndex(QStringLiteral("tabtrans_id"))).toLongLong() == id)
-                row = r;
-        ASSERT_GE(row, 0) << id;
-        f.DBGrid1->setCurrentRow(row);
-        answers.nextQuestion(true);
-        approveHere(answers, "spvtab", QStringLiteral("salah input"));
-        if (moreAnswers)
-            moreAnswers();
-        click(f, "bt_batal");
-    });
-}
 
 // Debit minus credit per account over every savings journal.
 QStringList netOfSavingsJournals()
@@ -59,7 +37,7 @@ TEST_F(SavingsCancellation, CancelledDepositRestoresTheBalanceAndNetsTheJournalT
 {
     const qint64 id = book(tellerSave("100", "001.000102", "500000"));
     EXPECT_EQ(balanceOf(QStringLiteral("001.000102")), rupiah("750000"));
-    cancelRow(answers, id);
+    cancelSavingsRow(answers, id);
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil membatalkan (1 record)")));
     EXPECT_EQ(balanceOf(QStringLiteral("001.000102")), rupiah("250000"));
     EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', modul_id_source, tgl_batal, user_id, alasan, otorisasi, kode_kantor) "
@@ -116,7 +94,7 @@ TEST_F(SavingsCancellation, DepositHeldByABlockIsNotCancelled)
     const qint64 deposit = book(tellerSave("100", "001.000102", "500000"));
     ASSERT_TRUE(RunSQL(savings::PlaceBlockStatement(QStringLiteral("001.000102"), kBusinessDate, QStringLiteral("LAINNYA"),
                                                     QStringLiteral("jaminan"), rupiah("600000"), QStringLiteral("701"), false)));
-    cancelRow(answers, deposit, [&] { answers.nextQuestion(false); });  // no retry after the server's refusal
+    cancelSavingsRow(answers, deposit, [&] { answers.nextQuestion(false); });  // no retry after the server's refusal
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("karena saldo saat ini < jumlah transaksi yang dibatalkan")))
         << answers.messageTexts().join(u'|').toStdString();
     EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Proses berhasil membatalkan")));
@@ -132,7 +110,7 @@ TEST_F(SavingsCancellation, TransferReversalChecksTheCounterAccountThenReversesB
 
     // The counter account no longer holds the 100,000: refused inside the
     // save, the retry declined, nothing written and no success shown.
-    cancelRow(answers, transfer, [&] { answers.nextQuestion(false); });
+    cancelSavingsRow(answers, transfer, [&] { answers.nextQuestion(false); });
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Transaksi tidak dapat dibatalkan, karena saldo saat ini")));
     EXPECT_FALSE(answers.anyMessageContains(QStringLiteral("Proses berhasil membatalkan")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.audit_trans").arg(DbName)), "0");
@@ -142,7 +120,7 @@ TEST_F(SavingsCancellation, TransferReversalChecksTheCounterAccountThenReversesB
     // Once the money is back, both legs are reversed and both balances follow.
     book(tellerSave("100", "001.000102", "100000"));
     answers.clear();
-    cancelRow(answers, transfer);
+    cancelSavingsRow(answers, transfer);
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil membatalkan (1 record)")));
     EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, my_kode_trans, kode_trans, pokok, sandi_trans) FROM "
                                   "%1.tabtrans WHERE trans_id_source=%2 AND pokok < 0 ORDER BY no_rekening")

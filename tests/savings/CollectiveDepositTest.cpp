@@ -528,6 +528,116 @@ TEST_F(CollectiveDeposit, JournalRoutineBooksWhatItsFormerScanBooked)
     EXPECT_EQ(fileJournals(QStringLiteral("KW-BARU")), listed);
 }
 
+// The file's journals written together are the journals each row's own
+// posting writes: two identical sets of files of the day, one posted by
+// the routine, the other row by row as the routine posted before (every
+// row through sp_posting_jurnal_tab). The files hold cash and GL deposits
+// (one with the collection fee) and withdrawals, two rows on one account,
+// a row of another branch's account (posted on its own, with the
+// inter-office legs), a closed account's row and a withdrawal the blocked
+// balance refuses; a teller's deposit on one of the accounts is cancelled
+// and booked again the same day before the files, and a second file under
+// the same receipt is posted after the first one.
+TEST_F(CollectiveDeposit, JournalsWrittenTogetherAreTheRowsOwnJournals)
+{
+    exec(QString::fromLatin1(kFormerCollectiveRoutine).replace(QStringLiteral("${DbName}"), DbName));
+    exec(QStringLiteral("REPLACE INTO %1.perkiraan (kode_perk, nama_perk, kode_induk, level_perk, g_or_d, d_or_k) VALUES "
+                        "('1010201', 'GIRO PADA BANK LAIN', '1', 2, 'D', 'D')")
+             .arg(DbName));
+    // The teller's deposit, cancelled and booked again.
+    const qint64 wrong = book(tellerSave("100", "001.000103", "70000"));
+    cancelSavingsRow(answers, wrong);
+    ASSERT_TRUE(answers.anyMessageContains(QStringLiteral("Proses berhasil membatalkan (1 record)")))
+        << answers.messageTexts().join(QStringLiteral(" // ")).toStdString();
+    book(tellerSave("100", "001.000103", "60000"));
+
+    struct Row {
+        const char* account;
+        int amount;
+        int adm;
+    };
+    // One file of `kode` under the receipt; `nuko` books the partner's
+    // token payments (collective rows whatever the account's office).
+    const auto bookFile = [](const QString& kuitansi, const char* kode, const std::vector<Row>& file, bool nuko = false) {
+        savings::CollectiveRun run;
+        run.kode_trans = QString::fromLatin1(kode);
+        run.codeText = QString::fromLatin1(kode) + QStringLiteral(" - kolektif");
+        run.tgl_trans = kDay;
+        run.kuitansi = kuitansi;
+        run.userid = QStringLiteral("701");
+        run.userName = QStringLiteral("tel1");
+        run.kode_kantor = QStringLiteral("001");
+        run.kode_perk_ob = QStringLiteral("1010201");
+        if (nuko)
+            run.source = savings::rules::CollectiveSource::Nuko;
+        std::vector<savings::CollectiveBooking> rowsToBook;
+        for (const Row& r : file) {
+            savings::CollectiveBooking b;
+            b.row.no_rekening_tab = QString::fromLatin1(r.account);
+            b.row.nama = QStringLiteral("NASABAH");
+            b.row.jumlah = Amount::fromInt(r.amount);
+            b.row.keterangan = QStringLiteral("kolektif ") + kuitansi;
+            b.adm = Amount::fromInt(r.adm);
+            if (nuko) {
+                exec(QStringLiteral("INSERT INTO %1.task_assignment_bayar_harian (created_at, no_rekening_tab, no_rekening, nama_debitur, "
+                                    "nominal, token) VALUES (%2, %3, 'K-02', 'DEBITUR', %4, 'TOK9')")
+                         .arg(DbLoanOrigination, q(kDay.toString(Qt::ISODate) + QStringLiteral(" 09:00:00")), q(b.row.no_rekening_tab))
+                         .arg(r.amount));
+                b.stagedId = value(QStringLiteral("SELECT MAX(id) FROM %1.task_assignment_bayar_harian").arg(DbLoanOrigination)).toLongLong();
+            }
+            rowsToBook.push_back(b);
+        }
+        return savings::BookCollectiveRows(run, rowsToBook, QStringLiteral("test"), [](int) {});
+    };
+    const auto post = [](const QString& kuitansi, bool former) {
+        if (former)
+            exec(QStringLiteral("CALL %1.zt_former_posting_kolektif('TKL', %2, %3)").arg(DbName, SqlDate(kDay), q(kuitansi)));
+        else
+            EXPECT_TRUE(SaveScriptWithRetry(NewScript() << savings::CollectiveJournalCall(kDay, kuitansi), QStringLiteral("test")));
+    };
+    for (const auto& [kuitansi, former] : {std::pair{QStringLiteral("KW-SET"), false}, std::pair{QStringLiteral("KW-BARIS"), true}}) {
+        const savings::CollectiveTally in =
+            bookFile(kuitansi, "100", {{"001.000101", 10000, 500}, {"001.000103", 20000, 0}, {"001.000107", 5000, 0}, {"001.000101", 30000, 0}});
+        EXPECT_EQ(in.booked, 3) << kuitansi.toStdString();
+        EXPECT_EQ(in.refused.size(), 1) << kuitansi.toStdString();
+        EXPECT_EQ(bookFile(kuitansi, "102", {{"001.000102", 15000, 0}}).booked, 1);
+        const savings::CollectiveTally out = bookFile(kuitansi, "202", {{"001.000103", 25000, 0}, {"001.000104", 450000, 0}});
+        EXPECT_EQ(out.booked, 1) << kuitansi.toStdString();
+        EXPECT_EQ(out.refused.size(), 1) << kuitansi.toStdString();
+        EXPECT_EQ(bookFile(kuitansi, "200", {{"001.000101", 4000, 0}}).booked, 1);
+        EXPECT_EQ(bookFile(kuitansi, "100", {{"010.000201", 12000, 0}, {"001.000103", 8000, 0}}, true).booked, 2);
+        post(kuitansi, former);
+        // A second file under the same receipt, posted after the first.
+        EXPECT_EQ(bookFile(kuitansi, "100", {{"001.000103", 21000, 0}}).booked, 1);
+        post(kuitansi, former);
+    }
+    const QStringList together = fileJournals(QStringLiteral("KW-SET"));
+    // 21 lines: the deposits 3 + 2 + 2 (the fee), the GL deposit, the two
+    // withdrawals and the second file 2 each, the partner's row of branch
+    // 010 2 in each branch's journal, the partner's other row 2.
+    EXPECT_EQ(together.size(), 21) << together.join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(together, fileJournals(QStringLiteral("KW-BARIS")));
+    // The headers as the row's posting writes them, and the fee beside the
+    // deposit, in the order of the legs.
+    const auto headers = [](const QString& kuitansi) {
+        return rows(QStringLiteral("SELECT CONCAT_WS(' ', m.kode_jurnal, m.no_bukti, m.tgl_trans, m.uraian, m.userid, m.kode_kantor, "
+                                   "(SELECT GROUP_CONCAT(CONCAT(d.kode_perk, '/', d.kode_kantor_detail, '/', d.keterangan) ORDER BY d.trans_id) "
+                                   "FROM %1.transaksi_detail d WHERE d.master_id = m.trans_id)) "
+                                   "FROM %1.tabtrans t JOIN %1.transaksi_master m ON m.modul_id_source = 'TAB' "
+                                   "AND m.trans_id_source = CAST(t.tabtrans_id AS CHAR) WHERE t.kuitansi = %2 ORDER BY t.tabtrans_id, m.kode_kantor")
+                        .arg(DbName, q(kuitansi)));
+    };
+    QStringList set = headers(QStringLiteral("KW-SET")), perRow = headers(QStringLiteral("KW-BARIS"));
+    set.replaceInStrings(QStringLiteral("KW-SET"), QStringLiteral("KW"));
+    perRow.replaceInStrings(QStringLiteral("KW-BARIS"), QStringLiteral("KW"));
+    EXPECT_EQ(set, perRow);
+    EXPECT_TRUE(set.value(0).startsWith(QStringLiteral("TAB KW 2024-03-15 "))) << set.value(0).toStdString();
+    EXPECT_TRUE(set.value(0).contains(QRegularExpression(QStringLiteral("1010101/001/[^,]+,2010101/001/[^,]+,4010101/001/Biaya Tagih "))))
+        << set.value(0).toStdString();
+    EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
+    ztest::expectBooksAgree(QStringLiteral("collective journals"));
+}
+
 // The routine steps through a file by key: the rows it reads grow with the
 // file, not with its square. Two files of one branch's rows, the second
 // four times the first: what the routine reads beyond four times the

@@ -7,6 +7,7 @@
 
 #include "core/MenuCommands.h"
 #include "core/SavingsBalances.h"
+#include "savings/BatalTransaksiTabungan.h"
 #include "savings/EntryMasterDataTabungan.h"
 #include "savings/MasterDataTabungan.h"
 #include "savings/SavingsMenu.h"
@@ -264,6 +265,27 @@ template <typename Screen>
 void runFromMenu(ztest::ScriptedAnswers& answers, const char* item, const std::function<void(Screen&)>& body)
 {
     ledgertest::runFromMenu<Screen>(answers, item, "", body);
+}
+
+// Opens the cancellation screen, stands on the row and cancels it with the
+// supervisor's approval (the confirmation and the request scripted).
+inline void cancelSavingsRow(ztest::ScriptedAnswers& answers, qint64 id, const std::function<void()>& moreAnswers = {})
+{
+    runFromMenu<Tfr_BatalTransaksiTabungan>(answers, "Mfr_BatalTransaksiTabungan", [&](Tfr_BatalTransaksiTabungan& f) {
+        EXPECT_FALSE(f.tgl1->isEnabled());  // LOCK_PEMBATALAN_TAB: the business date only
+        click(f, "bt_refresh");
+        int row = -1;
+        for (int r = 0; r < f.MyQTabTrans.rowCount(); ++r)
+            if (f.MyQTabTrans.value(r, f.MyQTabTrans.fieldIndex(QStringLiteral("tabtrans_id"))).toLongLong() == id)
+                row = r;
+        ASSERT_GE(row, 0) << id;
+        f.DBGrid1->setCurrentRow(row);
+        answers.nextQuestion(true);
+        approveHere(answers, "spvtab", QStringLiteral("salah input"));
+        if (moreAnswers)
+            moreAnswers();
+        click(f, "bt_batal");
+    });
 }
 
 // Makes the list's row whose `field` holds `key` the current one.

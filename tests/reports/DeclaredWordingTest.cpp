@@ -1,0 +1,177 @@
+// Goal: the reports that word their print otherwise for the whole bank
+// ("*") or set their memos under a second name keep their exact titles,
+// parameters and memos, for "*" and for a single office (a branch with its
+// work area where the screen picks both).
+// Method: each screen opened as the menu opens it, its office chosen as a
+// user chooses it, and its print gathered (the rows the frame would show,
+// the title, period, parameters and memos) on the reports' test bank; the
+// texts compared with the ones worked out from each screen's wording.
+#include "reports/loan/LapAngsuranKreditPelunasan.h"
+#include "reports/loan/LapKreditBatal.h"
+#include "reports/loan/LapRealisasiKreditAO.h"
+#include "reports/loan/LapRealisasiMB.h"
+#include "tests/reports/ReportsFixture.h"
+
+using namespace reptest;
+
+namespace {
+
+// The print as the frame would make it, without showing it.
+template <class Screen>
+class Gathered : public Screen {
+public:
+    using Screen::Screen;
+    std::optional<ReportRun> gather() { return this->gatherRun(Output::SharedPreview); }
+};
+
+struct Wording {
+    QString title;        // cJudul
+    QString memoTitle;    // MemoCJudul
+    QString description;  // the export's title
+    QHash<QString, QString> parameters;  // further parameters, by name
+};
+
+// The named parameters and memos of a print; every memo set a second time
+// under `suffix` carries the same text.
+Wording wordingOf(const ReportRun& run, const QStringList& parameters, const QString& suffix)
+{
+    Wording w;
+    w.title = run.parameters.value(QStringLiteral("cJudul")).toString();
+    w.memoTitle = run.memos.value(QStringLiteral("MemoCJudul"));
+    w.description = run.description;
+    for (const QString& p : parameters)
+        w.parameters.insert(p, run.parameters.value(p).toString());
+    if (!suffix.isEmpty()) {
+        for (auto it = run.memos.constBegin(); it != run.memos.constEnd(); ++it) {
+            if (it.key().endsWith(suffix))
+                continue;
+            EXPECT_TRUE(run.memos.contains(it.key() + suffix)) << it.key().toStdString();
+            EXPECT_EQ(run.memos.value(it.key() + suffix), it.value()) << it.key().toStdString();
+        }
+    } else {
+        for (auto it = run.memos.constBegin(); it != run.memos.constEnd(); ++it)
+            EXPECT_FALSE(run.memos.contains(it.key() + u'2')) << it.key().toStdString();
+    }
+    return w;
+}
+
+class DeclaredWording : public ReportsDb {};
+
+struct WordingCase {
+    const char* name;
+    // Opens the screen with the office chosen and gathers its print.
+    std::function<std::optional<ReportRun>()> print;
+    QStringList parameters;
+    QString memoSuffix;
+    Wording expected;
+};
+
+template <class Screen>
+std::optional<ReportRun> printBranchArea(const char* branch, const char* area)
+{
+    Gathered<Screen> f;
+    f.tgl1->setDate(QDate(2024, 6, 1));
+    f.tgl2->setDate(QDate(2024, 6, 30));
+    f.kodecabang->setText(QString::fromLatin1(branch));
+    f.RefreshKodeCabang();
+    f.kodearea->setText(QString::fromLatin1(area));
+    f.RefreshKodeArea();
+    return f.gather();
+}
+
+std::optional<ReportRun> printPayoffs(const char* branch, const char* area, const char* receipt)
+{
+    Gathered<Tfr_LapAngsuranKreditPelunasan> f;
+    f.tgl1->setDate(QDate(2024, 6, 1));
+    f.tgl2->setDate(QDate(2024, 6, 30));
+    f.kodecabang->setText(QString::fromLatin1(branch));
+    f.RefreshKodeCabang();
+    f.kodearea->setText(QString::fromLatin1(area));
+    f.RefreshKodeArea();
+    f.no_bukti->setText(QString::fromLatin1(receipt));
+    return f.gather();
+}
+
+std::optional<ReportRun> printCancelled(const char* office)
+{
+    Gathered<Tfr_lap_kredit_batal> f;
+    f.tgl1->setDate(QDate(2024, 6, 1));
+    f.tgl2->setDate(QDate(2024, 6, 30));
+    f.kodekantor->setText(QString::fromLatin1(office));
+    f.RefreshKodeKantor();
+    return f.gather();
+}
+
+std::optional<ReportRun> printOfficer(const char* office, bool consolidated)
+{
+    Gathered<Tfr_LapRealisasiKreditAO> f;
+    f.tgl1->setDate(QDate(2024, 6, 1));
+    f.tgl2->setDate(QDate(2024, 6, 30));
+    f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(office)));
+    f.cb_kantorClick();
+    f.flg_konsolidasi->setChecked(consolidated);
+    return f.gather();
+}
+
+TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
+{
+    const QString cancelledExport = QStringLiteral(" Per 01 Juni 2024 s/d 30 Juni 2024\r\n");
+    const QVector<WordingCase> cases = {
+        // The whole bank names no office on the cancelled loans' page.
+        {"cancelled loans, whole bank", [] { return printCancelled("*"); }, {QStringLiteral("Kantor")}, QString(),
+         {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), cancelledExport,
+          {{QStringLiteral("Kantor"), QString()}}}},
+        {"cancelled loans, one office", [] { return printCancelled("010"); }, {QStringLiteral("Kantor")}, QString(),
+         {QStringLiteral("010 - CABANG GARUT"), QStringLiteral("010 - CABANG GARUT"), cancelledExport,
+          {{QStringLiteral("Kantor"), QStringLiteral("010 - CABANG GARUT")}}}},
+        // All branches: the payoff title names the filters only.
+        {"payoffs, all branches", [] { return printBranchArea<Tfr_LapAngsuranKreditPelunasan>("*", "*"); }, {}, QString(),
+         {QString(), QString(), QString(), {}}},
+        {"payoffs, a branch and its area", [] { return printBranchArea<Tfr_LapAngsuranKreditPelunasan>("010", "010"); }, {},
+         QString(),
+         {QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"),
+          QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"),
+          QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"), {}}},
+        {"payoffs, all branches, a receipt", [] { return printPayoffs("*", "*", "B-02"); }, {}, QString(),
+         {QStringLiteral(", No Bukti : B-02"), QStringLiteral(", No Bukti : B-02"), QStringLiteral(", No Bukti : B-02"), {}}},
+        {"payoffs, a branch and its area, a receipt", [] { return printPayoffs("010", "010", "B-02"); }, {}, QString(),
+         {QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, No Bukti : B-02"),
+          QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, No Bukti : B-02"),
+          QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, No Bukti : B-02"), {}}},
+        {"payoffs, a branch's every area", [] { return printBranchArea<Tfr_LapAngsuranKreditPelunasan>("001", "*"); }, {},
+         QString(),
+         {QStringLiteral("001 - KANTOR PUSAT, Konsolidasi Area Kerja"), QStringLiteral("001 - KANTOR PUSAT, Konsolidasi Area Kerja"),
+          QStringLiteral("001 - KANTOR PUSAT, Konsolidasi Area Kerja"), {}}},
+        // The partners' page: the whole bank names no office.
+        {"partners, whole bank", [] { return printBranchArea<Tfr_LapRealisasiMB>("*", "*"); }, {}, QString(),
+         {QStringLiteral(", "), QStringLiteral(", "), QStringLiteral(", "), {}}},
+        {"partners, a branch and its area", [] { return printBranchArea<Tfr_LapRealisasiMB>("010", "010"); }, {}, QString(),
+         {QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, "),
+          QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, "),
+          QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, "), {}}},
+        // The officers' recap page reads every memo again under a name
+        // ending in "2".
+        {"officers, whole bank", [] { return printOfficer("*", false); }, {}, QStringLiteral("2"),
+         {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), {}}},
+        {"officers, one office", [] { return printOfficer("010", false); }, {}, QStringLiteral("2"),
+         {QStringLiteral("010 - CABANG GARUT"), QStringLiteral("010 - CABANG GARUT"), QStringLiteral("010 - CABANG GARUT"), {}}},
+        {"officers, one office consolidated", [] { return printOfficer("010", true); }, {}, QStringLiteral("2"),
+         {QStringLiteral("010 - CABANG GARUT, Konsolidasi"), QStringLiteral("010 - CABANG GARUT, Konsolidasi"),
+          QStringLiteral("010 - CABANG GARUT, Konsolidasi"), {}}},
+    };
+    loginAs("admin", "1", "001", "001");
+    for (const WordingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.clear();
+        const std::optional<ReportRun> run = c.print();
+        ASSERT_TRUE(run) << answers.messageTexts().join(u'\n').toStdString();
+        const Wording w = wordingOf(*run, c.parameters, c.memoSuffix);
+        EXPECT_EQ(w.title.toStdString(), c.expected.title.toStdString());
+        EXPECT_EQ(w.memoTitle.toStdString(), c.expected.memoTitle.toStdString());
+        EXPECT_EQ(w.description.toStdString(), c.expected.description.toStdString());
+        for (auto it = c.expected.parameters.constBegin(); it != c.expected.parameters.constEnd(); ++it)
+            EXPECT_EQ(w.parameters.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    }
+}
+
+}  // namespace
