@@ -211,7 +211,11 @@ inline void resetLoans()
                                  std::pair{"MODUL_BSS", "YA"}, std::pair{"MODUL_WAIVE", "TIDAK"},
                                  std::pair{"KRE_ACCRUAL_PER_REKENING", "TIDAK"}, std::pair{"SETTING_NDK_AKTIF", "YA"},
                                  std::pair{"KRE_CETAK_KUITANSI_KHUSUS", "TIDAK"}, std::pair{"MAIL_OTORISASI_NOMINAL", "100000000"},
-                                 std::pair{"MAIL_OTORISASI_TO", "direksi@bank.test"}})
+                                 std::pair{"MAIL_OTORISASI_TO", "direksi@bank.test"},
+                                 // The branch's last month close as the bank is loaded: a test that
+                                 // closes a month must not leave it closed for the next one, whose
+                                 // month-end runs read it.
+                                 std::pair{"SYS_TANGGAL_TUTUP_TRANSAKSI_BULANAN001", "30/09/2013"}})
         savtest::setParam(QString::fromLatin1(key), QString::fromLatin1(v));
     // The teller may pay out up to 5,000,000 in cash on his own.
     exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran = 5000000, pengeluaran_ob = 5000000 WHERE `user` IN ('tel1', 'tel2')")
