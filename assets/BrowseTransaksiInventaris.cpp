@@ -28,7 +28,7 @@ const QString kDerivedPreview =
 }  // namespace
 
 Tfr_BrowseTransaksiInventaris::Tfr_BrowseTransaksiInventaris(QWidget* parent)
-    : Tfr_template(parent), MyQBrowseInventaris(MainConnection())
+    : TransactionBrowserForm(parent), MyQBrowseInventaris(MainConnection())
 {
     setObjectName(kForm);
     setWindowTitle(QStringLiteral("Browse Transaksi Inventaris"));
@@ -40,11 +40,8 @@ Tfr_BrowseTransaksiInventaris::Tfr_BrowseTransaksiInventaris(QWidget* parent)
                                                 "FROM %1.invtrans LEFT JOIN %1.inventaris ON inventaris.inventaris_id = invtrans.inventaris_id "
                                                 "&WHERE &ORDER &LIMIT")
                                      .arg(DbName));
-    DBGrid1 = new zgrid::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQBrowseInventaris);
     using zgrid::CellFormat;
-    DBGrid1->setColumns({{QStringLiteral("invtrans_id"), QStringLiteral("Trans ID")},
+    makeListing(&MyQBrowseInventaris, {{QStringLiteral("invtrans_id"), QStringLiteral("Trans ID")},
                          {QStringLiteral("tgl_trans"), QStringLiteral("Tgl Trans")},
                          {QStringLiteral("inventaris_id"), QStringLiteral("Inventaris ID")},
                          {QStringLiteral("keterangan"), QStringLiteral("Keterangan")},
@@ -66,72 +63,19 @@ Tfr_BrowseTransaksiInventaris::Tfr_BrowseTransaksiInventaris(QWidget* parent)
                          {QStringLiteral("sandi_bi"), QStringLiteral("Sandi BI")},
                          {QStringLiteral("tanggal_perolehan"), QStringLiteral("Tgl Perolehan")},
                          {QStringLiteral("usia_pemakaian"), QStringLiteral("Masa Pakai")},
-                         {QStringLiteral("tanggal_habis_buku"), QStringLiteral("Tanggal Habis Buku")}});
-    DBGrid1->setMultiSelect(true);
-    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
-    nm_filter = new QLineEdit(this);
-    nm_filter->setObjectName(QStringLiteral("nm_filter"));
-    nm_filter->setPlaceholderText(QStringLiteral("<Inventaris ID> atau <Nama>"));
-    DBGrid1->setSearchBox(nm_filter, zgrid::DataGrid::Typing::Append, QStringLiteral("-."));
-    tgl1 = new QDateEdit(this);
-    tgl1->setObjectName(QStringLiteral("tgl1"));
-    tgl2 = new QDateEdit(this);
-    tgl2->setObjectName(QStringLiteral("tgl2"));
-    for (QDateEdit* d : {tgl1, tgl2}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
-    cb_kantor = new QComboBox(this);
-    cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
-    cb_kantor->setMinimumWidth(200);
+                         {QStringLiteral("tanggal_habis_buku"), QStringLiteral("Tanggal Habis Buku")}},
+                QStringLiteral("<Inventaris ID> atau <Nama>"));
     jml_pokok = savingsui::ShownEdit(this, "jml_pokok", QStringLiteral("Jumlah"));
     jml_pokok->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
-    auto button = [this](const char* name, const char* caption) { return savingsui::Button(this, name, caption); };
-    bt_refresh = button("bt_refresh", "Refresh");
-    bt_cell = button("bt_cell", "Cell Mode");
-    bt_posting_jurnal = button("bt_posting_jurnal", "Posting Jurnal");
-    bt_preview_jurnal = button("bt_preview_jurnal", "Preview Jurnal");
-    bt_delete = button("bt_delete", "Hapus Transaksi");
-    bt_close = button("bt_close", "&Close");
+    makeGauge();
+    makeButtons();
 
-    auto* filter = new QHBoxLayout;
-    filter->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this));
-    filter->addWidget(cb_kantor, 1);
-    filter->addWidget(new QLabel(QStringLiteral("Filter"), this));
-    filter->addWidget(nm_filter, 2);
-    filter->addWidget(new QLabel(QStringLiteral("Dari Tanggal"), this));
-    filter->addWidget(tgl1);
-    filter->addWidget(new QLabel(QStringLiteral("s/d"), this));
-    filter->addWidget(tgl2);
-    filter->addWidget(bt_refresh);
+    QHBoxLayout* filter = filterRow(QStringLiteral("Kode Kantor"), QStringLiteral("Filter"));
     auto* totals = new QHBoxLayout;
     totals->addWidget(new QLabel(QStringLiteral("Jumlah"), this));
     totals->addWidget(jml_pokok);
     totals->addStretch(1);
-    auto* actions = new QHBoxLayout;
-    for (QPushButton* b : {bt_cell, bt_posting_jurnal, bt_preview_jurnal, bt_delete})
-        actions->addWidget(b);
-    actions->addStretch(1);
-    actions->addWidget(bt_close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(filter);
-    layout->addWidget(DBGrid1, 1);
-    layout->addLayout(totals);
-    layout->addWidget(sGauge1);
-    layout->addLayout(actions);
-    resize(1100, 560);
-
-    connect(bt_refresh, &QPushButton::clicked, this, &Tfr_BrowseTransaksiInventaris::bt_refreshClick);
-    connect(cb_kantor, &QComboBox::activated, this, &Tfr_BrowseTransaksiInventaris::bt_refreshClick);
-    connect(bt_cell, &QPushButton::clicked, this, &Tfr_BrowseTransaksiInventaris::bt_cellClick);
-    connect(bt_posting_jurnal, &QPushButton::clicked, this, &Tfr_BrowseTransaksiInventaris::bt_posting_jurnalClick);
-    connect(bt_preview_jurnal, &QPushButton::clicked, this, &Tfr_BrowseTransaksiInventaris::bt_preview_jurnalClick);
-    connect(bt_delete, &QPushButton::clicked, this, &Tfr_BrowseTransaksiInventaris::bt_deleteClick);
-    connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &zgrid::DataGrid::queryFailed, this, [](const QString& message) { ShowMsg(2, message); });
+    layOut(filter, totals);
     FormCreate();
     fr_BrowseTransaksiInventaris = this;
 }
@@ -145,15 +89,8 @@ Tfr_BrowseTransaksiInventaris::~Tfr_BrowseTransaksiInventaris()
 void Tfr_BrowseTransaksiInventaris::FormCreate()
 {
     Tfr_template::FormCreate();
-    if (!tgl1)
-        return;  // the base constructor's call, before the controls exist
-    ApplySessionLook(DBGrid1);
-    tgl1->setDate(SystemDate);
-    tgl2->setDate(SystemDate);
-    if (!MainConnectionUp()) {
-        ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
+    if (!startListing())
         return;
-    }
     try {
         savingsui::FillOfficeList(cb_kantor, QStringLiteral("IT"));
     } catch (const zdb::DbError& e) {
@@ -163,6 +100,7 @@ void Tfr_BrowseTransaksiInventaris::FormCreate()
     DBGrid1->setSortColumn(0);
 }
 
+// Apart from the other browsers: "*" lists the head office's own rows, and the migration rows (109) stay out.
 void Tfr_BrowseTransaksiInventaris::bt_refreshClick()
 {
     // The office "*" (all) is the head office's own rows, as the picker
@@ -188,28 +126,6 @@ void Tfr_BrowseTransaksiInventaris::bt_refreshClick()
     for (int r = 0; r < MyQBrowseInventaris.rowCount(); ++r)
         total += Amount::fromText(textAt(r, "pokok"));
     savingsui::SetAmount(jml_pokok, total);
-}
-
-void Tfr_BrowseTransaksiInventaris::bt_cellClick()
-{
-    const bool rows = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
-    DBGrid1->setSelectionBehavior(rows ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    DBGrid1->setMultiSelect(!rows);
-}
-
-bool Tfr_BrowseTransaksiInventaris::hasRows() const
-{
-    return MyQBrowseInventaris.isActive() && !MyQBrowseInventaris.isEmpty() && DBGrid1->currentRow() >= 0;
-}
-
-QString Tfr_BrowseTransaksiInventaris::textAt(int row, const char* field) const
-{
-    return MyQBrowseInventaris.value(row, MyQBrowseInventaris.fieldIndex(QString::fromLatin1(field))).toString();
-}
-
-QDate Tfr_BrowseTransaksiInventaris::dateAt(int row) const
-{
-    return MyQBrowseInventaris.value(row, MyQBrowseInventaris.fieldIndex(QStringLiteral("tgl_trans"))).toDate();
 }
 
 QList<int> Tfr_BrowseTransaksiInventaris::chosenRows()
@@ -292,6 +208,7 @@ bool cancelledRow(qint64 id)
 
 }  // namespace
 
+// Apart from the other browsers: each marked row is its own save, the asset locked before its journal's accounts.
 void Tfr_BrowseTransaksiInventaris::bt_deleteClick()
 {
     if (!hasRows()) {
@@ -436,14 +353,5 @@ void Tfr_BrowseTransaksiInventaris::bt_preview_jurnalClick()
     }
     DBGrid1->clearSelection();
     DBGrid1->setCurrentRow(row);
-    auto preview = std::make_unique<Tfr_PreviewJurnalUmum>(this);
-    preview->MyQDataMaster.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE  modul_id_source='INV' and trans_id_source=%1")
-                                                                 .arg(QuotedStr(textAt(row, "invtrans_id"))));
-    try {
-        preview->MyQDataMaster.openOrThrow();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
-    }
-    ExecModal(*preview);
+    previewJournal(QStringLiteral("WHERE  modul_id_source='INV' and trans_id_source=%1").arg(QuotedStr(textAt(row, "invtrans_id"))));
 }

@@ -7,10 +7,8 @@
 // posting is one transaction with the asset's row locked first; the
 // monthly run's rows are cancelled by the run itself.
 
-#include "core/FormTemplate.h"
-#include "platform/db/SqlQuery.h"
-#include "platform/grid/DataGrid.h"
 #include "platform/money/Amount.h"
+#include "savings/TransactionBrowserForm.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,39 +16,27 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-class Tfr_BrowseTransaksiInventaris : public Tfr_template {
+class Tfr_BrowseTransaksiInventaris : public TransactionBrowserForm {
     Q_OBJECT
 public:
     explicit Tfr_BrowseTransaksiInventaris(QWidget* parent = nullptr);
     ~Tfr_BrowseTransaksiInventaris() override;
 
-    zgrid::DataGrid* DBGrid1 = nullptr;
-    QComboBox* cb_kantor = nullptr;
-    QLineEdit* nm_filter = nullptr;
-    QDateEdit* tgl1 = nullptr;
-    QDateEdit* tgl2 = nullptr;
     QLineEdit* jml_pokok = nullptr;
-    QProgressBar* sGauge1 = nullptr;
-    QPushButton *bt_refresh = nullptr, *bt_cell = nullptr, *bt_posting_jurnal = nullptr, *bt_preview_jurnal = nullptr,
-                *bt_delete = nullptr, *bt_close = nullptr;
 
     // The listing (macros WHERE, ORDER, LIMIT).
     zdb::SqlQuery MyQBrowseInventaris;
 
 public slots:
-    void bt_refreshClick();
-    void bt_cellClick();
-    void bt_deleteClick();
-    void bt_posting_jurnalClick();
-    void bt_preview_jurnalClick();
+    void bt_refreshClick() override;
+    void bt_deleteClick() override;
+    void bt_posting_jurnalClick() override;
+    void bt_preview_jurnalClick() override;
 
 protected:
     void FormCreate() override;
 
 private:
-    bool hasRows() const;
-    QString textAt(int row, const char* field) const;
-    QDate dateAt(int row) const;
     // The rows the action works on: the marked ones, the current one when
     // none is marked.
     QList<int> chosenRows();

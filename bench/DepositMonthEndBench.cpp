@@ -63,6 +63,8 @@ bool generate()
         QStringLiteral("REPLACE INTO {s}.dep_produk (kode_produk, deskripsi_produk, min_kena_pajak) VALUES ('D12', 'DEPOSITO', 7500000)"),
         QStringLiteral("REPLACE INTO {s}.dep_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_hutang_bunga, kode_perk_biaya_bunga) "
                        "VALUES ('D12', 'DEPOSITO', '2030101', '5010101')"),
+        QStringLiteral("REPLACE INTO {s}.perkiraan (kode_perk, nama_perk, g_or_d, d_or_k, type_perk) VALUES "
+                       "('2030101', 'BUNGA YMH DIBAYAR', 'D', 'K', 'KEWAJIBAN'), ('5010101', 'BIAYA BUNGA DEPOSITO', 'D', 'D', 'BIAYA')"),
         QStringLiteral("INSERT INTO {s}.deposito (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, tgl_registrasi, "
                        "tgl_mulai, jkw, tgl_jt, suku_bunga, persen_pph, verifikasi, status_aktif) SELECT LPAD(seq, 8, '0'), "
                        "LPAD((seq + 1) DIV 2, 7, '0'), IF(MOD(seq, 3) = 0, '002', '001'), 'D12', 'D12', "
@@ -86,13 +88,16 @@ bool generate()
 }
 
 // Empties the period again, so that each pass starts from an open month.
+// The journals are the runs' alone: emptied without their delete triggers
+// (a recycle-bin row and a totals move per line took minutes at 100k),
+// the accounts' totals reset below.
 bool resetRun()
 {
-    return run(QStringLiteral("DELETE m FROM {s}.transaksi_master m JOIN {s}.deptrans t ON m.modul_id_source='DEP' AND "
-                              "m.trans_id_source = CAST(t.deptrans_id AS CHAR) WHERE t.kode_trans='500'"))
+    return run(QStringLiteral("TRUNCATE {s}.transaksi_detail")) && run(QStringLiteral("TRUNCATE {s}.transaksi_master"))
         && run(QStringLiteral("DELETE FROM {s}.deptrans WHERE kode_trans='500'"))
         && run(QStringLiteral("UPDATE {s}.deposito SET saldo_akhir_bunga=0, saldo_akhir_pajak=0, saldo_akhir_bunga_bmhd=0, "
-                              "saldo_efektif_bln_ini=0"));
+                              "saldo_efektif_bln_ini=0"))
+        && run(QStringLiteral("UPDATE {s}.perkiraan SET saldo_debet = 0, saldo_kredit = 0, saldo_akhir = saldo_awal"));
 }
 
 // The same figures by statements alone, into ref_bunga: I and A rounded
@@ -133,7 +138,8 @@ void setBasedFigures()
 
 // The floor's writes of those figures: the rows, the deposits' balances and
 // an accrual journal of two lines where the accrual is above zero, as the
-// program writes them (the lines' triggers run for both).
+// program writes them: the lines' triggers stand aside, and the two
+// accounts' totals move once by the sums of the lines.
 void setBasedWrites()
 {
     const QStringList sql = {
@@ -148,15 +154,26 @@ void setBasedWrites()
                        "CONCAT('Anggaran Accrual Deposito No Rek : ', t.no_rekening, ' a.n:'), 'DEP', CAST(t.deptrans_id AS CHAR), "
                        "'1', t.kode_kantor, NOW() FROM {s}.deptrans t JOIN {s}.ref_bunga r ON r.no_rekening = t.no_rekening "
                        "WHERE t.kode_trans = '500' AND r.a > 0"),
+        QStringLiteral("SET @zentara_saldo_per_set = 1"),
         QStringLiteral("INSERT INTO {s}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) "
                        "SELECT 2 * (t.deptrans_id + 50000000), t.deptrans_id + 50000000, '5010101', r.a, 0 FROM {s}.deptrans t "
                        "JOIN {s}.ref_bunga r ON r.no_rekening = t.no_rekening WHERE t.kode_trans = '500' AND r.a > 0 UNION ALL "
                        "SELECT 2 * (t.deptrans_id + 50000000) + 1, t.deptrans_id + 50000000, '2030101', 0, r.a FROM {s}.deptrans t "
                        "JOIN {s}.ref_bunga r ON r.no_rekening = t.no_rekening WHERE t.kode_trans = '500' AND r.a > 0"),
+        QStringLiteral("SET @zentara_saldo_per_set = NULL"),
+        // A single-table UPDATE assigns left to right: saldo_akhir sees the
+        // new totals.
+        QStringLiteral("UPDATE {s}.perkiraan SET saldo_debet = saldo_debet + IF(kode_perk = '5010101', "
+                       "(SELECT COALESCE(SUM(a), 0) FROM {s}.ref_bunga WHERE a > 0), 0), "
+                       "saldo_kredit = saldo_kredit + IF(kode_perk = '2030101', (SELECT COALESCE(SUM(a), 0) FROM {s}.ref_bunga "
+                       "WHERE a > 0), 0), saldo_akhir = saldo_awal + IF(d_or_k = 'D', saldo_debet - saldo_kredit, "
+                       "saldo_kredit - saldo_debet) WHERE kode_perk IN ('2030101', '5010101')"),
     };
     for (const QString& s : sql)
-        if (!run(s))
+        if (!run(s)) {
+            run(QStringLiteral("SET @zentara_saldo_per_set = NULL"));
             throw zdb::DbError(QStringLiteral("set-based writes failed"));
+        }
 }
 
 // What a run left, per deposit with a month-end row: the row, the
@@ -185,6 +202,13 @@ QString differing(const QString& a, const QString& b)
     return single(DifferingAccountsSql(a, b, same));
 }
 
+// The accrual accounts' totals as a run left them.
+QString accountTotals()
+{
+    return single(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(saldo_debet, '/', saldo_kredit, '/', saldo_akhir) ORDER BY kode_perk) "
+                                 "FROM {s}.perkiraan WHERE kode_perk IN ('2030101', '5010101')"));
+}
+
 qint64 g_roundTrips = 0;
 deposit::MonthEndResult g_result;
 
@@ -198,9 +222,24 @@ void programRun()
     r.no_bukti = QStringLiteral("BENCH");
     r.userid = LoginUserId;
     qint64 trips = 0;
-    c.monitor = [&trips](const QString&) { ++trips; };
+    // ZENTARA_BENCH_STEPS: each round trip's time (until the next one is
+    // sent) and its first words, to see which statements the run spends on.
+    const bool steps = qEnvironmentVariableIsSet("ZENTARA_BENCH_STEPS");
+    QElapsedTimer st;
+    QString last;
+    auto printStep = [&] {
+        if (steps && !last.isEmpty())
+            std::printf("  step %7.1f ms  %s\n", double(st.nsecsElapsed()) / 1e6, qPrintable(last.simplified().left(110)));
+    };
+    c.monitor = [&](const QString& sql) {
+        ++trips;
+        printStep();
+        last = sql;
+        st.start();
+    };
     WorkProgress progress(nullptr);
     g_result = deposit::RunMonthEnd(c, r, progress);
+    printStep();
     c.monitor = nullptr;
     g_roundTrips = trips;
 }
@@ -219,14 +258,18 @@ void measureSize(int deposits)
     if (!generate())
         return;
     std::vector<double> ours, floor, oursPer, floorPer;
-    QString differences;
+    QString differences, floorTotals;
+    bool totalsEqual = true;
     for (int round = 0; round < 3; ++round) {
         resetRun();
         ours.push_back(SecondsOf(programRun));
         keepOutcome(QStringLiteral("hasil_program"));
+        const QString programTotals = accountTotals();
         resetRun();
         floor.push_back(SecondsOf(floorRun));
         keepOutcome(QStringLiteral("hasil_floor"));
+        floorTotals = accountTotals();
+        totalsEqual = totalsEqual && programTotals == floorTotals;
         differences = differing(QStringLiteral("hasil_program"), QStringLiteral("hasil_floor"));
         if (differences != u"0")
             break;
@@ -243,6 +286,8 @@ void measureSize(int deposits)
     std::printf("  program: %d deposits, %d rows, %d journals, %lld round trips; floor: %s; deposits differing: %s (%s)\n",
                 g_result.deposits, g_result.rows, g_result.journals, static_cast<long long>(g_roundTrips), qPrintable(totals),
                 qPrintable(differences), differences == u"0" ? "equal" : "NOT EQUAL");
+    std::printf("  GL totals (debit/credit of 2030101, 5010101) %s: %s\n", qPrintable(floorTotals),
+                totalsEqual ? "equal" : "NOT EQUAL");
     std::fflush(stdout);
 }
 

@@ -88,81 +88,121 @@ void deleteMonthEndJournals(zdb::SqlConnection& c, const QString& table)
                                .arg(DbName, table));
 }
 
-// One deposit as the run reads it.
-struct RunAccount {
-    QString no_rekening;
-    QString nasabah_id;
-    QString nama_nasabah;
-    QString kode_kantor;
-    QString biayaBunga;
-    QString hutangBunga;
-    MonthEndAccount figures;
-};
-
-QVector<RunAccount> readBatch(zdb::SqlConnection& c, const MonthEndRequest& r, const QString& condition, const QString& after)
+// `e` / 36500 to a whole number, halves to the even neighbour, as
+// rules::PeriodInterest divides nominal x rate x days by 100 x 365. The
+// quotient's floor is corrected by its remainder: the server's decimal
+// division rounds at its last digit, and a quotient just below a whole
+// number may come back as that number.
+QString halfEvenBy36500(const QString& e)
 {
-    // The customer's total counts every deposit and savings account of his,
-    // each with its effective balance as it stands: this branch's were all
-    // written by the first pass. The batch's accounts are chosen first, so
-    // the sums are worked out for its rows only.
-    zdb::SqlQuery q(&c, StatementPrefix()
-                            + QStringLiteral(
-                                  "SELECT d.no_rekening, d.nasabah_id, d.kode_kantor, d.tgl_registrasi, d.tgl_mulai, d.suku_bunga, "
-                                  "d.persen_pph, d.saldo_efektif_bln_ini, IFNULL(p.min_kena_pajak, 0) AS min_kena_pajak, "
-                                  "IFNULL(i.kode_perk_biaya_bunga, '') AS biaya_bunga, IFNULL(i.kode_perk_hutang_bunga, '') AS hutang_bunga, "
-                                  "IFNULL(ns.nama_nasabah, '') AS nama_nasabah, "
-                                  "(SELECT COALESCE(SUM(x.saldo_efektif_bln_ini), 0) FROM %1.deposito x WHERE x.nasabah_id = d.nasabah_id) "
-                                  "+ (SELECT COALESCE(SUM(y.saldo_efektif_bln_ini), 0) FROM %1.tabung y WHERE y.nasabah_id = d.nasabah_id) "
-                                  "AS total_nasabah, "
-                                  "(SELECT h.suku_bunga_baru FROM %1.dep_history_perpanjangan h WHERE h.no_rekening = d.no_rekening AND "
-                                  "h.tgl_jt_lama BETWEEN %2 AND %3 ORDER BY h.tgl_perpanjangan DESC, h.id DESC LIMIT 1) AS rate_baru "
-                                  "FROM %4 "
-                                  "LEFT JOIN %1.dep_produk p ON p.kode_produk = d.kode_produk "
-                                  "LEFT JOIN %1.dep_integrasi i ON i.kode_integrasi = d.kode_integrasi "
-                                  "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = d.nasabah_id ORDER BY d.no_rekening")
-                                  .arg(DbName, SqlDate(r.period.monthStart), SqlDate(r.period.monthEnd),
-                                       KeysetBatchSource(c, DbName + QStringLiteral(".deposito"), QStringLiteral("d"),
-                                                         QStringLiteral("no_rekening"), condition, after, r.batchSize)));
-    q.openOrThrow();
-    QVector<RunAccount> out;
-    out.reserve(q.rowCount());
-    for (q.first(); !q.eof(); q.next()) {
-        RunAccount a;
-        a.no_rekening = q.text(QStringLiteral("no_rekening"));
-        a.nasabah_id = q.text(QStringLiteral("nasabah_id"));
-        a.nama_nasabah = q.text(QStringLiteral("nama_nasabah"));
-        a.kode_kantor = q.text(QStringLiteral("kode_kantor"));
-        a.biayaBunga = q.text(QStringLiteral("biaya_bunga")).trimmed();
-        a.hutangBunga = q.text(QStringLiteral("hutang_bunga")).trimmed();
-        MonthEndAccount& f = a.figures;
-        f.principal = q.amount(QStringLiteral("saldo_efektif_bln_ini"));
-        f.suku_bunga = q.amount(QStringLiteral("suku_bunga"));
-        f.persen_pph = q.amount(QStringLiteral("persen_pph"));
-        f.taxThreshold = q.amount(QStringLiteral("min_kena_pajak"));
-        f.customerTotal = q.amount(QStringLiteral("total_nasabah"));
-        f.tgl_registrasi = q.date(QStringLiteral("tgl_registrasi"));
-        f.tgl_mulai = q.date(QStringLiteral("tgl_mulai"));
-        if (!q.isNull(QStringLiteral("rate_baru")))
-            f.rolledOverRate = q.amount(QStringLiteral("rate_baru"));
-        out << a;
-    }
-    return out;
+    const QString q = QStringLiteral("(FLOOR((%1) / 36500) - ((%1) - FLOOR((%1) / 36500) * 36500 < 0))").arg(e);
+    return QStringLiteral("(%1 + CASE SIGN(2 * ((%2) - %1 * 36500) - 36500) WHEN 1 THEN 1 WHEN -1 THEN 0 ELSE ABS(MOD(%1, 2)) END)")
+        .arg(q, e);
 }
 
-// The statements of one batch: its month-end rows, the balances of their
-// deposits from the period's rows, and the accrual journals.
-struct BatchWrite {
-    QStringList rows;
-    QStringList accounts;
-    QStringList masters;
-    QStringList lines;
-};
-
-void refuseEmptyAccount(const QString& account, const QString& role, const QString& no_rekening)
+// One batch's deposits (keyset source `source`, alias d) with their
+// figures by the rules of rules::MonthEndFiguresOf, into tmp_dep_angka:
+// I and A of the effective balance B (the rolled-over rate for A when the
+// deposit was rolled over in the business month), K when the customer's
+// balances reach the product's threshold, the payment date P; the ids of
+// the row (I or K above zero) and of its accrual journal (A above zero too)
+// drawn from the sequence behind get_next_id() as the row is made.
+QString batchFiguresSql(const MonthEndRequest& r, const QString& source)
 {
-    if (account.isEmpty())
-        throw zdb::DbError(QStringLiteral("Definisi Kode Perkiraan %1 belum diisi (No Rekening %2), Proses tidak dapat dilanjutkan !")
-                               .arg(role, no_rekening));
+    const MonthEndPeriod& period = r.period;
+    const QString days = QString::number(period.days);
+    // The customer's total: tmp_dep_nasabah.
+    const QString read = QStringLiteral(
+        "SELECT d.no_rekening, d.kode_kantor, d.tgl_registrasi, d.tgl_mulai, d.saldo_efektif_bln_ini AS b, d.suku_bunga AS rate, "
+        "d.persen_pph AS pph, IFNULL(p.min_kena_pajak, 0) AS t, IFNULL(TRIM(i.kode_perk_biaya_bunga), '') AS biaya, "
+        "IFNULL(TRIM(i.kode_perk_hutang_bunga), '') AS hutang, IFNULL(ns.nama_nasabah, '') AS nama, "
+        "IFNULL(cn.total, 0) AS c, "
+        "(SELECT h.suku_bunga_baru FROM %1.dep_history_perpanjangan h WHERE h.no_rekening = d.no_rekening AND "
+        "h.tgl_jt_lama BETWEEN %2 AND %3 ORDER BY h.tgl_perpanjangan DESC, h.id DESC LIMIT 1) AS rate_baru "
+        "FROM %4 LEFT JOIN %1.dep_produk p ON p.kode_produk = d.kode_produk "
+        "LEFT JOIN %1.dep_integrasi i ON i.kode_integrasi = d.kode_integrasi "
+        "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = d.nasabah_id LEFT JOIN tmp_dep_nasabah cn ON cn.nasabah_id = d.nasabah_id")
+                             .arg(DbName, SqlDate(period.monthStart), SqlDate(period.monthEnd), source);
+    // The accrual's days: from the value date's day to the month's end.
+    const QString accrued = r.accrual
+        ? QStringLiteral("IF(x.tgl_mulai IS NULL, 0, x.b * COALESCE(x.rate_baru, x.rate) * GREATEST(0, %1 - DAY(x.tgl_mulai) + 1))")
+              .arg(days)
+        : QStringLiteral("0");
+    // P: the registration's day (in the registration's year when it is
+    // older than the business month), within the payment month.
+    const QString dueDay = QStringLiteral(
+        "IF(y.tgl_registrasi >= %1, DAY(y.tgl_registrasi), LEAST(DAY(y.tgl_registrasi), "
+        "DAY(LAST_DAY(MAKEDATE(YEAR(y.tgl_registrasi), 1) + INTERVAL %2 MONTH))))")
+                               .arg(SqlDate(period.monthStart), QString::number(period.monthStart.month() - 1));
+    const QString figures = QStringLiteral(
+        "SELECT y.*, IF(y.c >= y.t, TRUNCATE(y.i * y.pph / 100, 0), 0) AS k, "
+        "%1 + INTERVAL (LEAST(%2, %3) - 1) DAY AS p FROM (SELECT x.*, %4 AS i, %5 AS a FROM (%6) x) y")
+                                .arg(SqlDate(period.periodStart), dueDay, QString::number(period.periodEnd.day()),
+                                     halfEvenBy36500(QStringLiteral("x.b * x.rate * ") + days), halfEvenBy36500(accrued), read);
+    return QStringLiteral(
+               "DELETE FROM tmp_dep_angka; "
+               "INSERT INTO tmp_dep_angka (no_rekening, kode_kantor, nama, biaya, hutang, i, k, a, p, row_id, master_id) "
+               "SELECT z.no_rekening, z.kode_kantor, z.nama, z.biaya, z.hutang, z.i, z.k, z.a, z.p, "
+               "IF(z.i > 0 OR z.k > 0, NEXT VALUE FOR %1.seq_next_id, NULL), "
+               "IF((z.i > 0 OR z.k > 0) AND z.a > 0, NEXT VALUE FOR %1.seq_next_id, NULL) FROM (%2) z ORDER BY z.no_rekening")
+        .arg(DbName, figures);
+}
+
+// The writes of the batch in tmp_dep_angka: its month-end rows, the
+// balances of their deposits from the period's rows (the payment month's
+// interest, tax and the part not accrued in the business month), and the
+// accrual journals into the session tables that wait for the end.
+QString batchWritesSql(zdb::SqlConnection& c, const MonthEndRequest& r, const QString& waktu)
+{
+    const MonthEndPeriod& period = r.period;
+    return QStringLiteral(
+               "INSERT INTO %1.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, bunga_trans, pajak_trans, "
+               "bunga_trans_bmhd, keterangan, userid, kode_kantor) SELECT row_id, p, no_rekening, '500', '100', i, k, i - a, %2, %3, "
+               "kode_kantor FROM tmp_dep_angka WHERE row_id IS NOT NULL ORDER BY row_id; "
+               "UPDATE (SELECT x.no_rekening, "
+               "SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.bunga_trans WHEN 2 THEN -x.bunga_trans ELSE 0 END) AS bunga, "
+               "SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pajak_trans WHEN 2 THEN -x.pajak_trans ELSE 0 END) AS pajak, "
+               "SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.bunga_trans_bmhd WHEN 2 THEN -x.bunga_trans_bmhd ELSE 0 END) AS bmhd "
+               "FROM tmp_dep_angka b STRAIGHT_JOIN %1.deptrans x FORCE INDEX (ix_rek_tgl) ON x.no_rekening = b.no_rekening AND "
+               "x.tgl_trans BETWEEN %4 AND %5 WHERE b.row_id IS NOT NULL GROUP BY x.no_rekening) t STRAIGHT_JOIN %1.deposito d "
+               "FORCE INDEX (PRIMARY) ON d.no_rekening = t.no_rekening "
+               "SET d.saldo_akhir_bunga = t.bunga, d.saldo_akhir_pajak = t.pajak, d.saldo_akhir_bunga_bmhd = t.bmhd; "
+               "INSERT INTO tmp_dep_jurnal (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source, "
+               "userid, kode_kantor, waktu, biaya, hutang, accrual) SELECT master_id, 'DEP', %6, %7, "
+               "CONCAT('Anggaran Accrual Deposito No Rek : ', no_rekening, ' a.n:', nama), 'DEP', CAST(row_id AS CHAR), %3, "
+               "kode_kantor, %8, biaya, hutang, a FROM tmp_dep_angka WHERE master_id IS NOT NULL ORDER BY master_id;")
+        .arg(DbName, c.quote(MonthEndRemark(period)), c.quote(r.userid), SqlDate(period.periodStart), SqlDate(period.periodEnd),
+             c.quote(r.no_bukti), SqlDate(r.postingDate), waktu);
+}
+
+// The lines of the accrual journals waiting in tmp_dep_jurnal (expense
+// debited, interest payable credited, each by the journal's accrual).
+QString monthEndJournalLinesScript()
+{
+    // The lines' triggers would move an account's totals row once per line
+    // (two hundred thousand calls for a large branch): they stand aside
+    // while the lines go in, and every account's totals move once, by the
+    // sums of its lines, in the same block. The block clears the flag
+    // whatever fails inside it: left set, it would keep the session's next
+    // lines out of the totals. saldo_akhir is assigned first and from the
+    // totals before the change: a multi-table UPDATE promises no order of
+    // its assignments (as AccPerkiraanTambahSaldoJurnal).
+    const QString lines = QStringLiteral(
+        "FROM tmp_dep_jurnal j JOIN (SELECT 1 AS n UNION ALL SELECT 2) n");
+    return QStringLiteral(
+               "BEGIN NOT ATOMIC DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SET @zentara_saldo_per_set = NULL; RESIGNAL; END; "
+               "SET @zentara_saldo_per_set = 1; "
+               "INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT NEXT VALUE FOR %1.seq_next_id, "
+               "j.trans_id, IF(n.n = 1, j.biaya, j.hutang), IF(n.n = 1, j.accrual, 0), IF(n.n = 2, j.accrual, 0) %2 "
+               "ORDER BY j.trans_id, n.n; "
+               "SET @zentara_saldo_per_set = NULL; "
+               "UPDATE %1.perkiraan p JOIN (SELECT IF(n.n = 1, j.biaya, j.hutang) AS kode_perk, SUM(IF(n.n = 1, j.accrual, 0)) AS debet, "
+               "SUM(IF(n.n = 2, j.accrual, 0)) AS kredit %2 GROUP BY IF(n.n = 1, j.biaya, j.hutang)) s "
+               "ON s.kode_perk = p.kode_perk "
+               "SET p.saldo_akhir = p.saldo_awal + IF(p.d_or_k = 'D', p.saldo_debet + s.debet - p.saldo_kredit - s.kredit, "
+               "p.saldo_kredit + s.kredit - p.saldo_debet - s.debet), p.saldo_debet = p.saldo_debet + s.debet, "
+               "p.saldo_kredit = p.saldo_kredit + s.kredit; END")
+        .arg(DbName, lines);
 }
 
 }  // namespace
@@ -189,6 +229,15 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
 {
     MonthEndResult result;
     const MonthEndPeriod& period = r.period;
+    // The run's statements that write from what they read (INSERT ...
+    // SELECT, UPDATE ... (SELECT)) read without locks, as a plain SELECT
+    // reads: at the default level they would hold every row they read (the
+    // batches' key ranges, which cross other branches' deposits, the
+    // customers' accounts in every branch, the products and customers)
+    // until the run commits, and every teller who touched one would wait for
+    // it. The rows the run writes stay locked by their writes. The level
+    // holds for this transaction only.
+    exec(c, QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
     if (!c.startTransaction())
         throw zdb::DbError(c.lastError().text());
 
@@ -204,115 +253,93 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     // locked until it commits, and another branch's tellers go on meanwhile.
     progress.step(QStringLiteral("Menghapus perhitungan bunga periode ini"));
     takeMonthEndRows(c, QStringLiteral("tmp_dep_lama"), monthEndRowsCondition(c, r.branch, period.periodStart, period.periodEnd));
-    // The branch's deposits are read first without locks and then written
-    // each by its key: a write that found them by the office key would lock
-    // the first deposit past each office's range too, another branch's.
+    // The branch's deposits are read first without locks (the run's level)
+    // and then written each by its key: a write that found them by the
+    // office key would lock the first deposit past each office's range too,
+    // another branch's.
     exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_cabang (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY) ENGINE=InnoDB"));
-    CopyWithoutLocks(c, QStringLiteral("SELECT d.no_rekening FROM %1.deposito d FORCE INDEX (ix_kantor) WHERE %2")
-                            .arg(DbName, NamedBranchOffices(c, QStringLiteral("d"), r.branch)),
-                     QStringLiteral("tmp_dep_cabang"), QStringLiteral("no_rekening"));
-    exec(c, QStringLiteral("UPDATE tmp_dep_cabang b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening "
-                           "SET d.saldo_akhir_bunga = 0, d.saldo_akhir_pajak = 0, d.saldo_akhir_bunga_bmhd = 0")
-                .arg(DbName));
-    // The accrual journals wait in session tables until the end.
-    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_jurnal ENGINE=InnoDB AS SELECT trans_id, kode_jurnal, no_bukti, "
-                           "tgl_trans, uraian, modul_id_source, trans_id_source, userid, kode_kantor, waktu FROM %1.transaksi_master "
-                           "WHERE FALSE")
-                .arg(DbName));
-    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_jurnal_baris ENGINE=InnoDB AS SELECT trans_id, master_id, kode_perk, "
-                           "debet, kredit FROM %1.transaksi_detail WHERE FALSE")
+    exec(c, QStringLiteral("INSERT INTO tmp_dep_cabang (no_rekening) SELECT d.no_rekening FROM %1.deposito d FORCE INDEX (ix_kantor) WHERE %2")
+                .arg(DbName, NamedBranchOffices(c, QStringLiteral("d"), r.branch)));
+    // The accrual journals wait in a session table until the end, each with
+    // its two accounts and its accrual for its lines (the columns' types
+    // and collations those of the journal's own tables).
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_jurnal ENGINE=InnoDB AS SELECT m.trans_id, m.kode_jurnal, "
+                           "m.no_bukti, m.tgl_trans, m.uraian, m.modul_id_source, m.trans_id_source, m.userid, m.kode_kantor, m.waktu, "
+                           "l.kode_perk AS biaya, l.kode_perk AS hutang, l.debet AS accrual FROM %1.transaksi_master m "
+                           "JOIN %1.transaksi_detail l ON l.master_id = m.trans_id WHERE FALSE")
                 .arg(DbName));
 
     // First pass: every deposit's principal before the period, so that the
     // tax threshold below sees all of a customer's balances at once.
     result.deposits = count(c, QStringLiteral("SELECT COUNT(*) FROM %1.deposito d WHERE %2").arg(DbName, condition));
     progress.step(QStringLiteral("Menghitung saldo efektif"), result.deposits);
-    // Each deposit's sum is read by its own rows' index (account, date), so
-    // the statement grows with the deposits alone; a join to a grouped
-    // table of all of them grew faster.
+    // One pass over the branch's deposits: every one starts from empty
+    // interest balances, and a deposit of the run gets its principal. Each
+    // deposit's sum is read by its own rows' index (account, date), so the
+    // statement grows with the deposits alone; a join to a grouped table of
+    // all of them grew faster. The sum is read only for a deposit of the
+    // run (IF evaluates the branch it takes).
     exec(c, QStringLiteral("UPDATE tmp_dep_cabang b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening "
-                           "SET d.saldo_efektif_bln_ini = (SELECT "
+                           "SET d.saldo_akhir_bunga = 0, d.saldo_akhir_pajak = 0, d.saldo_akhir_bunga_bmhd = 0, "
+                           "d.saldo_efektif_bln_ini = IF(%2, (SELECT "
                            "COALESCE(SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pokok_trans WHEN 2 THEN -x.pokok_trans "
-                           "ELSE 0 END), 0) FROM %1.deptrans x WHERE x.no_rekening = d.no_rekening AND x.tgl_trans < %3) WHERE %2")
+                           "ELSE 0 END), 0) FROM %1.deptrans x WHERE x.no_rekening = d.no_rekening AND x.tgl_trans < %3), "
+                           "d.saldo_efektif_bln_ini)")
                 .arg(DbName, condition, SqlDate(period.periodStart)));
 
-    // Second pass, batch by batch in account order.
+    // Every customer's total over his deposits and savings accounts, each
+    // with its effective balance as it stands (this branch's all written by
+    // the first pass), read once in one statement: every deposit of his is
+    // taxed on the same total, whatever another branch's run writes
+    // meanwhile.
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_nasabah (nasabah_id VARCHAR(30) NOT NULL PRIMARY KEY, "
+                           "total DECIMAL(24,2) NOT NULL) ENGINE=InnoDB"));
+    exec(c, QStringLiteral("INSERT INTO tmp_dep_nasabah (nasabah_id, total) SELECT n.nasabah_id, SUM(n.s) FROM (SELECT x.nasabah_id, "
+                           "x.saldo_efektif_bln_ini AS s FROM (SELECT DISTINCT d.nasabah_id FROM tmp_dep_cabang b STRAIGHT_JOIN "
+                           "%1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening) k JOIN %1.deposito x "
+                           "ON x.nasabah_id = k.nasabah_id UNION ALL SELECT y.nasabah_id, y.saldo_efektif_bln_ini FROM (SELECT DISTINCT "
+                           "d.nasabah_id FROM tmp_dep_cabang b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = "
+                           "b.no_rekening) k JOIN %1.tabung y ON y.nasabah_id = k.nasabah_id) n GROUP BY n.nasabah_id")
+                .arg(DbName));
+
+    // Second pass, batch by batch in account order, each batch's figures
+    // and writes on the server: no deposit travels to the client and back.
     progress.step(QStringLiteral("Menghitung bunga, pajak dan accrual"), result.deposits);
-    const QString remark = MonthEndRemark(period);
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_angka (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY, "
+                           "kode_kantor VARCHAR(10) NOT NULL, nama VARCHAR(500) NOT NULL, biaya VARCHAR(30) NOT NULL, "
+                           "hutang VARCHAR(30) NOT NULL, i DECIMAL(20,2) NOT NULL, k DECIMAL(20,2) NOT NULL, a DECIMAL(20,2) NOT NULL, "
+                           "p DATE, row_id BIGINT NULL, master_id BIGINT NULL) ENGINE=InnoDB"));
+    const QString waktu = ServerStampLiteral(c);
+    const QString writes = batchWritesSql(c, r, waktu);
     // Keyset paging by account number, from before the first one.
     QString after = QStringLiteral("");
     int done = 0;
     for (;;) {
-        const QVector<RunAccount> batch = readBatch(c, r, condition, after);
-        if (batch.isEmpty())
+        exec(c, batchFiguresSql(r, KeysetBatchSource(c, DbName + QStringLiteral(".deposito"), QStringLiteral("d"),
+                                                     QStringLiteral("no_rekening"), condition, after, r.batchSize)));
+        // The batch's size and last account, what it writes, and the first
+        // deposit (by account) whose accrual journal lacks an account.
+        zdb::SqlQuery q(&c, StatementPrefix()
+                                + QStringLiteral("SELECT COUNT(*) AS n, MAX(no_rekening) AS last, COUNT(row_id) AS rows_, "
+                                                 "COUNT(master_id) AS journals, (SELECT CONCAT(IF(x.biaya = '', 'B', 'H'), x.no_rekening) "
+                                                 "FROM tmp_dep_angka x WHERE x.master_id IS NOT NULL AND (x.biaya = '' OR x.hutang = '') "
+                                                 "ORDER BY x.no_rekening LIMIT 1) AS lacking FROM tmp_dep_angka"));
+        q.openOrThrow();
+        const int n = q.value(0, 0).toInt();
+        if (n == 0)
             break;
-        after = batch.last().no_rekening;
-        std::vector<std::pair<const RunAccount*, MonthEndFigures>> posted;
-        int journals = 0;
-        for (const RunAccount& a : batch) {
-            const MonthEndFigures f = MonthEndFiguresOf(period, a.figures, r.accrual);
-            if (!f.writesRow())
-                continue;
-            if (f.writesJournal()) {
-                refuseEmptyAccount(a.biayaBunga, QStringLiteral("Biaya Bunga Deposito"), a.no_rekening);
-                refuseEmptyAccount(a.hutangBunga, QStringLiteral("Bunga YMH Dibayar"), a.no_rekening);
-                ++journals;
-            }
-            posted.emplace_back(&a, f);
-        }
-        if (!posted.empty()) {
-            IdSupply ids(TakeIds(c, int(posted.size()) + 3 * journals));
-            const QString waktu = journals > 0 ? ServerStampLiteral(c) : QString();
-            BatchWrite w;
-            for (const auto& [a, f] : posted) {
-                const qint64 id = ids();
-                w.rows << QStringLiteral("(%1, %2, %3, '500', '100', %4, %5, %6, %7, %8, %9)")
-                              .arg(QString::number(id), SqlDate(f.paymentDate), c.quote(a->no_rekening), f.interest.toSql(2),
-                                   f.tax.toSql(2), f.bmhd().toSql(2), c.quote(remark), c.quote(r.userid), c.quote(a->kode_kantor));
-                w.accounts << c.quote(a->no_rekening);
-                if (!f.writesJournal())
-                    continue;
-                const qint64 master = ids();
-                w.masters << QStringLiteral("(%1, 'DEP', %2, %3, %4, 'DEP', %5, %6, %7, %8)")
-                                 .arg(QString::number(master), c.quote(r.no_bukti), SqlDate(r.postingDate),
-                                      c.quote(QStringLiteral("Anggaran Accrual Deposito No Rek : ") + a->no_rekening
-                                              + QStringLiteral(" a.n:") + a->nama_nasabah),
-                                      c.quote(QString::number(id)), c.quote(r.userid), c.quote(a->kode_kantor), waktu);
-                w.lines << QStringLiteral("(%1, %2, %3, %4, 0)")
-                               .arg(QString::number(ids()), QString::number(master), c.quote(a->biayaBunga), f.accrual.toSql(2))
-                        << QStringLiteral("(%1, %2, %3, 0, %4)")
-                               .arg(QString::number(ids()), QString::number(master), c.quote(a->hutangBunga), f.accrual.toSql(2));
-            }
-            QStringList script;
-            script << QStringLiteral("INSERT INTO %1.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, "
-                                     "bunga_trans, pajak_trans, bunga_trans_bmhd, keterangan, userid, kode_kantor) VALUES ")
-                              .arg(DbName)
-                       + w.rows.join(QStringLiteral(", ")) + u';';
-            // The balances of the deposits with a row are those of the
-            // period's rows (the payment month's interest, tax and the part
-            // not accrued in the business month).
-            script << QStringLiteral("UPDATE (SELECT no_rekening, "
-                                     "SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans WHEN 2 THEN -bunga_trans ELSE 0 END) AS bunga, "
-                                     "SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN pajak_trans WHEN 2 THEN -pajak_trans ELSE 0 END) AS pajak, "
-                                     "SUM(CASE FLOOR(my_kode_trans / 100) WHEN 1 THEN bunga_trans_bmhd WHEN 2 THEN -bunga_trans_bmhd "
-                                     "ELSE 0 END) AS bmhd FROM %1.deptrans FORCE INDEX (ix_rek_tgl) WHERE no_rekening IN (%2) AND "
-                                     "tgl_trans BETWEEN %3 AND %4 GROUP BY no_rekening) t STRAIGHT_JOIN %1.deposito d FORCE INDEX "
-                                     "(PRIMARY) ON d.no_rekening = t.no_rekening "
-                                     "SET d.saldo_akhir_bunga = t.bunga, d.saldo_akhir_pajak = t.pajak, d.saldo_akhir_bunga_bmhd = t.bmhd;")
-                              .arg(DbName, w.accounts.join(QStringLiteral(", ")), SqlDate(period.periodStart),
-                                   SqlDate(period.periodEnd));
-            if (!w.masters.isEmpty()) {
-                script << QStringLiteral("INSERT INTO tmp_dep_jurnal (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
-                                         "modul_id_source, trans_id_source, userid, kode_kantor, waktu) VALUES ")
-                           + w.masters.join(QStringLiteral(", ")) + u';';
-                script << QStringLiteral("INSERT INTO tmp_dep_jurnal_baris (trans_id, master_id, kode_perk, debet, kredit) VALUES ")
-                           + w.lines.join(QStringLiteral(", ")) + u';';
-            }
-            exec(c, script.join(QStringLiteral("\n")));
-            result.rows += int(posted.size());
-            result.journals += journals;
-        }
-        done += int(batch.size());
+        if (const QString lacking = q.text(QStringLiteral("lacking")); !lacking.isEmpty())
+            throw zdb::DbError(QStringLiteral("Definisi Kode Perkiraan %1 belum diisi (No Rekening %2), Proses tidak dapat dilanjutkan !")
+                                   .arg(lacking.startsWith(u'B') ? QStringLiteral("Biaya Bunga Deposito")
+                                                                 : QStringLiteral("Bunga YMH Dibayar"),
+                                        lacking.mid(1)));
+        after = q.text(QStringLiteral("last"));
+        const int rows = q.value(0, 2).toInt();
+        if (rows > 0)
+            exec(c, writes);
+        result.rows += rows;
+        result.journals += q.value(0, 3).toInt();
+        done += n;
         progress.advance(done);
     }
 
@@ -325,10 +352,8 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
                            "trans_id_source, userid, kode_kantor, waktu) SELECT trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
                            "modul_id_source, trans_id_source, userid, kode_kantor, waktu FROM tmp_dep_jurnal ORDER BY trans_id")
                 .arg(DbName));
-    exec(c, QStringLiteral("INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT trans_id, master_id, "
-                           "kode_perk, debet, kredit FROM tmp_dep_jurnal_baris ORDER BY trans_id")
-                .arg(DbName));
-    exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_dep_cabang, tmp_dep_lama, tmp_dep_jurnal, tmp_dep_jurnal_baris"));
+    exec(c, monthEndJournalLinesScript());
+    exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_dep_cabang, tmp_dep_lama, tmp_dep_nasabah, tmp_dep_angka, tmp_dep_jurnal"));
 
     progress.step(QStringLiteral("Menyimpan"));
     QString error;

@@ -14,9 +14,11 @@
 //   3. it writes every deposit's effective balance (principal before the
 //      period) in one statement, so that
 //   4. the tax of every deposit is decided on its customer's complete
-//      balances, whatever the order of the deposits; the deposits are read
-//      in batches, their figures taken from deposit/rules/MonthEndRules and
-//      written batch by batch (month-end rows, balances, accrual journals);
+//      balances, whatever the order of the deposits; the deposits are taken
+//      in batches by account number, each batch's figures worked out on the
+//      server by the rules of deposit/rules/MonthEndRules (the same
+//      rounding) and written there (month-end rows, balances, accrual
+//      journals): no deposit travels to the client;
 //   5. the closing time of the day is written and everything committed once.
 
 #include "core/WorkerRun.h"

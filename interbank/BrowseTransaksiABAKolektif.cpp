@@ -26,17 +26,14 @@ const QString kCollectivePlaceholder = QStringLiteral("<No Bukti> atau <Keterang
 
 }  // namespace
 
-Tfr_BrowseTransaksiABAKolektif::Tfr_BrowseTransaksiABAKolektif(QWidget* parent) : Tfr_template(parent), MyQBrowseTabungan(MainConnection())
+Tfr_BrowseTransaksiABAKolektif::Tfr_BrowseTransaksiABAKolektif(QWidget* parent) : TransactionBrowserForm(parent), MyQBrowseTabungan(MainConnection())
 {
     setObjectName(kCollectiveBrowseForm);
     setWindowTitle(QStringLiteral("Browse Transaksi ABA Kolektif"));
     setSizeGripEnabled(true);
     MyQBrowseTabungan.setObjectName(QStringLiteral("MyQBrowseTabungan"));
     MyQBrowseTabungan.setSql(StatementPrefix() + QStringLiteral("SELECT * FROM %1.setoran_aba_kolektif &WHERE &ORDER &LIMIT").arg(DbName));
-    DBGrid1 = new zgrid::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(&MyQBrowseTabungan);
-    DBGrid1->setColumns({{QStringLiteral("id"), QStringLiteral("ID")},
+    makeListing(&MyQBrowseTabungan, {{QStringLiteral("id"), QStringLiteral("ID")},
                          {QStringLiteral("tgl_trans"), QStringLiteral("Tanggal")},
                          {QStringLiteral("kode_trans"), QStringLiteral("Kode Transaksi")},
                          {QStringLiteral("nama"), QStringLiteral("Nama")},
@@ -49,79 +46,20 @@ Tfr_BrowseTransaksiABAKolektif::Tfr_BrowseTransaksiABAKolektif(QWidget* parent) 
                          {QStringLiteral("keterangan"), QStringLiteral("Keterangan")},
                          {QStringLiteral("kode_perk_coa"), QStringLiteral("Kode Perk COA")},
                          {QStringLiteral("kode_kantor"), QStringLiteral("Kode Kantor")},
-                         {QStringLiteral("userid"), QStringLiteral("User ID")}});
-    DBGrid1->setMultiSelect(true);
-    DBGrid1->setSortMode(zgrid::DataGrid::SortMode::ServerOrder);
-    nm_filter = new QLineEdit(this);
-    nm_filter->setObjectName(QStringLiteral("nm_filter"));
-    nm_filter->setPlaceholderText(kCollectivePlaceholder);
-    DBGrid1->setSearchBox(nm_filter, zgrid::DataGrid::Typing::Append, QStringLiteral("-."));
-    tgl1 = new QDateEdit(this);
-    tgl1->setObjectName(QStringLiteral("tgl1"));
-    tgl2 = new QDateEdit(this);
-    tgl2->setObjectName(QStringLiteral("tgl2"));
-    for (QDateEdit* d : {tgl1, tgl2}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
-    cb_kantor = new QComboBox(this);
-    cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
-    cb_kantor->setMinimumWidth(200);
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->hide();
-    auto button = [this](const char* name, const char* caption) { return savingsui::Button(this, name, caption); };
-    bt_refresh = button("bt_refresh", "Refresh");
-    bt_cell = button("bt_cell", "Cell Mode");
-    bt_posting_jurnal = button("bt_posting_jurnal", "Posting Jurnal");
-    bt_preview_jurnal = button("bt_preview_jurnal", "Preview Jurnal");
-    bt_delete = button("bt_delete", "Hapus Transaksi");
-    bt_close = button("bt_close", "&Close");
+                         {QStringLiteral("userid"), QStringLiteral("User ID")}},
+                kCollectivePlaceholder);
+    makeGauge();
+    makeButtons();
 
-    auto* filter = new QHBoxLayout;
-    filter->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this));
-    filter->addWidget(cb_kantor, 1);
-    filter->addWidget(nm_filter, 2);
-    filter->addWidget(new QLabel(QStringLiteral("Dari Tanggal"), this));
-    filter->addWidget(tgl1);
-    filter->addWidget(new QLabel(QStringLiteral("s/d"), this));
-    filter->addWidget(tgl2);
-    filter->addWidget(bt_refresh);
-    auto* actions = new QHBoxLayout;
-    for (QPushButton* b : {bt_cell, bt_posting_jurnal, bt_preview_jurnal, bt_delete})
-        actions->addWidget(b);
-    actions->addStretch(1);
-    actions->addWidget(bt_close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(filter);
-    layout->addWidget(DBGrid1, 1);
-    layout->addWidget(sGauge1);
-    layout->addLayout(actions);
-    resize(1100, 560);
-
-    connect(bt_refresh, &QPushButton::clicked, this, &Tfr_BrowseTransaksiABAKolektif::bt_refreshClick);
-    connect(cb_kantor, &QComboBox::activated, this, &Tfr_BrowseTransaksiABAKolektif::bt_refreshClick);
-    connect(bt_cell, &QPushButton::clicked, this, &Tfr_BrowseTransaksiABAKolektif::bt_cellClick);
-    connect(bt_posting_jurnal, &QPushButton::clicked, this, &Tfr_BrowseTransaksiABAKolektif::bt_posting_jurnalClick);
-    connect(bt_preview_jurnal, &QPushButton::clicked, this, &Tfr_BrowseTransaksiABAKolektif::bt_preview_jurnalClick);
-    connect(bt_delete, &QPushButton::clicked, this, &Tfr_BrowseTransaksiABAKolektif::bt_deleteClick);
-    connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &zgrid::DataGrid::queryFailed, this, [](const QString& message) { ShowMsg(2, message); });
+    layOut(filterRow(QStringLiteral("Kode Kantor"), QString()), nullptr);
     FormCreate();
 }
 
 void Tfr_BrowseTransaksiABAKolektif::FormCreate()
 {
     Tfr_template::FormCreate();
-    if (!tgl1)
-        return;  // the base constructor's call, before the controls exist
-    ApplySessionLook(DBGrid1);
-    tgl1->setDate(SystemDate);
-    tgl2->setDate(SystemDate);
-    if (!MainConnectionUp()) {
-        ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
+    if (!startListing())
         return;
-    }
     try {
         savingsui::FillOfficeList(cb_kantor, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM"));
         // "*" lists every office the list offers: a user limited to his
@@ -169,28 +107,6 @@ void Tfr_BrowseTransaksiABAKolektif::bt_refreshClick()
     DBGrid1->setQuery(&MyQBrowseTabungan);
 }
 
-void Tfr_BrowseTransaksiABAKolektif::bt_cellClick()
-{
-    const bool rows = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
-    DBGrid1->setSelectionBehavior(rows ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    DBGrid1->setMultiSelect(!rows);
-}
-
-bool Tfr_BrowseTransaksiABAKolektif::hasRows() const
-{
-    return MyQBrowseTabungan.isActive() && !MyQBrowseTabungan.isEmpty() && DBGrid1->currentRow() >= 0;
-}
-
-QString Tfr_BrowseTransaksiABAKolektif::textAt(int row, const char* field) const
-{
-    return MyQBrowseTabungan.value(row, MyQBrowseTabungan.fieldIndex(QString::fromLatin1(field))).toString();
-}
-
-QDate Tfr_BrowseTransaksiABAKolektif::dateAt(int row) const
-{
-    return MyQBrowseTabungan.value(row, MyQBrowseTabungan.fieldIndex(QStringLiteral("tgl_trans"))).toDate();
-}
-
 bool Tfr_BrowseTransaksiABAKolektif::cancelled(const QString& id) const
 {
     return GetSQLValue(QStringLiteral("SELECT COUNT(*) AS hasil FROM %1.audit_trans WHERE modul_id_source = 'ABA' AND trans_id = %2")
@@ -222,6 +138,7 @@ bool Tfr_BrowseTransaksiABAKolektif::approved(const QString& key, const QString&
     return request->Tag() == 2;
 }
 
+// Apart from the other browsers: the line stays, the server removes its postings under the line's lock.
 void Tfr_BrowseTransaksiABAKolektif::bt_deleteClick()
 {
     if (!hasRows()) {
@@ -365,11 +282,7 @@ void Tfr_BrowseTransaksiABAKolektif::bt_preview_jurnalClick()
             source = GetSQLValue(QStringLiteral("SELECT tabtrans_id AS hasil FROM %1.tabtrans WHERE modul_id_source = 'ABA' AND "
                                                 "trans_id_source = %2 LIMIT 1")
                                      .arg(DbName, QuotedStr(id)));
-        auto preview = std::make_unique<Tfr_PreviewJurnalUmum>(this);
-        preview->MyQDataMaster.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE  modul_id_source='ABA'  and trans_id_source=%1")
-                                                                     .arg(QuotedStr(source)));
-        preview->MyQDataMaster.openOrThrow();
-        ExecModal(*preview);
+        previewJournal(QStringLiteral("WHERE  modul_id_source='ABA'  and trans_id_source=%1").arg(QuotedStr(source)));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

@@ -7,10 +7,8 @@
 // posting is one transaction on the server (sp_hapus_posting_aba_kolektif,
 // sp_posting_aba_kolektif), which locks the line first.
 
-#include "core/FormTemplate.h"
-#include "platform/db/SqlQuery.h"
-#include "platform/grid/DataGrid.h"
 #include "platform/money/Amount.h"
+#include "savings/TransactionBrowserForm.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,19 +16,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-class Tfr_BrowseTransaksiABAKolektif : public Tfr_template {
+class Tfr_BrowseTransaksiABAKolektif : public TransactionBrowserForm {
     Q_OBJECT
 public:
     explicit Tfr_BrowseTransaksiABAKolektif(QWidget* parent = nullptr);
 
-    zgrid::DataGrid* DBGrid1 = nullptr;
-    QComboBox* cb_kantor = nullptr;
-    QLineEdit* nm_filter = nullptr;
-    QDateEdit* tgl1 = nullptr;
-    QDateEdit* tgl2 = nullptr;
-    QProgressBar* sGauge1 = nullptr;
-    QPushButton *bt_refresh = nullptr, *bt_cell = nullptr, *bt_posting_jurnal = nullptr, *bt_preview_jurnal = nullptr,
-                *bt_delete = nullptr, *bt_close = nullptr;
     zdb::SqlQuery MyQBrowseTabungan;
 
     // The WHERE macro of the listing: the date range, the text in the
@@ -40,19 +30,15 @@ public:
                                  const QStringList& visibleOffices);
 
 public slots:
-    void bt_refreshClick();
-    void bt_cellClick();
-    void bt_deleteClick();
-    void bt_posting_jurnalClick();
-    void bt_preview_jurnalClick();
+    void bt_refreshClick() override;
+    void bt_deleteClick() override;
+    void bt_posting_jurnalClick() override;
+    void bt_preview_jurnalClick() override;
 
 protected:
     void FormCreate() override;
 
 private:
-    bool hasRows() const;
-    QString textAt(int row, const char* field) const;
-    QDate dateAt(int row) const;
     bool cancelled(const QString& id) const;
     bool approved(const QString& key, const QString& caption, const QString& reasonCaption, const QString& subject, int row);
     QStringList visibleOffices_;  // empty: every office

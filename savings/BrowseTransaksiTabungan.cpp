@@ -31,7 +31,7 @@ const QString kBrowseNoRows = QStringLiteral("Maaf, Tidak ada data !");
 }  // namespace
 
 Tfr_BrowseTransaksiTabungan::Tfr_BrowseTransaksiTabungan(QWidget* parent)
-    : Tfr_template(parent), MyQBrowseTabungan(MainConnection())
+    : TransactionBrowserForm(parent), MyQBrowseTabungan(MainConnection())
 {
     setObjectName(kBrowseForm);
     setWindowTitle(QStringLiteral("Browse Transaksi Tabungan"));
@@ -40,6 +40,7 @@ Tfr_BrowseTransaksiTabungan::Tfr_BrowseTransaksiTabungan(QWidget* parent)
     const savings::ListingControls c =
         savings::MakeListingControls(this, &MyQBrowseTabungan, "nm_filter", "jml_bunga", QStringLiteral("-."));
     DBGrid1 = c.grid;
+    listing_ = &MyQBrowseTabungan;
     nm_filter = c.filter;
     tgl1 = c.tgl1;
     tgl2 = c.tgl2;
@@ -47,49 +48,16 @@ Tfr_BrowseTransaksiTabungan::Tfr_BrowseTransaksiTabungan(QWidget* parent)
     jml_pokok = c.jml_pokok;
     jml_bunga = c.jml_adm;
     sGauge1 = c.gauge;
-    auto button = [this](const char* name, const char* caption) { return savingsui::Button(this, name, caption); };
-    bt_refresh = button("bt_refresh", "Refresh");
-    bt_cell = button("bt_cell", "Cell Mode");
-    bt_posting_jurnal = button("bt_posting_jurnal", "Posting Jurnal");
-    bt_preview_jurnal = button("bt_preview_jurnal", "Preview Jurnal");
-    bt_delete = button("bt_delete", "Hapus Transaksi");
-    bt_close = button("bt_close", "&Close");
+    makeButtons();
 
-    auto* filter = new QHBoxLayout;
-    filter->addWidget(cb_kantor, 1);
-    filter->addWidget(nm_filter, 2);
-    filter->addWidget(new QLabel(QStringLiteral("Dari Tanggal"), this));
-    filter->addWidget(tgl1);
-    filter->addWidget(new QLabel(QStringLiteral("s/d"), this));
-    filter->addWidget(tgl2);
-    filter->addWidget(bt_refresh);
+    QHBoxLayout* filter = filterRow(QString(), QString());
     auto* totals = new QHBoxLayout;
     totals->addWidget(new QLabel(QStringLiteral("Jumlah Pokok"), this));
     totals->addWidget(jml_pokok);
     totals->addWidget(new QLabel(QStringLiteral("Jumlah Adm"), this));
     totals->addWidget(jml_bunga);
     totals->addStretch(1);
-    auto* actions = new QHBoxLayout;
-    for (QPushButton* b : {bt_cell, bt_posting_jurnal, bt_preview_jurnal, bt_delete})
-        actions->addWidget(b);
-    actions->addStretch(1);
-    actions->addWidget(bt_close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(filter);
-    layout->addWidget(DBGrid1, 1);
-    layout->addLayout(totals);
-    layout->addWidget(sGauge1);
-    layout->addLayout(actions);
-    resize(1100, 560);
-
-    connect(bt_refresh, &QPushButton::clicked, this, &Tfr_BrowseTransaksiTabungan::bt_refreshClick);
-    connect(cb_kantor, &QComboBox::activated, this, &Tfr_BrowseTransaksiTabungan::bt_refreshClick);
-    connect(bt_cell, &QPushButton::clicked, this, &Tfr_BrowseTransaksiTabungan::bt_cellClick);
-    connect(bt_posting_jurnal, &QPushButton::clicked, this, &Tfr_BrowseTransaksiTabungan::bt_posting_jurnalClick);
-    connect(bt_preview_jurnal, &QPushButton::clicked, this, &Tfr_BrowseTransaksiTabungan::bt_preview_jurnalClick);
-    connect(bt_delete, &QPushButton::clicked, this, &Tfr_BrowseTransaksiTabungan::bt_deleteClick);
-    connect(bt_close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &zgrid::DataGrid::queryFailed, this, [](const QString& message) { ShowMsg(2, message); });
+    layOut(filter, totals);
     FormCreate();
     fr_BrowseTransaksiTabungan = this;
 }
@@ -103,15 +71,8 @@ Tfr_BrowseTransaksiTabungan::~Tfr_BrowseTransaksiTabungan()
 void Tfr_BrowseTransaksiTabungan::FormCreate()
 {
     Tfr_template::FormCreate();
-    if (!tgl1)
-        return;  // the base constructor's call, before the controls exist
-    ApplySessionLook(DBGrid1);
-    tgl1->setDate(SystemDate);
-    tgl2->setDate(SystemDate);
-    if (!MainConnectionUp()) {
-        ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
+    if (!startListing())
         return;
-    }
     try {
         savingsui::FillOfficeList(cb_kantor, QStringLiteral("IT;PUSAT"));
     } catch (const zdb::DbError& e) {
@@ -129,27 +90,9 @@ void Tfr_BrowseTransaksiTabungan::bt_refreshClick()
                                  jml_pokok, jml_bunga);
 }
 
-void Tfr_BrowseTransaksiTabungan::bt_cellClick()
-{
-    // Row mode selects whole rows, several at once; cell mode one cell.
-    const bool rows = DBGrid1->selectionBehavior() == QAbstractItemView::SelectRows;
-    DBGrid1->setSelectionBehavior(rows ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    DBGrid1->setMultiSelect(!rows);
-}
-
-bool Tfr_BrowseTransaksiTabungan::hasRows() const
-{
-    return MyQBrowseTabungan.isActive() && !MyQBrowseTabungan.isEmpty() && DBGrid1->currentRow() >= 0;
-}
-
 qint64 Tfr_BrowseTransaksiTabungan::idAt(int row) const
 {
     return MyQBrowseTabungan.value(row, MyQBrowseTabungan.fieldIndex(QStringLiteral("tabtrans_id"))).toLongLong();
-}
-
-QString Tfr_BrowseTransaksiTabungan::textAt(int row, const char* field) const
-{
-    return MyQBrowseTabungan.value(row, MyQBrowseTabungan.fieldIndex(QString::fromLatin1(field))).toString();
 }
 
 void Tfr_BrowseTransaksiTabungan::writeLog(const QString& head, int row)
@@ -222,6 +165,7 @@ void Tfr_BrowseTransaksiTabungan::runSave(const QStringList& script, const QStri
         ShowMsg(1, doneText);
 }
 
+// Apart from the other browsers: one save for the action, resumed when its outcome was not known (savings/BrowseStore.h).
 void Tfr_BrowseTransaksiTabungan::bt_deleteClick()
 {
     if (resumePending())
@@ -343,15 +287,6 @@ void Tfr_BrowseTransaksiTabungan::bt_preview_jurnalClick()
     }
     DBGrid1->clearSelection();
     DBGrid1->setCurrentRow(row);
-    auto preview = std::make_unique<Tfr_PreviewJurnalUmum>(this);
-    preview->MyQDataMaster.setMacro(QStringLiteral("WHERE"),
-                                    QStringLiteral("WHERE  modul_id_source in ('TAB','VXR','ABA')  and trans_id_source=%1")
-                                        .arg(QuotedStr(QString::number(idAt(row)))));
-    try {
-        preview->MyQDataMaster.openOrThrow();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return;
-    }
-    ExecModal(*preview);
+    previewJournal(QStringLiteral("WHERE  modul_id_source in ('TAB','VXR','ABA')  and trans_id_source=%1")
+                       .arg(QuotedStr(QString::number(idAt(row)))));
 }

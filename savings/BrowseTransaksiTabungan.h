@@ -8,10 +8,8 @@
 // other modules are handled where they were booked. Each action is one
 // transaction (savings/BrowseStore.h).
 
-#include "core/FormTemplate.h"
 #include "core/SaveScript.h"
-#include "platform/db/SqlQuery.h"
-#include "platform/grid/DataGrid.h"
+#include "savings/TransactionBrowserForm.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,40 +18,29 @@
 #include <QPushButton>
 #include <optional>
 
-class Tfr_BrowseTransaksiTabungan : public Tfr_template {
+class Tfr_BrowseTransaksiTabungan : public TransactionBrowserForm {
     Q_OBJECT
 public:
     explicit Tfr_BrowseTransaksiTabungan(QWidget* parent = nullptr);
     ~Tfr_BrowseTransaksiTabungan() override;
 
-    zgrid::DataGrid* DBGrid1 = nullptr;
-    QComboBox* cb_kantor = nullptr;
-    QLineEdit* nm_filter = nullptr;
-    QDateEdit* tgl1 = nullptr;
-    QDateEdit* tgl2 = nullptr;
     QLineEdit* jml_pokok = nullptr;
     QLineEdit* jml_bunga = nullptr;
-    QProgressBar* sGauge1 = nullptr;
-    QPushButton *bt_refresh = nullptr, *bt_cell = nullptr, *bt_posting_jurnal = nullptr, *bt_preview_jurnal = nullptr,
-                *bt_delete = nullptr, *bt_close = nullptr;
 
     // The listing (macros WHERE, ORDER, LIMIT).
     zdb::SqlQuery MyQBrowseTabungan;
 
 public slots:
-    void bt_refreshClick();
-    void bt_cellClick();
-    void bt_deleteClick();
-    void bt_posting_jurnalClick();
-    void bt_preview_jurnalClick();
+    void bt_refreshClick() override;
+    void bt_deleteClick() override;
+    void bt_posting_jurnalClick() override;
+    void bt_preview_jurnalClick() override;
 
 protected:
     void FormCreate() override;
 
 private:
-    bool hasRows() const;
     qint64 idAt(int row) const;
-    QString textAt(int row, const char* field) const;
     // The request for an authoriser's approval of `key` about the listed
     // row `row`; `amount` is what the authoriser's limit must cover.
     bool approved(const QString& key, const QString& caption, const QString& reasonCaption, const QString& subject,

@@ -1,5 +1,8 @@
 #include "platform/report/ReportPages.h"
 
+#include "platform/sheet/SpillFile.h"
+
+#include <QDataStream>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -10,7 +13,11 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <stdexcept>
 
 namespace zrep {
 
@@ -141,20 +148,28 @@ bool textFits(const PageItem& item, double points)
     return true;
 }
 
-void ReportPages::paintPage(QPainter& painter, int index, const QRectF& target) const
+namespace {
+
+void paintOnePage(QPainter& painter, const Page& page, const QSizeF& size, const QRectF& target)
 {
-    if (index < 0 || index >= pages.size())
-        return;
-    const QSizeF size = pageSize();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(target, Qt::white);
     painter.translate(target.topLeft());
     painter.scale(target.width() / (size.width() * kUnitsPerMm), target.height() / (size.height() * kUnitsPerMm));
-    for (const PageItem& item : pages[index].items)
+    for (const PageItem& item : page.items)
         paintItem(painter, item);
     painter.restore();
+}
+
+}  // namespace
+
+void ReportPages::paintPage(QPainter& painter, int index, const QRectF& target) const
+{
+    if (index < 0 || index >= pages.size())
+        return;
+    paintOnePage(painter, pages[index], pageSize(), target);
 }
 
 QStringList ReportPages::pageTexts(int index) const
@@ -166,6 +181,155 @@ QStringList ReportPages::pageTexts(int index) const
         if (item.kind == PageItem::Kind::Text && !item.text.isEmpty())
             out << item.text;
     return out;
+}
+
+namespace {
+
+std::atomic<qint64> g_pageBudget{100'000};
+constexpr int kCachedPages = 8;
+
+QByteArray serializePage(const Page& page)
+{
+    QByteArray raw;
+    {
+        QDataStream out(&raw, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << qint32(page.items.size());
+        for (const PageItem& i : page.items) {
+            const quint8 flags = quint8((i.bold ? 1 : 0) | (i.italic ? 2 : 0) | (i.underline ? 4 : 0) | (i.wrap ? 8 : 0)
+                                        | (i.image.isNull() ? 0 : 16));
+            out << quint8(i.kind) << i.rect << i.text << i.fontFamily << i.fontSize << flags << qint32(int(i.align))
+                << i.borders << i.lineWidth;
+            if (!i.image.isNull())
+                out << i.image;
+        }
+    }
+    return qCompress(raw, 1);
+}
+
+Page deserializePage(const QByteArray& bytes)
+{
+    const QByteArray raw = qUncompress(bytes);
+    QDataStream in(raw);
+    in.setVersion(QDataStream::Qt_6_0);
+    Page page;
+    qint32 n = 0;
+    in >> n;
+    page.items.reserve(n);
+    for (qint32 k = 0; k < n; ++k) {
+        PageItem i;
+        quint8 kind = 0, flags = 0;
+        qint32 align = 0;
+        in >> kind >> i.rect >> i.text >> i.fontFamily >> i.fontSize >> flags >> align >> i.borders >> i.lineWidth;
+        i.kind = PageItem::Kind(kind);
+        i.align = Qt::Alignment(align);
+        i.bold = flags & 1;
+        i.italic = flags & 2;
+        i.underline = flags & 4;
+        i.wrap = flags & 8;
+        if (flags & 16)
+            in >> i.image;
+        page.items.push_back(std::move(i));
+    }
+    if (in.status() != QDataStream::Ok)
+        throw std::runtime_error("a page of a report could not be read back from its temporary file");
+    return page;
+}
+
+}  // namespace
+
+qint64 setPageMemoryBudget(qint64 items) { return g_pageBudget.exchange(std::max<qint64>(items, 0)); }
+
+struct PageList::Cache {
+    std::mutex lock;
+    std::vector<std::pair<int, std::shared_ptr<const Page>>> pages;  // the last read first
+};
+
+PageList::PageList() : cache_(std::make_unique<Cache>()) {}
+PageList::PageList(const PageList& o)
+    : entries_(o.entries_), residentItems_(o.residentItems_), spill_(o.spill_), cache_(std::make_unique<Cache>())
+{
+}
+PageList& PageList::operator=(const PageList& o)
+{
+    if (this != &o) {
+        entries_ = o.entries_;
+        residentItems_ = o.residentItems_;
+        spill_ = o.spill_;
+        cache_ = std::make_unique<Cache>();
+    }
+    return *this;
+}
+PageList::PageList(PageList&& o) noexcept
+    : entries_(std::move(o.entries_)), residentItems_(o.residentItems_), spill_(std::move(o.spill_)),
+      cache_(std::move(o.cache_))
+{
+    o.entries_.clear();
+    o.residentItems_ = 0;
+    o.cache_ = std::make_unique<Cache>();
+}
+PageList& PageList::operator=(PageList&& o) noexcept
+{
+    if (this != &o) {
+        entries_ = std::move(o.entries_);
+        residentItems_ = o.residentItems_;
+        spill_ = std::move(o.spill_);
+        cache_ = std::move(o.cache_);
+        o.entries_.clear();
+        o.residentItems_ = 0;
+        o.cache_ = std::make_unique<Cache>();
+    }
+    return *this;
+}
+PageList::~PageList() = default;
+
+void PageList::push_back(Page page)
+{
+    Entry e;
+    const qint64 items = page.items.size();
+    if (residentItems_ + items > g_pageBudget.load()) {
+        if (!spill_) spill_ = std::make_shared<zsheet::SpillFile>(QStringLiteral("pages"));
+        const QByteArray bytes = serializePage(page);
+        e.file = spill_;
+        e.offset = spill_->append(bytes);
+        e.length = bytes.size();
+    }
+    if (e.offset < 0 || !e.length) {
+        // In memory: within the budget, or the disk refused it.
+        e = Entry();
+        e.resident = std::make_shared<const Page>(std::move(page));
+        residentItems_ += items;
+    }
+    entries_.push_back(std::move(e));
+}
+
+PageList& PageList::operator+=(const PageList& more)
+{
+    // The pages written to disk stay in the other list's file.
+    const std::vector<Entry> added = more.entries_;
+    for (const Entry& e : added) {
+        entries_.push_back(e);
+        if (e.resident) residentItems_ += e.resident->items.size();
+    }
+    return *this;
+}
+
+const Page& PageList::operator[](int index) const
+{
+    const Entry& e = entries_.at(size_t(index));
+    if (e.resident)
+        return *e.resident;
+    std::lock_guard<std::mutex> g(cache_->lock);
+    auto& cached = cache_->pages;
+    for (size_t k = 0; k < cached.size(); ++k) {
+        if (cached[k].first == index) {
+            std::rotate(cached.begin(), cached.begin() + qsizetype(k), cached.begin() + qsizetype(k) + 1);
+            return *cached.front().second;
+        }
+    }
+    cached.insert(cached.begin(), {index, std::make_shared<const Page>(deserializePage(e.file->read(e.offset, e.length)))});
+    if (cached.size() > size_t(kCachedPages)) cached.pop_back();
+    return *cached.front().second;
 }
 
 void ReportPages::addPage(const PageSetup& setup, Page p)
@@ -231,10 +395,7 @@ void PdfStream::addPage(const PageSetup& setup, Page p)
         s.writer->newPage();
     }
     ++pages_;
-    ReportPages one;
-    one.page = setup;
-    one.pages.push_back(std::move(p));
-    one.paintPage(s.painter, 0, QRectF(0, 0, s.writer->width(), s.writer->height()));
+    paintOnePage(s.painter, p, setup.size(), QRectF(0, 0, s.writer->width(), s.writer->height()));
 }
 
 bool PdfStream::finish(QString* error)

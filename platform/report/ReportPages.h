@@ -14,11 +14,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QPrinter;
+
+namespace zsheet { class SpillFile; }
 
 namespace zrep {
 
@@ -43,6 +47,70 @@ struct Page {
     QVector<PageItem> items;
 };
 
+// The pages of a report in order. The first pages are kept in memory, up
+// to the page memory budget (setPageMemoryBudget); the pages after that are
+// written, compressed, to a temporary file as they are added and read back
+// when asked for, a few kept at a time, so that the preview of a listing of
+// a million rows needs the memory of one of a hundred thousand. Copies share
+// the pages (they never change once added). A page given by operator[]
+// stays valid while it is among the last few read.
+class PageList {
+public:
+    PageList();
+    PageList(const PageList& other);
+    PageList& operator=(const PageList& other);
+    PageList(PageList&&) noexcept;
+    PageList& operator=(PageList&&) noexcept;
+    ~PageList();
+
+    int size() const { return int(entries_.size()); }
+    int count() const { return size(); }
+    bool isEmpty() const { return entries_.empty(); }
+    void push_back(Page page);
+    PageList& operator+=(const PageList& more);
+    const Page& operator[](int index) const;
+    const Page& at(int index) const { return (*this)[index]; }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Page;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Page*;
+        using reference = const Page&;
+        const_iterator(const PageList* list, int index) : list_(list), index_(index) {}
+        const Page& operator*() const { return (*list_)[index_]; }
+        const Page* operator->() const { return &(*list_)[index_]; }
+        const_iterator& operator++() { ++index_; return *this; }
+        const_iterator operator++(int) { const_iterator was = *this; ++index_; return was; }
+        bool operator==(const const_iterator& o) const { return list_ == o.list_ && index_ == o.index_; }
+        bool operator!=(const const_iterator& o) const { return !(*this == o); }
+    private:
+        const PageList* list_;
+        int index_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    struct Cache;
+    struct Entry {
+        std::shared_ptr<const Page> resident;  // null: in `file`
+        std::shared_ptr<zsheet::SpillFile> file;
+        qint64 offset = 0;
+        qint64 length = 0;
+    };
+    std::vector<Entry> entries_;
+    qint64 residentItems_ = 0;
+    std::shared_ptr<zsheet::SpillFile> spill_;
+    std::unique_ptr<Cache> cache_;
+};
+
+// The items of pages each report's pages keep in memory before they write
+// the further pages to disk (100,000 unless set: some 20 MB); returns the
+// budget before.
+qint64 setPageMemoryBudget(qint64 items);
+
 // Where a report's pages go as they are laid out, one at a time: kept
 // (ReportPages) or written straight to a file (PdfStream).
 class PageSink {
@@ -62,7 +130,7 @@ public:
     QString name;          // the template's name
     QString description;   // the template's description
     PageSetup page;
-    QVector<Page> pages;
+    PageList pages;
 
     int pageCount() const { return int(pages.size()); }
     QSizeF pageSize() const { return page.size(); }  // mm, as the page lies

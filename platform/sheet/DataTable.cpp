@@ -1,5 +1,7 @@
 #include "platform/sheet/DataTable.h"
 
+#include "platform/sheet/SpillFile.h"
+
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/money/Amount.h"
@@ -10,7 +12,10 @@
 
 #include <mysql.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace zsheet {
@@ -76,17 +81,104 @@ enum Tag : char {
 
 constexpr qint64 kMaxTextLength = (qint64(1) << 24) - 1;
 
+// Rows are kept in blocks of kBlockRows. The blocks of a table stay in
+// memory up to the budget (setRowMemoryBudget); the blocks after that are
+// written to a temporary file as each one fills and read back a few at a
+// time when asked for, so that a listing of any length needs the memory of
+// the budget and a few blocks, and a small table never touches the disk.
+constexpr int kBlockRows = 2048;
+constexpr int kCachedBlocks = 4;
+std::atomic<qint64> g_rowBudget{qint64(24) << 20};
+std::atomic<int> g_blockRows{kBlockRows};
+
 }  // namespace
+
+qint64 setRowMemoryBudget(qint64 bytes)
+{
+    return g_rowBudget.exchange(std::max<qint64>(bytes, 0));
+}
+
+int setRowBlockSize(int rows)
+{
+    return g_blockRows.exchange(rows > 0 ? rows : kBlockRows);
+}
 
 struct DataTable::Cells {
     struct ColumnCells {
         QByteArray tags;
         std::vector<qint64> payload;
         QByteArray text;
-        QVector<QVariant> others;
     };
-    std::vector<ColumnCells> columns;
+    struct Block {
+        std::vector<ColumnCells> columns;  // fewer than the table's: the later ones are null
+        int rows = 0;
+
+        qint64 bytes() const
+        {
+            qint64 b = 0;
+            for (const auto& c : columns) b += c.tags.size() + qint64(c.payload.size()) * 8 + c.text.size();
+            return b;
+        }
+        QByteArray serialize() const
+        {
+            QByteArray out;
+            out.reserve(int(bytes() + 8 + columns.size() * 12));
+            auto put32 = [&](qint32 v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); };
+            put32(rows);
+            put32(qint32(columns.size()));
+            for (const auto& c : columns) {
+                put32(qint32(c.text.size()));
+                out.append(c.tags);
+                out.append(reinterpret_cast<const char*>(c.payload.data()), qsizetype(c.payload.size() * 8));
+                out.append(c.text);
+            }
+            return out;
+        }
+        static std::shared_ptr<const Block> deserialize(const QByteArray& in)
+        {
+            auto b = std::make_shared<Block>();
+            const char* p = in.constData();
+            auto get32 = [&]() { qint32 v; std::memcpy(&v, p, sizeof v); p += sizeof v; return v; };
+            b->rows = get32();
+            b->columns.resize(size_t(get32()));
+            for (auto& c : b->columns) {
+                const qint32 textSize = get32();
+                c.tags = QByteArray(p, b->rows);
+                p += b->rows;
+                c.payload.resize(size_t(b->rows));
+                std::memcpy(c.payload.data(), p, size_t(b->rows) * 8);
+                p += qsizetype(b->rows) * 8;
+                c.text = QByteArray(p, textSize);
+                p += textSize;
+            }
+            return b;
+        }
+    };
+    struct Sealed {
+        std::shared_ptr<const Block> resident;  // null: in the spill file
+        qint64 offset = 0;
+        qint64 length = 0;
+    };
+
+    // Rows a block holds, fixed for the table's life.
+    const int blockRows = g_blockRows.load();
+    std::vector<Sealed> sealed;
+    Block open;
+    QVector<QVariant> others;  // values with no eight-byte form; few, kept in memory
     int rows = 0;
+    qint64 residentBytes = 0;
+    std::shared_ptr<SpillFile> spill;
+    // The spilled blocks read last.
+    mutable std::mutex cacheLock;
+    mutable std::vector<std::pair<int, std::shared_ptr<const Block>>> cache;
+
+    Cells() = default;
+    // A copy shares the sealed blocks (they never change) and the file
+    // they were written to; the block being filled is copied.
+    Cells(const Cells& o)
+        : blockRows(o.blockRows), sealed(o.sealed), open(o.open), others(o.others), rows(o.rows), residentBytes(o.residentBytes), spill(o.spill)
+    {
+    }
 
     void put(ColumnCells& c, const QVariant& v)
     {
@@ -104,8 +196,8 @@ struct DataTable::Cells {
                     c.text.append(utf8);
                 } else {
                     tag = Other;
-                    p = c.others.size();
-                    c.others.push_back(v);
+                    p = others.size();
+                    others.push_back(v);
                 }
                 break;
             }
@@ -137,8 +229,8 @@ struct DataTable::Cells {
                     p = (dt.date().toJulianDay() << 32) | qint64(dt.time().msecsSinceStartOfDay());
                 } else if (dt.isValid()) {
                     tag = Other;
-                    p = c.others.size();
-                    c.others.push_back(v);
+                    p = others.size();
+                    others.push_back(v);
                 }
                 break;
             }
@@ -153,8 +245,8 @@ struct DataTable::Cells {
                     p = v.value<Amount>().units();
                 } else {
                     tag = Other;
-                    p = c.others.size();
-                    c.others.push_back(v);
+                    p = others.size();
+                    others.push_back(v);
                 }
             }
         }
@@ -178,17 +270,105 @@ struct DataTable::Cells {
         c.text.append(data, int(length));
     }
 
-    QString textOf(const ColumnCells& c, qint64 p) const
+    static QString textOf(const ColumnCells& c, qint64 p)
     {
         return QString::fromUtf8(c.text.constData() + (p >> 24), int(p & kMaxTextLength));
     }
 
+    // A column of the block being filled, `columns` wide.
+    void widenOpen(int columns)
+    {
+        while (open.columns.size() < size_t(columns)) {
+            ColumnCells cells;
+            cells.tags.fill(Null, open.rows);
+            cells.payload.assign(size_t(open.rows), 0);
+            open.columns.push_back(std::move(cells));
+        }
+    }
+
+    // Called before a row is added: a full block is sealed, in memory while
+    // the budget lasts, else into the spill file.
+    void makeRoom(int columns)
+    {
+        if (open.rows >= blockRows) {
+            Sealed s;
+            auto block = std::make_shared<Block>(std::move(open));
+            const qint64 bytes = block->bytes();
+            if (residentBytes + bytes > g_rowBudget.load()) {
+                if (!spill) spill = std::make_shared<SpillFile>(QStringLiteral("rows"));
+                const QByteArray data = block->serialize();
+                s.offset = spill->append(data);
+                s.length = data.size();
+            }
+            if (s.offset < 0 || !s.length) {
+                s.resident = std::move(block);
+                residentBytes += bytes;
+            }
+            sealed.push_back(std::move(s));
+            open = Block();
+            for (int c = 0; c < columns; ++c) {
+                open.columns.emplace_back();
+                open.columns.back().tags.reserve(blockRows);
+                open.columns.back().payload.reserve(size_t(blockRows));
+            }
+        }
+        widenOpen(columns);
+    }
+    void endRow()
+    {
+        ++open.rows;
+        ++rows;
+    }
+
+    // The block that holds `row`; `hold` keeps a block read back alive.
+    const Block& blockOf(int row, std::shared_ptr<const Block>& hold) const
+    {
+        const size_t i = size_t(row / blockRows);
+        if (i >= sealed.size())
+            return open;
+        const Sealed& s = sealed[i];
+        if (s.resident)
+            return *s.resident;
+        std::lock_guard<std::mutex> g(cacheLock);
+        for (size_t k = 0; k < cache.size(); ++k) {
+            if (cache[k].first == int(i)) {
+                if (k > 0) std::rotate(cache.begin(), cache.begin() + qsizetype(k), cache.begin() + qsizetype(k) + 1);
+                hold = cache.front().second;
+                return *hold;
+            }
+        }
+        hold = Block::deserialize(spill->read(s.offset, s.length));
+        cache.insert(cache.begin(), {int(i), hold});
+        if (cache.size() > size_t(kCachedBlocks)) cache.pop_back();
+        return *hold;
+    }
+
+    struct Cell {
+        char tag = Null;
+        qint64 payload = 0;
+        const ColumnCells* column = nullptr;
+        std::shared_ptr<const Block> hold;
+    };
+    Cell cell(int row, int column) const
+    {
+        Cell out;
+        const Block& b = blockOf(row, out.hold);
+        if (size_t(column) >= b.columns.size())
+            return out;  // a column added after this block was filled
+        const ColumnCells& c = b.columns[size_t(column)];
+        const int r = row % blockRows;
+        out.tag = c.tags[r];
+        out.payload = c.payload[size_t(r)];
+        out.column = &c;
+        return out;
+    }
+
     QVariant get(int row, int column) const
     {
-        const ColumnCells& c = columns[size_t(column)];
-        const qint64 p = c.payload[size_t(row)];
-        switch (c.tags[row]) {
-        case Text: return textOf(c, p);
+        const Cell c = cell(row, column);
+        const qint64 p = c.payload;
+        switch (c.tag) {
+        case Text: return textOf(*c.column, p);
         case Int: return int(p);
         case LongLong: return qlonglong(p);
         case UInt: return uint(p);
@@ -208,7 +388,7 @@ struct DataTable::Cells {
             return QDateTime(QDate::fromJulianDay(p >> 32), QTime::fromMSecsSinceStartOfDay(int(p & 0xffffffff)));
         case Time: return QTime::fromMSecsSinceStartOfDay(int(p));
         case AmountUnits: return QVariant::fromValue(Amount::fromUnits(p));
-        case Other: return c.others[int(p)];
+        case Other: return others[int(p)];
         default: return {};
         }
     }
@@ -237,19 +417,19 @@ int DataTable::columnIndex(const QString& name) const
 
 QVariant DataTable::value(int row, int column) const
 {
-    if (row < 0 || row >= cells_->rows || column < 0 || column >= int(cells_->columns.size()))
+    if (row < 0 || row >= cells_->rows || column < 0 || column >= columns.size())
         return {};
     return cells_->get(row, column);
 }
 
 QString DataTable::text(int row, int column) const
 {
-    if (row < 0 || row >= cells_->rows || column < 0 || column >= int(cells_->columns.size()))
+    if (row < 0 || row >= cells_->rows || column < 0 || column >= columns.size())
         return {};
-    const auto& c = cells_->columns[size_t(column)];
-    switch (c.tags[row]) {
+    const Cells::Cell c = cells_->cell(row, column);
+    switch (c.tag) {
     case Null: return {};
-    case Text: return cells_->textOf(c, c.payload[size_t(row)]);
+    case Text: return Cells::textOf(*c.column, c.payload);
     default: return cells_->get(row, column).toString();
     }
 }
@@ -258,11 +438,9 @@ int DataTable::addColumn(const QString& name, ColumnKind kind, int size, const Q
 {
     detach();
     columns.push_back(Column{name, caption, kind, size});
-    // A column added after rows: its cells are null.
-    Cells::ColumnCells cells;
-    cells.tags.fill(Null, cells_->rows);
-    cells.payload.assign(size_t(cells_->rows), 0);
-    cells_->columns.push_back(std::move(cells));
+    // A column added after rows: its cells are null (in the blocks already
+    // sealed, by their being narrower).
+    cells_->widenOpen(int(columns.size()));
     return int(columns.size()) - 1;
 }
 
@@ -270,23 +448,19 @@ void DataTable::addRow(const QVector<QVariant>& row)
 {
     detach();
     // Columns may have been given without addColumn (a table built by hand).
-    while (cells_->columns.size() < size_t(columns.size())) {
-        Cells::ColumnCells cells;
-        cells.tags.fill(Null, cells_->rows);
-        cells.payload.assign(size_t(cells_->rows), 0);
-        cells_->columns.push_back(std::move(cells));
-    }
+    cells_->makeRoom(int(columns.size()));
     for (int c = 0; c < columns.size(); ++c)
-        cells_->put(cells_->columns[size_t(c)], c < row.size() ? row[c] : QVariant());
-    ++cells_->rows;
+        cells_->put(cells_->open.columns[size_t(c)], c < row.size() ? row[c] : QVariant());
+    cells_->endRow();
 }
 
 void DataTable::reserveRows(int rows)
 {
     detach();
-    for (auto& c : cells_->columns) {
-        c.tags.reserve(rows);
-        c.payload.reserve(size_t(rows));
+    const int inBlock = std::min(rows, cells_->blockRows);
+    for (auto& c : cells_->open.columns) {
+        c.tags.reserve(inBlock);
+        c.payload.reserve(size_t(inBlock));
     }
 }
 
@@ -437,8 +611,9 @@ DataTable DataTable::fetchStreamed(zdb::SqlConnection& connection, const QString
             int rows = 0;
             while (MYSQL_ROW row = mysql_fetch_row(res)) {
                 const unsigned long* lengths = mysql_fetch_lengths(res);
+                cells.makeRoom(int(n));
                 for (unsigned i = 0; i < n; ++i) {
-                    Cells::ColumnCells& col = cells.columns[i];
+                    Cells::ColumnCells& col = cells.open.columns[i];
                     const char* v = row[i];
                     const qint64 len = qint64(lengths[i]);
                     if (!v) { cells.putRaw(col, Null, 0); continue; }
@@ -487,7 +662,7 @@ DataTable DataTable::fetchStreamed(zdb::SqlConnection& connection, const QString
                         cells.putUtf8(col, v, len);
                     }
                 }
-                ++cells.rows;
+                cells.endRow();
                 if (progress && ++rows % std::max(1, progressStep) == 0 && !progress(rows)) {
                     cancelled = true;
                     break;

@@ -9,11 +9,14 @@
 // server's result metadata instead and is what exports use.
 //
 // The cells are kept column by column in a compact form (a tag and eight
-// bytes a cell, texts as UTF-8 in one buffer per column), so that a listing
-// of a million loans fits in memory; value() gives each cell back as the
-// QVariant it was stored as. Copies share the cells (a copy is cheap, and a
-// preview may keep its own copy of the rows it shows); adding rows to a
-// shared table copies it first.
+// bytes a cell, texts as UTF-8), in blocks of rows; value() gives each cell
+// back as the QVariant it was stored as. A table keeps its first blocks in
+// memory, up to the row memory budget, and writes the later ones to a
+// temporary file as they fill, reading them back a few at a time: a listing
+// of a million loans needs the memory of one of a hundred thousand. Copies
+// share the cells (a copy is cheap, and a preview may keep its own copy of
+// the rows it shows); adding rows to a shared table copies the block being
+// filled first. Reading a table from several threads at once is safe.
 
 #include <QHash>
 #include <QString>
@@ -50,6 +53,14 @@ struct Column {
 
     QString heading() const { return caption.isEmpty() ? name : caption; }
 };
+
+// The bytes of cells each table keeps in memory before it writes its
+// further rows to disk (24 MB unless set); returns the budget before.
+qint64 setRowMemoryBudget(qint64 bytes);
+// The rows of a block of the tables made from now on (2048 unless set; 0:
+// the default); returns the size before. A small block shows the seams
+// between blocks in a small table.
+int setRowBlockSize(int rows);
 
 class DataTable {
 public:

@@ -10,6 +10,7 @@
 // from the menu, rows marked in its grid, the approval answered.
 
 #include "assets/BrowseTransaksiInventaris.h"
+#include "core/PreviewJurnalUmum.h"
 #include "security/OtorisasiBatalTransaksi.h"
 #include "tests/assets/AssetFixture.h"
 #include "tests/support/ProxiedMainConnection.h"
@@ -310,6 +311,39 @@ TEST_F(AssetBrowser, PostsTheJournalOnce)
     EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS(' ', d.kode_perk, d.debet, d.kredit) FROM $DB.transaksi_detail d JOIN "
                                   "$DB.transaksi_master m ON m.trans_id = d.master_id ORDER BY d.kode_perk")),
               (QStringList{QStringLiteral("1100104 12000000.00 0.00"), QStringLiteral("2900101 0.00 12000000.00")}));
+}
+
+// Goal: what the browser shows around its rows stays as it is: its
+// caption, its buttons and the filter's hint, "Cell Mode" switching to
+// single cells and back, and a row's journal previewed on that row.
+// Method: a purchase booked with its journal, the browser opened from the
+// menu, the row marked, the preview's rows read.
+TEST_F(AssetBrowser, ShowsItsButtonsSwitchesCellModeAndPreviewsARowsJournal)
+{
+    const qint64 bought = book("104", "12000000", QDate(2024, 3, 1));
+    ASSERT_EQ(traces(bought), "1|1");
+    browse([&](Tfr_BrowseTransaksiInventaris& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Browse Transaksi Inventaris"));
+        QStringList captions;
+        for (QPushButton* b : {f.bt_refresh, f.bt_cell, f.bt_posting_jurnal, f.bt_preview_jurnal, f.bt_delete, f.bt_close})
+            captions << b->text();
+        EXPECT_EQ(captions, (QStringList{"Refresh", "Cell Mode", "Posting Jurnal", "Preview Jurnal", "Hapus Transaksi", "&Close"}));
+        EXPECT_EQ(f.nm_filter->placeholderText(), QStringLiteral("<Inventaris ID> atau <Nama>"));
+        EXPECT_TRUE(f.sGauge1->isHidden());
+        press(f, "bt_cell");
+        EXPECT_EQ(f.DBGrid1->selectionBehavior(), QAbstractItemView::SelectItems);
+        press(f, "bt_cell");
+        EXPECT_EQ(f.DBGrid1->selectionBehavior(), QAbstractItemView::SelectRows);
+        mark(f, {bought});
+        QString shown;
+        answers.nextModal([&](QDialog& d) {
+            auto& p = static_cast<Tfr_PreviewJurnalUmum&>(d);
+            shown = QString::number(p.MyQDataMaster.rowCount()) + u'|' + p.MyQDataMaster.text(QStringLiteral("trans_id_source"));
+            return int(QDialog::Rejected);
+        });
+        press(f, "bt_preview_jurnal");
+        EXPECT_EQ(shown, QStringLiteral("1|%1").arg(bought));
+    });
 }
 
 }  // namespace browsertest

@@ -821,3 +821,163 @@ TEST_F(MonthEndRun, RowsReadGrowWithTheDepositsNotTheirSquare)
     const qint64 large = rowsReadByRun(240);
     EXPECT_LT(large, 6 * small) << small << " rows read for 60 deposits, " << large << " for 240";
 }
+
+// Goal: the run's journal lines move the accounts' totals once per account,
+// by the sums of the lines, to the very figures the lines' own triggers
+// give one line at a time: the cancellation takes each line back through
+// those triggers and lands on the totals from before the run, a redo on the
+// same day lands on the first run's totals again, another branch's deposit
+// and journals are left alone, and the session's lines go back to their
+// triggers afterwards.
+TEST_F(MonthEndRun, TotalsMoveOnceByTheLinesAsTheLinesThemselvesWould)
+{
+    placed("001.000101", "10000000");
+    placed("001.000103", "25000000", "001.000002");
+    Deposit theirs;
+    theirs.no_rekening = QStringLiteral("002.000201");
+    theirs.nasabah_id = QStringLiteral("001.000003");
+    theirs.kode_kantor = QStringLiteral("002");
+    theirs.registered = QDate(2024, 1, 20);
+    theirs.nominal = QStringLiteral("15000000");
+    addDeposit(theirs);
+    addPrincipalRow(theirs.no_rekening, 100, theirs.nominal, theirs.registered);
+    ztest::openBooks();
+    const QString totalsSql = QStringLiteral(
+        "SELECT GROUP_CONCAT(CONCAT(kode_perk, ':', saldo_debet, ':', saldo_kredit, ':', saldo_akhir) ORDER BY kode_perk) "
+        "FROM $DB.perkiraan");
+    const QString before = value(totalsSql);
+
+    const deposit::MonthEndResult first = runBranch001(1000);
+    EXPECT_EQ(first.journals, 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(@zentara_saldo_per_set, 'clear')")), "clear");
+    const QString afterRun = value(totalsSql);
+    EXPECT_NE(afterRun, before);
+    ztest::expectBooksAgree(QStringLiteral("after the run"));
+    EXPECT_TRUE(interestRows().join(u',').contains(QStringLiteral("001.000103|")));
+    EXPECT_FALSE(interestRows().join(u',').contains(QStringLiteral("002.000201|")));
+
+    WorkProgress progress(nullptr);
+    EXPECT_EQ(deposit::CancelMonthEnd(dm_qln1->MyCon2, branch001Cancellation(), progress), 2);
+    EXPECT_EQ(value(totalsSql), before);
+    ztest::expectBooksAgree(QStringLiteral("after the cancellation"));
+
+    const deposit::MonthEndResult redo = runBranch001(1);
+    EXPECT_EQ(redo.journals, 2);
+    EXPECT_EQ(value(totalsSql), afterRun);
+    ztest::expectBooksAgree(QStringLiteral("after the redo"));
+}
+
+// Goal: the figures the run works out on the server are the rules' own, case
+// by case: halves to the even neighbour both ways, the tax threshold reached
+// exactly, by one cent short and only by two deposits together, a
+// registration on the 31st (the business month of its own year has 30 days)
+// and one in the business month, a value date on the 31st (nothing accrued,
+// no journal), a roll-over at a new rate, no principal; another branch's
+// deposit of the same customer, its run made first, counts for the tax and
+// is left alone. A
+// cancellation and a redo in batches of two give the same rows again, and
+// the books agree.
+TEST_F(MonthEndRun, ServerFiguresAreTheRulesFiguresCaseByCase)
+{
+    exec(QStringLiteral("DELETE FROM $DB.deposito"));
+    exec(QStringLiteral("DELETE FROM $DB.deptrans"));
+    exec(QStringLiteral("DELETE FROM $DB.transaksi_master"));
+    const struct Case {
+        const char* account;
+        const char* office;
+        const char* customer;
+        const char* nominal;
+        const char* rate;
+        QDate registered;
+        const char* rolledOverRate;
+    } cases[] = {
+        {"001.000111", "001", "001.000011", "365", "5", QDate(2024, 1, 15), nullptr},           // I 1.5 -> 2, A 0.8 -> 1
+        {"001.000112", "001", "001.000012", "1095", "5", QDate(2024, 1, 20), nullptr},          // I 4.5 -> 4
+        {"001.000113", "001", "001.000013", "7500000", "6", QDate(2023, 1, 31), nullptr},       // threshold, no accrual
+        {"001.000114", "003", "001.000014", "7499999.99", "6.25", QDate(2024, 4, 10), nullptr},  // a cent short
+        {"001.000115", "001", "001.000015", "20000000", "6", QDate(2023, 6, 5), "4.25"},         // rolled over
+        {"001.000116", "001", "001.000016", "4000000", "5.5", QDate(2023, 11, 30), nullptr},     // together over
+        {"001.000117", "003", "001.000016", "2000000", "5.5", QDate(2024, 2, 29), nullptr},
+        {"002.000216", "002", "001.000016", "1500000", "5.5", QDate(2024, 2, 1), nullptr},       // another branch's
+        {"001.000118", "001", "001.000018", "0", "6", QDate(2024, 3, 1), nullptr},               // no principal
+    };
+    for (const Case& k : cases) {
+        Deposit d;
+        d.no_rekening = QString::fromLatin1(k.account);
+        d.kode_kantor = QString::fromLatin1(k.office);
+        d.nasabah_id = QString::fromLatin1(k.customer);
+        d.nominal = QString::fromLatin1(k.nominal);
+        d.rate = QString::fromLatin1(k.rate);
+        d.registered = k.registered;
+        addDeposit(d);
+        if (d.nominal != u"0")
+            addPrincipalRow(d.no_rekening, 100, d.nominal, d.registered);
+        if (k.rolledOverRate)
+            exec(QStringLiteral("INSERT INTO $DB.dep_history_perpanjangan (no_rekening, tgl_perpanjangan, tgl_jt_lama, suku_bunga_lama, "
+                                "suku_bunga_baru) VALUES (%1, '2024-04-05', '2024-04-05', %2, %3)")
+                     .arg(QuotedStr(d.no_rekening), d.rate, QString::fromLatin1(k.rolledOverRate)));
+    }
+    ztest::openBooks();
+
+    // Branch 002's run first: its deposit's effective balance is written and
+    // counts for the customer's tax in branch 001's run.
+    deposit::MonthEndRequest theirs = branch001Run();
+    theirs.branch = QStringLiteral("002");
+    WorkProgress theirProgress(nullptr);
+    EXPECT_EQ(deposit::RunMonthEnd(dm_qln1->MyCon2, theirs, theirProgress).rows, 1);
+    const QString theirRow = value(QStringLiteral("SELECT CONCAT_WS('/', saldo_akhir_bunga, saldo_akhir_pajak, saldo_akhir_bunga_bmhd) "
+                                                  "FROM $DB.deposito WHERE no_rekening = '002.000216'"));
+
+    // What the rules give each deposit of the branch (its balances as the
+    // cases planted them: every savings balance is zero here).
+    const MonthEndPeriod period = MonthEndPeriodOf(SystemDate);
+    const Amount threshold = Amount::fromText(value(QStringLiteral("SELECT min_kena_pajak FROM $DB.dep_produk WHERE kode_produk = 'D12'")));
+    QStringList expected;
+    for (const Case& k : cases) {
+        if (QString::fromLatin1(k.office) == u"002")
+            continue;
+        MonthEndAccount a;
+        a.principal = Amount::fromText(QString::fromLatin1(k.nominal));
+        a.suku_bunga = Amount::fromText(QString::fromLatin1(k.rate));
+        a.persen_pph = Amount::fromText(QStringLiteral("20"));
+        a.taxThreshold = threshold;
+        for (const Case& o : cases)
+            if (qstrcmp(o.customer, k.customer) == 0)
+                a.customerTotal += Amount::fromText(QString::fromLatin1(o.nominal));
+        a.tgl_registrasi = a.tgl_mulai = k.registered;
+        if (k.rolledOverRate)
+            a.rolledOverRate = Amount::fromText(QString::fromLatin1(k.rolledOverRate));
+        const MonthEndFigures f = MonthEndFiguresOf(period, a, true);
+        if (!f.writesRow())
+            continue;
+        expected << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                        .arg(QString::fromLatin1(k.account), f.paymentDate.toString(Qt::ISODate), f.interest.toSql(2), f.tax.toSql(2),
+                             f.bmhd().toSql(2), f.writesJournal() ? f.accrual.toSql(2) : QStringLiteral("-"));
+    }
+    auto written = [] {
+        return rows(QStringLiteral(
+            "SELECT CONCAT_WS('|', t.no_rekening, t.tgl_trans, t.bunga_trans, t.pajak_trans, t.bunga_trans_bmhd, IFNULL((SELECT "
+            "SUM(l.debet) FROM $DB.transaksi_master m JOIN $DB.transaksi_detail l ON l.master_id = m.trans_id WHERE "
+            "m.modul_id_source = 'DEP' AND m.trans_id_source = CAST(t.deptrans_id AS CHAR)), '-')) FROM $DB.deptrans t "
+            "WHERE t.kode_trans = '500' AND t.no_rekening LIKE '001.%' ORDER BY t.no_rekening"));
+    };
+    const deposit::MonthEndResult first = runBranch001(1000);
+    EXPECT_EQ(first.deposits, 8);
+    EXPECT_EQ(written(), expected);
+    // The rounding cases are what they say.
+    EXPECT_TRUE(expected.join(u',').contains(QStringLiteral("001.000111|2024-05-15|2.00|")));
+    EXPECT_TRUE(expected.join(u',').contains(QStringLiteral("001.000112|2024-05-20|4.00|")));
+    EXPECT_TRUE(expected.join(u',').contains(QStringLiteral("001.000113|2024-05-30|")));
+    EXPECT_TRUE(expected.join(u',').contains(QStringLiteral("001.000116|2024-05-30|18082.00|3616.00|")));
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('/', saldo_akhir_bunga, saldo_akhir_pajak, saldo_akhir_bunga_bmhd) "
+                                   "FROM $DB.deposito WHERE no_rekening = '002.000216'")),
+              theirRow);
+    ztest::expectBooksAgree(QStringLiteral("after the run"));
+
+    WorkProgress progress(nullptr);
+    EXPECT_EQ(deposit::CancelMonthEnd(dm_qln1->MyCon2, branch001Cancellation(), progress), expected.size());
+    EXPECT_TRUE(written().isEmpty());
+    runBranch001(2);
+    EXPECT_EQ(written(), expected);
+    ztest::expectBooksAgree(QStringLiteral("after the redo"));
+}

@@ -8,6 +8,7 @@
 // sheet written for the test; the queued jobs run as the server's runner
 // does; every journal and stored balance checked in TearDown.
 
+#include "core/PreviewJurnalUmum.h"
 #include "interbank/BrowseTransaksiABAKolektif.h"
 #include "interbank/TransaksiABAKolektif.h"
 #include "interbank/rules/CollectivePlacement.h"
@@ -511,6 +512,44 @@ TEST_F(CollectivePlacement, BrowserListsOnlyTheOfficesAUserMaySee)
         f.bt_refreshClick();
         EXPECT_EQ(f.MyQBrowseTabungan.rowCount(), 0);
     }, false);
+}
+
+// Goal: what the browser shows around its lines stays as it is: its
+// caption, its buttons and the filter's hint, "Cell Mode" switching to
+// single cells and back, and a line's journal previewed (that of the
+// placement row the line booked). Method: a sheet of one placement line
+// saved and posted, the browser opened from the menu on it.
+TEST_F(CollectivePlacement, BrowserShowsItsButtonsSwitchesCellModeAndPreviewsALinesJournal)
+{
+    saveSheetOf100();
+    runJobs();
+    openBrowser([&](Tfr_BrowseTransaksiABAKolektif& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Browse Transaksi ABA Kolektif"));
+        QStringList captions;
+        for (QPushButton* b : {f.bt_refresh, f.bt_cell, f.bt_posting_jurnal, f.bt_preview_jurnal, f.bt_delete, f.bt_close})
+            captions << b->text();
+        EXPECT_EQ(captions, (QStringList{"Refresh", "Cell Mode", "Posting Jurnal", "Preview Jurnal", "Hapus Transaksi", "&Close"}));
+        EXPECT_EQ(f.nm_filter->placeholderText(), QStringLiteral("<No Bukti> atau <Keterangan>"));
+        EXPECT_TRUE(f.sGauge1->isHidden());
+        click(f, "bt_cell");
+        EXPECT_EQ(f.DBGrid1->selectionBehavior(), QAbstractItemView::SelectItems);
+        click(f, "bt_cell");
+        EXPECT_EQ(f.DBGrid1->selectionBehavior(), QAbstractItemView::SelectRows);
+        ASSERT_GE(f.MyQBrowseTabungan.rowCount(), 1);
+        f.DBGrid1->setCurrentRow(0);
+        const QString line = f.MyQBrowseTabungan.value(0, f.MyQBrowseTabungan.fieldIndex(QStringLiteral("id"))).toString();
+        const QString placement = value(QStringLiteral("SELECT abatrans_id FROM %1.abatrans WHERE modul_id_source = 'ABA' AND "
+                                                       "trans_id_source = %2 LIMIT 1")
+                                            .arg(DbName, q(line)));
+        QString shown;
+        answers.nextModal([&](QDialog& d) {
+            auto& p = static_cast<Tfr_PreviewJurnalUmum&>(d);
+            shown = QString::number(p.MyQDataMaster.rowCount()) + u'|' + p.MyQDataMaster.text(QStringLiteral("trans_id_source"));
+            return int(QDialog::Rejected);
+        });
+        click(f, "bt_preview_jurnal");
+        EXPECT_EQ(shown, QStringLiteral("1|%1").arg(placement));
+    });
 }
 
 }  // namespace collectiveaba

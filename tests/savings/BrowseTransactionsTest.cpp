@@ -11,6 +11,7 @@
 #include "savings/BrowseStore.h"
 #include "savings/BrowseTransaksiTabungan.h"
 #include "savings/rules/BrowseRules.h"
+#include "core/PreviewJurnalUmum.h"
 #include "tests/savings/SavingsFixture.h"
 
 #include <atomic>
@@ -318,4 +319,37 @@ TEST_F(SavingsBrowse, TwoRepostsAtOnceWriteTheMissingCounterRowOnce)
     EXPECT_EQ(counterRowsOf(transfer), "1");
     EXPECT_EQ(journalsOf(transfer), "1");
     EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("1534567"));
+}
+
+// Goal: what the browser shows around its rows stays as it is: its
+// caption, its buttons and the filter's hint, "Cell Mode" switching to
+// single cells and back, and a row's journal previewed on that row.
+// Method: a transfer booked by the teller's save, the browser opened from
+// the menu on it, the preview's rows read.
+TEST_F(SavingsBrowse, ShowsItsButtonsSwitchesCellModeAndPreviewsARowsJournal)
+{
+    const qint64 id = book(tellerSave("204", "001.000101", "300000", "001.000103"));
+    ASSERT_EQ(journalsOf(id), "1");
+    QString shown;
+    act(answers, {id}, "bt_preview_jurnal", [&] {
+        auto* f = fr_BrowseTransaksiTabungan;
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Browse Transaksi Tabungan"));
+        QStringList captions;
+        for (QPushButton* b : {f->bt_refresh, f->bt_cell, f->bt_posting_jurnal, f->bt_preview_jurnal, f->bt_delete, f->bt_close})
+            captions << b->text();
+        EXPECT_EQ(captions, (QStringList{"Refresh", "Cell Mode", "Posting Jurnal", "Preview Jurnal", "Hapus Transaksi", "&Close"}));
+        EXPECT_EQ(f->nm_filter->placeholderText(), QStringLiteral("<No Rekening> atau <Nama>"));
+        EXPECT_TRUE(f->sGauge1->isHidden());
+        f->bt_cell->click();
+        EXPECT_EQ(f->DBGrid1->selectionBehavior(), QAbstractItemView::SelectItems);
+        f->bt_cell->click();
+        EXPECT_EQ(f->DBGrid1->selectionBehavior(), QAbstractItemView::SelectRows);
+        answers.nextModal([&](QDialog& d) {
+            auto& p = static_cast<Tfr_PreviewJurnalUmum&>(d);
+            shown = QString::number(p.MyQDataMaster.rowCount()) + u'|' + p.MyQDataMaster.text(QStringLiteral("trans_id_source"));
+            return int(QDialog::Rejected);
+        });
+    });
+    EXPECT_EQ(shown, QStringLiteral("1|%1").arg(id));
 }

@@ -1,0 +1,46 @@
+#include "platform/sheet/SpillFile.h"
+
+#include <QDir>
+
+#include <stdexcept>
+
+namespace zsheet {
+
+SpillFile::SpillFile(const QString& kind)
+    : file_(QDir::temp().filePath(QStringLiteral("zentara-%1-XXXXXX").arg(kind)))
+{
+}
+
+qint64 SpillFile::append(const QByteArray& bytes)
+{
+    std::lock_guard<std::mutex> g(lock_);
+    if (broken_)
+        return -1;
+    if (!opened_) {
+        opened_ = true;
+        if (!file_.open()) {
+            broken_ = true;
+            return -1;
+        }
+    }
+    const qint64 at = file_.size();
+    if (!file_.seek(at) || file_.write(bytes) != bytes.size()) {
+        // What the disk took of it is never read; nothing more is written.
+        broken_ = true;
+        return -1;
+    }
+    return at;
+}
+
+QByteArray SpillFile::read(qint64 offset, qint64 length)
+{
+    std::lock_guard<std::mutex> g(lock_);
+    QByteArray out;
+    if (file_.seek(offset))
+        out = file_.read(length);
+    if (out.size() != length)
+        throw std::runtime_error("a report's rows or pages could not be read back from their temporary file");
+    return out;
+}
+
+}  // namespace zsheet
