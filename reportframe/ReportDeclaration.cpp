@@ -365,6 +365,7 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
     out.replace(QStringLiteral("{city}"), CompanyCity);
     out.replace(QStringLiteral("{today}"), LongDateId(SystemDate));
     out.replace(QStringLiteral("{officeCode}"), choice.office);
+    out.replace(QStringLiteral("{officeName}"), Deskripsi ? Deskripsi->text() : QString());
     out.replace(QStringLiteral("{user}"), LoginUser);
     out.replace(QStringLiteral("{tgl1Short}"), shortDate(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2Short}"), shortDate(tgl2 ? tgl2->date() : SystemDate));
@@ -475,13 +476,17 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     // The wording is taken with the statements, from the filters they were
     // bound with: the window stays live while the rows are read (for Esc),
     // and a filter changed meanwhile must not title rows it did not select.
-    const QString title = wording(declaration_.title);
+    const bool wholeBank = officeChoice().office.trimmed() == u"*";
+    const QString title = wording(wholeBank && !declaration_.starTitle.isEmpty() ? declaration_.starTitle : declaration_.title);
     const QString period =
         wording(output == Output::LayoutPrint && !declaration_.layoutPeriod.isEmpty() ? declaration_.layoutPeriod : declaration_.period);
     const QString description = declaration_.exportTitle.isEmpty() ? title : wording(declaration_.exportTitle);
     QVector<QPair<QString, QString>> worded;
     for (const auto& [name, pattern] : declaration_.parameters)
         worded.push_back({name, wording(pattern)});
+    if (wholeBank)
+        for (const auto& [name, pattern] : declaration_.starParameters)
+            worded.push_back({name, wording(pattern)});
     QHash<QString, QString> layoutMemos;
     if (output == Output::LayoutPrint)
         for (auto it = declaration_.layoutMemos.constBegin(); it != declaration_.layoutMemos.constEnd(); ++it)
@@ -597,6 +602,18 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
             if (name == s.name && rows.rowCount() > 0)
                 for (int c = 0; c < rows.columns.size(); ++c)
                     run.memos.insert(rows.columns[c].name, rows.text(0, c));
+    }
+    if (!declaration_.memoSuffixes.isEmpty() || declaration_.memosAsParameters) {
+        const QHash<QString, QString> memos = run.memos;
+        for (auto it = memos.constBegin(); it != memos.constEnd(); ++it) {
+            if (declaration_.memosAsParameters)
+                run.parameters.insert(it.key(), it.value());
+            for (const QString& suffix : declaration_.memoSuffixes) {
+                run.memos.insert(it.key() + suffix, it.value());
+                if (declaration_.memosAsParameters)
+                    run.parameters.insert(it.key() + suffix, it.value());
+            }
+        }
     }
     return run;
 }

@@ -49,7 +49,7 @@
 //
 // Title and period wording ({office}, {area}, {officeScope}, {officeWords},
 // {ranges}, {tgl1}, {tgl2}, {tgl1Short}, {tgl2Short}, {today}, {user}, {company},
-// {city}, {officeCode}, {consolidatedWords}, {input:<name>}, {words:<name>}, {shown:<name>},
+// {city}, {officeCode}, {officeName} (the office field's name, shape C), {consolidatedWords}, {input:<name>}, {words:<name>}, {shown:<name>},
 // {given:<name>}, {setting:<section>:<key>}) become cJudul / MemoCJudul and
 // cPeriode / MemoCPeriode; the frame sets the other standard parameters and
 // memos, and a declaration's further parameters are worded the same way.
@@ -219,6 +219,20 @@ struct ReportDeclaration {
     // Where the wording says {consolidatedWords}: these words while the
     // consolidation box is ticked (", Konsolidasi").
     QString consolidatedWords;
+    // The whole bank (the office chosen "*") worded otherwise: its title
+    // (cJudul, MemoCJudul, and the export's title where none is declared),
+    // worded as the title; empty: the declared title. A title that names
+    // only the filters, say, for a list of every branch.
+    QString starTitle;
+    // Parameters worded otherwise for the whole bank, by name, in place of
+    // the declared ones (an office name the layout leaves blank).
+    QVector<QPair<QString, QString>> starParameters;
+    // Further names of every memo: each memo is set again under its name
+    // and each suffix (a recap page that reads MemoCJudul as MemoCJudul2).
+    QStringList memoSuffixes;
+    // Every memo is a template parameter too, under each of its names
+    // (layouts that read the texts either way).
+    bool memosAsParameters = false;
     QVector<ReportInput> inputs;
     QVector<ReportSetting> settings;
     // The balance range asked at each print before the rows are read (the

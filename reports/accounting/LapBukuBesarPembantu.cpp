@@ -379,6 +379,12 @@ ReportDeclaration SubsidiaryLedgerDeclaration(bool archived)
         d.inputs << stored;
     }
     d.title = QStringLiteral("{shown:nm_kantor}");
+    // The page's title: the office's name, and ", Konsolidasi" for a single
+    // office consolidated with its branch (never for the whole bank).
+    d.consolidatedWords = QStringLiteral(", Konsolidasi");
+    d.parameters = {{QStringLiteral("cJudul"), QStringLiteral("{officeName}{consolidatedWords}")},
+                    {QStringLiteral("cSaldoAwal"), QStringLiteral("0")}};
+    d.starParameters = {{QStringLiteral("cJudul"), QStringLiteral("{officeName}")}};
     d.period = QStringLiteral("{tgl1} s/d {tgl2}");
     d.exportTitle = QStringLiteral("Kode Perkiraan : {input:kd_perk}, Nama Perkiraan : {input:nm_perk}, Periode : {tgl1} s/d {tgl2}");
     ReportStep build;
@@ -509,14 +515,9 @@ void Tfr_LapBukuBesarPembantu::bt_kode_jurnalClick()
 std::optional<ReportRun> Tfr_LapBukuBesarPembantu::gatherRun(Output output)
 {
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
-    if (!run)
-        return run;
-    run->exportRows = SubsidiaryLedgerExportRows(run->rows);
-    const QString office = officeChoice().office.trimmed();
-    QString judul = findChild<QLineEdit*>(QStringLiteral("nm_kantor")) ? findChild<QLineEdit*>(QStringLiteral("nm_kantor"))->text() : QString();
-    if (flg_konsolidasi && flg_konsolidasi->isChecked() && office != u"*")
-        judul += QStringLiteral(", Konsolidasi");
-    run->parameters.insert(QStringLiteral("cJudul"), judul);
-    run->parameters.insert(QStringLiteral("cSaldoAwal"), QStringLiteral("0"));
+    // The export lists each account's opening, lines, running balance and
+    // closing, a figure of the printed rows.
+    if (run)
+        run->exportRows = SubsidiaryLedgerExportRows(run->rows);
     return run;
 }

@@ -64,8 +64,9 @@ const ReportDeclaration& Tfr_LapAngsuranKreditPelunasan::Declaration()
         internal.caption = QStringLiteral("Report Internal");
         internal.defaultValue = QStringLiteral("0");
         d.inputs = {receipt, internal};
-        // The title for "*" holds only the filters (see gatherRun).
         d.title = QStringLiteral("{officeScope}{ranges}{words:no_bukti}");
+        // All branches: the title names the filters only.
+        d.starTitle = QStringLiteral("{ranges}{words:no_bukti}");
         d.period = QStringLiteral("{tgl1} s/d {tgl2}");
         d.officeColumn = QStringLiteral("kr.kode_kantor");
         d.rangeAlias = QStringLiteral("kr.");
@@ -94,19 +95,6 @@ Tfr_LapAngsuranKreditPelunasan::~Tfr_LapAngsuranKreditPelunasan()
 {
     if (fr_LapAngsuranKreditPelunasan == this)
         fr_LapAngsuranKreditPelunasan = nullptr;
-}
-
-std::optional<ReportRun> Tfr_LapAngsuranKreditPelunasan::gatherRun(Output output)
-{
-    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
-    if (!run || officeChoice().office != QStringLiteral("*"))
-        return run;
-    // All branches: the title names the filters only.
-    const QString title = wording(QStringLiteral("{ranges}{words:no_bukti}"));
-    run->parameters.insert(QStringLiteral("cJudul"), title);
-    run->memos.insert(QStringLiteral("MemoCJudul"), title);
-    run->description = title;
-    return run;
 }
 
 zsheet::DataTable Tfr_LapAngsuranKreditPelunasan::MyQLapAngsuranKreditPelunasan() const

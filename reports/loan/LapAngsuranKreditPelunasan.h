@@ -23,8 +23,6 @@ public:
     // before a print.
     zsheet::DataTable MyQLapAngsuranKreditPelunasan() const;
 
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
 };
 
 inline Tfr_LapAngsuranKreditPelunasan* fr_LapAngsuranKreditPelunasan = nullptr;

@@ -31,6 +31,8 @@ const ReportDeclaration& Tfr_lap_kredit_batal::Declaration()
                         {QStringLiteral("cFilter"), QStringLiteral(" Per {tgl1} s/d {tgl2}\r\n{ranges}")},
                         {QStringLiteral("User"), QStringLiteral("{user}")},
                         {QStringLiteral("Kantor"), QStringLiteral("{office}")}};
+        // The whole bank names no office.
+        d.starParameters = {{QStringLiteral("Kantor"), QString()}};
         ReportStep company;
         company.name = QStringLiteral("setup");
         company.parameters = true;
@@ -65,15 +67,6 @@ Tfr_lap_kredit_batal::~Tfr_lap_kredit_batal()
 {
     if (fr_lap_kredit_batal == this)
         fr_lap_kredit_batal = nullptr;
-}
-
-std::optional<ReportRun> Tfr_lap_kredit_batal::gatherRun(Output output)
-{
-    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
-    // The whole bank names no office.
-    if (run && officeChoice().office.trimmed() == u"*")
-        run->parameters.insert(QStringLiteral("Kantor"), QString());
-    return run;
 }
 
 zsheet::DataTable Tfr_lap_kredit_batal::MyQLapKreditBatal() const

@@ -20,8 +20,6 @@ public:
     // The rows of the last print (MyQLapKreditBatal); empty before one.
     zsheet::DataTable MyQLapKreditBatal() const;
 
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
 };
 
 inline Tfr_lap_kredit_batal* fr_lap_kredit_batal = nullptr;

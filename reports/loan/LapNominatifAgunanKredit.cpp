@@ -236,6 +236,10 @@ const ReportDeclaration& Tfr_LapNominatifAgunanKredit::Declaration()
         d.layoutDataset = QStringLiteral("frxDBLapNominatifAgunanKredit");
         d.sheetSteps = {QStringLiteral("RvLapNominatifAgunanKredit2"), QStringLiteral("frxDBLapNominatifAgunanKredit2")};
         d.parameters = {{QStringLiteral("cJumlah"), QStringLiteral("0")}, {QStringLiteral("flg_no_grouping"), QStringLiteral("0")}};
+        // The certificate page reads the same texts under names ending in
+        // "2"; the layouts read them as parameters too.
+        d.memoSuffixes = {QStringLiteral("2")};
+        d.memosAsParameters = true;
         return d;
     }();
     return d;
@@ -286,13 +290,6 @@ std::optional<ReportRun> Tfr_LapNominatifAgunanKredit::gatherRun(Output output)
     layoutSheets_ = {{caption, {CompanyName, caption, run->description}, run->rows, true}};
     for (const auto& [rows, words] : run->moreSheets)
         layoutSheets_.push_back({caption + QStringLiteral("_2"), {CompanyName, caption, words}, rows, true});
-    // The certificate page reads the same texts under names ending in "2".
-    const QHash<QString, QString> memos = run->memos;
-    for (auto it = memos.constBegin(); it != memos.constEnd(); ++it) {
-        run->memos.insert(it.key() + u'2', it.value());
-        run->parameters.insert(it.key() + u'2', it.value());
-        run->parameters.insert(it.key(), it.value());
-    }
     return run;
 }
 

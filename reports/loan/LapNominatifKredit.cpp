@@ -164,6 +164,10 @@ ReportDeclaration LoanListingDeclaration(const QString& formName, const QString&
                              ReportQuote);
         return QHash<QString, QString>{{QStringLiteral("rows"), rows}};
     };
+    // The layouts read the texts as parameters or as named labels; the
+    // recap page's have the suffix "2".
+    d.memoSuffixes = {QStringLiteral("2")};
+    d.memosAsParameters = true;
     return d;
 }
 
@@ -356,15 +360,6 @@ std::optional<ReportRun> Tfr_LapNominatifKredit::gatherRun(Output output)
     run->appended = {{recapTemplate(), QStringLiteral("frxDSumNominatif")}};
     run->parameters.insert(QStringLiteral("cJumlah"), QStringLiteral("0"));
     run->parameters.insert(QStringLiteral("flg_no_grouping"), noGrouping ? QStringLiteral("1") : QStringLiteral("0"));
-    // The layouts read the texts as parameters or as named labels; the
-    // recap page's have the suffix "2".
-    const QHash<QString, QString> memos = run->memos;
-    for (auto it = memos.constBegin(); it != memos.constEnd(); ++it) {
-        for (const QString& name : {it.key(), it.key() + u'2'}) {
-            run->memos.insert(name, it.value());
-            run->parameters.insert(name, it.value());
-        }
-    }
     return run;
 }
 

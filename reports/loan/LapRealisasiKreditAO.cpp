@@ -112,6 +112,8 @@ const ReportDeclaration& Tfr_LapRealisasiKreditAO::Declaration()
         d.layoutTemplateFile = QStringLiteral("LapRealisasiKreditPerAO.zrpt");
         d.layoutDataset = QStringLiteral("frxDBLapRealisasiKreditAO");
         d.appended = {{QStringLiteral("RptLapRealisasiKreditAORekap.zrpt"), QStringLiteral("RvLapRealisasiKreditAORekap")}};
+        // The recap page reads the same texts under names ending in "2".
+        d.memoSuffixes = {QStringLiteral("2")};
         return d;
     }();
     return d;
@@ -132,15 +134,10 @@ Tfr_LapRealisasiKreditAO::~Tfr_LapRealisasiKreditAO()
 
 std::optional<ReportRun> Tfr_LapRealisasiKreditAO::gatherRun(Output output)
 {
+    // The partner filter's values, without the deduction captions of the
+    // other disbursement reports.
     givePartner();
-    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
-    if (!run)
-        return std::nullopt;
-    // The recap page reads the same texts under names ending in "2".
-    const QHash<QString, QString> memos = run->memos;
-    for (auto it = memos.constBegin(); it != memos.constEnd(); ++it)
-        run->memos.insert(it.key() + u'2', it.value());
-    return run;
+    return Tfr_DeclaredReport::gatherRun(output);
 }
 
 zsheet::DataTable Tfr_LapRealisasiKreditAO::MyQLapRealisasiKreditAO() const

@@ -56,7 +56,9 @@ const ReportDeclaration& Tfr_LapRealisasiMB::Declaration()
         d.inputs = {kind,
                     ListingChoice("cb_sortby", "Sort By", {QStringLiteral("Kode Mitra"), QStringLiteral("Nama Mitra"), QStringLiteral("Nominal Terbesar")}),
                     ListingChoice("cb_filter", "Filter By", kPartnerFilterEntries)};
-        d.title = QStringLiteral("{given:kantor}, {shown:cb_jenis_mitra}");
+        d.title = QStringLiteral("{officeScope}, {shown:cb_jenis_mitra}");
+        // The whole bank names no office: the title is ", " and the kind.
+        d.starTitle = QStringLiteral(", {shown:cb_jenis_mitra}");
         d.period = QStringLiteral("{tgl1} s/d {tgl2}");
         d.officeColumn = QStringLiteral("kg5.kode_kantor");
         d.steps = {{QStringLiteral("main"), kPartnerRows}};
@@ -105,14 +107,6 @@ Tfr_LapRealisasiMB::~Tfr_LapRealisasiMB()
 {
     if (fr_LapRealisasiMB == this)
         fr_LapRealisasiMB = nullptr;
-}
-
-std::optional<ReportRun> Tfr_LapRealisasiMB::gatherRun(Output output)
-{
-    // The whole bank names no office: the title is ", " and the kind.
-    const bool all = officeChoice().office.trimmed() == u"*";
-    setGivenValue(QStringLiteral("kantor"), all ? QString() : officeFragment(declaration().officeColumn).description);
-    return Tfr_DeclaredReport::gatherRun(output);
 }
 
 zsheet::DataTable Tfr_LapRealisasiMB::MyQLapRealisasiMB() const

@@ -25,8 +25,6 @@ public:
     // The rows of the last print (MyQLapRealisasiMB); empty before one.
     zsheet::DataTable MyQLapRealisasiMB() const;
 
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
 };
 
 inline Tfr_LapRealisasiMB* fr_LapRealisasiMB = nullptr;

@@ -7,7 +7,11 @@
 // the title, period, parameters and memos) on the reports' test bank; the
 // texts compared with the ones worked out from each screen's wording.
 #include "reports/loan/LapAngsuranKreditPelunasan.h"
+#include "core/GetFilterLapBI.h"
+#include "reports/accounting/LapBukuBesarPembantu.h"
 #include "reports/loan/LapKreditBatal.h"
+#include "reports/loan/LapNominatifAgunanKredit.h"
+#include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapRealisasiKreditAO.h"
 #include "reports/loan/LapRealisasiMB.h"
 #include "tests/reports/ReportsFixture.h"
@@ -32,9 +36,19 @@ struct Wording {
 };
 
 // The named parameters and memos of a print; every memo set a second time
-// under `suffix` carries the same text.
-Wording wordingOf(const ReportRun& run, const QStringList& parameters, const QString& suffix)
+// under `suffix` carries the same text (and is a parameter under both
+// names with `asParameters`).
+Wording wordingOf(const ReportRun& run, const QStringList& parameters, const QString& suffix, bool asParameters)
 {
+    if (asParameters)
+        for (auto it = run.memos.constBegin(); it != run.memos.constEnd(); ++it) {
+            EXPECT_EQ(run.parameters.value(it.key()).toString(), it.value()) << it.key().toStdString();
+            if (!it.key().endsWith(suffix))
+                EXPECT_EQ(run.parameters.value(it.key() + suffix).toString(), it.value()) << it.key().toStdString();
+        }
+    else
+        for (auto it = run.memos.constBegin(); it != run.memos.constEnd(); ++it)
+            EXPECT_FALSE(run.parameters.contains(it.key() + u'2')) << it.key().toStdString();
     Wording w;
     w.title = run.parameters.value(QStringLiteral("cJudul")).toString();
     w.memoTitle = run.memos.value(QStringLiteral("MemoCJudul"));
@@ -64,49 +78,55 @@ struct WordingCase {
     QStringList parameters;
     QString memoSuffix;
     Wording expected;
+    bool memosAsParameters = false;
 };
 
-template <class Screen>
-std::optional<ReportRun> printBranchArea(const char* branch, const char* area)
+// June 2024 on the screen's date pickers.
+void june(Tfr_ReportFrame& f)
 {
-    Gathered<Screen> f;
     f.tgl1->setDate(QDate(2024, 6, 1));
     f.tgl2->setDate(QDate(2024, 6, 30));
-    f.kodecabang->setText(QString::fromLatin1(branch));
-    f.RefreshKodeCabang();
-    f.kodearea->setText(QString::fromLatin1(area));
-    f.RefreshKodeArea();
-    return f.gather();
 }
 
-std::optional<ReportRun> printPayoffs(const char* branch, const char* area, const char* receipt)
+template <class Screen>
+std::optional<ReportRun> printBranchArea(const char* branch, const char* area, const char* receipt = nullptr)
 {
-    Gathered<Tfr_LapAngsuranKreditPelunasan> f;
-    f.tgl1->setDate(QDate(2024, 6, 1));
-    f.tgl2->setDate(QDate(2024, 6, 30));
+    Gathered<Screen> f;
+    june(f);
     f.kodecabang->setText(QString::fromLatin1(branch));
     f.RefreshKodeCabang();
     f.kodearea->setText(QString::fromLatin1(area));
     f.RefreshKodeArea();
-    f.no_bukti->setText(QString::fromLatin1(receipt));
+    if constexpr (std::is_same_v<Screen, Tfr_LapAngsuranKreditPelunasan>)
+        f.no_bukti->setText(QString::fromLatin1(receipt ? receipt : ""));
     return f.gather();
 }
 
 std::optional<ReportRun> printCancelled(const char* office)
 {
     Gathered<Tfr_lap_kredit_batal> f;
-    f.tgl1->setDate(QDate(2024, 6, 1));
-    f.tgl2->setDate(QDate(2024, 6, 30));
+    june(f);
     f.kodekantor->setText(QString::fromLatin1(office));
     f.RefreshKodeKantor();
+    return f.gather();
+}
+
+std::optional<ReportRun> printLedger(const char* office, bool consolidated)
+{
+    Gathered<Tfr_LapBukuBesarPembantu> f;
+    f.kodekantor->setText(QString::fromLatin1(office));
+    f.RefreshKodeKantor();
+    f.flg_konsolidasi->setEnabled(true);
+    f.flg_konsolidasi->setChecked(consolidated);
+    f.kd_perk->setText(QStringLiteral("*"));
+    june(f);
     return f.gather();
 }
 
 std::optional<ReportRun> printOfficer(const char* office, bool consolidated)
 {
     Gathered<Tfr_LapRealisasiKreditAO> f;
-    f.tgl1->setDate(QDate(2024, 6, 1));
-    f.tgl2->setDate(QDate(2024, 6, 30));
+    june(f);
     f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(office)));
     f.cb_kantorClick();
     f.flg_konsolidasi->setChecked(consolidated);
@@ -115,7 +135,31 @@ std::optional<ReportRun> printOfficer(const char* office, bool consolidated)
 
 TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
 {
+    // The loan listings ask their filters first (every answer as the
+    // dialogs open), the collateral listing its regulator grouping too.
+    const auto listing = [this](const char* branch) {
+        Gathered<Tfr_LapNominatifKredit> f;
+        f.tgl2->setDate(kReportDate);
+        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QString::fromLatin1(branch)));
+        f.cb_cabangClick();
+        scriptListingDialogs(answers, {});
+        return f.gather();
+    };
+    const auto collateral = [this](const char* office, bool consolidated) {
+        Gathered<Tfr_LapNominatifAgunanKredit> f;
+        f.tgl2->setDate(kReportDate);
+        f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(office)));
+        f.cb_kantorClick();
+        f.flg_konsolidasi->setChecked(consolidated);
+        scriptListingDialogs(answers, {});
+        answers.nextModal([](QDialog& d) {
+            static_cast<Tfr_GetFilterLapBI&>(d).bt_ok->click();
+            return 0;
+        });
+        return f.gather();
+    };
     const QString cancelledExport = QStringLiteral(" Per 01 Juni 2024 s/d 30 Juni 2024\r\n");
+    const QString ledgerExport = QStringLiteral("Kode Perkiraan : *, Nama Perkiraan : , Periode : 01 Juni 2024 s/d 30 Juni 2024");
     const QVector<WordingCase> cases = {
         // The whole bank names no office on the cancelled loans' page.
         {"cancelled loans, whole bank", [] { return printCancelled("*"); }, {QStringLiteral("Kantor")}, QString(),
@@ -132,9 +176,9 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
          {QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"),
           QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"),
           QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"), {}}},
-        {"payoffs, all branches, a receipt", [] { return printPayoffs("*", "*", "B-02"); }, {}, QString(),
+        {"payoffs, all branches, a receipt", [] { return printBranchArea<Tfr_LapAngsuranKreditPelunasan>("*", "*", "B-02"); }, {}, QString(),
          {QStringLiteral(", No Bukti : B-02"), QStringLiteral(", No Bukti : B-02"), QStringLiteral(", No Bukti : B-02"), {}}},
-        {"payoffs, a branch and its area, a receipt", [] { return printPayoffs("010", "010", "B-02"); }, {}, QString(),
+        {"payoffs, a branch and its area, a receipt", [] { return printBranchArea<Tfr_LapAngsuranKreditPelunasan>("010", "010", "B-02"); }, {}, QString(),
          {QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, No Bukti : B-02"),
           QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, No Bukti : B-02"),
           QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, No Bukti : B-02"), {}}},
@@ -158,6 +202,28 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
         {"officers, one office consolidated", [] { return printOfficer("010", true); }, {}, QStringLiteral("2"),
          {QStringLiteral("010 - CABANG GARUT, Konsolidasi"), QStringLiteral("010 - CABANG GARUT, Konsolidasi"),
           QStringLiteral("010 - CABANG GARUT, Konsolidasi"), {}}},
+        // The subsidiary ledger's page: the office's name, consolidated
+        // only for a single office. (Its memo keeps the unworded pattern:
+        // the report has only the shared preview, which reads cJudul.)
+        {"subsidiary ledger, whole bank", [] { return printLedger("*", true); },
+         {QStringLiteral("cJudul"), QStringLiteral("cSaldoAwal")}, QString(),
+         {QStringLiteral("Konsolidasi"), QStringLiteral("{shown:nm_kantor}"), ledgerExport, {{QStringLiteral("cSaldoAwal"), QStringLiteral("0")}}}},
+        {"subsidiary ledger, one office", [] { return printLedger("010", false); },
+         {QStringLiteral("cJudul"), QStringLiteral("cSaldoAwal")}, QString(),
+         {QStringLiteral("CABANG GARUT"), QStringLiteral("{shown:nm_kantor}"), ledgerExport, {{QStringLiteral("cSaldoAwal"), QStringLiteral("0")}}}},
+        {"subsidiary ledger, one office consolidated", [] { return printLedger("010", true); },
+         {QStringLiteral("cJudul"), QStringLiteral("cSaldoAwal")}, QString(),
+         {QStringLiteral("CABANG GARUT, Konsolidasi"), QStringLiteral("{shown:nm_kantor}"), ledgerExport, {{QStringLiteral("cSaldoAwal"), QStringLiteral("0")}}}},
+        // The listings' recap and certificate pages read every memo under
+        // a name ending in "2", as parameters too.
+        {"loan listing, whole bank", [&] { return listing("*"); }, {}, QStringLiteral("2"),
+         {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), {}}, true},
+        {"loan listing, one branch", [&] { return listing("010"); }, {}, QStringLiteral("2"),
+         {QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"), QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"), QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"), {}}, true},
+        {"collateral listing, whole bank", [&] { return collateral("*", false); }, {}, QStringLiteral("2"),
+         {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi - BPKB"), {}}, true},
+        {"collateral listing, one office consolidated", [&] { return collateral("010", true); }, {}, QStringLiteral("2"),
+         {QStringLiteral("010 - CABANG GARUT, Konsolidasi Kas"), QStringLiteral("010 - CABANG GARUT, Konsolidasi Kas"), QStringLiteral("010 - CABANG GARUT, Konsolidasi Kas - BPKB"), {}}, true},
     };
     loginAs("admin", "1", "001", "001");
     for (const WordingCase& c : cases) {
@@ -165,7 +231,7 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
         answers.clear();
         const std::optional<ReportRun> run = c.print();
         ASSERT_TRUE(run) << answers.messageTexts().join(u'\n').toStdString();
-        const Wording w = wordingOf(*run, c.parameters, c.memoSuffix);
+        const Wording w = wordingOf(*run, c.parameters, c.memoSuffix, c.memosAsParameters);
         EXPECT_EQ(w.title.toStdString(), c.expected.title.toStdString());
         EXPECT_EQ(w.memoTitle.toStdString(), c.expected.memoTitle.toStdString());
         EXPECT_EQ(w.description.toStdString(), c.expected.description.toStdString());
