@@ -17,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -104,6 +105,40 @@ QStringList rowsWithoutOneJournal()
                                "LEFT JOIN %1.transaksi_master m ON m.modul_id_source = 'TAB' AND m.trans_id_source = CAST(t.tabtrans_id AS CHAR) "
                                "WHERE t.tgl_trans = %2 GROUP BY t.tabtrans_id, m.kode_kantor HAVING COUNT(m.trans_id) <> 1")
                     .arg(DbName, SqlDate(kDay)));
+}
+
+// A cash deposit run of teller 701 of office 001 under the receipt.
+savings::CollectiveRun cashRun(const QString& kuitansi)
+{
+    savings::CollectiveRun run;
+    run.kode_trans = QStringLiteral("100");
+    run.codeText = QStringLiteral("100 - Setoran Tabungan Tunai");
+    run.tgl_trans = kDay;
+    run.kuitansi = kuitansi;
+    run.userid = QStringLiteral("701");
+    run.userName = QStringLiteral("tel1");
+    run.kode_kantor = QStringLiteral("001");
+    return run;
+}
+
+// A file of cash deposits ("account", amount) booked through the run's
+// save under the receipt: the rows with their ids (all of them booked).
+std::vector<savings::CollectiveBooking> bookCashFile(const QString& kuitansi, std::initializer_list<std::pair<const char*, int>> rowsIn)
+{
+    std::vector<savings::CollectiveBooking> file;
+    for (const auto& [account, amount] : rowsIn) {
+        savings::CollectiveBooking b;
+        b.row.no_rekening_tab = QString::fromLatin1(account);
+        b.row.nama = QStringLiteral("NASABAH");
+        b.row.jumlah = Amount::fromInt(amount);
+        b.row.keterangan = QStringLiteral("setoran kolektif");
+        file.push_back(b);
+    }
+    const int booked = savings::BookCollectiveRows(cashRun(kuitansi), file, QStringLiteral("test"), [](int) {}).booked;
+    EXPECT_EQ(booked, static_cast<int>(file.size()));
+    if (booked != static_cast<int>(file.size()))
+        file.clear();
+    return file;
 }
 
 class CollectiveDeposit : public SavingsTest {
@@ -487,25 +522,8 @@ TEST_F(CollectiveDeposit, JournalRoutineBooksWhatItsFormerScanBooked)
     // queued), two rows on one account, and a row its job posts before
     // the routine runs; a third file of the day waits for its jobs.
     const auto bookFile = [](const QString& kuitansi) {
-        savings::CollectiveRun run;
-        run.kode_trans = QStringLiteral("100");
-        run.codeText = QStringLiteral("100 - Setoran Tabungan Tunai");
-        run.tgl_trans = kDay;
-        run.kuitansi = kuitansi;
-        run.userid = QStringLiteral("701");
-        run.userName = QStringLiteral("tel1");
-        run.kode_kantor = QStringLiteral("001");
-        std::vector<savings::CollectiveBooking> file;
-        for (const auto& [account, amount] : {std::pair{"001.000101", 10000}, std::pair{"010.000201", 20000},
-                                              std::pair{"001.000103", 30000}, std::pair{"001.000101", 40000}}) {
-            savings::CollectiveBooking b;
-            b.row.no_rekening_tab = QString::fromLatin1(account);
-            b.row.nama = QStringLiteral("NASABAH");
-            b.row.jumlah = Amount::fromInt(amount);
-            b.row.keterangan = QStringLiteral("setoran kolektif");
-            file.push_back(b);
-        }
-        EXPECT_EQ(savings::BookCollectiveRows(run, file, QStringLiteral("test"), [](int) {}).booked, 4);
+        std::vector<savings::CollectiveBooking> file =
+            bookCashFile(kuitansi, {{"001.000101", 10000}, {"010.000201", 20000}, {"001.000103", 30000}, {"001.000101", 40000}});
         // Its third row posted by its own job first.
         exec(QStringLiteral("CALL %1.sp_posting_jurnal_tab('TAB', %2)").arg(DbName).arg(file.at(2).tabtrans_id));
     };
@@ -651,14 +669,7 @@ TEST_F(CollectiveDeposit, JournalsWrittenTogetherAreTheRowsOwnJournals)
 TEST_F(CollectiveDeposit, JournalRoutineReadsGrowWithTheFile)
 {
     const auto bookFile = [](const QString& kuitansi, int n) {
-        savings::CollectiveRun run;
-        run.kode_trans = QStringLiteral("100");
-        run.codeText = QStringLiteral("100 - Setoran Tabungan Tunai");
-        run.tgl_trans = kDay;
-        run.kuitansi = kuitansi;
-        run.userid = QStringLiteral("701");
-        run.userName = QStringLiteral("tel1");
-        run.kode_kantor = QStringLiteral("001");
+        const savings::CollectiveRun run = cashRun(kuitansi);
         std::vector<savings::CollectiveBooking> file;
         for (int i = 0; i < n; ++i) {
             savings::CollectiveBooking b;
@@ -702,30 +713,16 @@ class CollectiveRace : public CollectiveDeposit, public ::testing::WithParamInte
 
 TEST_P(CollectiveRace, JobAndFileRoutineAtOnceLeaveOneJournalPerRow)
 {
-    savings::CollectiveRun run;
-    run.kode_trans = QStringLiteral("100");
-    run.codeText = QStringLiteral("100 - Setoran Tabungan Tunai");
-    run.tgl_trans = kDay;
-    run.kuitansi = QStringLiteral("KW-SERENTAK");
-    run.userid = QStringLiteral("701");
-    run.userName = QStringLiteral("tel1");
-    run.kode_kantor = QStringLiteral("001");
-    std::vector<savings::CollectiveBooking> file;
-    for (const auto& [account, amount] : {std::pair{"001.000101", 10000}, std::pair{"010.000201", 20000}}) {
-        savings::CollectiveBooking b;
-        b.row.no_rekening_tab = QString::fromLatin1(account);
-        b.row.nama = QStringLiteral("NASABAH");
-        b.row.jumlah = Amount::fromInt(amount);
-        b.row.keterangan = QStringLiteral("setoran kolektif");
-        file.push_back(b);
-    }
-    ASSERT_EQ(savings::BookCollectiveRows(run, file, QStringLiteral("test"), [](int) {}).booked, 2);
+    const std::vector<savings::CollectiveBooking> file =
+        bookCashFile(QStringLiteral("KW-SERENTAK"), {{"001.000101", 10000}, {"010.000201", 20000}});
+    ASSERT_EQ(file.size(), 2u);
     ASSERT_EQ(jobCount(), 1);
-    const QString fileCall = savings::CollectiveJournalCall(kDay, run.kuitansi);
+    const QString fileCall = savings::CollectiveJournalCall(kDay, QStringLiteral("KW-SERENTAK"));
     const QString jobCall = QStringLiteral("CALL %1.sp_posting_jurnal_tab('TAB', %2)").arg(DbName).arg(file.at(1).tabtrans_id);
 
     zdb::SqlConnection& holder = ztest::testDb().other();
     ASSERT_TRUE(holder.run(QStringLiteral("START TRANSACTION")));
+    const auto leaveNothingOpen = qScopeGuard([&holder] { holder.rollback(); });
     ASSERT_TRUE(holder.run(GetParam().fileFirst ? fileCall : jobCall)) << holder.lastError().text().toStdString();
     // The other one on a workstation of its own: the server's runner, or
     // the teller's journal routine (in a transaction of its own).
