@@ -1,9 +1,7 @@
 #include "customer/DaftarHistoryNasabah.h"
 
 #include "core/DateUtils.h"
-#include "core/FormPreview.h"
 #include "core/Messages.h"
-#include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
@@ -127,6 +125,8 @@ void Tfr_DaftarHistoryNasabah::FormActivate()
 
 void Tfr_DaftarHistoryNasabah::bt_prosesClick()
 {
+    searched_ = true;
+    searchedText_ = e_cari->text();
     // The name as typed (blanks kept); its own "%" and "_" are no wildcards.
     MyQNasabah.setMacro(QStringLiteral("WHERE2"),
                         QStringLiteral("and nama_nasabah like ") + QuotedStr(u'%' + zgrid::likeLiteral(e_cari->text()) + u'%'));
@@ -137,28 +137,51 @@ void Tfr_DaftarHistoryNasabah::bt_prosesClick()
 
 void Tfr_DaftarHistoryNasabah::bt_PilihClick()
 {
+    // The list shown follows the print's order.
     MyQNasabah.setMacro(QStringLiteral("ORDER"), QStringLiteral(" ORDER by tgl_update"));
     refresh();
-    try {
-        zrep::ReportEngine engine = PrepareReport(QStringLiteral("RVHistoryNasabah.zrpt"));
-        engine.setParameter(QStringLiteral("NamaPT"), GetSQLValue(QStringLiteral("SELECT nama FROM %1.setup LIMIT 1").arg(DbName)));
-        engine.setParameter(QStringLiteral("AlamatPT1"),
-                            GetSQLValue(QStringLiteral("SELECT concat(alamat, \" \", kota, \" Telp.\", telp, \" Fax.\",fax) "
-                                                       "as hasil from %1.setup limit 1")
-                                            .arg(DbName)));
-        engine.setParameter(QStringLiteral("cNasabahID"), QStringLiteral(": ") + eNasabahID->text());
-        engine.setParameter(QStringLiteral("cNamaNasabah"), QStringLiteral(": ") + eNamaNasabah->text());
-        engine.setParameter(QStringLiteral("user"), LoginUser);
-        engine.setParameter(QStringLiteral("Cetak"),
-                            QStringLiteral("Dicetak oleh ") + LoginUser + QStringLiteral(", Tanggal ") + LongDateId(SystemDate));
-        engine.addDataset(QStringLiteral("history"), MyQNasabah);
-        auto* preview = Tfr_FormPreview::Obtain(true);
-        preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-        preview->MyQTempExport2 = &MyQNasabah;
-        if (preview->RunReport(engine))
-            preview->ShowModalPreview();
-        delete preview;
-    } catch (const std::exception& e) {
-        ShowMsg(2, QString::fromUtf8(e.what()));
-    }
+    PrintDeclared(this, HistoryNasabahPrint(),
+                  {{QStringLiteral("nasabah_id"), eNasabahID->text()},
+                   {QStringLiteral("nama_nasabah"), eNamaNasabah->text()},
+                   {QStringLiteral("cari_dipakai"), searched_ ? QStringLiteral("1") : QStringLiteral("0")},
+                   {QStringLiteral("cari"), u'%' + zgrid::likeLiteral(searchedText_) + u'%'}});
+}
+
+const ReportDeclaration& HistoryNasabahPrint()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_DaftarHistoryNasabah");
+        c.caption = QStringLiteral("Data History Nasabah");
+        c.outputs = Output::SharedPreview;
+        // The list's own server, as the list reads it; the preview waits,
+        // and an empty history still prints its page.
+        c.readOnReplica = false;
+        c.previewModal = true;
+        c.printEmpty = true;
+        // The list as shown: the customer's versions, with the name searched
+        // once "Proses" was pressed, oldest first.
+        d.steps = {{QStringLiteral("main"),
+                    QStringLiteral("SELECT DISTINCT nasabah_id, nama_nasabah, IFNULL(nama_alias, '') AS nama_alias, alamat, alamat_ktp, "
+                                   "IFNULL(ket_status, '') AS ket_status, jenis_kelamin, tempatlahir, tgllahir, jenis_id, no_id, "
+                                   "masa_berlaku_ktp, nama_ibu_kandung, IFNULL(telpon, '') AS telpon, hp, IFNULL(npwp, '') AS npwp, "
+                                   "IFNULL(din, '') AS din, tgl_update FROM {DbName}.nasabah_history "
+                                   "WHERE nasabah_id = :nasabah_id AND (:cari_dipakai = '0' OR nama_nasabah LIKE :cari) "
+                                   "ORDER BY tgl_update")}};
+        ReportStep bank;
+        bank.name = QStringLiteral("setup");
+        bank.sql = QStringLiteral("SELECT (SELECT nama FROM {DbName}.setup LIMIT 1) AS NamaPT, "
+                                  "(SELECT CONCAT(alamat, ' ', kota, ' Telp.', telp, ' Fax.', fax) FROM {DbName}.setup LIMIT 1) AS AlamatPT1");
+        bank.parameters = true;
+        d.steps.push_back(bank);
+        d.parameters = {{QStringLiteral("cNasabahID"), QStringLiteral(": {given:nasabah_id}")},
+                        {QStringLiteral("cNamaNasabah"), QStringLiteral(": {given:nama_nasabah}")},
+                        {QStringLiteral("user"), QStringLiteral("{user}")},
+                        {QStringLiteral("Cetak"), QStringLiteral("Dicetak oleh {user}, Tanggal {today}")}};
+        d.templateFile = QStringLiteral("RVHistoryNasabah.zrpt");
+        d.dataset = QStringLiteral("history");
+        return d;
+    }();
+    return d;
 }

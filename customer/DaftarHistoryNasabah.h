@@ -6,6 +6,7 @@
 #include "core/FormTemplate.h"
 #include "platform/db/SqlQuery.h"
 #include "platform/grid/DataGrid.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +36,13 @@ public slots:
 
 private:
     void refresh();
+    // The name "Proses" last searched (the list and its print hold to it).
+    bool searched_ = false;
+    QString searchedText_;
 };
+
+// The print of the list: the declared print of the customer's versions.
+const ReportDeclaration& HistoryNasabahPrint();
 
 // The sort of the list and its marked title belong to the program's run:
 // the next opening of the list starts from them.

@@ -54,7 +54,7 @@ const ReportDeclaration& Tfr_LaporanDaftarNasabahAPUPPT::Declaration()
         risk.defaultValue = QStringLiteral("ALL");
         d.inputs = {risk};
 
-        d.title = QStringLiteral("{office}{given:areaWords}");
+        d.title = QStringLiteral("{office}{starArea}");
         d.period = QStringLiteral("Periode {tgl1} s/d {tgl2}");
         d.exportTitle = QStringLiteral("Periode {tgl1} s/d {tgl2}");
         d.officeColumn = QStringLiteral("n.kode_kantor");
@@ -102,18 +102,6 @@ Tfr_LaporanDaftarNasabahAPUPPT::~Tfr_LaporanDaftarNasabahAPUPPT()
         fr_LaporanDaftarNasabahAPUPPT = nullptr;
 }
 
-void Tfr_LaporanDaftarNasabahAPUPPT::setAreaWords()
-{
-    const QString area = officeChoice().office.trimmed() == u"*" ? GetUserArea(LoginUser).trimmed() : QString();
-    setGivenValue(QStringLiteral("areaWords"), area.isEmpty() ? QString() : QStringLiteral(", Area : ") + area);
-}
-
-bool Tfr_LaporanDaftarNasabahAPUPPT::beforePrint(Output)
-{
-    setAreaWords();
-    return true;
-}
-
 PrintKey Tfr_LaporanDaftarNasabahAPUPPT::printKey() const
 {
     // Counted per office chosen (the key) within the branch chosen.
@@ -132,7 +120,6 @@ void Tfr_LaporanDaftarNasabahAPUPPT::btn_excelClick()
         return;
     // Not a print: no limit, no print-log row.
     btn_excel->setEnabled(false);
-    setAreaWords();
     const std::optional<ReportRun> run = gatherRun(Output::SimpleExport);
     btn_excel->setEnabled(true);
     if (!run)

@@ -27,12 +27,7 @@ public slots:
     void btn_excelClick();
 
 protected:
-    bool beforePrint(Output output) override;
     PrintKey printKey() const override;
-
-private:
-    // ", Area : <area>" for a user with an area who prints every branch.
-    void setAreaWords();
 };
 
 inline Tfr_LaporanDaftarNasabahAPUPPT* fr_LaporanDaftarNasabahAPUPPT = nullptr;

@@ -359,6 +359,14 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
         out.replace(QStringLiteral("{ranges}"), rangeFragments(declaration_.rangeAlias).description);
     out.replace(QStringLiteral("{officeWords}"), choice.office.trimmed() == u"*" ? QString() : declaration_.officeWords);
     out.replace(QStringLiteral("{consolidatedWords}"), choice.consolidated ? declaration_.consolidatedWords : QString());
+    // The area that holds the user when he prints every office, as the
+    // office scope words it.
+    if (out.contains(QStringLiteral("{starArea}"))) {
+        const zreport::UserScope user = userScope();
+        out.replace(QStringLiteral("{starArea}"), choice.office.trimmed() == u"*" && user.hasArea()
+                                                      ? QStringLiteral(", Area : ") + user.area.trimmed()
+                                                      : QString());
+    }
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
     out.replace(QStringLiteral("{company}"), CompanyName);

@@ -49,7 +49,8 @@
 //
 // Title and period wording ({office}, {area}, {officeScope}, {officeWords},
 // {ranges}, {tgl1}, {tgl2}, {tgl1Short}, {tgl2Short}, {today}, {user}, {company},
-// {city}, {officeCode}, {officeName} (the office field's name, shape C), {consolidatedWords}, {input:<name>}, {words:<name>}, {shown:<name>},
+// {city}, {officeCode}, {officeName} (the office field's name, shape C), {consolidatedWords}, {starArea},
+// {input:<name>}, {words:<name>}, {shown:<name>},
 // {given:<name>}, {setting:<section>:<key>}) become cJudul / MemoCJudul and
 // cPeriode / MemoCPeriode; the frame sets the other standard parameters and
 // memos, and a declaration's further parameters are worded the same way.
@@ -219,6 +220,8 @@ struct ReportDeclaration {
     // Where the wording says {consolidatedWords}: these words while the
     // consolidation box is ticked (", Konsolidasi").
     QString consolidatedWords;
+    // ({starArea} is ", Area : <area>" while the office is "*" and the
+    // area rule holds the user to his area's offices; nothing otherwise.)
     // The whole bank (the office chosen "*") worded otherwise: its title
     // (cJudul, MemoCJudul, and the export's title where none is declared),
     // worded as the title; empty: the declared title. A title that names

@@ -847,6 +847,7 @@ zreport::Fragment Tfr_ReportFrame::officeFragment(const QString& column, const Q
     o.dbName = DbName;
     o.officesOpenedBy = officesOpenedBy;
     o.star = config_.star;
+    o.areaStar = config_.areaStar;
     return zreport::officeFragment(officeChoice(), user_, o, [](const QString& v) { return QuotedStr(v); });
 }
 

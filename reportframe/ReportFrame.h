@@ -125,6 +125,8 @@ struct ReportConfig {
     zreport::OfficeShape office = zreport::OfficeShape::None;
     // What "*" prints for a user outside entitledGroups.
     zreport::StarMeans star = zreport::StarMeans::WholeBank;
+    // What the work area "*" of shapes A and B stands for.
+    zreport::AreaStarMeans areaStar = zreport::AreaStarMeans::Branch;
     // Users who may choose beyond their own branch (with administrators).
     QString entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT");
     // False: the office lists show every office to every user.

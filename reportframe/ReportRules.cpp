@@ -66,6 +66,14 @@ Fragment officeFragment(const OfficeChoice& c, const UserScope& user, const Offi
     Fragment f;
     f.description = c.officeText;
     const QString& col = o.column;
+    if (o.areaStar == AreaStarMeans::WholeBank && (c.shape == OfficeShape::A || c.shape == OfficeShape::B)) {
+        f.description = c.areaText;
+        if (isAll(c.area))
+            f.description += QStringLiteral(", Konsolidasi");
+        else
+            f.condition = QStringLiteral(" AND %1=%2").arg(col, quote(c.office.trimmed()));
+        return f;
+    }
     if (isAll(c.office)) {
         if (user.hasArea()) {
             f.condition = inOfficesWhere(col, o.dbName, QStringLiteral("kode_area = ") + quote(user.area.trimmed()));

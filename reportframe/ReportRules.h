@@ -66,9 +66,19 @@ enum class StarMeans {
     VisibleOffices,  // the offices of his own branch, those he may see in the lists
 };
 
+// What a work area "*" of shapes A and B stands for:
+enum class AreaStarMeans {
+    Branch,     // the offices of the branch chosen
+    // Every office ("Konsolidasi", the title naming the area and adding
+    // ", Konsolidasi"); any other work area lists the one office whose
+    // code the branch filter holds, the title naming the area.
+    WholeBank,
+};
+
 // Options of the office fragment:
 struct OfficeOptions {
     StarMeans star = StarMeans::WholeBank;
+    AreaStarMeans areaStar = AreaStarMeans::Branch;
     QString column = QStringLiteral("kode_kantor");  // the office column, with its alias
     QString dbName;                                  // schema of app_kode_kantor
     // "*" lists only the offices that had opened by this date (empty: every

@@ -185,6 +185,15 @@ BEGIN
   DECLARE v_tunggu_baris, v_tunggu_kunci BIGINT;
   DECLARE v_tunggu INT;
   DECLARE v_habis, v_gagal TINYINT DEFAULT 0;
+  DECLARE v_baris BIGINT;
+  DECLARE v_dibaca INT;
+  -- The pending jobs after the last one seen, a batch at a time: one read
+  -- for many jobs instead of one a job. A job of the batch that someone
+  -- removed or settled meanwhile is caught when it is marked done (below).
+  DECLARE c_antrian CURSOR FOR
+    SELECT id, job_todo, no_rekening, next_try
+      FROM ${DbName}.sys_jobtodo FORCE INDEX (ix_pending)
+     WHERE is_done = 0 AND id > v_id ORDER BY id LIMIT 500;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_habis = 1;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -201,18 +210,27 @@ BEGIN
     SET v_tunggu_baris = @@SESSION.innodb_lock_wait_timeout, v_tunggu_kunci = @@SESSION.lock_wait_timeout;
     SET SESSION innodb_lock_wait_timeout = v_tunggu, SESSION lock_wait_timeout = v_tunggu;
     SET @zentara_jobtodo = v_tunggu;
+    -- The batches are read on the pending index's range (is_done 0, id above
+    -- the last one): the optimiser would otherwise look up is_done alone
+    -- and walk again the entries of the jobs this pass has already marked
+    -- done (the server purges them only later): n jobs cost n² steps. A
+    -- batch read empty ends the pass; the jobs queued meanwhile are in the
+    -- next batch.
+    antrian: LOOP
+    SET v_dibaca = 0;
+    OPEN c_antrian;
     lintas: LOOP
       SET v_habis = 0;
-      -- On the pending index's range (is_done 0, id above the last one): the
-      -- optimiser would otherwise look up is_done alone and, for each job,
-      -- walk again the entries of the jobs this pass has already marked done
-      -- (the server purges them only later): n jobs cost n² steps.
-      SELECT id, job_todo, no_rekening, next_try INTO v_id, v_teks, v_rek, v_nanti
-        FROM ${DbName}.sys_jobtodo FORCE INDEX (ix_pending)
-       WHERE is_done = 0 AND id > v_id ORDER BY id LIMIT 1;
+      FETCH c_antrian INTO v_baris, v_teks, v_rek, v_nanti;
       IF v_habis = 1 THEN
         LEAVE lintas;
       END IF;
+      SET v_dibaca = v_dibaca + 1;
+      -- Already booked by an auto-debit batch of this pass.
+      IF v_baris <= v_id THEN
+        ITERATE lintas;
+      END IF;
+      SET v_id = v_baris;
       -- A job still in its pause, and a job of an account whose earlier job
       -- waits: left to a later pass.
       IF v_nanti > NOW()
@@ -244,7 +262,8 @@ BEGIN
         END IF;
       END IF;
       IF v_panggilan NOT LIKE 'CALL %' THEN
-        UPDATE ${DbName}.sys_jobtodo SET is_done = 3, last_error = v_panggilan, last_execute = NOW() WHERE id = v_id;
+        UPDATE ${DbName}.sys_jobtodo SET is_done = 3, last_error = v_panggilan, last_execute = NOW()
+         WHERE id = v_id AND is_done = 0;
       ELSE
         SET v_gagal = 0, v_kode = NULL, v_pesan = NULL;
         BEGIN
@@ -258,22 +277,33 @@ BEGIN
           EXECUTE IMMEDIATE v_panggilan;
           UPDATE ${DbName}.sys_jobtodo SET is_done = 1, last_execute = NOW(), attempts = attempts + 1, last_error = NULL,
                  next_try = NULL
-           WHERE id = v_id;
-          COMMIT;
+           WHERE id = v_id AND is_done = 0;
+          -- A job removed or settled since its batch was read (a posting
+          -- that took its journal over deletes it) leaves nothing.
+          IF ROW_COUNT() = 1 THEN
+            COMMIT;
+          ELSE
+            ROLLBACK;
+          END IF;
         END;
         IF v_gagal = 1 AND ${DbName}.fn_jobtodo_sementara(v_kode) THEN
           UPDATE ${DbName}.sys_jobtodo
              SET next_try = NOW() + INTERVAL LEAST(300, POW(2, LEAST(waits + 1, 9))) SECOND, waits = waits + 1,
                  last_execute = NOW(),
                  last_error = LEFT(CONCAT('Tertunda (', v_kode, '): ', IFNULL(v_pesan, ''), ' -- dicoba lagi nanti'), 1000)
-           WHERE id = v_id;
+           WHERE id = v_id AND is_done = 0;
         ELSEIF v_gagal = 1 THEN
           UPDATE ${DbName}.sys_jobtodo
              SET is_done = IF(attempts + 1 >= 3, 2, 0), attempts = attempts + 1, last_execute = NOW(), next_try = NULL,
                  last_error = LEFT(CONCAT('Gagal (', IFNULL(v_kode, 0), '): ', IFNULL(v_pesan, '')), 1000)
-           WHERE id = v_id;
+           WHERE id = v_id AND is_done = 0;
         END IF;
       END IF;
+    END LOOP;
+    CLOSE c_antrian;
+    IF v_dibaca = 0 THEN
+      LEAVE antrian;
+    END IF;
     END LOOP;
     SET SESSION innodb_lock_wait_timeout = v_tunggu_baris, SESSION lock_wait_timeout = v_tunggu_kunci;
     SET @zentara_jobtodo = NULL;

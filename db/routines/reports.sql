@@ -344,9 +344,8 @@ SELECT
   kr.ayda AS ayda
 FROM (SELECT ${DbName}.pv_per_tgl() AS tgl,
              ${DbName}.pv_per_tgl() - INTERVAL (DAYOFMONTH(${DbName}.pv_per_tgl()) - 1) DAY AS awal_bulan) p
--- The loan's transactions up to the date, summed once for all loans, read
--- before the loans: joined after them, the server filled this grouped
--- table again for every loan, which took longer than the one pass.
+JOIN ${DbName}.kredit kr
+-- The loan's transactions up to the date, summed once for all loans.
 JOIN (SELECT kt.no_rekening,
              SUM(IF(kt.my_kode_trans = '100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans = '300', kt.pokok, 0)) AS baki_debet,
              SUM(IF(kt.my_kode_trans = '200', kt.pokok, 0)) AS tagih_pokok,
@@ -362,8 +361,7 @@ JOIN (SELECT kt.no_rekening,
         FROM (SELECT ${DbName}.pv_per_tgl() AS tgl,
                      ${DbName}.pv_per_tgl() - INTERVAL (DAYOFMONTH(${DbName}.pv_per_tgl()) - 1) DAY AS awal_bulan) q
         JOIN ${DbName}.kretrans_berlaku kt ON kt.tgl_trans <= q.tgl
-       GROUP BY kt.no_rekening) f
-STRAIGHT_JOIN ${DbName}.kredit kr ON kr.no_rekening = f.no_rekening
+       GROUP BY kt.no_rekening) f ON f.no_rekening = kr.no_rekening
 -- The oldest instalment the payments up to the date do not cover, and how
 -- many are due and not covered (payments cover instalments in order).
 LEFT JOIN (SELECT b.no_rekening,

@@ -23,12 +23,17 @@ qint64 SpillFile::append(const QByteArray& bytes)
             return -1;
         }
     }
-    const qint64 at = file_.size();
-    if (!file_.seek(at) || file_.write(bytes) != bytes.size()) {
+    // The end is kept here, not asked of the file: a size asked after a
+    // write the disk refused would answer 0, and the next block would go
+    // over the first ones. Each block is flushed before its offset is
+    // handed out, so a refusal is seen on the block it hits.
+    const qint64 at = end_;
+    if (!file_.seek(at) || file_.write(bytes) != bytes.size() || !file_.flush()) {
         // What the disk took of it is never read; nothing more is written.
         broken_ = true;
         return -1;
     }
+    end_ += bytes.size();
     return at;
 }
 

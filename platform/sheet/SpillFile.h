@@ -27,6 +27,7 @@ private:
     QTemporaryFile file_;
     bool opened_ = false;
     bool broken_ = false;
+    qint64 end_ = 0;  // where the next block goes
 };
 
 }  // namespace zsheet

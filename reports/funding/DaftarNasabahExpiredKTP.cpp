@@ -158,12 +158,15 @@ Tfr_DaftarNasabahExpiredKTP::Tfr_DaftarNasabahExpiredKTP(QWidget* parent)
         ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
         return;
     }
+    // The offices the report frame's one-office list offers the user: every
+    // office for the head office's groups, his own branch's for the others.
+    zreport::UserScope user;
+    user.entitled = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT"));
+    user.branch = LoginKodeCabang;
+    user.office = LoginKodeKantor;
     zdb::SqlQuery offices(MainConnection());
-    const bool central = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT"));
     offices.setSql(QStringLiteral("SELECT kode_kantor, nama_kantor FROM %1.app_kode_kantor %2 ORDER BY kode_kantor")
-                       .arg(DbName, central ? QString() : QStringLiteral("WHERE kode_cabang = :cabang")));
-    if (!central)
-        offices.bindValue(QStringLiteral("cabang"), LoginKodeCabang);
+                       .arg(DbName, zreport::officeListWhere(user, DbName, [](const QString& v) { return QuotedStr(v); })));
     if (!offices.open())
         ShowMsg(2, offices.errorText());
     for (offices.first(); !offices.eof(); offices.next())

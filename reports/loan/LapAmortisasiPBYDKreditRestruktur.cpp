@@ -12,7 +12,7 @@ const QString kRows = QStringLiteral(
     "SELECT v.no_rekening, v.nasabah_id, v.nama_nasabah, v.alamat, v.tgl_restrukturisasi, v.tgl_mulai, v.tenor, v.tgl_jt, "
     "v.jml_pinjaman, v.pbyd, v.pbyd_amr, v.pyad_count, v.saldo_pbyd, v.kolektibilitas, v.kode_kantor "
     "FROM {DbName}.vzent_amortisasi_kredit_restruktur v "
-    "WHERE (:semua_area = '1' OR v.kode_kantor = :kode_kantor) ORDER BY v.no_rekening");
+    "WHERE 1=1{office} ORDER BY v.no_rekening");
 
 }  // namespace amortisasipbydreport
 

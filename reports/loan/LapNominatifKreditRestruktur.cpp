@@ -11,9 +11,9 @@ namespace restrukturreport {
 
 const QString kAll = QStringLiteral("*");
 
-// The view's date is the end date; the office condition is the Parts'
-// (see the header). :dengan_tanggal "0" (the designer) reads the view
-// with no date condition of the screen's own. The period dialog's range
+// The view's date is the end date; the office scope is the frame's (see
+// the header). :dengan_tanggal "0" (the designer) reads the view with no
+// date condition of the screen's own. The period dialog's range
 // counts only when the user changed it (:periode_dipilih "1"): with the
 // area "*" it replaces the bound of the end date, otherwise it narrows it.
 const QString kNominatifRows = QStringLiteral(
@@ -24,7 +24,7 @@ const QString kNominatifRows = QStringLiteral(
     "FROM {DbName}.`vzent_nominatif_kredit_restruktur` v "
     "WHERE (:dengan_tanggal = '0' OR ((v.tgl_restrukturisasi <= :tgl2 OR (:periode_dipilih = '1' AND :semua_area = '1')) "
     "AND (:periode_dipilih = '0' OR (v.tgl_restrukturisasi >= :periode1 AND v.tgl_restrukturisasi <= :periode2)))) "
-    "AND (:semua_area = '1' OR v.kode_kantor = :kode_kantor) ORDER BY v.no_rekening");
+    "{office} ORDER BY v.no_rekening");
 
 // The session's end date for the view, set on the connection the rows are
 // read on.
@@ -39,6 +39,7 @@ ReportDeclaration RestructuredLoanReport::restructuredDeclaration(const char* fo
     c.formName = QString::fromLatin1(formName);
     c.caption = QString::fromLatin1(caption);
     c.office = zreport::OfficeShape::B;
+    c.areaStar = zreport::AreaStarMeans::WholeBank;
     c.entitledGroups = QStringLiteral("IT;ACCOUNTING;PUSAT");
     c.dates = DateMode::Period;
     // tgl1x: the period dialog's proposed start, shown disabled.
@@ -51,7 +52,8 @@ ReportDeclaration RestructuredLoanReport::restructuredDeclaration(const char* fo
     c.designerForAdmins = false;
     c.designerGathers = true;
     c.exportPrefix = QString::fromLatin1(exportPrefix);
-    d.title = QStringLiteral("{area}{given:konsolidasi}");
+    d.title = QStringLiteral("{officeScope}");
+    d.officeColumn = QStringLiteral("v.kode_kantor");
     d.period = QStringLiteral("Periode s/d {tgl2}");
     d.dataset = QStringLiteral("frxDbLapRealisasiKredit");
     return d;
@@ -84,7 +86,6 @@ std::optional<ReportRun> RestructuredLoanReport::gatherRun(Output output)
     const bool designer = output == Output::Designer;
     const bool allAreas = officeChoice().area.trimmed() == restrukturreport::kAll;
     setGivenValue(QStringLiteral("semua_area"), allAreas ? QStringLiteral("1") : QStringLiteral("0"));
-    setGivenValue(QStringLiteral("konsolidasi"), allAreas ? QStringLiteral(", Konsolidasi") : QString());
     setGivenValue(QStringLiteral("dengan_tanggal"), designer ? QStringLiteral("0") : QStringLiteral("1"));
     setGivenValue(QStringLiteral("periode_dipilih"), QStringLiteral("0"));
     setGivenValue(QStringLiteral("periode1"), tgl1->date().toString(Qt::ISODate));

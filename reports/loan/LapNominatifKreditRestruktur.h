@@ -7,9 +7,11 @@
 // date in @pv_tgl_akhir and print through a layout with its spreadsheet
 // export; declared reports.
 //
-// Their office condition is the Parts' own: the work area "*" lists every
-// office; any other work area lists the loans of the office whose code is
-// in "Kode Cabang" (not the work area's), while the title names the area.
+// Their office scope is the frame's with a work area "*" for the whole bank
+// (AreaStarMeans::WholeBank): the work area "*" lists every office, the
+// title adding ", Konsolidasi"; any other work area lists the loans of the
+// office whose code is in "Kode Cabang" (not the work area's), while the
+// title names the area.
 // The designer gathers the rows as a print would, but always from the view
 // and that one office condition (never from the last print's statement),
 // so it works before and after a print; after it closes, printing and the

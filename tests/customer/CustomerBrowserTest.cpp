@@ -435,6 +435,65 @@ TEST_F(CustomerBrowser, HistoryAndFacilitiesOfTheSelectedCustomer)
     EXPECT_EQ(valueMain(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE ket LIKE 'View Info Profile%'")), "1");
 }
 
+// The history's print per customer x search: the customer's own versions
+// only, oldest first; the searched name narrows it with its "%" taken as
+// typed; a customer without history still prints his page, with his number
+// and name in its head.
+TEST_F(CustomerBrowser, HistoryPrintByCustomerAndSearch)
+{
+    addCustomer(QStringLiteral(".000001"), QStringLiteral("BUDI SANTOSO"));
+    addCustomer(QStringLiteral(".000002"), QStringLiteral("LAIN ORANG"));
+    addCustomer(QStringLiteral(".000003"), QStringLiteral("TANPA RIWAYAT"));
+    execMain(QStringLiteral("INSERT INTO %1.nasabah_history (nasabah_id, nama_nasabah, tgl_update) VALUES "
+                            "('.000001', 'BUDI S', '2023-06-01'), ('.000001', 'BUDI', '2023-01-05'), "
+                            "('.000001', 'DISKON 50% B', '2023-03-01'), ('.000001', 'DISKON 500 B', '2023-04-01'), "
+                            "('.000002', 'LAIN', '2023-01-01')"));
+    QDir().mkpath(ztest::testDb().appDir + QStringLiteral("Report"));
+    QFile::copy(QStringLiteral(ZENTARA_SOURCE_DIR "/Report/RVHistoryNasabah.zrpt"),
+                ztest::testDb().appDir + QStringLiteral("Report/RVHistoryNasabah.zrpt"));
+    const QStringList names{QStringLiteral("BUDI"), QStringLiteral("DISKON 50% B"), QStringLiteral("DISKON 500 B"),
+                            QStringLiteral("BUDI S"), QStringLiteral("LAIN")};
+    struct Case {
+        const char* id;
+        const char* search;  // nullptr: "Proses" not pressed
+        QStringList printed;  // of `names`, in the printed order
+    };
+    const Case cases[] = {
+        {".000001", nullptr, {"BUDI", "DISKON 50% B", "DISKON 500 B", "BUDI S"}},
+        {".000001", "S", {"DISKON 50% B", "DISKON 500 B", "BUDI S"}},
+        {".000001", "50%", {"DISKON 50% B"}},
+        {".000001", "", {"BUDI", "DISKON 50% B", "DISKON 500 B", "BUDI S"}},
+        {".000002", nullptr, {"LAIN"}},
+        {".000003", nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " / " + (c.search ? c.search : "-"));
+        Tfr_DaftarHistoryNasabah h;
+        h.eNasabahID->setText(QString::fromLatin1(c.id));
+        h.eNasabahIDExit();
+        if (c.search) {
+            h.e_cari->setText(QString::fromLatin1(c.search));
+            answers.clear();
+            press(h, "bt_proses");
+        }
+        QStringList texts;
+        bool shown = false;
+        answers.nextModal([&](QDialog& p) {
+            texts = static_cast<Tfr_FormPreview&>(p).Report()->pageTexts(0);
+            shown = true;
+            return int(QDialog::Rejected);
+        });
+        press(h, "bt_Pilih");
+        ASSERT_TRUE(shown) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral(": ") + QString::fromLatin1(c.id))) << texts.join(u'|').toStdString();
+        QStringList printed;
+        for (const QString& t : texts)
+            if (names.contains(t))
+                printed << t;
+        EXPECT_EQ(printed, c.printed) << texts.join(u'|').toStdString();
+    }
+}
+
 // A cell takes only what the entry dialog lets be typed into its field: the
 // name's letters, blanks, apostrophe and hyphen, within the field's length.
 // Anything else is refused with the dialog's own message and nothing is

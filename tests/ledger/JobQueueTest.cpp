@@ -200,6 +200,27 @@ TEST_F(JobQueue, ALockHeldOverSeveralPassesUsesUpNoAttemptAndTheJobRunsOnceItGoe
               QStringLiteral("100.01"));
 }
 
+// A job taken away while the pass is busy with an earlier one (a posting
+// that took its journal over deletes its pending job) is not run when the
+// pass reaches it, although the pass read it among the pending jobs before.
+TEST_F(JobQueue, AJobRemovedWhileThePassRunsAnEarlierOneIsNotRun)
+{
+    queueAllShares();
+    ASSERT_EQ(queue(), (QStringList{"001|0|0|0", "002|0|0|0", "010|0|0|0"}));
+    zdb::SqlConnection& other = ztest::testDb().other();
+    ASSERT_TRUE(other.run(QStringLiteral("START TRANSACTION")));
+    ASSERT_TRUE(other.run(QStringLiteral("SELECT id FROM %1.taksiran_pajak WHERE id = %2 FOR UPDATE").arg(DbName, share("001"))));
+    setParam(QStringLiteral("JOBTODO_TUNGGU_KUNCI"), QStringLiteral("10"));
+    PassElsewhere pass;
+    ASSERT_TRUE(pass.waitForLock());
+    // While the pass waits on 001's share: 002's job goes, 001's lock goes.
+    exec(QStringLiteral("DELETE FROM %1.sys_jobtodo WHERE id = %2").arg(DbName, jobOf("002")));
+    ASSERT_TRUE(other.rollback());
+    EXPECT_EQ(pass.end(), QString());
+    EXPECT_EQ(queue(), (QStringList{"001|1|1|0", "010|1|1|0"}));
+    EXPECT_EQ(journals(), (QStringList{"001:1", "010:1"}));
+}
+
 // The growing pause stops growing at five minutes: a lock held through a
 // month-end run costs the job no more than a few minutes of delay once it
 // goes.

@@ -11,6 +11,7 @@
 // workbooks' cells read back and compared.
 #include "platform/report/ReportEngine.h"
 #include "platform/sheet/DataTable.h"
+#include "platform/sheet/SpillFile.h"
 #include "platform/sheet/SheetExport.h"
 #include "platform/sheet/XlsxReader.h"
 
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <csignal>
+#include <sys/resource.h>
 
 // Readable failure messages.
 #include "tests/support/Printers.h"
@@ -379,4 +382,41 @@ TEST(ReportStream, PagesOnDiskAreSharedByCopiesAndJoinedReports)
     listing = ReportPages();
     EXPECT_EQ(kept.pageTexts(kept.pageCount() - 1), recap.pageTexts(recap.pageCount() - 1));
     EXPECT_EQ(alone.pageCount(), kept.pageCount() - recap.pageCount());
+}
+
+// A disk that refuses a write (full, or over a size limit) midway: every
+// block handed an offset reads back as itself, the refused one and all
+// after it are kept by their callers (-1), and none is written over
+// another. Blocks smaller than the file's write buffer are the case that
+// hid the refusal until the next block.
+TEST(ReportStream, ABlockTheDiskRefusesIsNeverReadBackAsAnother)
+{
+    zsheet::SpillFile file(QStringLiteral("test"));
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::vector<std::pair<qint64, QByteArray>> kept;
+    int refused = 0;
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray block = QByteArray::number(i).repeated(3000 / (QByteArray::number(i).size())).left(3000);
+        const qint64 at = file.append(block);
+        if (at < 0)
+            ++refused;
+        else {
+            EXPECT_EQ(refused, 0) << "a block was written after one was refused";
+            kept.emplace_back(at, block);
+        }
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(kept.size(), 10u);
+    for (const auto& [at, block] : kept) {
+        QByteArray back;
+        EXPECT_NO_THROW(back = file.read(at, block.size())) << at;
+        EXPECT_EQ(back, block) << "the block at " << at;
+    }
 }

@@ -166,6 +166,44 @@ TEST(ReportOfficeFragment, WhatTheStarMeansByDeclarationAndUser)
     }
 }
 
+// A work area "*" for the whole bank: "*" lists every office for every user
+// (an area too), the title the area and ", Konsolidasi"; another work area
+// lists the office the branch filter names, the title the area alone.
+TEST(ReportOfficeFragment, TheWorkAreaStarForTheWholeBank)
+{
+    struct Case {
+        const char* name;
+        const char* office;
+        const char* area;
+        int user;  // as in userOf()
+        QString condition;
+        QString description;
+    };
+    const Case cases[] = {
+        {"everyOffice", "*", "*", 1, "", "* - Konsolidasi, Konsolidasi"},
+        {"branchAreaStar", "001", "*", 2, "", "* - Konsolidasi, Konsolidasi"},
+        {"oneArea", "001", "002", 0, " AND v.kode_kantor='001'", "002 - PASAR"},
+        {"oneAreaRestricted", "010", "011", 1, " AND v.kode_kantor='010'", "011 - GARUT"},
+    };
+    for (const OfficeShape shape : {OfficeShape::A, OfficeShape::B})
+        for (const Case& c : cases) {
+            OfficeChoice choice;
+            choice.shape = shape;
+            choice.office = QString::fromLatin1(c.office);
+            choice.area = QString::fromLatin1(c.area);
+            choice.officeText = QStringLiteral("001 - PUSAT");
+            choice.areaText = choice.area == u"*" ? QStringLiteral("* - Konsolidasi")
+                              : choice.area == u"002" ? QStringLiteral("002 - PASAR") : QStringLiteral("011 - GARUT");
+            OfficeOptions o;
+            o.column = QStringLiteral("v.kode_kantor");
+            o.dbName = QStringLiteral("db");
+            o.areaStar = AreaStarMeans::WholeBank;
+            const Fragment f = officeFragment(choice, userOf(c.user), o, q);
+            EXPECT_EQ(f.condition, c.condition) << c.name << " shape " << int(shape);
+            EXPECT_EQ(f.description, c.description) << c.name << " shape " << int(shape);
+        }
+}
+
 // The branch-offices scope: a chosen office stands for every office of its
 // branch (an office naming no branch for itself); "*" as the office scope
 // has it, so the area rule holds there too.
