@@ -27,7 +27,7 @@ DELIMITER $$
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_tab(p_modul VARCHAR(10), p_tabtrans_id BIGINT)
 MODIFIES SQL DATA
 posting: BEGIN
-  DECLARE v_found INT DEFAULT 0;
+  DECLARE v_found, v_n INT DEFAULT 0;
   DECLARE v_rek, v_rek_vs, v_kode_perk_ob, v_kantor, v_kantor_rek, v_kantor_vs VARCHAR(30);
   DECLARE v_kode, v_sandi, v_modul VARCHAR(10);
   DECLARE v_kuitansi VARCHAR(50);
@@ -38,7 +38,16 @@ posting: BEGIN
   DECLARE v_tabungan, v_tabungan_vs, v_kas, v_pend_adm, v_pend_tutup, v_biaya_bunga, v_pajak, v_selisih VARCHAR(30);
   DECLARE v_alasan VARCHAR(200);
 
-  SELECT COUNT(*) INTO v_found FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id;
+  -- The row's account locked first, as the teller's saves and the
+  -- collective routine lock it, so that no other posting of the row runs
+  -- meanwhile. Both reads lock (the row itself only shared: nothing here
+  -- changes it), so that the transaction's snapshot is taken only once the
+  -- lock is granted: the writer's plain search for the row's journal then
+  -- sees the journal of the posting this one waited for, and rewrites it
+  -- in place instead of writing a second one.
+  SELECT COUNT(*), MAX(no_rekening) INTO v_found, v_rek FROM ${DbName}.tabtrans WHERE tabtrans_id = p_tabtrans_id
+    LOCK IN SHARE MODE;
+  SELECT COUNT(*) INTO v_n FROM ${DbName}.tabung WHERE no_rekening = v_rek FOR UPDATE;
   IF v_found = 0 THEN
     SET v_alasan = CONCAT('Transaksi tabungan ', p_tabtrans_id, ' tidak ada...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;

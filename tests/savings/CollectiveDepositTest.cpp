@@ -15,8 +15,13 @@
 #include "savings/SetoranTabunganKolektifMitra.h"
 #include "tests/savings/SavingsFixture.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <future>
 
 using namespace savtest;
 
@@ -100,6 +105,40 @@ QStringList rowsWithoutOneJournal()
                                "LEFT JOIN %1.transaksi_master m ON m.modul_id_source = 'TAB' AND m.trans_id_source = CAST(t.tabtrans_id AS CHAR) "
                                "WHERE t.tgl_trans = %2 GROUP BY t.tabtrans_id, m.kode_kantor HAVING COUNT(m.trans_id) <> 1")
                     .arg(DbName, SqlDate(kDay)));
+}
+
+// A cash deposit run of teller 701 of office 001 under the receipt.
+savings::CollectiveRun cashRun(const QString& kuitansi)
+{
+    savings::CollectiveRun run;
+    run.kode_trans = QStringLiteral("100");
+    run.codeText = QStringLiteral("100 - Setoran Tabungan Tunai");
+    run.tgl_trans = kDay;
+    run.kuitansi = kuitansi;
+    run.userid = QStringLiteral("701");
+    run.userName = QStringLiteral("tel1");
+    run.kode_kantor = QStringLiteral("001");
+    return run;
+}
+
+// A file of cash deposits ("account", amount) booked through the run's
+// save under the receipt: the rows with their ids (all of them booked).
+std::vector<savings::CollectiveBooking> bookCashFile(const QString& kuitansi, std::initializer_list<std::pair<const char*, int>> rowsIn)
+{
+    std::vector<savings::CollectiveBooking> file;
+    for (const auto& [account, amount] : rowsIn) {
+        savings::CollectiveBooking b;
+        b.row.no_rekening_tab = QString::fromLatin1(account);
+        b.row.nama = QStringLiteral("NASABAH");
+        b.row.jumlah = Amount::fromInt(amount);
+        b.row.keterangan = QStringLiteral("setoran kolektif");
+        file.push_back(b);
+    }
+    const int booked = savings::BookCollectiveRows(cashRun(kuitansi), file, QStringLiteral("test"), [](int) {}).booked;
+    EXPECT_EQ(booked, static_cast<int>(file.size()));
+    if (booked != static_cast<int>(file.size()))
+        file.clear();
+    return file;
 }
 
 class CollectiveDeposit : public SavingsTest {
@@ -483,25 +522,8 @@ TEST_F(CollectiveDeposit, JournalRoutineBooksWhatItsFormerScanBooked)
     // queued), two rows on one account, and a row its job posts before
     // the routine runs; a third file of the day waits for its jobs.
     const auto bookFile = [](const QString& kuitansi) {
-        savings::CollectiveRun run;
-        run.kode_trans = QStringLiteral("100");
-        run.codeText = QStringLiteral("100 - Setoran Tabungan Tunai");
-        run.tgl_trans = kDay;
-        run.kuitansi = kuitansi;
-        run.userid = QStringLiteral("701");
-        run.userName = QStringLiteral("tel1");
-        run.kode_kantor = QStringLiteral("001");
-        std::vector<savings::CollectiveBooking> file;
-        for (const auto& [account, amount] : {std::pair{"001.000101", 10000}, std::pair{"010.000201", 20000},
-                                              std::pair{"001.000103", 30000}, std::pair{"001.000101", 40000}}) {
-            savings::CollectiveBooking b;
-            b.row.no_rekening_tab = QString::fromLatin1(account);
-            b.row.nama = QStringLiteral("NASABAH");
-            b.row.jumlah = Amount::fromInt(amount);
-            b.row.keterangan = QStringLiteral("setoran kolektif");
-            file.push_back(b);
-        }
-        EXPECT_EQ(savings::BookCollectiveRows(run, file, QStringLiteral("test"), [](int) {}).booked, 4);
+        std::vector<savings::CollectiveBooking> file =
+            bookCashFile(kuitansi, {{"001.000101", 10000}, {"010.000201", 20000}, {"001.000103", 30000}, {"001.000101", 40000}});
         // Its third row posted by its own job first.
         exec(QStringLiteral("CALL %1.sp_posting_jurnal_tab('TAB', %2)").arg(DbName).arg(file.at(2).tabtrans_id));
     };
@@ -647,14 +669,7 @@ TEST_F(CollectiveDeposit, JournalsWrittenTogetherAreTheRowsOwnJournals)
 TEST_F(CollectiveDeposit, JournalRoutineReadsGrowWithTheFile)
 {
     const auto bookFile = [](const QString& kuitansi, int n) {
-        savings::CollectiveRun run;
-        run.kode_trans = QStringLiteral("100");
-        run.codeText = QStringLiteral("100 - Setoran Tabungan Tunai");
-        run.tgl_trans = kDay;
-        run.kuitansi = kuitansi;
-        run.userid = QStringLiteral("701");
-        run.userName = QStringLiteral("tel1");
-        run.kode_kantor = QStringLiteral("001");
+        const savings::CollectiveRun run = cashRun(kuitansi);
         std::vector<savings::CollectiveBooking> file;
         for (int i = 0; i < n; ++i) {
             savings::CollectiveBooking b;
@@ -684,6 +699,78 @@ TEST_F(CollectiveDeposit, JournalRoutineReadsGrowWithTheFile)
     EXPECT_LT(readLarge - 4 * readSmall, 4 * small) << readSmall << " rows read for " << small << ", " << readLarge << " for " << 4 * small;
     EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
 }
+
+// A row's job and the file's journal routine at the same moment, each on a
+// workstation of its own: one of them holds its transaction open while the
+// other one runs and waits for it, then commits. Whichever goes first, the
+// row (of another branch's account: its job queued, the routine posts it
+// on its own) ends in one journal in each office, and the books agree.
+struct CollectiveRaceCase {
+    const char* name;
+    bool fileFirst;  // the routine holds its transaction, the runner runs the job meanwhile
+};
+class CollectiveRace : public CollectiveDeposit, public ::testing::WithParamInterface<CollectiveRaceCase> {};
+
+TEST_P(CollectiveRace, JobAndFileRoutineAtOnceLeaveOneJournalPerRow)
+{
+    const std::vector<savings::CollectiveBooking> file =
+        bookCashFile(QStringLiteral("KW-SERENTAK"), {{"001.000101", 10000}, {"010.000201", 20000}});
+    ASSERT_EQ(file.size(), 2u);
+    ASSERT_EQ(jobCount(), 1);
+    const QString fileCall = savings::CollectiveJournalCall(kDay, QStringLiteral("KW-SERENTAK"));
+    const QString jobCall = QStringLiteral("CALL %1.sp_posting_jurnal_tab('TAB', %2)").arg(DbName).arg(file.at(1).tabtrans_id);
+
+    zdb::SqlConnection& holder = ztest::testDb().other();
+    ASSERT_TRUE(holder.run(QStringLiteral("START TRANSACTION")));
+    const auto leaveNothingOpen = qScopeGuard([&holder] { holder.rollback(); });
+    ASSERT_TRUE(holder.run(GetParam().fileFirst ? fileCall : jobCall)) << holder.lastError().text().toStdString();
+    // The other one on a workstation of its own: the server's runner, or
+    // the teller's journal routine (in a transaction of its own).
+    std::promise<QString> threadId;
+    std::future<QString> done = std::async(std::launch::async, [&] {
+        zdb::SqlConnection elsewhere(QStringLiteral("ztest_elsewhere"));
+        ztest::testDb().configure(elsewhere);
+        if (!elsewhere.connect()) {
+            threadId.set_value(QString());
+            return QStringLiteral("no connection");
+        }
+        zdb::SqlQuery q(&elsewhere, QStringLiteral("SELECT CONNECTION_ID()"));
+        threadId.set_value(q.open() && !q.isEmpty() ? q.value(0, 0).toString() : QString());
+        const bool ok = elsewhere.run(GetParam().fileFirst ? QStringLiteral("CALL %1.sp_jobtodo_jalankan(30)").arg(DbName) : fileCall);
+        return ok ? QString() : elsewhere.lastError().text();
+    });
+    const QString thread = threadId.get_future().get();
+    ASSERT_FALSE(thread.isEmpty());
+    QElapsedTimer waited;
+    waited.start();
+    bool waiting = false;
+    while (!waiting && waited.elapsed() < 5000) {
+        waiting = value(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1 AND TIME_MS > 1000 "
+                                       "AND COMMAND = 'Query'")
+                            .arg(thread))
+            == u"1";
+        if (!waiting)
+            QThread::msleep(50);
+    }
+    EXPECT_TRUE(waiting);
+    EXPECT_TRUE(holder.run(QStringLiteral("COMMIT"))) << holder.lastError().text().toStdString();
+    EXPECT_EQ(done.get(), QString());
+    if (GetParam().fileFirst)
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', is_done, IFNULL(last_error, '-')) FROM %1.sys_jobtodo").arg(DbName)),
+                  QStringLiteral("1|-"));
+    EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
+    // The job that comes by later still rewrites the row's one journal.
+    runJobs();
+    EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master WHERE modul_id_source = 'TAB' AND no_bukti = 'KW-SERENTAK'")
+                        .arg(DbName)),
+              u"3");
+    ztest::expectBooksAgree(QStringLiteral("job and file routine at once"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Savings, CollectiveRace,
+                         ::testing::Values(CollectiveRaceCase{"file_first", true}, CollectiveRaceCase{"job_first", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CollectiveFailures, ServerReasonsSortedIntoRefusedAndTaken)
 {
