@@ -186,6 +186,8 @@ CREATE OR REPLACE PROCEDURE ${DbName}.sp_autodebet_kumpulan(p_id BIGINT, OUT o_s
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_akhir BIGINT;
+  -- How many pending jobs the next read takes, and how many it found.
+  DECLARE v_baca, v_dibaca INT DEFAULT 4;
   DECLARE v_share TINYINT DEFAULT 0;
   DECLARE v_habis TINYINT DEFAULT 0;
   DECLARE v_kre BIGINT;
@@ -251,37 +253,50 @@ BEGIN
   -- A job in its pause after a lock, or of an account whose earlier job
   -- waits, is none the batch can take: it ends the batch (the runner leaves
   -- it to a later pass).
-  INSERT INTO tmp_adb_kumpulan (job_id, modul, panggilan, tertahan)
-  SELECT j.id, j.modul, ${DbName}.fn_jobtodo_panggilan(j.job_todo),
-         IFNULL(j.next_try > NOW(), 0)
-         OR (j.no_rekening <> '' AND EXISTS (SELECT 1 FROM ${DbName}.sys_jobtodo w FORCE INDEX (ix_rekening_pending)
-                                               WHERE w.no_rekening = j.no_rekening AND w.is_done = 0 AND w.id < p_id))
-    FROM ${DbName}.sys_jobtodo j FORCE INDEX (ix_pending)
-   WHERE j.is_done = 0 AND j.id >= p_id
-   ORDER BY j.id LIMIT 1000;
-  -- The four arguments, each a plain literal (no quote or backslash inside);
-  -- any other text is left to the runner's own path.
-  UPDATE tmp_adb_kumpulan
-     SET no_rekening = REGEXP_REPLACE(panggilan, '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$', '\\1'),
-         tgl = STR_TO_DATE(REGEXP_REPLACE(panggilan, '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$', '\\2'), '%Y-%m-%d'),
-         referensi = REGEXP_REPLACE(panggilan, '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$', '\\3'),
-         userid = REGEXP_REPLACE(panggilan, '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$', '\\4\\5')
-   WHERE modul = 'ADB'
-     AND panggilan REGEXP '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$';
-  UPDATE tmp_adb_kumpulan t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
-     SET t.ada = 1, t.norek_tabungan = k.norek_tabungan
-   WHERE t.tgl IS NOT NULL AND t.tertahan = 0;
-  -- The batch ends before the first job it cannot take: another kind, a
-  -- text of another form, a loan that is not there (the runner keeps its
-  -- error), a job that waits, a loan or a savings account met before in
-  -- the batch.
-  SET v_akhir = (SELECT MIN(job_id) FROM (
-                   SELECT job_id, ada,
-                          ROW_NUMBER() OVER (PARTITION BY no_rekening ORDER BY job_id) AS ke_rek,
-                          IF(norek_tabungan IS NULL, 1,
-                             ROW_NUMBER() OVER (PARTITION BY norek_tabungan ORDER BY job_id)) AS ke_tab
-                     FROM tmp_adb_kumpulan) x
-                  WHERE ada = 0 OR ke_rek > 1 OR ke_tab > 1);
+  -- The queue is read a few jobs at first, then four times as many while
+  -- the batch has not ended inside what was read: a batch that ends after
+  -- a job or two (a day's deposits and their auto-debits queued in turn,
+  -- the same borrower twice) costs what it books, not a thousand rows a
+  -- call, which made a long day's queue cost the square of its length.
+  baca: LOOP
+    DELETE FROM tmp_adb_kumpulan;
+    INSERT INTO tmp_adb_kumpulan (job_id, modul, panggilan, tertahan)
+    SELECT j.id, j.modul, ${DbName}.fn_jobtodo_panggilan(j.job_todo),
+           IFNULL(j.next_try > NOW(), 0)
+           OR (j.no_rekening <> '' AND EXISTS (SELECT 1 FROM ${DbName}.sys_jobtodo w FORCE INDEX (ix_rekening_pending)
+                                                 WHERE w.no_rekening = j.no_rekening AND w.is_done = 0 AND w.id < p_id))
+      FROM ${DbName}.sys_jobtodo j FORCE INDEX (ix_pending)
+     WHERE j.is_done = 0 AND j.id >= p_id
+     ORDER BY j.id LIMIT v_baca;
+    SET v_dibaca = ROW_COUNT();
+    -- The four arguments, each a plain literal (no quote or backslash inside);
+    -- any other text is left to the runner's own path.
+    UPDATE tmp_adb_kumpulan
+       SET no_rekening = REGEXP_REPLACE(panggilan, '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$', '\\1'),
+           tgl = STR_TO_DATE(REGEXP_REPLACE(panggilan, '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$', '\\2'), '%Y-%m-%d'),
+           referensi = REGEXP_REPLACE(panggilan, '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$', '\\3'),
+           userid = REGEXP_REPLACE(panggilan, '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$', '\\4\\5')
+     WHERE modul = 'ADB'
+       AND panggilan REGEXP '(?s)^CALL `[^`]+`\\.`sp_autodebet_rekening`\\(\\s*''([^''\\\\]{1,25})''\\s*,\\s*''([0-9]{4}-[0-9]{2}-[0-9]{2})''\\s*,\\s*''([^''\\\\]{0,50})''\\s*,\\s*(?:''([^''\\\\]{0,20})''|([0-9]{1,20}))\\s*\\)$';
+    UPDATE tmp_adb_kumpulan t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+       SET t.ada = 1, t.norek_tabungan = k.norek_tabungan
+     WHERE t.tgl IS NOT NULL AND t.tertahan = 0;
+    -- The batch ends before the first job it cannot take: another kind, a
+    -- text of another form, a loan that is not there (the runner keeps its
+    -- error), a job that waits, a loan or a savings account met before in
+    -- the batch.
+    SET v_akhir = (SELECT MIN(job_id) FROM (
+                     SELECT job_id, ada,
+                            ROW_NUMBER() OVER (PARTITION BY no_rekening ORDER BY job_id) AS ke_rek,
+                            IF(norek_tabungan IS NULL, 1,
+                               ROW_NUMBER() OVER (PARTITION BY norek_tabungan ORDER BY job_id)) AS ke_tab
+                       FROM tmp_adb_kumpulan) x
+                    WHERE ada = 0 OR ke_rek > 1 OR ke_tab > 1);
+    IF v_akhir IS NOT NULL OR v_dibaca < v_baca OR v_baca >= 1000 THEN
+      LEAVE baca;
+    END IF;
+    SET v_baca = LEAST(1000, v_baca * 4);
+  END LOOP;
   IF v_akhir IS NOT NULL THEN
     DELETE FROM tmp_adb_kumpulan WHERE job_id >= v_akhir;
   END IF;
