@@ -143,7 +143,7 @@ void Tfr_DeclaredReport::readChoices()
     }
 }
 
-void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given, Output output)
+bool PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given, Output output)
 {
     // The frame's window, never shown: its print path is the one every
     // report takes; the preview belongs to the owner.
@@ -156,6 +156,7 @@ void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const Q
         printer.bt_cetak2Click();
     else
         printer.bt_cetakClick();
+    return !printer.lastPrintFoundNoRows();
 }
 
 QPushButton* DeclaredDesignerButton(QWidget* owner, const ReportDeclaration& declaration)
