@@ -6,7 +6,8 @@
 // INSERTs of the same rows prepared beforehand, nothing read back: one loan a
 // statement (beside the writer called per loan) and 2,000 rows a statement
 // (beside the writer of many loans); min and median of the three rounds of
-// each, with their ratios, at the end.
+// each, with their ratios, at the end; and, to show where one loan a call's
+// time goes, its statements' text alone and one empty round trip a loan.
 // The database part needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD
 // (scripts/lib.sh start_db gives them) and is skipped without.
 #include "core/DataModule.h"
@@ -257,6 +258,49 @@ BENCHMARK(BM_WriteSchedules_ManyLoans)->Unit(benchmark::kMillisecond)->Iteration
 void BM_WriteSchedules_PlainInsertPerLoan(benchmark::State& state) { plainFloor(state, 0, g_perLoanFloor, g_perLoanFloorRows); }
 BENCHMARK(BM_WriteSchedules_PlainInsertPerLoan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// What a call of one loan costs besides its INSERT's work on the server:
+// the text of its statement alone (built, not sent), and one round trip a
+// loan with nothing to do (an empty statement in the same transaction).
+std::vector<double> g_textAlone, g_roundTrips;
+void BM_WriteSchedules_TextAlone(benchmark::State& state)
+{
+    if (!g_ready) {
+        state.SkipWithError("no test server");
+        return;
+    }
+    auto& c = dm_qln1->MyCon2;
+    qsizetype chars = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kLoans; ++i)
+            for (const QString& sql : loan::ScheduleInsertSql(c, g_schedules[i], QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'))))
+                chars += sql.size();
+        g_textAlone.push_back(double(t.nsecsElapsed()) / 1e9);
+    }
+    benchmark::DoNotOptimize(chars);
+}
+BENCHMARK(BM_WriteSchedules_TextAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_WriteSchedules_RoundTripsAlone(benchmark::State& state)
+{
+    if (!g_ready) {
+        state.SkipWithError("no test server");
+        return;
+    }
+    auto& c = dm_qln1->MyCon2;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        c.startTransaction();
+        for (int i = 0; i < kLoans; ++i)
+            run(QStringLiteral("DO 0"));
+        c.commit();
+        g_roundTrips.push_back(double(t.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_WriteSchedules_RoundTripsAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 void BM_WriteSchedules_PlainMultiRowInsert(benchmark::State& state)
 {
     plainFloor(state, 2000, g_batchFloor, g_batchFloorRows);
@@ -270,6 +314,17 @@ void BM_WriteSchedules_PlainMultiRowInsert(benchmark::State& state)
     PrintAgainstFloor("writer, one loan a call", "s", g_writer, g_perLoanFloor);
     PrintAgainstFloor("writer, one loan a call vs 2,000 rows", "s", g_writer, g_batchFloor);
     PrintAgainstFloor("writer of many loans", "s", g_manyLoans, g_batchFloor);
+    // Where one loan a call's time goes, each part beside the 2,000-row
+    // floor: the round trips alone, then the floor with one more round trip
+    // a loan (the best one loan a call can do), the text alone.
+    if (g_roundTrips.empty() || g_textAlone.empty())
+        return;
+    std::vector<double> floorPlusTrips;
+    for (size_t i = 0; i < g_batchFloor.size() && i < g_roundTrips.size(); ++i)
+        floorPlusTrips.push_back(g_batchFloor[i] + g_roundTrips[i]);
+    PrintAgainstFloor("one empty round trip a loan", "s", g_roundTrips, g_batchFloor);
+    PrintAgainstFloor("2,000 rows a statement + a round trip a loan", "s", floorPlusTrips, g_batchFloor);
+    PrintAgainstFloor("the writer's text alone, one loan a call", "s", g_textAlone, g_batchFloor);
 }
 BENCHMARK(BM_WriteSchedules_PlainMultiRowInsert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
