@@ -7,7 +7,8 @@
 // statement (beside the writer called per loan) and 2,000 rows a statement
 // (beside the writer of many loans); min and median of the three rounds of
 // each, with their ratios, at the end; and, to show where one loan a call's
-// time goes, its statements' text alone and one empty round trip a loan.
+// time goes, its statements' text alone, one empty round trip a loan, and
+// one loan a statement through prepared statements reused per row count.
 // The database part needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD
 // (scripts/lib.sh start_db gives them) and is skipped without.
 #include "core/DataModule.h"
@@ -23,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -301,6 +304,61 @@ void BM_WriteSchedules_RoundTripsAlone(benchmark::State& state)
 }
 BENCHMARK(BM_WriteSchedules_RoundTripsAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// A probe: one loan a statement through server-side prepared statements,
+// one per row count, kept for the session and reused, the values bound.
+std::vector<double> g_prepared;
+QString g_preparedRows;
+void BM_WriteSchedules_PreparedPerLoan(benchmark::State& state)
+{
+    if (!g_ready) {
+        state.SkipWithError("no test server");
+        return;
+    }
+    auto& c = dm_qln1->MyCon2;
+    const QString head = QStringLiteral("INSERT INTO %1.kre_jadwal_angsuran (no_rekening, tgl_trans, angsuran_ke, angsuran_pokok, "
+                                        "angsuran_bunga, adm, jumlah, os_pokok) VALUES ").arg(kSchema);
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyTable();
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        c.startTransaction();
+        std::map<size_t, std::unique_ptr<QSqlQuery>> byCount;
+        for (int i = 0; i < kLoans; ++i) {
+            const auto& rows = g_schedules[i];
+            auto& q = byCount[rows.size()];
+            if (!q) {
+                q = std::make_unique<QSqlQuery>(c.database());
+                QStringList marks;
+                for (size_t r = 0; r < rows.size(); ++r)
+                    marks << QStringLiteral("(?,?,?,?,?,?,?,?)");
+                if (!q->prepare(head + marks.join(u','))) {
+                    state.SkipWithError(qPrintable(q->lastError().text()));
+                    return;
+                }
+            }
+            const QString account = QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'));
+            int k = 0;
+            for (const auto& r : rows) {
+                q->bindValue(k++, account);
+                q->bindValue(k++, r.tgl_trans);
+                q->bindValue(k++, r.angsuran_ke);
+                for (const Amount a : {r.angsuran_pokok, r.angsuran_bunga, r.adm, r.jumlah, r.os_pokok})
+                    q->bindValue(k++, a.toSql(2));
+            }
+            if (!q->exec()) {
+                state.SkipWithError(qPrintable(q->lastError().text()));
+                return;
+            }
+        }
+        c.commit();
+        g_prepared.push_back(double(t.nsecsElapsed()) / 1e9);
+    }
+    g_preparedRows = rowsChecksum();
+}
+BENCHMARK(BM_WriteSchedules_PreparedPerLoan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 void BM_WriteSchedules_PlainMultiRowInsert(benchmark::State& state)
 {
     plainFloor(state, 2000, g_batchFloor, g_batchFloorRows);
@@ -325,6 +383,10 @@ void BM_WriteSchedules_PlainMultiRowInsert(benchmark::State& state)
     PrintAgainstFloor("one empty round trip a loan", "s", g_roundTrips, g_batchFloor);
     PrintAgainstFloor("2,000 rows a statement + a round trip a loan", "s", floorPlusTrips, g_batchFloor);
     PrintAgainstFloor("the writer's text alone, one loan a call", "s", g_textAlone, g_batchFloor);
+    if (!g_prepared.empty()) {
+        PrintAgainstFloor("prepared and reused, one loan a statement", "s", g_prepared, g_batchFloor);
+        std::printf("prepared rows equal: %s\n", g_preparedRows == g_batchFloorRows ? "yes" : "NO");
+    }
 }
 BENCHMARK(BM_WriteSchedules_PlainMultiRowInsert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
