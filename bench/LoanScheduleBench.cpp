@@ -195,7 +195,7 @@ void plainFloor(benchmark::State& state, int rowsPerStatement, std::vector<doubl
 }
 
 // The writer as a save calls it: one loan at a time, identifiers back.
-void BM_WriteSchedules_Writer(benchmark::State& state)
+void writerRounds(benchmark::State& state, std::vector<double>& seconds)
 {
     if (!g_ready) {
         state.SkipWithError("no test server");
@@ -217,12 +217,13 @@ void BM_WriteSchedules_Writer(benchmark::State& state)
                 break;
             }
         c.commit();
-        g_writer.push_back(double(t.nsecsElapsed()) / 1e9);
+        seconds.push_back(double(t.nsecsElapsed()) / 1e9);
     }
     g_writerRows = rowsChecksum();
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(g_rows));  // rows per second
     state.counters["loans"] = kLoans;
 }
+void BM_WriteSchedules_Writer(benchmark::State& state) { writerRounds(state, g_writer); }
 BENCHMARK(BM_WriteSchedules_Writer)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The writer of many loans: every loan's rows in one call.
@@ -260,6 +261,12 @@ BENCHMARK(BM_WriteSchedules_ManyLoans)->Unit(benchmark::kMillisecond)->Iteration
 // statement and 2,000 rows a statement.
 void BM_WriteSchedules_PlainInsertPerLoan(benchmark::State& state) { plainFloor(state, 0, g_perLoanFloor, g_perLoanFloorRows); }
 BENCHMARK(BM_WriteSchedules_PlainInsertPerLoan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The writer once more after the floors, so that neither side gains by its
+// place in the run (the first rounds of a run find the server cold).
+std::vector<double> g_writerAfter;
+void BM_WriteSchedules_WriterAfterFloor(benchmark::State& state) { writerRounds(state, g_writerAfter); }
+BENCHMARK(BM_WriteSchedules_WriterAfterFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // What a call of one loan costs besides its INSERT's work on the server:
 // the text of its statement alone (built, not sent), and one round trip a
@@ -371,6 +378,10 @@ void BM_WriteSchedules_PlainMultiRowInsert(benchmark::State& state)
     // Time, so the ratio is the floor's speed over ours inverted: ours / floor.
     PrintAgainstFloor("writer, one loan a call", "s", g_writer, g_perLoanFloor);
     PrintAgainstFloor("writer, one loan a call vs 2,000 rows", "s", g_writer, g_batchFloor);
+    if (!g_writerAfter.empty()) {
+        PrintAgainstFloor("writer, one loan a call, after the floor", "s", g_writerAfter, g_perLoanFloor);
+        PrintAgainstFloor("the same vs 2,000 rows", "s", g_writerAfter, g_batchFloor);
+    }
     PrintAgainstFloor("writer of many loans", "s", g_manyLoans, g_batchFloor);
     // Where one loan a call's time goes, each part beside the 2,000-row
     // floor: the round trips alone, then the floor with one more round trip
