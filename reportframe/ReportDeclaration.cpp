@@ -374,11 +374,6 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
     out.replace(QStringLiteral("{company}"), CompanyName);
-    // Beside the tokens the header lists: {companyAddress} (the bank's
-    // address line: street, city, telephone and fax), {userId},
-    // {userFullNameUpper} (the login user's full name in capitals),
-    // {machineTime} (the workstation's time of day) and
-    // {shownUpper:<name>} (an input's shown text in capitals).
     out.replace(QStringLiteral("{companyAddress}"),
                 CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax);
     out.replace(QStringLiteral("{city}"), CompanyCity);

@@ -52,8 +52,11 @@
 // {city}, {officeCode}, {officeName} (the office field's name, shape C), {consolidatedWords}, {starArea},
 // {userUpper}, {bankNow} (the bank's day written out and its time, one
 // reading), {userOfficeName} (the login office's name), {headOfficeName}
-// (the name of the office APP_KODE_KANTOR names), {param:<key>} (a value of
-// the parameter table), {input:<name>}, {words:<name>}, {shown:<name>},
+// (the name of the office APP_KODE_KANTOR names), {companyAddress} (the
+// bank's street, city, telephone and fax), {userId}, {userFullNameUpper}
+// (the login user's full name in capitals), {machineTime} (the
+// workstation's time of day), {param:<key>} (a value of the parameter
+// table), {input:<name>}, {words:<name>}, {shown:<name>}, {shownUpper:<name>},
 // {given:<name>}, {setting:<section>:<key>}) become cJudul / MemoCJudul and
 // cPeriode / MemoCPeriode; the frame sets the other standard parameters and
 // memos, and a declaration's further parameters are worded the same way.
