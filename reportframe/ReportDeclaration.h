@@ -74,6 +74,7 @@
 #include <memory>
 
 struct ReportRequest;
+class Tfr_DeclaredReport;
 
 // A text bound as a step's statement is ({office:kr.kode_kantor}, :tgl2 ...);
 // nullopt names nothing the frame knows.
@@ -236,6 +237,14 @@ struct ReportDeclaration {
     // Every memo is a template parameter too, under each of its names
     // (layouts that read the texts either way).
     bool memosAsParameters = false;
+    // The screen's own check before a print (a code typed into a field of
+    // its own and looked up): run where the frame checks a print before it
+    // counts it, and by the screen's own buttons that gather one. False
+    // stops the print; the check said why.
+    std::function<bool(Tfr_DeclaredReport&)> check;
+    // Text fields of the screen's own (object names) whose text, trimmed, a
+    // print binds as :name and words as {given:name}, read as it starts.
+    QStringList givenTexts;
     QVector<ReportInput> inputs;
     QVector<ReportSetting> settings;
     // The balance range asked at each print before the rows are read (the
@@ -282,6 +291,9 @@ struct ReportDeclaration {
     // Layout memos the layout print sets otherwise than the standard ones
     // (worded like the title; {company} is the bank's name).
     QHash<QString, QString> layoutMemos;
+    // Memos every print sets besides the standard ones (worded like the
+    // title), before the layout print's and the steps' own.
+    QHash<QString, QString> memos;
     QVector<ExportColumn> columns;  // empty: the rows as read
     // The step whose rows are the export's first sheet instead of the
     // printed ones (its own columns, rows the print leaves out).
@@ -389,6 +401,8 @@ protected:
     void writeBulkTransferSheet(const BulkTransferSheet& sheet);
 
     std::optional<ReportRun> gatherRun(Output output) override;
+    // The declaration's check (none: the print goes on).
+    bool beforePrint(Output output) override;
     PrintKey printKey() const override;
     // After the compute of a print, before its statements run.
     virtual void figuresComputed(const ReportRequest&, const ReportFigures&) {}
