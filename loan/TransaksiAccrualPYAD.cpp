@@ -11,6 +11,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "loan/AccrualRun.h"
+#include "loan/MonthEndRunSteps.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -22,8 +23,6 @@ namespace rules = loan::rules;
 namespace {
 
 const QString kPyadGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
-
-QString pyadSaturdaySuffix(const QDate& date) { return date.dayOfWeek() == 6 ? QStringLiteral("_SABTU") : QString(); }
 
 }  // namespace
 
@@ -123,13 +122,7 @@ void Tfr_TransaksiAccrualPYAD::buildControls()
     connect(panel_bawah, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(panel_bawah->mapToGlobal(at)); });
 
-    lbl_step = new QLabel(this);
-    lbl_step->setObjectName(QStringLiteral("lbl_step"));
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->setFormat(QStringLiteral("%v / %m"));
-    lbl_step->hide();
-    sGauge1->hide();
+    loan::MakeStepProgress(this, lbl_step, sGauge1);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Periode Bunga"), this));
@@ -188,12 +181,7 @@ void Tfr_TransaksiAccrualPYAD::FormCreate()
     bt_proses_pengembalian->setEnabled(false);
     bt_proses_transaksi->setEnabled(false);
     try {
-        cb_kantor->clear();
-        cb_kantor->addItem(QStringLiteral("* - Konsolidasi"), QStringLiteral("*"));
-        MyQLapKodeKantor.openOrThrow();
-        for (MyQLapKodeKantor.first(); !MyQLapKodeKantor.eof(); MyQLapKodeKantor.next())
-            cb_kantor->addItem(MyQLapKodeKantor.text(QStringLiteral("deskripsi")), MyQLapKodeKantor.text(QStringLiteral("kode_kantor")));
-        cb_kantor->setCurrentIndex(std::max(0, cb_kantor->findData(LoginKodeCabang)));
+        loan::FillBranchList(cb_kantor, MyQLapKodeKantor);
         cb_kantor->setEnabled(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, kPyadGroups));
         const auto table = loan::AccrualWorkTable(LoginUser, QDateTime::currentDateTime());
         if (!table)
@@ -248,55 +236,17 @@ void Tfr_TransaksiAccrualPYAD::no_rek1Change() { bt_proses_hitung->setEnabled(no
 
 std::optional<QDate> Tfr_TransaksiAccrualPYAD::askDate(const QDate& proposed)
 {
-    Tfr_GetTglTransaksi dialog(this);
-    dialog.tgl1->setDate(proposed);
-    dialog.tgl1->setEnabled(GetParam(QStringLiteral("KRE_DISABLE_TGL_PYAD"), QStringLiteral("TIDAK")) != u"YA");
-    ExecModal(dialog);
-    if (dialog.Tag() != 2)
-        return std::nullopt;
-    return dialog.tgl1->date();
+    return loan::AskRunDate(this, proposed, GetParam(QStringLiteral("KRE_DISABLE_TGL_PYAD"), QStringLiteral("TIDAK")) != u"YA");
 }
 
-void Tfr_TransaksiAccrualPYAD::notRun(const QString& title)
-{
-    ShowMsg(1, title + QStringLiteral(" tidak dijalankan, tidak ada data yang diproses...!"));
-}
+void Tfr_TransaksiAccrualPYAD::notRun(const QString& title) { loan::SayStepNotRun(title); }
 
 bool Tfr_TransaksiAccrualPYAD::runStep(const QString& title, const WorkFunction& work)
 {
-    panel_bawah->setEnabled(false);
-    DBGrid1->setEnabled(false);
-    cb_kantor->setEnabled(false);
-    const WorkOutcome outcome = RunOnWorker(work, [this](const WorkStep& s) {
-        lbl_step->setText(s.step);
-        lbl_step->show();
-        sGauge1->setMaximum(std::max(s.total, 0));
-        sGauge1->setValue(s.total > 0 ? std::min(s.done, s.total) : 0);
-        sGauge1->show();
-    });
-    lbl_step->hide();
-    sGauge1->hide();
-    panel_bawah->setEnabled(true);
-    DBGrid1->setEnabled(true);
+    const WorkOutcome outcome = loan::RunWithProgress(work, lbl_step, sGauge1, {panel_bawah, DBGrid1, cb_kantor});
+    // The office list is the accounting and IT users' alone, also after a step.
     cb_kantor->setEnabled(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, kPyadGroups));
-    if (!outcome.ok)
-        ShowMsg(2, outcome.error + QStringLiteral("\r\n\r\n") + title + QStringLiteral(" tidak dijalankan (") + outcome.where
-                       + QStringLiteral("), tidak ada data yang tersimpan...!"));
-    return outcome.ok;
-}
-
-bool Tfr_TransaksiAccrualPYAD::lockTransactionHours()
-{
-    // The day's closing time is written as soon as the operator goes on,
-    // before the step is confirmed: the branch stops booking while its
-    // month end is worked out.
-    const QString suffix = pyadSaturdaySuffix(SystemDate);
-    const QString userBranch = GetBranchOfOffice(LoginKodeKantor).trimmed();
-    if (GetParam(QStringLiteral("LOCK_JAM_TRANSAKSI") + suffix + userBranch, QStringLiteral("Y")) == u"Y"
-        && !ShowMsg(3, QStringLiteral("Menjalankan proses ini akan mengunci waktu transaksi harian, lanjutkan ?")))
-        return false;
-    SetParam(QStringLiteral("LOCK_JAM_MULAI") + suffix + branch(), ServerTimeOfDay().toString(QStringLiteral("HH:mm")));
-    return true;
+    return loan::ReportStep(outcome, title);
 }
 
 bool Tfr_TransaksiAccrualPYAD::confirmVoucher(const QString& question)
@@ -314,7 +264,7 @@ void Tfr_TransaksiAccrualPYAD::bt_proses_hitung_saldoClick()
 {
     const QString title = QStringLiteral("Proses Penghitungan Saldo Accrual PYAD");
     try {
-        if (!lockTransactionHours())
+        if (!loan::LockTransactionHours(branch()))
             return notRun(title);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
@@ -377,7 +327,7 @@ bool Tfr_TransaksiAccrualPYAD::computeBudget(const QString& account)
 void Tfr_TransaksiAccrualPYAD::bt_proses_hitungClick()
 {
     try {
-        if (!lockTransactionHours())
+        if (!loan::LockTransactionHours(branch()))
             return notRun(QStringLiteral("Proses Penghitungan Accrual PYAD"));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());

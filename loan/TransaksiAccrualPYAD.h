@@ -73,9 +73,6 @@ protected:
 private:
     void buildControls();
     bool privileged() const;
-    // The closing time of the day, as the computations write it first; false
-    // when the operator stopped there.
-    bool lockTransactionHours();
     std::optional<QDate> askDate(const QDate& proposed);
     // Runs a step on the worker with the progress shown; true when it
     // committed, else the reason and that nothing ran.

@@ -11,6 +11,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "loan/AmortisationRun.h"
+#include "loan/MonthEndRunSteps.h"
 #include "loan/SettingAmortisasi.h"
 #include "loan/StoreSql.h"
 #include "loan/rules/AccrualRules.h"
@@ -25,8 +26,6 @@ namespace rules = loan::rules;
 namespace {
 
 const QString kAmrGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
-
-QString amrSaturdaySuffix(const QDate& date) { return date.dayOfWeek() == 6 ? QStringLiteral("_SABTU") : QString(); }
 
 rules::DeferralThresholds amrThresholds()
 {
@@ -126,13 +125,7 @@ void Tfr_TransaksiAmortisasiProvisi::buildControls()
     buttons->addStretch(1);
     buttons->addWidget(bt_close);
 
-    lbl_step = new QLabel(this);
-    lbl_step->setObjectName(QStringLiteral("lbl_step"));
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->setFormat(QStringLiteral("%v / %m"));
-    lbl_step->hide();
-    sGauge1->hide();
+    loan::MakeStepProgress(this, lbl_step, sGauge1);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Transaksi Tanggal"), this));
@@ -208,12 +201,7 @@ void Tfr_TransaksiAmortisasiProvisi::FormCreate()
         return;
     tgl2->setDate(SystemDate);
     try {
-        cb_kantor->clear();
-        cb_kantor->addItem(QStringLiteral("* - Konsolidasi"), QStringLiteral("*"));
-        MyQLapKodeKantor.openOrThrow();
-        for (MyQLapKodeKantor.first(); !MyQLapKodeKantor.eof(); MyQLapKodeKantor.next())
-            cb_kantor->addItem(MyQLapKodeKantor.text(QStringLiteral("deskripsi")), MyQLapKodeKantor.text(QStringLiteral("kode_kantor")));
-        cb_kantor->setCurrentIndex(std::max(0, cb_kantor->findData(LoginKodeCabang)));
+        loan::FillBranchList(cb_kantor, MyQLapKodeKantor);
         const bool privileged = IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, kAmrGroups);
         cb_kantor->setEnabled(privileged);
         bt_setting->setVisible(privileged);
@@ -292,41 +280,13 @@ void Tfr_TransaksiAmortisasiProvisi::chk_saldo_minusClick()
 
 // ---------------------------------------------------------------- processes
 
-std::optional<QDate> Tfr_TransaksiAmortisasiProvisi::askDate(const QDate& proposed)
-{
-    Tfr_GetTglTransaksi dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Tanggal Transaksi"));
-    dialog.tgl1->setDate(proposed);
-    ExecModal(dialog);
-    if (dialog.Tag() != 2)
-        return std::nullopt;
-    return dialog.tgl1->date();
-}
+std::optional<QDate> Tfr_TransaksiAmortisasiProvisi::askDate(const QDate& proposed) { return loan::AskRunDate(this, proposed); }
 
-void Tfr_TransaksiAmortisasiProvisi::notRun(const QString& title)
-{
-    ShowMsg(1, title + QStringLiteral(" tidak dijalankan, tidak ada data yang diproses...!"));
-}
+void Tfr_TransaksiAmortisasiProvisi::notRun(const QString& title) { loan::SayStepNotRun(title); }
 
 bool Tfr_TransaksiAmortisasiProvisi::runStep(const QString& title, const WorkFunction& work)
 {
-    panel_tombol->setEnabled(false);
-    DBGrid1->setEnabled(false);
-    const WorkOutcome outcome = RunOnWorker(work, [this](const WorkStep& s) {
-        lbl_step->setText(s.step);
-        lbl_step->show();
-        sGauge1->setMaximum(std::max(s.total, 0));
-        sGauge1->setValue(s.total > 0 ? std::min(s.done, s.total) : 0);
-        sGauge1->show();
-    });
-    lbl_step->hide();
-    sGauge1->hide();
-    panel_tombol->setEnabled(true);
-    DBGrid1->setEnabled(true);
-    if (!outcome.ok)
-        ShowMsg(2, outcome.error + QStringLiteral("\r\n\r\n") + title + QStringLiteral(" tidak dijalankan (") + outcome.where
-                       + QStringLiteral("), tidak ada data yang tersimpan...!"));
-    return outcome.ok;
+    return loan::ReportStep(loan::RunWithProgress(work, lbl_step, sGauge1, {panel_tombol, DBGrid1}), title);
 }
 
 void Tfr_TransaksiAmortisasiProvisi::bt_proses_hitungClick()
@@ -339,12 +299,8 @@ void Tfr_TransaksiAmortisasiProvisi::bt_proses_hitungClick()
     try {
         // The day's closing time is written as soon as the operator goes on,
         // before the computation is confirmed.
-        const QString suffix = amrSaturdaySuffix(SystemDate);
-        const QString userBranch = GetBranchOfOffice(LoginKodeKantor).trimmed();
-        if (GetParam(QStringLiteral("LOCK_JAM_TRANSAKSI") + suffix + userBranch, QStringLiteral("Y")) == u"Y"
-            && !ShowMsg(3, QStringLiteral("Menjalankan proses ini akan mengunci waktu transaksi harian, lanjutkan ?")))
+        if (!loan::LockTransactionHours(branch()))
             return notRun(title);
-        SetParam(QStringLiteral("LOCK_JAM_MULAI") + suffix + branch(), ServerTimeOfDay().toString(QStringLiteral("HH:mm")));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         return;

@@ -1,5 +1,6 @@
 #include "reportframe/ReportDeclaration.h"
 
+#include "core/BankClock.h"
 #include "core/DateUtils.h"
 #include "core/FormPreview.h"
 #include "core/GetSaldo.h"
@@ -375,6 +376,17 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
     out.replace(QStringLiteral("{officeCode}"), choice.office);
     out.replace(QStringLiteral("{officeName}"), Deskripsi ? Deskripsi->text() : QString());
     out.replace(QStringLiteral("{user}"), LoginUser);
+    out.replace(QStringLiteral("{userUpper}"), LoginUser.toUpper());
+    // The bank's day and time of the print, one reading: between midnight
+    // in the bank and midnight on the machine the two dates differ.
+    if (out.contains(QStringLiteral("{bankNow}"))) {
+        const QDateTime now = BankNow();
+        out.replace(QStringLiteral("{bankNow}"), LongDateId(now.date()) + u' ' + now.time().toString(QStringLiteral("HH:mm:ss")));
+    }
+    if (out.contains(QStringLiteral("{userOfficeName}")))
+        out.replace(QStringLiteral("{userOfficeName}"), GetOfficeName(LoginKodeKantor));
+    if (out.contains(QStringLiteral("{headOfficeName}")))
+        out.replace(QStringLiteral("{headOfficeName}"), GetOfficeName(GetParam(QStringLiteral("APP_KODE_KANTOR"), QString())));
     out.replace(QStringLiteral("{tgl1Short}"), shortDate(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2Short}"), shortDate(tgl2 ? tgl2->date() : SystemDate));
     // {setting:<section>:<key>}: a setting of the program, blank when unset.
@@ -386,6 +398,15 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
         const QString setting = parts.size() == 2 ? GetSetting(parts[0], parts[1], QString()) : QString();
         out.replace(at, end - at + 1, setting);
         at += setting.size();
+    }
+    // {param:<key>}: a value of the parameter table, blank when unset.
+    for (qsizetype at = out.indexOf(QStringLiteral("{param:")); at >= 0; at = out.indexOf(QStringLiteral("{param:"), at)) {
+        const qsizetype end = out.indexOf(u'}', at);
+        if (end < 0)
+            break;
+        const QString value = GetParam(out.mid(at + 7, end - at - 7), QString());
+        out.replace(at, end - at + 1, value);
+        at += value.size();
     }
     // The screen's values and the inputs last: what they hold is never read
     // as wording again.
@@ -451,7 +472,30 @@ bool Tfr_DeclaredReport::runCompute()
     return true;
 }
 
-bool Tfr_DeclaredReport::beforePrint(Output) { return !declaration_.check || declaration_.check(*this); }
+bool Tfr_DeclaredReport::beforePrint(Output)
+{
+    for (const ReportCheck& check : declaration_.checks) {
+        auto* field = findChild<QLineEdit*>(check.field);
+        const QString code = field ? field->text().trimmed() : QString();
+        if (code.isEmpty())
+            continue;
+        setGivenValue(check.field, code);
+        QString fault;
+        const std::optional<QString> sql = boundStatement(check.sql, &fault);
+        if (!sql) {
+            ShowMsg(2, QStringLiteral("Laporan %1 tidak dapat disusun : %2 tidak dikenal").arg(windowTitle(), fault));
+            return false;
+        }
+        if (GetSQLValue(*sql).toInt() == 0) {
+            QString warning = check.warning;
+            ShowMsg(2, warning.replace(QStringLiteral("{caption}"), field->toolTip()));
+            if (isVisible())
+                field->setFocus();
+            return false;
+        }
+    }
+    return !declaration_.screenCheck || declaration_.screenCheck(*this);
+}
 
 std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
 {
@@ -589,6 +633,7 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
         if (const QString chosen = declaration_.templateFor(taken, run.parameters, layout); !chosen.isEmpty())
             run.templateFile = chosen;
     }
+    run.sheetExportQuestion = declaration_.exportQuestions.value(run.templateFile);
     run.appended = declaration_.appended;
     auto sheetsOf = [&](const QStringList& names, QVector<QPair<zsheet::DataTable, QString>>& sheets) {
         for (const QString& sheet : names)

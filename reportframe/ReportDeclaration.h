@@ -50,7 +50,10 @@
 // Title and period wording ({office}, {area}, {officeScope}, {officeWords},
 // {ranges}, {tgl1}, {tgl2}, {tgl1Short}, {tgl2Short}, {today}, {user}, {company},
 // {city}, {officeCode}, {officeName} (the office field's name, shape C), {consolidatedWords}, {starArea},
-// {input:<name>}, {words:<name>}, {shown:<name>},
+// {userUpper}, {bankNow} (the bank's day written out and its time, one
+// reading), {userOfficeName} (the login office's name), {headOfficeName}
+// (the name of the office APP_KODE_KANTOR names), {param:<key>} (a value of
+// the parameter table), {input:<name>}, {words:<name>}, {shown:<name>},
 // {given:<name>}, {setting:<section>:<key>}) become cJudul / MemoCJudul and
 // cPeriode / MemoCPeriode; the frame sets the other standard parameters and
 // memos, and a declaration's further parameters are worded the same way.
@@ -107,6 +110,17 @@ struct ReportStep {
     bool failure = false;
     // Set: the step is this C++ (`sql` unused).
     ReportStepWork work = {};
+};
+
+// A check before a print of a code the screen's own field holds: a blank
+// field passes; else the statement (bound as a step, the field's text as
+// :<field>, on the main server) must give a first value other than 0, or
+// the print stops with the warning ("{caption}": the field's tool tip) and
+// the field takes the focus.
+struct ReportCheck {
+    QString field;  // the QLineEdit's object name
+    QString sql;
+    QString warning;
 };
 
 // An input of the filter panel besides the frame's own.
@@ -237,16 +251,20 @@ struct ReportDeclaration {
     // Every memo is a template parameter too, under each of its names
     // (layouts that read the texts either way).
     bool memosAsParameters = false;
-    // The screen's own check before a print (a code typed into a field of
-    // its own and looked up): run where the frame checks a print before it
-    // counts it, and by the screen's own buttons that gather one. False
-    // stops the print; the check said why.
-    std::function<bool(Tfr_DeclaredReport&)> check;
     // Text fields of the screen's own (object names) whose text, trimmed, a
     // print binds as :name and words as {given:name}, read as it starts.
     QStringList givenTexts;
     QVector<ReportInput> inputs;
     QVector<ReportSetting> settings;
+    // Checked in order before the print-count limit and the print's
+    // dialogs; the first that fails speaks.
+    QVector<ReportCheck> checks;
+    // The screen's own check, after those, where looking the code up does
+    // more than count rows (the code's name filled in for the workbook's
+    // title, a server fault said, the focus left where it is); also run by
+    // the screen's own buttons that gather a print (through beforePrint).
+    // False stops the print; the check said why.
+    std::function<bool(Tfr_DeclaredReport&)> screenCheck;
     // The balance range asked at each print before the rows are read (the
     // amount range dialog, under this window title); its bounds bind as
     // :saldo1 and :saldo2. A cancelled dialog prints nothing and says
@@ -295,6 +313,9 @@ struct ReportDeclaration {
     // title), before the layout print's and the steps' own.
     QHash<QString, QString> memos;
     QVector<ExportColumn> columns;  // empty: the rows as read
+    // The shared preview export's question by the template printed, where
+    // a layout asks otherwise than the frame (empty: the frame's).
+    QHash<QString, QString> exportQuestions;
     // The step whose rows are the export's first sheet instead of the
     // printed ones (its own columns, rows the print leaves out).
     QString exportStep;
@@ -333,6 +354,13 @@ void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const Q
 // login user is entitled to it. The screen connects its click to
 // PrintDeclared(..., Output::Designer) with its print's values.
 QPushButton* DeclaredDesignerButton(QWidget* owner, const ReportDeclaration& declaration);
+
+// The footer of the accounting statements, worded as the title: the
+// bank's city (APP_KOTA_LEMBAGA), day and time, the user's office and name.
+inline QString StatementFooterWording()
+{
+    return QStringLiteral("{param:APP_KOTA_LEMBAGA}, {bankNow}, {userOfficeName}, {userUpper}");
+}
 
 // The requesting-user choice of the request reports ("cb_user_id"): "*"
 // for every user, then each user of the user table as "NAME - id".
@@ -401,7 +429,7 @@ protected:
     void writeBulkTransferSheet(const BulkTransferSheet& sheet);
 
     std::optional<ReportRun> gatherRun(Output output) override;
-    // The declaration's check (none: the print goes on).
+    // The declared checks; a screen with checks of its own calls this first.
     bool beforePrint(Output output) override;
     PrintKey printKey() const override;
     // After the compute of a print, before its statements run.

@@ -191,7 +191,7 @@ const ReportDeclaration& Tfr_LapATMR::Declaration()
         d.period = QStringLiteral("Per {tgl2}");
         // cKota, cTglIndo and cNamaUser are the frame's standard ones; the
         // signing office is the one the settings name for the bank.
-        d.parameters = {{QStringLiteral("cNamaPT"), QStringLiteral("{given:cNamaPT}")}};
+        d.parameters = {{QStringLiteral("cNamaPT"), QStringLiteral("{headOfficeName}")}};
         ReportStep build;
         build.work = buildWork;
         ReportStep parameters{QStringLiteral("figures"), QStringLiteral("SELECT * FROM {DbTemp}.") + kStem + QStringLiteral("_param")};
@@ -313,7 +313,6 @@ std::optional<ReportRun> Tfr_LapATMR::gatherRun(Output output)
         ShowMsg(2, e.message());
         return std::nullopt;
     }
-    setGivenValue(QStringLiteral("cNamaPT"), GetOfficeName(GetParam(QStringLiteral("APP_KODE_KANTOR"), QString())));
     setGivenValue(QStringLiteral("build"), build ? QStringLiteral("1") : QStringLiteral("0"));
     setGivenValue(QStringLiteral("gl"), gl.join(u';'));
     setGivenValue(QStringLiteral("trz"), GetParam(QStringLiteral("APP_INITIAL_LEMBAGA"), QString()).trimmed() == u"TRZ"

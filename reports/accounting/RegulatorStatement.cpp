@@ -155,8 +155,7 @@ ReportDeclaration Tfr_RegulatorStatement::StatementDeclaration(RegulatorForm for
     c.outputs = Output::SharedPreview;
     d.title = QStringLiteral("{office}");
     d.period = QStringLiteral("Per Tanggal {tgl2}");
-    d.parameters = {{QStringLiteral("cNamaPT"), QStringLiteral("{given:cNamaPT}")},
-                    {QStringLiteral("cFooter"), QStringLiteral("{given:cFooter}")}};
+    d.parameters = {{QStringLiteral("cNamaPT"), QStringLiteral("{headOfficeName}")}, {QStringLiteral("cFooter"), StatementFooterWording()}};
     // The amounts computed for this print, joined to the form's lines.
     const QString select = QStringLiteral(
         "SELECT l.id, l.hal, l.sandi_bi, l.deskripsi, v.saldo_satuan, v.saldo_ribuan FROM {DbName}.acc_laporanbi_2010 l "
@@ -197,12 +196,6 @@ std::optional<ReportRun> Tfr_RegulatorStatement::gatherRun(Output output)
         ShowMsg(2, e.message());
         return std::nullopt;
     }
-    const QDateTime now = BankNow();
     setGivenValue(QStringLiteral("figures"), RegulatorFiguresText(lines_));
-    setGivenValue(QStringLiteral("cNamaPT"), GetOfficeName(GetParam(QStringLiteral("APP_KODE_KANTOR"), QString())));
-    setGivenValue(QStringLiteral("cFooter"), GetParam(QStringLiteral("APP_KOTA_LEMBAGA"), QString()) + QStringLiteral(", ")
-                                                 + LongDateId(now.date()) + u' ' + now.time().toString(QStringLiteral("HH:mm:ss"))
-                                                 + QStringLiteral(", ") + GetOfficeName(LoginKodeKantor) + QStringLiteral(", ")
-                                                 + LoginUser.toUpper());
     return Tfr_DeclaredReport::gatherRun(output);
 }

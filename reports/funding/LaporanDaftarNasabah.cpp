@@ -178,6 +178,8 @@ const ReportDeclaration& Tfr_LaporanDaftarNasabah::Declaration()
             return QHash<QString, QString>{{QStringLiteral("list"), list}};
         };
         d.templateFile = QStringLiteral("RvLapNasabahAktif.zrpt");
+        // The internal list's export asks without a blank before the "?".
+        d.exportQuestions = {{QStringLiteral("RvLapNasabahAktif.zrpt"), QStringLiteral("Yakin ingin mengexport data dalam bentuk file excel?")}};
         d.templateFor = [](const ReportRequest& r, const QHash<QString, QVariant>&, bool) {
             return sipesat(r) ? QStringLiteral("RvLapSiPesat.zrpt") : QStringLiteral("RvLapNasabahAktif.zrpt");
         };
@@ -209,16 +211,6 @@ Tfr_LaporanDaftarNasabah::Tfr_LaporanDaftarNasabah(QWidget* parent) : Tfr_Declar
     tgl_lahir2->setValue(SystemDate.day());
     cb_bulan->setCurrentIndex(SystemDate.month() - 1);
     resize(720, 620);
-}
-
-std::optional<ReportRun> Tfr_LaporanDaftarNasabah::gatherRun(Output output)
-{
-    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
-    // The internal list's export asks without a blank before the "?"; which
-    // list it is, is the one the rows were read for.
-    if (run && run->templateFile == u"RvLapNasabahAktif.zrpt")
-        run->sheetExportQuestion = QStringLiteral("Yakin ingin mengexport data dalam bentuk file excel?");
-    return run;
 }
 
 PrintKey Tfr_LaporanDaftarNasabah::printKey() const

@@ -33,5 +33,4 @@ public:
 
 protected:
     PrintKey printKey() const override;
-    std::optional<ReportRun> gatherRun(Output output) override;
 };

@@ -66,6 +66,9 @@ const ReportDeclaration& Tfr_LapNominatifPinjamanYgDiterima::Declaration()
             "AND a.jml_pinjaman >= CAST(:pinjaman1 AS DECIMAL(20,2)) AND a.jml_pinjaman <= CAST(:pinjaman2 AS DECIMAL(20,2)) "
             "AND p.pokok > 0 AND p.pokok >= :saldo1 AND p.pokok <= :saldo2 ORDER BY a.kode_kantor, a.no_rekening");
         d.steps = {rows};
+        d.checks = {{QStringLiteral("sandi_Jenis_Pinjaman"),
+                     QStringLiteral("SELECT COUNT(*) FROM {DbApolo}.%1 WHERE selectable = 1 AND sandi = :sandi_Jenis_Pinjaman").arg(kBorrowingTypeTable),
+                     QStringLiteral("{caption} tersebut tidak ada")}};
         d.templateFile = QStringLiteral("RptLapNominatifPinjamanYDT.zrpt");
         d.dataset = QStringLiteral("RvLapNominatifPinjaman");
         return d;
@@ -135,8 +138,6 @@ void Tfr_LapNominatifPinjamanYgDiterima::bt_sandi_Jenis_PinjamanClick()
 
 std::optional<ReportRun> Tfr_LapNominatifPinjamanYgDiterima::gatherRun(Output output)
 {
-    if (!sandi_Jenis_PinjamanExit())
-        return std::nullopt;
     // The presets are a look-up on the main server, as the screen's lists
     // are, before the user chooses; the rows are read where the frame reads.
     QString fault;

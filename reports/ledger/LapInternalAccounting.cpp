@@ -92,6 +92,8 @@ const ReportDeclaration& Tfr_LapInternalAccounting::Declaration()
         d.title = QStringLiteral("Cabang : {office}");
         d.period = QStringLiteral("Per Tanggal {tgl2}");
         d.exportTitle = QStringLiteral("Per : {tgl2}, {office}");
+        d.parameters = {{QStringLiteral("cFooter"), StatementFooterWording()},
+                        {QStringLiteral("cNamaPT"), QStringLiteral("{headOfficeName}")}};
         d.officeColumn = QStringLiteral("o.kode_kantor");
 
         // A detail line ("D") is valued at every month end from its accounts
@@ -216,23 +218,6 @@ Tfr_LapInternalAccounting::Tfr_LapInternalAccounting(QWidget* parent) : Tfr_Decl
     bt_setting->hide();
     buttonRow()->insertWidget(buttonRow()->indexOf(bt_cetak), bt_setting);
     connect(bt_setting, &QPushButton::clicked, this, &Tfr_LapInternalAccounting::bt_settingClick);
-}
-
-std::optional<ReportRun> Tfr_LapInternalAccounting::gatherRun(Output output)
-{
-    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
-    if (!run)
-        return run;
-    // The bank's day and time, one reading: between midnight in the bank
-    // and midnight on the machine the two dates differ.
-    const QDateTime now = BankNow();
-    run->parameters.insert(QStringLiteral("cFooter"), GetParam(QStringLiteral("APP_KOTA_LEMBAGA"), QString()) + QStringLiteral(", ")
-                                                          + LongDateId(now.date()) + u' '
-                                                          + now.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(", ")
-                                                          + GetOfficeName(LoginKodeKantor) + QStringLiteral(", ")
-                                                          + LoginUser.toUpper());
-    run->parameters.insert(QStringLiteral("cNamaPT"), GetOfficeName(GetParam(QStringLiteral("APP_KODE_KANTOR"), QString())));
-    return run;
 }
 
 void Tfr_LapInternalAccounting::bt_settingClick()

@@ -22,7 +22,6 @@ public slots:
     void bt_settingClick();
 
 protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
 

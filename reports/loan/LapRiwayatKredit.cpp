@@ -174,7 +174,7 @@ ReportDeclaration Tfr_LapRiwayatKredit::HistoryDeclaration(const QVector<ReportS
     d.exportTitle = QStringLiteral("No. Rekening : {input:no_rekening}, Nama Nasabah : {input:nm_nasabah}, Periode : {tgl1} s/d {tgl2}");
     d.steps = historySteps(schedule, dated);
     // An account typed must have a disbursement (a print counts only then).
-    d.check = [](Tfr_DeclaredReport& screen) {
+    d.screenCheck = [](Tfr_DeclaredReport& screen) {
         auto& history = static_cast<Tfr_LapRiwayatKredit&>(screen);
         const QString account = history.no_rekening->text().trimmed();
         try {

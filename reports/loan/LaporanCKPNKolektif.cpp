@@ -132,7 +132,7 @@ const ReportDeclaration& Tfr_LaporanCKPNKolektif::Declaration()
         d.sheetSteps = {QStringLiteral("pdm"), QStringLiteral("lgder")};
         // The use code typed is looked up again (the field may not have
         // been left), then read as the print starts.
-        d.check = [](Tfr_DeclaredReport& screen) {
+        d.screenCheck = [](Tfr_DeclaredReport& screen) {
             return static_cast<Tfr_LaporanCKPNKolektif&>(screen).sandi_jenis_penggunaan_apoloExit();
         };
         d.givenTexts = {QStringLiteral("sandi_jenis_penggunaan_apolo")};

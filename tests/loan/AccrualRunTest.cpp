@@ -21,6 +21,7 @@
 #include "tests/loan/LoanScreenSupport.h"
 #include "tests/loan/ServicingFixture.h"
 #include "tests/support/HeldStep.h"
+#include "tests/support/ScreenShape.h"
 
 #include <QTimer>
 #include <thread>
@@ -682,4 +683,125 @@ TEST_F(AccrualRun, UpdateSaldoSetsTheBalancesTheRowsGive)
     const QString table = workTable;
     ASSERT_EQ(run([table](zdb::SqlConnection& c, WorkProgress& p) { loan::RecalcWorkTableLoans(c, table, p); }), QString());
     EXPECT_EQ(rows(balances), bySaves);
+}
+
+// The screen as accounting sees it, a step stopped at its date, and a
+// posting cancelled and redone the same day: the redo books what the first
+// posting booked, and a second posting of the month is refused with the
+// screen handed back as it was.
+TEST_F(AccrualRun, TheScreenRedoesACancelledPostingTheSameDayAndRefusesASecond)
+{
+    savtest::setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("Y"));
+    savtest::setParam(QStringLiteral("KRE_DISABLE_TGL_PYAD"), QStringLiteral("YA"));
+    const auto lines = [](const QStringList& l) { return l.join(u'\n').toStdString(); };
+    QStringList firstBalances, firstJournals;
+    answers.nextModal([&](QDialog& d) {
+        d.show();
+        auto& f = static_cast<Tfr_TransaksiAccrualPYAD&>(d);
+        EXPECT_EQ(lines(ztest::screenShape(f)), "Proses Accrual (Anggaran PYAD)\n"
+"tgl1||on\n"
+"qt_spinbox_lineedit|01/04/2024|on\n"
+"tgl2||on\n"
+"qt_spinbox_lineedit|30/04/2024|on\n"
+"cb_kantor||off\n"
+"DBGrid1||on\n"
+"no_kuitansi||on\n"
+"no_rek1||on\n"
+"bt_proses_hitung_saldo|Hitung Saldo|on\n"
+"bt_proses_pengembalian|Proses Pengembalian|off\n"
+"bt_batal_pengembalian|Pembatalan Pengembalian|on\n"
+"bt_proses_hitung|Hitung Anggaran|on\n"
+"bt_proses_transaksi|Proses Transaksi|off\n"
+"bt_batal_transaksi|Pembatalan Transaksi|on\n"
+"bt_update_saldo|Update Saldo|on\n"
+"bt_close|Close|on\n"
+"label|View Only\n"
+"label|No Bukti\n"
+"label|No Rekening\n"
+"label|Periode Bunga\n"
+"label|s/d\n"
+"label|Kode Cabang");
+        const auto date = [&](bool ok) {
+            answers.nextModal([&, ok](QDialog& dialog) {
+                auto& t = static_cast<Tfr_GetTglTransaksi&>(dialog);
+                EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tanggal Transaksi"));
+                EXPECT_FALSE(t.tgl1->isEnabled());
+                if (ok)
+                    t.bt_ok->click();
+                return dialog.result();
+            });
+        };
+        answers.nextQuestion(true);
+        answers.nextQuestion(true);
+        date(false);
+        click(f, "bt_proses_hitung");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Penghitungan Accrual PYAD tidak dijalankan, tidak ada data yang diproses...!"));
+        answers.nextQuestion(true);
+        answers.nextQuestion(true);
+        date(true);
+        click(f, "bt_proses_hitung");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Anggaran Penghitungan Accrual PYAD Telah Selesai !"));
+
+        type(f, "no_kuitansi", QStringLiteral("PYAD-04"));
+        answers.nextQuestion(true);
+        date(true);
+        click(f, "bt_proses_transaksi");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Accrual PYAD Telah Selesai !"));
+        firstBalances = accruedBalances();
+        firstJournals = groupJournals();
+
+        answers.nextQuestion(true);
+        date(true);
+        click(f, "bt_batal_transaksi");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Pembatalan Accrual PYAD Telah Selesai !"));
+        EXPECT_EQ(lines(accruedBalances()), "");
+        EXPECT_EQ(lines(groupJournals()), "");
+
+        answers.nextQuestion(true);
+        date(true);
+        click(f, "bt_proses_transaksi");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Accrual PYAD Telah Selesai !"));
+        EXPECT_EQ(accruedBalances(), firstBalances);
+        EXPECT_EQ(groupJournals(), firstJournals);
+
+        answers.nextQuestion(true);
+        date(true);
+        click(f, "bt_proses_transaksi");
+        EXPECT_EQ(answers.messageTexts().last().toStdString(), "Proses Accrual PYAD pada tanggal 29 Maret 2024 sudah dilakukan...!\r\n"
+"\r\n"
+"Proses Accrual PYAD tidak dijalankan (Memeriksa data), tidak ada data yang tersimpan...!");
+        EXPECT_TRUE(f.panel_bawah->isEnabled());
+        EXPECT_TRUE(f.DBGrid1->isEnabled());
+        EXPECT_FALSE(f.sGauge1->isVisible());
+        EXPECT_FALSE(f.lbl_step->isVisible());
+        EXPECT_EQ(lines(ztest::screenShape(f)), "Proses Accrual (Anggaran PYAD)\n"
+"tgl1||on\n"
+"qt_spinbox_lineedit|01/04/2024|on\n"
+"tgl2||on\n"
+"qt_spinbox_lineedit|30/04/2024|on\n"
+"cb_kantor||off\n"
+"DBGrid1||on\n"
+"no_kuitansi|PYAD-04|on\n"
+"no_rek1||on\n"
+"bt_proses_hitung_saldo|Hitung Saldo|on\n"
+"bt_proses_pengembalian|Proses Pengembalian|off\n"
+"bt_batal_pengembalian|Pembatalan Pengembalian|on\n"
+"bt_proses_hitung|Hitung Anggaran|on\n"
+"bt_proses_transaksi|Proses Transaksi|on\n"
+"bt_batal_transaksi|Pembatalan Transaksi|on\n"
+"bt_update_saldo|Update Saldo|on\n"
+"bt_close|Close|on\n"
+"label|View Only\n"
+"label|No Bukti\n"
+"label|No Rekening\n"
+"label|Memeriksa data\n"
+"label|Periode Bunga\n"
+"label|s/d\n"
+"label|Kode Cabang");
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_TransaksiAccrualPYAD"), QStringLiteral("Accrual PYAD"));
+    EXPECT_EQ(accruedBalances(), firstBalances);
+    EXPECT_EQ(lines(firstJournals), "Anggaran PYAD KREDIT UMUM: 1030102 D 30646.00, 4020101 K 30646.00");
+    ztest::expectBooksAgree(QStringLiteral("redone accrual"));
 }

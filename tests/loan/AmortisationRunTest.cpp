@@ -14,6 +14,7 @@
 #include "loan/AmortisationRun.h"
 #include "loan/FeePaymentStore.h"
 #include "tests/loan/ServicingFixture.h"
+#include "tests/support/ScreenShape.h"
 
 using namespace servicing;
 using loantest::click;
@@ -312,4 +313,160 @@ TEST_F(Amortisation, TheScreenPostsTheWholeComputedSet)
     RunMenuCommand(QStringLiteral("Mfr_TransaksiAmortisasiProvisi"), QStringLiteral("Amortisasi Provisi, Biaya Transksi dan Administrasi"));
     EXPECT_EQ(reductions().size(), 2);
     EXPECT_EQ(amrJournals().size(), 1);
+}
+
+// The screen as accounting sees it, a process stopped at its date, and a
+// posting cancelled and redone the same day through the screen: the redo
+// books what the first posting booked, a second posting of the month is
+// refused with the screen handed back as it was.
+TEST_F(Amortisation, TheScreenRedoesACancelledPostingTheSameDayAndRefusesASecond)
+{
+    savtest::setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("Y"));
+    const auto lines = [](const QStringList& l) { return l.join(u'\n').toStdString(); };
+    QStringList firstReductions, firstJournals;
+    answers.nextModal([&](QDialog& d) {
+        d.show();
+        auto& f = static_cast<Tfr_TransaksiAmortisasiProvisi&>(d);
+        EXPECT_EQ(lines(ztest::screenShape(f)), "Transaksi Kredit (Amortisasi Provisi, Biaya Transksi dan Administrasi)\n"
+"tgl2||on\n"
+"qt_spinbox_lineedit|29/02/2024|on\n"
+"no_kuitansi||on\n"
+"cb_kantor||off\n"
+"DBGrid1||on\n"
+"total_provisi|2,200,000.00|on\n"
+"jml_saldo_provisi|2,200,000.00|on\n"
+"jml_provisi|0.00|on\n"
+"total_biaya|240,000.00|on\n"
+"jml_saldo_biaya|240,000.00|on\n"
+"jml_biaya|0.00|on\n"
+"total_adm|600,000.00|on\n"
+"jml_saldo_adm|600,000.00|on\n"
+"jml_adm|0.00|on\n"
+"chk_saldo_minus|Tampilkan Saldo Minus|on\n"
+"bt_setting|Setting Parameter|on\n"
+"bt_proses_hitung|Hitung Amortisasi|on\n"
+"bt_proses_transaksi|Proses Transaksi|off\n"
+"bt_batal_transaksi|Pembatalan Transaksi|on\n"
+"bt_posting|Posting Koreksi|on\n"
+"bt_update_saldo|Update Saldo|on\n"
+"bt_close|Close|on\n"
+"label|View Only\n"
+"label|Transaksi Tanggal\n"
+"label|No Bukti\n"
+"label|Kode Cabang\n"
+"label|Jumlah Record\n"
+"label|Total Provisi\n"
+"label|Saldo Provisi\n"
+"label|Amortisasi Provisi\n"
+"label|Total Biaya Transaksi\n"
+"label|Saldo Biaya Transaksi\n"
+"label|Amortisasi Biaya Transaksi\n"
+"label|Total Adm\n"
+"label|Saldo Adm\n"
+"label|Amortisasi Adm");
+        const auto date = [&](bool ok) {
+            answers.nextModal([&, ok](QDialog& dialog) {
+                auto& t = static_cast<Tfr_GetTglTransaksi&>(dialog);
+                EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tanggal Transaksi"));
+                EXPECT_TRUE(t.tgl1->isEnabled());
+                if (ok)
+                    t.bt_ok->click();
+                return dialog.result();
+            });
+        };
+        answers.nextQuestion(true);
+        answers.nextQuestion(true);
+        date(false);
+        click(f, "bt_proses_hitung");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Penghitungan Amortisasi tidak dijalankan, tidak ada data yang diproses...!"));
+        answers.nextQuestion(true);
+        answers.nextQuestion(true);
+        date(true);
+        click(f, "bt_proses_hitung");
+        EXPECT_EQ(answers.messageTexts().last(),
+                  QStringLiteral("Proses Anggaran Penghitungan Amortisasi Provisi, Biaya Transaksi dan Administrasi Telah Selesai !"));
+
+        f.no_kuitansi->setText(QStringLiteral("AMR-04"));
+        answers.nextQuestion(true);
+        date(true);
+        click(f, "bt_proses_transaksi");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Amortisasi Provisi, Biaya Transaksi dan Administrasi Telah Selesai !"));
+        firstReductions = reductions();
+        firstJournals = amrJournals();
+
+        answers.nextQuestion(true);
+        date(true);
+        click(f, "bt_batal_transaksi");
+        EXPECT_EQ(answers.messageTexts().last(),
+                  QStringLiteral("Proses Pembatalan Amortisasi Provisi, Biaya Transaksi dan Administrasi Telah Selesai !"));
+        EXPECT_EQ(reductions(), QStringList());
+        EXPECT_EQ(amrJournals(), QStringList());
+
+        answers.nextQuestion(true);
+        answers.nextQuestion(true);
+        date(true);
+        click(f, "bt_proses_hitung");
+        answers.nextQuestion(true);
+        date(true);
+        click(f, "bt_proses_transaksi");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses Amortisasi Provisi, Biaya Transaksi dan Administrasi Telah Selesai !"));
+        EXPECT_EQ(reductions(), firstReductions);
+        EXPECT_EQ(amrJournals(), firstJournals);
+
+        EXPECT_FALSE(f.bt_proses_transaksi->isEnabled());
+        answers.nextQuestion(true);
+        answers.nextQuestion(true);
+        date(true);
+        click(f, "bt_proses_hitung");
+        EXPECT_EQ(answers.messageTexts().last().toStdString(), "Proses Amortisasi Provisi pada tanggal tersebut sudah dilakukan...!\r\n"
+"\r\n"
+"Proses Penghitungan Amortisasi tidak dijalankan (Memeriksa data), tidak ada data yang tersimpan...!");
+        EXPECT_TRUE(f.panel_tombol->isEnabled());
+        EXPECT_TRUE(f.DBGrid1->isEnabled());
+        EXPECT_FALSE(f.sGauge1->isVisible());
+        EXPECT_FALSE(f.lbl_step->isVisible());
+        EXPECT_EQ(lines(ztest::screenShape(f)), "Transaksi Kredit (Amortisasi Provisi, Biaya Transksi dan Administrasi)\n"
+"tgl2||on\n"
+"qt_spinbox_lineedit|29/02/2024|on\n"
+"no_kuitansi|AMR-04|on\n"
+"cb_kantor||off\n"
+"DBGrid1||on\n"
+"total_provisi|2,200,000.00|on\n"
+"jml_saldo_provisi|2,016,667.00|on\n"
+"jml_provisi|183,333.00|on\n"
+"total_biaya|240,000.00|on\n"
+"jml_saldo_biaya|220,000.00|on\n"
+"jml_biaya|20,000.00|on\n"
+"total_adm|600,000.00|on\n"
+"jml_saldo_adm|550,000.00|on\n"
+"jml_adm|50,000.00|on\n"
+"chk_saldo_minus|Tampilkan Saldo Minus|on\n"
+"bt_setting|Setting Parameter|on\n"
+"bt_proses_hitung|Hitung Amortisasi|on\n"
+"bt_proses_transaksi|Proses Transaksi|off\n"
+"bt_batal_transaksi|Pembatalan Transaksi|on\n"
+"bt_posting|Posting Koreksi|on\n"
+"bt_update_saldo|Update Saldo|on\n"
+"bt_close|Close|on\n"
+"label|View Only\n"
+"label|Memeriksa data\n"
+"label|Transaksi Tanggal\n"
+"label|No Bukti\n"
+"label|Kode Cabang\n"
+"label|Jumlah Record\n"
+"label|Total Provisi\n"
+"label|Saldo Provisi\n"
+"label|Amortisasi Provisi\n"
+"label|Total Biaya Transaksi\n"
+"label|Saldo Biaya Transaksi\n"
+"label|Amortisasi Biaya Transaksi\n"
+"label|Total Adm\n"
+"label|Saldo Adm\n"
+"label|Amortisasi Adm");
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_TransaksiAmortisasiProvisi"), QStringLiteral("Amortisasi Provisi, Biaya Transksi dan Administrasi"));
+    EXPECT_EQ(reductions(), firstReductions);
+    EXPECT_EQ(lines(firstJournals), "001 Transaksi Amortisasi KREDIT UMUM: 2030101 D 183333.00, 4020103 K 183333.00, 5010106 D 20000.00, 1030103 K 20000.00, 2030102 D 50000.00, 4020104 K 50000.00");
+    ztest::expectBooksAgree(QStringLiteral("redone amortisation"));
 }

@@ -333,6 +333,7 @@ TEST_F(WugInstalments, TwoBatchesAtOnceBookEachPaymentOnce)
     p611.total_pembayaran = rupiah("1030000");
     p611.tgl_bayar = savtest::kBusinessDate;
     std::atomic<bool> holding{false};
+    std::atomic<bool> listed{false};
     std::atomic<bool> committed{false};
     std::thread workstation([&] {
         zdb::SqlConnection c(QStringLiteral("otherBatch"));
@@ -342,6 +343,11 @@ TEST_F(WugInstalments, TwoBatchesAtOnceBookEachPaymentOnce)
         const auto quote = [&c](const QString& v) { return c.quote(v); };
         if (c.startTransaction(partner::WugChunkCheckSql(other, {p611}, quote), {})) {
             holding = true;
+            // Held until the teller's screen has listed the day (on a busy
+            // machine opening the screen can take longer than the hold),
+            // then a while more, into the teller's save.
+            for (int waited = 0; !listed && waited < 60000; waited += 10)
+                QThread::msleep(10);
             QThread::msleep(400);
             committed = c.run(NewScript().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")
                               + partner::WugChunkScript(other, {p611}, {}, quote).join(QStringLiteral("\r\n")))
@@ -351,7 +357,11 @@ TEST_F(WugInstalments, TwoBatchesAtOnceBookEachPaymentOnce)
     });
     while (!holding && !committed)
         QThread::msleep(10);
-    onScreen(0, QStringLiteral("KW-MINE"), QStringLiteral("2030105"), [&](Screen& f) { save(f); });
+    onScreen(0, QStringLiteral("KW-MINE"), QStringLiteral("2030105"), [&](Screen& f) {
+        listed = true;
+        save(f);
+    });
+    listed = true;
     workstation.join();
     ASSERT_TRUE(committed);
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Tersimpan : 1\r\nTidak tersimpan : 1\r\n001.K00001 : ") + partner::kWugAlreadyBooked))

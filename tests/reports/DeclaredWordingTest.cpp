@@ -9,6 +9,8 @@
 #include "reports/loan/LapAngsuranKreditPelunasan.h"
 #include "core/GetFilterLapBI.h"
 #include "reports/accounting/LapBukuBesarPembantu.h"
+#include "reports/accounting/LapNeracaBI.h"
+#include "reports/ledger/LapInternalAccounting.h"
 #include "reports/loan/LapKreditBatal.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapNominatifKredit.h"
@@ -16,7 +18,11 @@
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapRealisasiKreditAO.h"
 #include "reports/loan/LapRealisasiMB.h"
+#include "core/BankClock.h"
+#include "core/DateUtils.h"
 #include "tests/reports/ReportsFixture.h"
+
+#include <QRegularExpression>
 
 using namespace reptest;
 
@@ -135,6 +141,29 @@ std::optional<ReportRun> printOfficer(const char* office, bool consolidated)
     return f.gather();
 }
 
+// The footer's time of day is the clock's at the print: masked.
+std::optional<ReportRun> clockMasked(std::optional<ReportRun> run)
+{
+    if (run)
+        run->parameters.insert(QStringLiteral("cFooter"), run->parameters.value(QStringLiteral("cFooter"))
+                                                              .toString()
+                                                              .replace(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d")),
+                                                                       QStringLiteral("hh:mm:ss")));
+    return run;
+}
+
+// The statements worded with the bank's day, the city, the head office's
+// name and the user's office in their footer.
+template <class Screen>
+std::optional<ReportRun> printStatement(const char* office)
+{
+    Gathered<Screen> f;
+    june(f);
+    QComboBox* offices = f.template findChild<QComboBox*>(std::is_same_v<Screen, Tfr_LapNeracaBI> ? "cb_kantor" : "cb_cabang");
+    offices->setCurrentIndex(offices->findData(QString::fromLatin1(office)));
+    return clockMasked(f.gather());
+}
+
 TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
 {
     // The loan listings ask their filters first (every answer as the
@@ -200,6 +229,12 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
     const QStringList listingParameters = {QStringLiteral("cJumlah"), QStringLiteral("flg_no_grouping")};
     const QString cancelledExport = QStringLiteral(" Per 01 Juni 2024 s/d 30 Juni 2024\r\n");
     const QString ledgerExport = QStringLiteral("Kode Perkiraan : *, Nama Perkiraan : , Periode : 01 Juni 2024 s/d 30 Juni 2024");
+    // The statements' footer: the bank's city and day, the user's office
+    // and name; cNamaPT the head office's name.
+    const QStringList statementParameters = {QStringLiteral("cNamaPT"), QStringLiteral("cFooter")};
+    exec(QStringLiteral("REPLACE INTO $DB.parameter (id, `value`) VALUES ('APP_KOTA_LEMBAGA', 'GARUT'), ('APP_KODE_KANTOR', '010')"));
+    const QString footer = QStringLiteral("GARUT, ") + LongDateId(BankNow().date()) + QStringLiteral(" hh:mm:ss, KANTOR PUSAT, ADMIN");
+    const QString footerOffice = QStringLiteral("CABANG GARUT");
     const QVector<WordingCase> cases = {
         // The whole bank names no office on the cancelled loans' page.
         {"cancelled loans, whole bank", [] { return printCancelled("*"); }, {QStringLiteral("Kantor")}, QString(),
@@ -254,6 +289,18 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
         {"subsidiary ledger, one office consolidated", [] { return printLedger("010", true); },
          {QStringLiteral("cJudul"), QStringLiteral("cSaldoAwal")}, QString(),
          {QStringLiteral("CABANG GARUT, Konsolidasi"), QStringLiteral("{shown:nm_kantor}"), ledgerExport, {{QStringLiteral("cSaldoAwal"), QStringLiteral("0")}}}},
+        {"regulator balance sheet, whole bank", [] { return printStatement<Tfr_LapNeracaBI>("*"); }, statementParameters, QString(),
+         {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"),
+          {{QStringLiteral("cNamaPT"), footerOffice}, {QStringLiteral("cFooter"), footer}}}},
+        {"regulator balance sheet, one office", [] { return printStatement<Tfr_LapNeracaBI>("001"); }, statementParameters, QString(),
+         {QStringLiteral("001 - KANTOR PUSAT"), QStringLiteral("001 - KANTOR PUSAT"), QStringLiteral("001 - KANTOR PUSAT"),
+          {{QStringLiteral("cNamaPT"), footerOffice}, {QStringLiteral("cFooter"), footer}}}},
+        {"internal statement, whole bank", [] { return printStatement<Tfr_LapInternalAccounting>("*"); }, statementParameters, QString(),
+         {QStringLiteral("Cabang : * - Konsolidasi"), QStringLiteral("Cabang : * - Konsolidasi"), QStringLiteral("Per : 30 Juni 2024, * - Konsolidasi"),
+          {{QStringLiteral("cNamaPT"), footerOffice}, {QStringLiteral("cFooter"), footer}}}},
+        {"internal statement, one branch", [] { return printStatement<Tfr_LapInternalAccounting>("010"); }, statementParameters, QString(),
+         {QStringLiteral("Cabang : 010 - CABANG GARUT"), QStringLiteral("Cabang : 010 - CABANG GARUT"), QStringLiteral("Per : 30 Juni 2024, 010 - CABANG GARUT"),
+          {{QStringLiteral("cNamaPT"), footerOffice}, {QStringLiteral("cFooter"), footer}}}},
         // The listings' recap and certificate pages read every memo under
         // a name ending in "2", as parameters too.
         {"loan listing, whole bank", [&] { return listing("*"); }, {}, QStringLiteral("2"),

@@ -158,6 +158,30 @@ TEST_F(PettyCash, DayLinesCountAndBalances)
         EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown << "\n" << text.toStdString();
 }
 
+// The wording of every user's day and of one user's: the title and
+// period, the export without a header line, the day written out and the
+// login user under their own names.
+TEST_F(PettyCash, TheWordingOfEveryUserAndOneUser)
+{
+    auto f = std::make_unique<Tfr_Rekap_KasKecil>();
+    for (const char* user : {"*", "901"}) {
+        SCOPED_TRACE(user);
+        answers.clear();
+        f->cb_user_teller->setCurrentIndex(f->cb_user_teller->findData(QString::fromLatin1(user)));
+        f->tgl1->setDate(QDate(2024, 6, 30));
+        scriptCount();
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        const ReportRun& run = *f->lastRun();
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cJudul")).toString(), QStringLiteral("Laporan Rekap Kas Kecil"));
+        EXPECT_EQ(run.memos.value(QStringLiteral("MemoCJudul")), QStringLiteral("Laporan Rekap Kas Kecil"));
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("30 Juni 2024"));
+        EXPECT_EQ(run.description, QString());
+        EXPECT_EQ(run.parameters.value(QStringLiteral("Tgl")).toString(), QStringLiteral("30 Juni 2024"));
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cUser")).toString(), QStringLiteral("kasir1"));
+    }
+}
+
 TEST_F(PettyCash, CancelledCountPrintsNothing)
 {
     auto f = std::make_unique<Tfr_Rekap_KasKecil>();
