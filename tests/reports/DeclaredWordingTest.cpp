@@ -189,38 +189,31 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
         });
         return f.gather();
     };
-    // The listings' "without grouping" box is a parameter of their layouts
-    // ("1" ticked), beside the count the recap page starts from.
-    const auto ungrouped = [this](const char* branch, bool noGrouping) {
-        Gathered<Tfr_LapNominatifKredit> f;
+    // A listing of a branch at the report date with its choices made by
+    // `choose`, every dialog answered as it opens. The listings' "without
+    // grouping" box is a parameter of their layouts ("1" ticked), beside
+    // the count the recap page starts from; the provision listing words
+    // its period, its months and an NPL movement filter by the report kind.
+    const auto listed = [this]<class Screen>(const char* branch, const std::function<void(Screen&)>& choose) {
+        Gathered<Screen> f;
         f.tgl2->setDate(kReportDate);
         f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QString::fromLatin1(branch)));
         f.cb_cabangClick();
-        f.flg_no_grouping->setChecked(noGrouping);
+        choose(f);
         scriptListingDialogs(answers, {});
         return f.gather();
     };
-    const auto provision = [this](const char* branch, bool noGrouping) {
-        Gathered<Tfr_LapNominatifKreditPPAPDB> f;
-        f.tgl2->setDate(kReportDate);
-        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QString::fromLatin1(branch)));
-        f.cb_cabangClick();
-        f.flg_no_grouping->setChecked(noGrouping);
-        scriptListingDialogs(answers, {});
-        return f.gather();
+    const auto ungrouped = [&](const char* branch, bool noGrouping) {
+        return listed.operator()<Tfr_LapNominatifKredit>(branch, [&](auto& f) { f.flg_no_grouping->setChecked(noGrouping); });
     };
-    // The provision listing words its period, its months and an NPL
-    // movement filter by the report kind; every memo again under "2", and
-    // as parameters.
-    const auto provisionWd = [this](const char* branch, int kind, int movement) {
-        Gathered<Tfr_LapNominatifKreditPPAPWD> f;
-        f.tgl2->setDate(kReportDate);
-        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QString::fromLatin1(branch)));
-        f.cb_cabangClick();
-        f.cb_report->setCurrentIndex(kind);
-        f.cb_status_npl->setCurrentIndex(movement);
-        scriptListingDialogs(answers, {});
-        return f.gather();
+    const auto provision = [&](const char* branch, bool noGrouping) {
+        return listed.operator()<Tfr_LapNominatifKreditPPAPDB>(branch, [&](auto& f) { f.flg_no_grouping->setChecked(noGrouping); });
+    };
+    const auto provisionWd = [&](const char* branch, int kind, int movement) {
+        return listed.operator()<Tfr_LapNominatifKreditPPAPWD>(branch, [&](auto& f) {
+            f.cb_report->setCurrentIndex(kind);
+            f.cb_status_npl->setCurrentIndex(movement);
+        });
     };
     const QStringList provisionParameters = {QStringLiteral("cJumlah"),       QStringLiteral("flg_no_grouping"),
                                              QStringLiteral("cPeriode"),      QStringLiteral("BULAN_LALU"),
