@@ -537,7 +537,9 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     const QString title = wording(wholeBank && !declaration_.starTitle.isEmpty() ? declaration_.starTitle : declaration_.title);
     const QString period =
         wording(output == Output::LayoutPrint && !declaration_.layoutPeriod.isEmpty() ? declaration_.layoutPeriod : declaration_.period);
-    const QString description = declaration_.exportTitle.isEmpty() ? title : wording(declaration_.exportTitle);
+    const QString description = declaration_.exportUntitled        ? QString()
+                                : declaration_.exportTitle.isEmpty() ? title
+                                                                     : wording(declaration_.exportTitle);
     QVector<QPair<QString, QString>> worded;
     for (const auto& [name, pattern] : declaration_.parameters)
         worded.push_back({name, wording(pattern)});

@@ -321,6 +321,8 @@ struct ReportDeclaration {
     QString exportStep;
     // The export's header line (the title when empty).
     QString exportTitle;
+    // The export has no header line at all.
+    bool exportUntitled = false;
     // The headings of export columns the template does not print (the
     // printed ones take the headings printed above them), by column name.
     QHash<QString, QString> exportCaptions;

@@ -44,6 +44,13 @@ const ReportDeclaration& Tfr_Rekap_KasKecil::Declaration()
         d.inputs = {user};
         d.title = QStringLiteral("Laporan Rekap Kas Kecil");
         d.period = QStringLiteral("{tgl1}");
+        d.exportUntitled = true;
+        // The balances' step sets cSaldoAwal and cTotal; "0" stands while it
+        // gives no row.
+        d.parameters = {{QStringLiteral("Tgl"), QStringLiteral("{tgl1}")},
+                        {QStringLiteral("cUser"), QStringLiteral("{user}")},
+                        {QStringLiteral("cSaldoAwal"), QStringLiteral("0")},
+                        {QStringLiteral("cTotal"), QStringLiteral("0")}};
         d.steps = {
             {QStringLiteral("main"),
              QStringLiteral("SELECT tm.no_bukti, tm.uraian, td.kredit, td.debet "
@@ -61,6 +68,8 @@ const ReportDeclaration& Tfr_Rekap_KasKecil::Declaration()
                  + QStringLiteral("), 0) AS cTotal FROM (SELECT IFNULL({DbName}.AccPerkiraanGetSaldoByTanggal(:kode_perk_kas, "
                                   "DATE_SUB(:tgl1, INTERVAL 1 DAY)), 0) AS awal) s"),
              Output::None, true},
+            // The cash counted before the print.
+            {QStringLiteral("RVRincianKas"), QStringLiteral("SELECT * FROM {workTable} ORDER BY TYPE,id")},
         };
         d.fragments = [](const ReportRequest& r) {
             QHash<QString, QString> f;
@@ -94,23 +103,9 @@ std::optional<ReportRun> Tfr_Rekap_KasKecil::gatherRun(Output output)
 {
     setGivenValue(QStringLiteral("kode_perk_kas"), KodePerkKas);
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
-    if (!run)
-        return run;
     // An empty day still prints one line, blank with zero amounts.
-    if (run->rows.rowCount() == 0)
+    if (run && run->rows.rowCount() == 0)
         run->rows.addRow({QString(), QString(), QStringLiteral("0"), QStringLiteral("0")});
-    const std::optional<zsheet::DataTable> count =
-        fetchRowsOnMain(QStringLiteral("SELECT * FROM %1 ORDER BY TYPE,id").arg(workTable(0)));
-    if (!count)
-        return std::nullopt;
-    run->moreDatasets.push_back({QStringLiteral("RVRincianKas"), *count});
-    run->description.clear();
-    if (run->parameters.value(QStringLiteral("cSaldoAwal")).toString().isEmpty())
-        run->parameters.insert(QStringLiteral("cSaldoAwal"), QStringLiteral("0"));
-    if (run->parameters.value(QStringLiteral("cTotal")).toString().isEmpty())
-        run->parameters.insert(QStringLiteral("cTotal"), run->parameters.value(QStringLiteral("cSaldoAwal")));
-    run->parameters.insert(QStringLiteral("Tgl"), LongDateId(tgl1->date()));
-    run->parameters.insert(QStringLiteral("cUser"), LoginUser);
     return run;
 }
 

@@ -9,20 +9,25 @@
 #include "reports/loan/LapAngsuranKreditPelunasan.h"
 #include "core/GetFilterLapBI.h"
 #include "reports/accounting/LapBukuBesarPembantu.h"
+#include "reports/accounting/LapBukuBesarPembantuArsip.h"
 #include "reports/accounting/LapNeracaBI.h"
 #include "reports/ledger/LapInternalAccounting.h"
 #include "reports/loan/LapKreditBatal.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapNominatifKredit.h"
+#include "reports/loan/LapNominatifKreditABSS.h"
 #include "reports/loan/LapNominatifKreditPPAPDB.h"
 #include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapRealisasiKreditAO.h"
 #include "reports/loan/LapRealisasiMB.h"
 #include "core/BankClock.h"
 #include "core/DateUtils.h"
+#include "core/pickers/TemplateMasterData.h"
+#include "tests/reports/ArchiveFixture.h"
 #include "tests/reports/ReportsFixture.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using namespace reptest;
 
@@ -119,15 +124,21 @@ std::optional<ReportRun> printCancelled(const char* office)
     return f.gather();
 }
 
-std::optional<ReportRun> printLedger(const char* office, bool consolidated)
+// The ledger's office and consolidation, every account, over June.
+void chooseLedger(Tfr_LapBukuBesarPembantu& f, const char* office, bool consolidated)
 {
-    Gathered<Tfr_LapBukuBesarPembantu> f;
     f.kodekantor->setText(QString::fromLatin1(office));
     f.RefreshKodeKantor();
     f.flg_konsolidasi->setEnabled(true);
     f.flg_konsolidasi->setChecked(consolidated);
     f.kd_perk->setText(QStringLiteral("*"));
     june(f);
+}
+
+std::optional<ReportRun> printLedger(const char* office, bool consolidated)
+{
+    Gathered<Tfr_LapBukuBesarPembantu> f;
+    chooseLedger(f, office, consolidated);
     return f.gather();
 }
 
@@ -138,6 +149,43 @@ std::optional<ReportRun> printOfficer(const char* office, bool consolidated)
     f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(office)));
     f.cb_kantorClick();
     f.flg_konsolidasi->setChecked(consolidated);
+    return f.gather();
+}
+
+// The archive's ledger opens its archive as its print button does (the
+// administrator needs no request), then gathers.
+class GatheredArchivedLedger : public Gathered<Tfr_LapBukuBesarPembantuArsip> {
+public:
+    std::optional<ReportRun> gatherOpened() { return beforePrint(Output::SharedPreview) ? gather() : std::nullopt; }
+};
+
+std::optional<ReportRun> printArchivedLedger(ztest::ScriptedAnswers& answers, const char* office, bool consolidated)
+{
+    GatheredArchivedLedger f;
+    answers.nextModal([](QDialog& d) {
+        auto& picker = static_cast<Tfr_TemplateMasterData&>(d);
+        picker.FormActivate();
+        picker.txt_search->setText(QStringLiteral("86"));
+        picker.txt_searchChange();
+        picker.DbGrid1->setCurrentRow(0);
+        picker.bt_pilih->click();
+        return picker.Tag();
+    });
+    f.bt_arsip->click();
+    chooseLedger(f, office, consolidated);
+    return f.gatherOpened();
+}
+
+// The loan listings ask their filters first (every answer as the dialogs
+// open).
+template <class Screen>
+std::optional<ReportRun> printListing(ztest::ScriptedAnswers& answers, const char* branch)
+{
+    Gathered<Screen> f;
+    f.tgl2->setDate(kReportDate);
+    f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QString::fromLatin1(branch)));
+    f.cb_cabangClick();
+    scriptListingDialogs(answers, {});
     return f.gather();
 }
 
@@ -168,14 +216,7 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
 {
     // The loan listings ask their filters first (every answer as the
     // dialogs open), the collateral listing its regulator grouping too.
-    const auto listing = [this](const char* branch) {
-        Gathered<Tfr_LapNominatifKredit> f;
-        f.tgl2->setDate(kReportDate);
-        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QString::fromLatin1(branch)));
-        f.cb_cabangClick();
-        scriptListingDialogs(answers, {});
-        return f.gather();
-    };
+    const auto listing = [this](const char* branch) { return printListing<Tfr_LapNominatifKredit>(answers, branch); };
     const auto collateral = [this](const char* office, bool consolidated) {
         Gathered<Tfr_LapNominatifAgunanKredit> f;
         f.tgl2->setDate(kReportDate);
@@ -228,6 +269,10 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
     exec(QStringLiteral("REPLACE INTO $DB.parameter (id, `value`) VALUES ('APP_KOTA_LEMBAGA', 'GARUT'), ('APP_KODE_KANTOR', '010')"));
     const QString footer = QStringLiteral("GARUT, ") + LongDateId(BankNow().date()) + QStringLiteral(" hh:mm:ss, KANTOR PUSAT, ADMIN");
     const QString footerOffice = QStringLiteral("CABANG GARUT");
+    // The archive's ledger reads an archive ending before the period.
+    const QString archiveSuffix = QStringLiteral("arsip_wording");
+    makeArchive(QStringLiteral("86"), archiveSuffix, QDate(2024, 3, 31), {"transaksi_master", "transaksi_detail", "perkiraan", "user"});
+    const auto dropped = qScopeGuard([&] { dropArchive(archiveSuffix); });
     const QVector<WordingCase> cases = {
         // The whole bank names no office on the cancelled loans' page.
         {"cancelled loans, whole bank", [] { return printCancelled("*"); }, {QStringLiteral("Kantor")}, QString(),
@@ -282,6 +327,16 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
         {"subsidiary ledger, one office consolidated", [] { return printLedger("010", true); },
          {QStringLiteral("cJudul"), QStringLiteral("cSaldoAwal")}, QString(),
          {QStringLiteral("CABANG GARUT, Konsolidasi"), QStringLiteral("{shown:nm_kantor}"), ledgerExport, {{QStringLiteral("cSaldoAwal"), QStringLiteral("0")}}}},
+        // The archive's ledger words its page as the live one does.
+        {"archived subsidiary ledger, whole bank", [&] { return printArchivedLedger(answers, "*", true); },
+         {QStringLiteral("cJudul"), QStringLiteral("cSaldoAwal")}, QString(),
+         {QStringLiteral("Konsolidasi"), QStringLiteral("{shown:nm_kantor}"), ledgerExport, {{QStringLiteral("cSaldoAwal"), QStringLiteral("0")}}}},
+        {"archived subsidiary ledger, one office", [&] { return printArchivedLedger(answers, "010", false); },
+         {QStringLiteral("cJudul"), QStringLiteral("cSaldoAwal")}, QString(),
+         {QStringLiteral("CABANG GARUT"), QStringLiteral("{shown:nm_kantor}"), ledgerExport, {{QStringLiteral("cSaldoAwal"), QStringLiteral("0")}}}},
+        {"archived subsidiary ledger, one office consolidated", [&] { return printArchivedLedger(answers, "010", true); },
+         {QStringLiteral("cJudul"), QStringLiteral("cSaldoAwal")}, QString(),
+         {QStringLiteral("CABANG GARUT, Konsolidasi"), QStringLiteral("{shown:nm_kantor}"), ledgerExport, {{QStringLiteral("cSaldoAwal"), QStringLiteral("0")}}}},
         {"regulator balance sheet, whole bank", [] { return printStatement<Tfr_LapNeracaBI>("*"); }, statementParameters, QString(),
          {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"),
           {{QStringLiteral("cNamaPT"), footerOffice}, {QStringLiteral("cFooter"), footer}}}},
@@ -300,6 +355,13 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
          {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), {}}, true},
         {"loan listing, one branch", [&] { return listing("010"); }, {}, QStringLiteral("2"),
          {QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"), QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"), QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"), {}}, true},
+        // The asset-buying programme's listing words its print as the
+        // listing does.
+        {"ABSS loan listing, whole bank", [&] { return printListing<Tfr_LapNominatifKreditABSS>(answers, "*"); }, {}, QStringLiteral("2"),
+         {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), {}}, true},
+        {"ABSS loan listing, one branch", [&] { return printListing<Tfr_LapNominatifKreditABSS>(answers, "010"); }, {}, QStringLiteral("2"),
+         {QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"), QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"),
+          QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"), {}}, true},
         {"collateral listing, whole bank", [&] { return collateral("*", false); }, {}, QStringLiteral("2"),
          {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi - BPKB"), {}}, true},
         {"collateral listing, one office consolidated", [&] { return collateral("010", true); }, {}, QStringLiteral("2"),
