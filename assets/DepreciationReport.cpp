@@ -2,59 +2,51 @@
 
 #include "assets/rules/AssetReportRules.h"
 
-#include "core/DateUtils.h"
-#include "core/FormPreview.h"
-#include "core/Messages.h"
-#include "core/ReportParams.h"
-#include "core/WuxosoftVAR.h"
-#include "platform/db/SqlQuery.h"
-#include "platform/report/ReportEngine.h"
-
-#include <QApplication>
-#include <QWidget>
+#include "reportframe/ReportDeclaration.h"
 
 namespace assets {
 
-void SetDepreciationReportQuery(zdb::SqlQuery& q, const QDate& from, const QDate& to, const QString& where)
+const ReportDeclaration& DepreciationPrint()
 {
-    q.setSql(rules::DepreciationReportSql(DbName, SqlDate(from), SqlDate(to), where));
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_LapAmortisasiInventaris");
+        c.caption = QStringLiteral("Transaksi Amortisasi Inventaris");
+        c.outputs = Output::SharedPreview;
+        // Printed right after the month is posted: read where it was posted,
+        // not on a replica that may not have it yet.
+        c.readOnReplica = false;
+        c.previewModal = true;
+        c.previewRowsQuery = true;
+        // The branch's offices (and "HO" under the head-office branch), the
+        // definition when one is chosen, the assets above the minimum cost.
+        const QString where = QStringLiteral(
+            " AND inv.kode_kantor IN (SELECT 'HO' FROM {DbName}.app_kode_kantor WHERE kode_kantor = :cabang "
+            "AND TRIM(sandi_cabang) = '001' UNION ALL SELECT kode_kantor FROM {DbName}.app_kode_kantor WHERE kode_cabang = :cabang) "
+            "AND (:kode_integrasi = '' OR inv.kode_integrasi = :kode_integrasi) "
+            "AND inv.nilai_perolehan > CAST(:min_nilai AS DECIMAL(20,2))");
+        d.steps = {{QStringLiteral("main"),
+                    rules::DepreciationReportSql(QStringLiteral("{DbName}"), QStringLiteral(":dari"), QStringLiteral(":sampai"), where)}};
+        d.title = QStringLiteral("{given:judul}");
+        d.period = QStringLiteral("{given:periode}");
+        d.templateFile = QStringLiteral("RptLapAmortisasiInventarisTRZLV.zrpt");
+        d.dataset = QStringLiteral("RvLapAmortisasiInventaris");
+        return d;
+    }();
+    return d;
 }
 
-bool PrintDepreciationReport(QWidget* owner, zdb::SqlQuery& q, const QString& periode, const QString& judul, bool modal)
+void PrintDepreciationReport(QWidget* owner, const DepreciationPrintRequest& r)
 {
-    try {
-        q.openOrThrow();
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return false;
-    }
-    if (q.isEmpty()) {
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
-        return false;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        zrep::ReportEngine engine = PrepareReport(QStringLiteral("RptLapAmortisasiInventarisTRZLV.zrpt"));
-        engine.setParameter(QStringLiteral("cPeriode"), periode);
-        engine.setParameter(QStringLiteral("cJudul"), judul);
-        engine.addDataset(QStringLiteral("RvLapAmortisasiInventaris"), q);
-        Tfr_FormPreview* preview = Tfr_FormPreview::Obtain(false);
-        preview->setWindowTitle(QStringLiteral("Print Preview - ") + owner->windowTitle());
-        preview->MyQTempExport2 = &q;
-        PreviewExportTitle.clear();
-        QApplication::restoreOverrideCursor();
-        if (!preview->RunReport(engine))
-            return false;
-        if (modal)
-            preview->ShowModalPreview();
-        else
-            preview->ShowNonModal();
-        return true;
-    } catch (const zrep::ReportError& e) {
-        QApplication::restoreOverrideCursor();
-        ShowMsg(2, e.message());
-        return false;
-    }
+    PrintDeclared(owner, DepreciationPrint(),
+                  {{QStringLiteral("dari"), r.from.toString(QStringLiteral("yyyy-MM-dd"))},
+                   {QStringLiteral("sampai"), r.to.toString(QStringLiteral("yyyy-MM-dd"))},
+                   {QStringLiteral("cabang"), r.branch},
+                   {QStringLiteral("kode_integrasi"), r.definition},
+                   {QStringLiteral("min_nilai"), r.minimumCost.toSql(2)},
+                   {QStringLiteral("periode"), r.periode},
+                   {QStringLiteral("judul"), r.judul}});
 }
 
 }  // namespace assets

@@ -4,21 +4,34 @@
 // accumulated depreciation and the book value, for the print of the
 // monthly run and for "Laporan Amortisasi Inventaris".
 
+#include "platform/money/Amount.h"
+
 #include <QDate>
 #include <QString>
 
 class QWidget;
-namespace zdb { class SqlQuery; }
+struct ReportDeclaration;
 
 namespace assets {
 
-// Sets `q` (MyQLapAmortisasi) to the assets with depreciation dated from
-// `from` to `to`, their rows counted up to `to`; `where` holds further
-// conditions on inv (the register), each starting with " AND ".
-void SetDepreciationReportQuery(zdb::SqlQuery& q, const QDate& from, const QDate& to, const QString& where);
+// The print's choices: the assets of `branch`'s offices (with "HO" for the
+// head-office branch) with depreciation dated from `from` to `to`, their
+// rows counted up to `to`; of one integration definition when `definition`
+// is not empty; costing more than `minimumCost`.
+struct DepreciationPrintRequest {
+    QDate from, to;
+    QString branch;
+    QString definition;
+    Amount minimumCost;
+    QString periode;  // cPeriode
+    QString judul;    // cJudul
+};
 
-// Opens `q` and shows the report in the preview (modal with `modal`);
-// "Maaf, Tidak ada data !" when it has no row. False when nothing shown.
-bool PrintDepreciationReport(QWidget* owner, zdb::SqlQuery& q, const QString& periode, const QString& judul, bool modal);
+// The print's declaration: its rows, template and modal preview.
+const ReportDeclaration& DepreciationPrint();
+
+// Shows the report in the preview, modally (its rows stay readable there as
+// MyQTempExport2); "Maaf, Tidak ada data !" when it has no row.
+void PrintDepreciationReport(QWidget* owner, const DepreciationPrintRequest& request);
 
 }  // namespace assets

@@ -43,8 +43,7 @@ QDate lastOfMonth(const QDate& d) { return QDate(d.year(), d.month(), d.daysInMo
 }  // namespace
 
 Tfr_TransaksiAmortisasiInventaris::Tfr_TransaksiAmortisasiInventaris(QWidget* parent)
-    : Tfr_template(parent), MyQLapKodeKantor(MainConnection()), MyQIntegrasi(MainConnection()), MyQAmortisasiINV(MainConnection()),
-      MyQLapAmortisasi(MainConnection())
+    : Tfr_template(parent), MyQLapKodeKantor(MainConnection()), MyQIntegrasi(MainConnection()), MyQAmortisasiINV(MainConnection())
 {
     setObjectName(QStringLiteral("fr_TransaksiAmortisasiInventaris"));
     setWindowTitle(QStringLiteral("Transaksi Amortisasi Inventaris"));
@@ -368,21 +367,22 @@ void Tfr_TransaksiAmortisasiInventaris::bt_cetakClick()
     if (!askDate(lastOfMonth(SystemDate), date))
         return;
     const DepreciationRequest r = request(date);
-    QString where;
     try {
         if (DepreciationRowsInMonth(*MainConnection(), r) == 0) {
             ShowMsg(2, kDepreciationMissing);
             return;
         }
-        where = QStringLiteral(" AND inv.kode_kantor IN ") + BranchOfficeSet(*MainConnection(), r.branch);
-        if (!r.definition.isEmpty())
-            where += QStringLiteral(" AND inv.kode_integrasi = ") + QuotedStr(r.definition);
-        where += QStringLiteral(" AND inv.nilai_perolehan > ") + r.minimumCost.toSql(2);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         return;
     }
-    SetDepreciationReportQuery(MyQLapAmortisasi, QDate(date.year(), date.month(), 1), lastOfMonth(date), where);
-    PrintDepreciationReport(this, MyQLapAmortisasi, QStringLiteral("Transaksi Tanggal ") + LongDateId(date), cb_kantor->currentText(),
-                            true);
+    DepreciationPrintRequest print;
+    print.from = QDate(date.year(), date.month(), 1);
+    print.to = lastOfMonth(date);
+    print.branch = r.branch;
+    print.definition = r.definition;
+    print.minimumCost = r.minimumCost;
+    print.periode = QStringLiteral("Transaksi Tanggal ") + LongDateId(date);
+    print.judul = cb_kantor->currentText();
+    PrintDepreciationReport(this, print);
 }

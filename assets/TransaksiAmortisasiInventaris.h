@@ -50,7 +50,6 @@ public:
     zdb::SqlQuery MyQLapKodeKantor;
     zdb::SqlQuery MyQIntegrasi;
     zdb::SqlQuery MyQAmortisasiINV;
-    zdb::SqlQuery MyQLapAmortisasi;
 
     QString branch() const;
     void FormActivate() override;

@@ -18,3 +18,11 @@
 bool PreviewNumberedDocument(Tfr_FormPreview& preview, zrep::ReportEngine& engine, const QString& proposed,
                              const std::function<std::optional<QString>()>& take,
                              const std::function<void(zrep::ReportEngine&, const QString&)>& put);
+
+// The same taking of the number for a preview already showing `engine` with
+// the proposed number: the first print from it takes the number, puts it in
+// and prints the pages made with it; a later print keeps them. Whoever shows
+// the preview clears preview.BeforePrint once it is closed.
+void TakeNumberOnPaper(Tfr_FormPreview& preview, const zrep::ReportEngine& engine,
+                       const std::function<std::optional<QString>()>& take,
+                       const std::function<void(zrep::ReportEngine&, const QString&)>& put);

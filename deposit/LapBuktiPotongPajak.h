@@ -28,8 +28,6 @@ public:
     QPushButton* bt_cetak = nullptr;
     QPushButton* bt_keluar = nullptr;
 
-    zdb::SqlQuery MyQLapBPP;
-
 public slots:
     void FormCreate() override;
     void tgl1Change();
@@ -43,3 +41,8 @@ private:
 };
 
 inline Tfr_LapBuktiPotongPajak* fr_LapBuktiPotongPajak = nullptr;
+
+struct ReportDeclaration;
+// The certificate's print: its rows, the holder as addressed, the template
+// and the number drawn as it goes to paper.
+const ReportDeclaration& BuktiPotongPajakPrint();

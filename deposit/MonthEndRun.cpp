@@ -10,6 +10,8 @@
 #include "platform/db/SqlConnection.h"
 #include "platform/db/SqlQuery.h"
 
+#include <algorithm>
+
 namespace deposit {
 
 using namespace rules;
@@ -148,61 +150,55 @@ QString batchFiguresSql(const MonthEndRequest& r, const QString& source)
         .arg(DbName, figures);
 }
 
-// The writes of the batch in tmp_dep_angka: its month-end rows, the
-// balances of their deposits from the period's rows (the payment month's
-// interest, tax and the part not accrued in the business month), and the
-// accrual journals into the session tables that wait for the end.
+// The writes of the batch in tmp_dep_angka: its month-end rows; the
+// balances of their deposits, each the period's other rows (tmp_dep_lain,
+// summed once for the branch: the payment month may already hold rows of
+// its own) plus the new row; the accrual journals and their lines (expense
+// debited, interest payable credited, each by the accrual). The lines'
+// triggers would move an account's totals row once per line: they stand
+// aside while the lines go in, in a block that clears the flag whatever
+// fails inside it (left set, it would keep the session's next lines out of
+// the totals), and the batch's sums per account wait in tmp_dep_jumlah for
+// the end, when the totals move once.
 QString batchWritesSql(zdb::SqlConnection& c, const MonthEndRequest& r, const QString& waktu)
 {
     const MonthEndPeriod& period = r.period;
+    const QString lines = QStringLiteral("FROM tmp_dep_angka b JOIN (SELECT 1 AS n UNION ALL SELECT 2) n WHERE b.master_id IS NOT NULL");
     return QStringLiteral(
                "INSERT INTO %1.deptrans (deptrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, bunga_trans, pajak_trans, "
                "bunga_trans_bmhd, keterangan, userid, kode_kantor) SELECT row_id, p, no_rekening, '500', '100', i, k, i - a, %2, %3, "
                "kode_kantor FROM tmp_dep_angka WHERE row_id IS NOT NULL ORDER BY row_id; "
-               "UPDATE (SELECT x.no_rekening, "
-               "SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.bunga_trans WHEN 2 THEN -x.bunga_trans ELSE 0 END) AS bunga, "
-               "SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pajak_trans WHEN 2 THEN -x.pajak_trans ELSE 0 END) AS pajak, "
-               "SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.bunga_trans_bmhd WHEN 2 THEN -x.bunga_trans_bmhd ELSE 0 END) AS bmhd "
-               "FROM tmp_dep_angka b STRAIGHT_JOIN %1.deptrans x FORCE INDEX (ix_rek_tgl) ON x.no_rekening = b.no_rekening AND "
-               "x.tgl_trans BETWEEN %4 AND %5 WHERE b.row_id IS NOT NULL GROUP BY x.no_rekening) t STRAIGHT_JOIN %1.deposito d "
-               "FORCE INDEX (PRIMARY) ON d.no_rekening = t.no_rekening "
-               "SET d.saldo_akhir_bunga = t.bunga, d.saldo_akhir_pajak = t.pajak, d.saldo_akhir_bunga_bmhd = t.bmhd; "
-               "INSERT INTO tmp_dep_jurnal (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source, "
-               "userid, kode_kantor, waktu, biaya, hutang, accrual) SELECT master_id, 'DEP', %6, %7, "
+               "UPDATE tmp_dep_angka b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening "
+               "LEFT JOIN tmp_dep_lain o ON o.no_rekening = b.no_rekening "
+               "SET d.saldo_akhir_bunga = IFNULL(o.bunga, 0) + b.i, d.saldo_akhir_pajak = IFNULL(o.pajak, 0) + b.k, "
+               "d.saldo_akhir_bunga_bmhd = IFNULL(o.bmhd, 0) + b.i - b.a WHERE b.row_id IS NOT NULL; "
+               "INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
+               "trans_id_source, userid, kode_kantor, waktu) SELECT master_id, 'DEP', %4, %5, "
                "CONCAT('Anggaran Accrual Deposito No Rek : ', no_rekening, ' a.n:', nama), 'DEP', CAST(row_id AS CHAR), %3, "
-               "kode_kantor, %8, biaya, hutang, a FROM tmp_dep_angka WHERE master_id IS NOT NULL ORDER BY master_id;")
-        .arg(DbName, c.quote(MonthEndRemark(period)), c.quote(r.userid), SqlDate(period.periodStart), SqlDate(period.periodEnd),
-             c.quote(r.no_bukti), SqlDate(r.postingDate), waktu);
-}
-
-// The lines of the accrual journals waiting in tmp_dep_jurnal (expense
-// debited, interest payable credited, each by the journal's accrual).
-QString monthEndJournalLinesScript()
-{
-    // The lines' triggers would move an account's totals row once per line
-    // (two hundred thousand calls for a large branch): they stand aside
-    // while the lines go in, and every account's totals move once, by the
-    // sums of its lines, in the same block. The block clears the flag
-    // whatever fails inside it: left set, it would keep the session's next
-    // lines out of the totals. saldo_akhir is assigned first and from the
-    // totals before the change: a multi-table UPDATE promises no order of
-    // its assignments (as AccPerkiraanTambahSaldoJurnal).
-    const QString lines = QStringLiteral(
-        "FROM tmp_dep_jurnal j JOIN (SELECT 1 AS n UNION ALL SELECT 2) n");
-    return QStringLiteral(
+               "kode_kantor, %6 FROM tmp_dep_angka WHERE master_id IS NOT NULL ORDER BY master_id; "
                "BEGIN NOT ATOMIC DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SET @zentara_saldo_per_set = NULL; RESIGNAL; END; "
                "SET @zentara_saldo_per_set = 1; "
                "INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT NEXT VALUE FOR %1.seq_next_id, "
-               "j.trans_id, IF(n.n = 1, j.biaya, j.hutang), IF(n.n = 1, j.accrual, 0), IF(n.n = 2, j.accrual, 0) %2 "
-               "ORDER BY j.trans_id, n.n; "
-               "SET @zentara_saldo_per_set = NULL; "
-               "UPDATE %1.perkiraan p JOIN (SELECT IF(n.n = 1, j.biaya, j.hutang) AS kode_perk, SUM(IF(n.n = 1, j.accrual, 0)) AS debet, "
-               "SUM(IF(n.n = 2, j.accrual, 0)) AS kredit %2 GROUP BY IF(n.n = 1, j.biaya, j.hutang)) s "
-               "ON s.kode_perk = p.kode_perk "
+               "b.master_id, IF(n.n = 1, b.biaya, b.hutang), IF(n.n = 1, b.a, 0), IF(n.n = 2, b.a, 0) %7 ORDER BY b.master_id, n.n; "
+               "SET @zentara_saldo_per_set = NULL; END; "
+               "INSERT INTO tmp_dep_jumlah (kode_perk, debet, kredit) SELECT IF(n.n = 1, b.biaya, b.hutang), SUM(IF(n.n = 1, b.a, 0)), "
+               "SUM(IF(n.n = 2, b.a, 0)) %7 GROUP BY IF(n.n = 1, b.biaya, b.hutang) "
+               "ON DUPLICATE KEY UPDATE debet = debet + VALUES(debet), kredit = kredit + VALUES(kredit);")
+        .arg(DbName, c.quote(MonthEndRemark(period)), c.quote(r.userid), c.quote(r.no_bukti), SqlDate(r.postingDate), waktu, lines);
+}
+
+// Every account's totals moved once by the sums of the run's lines.
+// saldo_akhir is assigned first and from the totals before the change: a
+// multi-table UPDATE promises no order of its assignments (as
+// AccPerkiraanTambahSaldoJurnal).
+QString monthEndTotalsSql()
+{
+    return QStringLiteral(
+               "UPDATE %1.perkiraan p JOIN tmp_dep_jumlah s ON s.kode_perk = p.kode_perk "
                "SET p.saldo_akhir = p.saldo_awal + IF(p.d_or_k = 'D', p.saldo_debet + s.debet - p.saldo_kredit - s.kredit, "
                "p.saldo_kredit + s.kredit - p.saldo_debet - s.debet), p.saldo_debet = p.saldo_debet + s.debet, "
-               "p.saldo_kredit = p.saldo_kredit + s.kredit; END")
-        .arg(DbName, lines);
+               "p.saldo_kredit = p.saldo_kredit + s.kredit")
+        .arg(DbName);
 }
 
 }  // namespace
@@ -260,14 +256,23 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_cabang (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY) ENGINE=InnoDB"));
     exec(c, QStringLiteral("INSERT INTO tmp_dep_cabang (no_rekening) SELECT d.no_rekening FROM %1.deposito d FORCE INDEX (ix_kantor) WHERE %2")
                 .arg(DbName, NamedBranchOffices(c, QStringLiteral("d"), r.branch)));
-    // The accrual journals wait in a session table until the end, each with
-    // its two accounts and its accrual for its lines (the columns' types
-    // and collations those of the journal's own tables).
-    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_jurnal ENGINE=InnoDB AS SELECT m.trans_id, m.kode_jurnal, "
-                           "m.no_bukti, m.tgl_trans, m.uraian, m.modul_id_source, m.trans_id_source, m.userid, m.kode_kantor, m.waktu, "
-                           "l.kode_perk AS biaya, l.kode_perk AS hutang, l.debet AS accrual FROM %1.transaksi_master m "
-                           "JOIN %1.transaksi_detail l ON l.master_id = m.trans_id WHERE FALSE")
-                .arg(DbName));
+    // Each account's sums of the run's journal lines, for its totals at the
+    // end.
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_jumlah (kode_perk VARCHAR(30) NOT NULL PRIMARY KEY, "
+                           "debet DECIMAL(24,2) NOT NULL, kredit DECIMAL(24,2) NOT NULL) ENGINE=InnoDB"));
+    // The payment month's rows that stay (the run's own went above), summed
+    // per deposit of the branch once: each deposit's new balances are these
+    // sums plus its new row. Each deposit's rows are read by their index
+    // (account, date).
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_lain (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY, "
+                           "bunga DECIMAL(24,2) NOT NULL, pajak DECIMAL(24,2) NOT NULL, bmhd DECIMAL(24,2) NOT NULL) ENGINE=InnoDB"));
+    exec(c, QStringLiteral("INSERT INTO tmp_dep_lain (no_rekening, bunga, pajak, bmhd) SELECT x.no_rekening, "
+                           "SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.bunga_trans WHEN 2 THEN -x.bunga_trans ELSE 0 END), "
+                           "SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pajak_trans WHEN 2 THEN -x.pajak_trans ELSE 0 END), "
+                           "SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.bunga_trans_bmhd WHEN 2 THEN -x.bunga_trans_bmhd "
+                           "ELSE 0 END) FROM tmp_dep_cabang b STRAIGHT_JOIN %1.deptrans x FORCE INDEX (ix_rek_tgl) ON "
+                           "x.no_rekening = b.no_rekening AND x.tgl_trans BETWEEN %2 AND %3 GROUP BY x.no_rekening")
+                .arg(DbName, SqlDate(period.periodStart), SqlDate(period.periodEnd)));
 
     // First pass: every deposit's principal before the period, so that the
     // tax threshold below sees all of a customer's balances at once.
@@ -311,12 +316,15 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
                            "p DATE, row_id BIGINT NULL, master_id BIGINT NULL) ENGINE=InnoDB"));
     const QString waktu = ServerStampLiteral(c);
     const QString writes = batchWritesSql(c, r, waktu);
-    // Keyset paging by account number, from before the first one.
+    // Keyset paging by account number, from before the first one. A large
+    // branch goes in about ten batches (every batch's statements carry a
+    // fixed cost of their own), still steps enough for the gauge.
+    const int batchSize = std::max(r.batchSize, (result.deposits + 9) / 10);
     QString after = QStringLiteral("");
     int done = 0;
     for (;;) {
         exec(c, batchFiguresSql(r, KeysetBatchSource(c, DbName + QStringLiteral(".deposito"), QStringLiteral("d"),
-                                                     QStringLiteral("no_rekening"), condition, after, r.batchSize)));
+                                                     QStringLiteral("no_rekening"), condition, after, batchSize)));
         // The batch's size and last account, what it writes, and the first
         // deposit (by account) whose accrual journal lacks an account.
         zdb::SqlQuery q(&c, StatementPrefix()
@@ -348,12 +356,9 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     // until the commit for every branch's tellers that post to the account.
     progress.step(QStringLiteral("Menulis jurnal accrual"));
     deleteMonthEndJournals(c, QStringLiteral("tmp_dep_lama"));
-    exec(c, QStringLiteral("INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
-                           "trans_id_source, userid, kode_kantor, waktu) SELECT trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, "
-                           "modul_id_source, trans_id_source, userid, kode_kantor, waktu FROM tmp_dep_jurnal ORDER BY trans_id")
-                .arg(DbName));
-    exec(c, monthEndJournalLinesScript());
-    exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_dep_cabang, tmp_dep_lama, tmp_dep_nasabah, tmp_dep_angka, tmp_dep_jurnal"));
+    exec(c, monthEndTotalsSql());
+    exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_dep_cabang, tmp_dep_lama, tmp_dep_nasabah, tmp_dep_angka, tmp_dep_lain, "
+                           "tmp_dep_jumlah"));
 
     progress.step(QStringLiteral("Menyimpan"));
     QString error;

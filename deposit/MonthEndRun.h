@@ -42,7 +42,7 @@ struct MonthEndRequest {
     QString userid;
     // Written with the run and only with it: the closing time of the day.
     QStringList closingTimeStatements;
-    int batchSize = 2000;
+    int batchSize = 2000;            // deposits a batch at least (a large branch: a tenth)
 };
 
 struct MonthEndResult {

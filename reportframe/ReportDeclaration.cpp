@@ -680,6 +680,18 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
             }
         }
     }
+    if (declaration_.number.take) {
+        const ReportRequest numbered = taken;
+        try {
+            run.parameters.insert(declaration_.number.parameter,
+                                  declaration_.number.proposed ? declaration_.number.proposed(numbered) : QString());
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
+            return std::nullopt;
+        }
+        run.numberParameter = declaration_.number.parameter;
+        run.takeNumber = [take = declaration_.number.take, numbered] { return take(numbered); };
+    }
     return run;
 }
 

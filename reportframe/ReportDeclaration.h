@@ -212,6 +212,19 @@ using ReportChoice = std::function<QString(const ReportRequest&)>;
 using TemplateChoice =
     std::function<QString(const ReportRequest&, const QHash<QString, QVariant>& parameters, bool layout)>;
 
+// A numbered document: its number is drawn when the paper print happens,
+// never on the preview or the export, so a preview closed unprinted uses no
+// number and two prints never share one.
+struct ReportNumber {
+    QString parameter;  // the template parameter the number goes into ("cNomor")
+    // The number the preview shows: read, not used.
+    std::function<QString(const ReportRequest&)> proposed;
+    // The number for paper, taken (and registered where the document keeps
+    // them) as the first print from the preview goes to paper; nothing
+    // after telling the user why, which stops that print.
+    std::function<std::optional<QString>(const ReportRequest&)> take;
+};
+
 struct ReportDeclaration {
     ReportConfig config;
     QString title;   // cJudul
@@ -338,6 +351,8 @@ struct ReportDeclaration {
     // bound as a step's (an office condition is {office:<column>}, never
     // written by the C++).
     std::function<QHash<QString, QString>(const ReportRequest&)> fragments;
+    // Set (`take`): the document is numbered as ReportNumber says.
+    ReportNumber number;
 };
 
 // The print of a screen that is not a report (a list whose print is one

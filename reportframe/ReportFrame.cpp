@@ -5,6 +5,7 @@
 #include "core/DateUtils.h"
 #include "core/FormPreview.h"
 #include "core/Messages.h"
+#include "core/NumberedPreview.h"
 #include "core/ParamTable.h"
 #include "core/ReportDesigner.h"
 #include "core/ReportParams.h"
@@ -1245,17 +1246,34 @@ void Tfr_ReportFrame::showRun(Output output, const ReportRun& run)
         preview->bt_export_xls->hide();
         preview->bt_export_xls2->show();
         preview->SetExportRows(0, exported, run.description);
+        if (config_.previewRowsQuery) {
+            QStringList fields;
+            for (const zsheet::Column& c : run.rows.columns)
+                fields << c.name;
+            QVector<QVector<QVariant>> rows(run.rows.rowCount());
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < fields.size(); ++c)
+                    rows[r] << run.rows.value(r, c);
+            shownRows_.holdRows(fields, std::move(rows));
+            preview->MyQTempExport2 = &shownRows_;
+        }
         for (int i = 0; i < run.moreSheets.size() && i < 2; ++i)
             preview->SetExportRows(i + 1, run.moreSheets[i].first, run.moreSheets[i].second);
         if (config_.previewSheetExport)
             addSheetExport();
     }
     preview->SetReport(std::move(pages));
+    // Only the paper print of a numbered document takes its number.
+    preview->BeforePrint = nullptr;
+    if (!layout && run.takeNumber && lastReport_)
+        TakeNumberOnPaper(*preview, *lastReport_, run.takeNumber,
+                          [name = run.numberParameter](zrep::ReportEngine& e, const QString& number) { e.setParameter(name, number); });
     lastPreview_ = preview;
     previewShown(output, *preview);
     if (layout ? config_.layoutPreviewModal : config_.previewModal) {
         QApplication::restoreOverrideCursor();
         preview->ShowModalPreview();
+        preview->BeforePrint = nullptr;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         delete preview;
         return;

@@ -223,6 +223,10 @@ struct ReportConfig {
     bool printLimit = false;      // MAX_LIMIT_LAPORAN prints per form, key, office, user and period
     bool cashCloseLock = false;   // LOCK_LAP_PASTDUE, TGL_TUTUP_KAS, JAM_TUTUP_KAS
     bool previewModal = false;    // the shared preview waits until it is closed
+    // The shared preview's MyQTempExport2 holds the printed rows as read
+    // (shownRows()), for a caller that reads them back from the preview;
+    // the preview's export still writes them as printed.
+    bool previewRowsQuery = false;
     // The layout print's preview too (a list opened modally, whose
     // windows beside it would take no input until it is closed).
     bool layoutPreviewModal = false;
@@ -302,6 +306,12 @@ struct ReportRun {
     QString sheetExportQuestion;
     // Headings of the export's columns that the template does not print.
     QHash<QString, QString> exportCaptions;
+    // A numbered document (a certificate): shown in the shared preview with
+    // the proposed number in `numberParameter` (read, not used), it takes
+    // its number with `takeNumber` only as it goes to paper, once per
+    // preview; the export and the preview take none. Empty: no number.
+    QString numberParameter;
+    std::function<std::optional<QString>()> takeNumber;
 };
 
 // The key of the print-count limit.
@@ -402,6 +412,9 @@ public:
     // template prints, as it prints them.
     enum class ExportOf { SharedPreview, LayoutPrint, SimpleExport };
     zsheet::DataTable exportAsPrinted(const ReportRun& run, ExportOf of) const;
+    // The rows the last shared preview showed, as read (previewRowsQuery
+    // screens; closed otherwise): what that preview's MyQTempExport2 reads.
+    const zdb::SqlQuery& shownRows() const { return shownRows_; }
     // The report of the last print's first template (for a PDF of it).
     const std::optional<zrep::ReportEngine>& lastReport() const { return lastReport_; }
 
@@ -541,6 +554,7 @@ private:
     QPointer<Tfr_FormPreview> lastPreview_;
     std::optional<ReportRun> lastRun_;
     std::optional<zrep::ReportEngine> lastReport_;
+    zdb::SqlQuery shownRows_;
     std::optional<PrintKey> pendingPrintLog_;
 };
 

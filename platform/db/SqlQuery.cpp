@@ -320,6 +320,17 @@ void SqlQuery::close()
         emit closed();
 }
 
+void SqlQuery::holdRows(const QStringList& fields, QVector<QVector<QVariant>> rows)
+{
+    close();
+    error_ = QSqlError();
+    fields_ = fields;
+    rows_ = std::move(rows);
+    rowsAffected_ = 0;
+    active_ = true;
+    emit opened();
+}
+
 int SqlQuery::fieldIndex(const QString& name) const
 {
     for (int i = 0; i < fields_.size(); ++i)

@@ -57,6 +57,9 @@ public:
     // Runs a statement without rows; false with errorText() on failure.
     bool exec();
     void close();
+    // Holds rows read elsewhere (a report's rows handed on to be read back),
+    // as if opened: the query is active on them, its statement is not run.
+    void holdRows(const QStringList& fields, QVector<QVector<QVariant>> rows);
     bool isActive() const { return active_; }
     QString errorText() const { return errorMessage(error_); }
     QSqlError lastError() const { return error_; }

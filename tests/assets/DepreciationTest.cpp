@@ -14,6 +14,9 @@
 #include "core/FormPreview.h"
 #include "core/GetTglTransaksi.h"
 #include "core/WorkerRun.h"
+#include "customer/EntryWidgets.h"
+#include "platform/report/PageView.h"
+#include "platform/report/ReportPages.h"
 #include "tests/assets/AssetFixture.h"
 #include "tests/support/ProxiedMainConnection.h"
 
@@ -448,5 +451,99 @@ TEST_F(DepreciationRun, ScreenComputesPostsPrintsAndCancels)
     RunMenuCommand(QStringLiteral("Mfr_TransaksiAmortisasiInventaris"));
     EXPECT_TRUE(depreciationRows().isEmpty());
 }
+
+}  // namespace depreciationtest
+
+namespace depreciationtest {
+
+// The month's print by branch, integration filter and minimum cost: the
+// branch's assets in all its offices and no other, the depreciation of the
+// month with its book value, and the office and month in the page's title.
+// The branch's month was cancelled and posted again first: the print shows
+// it once.
+struct PrintCase {
+    const char* name;
+    const char* branch;
+    const char* definition;  // the filter ticked on this definition; empty: unticked
+    const char* minimum;     // MIN_NILAI_PENYUSUTAN when the screen opens
+    QStringList rows;        // inventaris_id|kode_kantor|amortisasi|saldo_nilai_buku
+    const char* total;       // the month's depreciation of the rows
+};
+
+class DepreciationPrint : public DepreciationRun, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(DepreciationPrint, PrintsTheBranchMonthOnce)
+{
+    const PrintCase& c = GetParam();
+    asset("01.000101", "01", "12000000");
+    asset("01.000102", "02", "6000000");
+    asset("01.000103", "01", "2400000", 12, QDate(2024, 1, 10), "05");
+    asset("05.000101", "05", "2400000");
+    computeAndPost(request(QDate(2024, 3, 15), "01"));
+    ASSERT_EQ(run(&assets::CancelDepreciation, request(QDate(2024, 3, 15), "01")), QString());
+    ASSERT_EQ(run(&assets::PostDepreciation, request(QDate(2024, 3, 15), "01")), QString());
+    computeAndPost(request(QDate(2024, 3, 15), "05"));
+    ASSERT_EQ(depreciationRows().size(), 4);
+    setParam(QStringLiteral("MIN_NILAI_PENYUSUTAN"), QString::fromLatin1(c.minimum));
+
+    QStringList printed;
+    Amount total;
+    QStringList pageTexts;
+    answers.nextModal([&](QDialog& d) {
+        auto& f = static_cast<Tfr_TransaksiAmortisasiInventaris&>(d);
+        d.show();
+        entryui::SelectKey(f.cb_kantor, QString::fromLatin1(c.branch));
+        f.chk_filter_kode_integrasi->setChecked(*c.definition != 0);
+        if (*c.definition)
+            entryui::SelectKey(f.cb_filter_integrasi, QString::fromLatin1(c.definition));
+        f.FormActivate();
+        answers.nextModal([](QDialog& t) {
+            static_cast<Tfr_GetTglTransaksi&>(t).bt_ok->click();
+            return t.result();
+        });
+        answers.nextModal([&](QDialog& p) {
+            auto* preview = qobject_cast<Tfr_FormPreview*>(&p);
+            EXPECT_NE(preview, nullptr);
+            if (!preview)
+                return int(QDialog::Rejected);
+            zdb::SqlQuery& q = *preview->MyQTempExport2;
+            for (q.first(); !q.eof(); q.next()) {
+                printed << QStringList{q.text(QStringLiteral("inventaris_id")), q.text(QStringLiteral("kode_kantor")),
+                                       q.amount(QStringLiteral("amortisasi")).toSql(2),
+                                       q.amount(QStringLiteral("saldo_nilai_buku")).toSql(2)}
+                               .join(u'|');
+                total += q.amount(QStringLiteral("amortisasi"));
+            }
+            if (const auto pages = preview->RvRenderPreview1->pages(); pages && pages->pageCount() > 0)
+                pageTexts = pages->pageTexts(0);
+            return int(QDialog::Rejected);
+        });
+        press(f, "bt_cetak");
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_TransaksiAmortisasiInventaris"));
+
+    EXPECT_EQ(printed, c.rows) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(total, A(c.total));
+    const QString page = pageTexts.join(u'\n');
+    EXPECT_TRUE(page.contains(QStringLiteral("Transaksi Tanggal 31 Maret 2024"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QString::fromLatin1(c.branch))) << page.toStdString();
+    for (const QString& row : c.rows)
+        EXPECT_TRUE(page.contains(row.section(u'|', 0, 0))) << page.toStdString();
+    ztest::expectBooksAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DepreciationPrint,
+    ::testing::Values(
+        PrintCase{"branch_01_every_definition", "01", "", "0",
+                  {QStringLiteral("01.000101|01|1000000.00|11000000.00"), QStringLiteral("01.000103|01|200000.00|2200000.00"),
+                   QStringLiteral("01.000102|02|500000.00|5500000.00")},
+                  "1700000"},
+        PrintCase{"branch_01_definition_05", "01", "05", "0", {QStringLiteral("01.000103|01|200000.00|2200000.00")}, "200000"},
+        PrintCase{"branch_01_above_the_minimum_cost", "01", "", "6000000", {QStringLiteral("01.000101|01|1000000.00|11000000.00")},
+                  "1000000"},
+        PrintCase{"branch_05", "05", "", "0", {QStringLiteral("05.000101|05|200000.00|2200000.00")}, "200000"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace depreciationtest

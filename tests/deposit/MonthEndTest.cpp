@@ -9,11 +9,13 @@
 
 #include "core/GetTglPeriode.h"
 #include "core/GetTglTransaksi.h"
+#include "core/DepositBalances.h"
 #include "core/FormPreview.h"
 #include "deposit/BungaDeposito.h"
 #include "deposit/LaporanBMHDDeposito.h"
 #include "deposit/MonthEndRun.h"
 #include "deposit/PrincipalStore.h"
+#include "deposit/TransaksiDepositoBunga.h"
 #include "deposit/rules/MonthEndRules.h"
 #include "ledger/EodFigures.h"
 #include "tests/deposit/DepositFixture.h"
@@ -980,4 +982,100 @@ TEST_F(MonthEndRun, ServerFiguresAreTheRulesFiguresCaseByCase)
     runBranch001(2);
     EXPECT_EQ(written(), expected);
     ztest::expectBooksAgree(QStringLiteral("after the redo"));
+}
+
+// Goal: the balances a run writes are the payment month's rows, those that
+// stood there before the run included, and a month runs on what the saves
+// left, all reached through the saves. April's run; in May the teller pays
+// one deposit's interest out (a row of the payment month): April's run made
+// again is refused while the other's is unpaid, and once that is paid too it
+// replaces the month-end rows and journals, the payments stay, and the
+// balances are what the teller's own balance statement gives (zero). May's
+// run then writes June's rows on top; branch 002, whose April run was never
+// made (a month skipped), gets May's figures by the rules from its
+// principal. The books agree after each.
+TEST_F(MonthEndRun, PaymentMonthsStandingRowsCountAndASkippedMonthRunsFromItsPrincipal)
+{
+    placed("001.000101", "10000000");
+    placed("001.000102", "5000000", "001.000002");
+    Deposit skipped;
+    skipped.no_rekening = QStringLiteral("002.000201");
+    skipped.nasabah_id = QStringLiteral("001.000003");
+    skipped.kode_kantor = QStringLiteral("002");
+    skipped.registered = QDate(2024, 1, 20);
+    skipped.nominal = QStringLiteral("15000000");
+    addDeposit(skipped);
+    addPrincipalRow(skipped.no_rekening, 100, skipped.nominal, skipped.registered);
+    ztest::openBooks();
+    exec(QStringLiteral("REPLACE INTO $DB.trust VALUES ('tlr1', 'fr_TransaksiDepositoBunga')"));
+    // The month's interest of `account` paid out in cash at the teller's
+    // screen on the business date.
+    auto paidInCash = [&](const char* account) {
+        answers.nextModal([&](QDialog& d) {
+            d.show();
+            auto& f = static_cast<Tfr_TransaksiDepositoBunga&>(d);
+            type(f, "no_rekening", QString::fromLatin1(account));
+            EXPECT_TRUE(f.bt_save->isEnabled()) << account;
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            press(f, "bt_save");
+            EXPECT_TRUE(f.bt_validasi->isEnabled()) << account;
+            return int(QDialog::Rejected);
+        });
+        RunMenuCommand(QStringLiteral("Mfr_TransaksiDepositoBunga"), QStringLiteral("Transaksi"));
+    };
+    const QString balancesSql = QStringLiteral(
+        "SELECT GROUP_CONCAT(CONCAT_WS('/', no_rekening, saldo_akhir_bunga, saldo_akhir_pajak, saldo_akhir_bunga_bmhd) "
+        "ORDER BY no_rekening) FROM $DB.deposito");
+    // The balances as the teller's balance statement of `date` leaves them.
+    auto tellersBalances = [&](const QDate& date) {
+        for (const char* a : {"001.000101", "001.000102", "002.000201"})
+            exec(DepositBalanceStatement(QString::fromLatin1(a), date));
+        return value(balancesSql);
+    };
+
+    deposit::MonthEndRequest april = branch001Run();
+    EXPECT_EQ(runBranch001(1).rows, 2);
+    const QStringList aprilRows = interestRows();
+    ztest::expectBooksAgree(QStringLiteral("after April's run"));
+
+    SystemDate = QDate(2024, 5, 15);
+    paidInCash("001.000101");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE kode_trans = '300'")), "1");
+    WorkProgress progress(nullptr);
+    EXPECT_THROW(deposit::RunMonthEnd(dm_qln1->MyCon2, april, progress), zdb::DbError);
+    paidInCash("001.000102");
+    april.batchSize = 1;
+    const deposit::MonthEndResult again = deposit::RunMonthEnd(dm_qln1->MyCon2, april, progress);
+    EXPECT_EQ(again.rows, 2);
+    EXPECT_EQ(again.journals, 2);
+    EXPECT_EQ(interestRows(), aprilRows);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE kode_trans = '300'")), "2");
+    const QString afterAgain = value(balancesSql);
+    EXPECT_TRUE(afterAgain.startsWith(QStringLiteral("001.000101/0.00/0.00/0.00,001.000102/0.00/0.00/0.00,"))) << qPrintable(afterAgain);
+    EXPECT_EQ(tellersBalances(QDate(2024, 5, 31)), afterAgain);
+    ztest::expectBooksAgree(QStringLiteral("after April's run again"));
+
+    SystemDate = QDate(2024, 5, 31);
+    EXPECT_EQ(runBranch001(1).rows, 2);
+    const QString afterMay = value(balancesSql);
+    EXPECT_FALSE(afterMay.startsWith(QStringLiteral("001.000101/0.00/"))) << qPrintable(afterMay);
+    EXPECT_EQ(tellersBalances(QDate(2024, 6, 30)), afterMay);
+    EXPECT_EQ(interestRows().size(), 4);  // April's rows stay beside May's
+
+    deposit::MonthEndRequest theirs = branch001Run();
+    theirs.branch = QStringLiteral("002");
+    EXPECT_EQ(deposit::RunMonthEnd(dm_qln1->MyCon2, theirs, progress).rows, 1);
+    MonthEndAccount a;
+    a.principal = Amount::fromText(skipped.nominal);
+    a.suku_bunga = Amount::fromText(skipped.rate);
+    a.persen_pph = Amount::fromText(skipped.pph);
+    a.taxThreshold = Amount::fromText(value(QStringLiteral("SELECT min_kena_pajak FROM $DB.dep_produk WHERE kode_produk = 'D12'")));
+    a.customerTotal = a.principal;
+    a.tgl_registrasi = a.tgl_mulai = skipped.registered;
+    const MonthEndFigures f = MonthEndFiguresOf(MonthEndPeriodOf(SystemDate), a, true);
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', tgl_trans, bunga_trans, pajak_trans, bunga_trans_bmhd) FROM $DB.deptrans "
+                                   "WHERE kode_trans = '500' AND no_rekening = '002.000201'")),
+              QStringLiteral("%1|%2|%3|%4").arg(f.paymentDate.toString(Qt::ISODate), f.interest.toSql(2), f.tax.toSql(2), f.bmhd().toSql(2)));
+    EXPECT_EQ(f.paymentDate, QDate(2024, 6, 20));
+    ztest::expectBooksAgree(QStringLiteral("after May's runs"));
 }
