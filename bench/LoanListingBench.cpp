@@ -146,7 +146,8 @@ ListingFilter filter()
 
 QString viewSql(const QString& office)
 {
-    const ListingFilter f = filter();
+    ListingFilter f = filter();
+    f.everyOffice = office.isEmpty();
     zreport::Fragment o;
     if (!office.isEmpty())
         o.condition = QStringLiteral(" AND kode_kantor=") + quote(office);

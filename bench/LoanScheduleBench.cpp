@@ -6,7 +6,9 @@
 // INSERTs of the same rows prepared beforehand, nothing read back: one loan a
 // statement (beside the writer called per loan) and 2,000 rows a statement
 // (beside the writer of many loans); min and median of the three rounds of
-// each, with their ratios, at the end.
+// each, with their ratios, at the end; and, to show where one loan a call's
+// time goes, its statements' text alone, one empty round trip a loan, and
+// one loan a statement through prepared statements reused per row count.
 // The database part needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD
 // (scripts/lib.sh start_db gives them) and is skipped without.
 #include "core/DataModule.h"
@@ -22,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -191,7 +195,7 @@ void plainFloor(benchmark::State& state, int rowsPerStatement, std::vector<doubl
 }
 
 // The writer as a save calls it: one loan at a time, identifiers back.
-void BM_WriteSchedules_Writer(benchmark::State& state)
+void writerRounds(benchmark::State& state, std::vector<double>& seconds)
 {
     if (!g_ready) {
         state.SkipWithError("no test server");
@@ -213,12 +217,13 @@ void BM_WriteSchedules_Writer(benchmark::State& state)
                 break;
             }
         c.commit();
-        g_writer.push_back(double(t.nsecsElapsed()) / 1e9);
+        seconds.push_back(double(t.nsecsElapsed()) / 1e9);
     }
     g_writerRows = rowsChecksum();
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(g_rows));  // rows per second
     state.counters["loans"] = kLoans;
 }
+void BM_WriteSchedules_Writer(benchmark::State& state) { writerRounds(state, g_writer); }
 BENCHMARK(BM_WriteSchedules_Writer)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The writer of many loans: every loan's rows in one call.
@@ -257,6 +262,110 @@ BENCHMARK(BM_WriteSchedules_ManyLoans)->Unit(benchmark::kMillisecond)->Iteration
 void BM_WriteSchedules_PlainInsertPerLoan(benchmark::State& state) { plainFloor(state, 0, g_perLoanFloor, g_perLoanFloorRows); }
 BENCHMARK(BM_WriteSchedules_PlainInsertPerLoan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// The writer once more after the floors, so that neither side gains by its
+// place in the run (the first rounds of a run find the server cold).
+std::vector<double> g_writerAfter;
+void BM_WriteSchedules_WriterAfterFloor(benchmark::State& state) { writerRounds(state, g_writerAfter); }
+BENCHMARK(BM_WriteSchedules_WriterAfterFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// What a call of one loan costs besides its INSERT's work on the server:
+// the text of its statement alone (built, not sent), and one round trip a
+// loan with nothing to do (an empty statement in the same transaction).
+std::vector<double> g_textAlone, g_roundTrips;
+void BM_WriteSchedules_TextAlone(benchmark::State& state)
+{
+    if (!g_ready) {
+        state.SkipWithError("no test server");
+        return;
+    }
+    auto& c = dm_qln1->MyCon2;
+    qsizetype chars = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kLoans; ++i)
+            for (const QString& sql : loan::ScheduleInsertSql(c, g_schedules[i], QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'))))
+                chars += sql.size();
+        g_textAlone.push_back(double(t.nsecsElapsed()) / 1e9);
+    }
+    benchmark::DoNotOptimize(chars);
+}
+BENCHMARK(BM_WriteSchedules_TextAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_WriteSchedules_RoundTripsAlone(benchmark::State& state)
+{
+    if (!g_ready) {
+        state.SkipWithError("no test server");
+        return;
+    }
+    auto& c = dm_qln1->MyCon2;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        c.startTransaction();
+        for (int i = 0; i < kLoans; ++i)
+            run(QStringLiteral("DO 0"));
+        c.commit();
+        g_roundTrips.push_back(double(t.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_WriteSchedules_RoundTripsAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// A probe: one loan a statement through server-side prepared statements,
+// one per row count, kept for the session and reused, the values bound.
+std::vector<double> g_prepared;
+QString g_preparedRows;
+void BM_WriteSchedules_PreparedPerLoan(benchmark::State& state)
+{
+    if (!g_ready) {
+        state.SkipWithError("no test server");
+        return;
+    }
+    auto& c = dm_qln1->MyCon2;
+    const QString head = QStringLiteral("INSERT INTO %1.kre_jadwal_angsuran (no_rekening, tgl_trans, angsuran_ke, angsuran_pokok, "
+                                        "angsuran_bunga, adm, jumlah, os_pokok) VALUES ").arg(kSchema);
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyTable();
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        c.startTransaction();
+        std::map<size_t, std::unique_ptr<QSqlQuery>> byCount;
+        for (int i = 0; i < kLoans; ++i) {
+            const auto& rows = g_schedules[i];
+            auto& q = byCount[rows.size()];
+            if (!q) {
+                q = std::make_unique<QSqlQuery>(c.database());
+                QStringList marks;
+                for (size_t r = 0; r < rows.size(); ++r)
+                    marks << QStringLiteral("(?,?,?,?,?,?,?,?)");
+                if (!q->prepare(head + marks.join(u','))) {
+                    state.SkipWithError(qPrintable(q->lastError().text()));
+                    return;
+                }
+            }
+            const QString account = QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'));
+            int k = 0;
+            for (const auto& r : rows) {
+                q->bindValue(k++, account);
+                q->bindValue(k++, r.tgl_trans);
+                q->bindValue(k++, r.angsuran_ke);
+                for (const Amount a : {r.angsuran_pokok, r.angsuran_bunga, r.adm, r.jumlah, r.os_pokok})
+                    q->bindValue(k++, a.toSql(2));
+            }
+            if (!q->exec()) {
+                state.SkipWithError(qPrintable(q->lastError().text()));
+                return;
+            }
+        }
+        c.commit();
+        g_prepared.push_back(double(t.nsecsElapsed()) / 1e9);
+    }
+    g_preparedRows = rowsChecksum();
+}
+BENCHMARK(BM_WriteSchedules_PreparedPerLoan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 void BM_WriteSchedules_PlainMultiRowInsert(benchmark::State& state)
 {
     plainFloor(state, 2000, g_batchFloor, g_batchFloorRows);
@@ -269,7 +378,26 @@ void BM_WriteSchedules_PlainMultiRowInsert(benchmark::State& state)
     // Time, so the ratio is the floor's speed over ours inverted: ours / floor.
     PrintAgainstFloor("writer, one loan a call", "s", g_writer, g_perLoanFloor);
     PrintAgainstFloor("writer, one loan a call vs 2,000 rows", "s", g_writer, g_batchFloor);
+    if (!g_writerAfter.empty()) {
+        PrintAgainstFloor("writer, one loan a call, after the floor", "s", g_writerAfter, g_perLoanFloor);
+        PrintAgainstFloor("the same vs 2,000 rows", "s", g_writerAfter, g_batchFloor);
+    }
     PrintAgainstFloor("writer of many loans", "s", g_manyLoans, g_batchFloor);
+    // Where one loan a call's time goes, each part beside the 2,000-row
+    // floor: the round trips alone, then the floor with one more round trip
+    // a loan (the best one loan a call can do), the text alone.
+    if (g_roundTrips.empty() || g_textAlone.empty())
+        return;
+    std::vector<double> floorPlusTrips;
+    for (size_t i = 0; i < g_batchFloor.size() && i < g_roundTrips.size(); ++i)
+        floorPlusTrips.push_back(g_batchFloor[i] + g_roundTrips[i]);
+    PrintAgainstFloor("one empty round trip a loan", "s", g_roundTrips, g_batchFloor);
+    PrintAgainstFloor("2,000 rows a statement + a round trip a loan", "s", floorPlusTrips, g_batchFloor);
+    PrintAgainstFloor("the writer's text alone, one loan a call", "s", g_textAlone, g_batchFloor);
+    if (!g_prepared.empty()) {
+        PrintAgainstFloor("prepared and reused, one loan a statement", "s", g_prepared, g_batchFloor);
+        std::printf("prepared rows equal: %s\n", g_preparedRows == g_batchFloorRows ? "yes" : "NO");
+    }
 }
 BENCHMARK(BM_WriteSchedules_PlainMultiRowInsert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

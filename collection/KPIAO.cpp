@@ -63,12 +63,9 @@ Tfr_KPIAO::Tfr_KPIAO(QWidget* parent)
     flg_konsolidasi = new QCheckBox(QStringLiteral("Konsolidasi"), this);
     flg_konsolidasi->setObjectName(QStringLiteral("flg_konsolidasi"));
     flg_konsolidasi->setEnabled(false);
-    cb_bulan = new QComboBox(this);
-    cb_bulan->setObjectName(QStringLiteral("cb_bulan"));
-    cb_bulan->addItems(MonthCaptions());
-    tahun = new QSpinBox(this);
-    tahun->setObjectName(QStringLiteral("tahun"));
-    tahun->setRange(2000, 2045);
+    const collection::KpiPeriod period = collection::MakeKpiPeriod(this);
+    cb_bulan = period.month;
+    tahun = period.year;
     chk_filter_ao = new QCheckBox(QStringLiteral("Filter Acc. Officer"), this);
     chk_filter_ao->setObjectName(QStringLiteral("chk_filter_ao"));
     cb_kode_ao = new QComboBox(this);
@@ -164,11 +161,7 @@ void Tfr_KPIAO::FormCreate()
     collection::KpiOfficeList offices;
     offices.byBranch = true;
     collection::FillKpiOffices(cb_kantor, offices);
-    {
-        const QSignalBlocker b1(cb_bulan), b2(tahun);
-        cb_bulan->setCurrentIndex(SystemDate.month() - 1);
-        tahun->setValue(SystemDate.year());
-    }
+    collection::ShowKpiPeriodOfToday({cb_bulan, tahun});
     connect(cb_kantor, &QComboBox::currentIndexChanged, this, &Tfr_KPIAO::cb_kantorClick);
     connect(flg_konsolidasi, &QCheckBox::toggled, this, &Tfr_KPIAO::bulanChange);
     connect(cb_bulan, &QComboBox::currentIndexChanged, this, &Tfr_KPIAO::bulanChange);
@@ -219,26 +212,16 @@ void Tfr_KPIAO::bulanChange()
 
 void Tfr_KPIAO::afterRefresh()
 {
-    const QString current = chk_filter_ao->isChecked() ? cb_kode_ao->currentText() : QString();
-    try {
-        zdb::SqlQuery officers(MainConnection());
-        officers.setSql(QStringLiteral("SELECT DISTINCT k2.kode_group2, g2.deskripsi_group2 FROM %1.`kpi_kode_group2` k2 "
-                                       "LEFT JOIN %2.kre_kode_group2 g2 ON g2.kode_group2 = k2.kode_group2 "
-                                       "WHERE k2.bulan = %3 AND k2.tahun = %4 %5 ORDER BY k2.kode_group2")
-                            .arg(DbReport, DbName)
-                            .arg(cb_bulan->currentIndex() + 1)
-                            .arg(tahun->value())
-                            .arg(officeCondition(QStringLiteral("k2.kode_kantor"))));
-        officers.openOrThrow();
-        const QSignalBlocker block(cb_kode_ao);
-        cb_kode_ao->clear();
-        for (int r = 0; r < officers.rowCount(); ++r)
-            cb_kode_ao->addItem(officers.value(r, 0).toString() + QStringLiteral(" - ") + officers.value(r, 1).toString());
-        const int keep = current.isEmpty() ? 0 : cb_kode_ao->findText(current);
-        cb_kode_ao->setCurrentIndex(std::max(0, keep));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    // The officers of the office's (or the branch's) rows of the month.
+    collection::FillKpiMonthCodes(cb_kode_ao,
+                                  QStringLiteral("SELECT DISTINCT k2.kode_group2, g2.deskripsi_group2 FROM %1.`kpi_kode_group2` k2 "
+                                                 "LEFT JOIN %2.kre_kode_group2 g2 ON g2.kode_group2 = k2.kode_group2 "
+                                                 "WHERE k2.bulan = %3 AND k2.tahun = %4 %5 ORDER BY k2.kode_group2")
+                                      .arg(DbReport, DbName)
+                                      .arg(cb_bulan->currentIndex() + 1)
+                                      .arg(tahun->value())
+                                      .arg(officeCondition(QStringLiteral("k2.kode_kantor"))),
+                                  chk_filter_ao->isChecked());
     Amount fid, loans, lending;
     int lent = 0;
     const int fidCol = MyQKPIAO.fieldIndex(QStringLiteral("jml_fid"));

@@ -70,12 +70,9 @@ Tfr_KPIKolektor::Tfr_KPIKolektor(QWidget* parent)
     Edit1->setPlaceholderText(QStringLiteral("Search"));
     cb_kantor = new QComboBox(this);
     cb_kantor->setObjectName(QStringLiteral("cb_kantor"));
-    cb_bulan = new QComboBox(this);
-    cb_bulan->setObjectName(QStringLiteral("cb_bulan"));
-    cb_bulan->addItems(MonthCaptions());
-    tahun = new QSpinBox(this);
-    tahun->setObjectName(QStringLiteral("tahun"));
-    tahun->setRange(2000, 2045);
+    const collection::KpiPeriod period = collection::MakeKpiPeriod(this);
+    cb_bulan = period.month;
+    tahun = period.year;
     cb_filter_duedays = new QComboBox(this);
     cb_filter_duedays->setObjectName(QStringLiteral("cb_filter_duedays"));
     cb_filter_duedays->addItems(DueDaysCategories());
@@ -177,11 +174,7 @@ void Tfr_KPIKolektor::FormCreate()
     collection::KpiOfficeList offices;
     offices.starText = QStringLiteral("* - Konsolidasi");
     collection::FillKpiOffices(cb_kantor, offices);
-    {
-        const QSignalBlocker b1(cb_bulan), b2(tahun);
-        cb_bulan->setCurrentIndex(SystemDate.month() - 1);
-        tahun->setValue(SystemDate.year());
-    }
+    collection::ShowKpiPeriodOfToday({cb_bulan, tahun});
     connect(cb_kantor, &QComboBox::currentIndexChanged, this, &Tfr_KPIKolektor::bulanChange);
     connect(cb_bulan, &QComboBox::currentIndexChanged, this, &Tfr_KPIKolektor::bulanChange);
     connect(tahun, &QSpinBox::valueChanged, this, &Tfr_KPIKolektor::bulanChange);
@@ -204,6 +197,7 @@ void Tfr_KPIKolektor::bulanChange()
                      + QStringLiteral(" Area Kerja ") + cb_kantor->currentText() + QStringLiteral(" Kolektor ")
                      + (byCollector ? cb_kode_kolektor->currentText() : QStringLiteral("All")));
     MyQKPIKolektor.setMacro(QStringLiteral("TABLE_KPI_KODE_GROUP3"), DbReport + QStringLiteral(".`kpi_kode_group3`"));
+    // Not the officers' office rule: here "*" is the whole bank, and an office is only itself.
     QString where = office() == u"*" ? QStringLiteral("WHERE (k3.bulan=%1) AND (k3.tahun=%2) ").arg(m).arg(y)
                                      : QStringLiteral("WHERE k3.kode_kantor=%1 AND (k3.bulan=%2) AND (k3.tahun=%3) ")
                                            .arg(QuotedStr(office()), QString::number(m), QString::number(y));
@@ -230,23 +224,12 @@ void Tfr_KPIKolektor::afterRefresh()
     DBGrid1->setEnabled(false);
     // The collector list: the collectors of the chosen office's rows of the
     // month (none for "*", so that the filter then selects nothing).
-    const QString current = chk_filter_kolektor->isChecked() ? cb_kode_kolektor->currentText() : QString();
-    try {
-        zdb::SqlQuery collectors(MainConnection());
-        collectors.setSql(QStringLiteral("SELECT DISTINCT k3.kode_group3, g3.deskripsi_group3 FROM %1.`kpi_kode_group3` k3 "
-                                         "LEFT JOIN %2.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 "
-                                         "WHERE k3.kode_kantor = %3 AND k3.bulan = %4 AND k3.tahun = %5 ORDER BY k3.kode_group3")
-                              .arg(DbReport, DbName, QuotedStr(office()), QString::number(m), QString::number(y)));
-        collectors.openOrThrow();
-        const QSignalBlocker block(cb_kode_kolektor);
-        cb_kode_kolektor->clear();
-        for (int r = 0; r < collectors.rowCount(); ++r)
-            cb_kode_kolektor->addItem(collectors.value(r, 0).toString() + QStringLiteral(" - ") + collectors.value(r, 1).toString());
-        const int keep = current.isEmpty() ? 0 : cb_kode_kolektor->findText(current);
-        cb_kode_kolektor->setCurrentIndex(std::max(0, keep));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    collection::FillKpiMonthCodes(cb_kode_kolektor,
+                                  QStringLiteral("SELECT DISTINCT k3.kode_group3, g3.deskripsi_group3 FROM %1.`kpi_kode_group3` k3 "
+                                                 "LEFT JOIN %2.kre_kode_group3 g3 ON g3.kode_group3 = k3.kode_group3 "
+                                                 "WHERE k3.kode_kantor = %3 AND k3.bulan = %4 AND k3.tahun = %5 ORDER BY k3.kode_group3")
+                                      .arg(DbReport, DbName, QuotedStr(office()), QString::number(m), QString::number(y)),
+                                  chk_filter_kolektor->isChecked());
     collection::ShowCollectionTotals(MyQKPIKolektor, jml_rec, jml_tagihan, jml_pembayaran, cr_rasio);
     Gauge->hide();
     DBGrid1->setEnabled(true);

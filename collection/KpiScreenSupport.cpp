@@ -1,6 +1,7 @@
 #include "collection/KpiScreenSupport.h"
 
 #include "collection/GetKolektor.h"
+#include "collection/rules/BucketRules.h"
 #include "collection/rules/KpiRules.h"
 #include "core/LoanHistoryLink.h"
 #include "core/Messages.h"
@@ -89,6 +90,43 @@ bool FillKpiOffices(QComboBox* combo, const KpiOfficeList& list)
         return false;
     }
     return true;
+}
+
+KpiPeriod MakeKpiPeriod(QWidget* parent)
+{
+    KpiPeriod p;
+    p.month = new QComboBox(parent);
+    p.month->setObjectName(QStringLiteral("cb_bulan"));
+    p.month->addItems(rules::MonthCaptions());
+    p.year = new QSpinBox(parent);
+    p.year->setObjectName(QStringLiteral("tahun"));
+    p.year->setRange(2000, 2045);
+    return p;
+}
+
+void ShowKpiPeriodOfToday(const KpiPeriod& period)
+{
+    const QSignalBlocker b1(period.month), b2(period.year);
+    period.month->setCurrentIndex(SystemDate.month() - 1);
+    period.year->setValue(SystemDate.year());
+}
+
+void FillKpiMonthCodes(QComboBox* list, const QString& sql, bool keepChosen)
+{
+    const QString current = keepChosen ? list->currentText() : QString();
+    try {
+        zdb::SqlQuery codes(MainConnection());
+        codes.setSql(sql);
+        codes.openOrThrow();
+        const QSignalBlocker block(list);
+        list->clear();
+        for (int r = 0; r < codes.rowCount(); ++r)
+            list->addItem(codes.value(r, 0).toString() + QStringLiteral(" - ") + codes.value(r, 1).toString());
+        const int keep = current.isEmpty() ? 0 : list->findText(current);
+        list->setCurrentIndex(std::max(0, keep));
+    } catch (const zdb::DbError& e) {
+        ShowMsg(2, e.message());
+    }
 }
 
 QLineEdit* KpiTotalField(QWidget* parent, const char* name)

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <functional>
 #include <utility>
@@ -51,6 +52,22 @@ struct KpiOfficeList {
     bool areaName = true;
 };
 bool FillKpiOffices(QComboBox* combo, const KpiOfficeList& list);
+
+// The period a KPI screen shows: the month list "cb_bulan" ("Jan" to "Des")
+// and the year "tahun" (2000 to 2045).
+struct KpiPeriod {
+    QComboBox* month = nullptr;
+    QSpinBox* year = nullptr;
+};
+KpiPeriod MakeKpiPeriod(QWidget* parent);
+
+// Puts the period on the business date's month without a refresh.
+void ShowKpiPeriodOfToday(const KpiPeriod& period);
+
+// The officers or collectors of a month's KPI rows as "code - name", from
+// the (code, name) rows of `sql`. While `keepChosen` (the screen filters by
+// one) the chosen one stays chosen, else the first is; a failure is said.
+void FillKpiMonthCodes(QComboBox* list, const QString& sql, bool keepChosen);
 
 // A read-only, right-aligned total under its given name.
 QLineEdit* KpiTotalField(QWidget* parent, const char* name);

@@ -50,6 +50,7 @@ ListingFilter filterOf(const ReportRequest& r, bool assetBuying)
     f.order = r.inputs.value(QStringLiteral("cb_rekap")).toInt();
     f.noGrouping = r.inputs.value(QStringLiteral("flg_no_grouping")) == u"1";
     f.assetBuying = assetBuying;
+    f.everyOffice = r.office == u"*";
     return f;
 }
 

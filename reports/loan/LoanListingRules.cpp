@@ -79,11 +79,12 @@ QString viewListingSql(const QString& dbName, const ListingFilter& f, const QStr
 {
     const QString d = day(f.reportDate, quote);
     return QStringLiteral("SELECT %1 INTO @pv_per_tgl;  SELECT %1 INTO @pv_tgl_akhir;  "
-                          "SELECT * FROM %2.%8  where verifikasi=1 and tgl_realisasi <= %1 %3 "
+                          "%9SELECT * FROM %2.%8  where verifikasi=1 and tgl_realisasi <= %1 %3 "
                           " %4 %5%6 ORDER BY %7")
         .arg(d, dbName, runningCondition(QStringLiteral("tgl_lunas"), f.reportDate, quote), where2,
              outstandingRule(f, quote), qualityFilter(f, quote), orderBy(f.order, f.noGrouping),
-             f.assetBuying ? QStringLiteral("view_report_kre_nominatif_abss") : QStringLiteral("view_report_kre_nominatif"));
+             f.assetBuying ? QStringLiteral("view_report_kre_nominatif_abss") : QStringLiteral("view_report_kre_nominatif"),
+             f.everyOffice ? QStringLiteral("SET STATEMENT optimizer_switch='split_materialized=off' FOR ") : QString());
 }
 
 QString stagingSourceSql(const QString& dbName, const ListingFilter& f, const QString& where2, const Quote& quote)

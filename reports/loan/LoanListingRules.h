@@ -39,6 +39,9 @@ struct ListingFilter {
     // Only the asset-buying programme's loans (selected, sent or bought),
     // in both paths alike.
     bool assetBuying = false;
+    // Every office ("*"): the view path then reads every loan's transaction
+    // sums in one pass instead of loan by loan.
+    bool everyOffice = false;
 };
 
 // The WHERE2 fragments in their order (office, periods, loan amount, term,
@@ -63,7 +66,11 @@ QString runningCondition(const QString& column, const QDate& date, const Quote& 
 // The view path: the report date into @pv_per_tgl and @pv_tgl_akhir, then
 // the view's rows with the filters, the outstanding rule, the quality
 // filter and the order (one round trip, the variables on the reading
-// session).
+// session). For every office the server is told, for that one statement,
+// not to split the view's grouped transaction sums loan by loan: refilled
+// for each of a bank's loans they cost more than summing the whole bank
+// once, while a one-office read (and every other reader of the view) keeps
+// the split, which sums only that office's loans.
 QString viewListingSql(const QString& dbName, const ListingFilter& f, const QString& where2, const Quote& quote);
 
 // The staging path: the loans to stage (verified, disbursed by the date, not

@@ -20,6 +20,7 @@
 #include "tests/ledger/LedgerFixture.h"
 #include "tests/loan/LoanScreenSupport.h"
 #include "tests/reports/ReportsFixture.h"
+#include "tests/support/ScreenShape.h"
 
 namespace kpikolektortest {
 
@@ -852,6 +853,133 @@ TEST_F(KpiKolektor, AreaRecoveryListsLoansNotCurrent)
         RunMenuCommand(QStringLiteral("Mfr_KPIARC"));
         EXPECT_TRUE(shown);
     }
+}
+
+// Both KPI screens as their users see them: captions and Tab order, the
+// period opened on the business date's month, and the month's officers or
+// collectors listed "code - name", the chosen one kept while its filter is
+// on and the list following the month and the office.
+TEST_F(KpiKolektor, BothScreensOpenOnTheMonthAndListItsOfficersOrCollectors)
+{
+    produceOfficers();
+    const auto items = [](const QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l.join(u',').toStdString();
+    };
+    // One screen's period and code list; `march` lists the month's codes,
+    // the second of them is chosen and kept under the filter.
+    struct Seen { std::string shape, march, february; };
+    const auto check = [&](QDialog& f, QComboBox* month, QSpinBox* year, QComboBox* codes, QCheckBox* filter, QPushButton* refresh,
+                           const Seen& seen) {
+        EXPECT_EQ(month->currentIndex(), SystemDate.month() - 1);
+        EXPECT_EQ(year->value(), SystemDate.year());
+        EXPECT_EQ(items(month), "Jan,Feb,Mar,Apr,Mei,Jun,Jul,Ags,Sep,Okt,Nov,Des");
+        EXPECT_EQ(year->minimum(), 2000);
+        EXPECT_EQ(year->maximum(), 2045);
+        year->setValue(2024);
+        month->setCurrentIndex(2);
+        EXPECT_EQ(ztest::screenShape(f).join(u'\n').toStdString(), seen.shape);
+        EXPECT_EQ(items(codes), seen.march);
+        codes->setCurrentIndex(1);
+        const QString chosen = codes->currentText();
+        filter->setChecked(true);
+        refresh->click();
+        EXPECT_EQ(codes->currentText(), chosen);
+        filter->setChecked(false);
+        refresh->click();
+        EXPECT_EQ(codes->currentIndex(), 0);
+        month->setCurrentIndex(1);
+        EXPECT_EQ(items(codes), seen.february);
+        month->setCurrentIndex(2);
+    };
+    int shown = 0;
+    answers.nextModal([&](QDialog& d) {
+        ++shown;
+        d.show();
+        auto& f = static_cast<Tfr_KPIAO&>(d);
+        check(f, f.cb_bulan, f.tahun, f.cb_kode_ao, f.chk_filter_ao, f.bt_reset,
+              {"Transaksi KPI Account Officer\n"
+                "Edit1||on\n"
+                "cb_kantor||on\n"
+                "flg_konsolidasi|Konsolidasi|on\n"
+                "cb_bulan||on\n"
+                "tahun||on\n"
+                "qt_spinbox_lineedit|2024|on\n"
+                "chk_filter_ao|Filter Acc. Officer|on\n"
+                "cb_kode_ao||on\n"
+                "DBGrid1||on\n"
+                "jml_rec|5|on\n"
+                "jml_fid|200,000.00|on\n"
+                "jml_pinjaman|1,100,000.00|on\n"
+                "jml_fid_rasio|18.18|on\n"
+                "jml_lending|100,000.00|on\n"
+                "jml_map|1|on\n"
+                "bt_reset|Refresh|on\n"
+                "bt_info|Informasi Nasabah|on\n"
+                "MenuRiwayatKredit|Riwayat Kredit|on\n"
+                "bt_edit_ao|Rubah Kode A/O|on\n"
+                "bt_rekap_kpi|Rekap KPI|on\n"
+                "bt_keluar|Keluar|on\n"
+                "label|View Only\n"
+                "label|Area Kerja\n"
+                "label|Periode\n"
+                "label|Search\n"
+                "label|Jumlah Record\n"
+                "label|Jumlah FID\n"
+                "label|Jumlah Pinjaman\n"
+                "label|FID Ratio\n"
+                "label|Jumlah Lending\n"
+                "label|Jml Map",
+               "A01 - AO SATU,A02 - AO DUA", ""});
+        // Another branch: its own officers.
+        f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QStringLiteral("010")));
+        EXPECT_EQ(items(f.cb_kode_ao), "A03 - AO TIGA");
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_KPIAO"));
+    answers.nextModal([&](QDialog& d) {
+        ++shown;
+        d.show();
+        auto& f = static_cast<Tfr_KPIKolektor&>(d);
+        check(f, f.cb_bulan, f.tahun, f.cb_kode_kolektor, f.chk_filter_kolektor, f.bt_reset,
+              {"Transaksi KPI Kolektor\n"
+                "Edit1||on\n"
+                "cb_kantor||on\n"
+                "cb_bulan||on\n"
+                "tahun||on\n"
+                "qt_spinbox_lineedit|2024|on\n"
+                "cb_filter_duedays||on\n"
+                "chk_filter_kolektor|Filter Kolektor|on\n"
+                "cb_kode_kolektor||on\n"
+                "DBGrid1||on\n"
+                "jml_rec|5|on\n"
+                "jml_tagihan|550,000.00|on\n"
+                "jml_pembayaran|165,000.00|on\n"
+                "cr_rasio|30.00|on\n"
+                "bt_reset|Refresh|on\n"
+                "bt_info|Informasi Nasabah|on\n"
+                "MenuRiwayatKredit|Riwayat Kredit|on\n"
+                "bt_keterangan|Entry Keterangan|on\n"
+                "bt_rekap_kpi|Rekap KPI|on\n"
+                "bt_cetak_CR|Cetak CR|on\n"
+                "bt_edit_kolektor|Rubah Kode Kolektor|on\n"
+                "bt_keluar|Keluar|on\n"
+                "label|View Only\n"
+                "label|Area Kerja\n"
+                "label|Periode\n"
+                "label|Kategori\n"
+                "label|Search\n"
+                "label|Jumlah Record\n"
+                "label|Jumlah Tagihan\n"
+                "label|Jumlah Pembayaran\n"
+                "label|CR",
+               "K01 - KOLEKTOR SATU,K02 - KOLEKTOR DUA,K03 - KOLEKTOR TIGA", "K01 - KOLEKTOR SATU,K02 - KOLEKTOR DUA"});
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_KPIKolektor"));
+    EXPECT_EQ(shown, 2);
 }
 
 }  // namespace kpikolektortest

@@ -435,6 +435,91 @@ TEST_F(LoanListing, CollateralTextsBySlotThenByTheLoan)
     EXPECT_EQ(texts[accounts.indexOf(QStringLiteral("R001"))], QStringLiteral("BPKB HONDA D 1234 AB; TANAH 6"));
 }
 
+// Every office's listing reads the transaction sums of the whole bank in
+// one pass; one office's keeps summing only its own loans. Both must list
+// what the view lists read the usual way and what the staging path lists,
+// on a bank of two branches where R001 made a repeat order of R003 and a
+// payment of R001 was cancelled (mark and mirror, as the cancellation save
+// writes them) and made again the same day, and R007 (Garut) names its
+// collateral in several slots and by the loan.
+TEST_F(LoanListing, EveryOfficeReadListsWhatTheViewListsLoanByLoan)
+{
+    exec(QStringLiteral("UPDATE $DB.kredit SET status_kredit = 'REPEAT ORDER', no_rekening_old = 'R003' WHERE no_rekening = 'R001'"));
+    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, "
+                        "modul_id_source, trans_id_source) VALUES (1091, 'R001', '101', '2024-05-02', 0, 300000, 0, NULL, NULL), "
+                        "(1094, 'R001', '300', '2024-06-10', 2, 500000, 15000, NULL, NULL), "
+                        "(1095, 'R001', '300', '2024-06-10', 2, -500000, -15000, 'KRE', 1094), "
+                        "(1096, 'R001', '300', '2024-06-10', 2, 500000, 15000, NULL, NULL)"));
+    exec(QStringLiteral("INSERT INTO $DB.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan) "
+                        "VALUES ('1094', 'KRE', '2024-06-10', '2024-06-10', '001', 'spv', 'salah input')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kre_agunan (agunan_id, deskripsi_ringkas, no_rekening_agunan) VALUES "
+                        "('C1', 'SHM 1', ''), ('C3', 'BPKB 3', 'R007'), ('C2', 'EMAS 2', 'R007'), ('C4', 'KIOS 4', '')"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1 = 'C3', agunan_id2 = 'C1', agunan_id3 = 'C3', agunan_id4 = 'C4' "
+                        "WHERE no_rekening = 'R007'"));
+    const auto cleanUp = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id IN (1091, 1094, 1095, 1096)"));
+        exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id = '1094'"));
+        exec(QStringLiteral("UPDATE $DB.kredit SET status_kredit = '', no_rekening_old = '' WHERE no_rekening = 'R001'"));
+        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1 = '', agunan_id2 = '', agunan_id3 = '', agunan_id4 = '' "
+                            "WHERE no_rekening = 'R007'"));
+        exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id IN ('C1', 'C2', 'C3', 'C4')"));
+    });
+
+    // The view's statement for every office, with and without the one-pass
+    // sums: every column of every row alike.
+    const auto quote = [](const QString& v) { return dm_qln1->MyCon2.quote(v); };
+    zreport::loan::ListingFilter every;
+    every.reportDate = kReportDate;
+    every.everyOffice = true;
+    zreport::loan::ListingFilter loanByLoan = every;
+    loanByLoan.everyOffice = false;
+    const QString where2 = zreport::loan::listingFragments(every, {}, {}, QString(), quote).condition;
+    const zsheet::DataTable onePass =
+        zsheet::DataTable::fetch(dm_qln1->MyCon2, zreport::loan::viewListingSql(DbName, every, where2, quote));
+    const zsheet::DataTable usual =
+        zsheet::DataTable::fetch(dm_qln1->MyCon2, zreport::loan::viewListingSql(DbName, loanByLoan, where2, quote));
+    QStringList columns;
+    for (int c = 0; c < usual.columnCount(); ++c)
+        columns << usual.columns[c].name;
+    ASSERT_EQ(onePass.columnCount(), usual.columnCount());
+    EXPECT_EQ(rowsOf(onePass, columns), rowsOf(usual, columns));
+    // The cancelled payment counts once: R001 has paid its second bill.
+    const QStringList accounts = column(usual, "no_rekening");
+    ASSERT_EQ(accounts.size(), 6) << accounts.join(u' ').toStdString();
+    const qsizetype r001 = accounts.indexOf(QStringLiteral("R001")), r007 = accounts.indexOf(QStringLiteral("R007"));
+    ASSERT_TRUE(r001 >= 0 && r007 >= 0) << accounts.join(u' ').toStdString();
+    EXPECT_EQ(column(usual, "baki_debet")[r001], QStringLiteral("1000000.00"));
+    EXPECT_EQ(column(usual, "jml_realisasi_ro")[r001], QStringLiteral("3300000.00"));
+    EXPECT_EQ(column(usual, "deskripsi_agunan")[r007], QStringLiteral("BPKB 3; SHM 1; KIOS 4; EMAS 2"));
+
+    // The screen on every office and on Garut's branch, by both paths.
+    for (const QString& office : {QStringLiteral("*"), QStringLiteral("010")}) {
+        auto f = open();
+        if (office != u"*") {
+            for (int i = 0; i < f->cb_cabang->count(); ++i)
+                if (f->cb_cabang->itemData(i).toString().trimmed() == office)
+                    f->cb_cabang->setCurrentIndex(i);
+            f->cb_cabangClick();
+        }
+        f->flg_dev->setChecked(true);
+        print(*f);
+        const zsheet::DataTable view = f->MyQLapNominatifKredit();
+        f->flg_dev->setChecked(false);
+        print(*f);
+        const zsheet::DataTable staged = f->MyQLapNominatifKredit();
+        ASSERT_GT(view.rowCount(), 0) << office.toStdString() << answers.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(column(view, "no_rekening"), office == u"*" ? accounts : (QStringList{"R007", "R004"}))
+            << office.toStdString();
+        for (const char* c : kStagedColumns)
+            EXPECT_EQ(column(staged, c), column(view, c)) << c << " " << office.toStdString();
+        EXPECT_EQ(column(staged, "jml_realisasi_ro"), column(view, "jml_realisasi_ro")) << office.toStdString();
+        if (office == u"*")
+            for (const char* c : kStagedColumns)
+                if (usual.columnIndex(QString::fromLatin1(c)) >= 0 && qstrcmp(c, "tgl_lahir") != 0)
+                    EXPECT_EQ(column(view, c), column(usual, c)) << c;
+    }
+}
+
 // Goal: who may list what. Each user kind (an entitled user of the head
 // office, an accounting user of a branch, a branch user, a user held to his
 // area) with each office scope ("*", a branch with all its offices, one
