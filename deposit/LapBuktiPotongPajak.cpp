@@ -177,14 +177,16 @@ void Tfr_LapBuktiPotongPajak::bt_cetakClick()
 
 void Tfr_LapBuktiPotongPajak::print()
 {
-    PrintDeclared(this, BuktiPotongPajakPrint(),
+    // An empty range keeps the dates typed, so that the user can widen them.
+    const bool shown = PrintDeclared(this, BuktiPotongPajakPrint(),
                   {{QStringLiteral("rek"), no_rekening->text().trimmed()},
                    {QStringLiteral("dari"), tgl1->date().toString(QStringLiteral("yyyy-MM-dd"))},
                    {QStringLiteral("sampai"), tgl2->date().toString(QStringLiteral("yyyy-MM-dd"))},
                    {QStringLiteral("periode"), LongDateId(tgl1->date()) + QStringLiteral(" s/d ") + LongDateId(tgl2->date())},
                    {QStringLiteral("nama_pt"), GetParam(QStringLiteral("LBI_NAMA_QLN") + LoginKodeKantor, QString())},
                    {QStringLiteral("tanggal"), LongDateId(SystemDate)}});
-    FormCreate();
+    if (shown)
+        FormCreate();
 }
 
 const ReportDeclaration& BuktiPotongPajakPrint()

@@ -263,7 +263,9 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     // The payment month's rows that stay (the run's own went above), summed
     // per deposit of the branch once: each deposit's new balances are these
     // sums plus its new row. Each deposit's rows are read by their index
-    // (account, date).
+    // (account, date). Read before the first pass locks the deposits: safe
+    // because a teller's payout or cancellation of the month waits on the
+    // run's rows taken away above; move neither without the other.
     exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_lain (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY, "
                            "bunga DECIMAL(24,2) NOT NULL, pajak DECIMAL(24,2) NOT NULL, bmhd DECIMAL(24,2) NOT NULL) ENGINE=InnoDB"));
     exec(c, QStringLiteral("INSERT INTO tmp_dep_lain (no_rekening, bunga, pajak, bmhd) SELECT x.no_rekening, "

@@ -9,12 +9,14 @@
 #include "core/ReportParams.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
+#include "core/Rights.h"
 #include "core/pickers/GridSettings.h"
 
 #include <QCheckBox>
 #include <QStandardPaths>
 #include <QDir>
 #include <QDateTime>
+#include <QTime>
 #include <QRegularExpression>
 #include <QComboBox>
 #include <QDateEdit>
@@ -143,7 +145,7 @@ void Tfr_DeclaredReport::readChoices()
     }
 }
 
-void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given, Output output)
+bool PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given, Output output)
 {
     // The frame's window, never shown: its print path is the one every
     // report takes; the preview belongs to the owner.
@@ -156,6 +158,7 @@ void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const Q
         printer.bt_cetak2Click();
     else
         printer.bt_cetakClick();
+    return !printer.lastPrintFoundNoRows();
 }
 
 QPushButton* DeclaredDesignerButton(QWidget* owner, const ReportDeclaration& declaration)
@@ -371,12 +374,25 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
     out.replace(QStringLiteral("{tgl1}"), LongDateId(tgl1 ? tgl1->date() : SystemDate));
     out.replace(QStringLiteral("{tgl2}"), LongDateId(tgl2 ? tgl2->date() : SystemDate));
     out.replace(QStringLiteral("{company}"), CompanyName);
+    // Beside the tokens the header lists: {companyAddress} (the bank's
+    // address line: street, city, telephone and fax), {userId},
+    // {userFullNameUpper} (the login user's full name in capitals),
+    // {machineTime} (the workstation's time of day) and
+    // {shownUpper:<name>} (an input's shown text in capitals).
+    out.replace(QStringLiteral("{companyAddress}"),
+                CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax);
     out.replace(QStringLiteral("{city}"), CompanyCity);
     out.replace(QStringLiteral("{today}"), LongDateId(SystemDate));
     out.replace(QStringLiteral("{officeCode}"), choice.office);
     out.replace(QStringLiteral("{officeName}"), Deskripsi ? Deskripsi->text() : QString());
     out.replace(QStringLiteral("{user}"), LoginUser);
     out.replace(QStringLiteral("{userUpper}"), LoginUser.toUpper());
+    out.replace(QStringLiteral("{userId}"), LoginUserId);
+    if (out.contains(QStringLiteral("{userFullNameUpper}")))
+        out.replace(QStringLiteral("{userFullNameUpper}"), GetUserFullName(LoginUserId).toUpper());
+    // The workstation's own clock, for the layouts that have always printed it.
+    if (out.contains(QStringLiteral("{machineTime}")))
+        out.replace(QStringLiteral("{machineTime}"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     // The bank's day and time of the print, one reading: between midnight
     // in the bank and midnight on the machine the two dates differ.
     if (out.contains(QStringLiteral("{bankNow}"))) {
@@ -438,6 +454,8 @@ QString Tfr_DeclaredReport::wording(const QString& pattern) const
         out.replace(QStringLiteral("{words:%1}").arg(in.name), on ? words : QString());
         if (out.contains(QStringLiteral("{shown:%1}").arg(in.name)))
             out.replace(QStringLiteral("{shown:%1}").arg(in.name), shownText(in.name));
+        if (out.contains(QStringLiteral("{shownUpper:%1}").arg(in.name)))
+            out.replace(QStringLiteral("{shownUpper:%1}").arg(in.name), shownText(in.name).toUpper());
     }
     return out;
 }

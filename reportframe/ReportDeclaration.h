@@ -361,8 +361,9 @@ struct ReportDeclaration {
 // {given:name}. Output::Designer opens the layout designer on the template
 // the layout print uses, as a report's "Design" does (with the rows the
 // print would read when the declaration's designerGathers is set), for the
-// users DesignerEntitled lets in.
-void PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given,
+// users DesignerEntitled lets in. False when the print found no rows (its
+// message shown), so that a screen can keep what the user typed.
+bool PrintDeclared(QWidget* owner, const ReportDeclaration& declaration, const QHash<QString, QString>& given,
                    Output output = Output::SharedPreview);
 
 // The "Design" button of a screen that prints through PrintDeclared, as a

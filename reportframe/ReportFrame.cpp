@@ -1047,6 +1047,7 @@ void Tfr_ReportFrame::print(Output output, QPushButton* pressed)
     if (running_)
         return;
     PrintGuard guard(pressed);
+    noRows_ = false;
     if (std::optional<ReportRun> run = checkedRun(output))
         showRun(output, *run);
 }
@@ -1076,6 +1077,7 @@ std::optional<ReportRun> Tfr_ReportFrame::checkedRun(Output output)
     }
     writePendingPrintLog();  // a run gathered without reading rows here
     if (run->rows.rowCount() == 0 && !config_.printEmpty) {
+        noRows_ = true;
         ShowMsg(config_.noDataKind, config_.noDataText);
         return std::nullopt;
     }

@@ -398,6 +398,8 @@ public:
     Tfr_FormPreview* lastPreview() const { return lastPreview_; }
     // True while a print is running.
     bool running() const { return running_; }
+    // True when the last print stopped at "no rows" (its message shown).
+    bool lastPrintFoundNoRows() const { return noRows_; }
     // Asks a running print to stop (what Esc does).
     void requestCancel();
     // A long build's row boundary: waits while the cancel question is open;
@@ -545,6 +547,7 @@ private:
     QStringList workTables_;
     bool closed_ = false;
     bool running_ = false;
+    bool noRows_ = false;
     std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> hold_ = std::make_shared<std::atomic<bool>>(false);
     QString snapshotChoice_;

@@ -4,7 +4,6 @@
 #include "core/LedgerBalances.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
-#include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WuxosoftVAR.h"
 #include "ledger/rules/CashRecapRules.h"
@@ -119,7 +118,14 @@ const ReportDeclaration& Tfr_LapRekapKasir::Declaration()
 
         d.title = QStringLiteral("{shown:Deskripsi}");
         d.period = QStringLiteral("Periode : {tgl1} s/d {tgl2}");
-        d.exportTitle = QStringLiteral("Kode Perk Kas : {shown:cb_kode_perk}, User Teller : {shown:cb_user_id}");
+        d.exportTitle = QStringLiteral("Kode Perk Kas : {shown:cb_kode_perk}, User Teller : {shownUpper:cb_user_id}");
+        // The opening's step always gives a figure; "0" stands while it
+        // gives none. The page names the user who made it.
+        d.parameters = {{QStringLiteral("cSaldoAwal"), QStringLiteral("0")},
+                        {QStringLiteral("cFilter"), d.exportTitle},
+                        {QStringLiteral("cUserID"), QStringLiteral("{userId}")},
+                        {QStringLiteral("cNamaUser"), QStringLiteral("{userUpper}")},
+                        {QStringLiteral("cDibuat"), QStringLiteral("{userFullNameUpper}")}};
         d.steps = {
             // The day's counter accounts: every other line of the journals
             // that touch the cash account, summed per account in one read.
@@ -287,19 +293,7 @@ std::optional<ReportRun> Tfr_LapRekapKasir::gatherRun(Output output)
             printed.addRow({l.no_urut, l.deskripsi, l.kode_perk, l.debet.toSql(2), l.kredit.toSql(2)});
     run->moreDatasets.push_back({QStringLiteral("RvLapRekapKas3"), printed});
     run->moreDatasets.push_back({QStringLiteral("RvRincianKas1"), *count});
-
-    const QString filter = QStringLiteral("Kode Perk Kas : ") + cb_kode_perk->currentText() + QStringLiteral(", User Teller : ")
-        + cb_user_id->currentText().toUpper();
-    run->description = filter;
-    for (auto& sheet : run->moreSheets)
-        sheet.second = filter;
-    if (run->parameters.value(QStringLiteral("cSaldoAwal")).toString().isEmpty())
-        run->parameters.insert(QStringLiteral("cSaldoAwal"), QStringLiteral("0"));
-    run->parameters.insert(QStringLiteral("cFilter"), filter);
     run->parameters.insert(QStringLiteral("cTotalUang"), counted.toSql(2));
-    run->parameters.insert(QStringLiteral("cUserID"), LoginUserId);
-    run->parameters.insert(QStringLiteral("cNamaUser"), LoginUser.toUpper());
-    run->parameters.insert(QStringLiteral("cDibuat"), GetUserFullName(LoginUserId).toUpper());
     return run;
 }
 

@@ -10,7 +10,6 @@
 #include "platform/money/Amount.h"
 
 #include <QComboBox>
-#include <QTime>
 #include <memory>
 
 namespace {
@@ -143,6 +142,14 @@ const ReportDeclaration& Tfr_LapRekeningKoranTabungan::Declaration()
         d.inputs = {account, name, order};
         d.multiWindowTicked = true;
         d.period = QStringLiteral("{tgl1} s/d {tgl2}");
+        // The statement names its bank and user itself, its footer with the
+        // workstation's time of day.
+        d.parameters = {{QStringLiteral("cNamaUser"), QStringLiteral("{userUpper}")},
+                        {QStringLiteral("NamaPT"), QStringLiteral("{company}")},
+                        {QStringLiteral("AlamatPT1"), QStringLiteral("{companyAddress}")},
+                        {QStringLiteral("cKota"), QStringLiteral("{city}")},
+                        {QStringLiteral("cTglIndo"), QStringLiteral("{today}")},
+                        {QStringLiteral("cFooter"), QStringLiteral("{userUpper}, {today} {machineTime}")}};
         d.exportTitle = QStringLiteral("No. Rekening : {input:no_rekening}, Nama Nasabah : {input:nm_nasabah}, Periode : {tgl1} s/d {tgl2}");
         d.printKeyInput = QStringLiteral("no_rekening");
         d.printKeyLines = {QStringLiteral("No.Rekening={input:no_rekening}"), QStringLiteral("Nama Nasabah={input:nm_nasabah}"),
@@ -242,17 +249,6 @@ std::optional<ReportRun> Tfr_LapRekeningKoranTabungan::gatherRun(Output output)
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
     if (!run)
         return run;
-    const QString user = LoginUser.toUpper();
-    run->parameters.insert(QStringLiteral("cJudul"), QString());
-    run->parameters.insert(QStringLiteral("cPeriode"), period);
-    run->parameters.insert(QStringLiteral("cNamaUser"), user);
-    run->parameters.insert(QStringLiteral("NamaPT"), CompanyName);
-    run->parameters.insert(QStringLiteral("AlamatPT1"),
-                           CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax);
-    run->parameters.insert(QStringLiteral("cKota"), CompanyCity);
-    run->parameters.insert(QStringLiteral("cTglIndo"), LongDateId(SystemDate));
-    run->parameters.insert(QStringLiteral("cFooter"), user + QStringLiteral(", ") + LongDateId(SystemDate) + u' '
-                                                          + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     for (const auto& [name, rows] : run->moreDatasets)
         if (name == u"RvBlokirTitipan") {
             const QString text = ReservedDepositsText(rows);

@@ -177,4 +177,27 @@ TEST_F(TaxCertificate, EmptyRangeAndUnknownAccount)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.dep_bukti_potong")), "0");
 }
 
+// An empty range keeps the dates the user chose (the message shown, no
+// number taken); a print that showed rows starts the screen afresh.
+TEST_F(TaxCertificate, AnEmptyRangeKeepsTheChosenDates)
+{
+    QDate after1, after2;
+    answers.nextModal([&](QDialog& d) {
+        auto& f = static_cast<Tfr_LapBuktiPotongPajak&>(d);
+        d.show();
+        type(f, "no_rekening", QStringLiteral("001.000101"));
+        f.tgl1->setDate(QDate(2023, 1, 1));
+        f.tgl2->setDate(QDate(2023, 1, 31));
+        press(f, "bt_cetak");
+        after1 = f.tgl1->date();
+        after2 = f.tgl2->date();
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_LapBuktiPotongPajak"), QStringLiteral("Bukti Potong Pajak Deposito"));
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Tidak ada data !"));
+    EXPECT_EQ(after1, QDate(2023, 1, 1));
+    EXPECT_EQ(after2, QDate(2023, 1, 31));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.dep_bukti_potong")), "0");
+}
+
 }  // namespace

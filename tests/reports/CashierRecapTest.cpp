@@ -390,6 +390,64 @@ TEST_F(CashierRecap, OfficePickerByUserKind)
     }
 }
 
+// The recap's wording for every teller and one teller, the office "*"
+// (the login office) and another: the export's title and its sheets'
+// titles, the filter, the opening, the user who made it.
+TEST_F(CashierRecap, TheWordingOfEveryTellerAndOneTeller)
+{
+    struct Case {
+        const char* teller;  // "" for "* - Semua"
+        const char* office;  // "*" picked stands for the login office
+        const char* tellerShown;
+        const char* opening;
+    };
+    const Case cases[] = {
+        {"", "*", "* - SEMUA", "1800000.00"},
+        {"901", "*", "KASIR SATU - 901", "1800000.00"},
+        {"", "010", "* - SEMUA", "300000.00"},
+        {"901", "010", "KASIR SATU - 901", "300000.00"},
+    };
+    const QString maker = value(QStringLiteral("SELECT UPPER(nama) FROM $DB.`user` WHERE user_id = '1'"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.teller) + "/" + c.office);
+        answers.clear();
+        auto f = std::make_unique<Tfr_LapRekapKasir>();
+        f->show();
+        answers.nextModal([code = QString::fromLatin1(c.office)](QDialog& d) {
+            auto& picker = static_cast<Tfr_TemplateMasterData3&>(d);
+            picker.show();
+            takeOfficeRow(picker, code);
+            return 0;
+        });
+        f->bt_SearchTransaksi->click();
+        ASSERT_EQ(f->kodekantor->text(), QString::fromLatin1(c.office) == u"*" ? QStringLiteral("001") : QString::fromLatin1(c.office));
+        choose(f->cb_kode_perk, QStringLiteral("10101"));
+        choose(f->cb_user_id, QString::fromLatin1(c.teller));
+        f->tgl1->setDate(kReportDate);
+        scriptCount();
+        f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        const ReportRun& run = *f->lastRun();
+        const QString filter = QStringLiteral("Kode Perk Kas : 10101 - KAS TELLER, User Teller : ") + QString::fromLatin1(c.tellerShown);
+        EXPECT_EQ(run.description, filter);
+        ASSERT_EQ(run.moreSheets.size(), 1);
+        EXPECT_EQ(run.moreSheets[0].second, filter);
+        QStringList names = run.parameters.keys();
+        names.sort();
+        EXPECT_EQ(names, (QStringList{"cDibuat", "cFilter", "cJudul", "cNamaUser", "cPeriode", "cSaldoAwal", "cTotalUang", "cUserID"}));
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cFilter")).toString(), filter);
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cSaldoAwal")).toString(), QString::fromLatin1(c.opening));
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cTotalUang")).toString(), QStringLiteral("201500.00"));
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cUserID")).toString(), QStringLiteral("1"));
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cNamaUser")).toString(), QStringLiteral("ADMIN"));
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cDibuat")).toString(), maker);
+        EXPECT_FALSE(maker.isEmpty());
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cPeriode")).toString(), QStringLiteral("Periode : 30 Juni 2024 s/d 30 Juni 2024"));
+        EXPECT_EQ(run.parameters.value(QStringLiteral("cJudul")).toString(), run.memos.value(QStringLiteral("MemoCJudul")));
+        closePreviews();
+    }
+}
+
 // The menu: refused while the teller cash close is on and the day is not
 // closed yet; opened otherwise.
 TEST_F(CashierRecap, MenuRefusesADayWhoseCashIsNotClosed)

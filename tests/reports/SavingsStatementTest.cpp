@@ -11,6 +11,7 @@
 // Method: savings accounts written into tabung and tabtrans (the report
 // date 30 June 2024), the reserved deposit placed by the block procedure,
 // the screen opened headless as the menu opens it.
+#include "core/DateUtils.h"
 #include "core/FormPreview.h"
 #include "core/ParamTable.h"
 #include "core/SavingsStatementLink.h"
@@ -253,6 +254,74 @@ TEST_F(SavingsStatement, AccountChecksAndThePrintCountLimit)
     f->tgl1->setDate(QDate(2024, 5, 1));
     f->bt_cetak->click();
     EXPECT_EQ(answers.questionsAsked(), 1);
+}
+
+// The statement's wording for the teller of a branch and a user of the
+// head office: every parameter and memo, the export's title; the footer
+// carries the machine's time of day at the print.
+TEST_F(SavingsStatement, TheWordingOfThePrintForEachUser)
+{
+    struct Case {
+        const char* user;
+        const char* id;
+        const char* office;
+        const char* upper;
+    };
+    const Case cases[] = {{"rpt1", "901", "001", "RPT1"}, {"admin", "1", "010", "ADMIN"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        loginAs(c.user, c.id, c.office, c.office);
+        answers.clear();
+        auto f = open("RK01", QDate(2024, 6, 1), QDate(2024, 6, 30));
+        f->tgl1->setDate(QDate(2024, 6, 1));
+        const QTime before = QTime::currentTime();
+        f->bt_cetak->click();
+        const QTime after = QTime::currentTime();
+        ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+        const ReportRun& run = *f->lastRun();
+        const QString user = QString::fromLatin1(c.upper);
+        const QString today = LongDateId(SystemDate);
+        QHash<QString, QString> parameters;
+        for (auto it = run.parameters.constBegin(); it != run.parameters.constEnd(); ++it)
+            parameters.insert(it.key(), it.value().toString());
+        const QString footer = parameters.value(QStringLiteral("cFooter"));
+        ASSERT_TRUE(footer.startsWith(user + QStringLiteral(", ") + today + u' ')) << footer.toStdString();
+        const QTime printed = QTime::fromString(footer.right(8), QStringLiteral("HH:mm:ss"));
+        ASSERT_TRUE(printed.isValid()) << footer.toStdString();
+        // The machine's clock, read at the print (a print across midnight
+        // is not one this test makes).
+        if (before <= after) {
+            EXPECT_GE(printed, QTime(before.hour(), before.minute(), before.second()));
+            EXPECT_LE(printed, after);
+        }
+        parameters.remove(QStringLiteral("cFooter"));
+        const QHash<QString, QString> expected = {
+            {QStringLiteral("cJudul"), QString()},
+            {QStringLiteral("cPeriode"), QStringLiteral("01 Juni 2024 s/d 30 Juni 2024")},
+            {QStringLiteral("cNamaUser"), user},
+            {QStringLiteral("NamaPT"), CompanyName},
+            {QStringLiteral("AlamatPT1"), CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax},
+            {QStringLiteral("cKota"), CompanyCity},
+            {QStringLiteral("cTglIndo"), today},
+            {QStringLiteral("cSaldoAwal"), QStringLiteral("850000.00")},
+        };
+        EXPECT_EQ(parameters, expected);
+        const QHash<QString, QString> memos = {
+            {QStringLiteral("MemoCPeriode"), QStringLiteral("01 Juni 2024 s/d 30 Juni 2024")},
+            {QStringLiteral("MemoCJudul"), QString()},
+            {QStringLiteral("MemoCNamaUser"), user},
+            {QStringLiteral("MemoNamaPT"), CompanyName},
+            {QStringLiteral("MemoAlamatPT"), CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax},
+            {QStringLiteral("MemoCKota"), CompanyCity + QStringLiteral(",") + today},
+            {QStringLiteral("MemoCNamaPT"), QString()},
+        };
+        QHash<QString, QString> memosPrinted = run.memos;
+        memosPrinted.remove(QStringLiteral("MemoCFooter"));
+        EXPECT_EQ(memosPrinted, memos);
+        EXPECT_EQ(run.description,
+                  QStringLiteral("No. Rekening : RK01, Nama Nasabah : NASABAH 1, Periode : 01 Juni 2024 s/d 30 Juni 2024"));
+        closePreviews();
+    }
 }
 
 // The opener the auto-debit screen calls shows the statement with its

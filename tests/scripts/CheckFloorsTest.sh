@@ -2,7 +2,8 @@
 # Goal: scripts/check-floors reports an include written relative to the
 # including file that climbs to a higher floor, and a top folder of C++
 # sources that is on no floor; an include that lands beside the including
-# file counts for that file's folder; the real tree is clean.
+# file counts for that file's folder; a symbolic link among the sources is
+# reported; the real tree is clean.
 # Method: the script over a throwaway tree, then over the source folder.
 set -uo pipefail
 src=${2:?source folder}
@@ -25,6 +26,7 @@ put platform/db/detail/Pool.h '#pragma once'
 put newarea/Thing.cpp '#include "core/Clock.h"'
 put docs/notes.md 'no sources here'
 put tests/core/ClockTest.cpp '#include "app/Main.h"'
+ln -s ../app "$work/tree/core/applink"
 
 out=$(bash "$src/scripts/check-floors" "$work/tree")
 rc=$?
@@ -36,6 +38,8 @@ expect 'core/Clock.cpp:1: app/Main.h: core/ (floor 1) includes app/ (floor 4)'
 expect 'newarea/: C++ sources in a top folder on no floor'
 expect '1 top folder(s) on no floor'
 expect '2 include(s) against the floors'
+expect 'core/applink: a symbolic link among the sources'
+expect '1 symbolic link(s) among the sources'
 # Beside the including file, not the reports' folder; a same-floor climb.
 refuse 'loan/Screen.cpp'
 refuse 'reports/loan/Listing.cpp'
