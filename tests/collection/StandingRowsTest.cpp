@@ -408,6 +408,20 @@ TEST_F(StandingRows, EveryReaderSeesTheBankWhereTheCancelledPaymentNeverHappened
              });
          },
          false},
+        {"loan listing through the view, every office, end of March",
+         [this](const QString& a) {
+             return declared<Tfr_LapNominatifKredit>(a, QDate(2024, 3, 1), kMarchEnd, [this](Tfr_LapNominatifKredit& f) {
+                 f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QStringLiteral("*")));
+                 f.cb_cabangClick();
+                 f.flg_dev->setChecked(true);
+                 reptest::ListingAnswers every;
+                 every.disbursed = {QDate(2000, 1, 1), QDate(2030, 12, 31)};
+                 every.maturity = {QDate(2000, 1, 1), QDate(2030, 12, 31)};
+                 every.outstandingFrom = QStringLiteral("0");
+                 reptest::scriptListingDialogs(answers, every);
+             });
+         },
+         false},
         {"NPL report, end of March", [this](const QString& a) { return declared<Tfr_LapNPL>(a, QDate(2024, 3, 1), kMarchEnd); }, false},
         {"past-due detail, end of March",
          [this](const QString& a) { return declared<Tfr_LapPastdueKreditDetail>(a, QDate(2024, 3, 1), kMarchEnd); }, false},
