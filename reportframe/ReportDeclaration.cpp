@@ -507,11 +507,14 @@ bool Tfr_DeclaredReport::beforePrint(Output)
             return false;
         }
     }
-    return true;
+    return !declaration_.screenCheck || declaration_.screenCheck(*this);
 }
 
 std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
 {
+    for (const QString& name : declaration_.givenTexts)
+        if (const auto* field = findChild<QLineEdit*>(name))
+            given_.insert(name, field->text().trimmed());
     // The designer draws the layout print's template: with that print's
     // rows, period and memos, or it shows a layout the print never makes.
     if (output == Output::Designer)
@@ -556,6 +559,9 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     if (wholeBank)
         for (const auto& [name, pattern] : declaration_.starParameters)
             worded.push_back({name, wording(pattern)});
+    QHash<QString, QString> memos;
+    for (auto it = declaration_.memos.constBegin(); it != declaration_.memos.constEnd(); ++it)
+        memos.insert(it.key(), wording(it.value()));
     QHash<QString, QString> layoutMemos;
     if (output == Output::LayoutPrint)
         for (auto it = declaration_.layoutMemos.constBegin(); it != declaration_.layoutMemos.constEnd(); ++it)
@@ -663,6 +669,8 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
         {QStringLiteral("MemoCFooter"), standard.value(QStringLiteral("cFooter")).toString()},
         {QStringLiteral("MemoCNamaPT"), QString()},
     };
+    for (auto it = memos.constBegin(); it != memos.constEnd(); ++it)
+        run.memos.insert(it.key(), it.value());
     for (auto it = layoutMemos.constBegin(); it != layoutMemos.constEnd(); ++it)
         run.memos.insert(it.key(), it.value());
     for (const ReportStep& s : *steps) {

@@ -80,6 +80,7 @@
 #include <memory>
 
 struct ReportRequest;
+class Tfr_DeclaredReport;
 
 // A text bound as a step's statement is ({office:kr.kode_kantor}, :tgl2 ...);
 // nullopt names nothing the frame knows.
@@ -266,11 +267,20 @@ struct ReportDeclaration {
     // Every memo is a template parameter too, under each of its names
     // (layouts that read the texts either way).
     bool memosAsParameters = false;
+    // Text fields of the screen's own (object names) whose text, trimmed, a
+    // print binds as :name and words as {given:name}, read as it starts.
+    QStringList givenTexts;
     QVector<ReportInput> inputs;
     QVector<ReportSetting> settings;
     // Checked in order before the print-count limit and the print's
     // dialogs; the first that fails speaks.
     QVector<ReportCheck> checks;
+    // The screen's own check, after those, where looking the code up does
+    // more than count rows (the code's name filled in for the workbook's
+    // title, a server fault said, the focus left where it is); also run by
+    // the screen's own buttons that gather a print (through beforePrint).
+    // False stops the print; the check said why.
+    std::function<bool(Tfr_DeclaredReport&)> screenCheck;
     // The balance range asked at each print before the rows are read (the
     // amount range dialog, under this window title); its bounds bind as
     // :saldo1 and :saldo2. A cancelled dialog prints nothing and says
@@ -315,6 +325,9 @@ struct ReportDeclaration {
     // Layout memos the layout print sets otherwise than the standard ones
     // (worded like the title; {company} is the bank's name).
     QHash<QString, QString> layoutMemos;
+    // Memos every print sets besides the standard ones (worded like the
+    // title), before the layout print's and the steps' own.
+    QHash<QString, QString> memos;
     QVector<ExportColumn> columns;  // empty: the rows as read
     // The shared preview export's question by the template printed, where
     // a layout asks otherwise than the frame (empty: the frame's).

@@ -125,6 +125,8 @@ ReportDeclaration LoanListingDeclaration(const QString& formName, const QString&
     d.starOfficesOpenedByTgl2 = true;
     d.templateFile = layoutFor(0, 0).file;
     d.dataset = QStringLiteral("frxDLapNominatifKredit");
+    d.parameters = {{QStringLiteral("cJumlah"), QStringLiteral("0")},
+                    {QStringLiteral("flg_no_grouping"), QStringLiteral("{input:flg_no_grouping}")}};
 
     // The staging path: its statements on the steps' connection, the
     // loans chosen by the office scope, the ranges and the filters.
@@ -359,8 +361,6 @@ std::optional<ReportRun> Tfr_LapNominatifKredit::gatherRun(Output output)
     run->rows = listing_;
     run->moreDatasets = {{QStringLiteral("frxDSumNominatif"), recap_}};
     run->appended = {{recapTemplate(), QStringLiteral("frxDSumNominatif")}};
-    run->parameters.insert(QStringLiteral("cJumlah"), QStringLiteral("0"));
-    run->parameters.insert(QStringLiteral("flg_no_grouping"), noGrouping ? QStringLiteral("1") : QStringLiteral("0"));
     return run;
 }
 

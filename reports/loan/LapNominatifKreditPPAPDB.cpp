@@ -107,7 +107,8 @@ const ReportDeclaration& Tfr_LapNominatifKreditPPAPDB::Declaration()
         d.starOfficesOpenedByTgl2 = true;
         d.parameters = {{QStringLiteral("cJumlah"), QStringLiteral("0")},
                         {QStringLiteral("BULAN_LALU"), QString()},
-                        {QStringLiteral("BULAN_INI"), QString()}};
+                        {QStringLiteral("BULAN_INI"), QString()},
+                        {QStringLiteral("flg_no_grouping"), QStringLiteral("{input:flg_no_grouping}")}};
         d.templateFile = QStringLiteral("RptLapNominatifKreditPPAPWDTRZLV_RvLapPPAPWD.zrpt");
         d.dataset = QStringLiteral("RvLapPPAPWD");
         d.appended = {{QStringLiteral("RptLapNominatifKreditPPAPWDTRZLV_RvSumPPAP.zrpt"), QStringLiteral("RvSumPPAP")}};
@@ -175,10 +176,5 @@ std::optional<ReportRun> Tfr_LapNominatifKreditPPAPDB::gatherRun(Output output)
     if (!AskListingFilters(*this, dialogs))
         return std::nullopt;
     GiveListingFilters(*this, dialogs);
-    const bool noGrouping = flg_no_grouping->isChecked();
-    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
-    if (!run)
-        return std::nullopt;
-    run->parameters.insert(QStringLiteral("flg_no_grouping"), noGrouping ? QStringLiteral("1") : QStringLiteral("0"));
-    return run;
+    return Tfr_DeclaredReport::gatherRun(output);
 }

@@ -128,7 +128,20 @@ const ReportDeclaration& Tfr_LapNominatifKreditPPAPWD::Declaration()
                    {QStringLiteral("Nominatif Kredit PPAPWD"), QStringLiteral("Nominatif Kredit PPAPWD Comparatif Weekly"),
                     QStringLiteral("Nominatif Kredit PPAPWD Comparatif Monthly")}),
         };
-        d.title = QStringLiteral("{officeScope}{ranges}");
+        // The comparisons' NPL movement filter, the period and its two dates
+        // are worded by the report kind as the print starts; the layouts
+        // read every text as a parameter or a named label, the summary
+        // page's with the suffix "2".
+        d.title = QStringLiteral("{officeScope}{ranges}{given:filter_npl}");
+        d.period = QStringLiteral("{given:periode}");
+        d.parameters = {{QStringLiteral("cJumlah"), QStringLiteral("0")},
+                        {QStringLiteral("flg_no_grouping"), QStringLiteral("{input:flg_no_grouping}")},
+                        {QStringLiteral("BULAN_LALU"), QStringLiteral("{given:bulan_lalu}")},
+                        {QStringLiteral("BULAN_INI"), QStringLiteral("{given:bulan_ini}")}};
+        d.memos = {{QStringLiteral("MemoBulanLalu"), QStringLiteral("{given:bulan_lalu}")},
+                   {QStringLiteral("MemoBulanIni"), QStringLiteral("{given:bulan_ini}")}};
+        d.memoSuffixes = {QStringLiteral("2")};
+        d.memosAsParameters = true;
         d.officeColumn = QStringLiteral("kr.kode_kantor");
         d.rangeAlias = QStringLiteral("kr.");
         d.starOfficesOpenedByTgl2 = true;
@@ -203,12 +216,17 @@ std::optional<ReportRun> Tfr_LapNominatifKreditPPAPWD::gatherRun(Output output)
     // The choices as the print took them (the window stays as it was).
     const int kind = cb_report->currentIndex();
     const int movement = cb_status_npl->currentIndex();
-    const bool noGrouping = flg_no_grouping->isChecked();
-    const QDate reportDate = tgl2->date();
+    const PeriodTexts texts = periodTexts(tgl2->date(), kind);
+    setGivenValue(QStringLiteral("periode"), texts.period);
+    setGivenValue(QStringLiteral("bulan_lalu"), texts.previous);
+    setGivenValue(QStringLiteral("bulan_ini"), texts.current);
+    setGivenValue(QStringLiteral("filter_npl"),
+                  kind != 0 && movement != 0 ? QStringLiteral(", Filter NPL : ") + movementCaption(movement) : QString());
     std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
     if (!run)
         return std::nullopt;
 
+    // The report kind's layouts and the names their data sets go by.
     static const char* const listings[] = {"frxDBQLapPPAP", "frxDBQLapPPAPWeekly", "frxDBQLapPPAPWeekly"};
     static const char* const summaries[] = {"frxDBDQSumPPAP", "frxDBQSumPPAPWeekly", "frxDBQSumPPAPMonthly"};
     static const char* const recaps[] = {"LapNominatifKreditPPAPWDRekap.zrpt", "LapNominatifKreditPPAPWDRekapWeekly.zrpt",
@@ -220,28 +238,5 @@ std::optional<ReportRun> Tfr_LapNominatifKreditPPAPWD::gatherRun(Output output)
         if (name == u"summary")
             name = QString::fromLatin1(summaries[k]);
     run->appended = {{QString::fromLatin1(recaps[k]), QString::fromLatin1(summaries[k])}};
-
-    if (kind != 0 && movement != 0)
-        run->description += QStringLiteral(", Filter NPL : ") + movementCaption(movement);
-    const PeriodTexts texts = periodTexts(reportDate, kind);
-    run->parameters.insert(QStringLiteral("cJumlah"), QStringLiteral("0"));
-    run->parameters.insert(QStringLiteral("cPeriode"), texts.period);
-    run->parameters.insert(QStringLiteral("cJudul"), run->description);
-    run->parameters.insert(QStringLiteral("flg_no_grouping"), noGrouping ? QStringLiteral("1") : QStringLiteral("0"));
-    run->parameters.insert(QStringLiteral("BULAN_LALU"), texts.previous);
-    run->parameters.insert(QStringLiteral("BULAN_INI"), texts.current);
-    run->memos.insert(QStringLiteral("MemoCPeriode"), texts.period);
-    run->memos.insert(QStringLiteral("MemoCJudul"), run->description);
-    run->memos.insert(QStringLiteral("MemoBulanLalu"), texts.previous);
-    run->memos.insert(QStringLiteral("MemoBulanIni"), texts.current);
-    // The layouts read the texts as parameters or as named labels; the
-    // summary page's have the suffix "2".
-    const QHash<QString, QString> memos = run->memos;
-    for (auto it = memos.constBegin(); it != memos.constEnd(); ++it) {
-        for (const QString& name : {it.key(), it.key() + u'2'}) {
-            run->memos.insert(name, it.value());
-            run->parameters.insert(name, it.value());
-        }
-    }
     return run;
 }

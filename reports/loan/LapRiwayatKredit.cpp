@@ -173,6 +173,17 @@ ReportDeclaration Tfr_LapRiwayatKredit::HistoryDeclaration(const QVector<ReportS
     d.period = QStringLiteral("{tgl1} s/d {tgl2}");
     d.exportTitle = QStringLiteral("No. Rekening : {input:no_rekening}, Nama Nasabah : {input:nm_nasabah}, Periode : {tgl1} s/d {tgl2}");
     d.steps = historySteps(schedule, dated);
+    // An account typed must have a disbursement (a print counts only then).
+    d.screenCheck = [](Tfr_DeclaredReport& screen) {
+        auto& history = static_cast<Tfr_LapRiwayatKredit&>(screen);
+        const QString account = history.no_rekening->text().trimmed();
+        try {
+            return account.isEmpty() || history.disbursed(account);
+        } catch (const zdb::DbError& e) {
+            ShowMsg(2, e.message());
+            return false;
+        }
+    };
     d.compute = wordings;
     d.layoutMemos = {{QStringLiteral("MemoCJudul"), QString()}};
     for (const char* n : {"", "2", "3"}) {
@@ -322,17 +333,6 @@ PrintKey Tfr_LapRiwayatKredit::printKey() const
     PrintKey k = Tfr_DeclaredReport::printKey();
     k.office = LoginKodeKantor;
     return k;
-}
-
-bool Tfr_LapRiwayatKredit::beforePrint(Output)
-{
-    const QString account = no_rekening->text().trimmed();
-    try {
-        return account.isEmpty() || disbursed(account);
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-        return false;
-    }
 }
 
 std::optional<ReportRun> Tfr_LapRiwayatKredit::gatherRun(Output output)

@@ -33,7 +33,6 @@ public slots:
     void bt_search_rek_kreditClick();
 
 protected:
-    bool beforePrint(Output output) override;
     std::optional<ReportRun> gatherRun(Output output) override;
     void previewShown(Output output, Tfr_FormPreview& preview) override;
     PrintKey printKey() const override;

@@ -130,6 +130,12 @@ const ReportDeclaration& Tfr_LaporanCKPNKolektif::Declaration()
         };
         d.steps = {positions, dataDates, sheet("main", kResultSheet), sheet("pdm", kMigrationSheet), sheet("lgder", kRecoverySheet)};
         d.sheetSteps = {QStringLiteral("pdm"), QStringLiteral("lgder")};
+        // The use code typed is looked up again (the field may not have
+        // been left), then read as the print starts.
+        d.screenCheck = [](Tfr_DeclaredReport& screen) {
+            return static_cast<Tfr_LaporanCKPNKolektif&>(screen).sandi_jenis_penggunaan_apoloExit();
+        };
+        d.givenTexts = {QStringLiteral("sandi_jenis_penggunaan_apolo")};
         return d;
     }();
     return d;
@@ -202,14 +208,6 @@ void Tfr_LaporanCKPNKolektif::bt_sandi_jenis_penggunaan_apoloClick()
     nm_sandi_jenis_penggunaan_apolo->setText(picker.MyQMasterReferensi.text(QStringLiteral("keterangan")));
 }
 
-std::optional<ReportRun> Tfr_LaporanCKPNKolektif::gatherRun(Output output)
-{
-    if (!sandi_jenis_penggunaan_apoloExit())
-        return std::nullopt;
-    setGivenValue(QStringLiteral("sandi_jenis_penggunaan_apolo"), sandi_jenis_penggunaan_apolo->text().trimmed());
-    return Tfr_DeclaredReport::gatherRun(output);
-}
-
 void Tfr_LaporanCKPNKolektif::bt_exportClick()
 {
     if (running())
@@ -219,7 +217,8 @@ void Tfr_LaporanCKPNKolektif::bt_exportClick()
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bt_export->setEnabled(false);
-        run = gatherRun(Output::SimpleExport);
+        if (beforePrint(Output::SimpleExport))
+            run = gatherRun(Output::SimpleExport);
         bt_export->setEnabled(true);
         QApplication::restoreOverrideCursor();
     }

@@ -35,9 +35,6 @@ public slots:
     void bt_sandi_jenis_penggunaan_apoloClick();
     void bt_exportClick();
 
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
-
 private:
     QVector<QPair<QString, zsheet::DataTable>> lastSheets_;
 };

@@ -200,6 +200,31 @@ TEST_F(CkpnWorkbook, TheUseCodeIsCheckedWhenLeft)
     }
 }
 
+// A code typed but never left is looked up at the export all the same:
+// an unknown one stops it with the field's message, before any file is
+// asked for; a known one writes its own sheets.
+TEST_F(CkpnWorkbook, TheExportChecksACodeTypedButNotLeft)
+{
+    {
+        Tfr_LaporanCKPNKolektif f;
+        f.sandi_jenis_penggunaan_apolo->setText(QStringLiteral("99"));
+        f.bt_export->click();
+        EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Sandi Jenis Penggunaan tersebut tidak ada")});
+        EXPECT_TRUE(answers.fileProposals().isEmpty());
+        EXPECT_TRUE(f.lastSheets().isEmpty());
+        EXPECT_TRUE(f.bt_export->isEnabled());
+    }
+    answers.clear();
+    Tfr_LaporanCKPNKolektif f;
+    f.sandi_jenis_penggunaan_apolo->setText(QStringLiteral("20"));
+    answers.nextFileName(QString());
+    f.bt_export->click();
+    EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(f.nm_sandi_jenis_penggunaan_apolo->text(), QStringLiteral("Investasi"));
+    ASSERT_EQ(f.lastSheets().size(), 3);
+    EXPECT_EQ(answers.fileProposals().size(), 1);
+}
+
 // The picker lists "*" first and only the workbook's codes; a code taken
 // fills the field and its description, and so does the added "*" row,
 // which the table does not hold.

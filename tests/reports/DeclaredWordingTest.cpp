@@ -16,6 +16,8 @@
 #include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapNominatifKreditABSS.h"
+#include "reports/loan/LapNominatifKreditPPAPDB.h"
+#include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapRealisasiKreditAO.h"
 #include "reports/loan/LapRealisasiMB.h"
 #include "core/BankClock.h"
@@ -228,6 +230,37 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
         });
         return f.gather();
     };
+    // A listing of a branch at the report date with its choices made by
+    // `choose`, every dialog answered as it opens. The listings' "without
+    // grouping" box is a parameter of their layouts ("1" ticked), beside
+    // the count the recap page starts from; the provision listing words
+    // its period, its months and an NPL movement filter by the report kind.
+    const auto listed = [this]<class Screen>(const char* branch, const std::function<void(Screen&)>& choose) {
+        Gathered<Screen> f;
+        f.tgl2->setDate(kReportDate);
+        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QString::fromLatin1(branch)));
+        f.cb_cabangClick();
+        choose(f);
+        scriptListingDialogs(answers, {});
+        return f.gather();
+    };
+    const auto ungrouped = [&](const char* branch, bool noGrouping) {
+        return listed.operator()<Tfr_LapNominatifKredit>(branch, [&](auto& f) { f.flg_no_grouping->setChecked(noGrouping); });
+    };
+    const auto provision = [&](const char* branch, bool noGrouping) {
+        return listed.operator()<Tfr_LapNominatifKreditPPAPDB>(branch, [&](auto& f) { f.flg_no_grouping->setChecked(noGrouping); });
+    };
+    const auto provisionWd = [&](const char* branch, int kind, int movement) {
+        return listed.operator()<Tfr_LapNominatifKreditPPAPWD>(branch, [&](auto& f) {
+            f.cb_report->setCurrentIndex(kind);
+            f.cb_status_npl->setCurrentIndex(movement);
+        });
+    };
+    const QStringList provisionParameters = {QStringLiteral("cJumlah"),       QStringLiteral("flg_no_grouping"),
+                                             QStringLiteral("cPeriode"),      QStringLiteral("BULAN_LALU"),
+                                             QStringLiteral("BULAN_INI"),     QStringLiteral("MemoBulanLalu"),
+                                             QStringLiteral("MemoBulanIni2"), QStringLiteral("MemoCPeriode2")};
+    const QStringList listingParameters = {QStringLiteral("cJumlah"), QStringLiteral("flg_no_grouping")};
     const QString cancelledExport = QStringLiteral(" Per 01 Juni 2024 s/d 30 Juni 2024\r\n");
     const QString ledgerExport = QStringLiteral("Kode Perkiraan : *, Nama Perkiraan : , Periode : 01 Juni 2024 s/d 30 Juni 2024");
     // The statements' footer: the bank's city and day, the user's office
@@ -333,6 +366,39 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
          {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi - BPKB"), {}}, true},
         {"collateral listing, one office consolidated", [&] { return collateral("010", true); }, {}, QStringLiteral("2"),
          {QStringLiteral("010 - CABANG GARUT, Konsolidasi Kas"), QStringLiteral("010 - CABANG GARUT, Konsolidasi Kas"), QStringLiteral("010 - CABANG GARUT, Konsolidasi Kas - BPKB"), {}}, true},
+        {"loan listing, whole bank, without grouping", [&] { return ungrouped("*", true); }, listingParameters, QStringLiteral("2"),
+         {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"),
+          {{QStringLiteral("cJumlah"), QStringLiteral("0")}, {QStringLiteral("flg_no_grouping"), QStringLiteral("1")}}}, true},
+        {"loan listing, one branch, grouped", [&] { return ungrouped("010", false); }, listingParameters, QStringLiteral("2"),
+         {QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"), QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"),
+          QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"),
+          {{QStringLiteral("cJumlah"), QStringLiteral("0")}, {QStringLiteral("flg_no_grouping"), QStringLiteral("0")}}}, true},
+        {"provision listing, whole bank, without grouping", [&] { return provision("*", true); }, listingParameters, QString(),
+         {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"),
+          {{QStringLiteral("cJumlah"), QStringLiteral("0")}, {QStringLiteral("flg_no_grouping"), QStringLiteral("1")}}}},
+        {"provision listing, one branch, grouped", [&] { return provision("010", false); }, listingParameters, QString(),
+         {QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"), QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"),
+          QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA"),
+          {{QStringLiteral("cJumlah"), QStringLiteral("0")}, {QStringLiteral("flg_no_grouping"), QStringLiteral("0")}}}},
+        {"provision listing by class, whole bank", [&] { return provisionWd("*", 0, 2); }, provisionParameters, QStringLiteral("2"),
+         {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"),
+          {{QStringLiteral("cJumlah"), QStringLiteral("0")}, {QStringLiteral("flg_no_grouping"), QStringLiteral("0")},
+           {QStringLiteral("cPeriode"), QStringLiteral("Per 30 Juni 2024")}, {QStringLiteral("BULAN_LALU"), QString()},
+           {QStringLiteral("BULAN_INI"), QString()}, {QStringLiteral("MemoBulanLalu"), QString()},
+           {QStringLiteral("MemoBulanIni2"), QString()}, {QStringLiteral("MemoCPeriode2"), QStringLiteral("Per 30 Juni 2024")}}}, true},
+        {"provision listing weekly, one branch, new NPL", [&] { return provisionWd("010", 1, 2); }, provisionParameters, QStringLiteral("2"),
+         {QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, Filter NPL : NPL Baru"), QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, Filter NPL : NPL Baru"),
+          QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, Filter NPL : NPL Baru"),
+          {{QStringLiteral("cJumlah"), QStringLiteral("0")}, {QStringLiteral("flg_no_grouping"), QStringLiteral("0")},
+           {QStringLiteral("cPeriode"), QStringLiteral("Mingguan Per 23 Juni 2024 dan Per 30 Juni 2024")}, {QStringLiteral("BULAN_LALU"), QStringLiteral("Per 23 Juni 2024 (Minggu ke 25)")},
+           {QStringLiteral("BULAN_INI"), QStringLiteral("Per 30 Juni 2024 (Minggu ke 26)")}, {QStringLiteral("MemoBulanLalu"), QStringLiteral("Per 23 Juni 2024 (Minggu ke 25)")},
+           {QStringLiteral("MemoBulanIni2"), QStringLiteral("Per 30 Juni 2024 (Minggu ke 26)")}, {QStringLiteral("MemoCPeriode2"), QStringLiteral("Mingguan Per 23 Juni 2024 dan Per 30 Juni 2024")}}}, true},
+        {"provision listing monthly, whole bank, every loan", [&] { return provisionWd("*", 2, 0); }, provisionParameters, QStringLiteral("2"),
+         {QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"), QStringLiteral("* - Konsolidasi"),
+          {{QStringLiteral("cJumlah"), QStringLiteral("0")}, {QStringLiteral("flg_no_grouping"), QStringLiteral("0")},
+           {QStringLiteral("cPeriode"), QStringLiteral("Bulanan Per Mei-2024 dan Per 30 Juni 2024")}, {QStringLiteral("BULAN_LALU"), QStringLiteral("Per Mei-2024")},
+           {QStringLiteral("BULAN_INI"), QStringLiteral("Per 30 Juni 2024")}, {QStringLiteral("MemoBulanLalu"), QStringLiteral("Per Mei-2024")},
+           {QStringLiteral("MemoBulanIni2"), QStringLiteral("Per 30 Juni 2024")}, {QStringLiteral("MemoCPeriode2"), QStringLiteral("Bulanan Per Mei-2024 dan Per 30 Juni 2024")}}}, true},
     };
     loginAs("admin", "1", "001", "001");
     for (const WordingCase& c : cases) {
