@@ -233,20 +233,7 @@ TEST_F(ForeclosedSale, TheForeclosedCollateralMasterOpensTheSaleOfItsLoan)
     EXPECT_EQ(saleRows(), QStringList{QStringLiteral("700|700|3000000.00|10902|-")});
 }
 
-namespace {
-
-// The fixture with the keys of its rows drawn from one number, so that the
-// rows a test writes are the same whatever ran before it.
-class ForeclosedSaleRecorded : public ForeclosedSale {
-protected:
-    void SetUp() override
-    {
-        ztest::startKeysAt(ztest::kFixtureKeys);
-        ForeclosedSale::SetUp();
-    }
-};
-
-}  // namespace
+using ForeclosedSaleRecorded = loanmoney::KeysFromOneNumber<ForeclosedSale>;
 
 // Every row the screen writes, every message, its shape and its question on
 // leaving, held against the recording of the screen as it was: a refusal,

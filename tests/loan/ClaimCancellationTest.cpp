@@ -310,20 +310,7 @@ TEST_F(ClaimCancellation, AMistakenRecoveryIsCancelledAndTheWriteOffTakenBack)
     EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
 }
 
-namespace {
-
-// The fixture with the keys of its rows drawn from one number, so that the
-// rows a test writes are the same whatever ran before it.
-class ClaimCancellationRecorded : public ClaimCancellation {
-protected:
-    void SetUp() override
-    {
-        ztest::startKeysAt(ztest::kFixtureKeys);
-        ClaimCancellation::SetUp();
-    }
-};
-
-}  // namespace
+using ClaimCancellationRecorded = loanmoney::KeysFromOneNumber<ClaimCancellation>;
 
 // Every row the screen writes, every message, its shape and its question on
 // leaving, held against the recording of the screen as it was: a refusal,

@@ -1,7 +1,7 @@
 #pragma once
 // The steps the recorded tests of the written-off and foreclosed postings
-// share: a row cancelled the same day through the cancellation's own save,
-// and "Keluar" answered No, then Yes.
+// share: the fixture's keys, a row cancelled the same day through the
+// cancellation's own save, and "Keluar" answered No, then Yes.
 #include "core/SaveScript.h"
 #include "core/WuxosoftVAR.h"
 #include "loan/CancellationStore.h"
@@ -10,10 +10,23 @@
 #include "tests/savings/SavingsFixture.h"
 #include "tests/security/SecurityFixture.h"
 #include "tests/support/Answers.h"
+#include "tests/support/RecordedRows.h"
 
 #include <QDialog>
 
 namespace loanmoney {
+
+// `Fixture` with the keys of its rows drawn from one number, so that the
+// rows a test writes are the same whatever ran before it.
+template <class Fixture>
+class KeysFromOneNumber : public Fixture {
+protected:
+    void SetUp() override
+    {
+        ztest::startKeysAt(ztest::kFixtureKeys);
+        Fixture::SetUp();
+    }
+};
 
 // The loan row `kretrans_id` cancelled on the business date, as the
 // cancellation screen books it once approved: what came of it.

@@ -468,20 +468,7 @@ TEST_F(WriteOffRecovery, TheMenuItemOpensTheScreen)
     EXPECT_TRUE(FindMenuCommand(QStringLiteral("Mfr_TransaksiAngsuranKreditWO")) != nullptr);
 }
 
-namespace {
-
-// The fixture with the keys of its rows drawn from one number, so that the
-// rows a test writes are the same whatever ran before it.
-class WriteOffRecoveryRecorded : public WriteOffRecovery {
-protected:
-    void SetUp() override
-    {
-        ztest::startKeysAt(ztest::kFixtureKeys);
-        WriteOffRecovery::SetUp();
-    }
-};
-
-}  // namespace
+using WriteOffRecoveryRecorded = loanmoney::KeysFromOneNumber<WriteOffRecovery>;
 
 // Every row the screen writes, every message, its shape and its question on
 // leaving, held against the recording of the screen as it was: refusals, a
