@@ -75,6 +75,52 @@ int paymentCount()
         .toInt();
 }
 
+// Every ledger account's debit, credit and balance totals.
+std::map<QString, std::array<Amount, 3>> ledgerTotals()
+{
+    std::map<QString, std::array<Amount, 3>> t;
+    for (const QString& r :
+         rows(QStringLiteral("SELECT CONCAT_WS('|', kode_perk, saldo_debet, saldo_kredit, saldo_akhir) FROM %1.perkiraan").arg(DbName))) {
+        const QStringList f = r.split(u'|');
+        t[f[0]] = {Amount::fromText(f[1]), Amount::fromText(f[2]), Amount::fromText(f[3])};
+    }
+    return t;
+}
+
+// "account debit credit balance" of each account whose totals moved.
+QStringList ledgerMoved(const std::map<QString, std::array<Amount, 3>>& before, const std::map<QString, std::array<Amount, 3>>& after)
+{
+    QStringList out;
+    for (const auto& [kode, a] : after) {
+        const auto b = before.count(kode) ? before.at(kode) : std::array<Amount, 3>{};
+        if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2])
+            out << QStringLiteral("%1 %2 %3 %4").arg(kode, (a[0] - b[0]).toSql(2), (a[1] - b[1]).toSql(2), (a[2] - b[2]).toSql(2));
+    }
+    return out;
+}
+
+// Every row of the loan, its journals and balances, its number made "#".
+QStringList loanWritten(const QString& account)
+{
+    const QString a = q(account);
+    QStringList out = rows(QStringLiteral("SELECT CONCAT_WS('|', tgl_trans, my_kode_trans, kode_trans, kuitansi, pelunasan, angsuran_ke, "
+                                          "pokok, disc_pokok, bunga, disc_bunga, bunga_yad, denda, disc_denda, adm_lainnya, "
+                                          "adm_lainnya1, tabungan, keterangan, verifikasi, userid, tob, accrual, kolek, discount, "
+                                          "kode_kantor, posted_to_gl, kode_kolektor, IFNULL(modul_id_source, '-')) "
+                                          "FROM %1.kretrans WHERE no_rekening = %2 ORDER BY kretrans_id")
+                               .arg(DbName, a))
+        + rows(QStringLiteral("SELECT CONCAT_WS('|', m.kode_jurnal, m.no_bukti, m.tgl_trans, m.uraian, m.modul_id_source, m.userid, "
+                              "m.kode_kantor, d.kode_perk, d.debet, d.kredit, d.keterangan, d.kode_kantor_detail) "
+                              "FROM %1.kretrans t JOIN %1.transaksi_master m ON m.trans_id_source = t.kretrans_id "
+                              "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE t.no_rekening = %2 "
+                              "ORDER BY t.kretrans_id, m.trans_id, d.trans_id")
+                   .arg(DbName, a))
+        + rows(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, saldo_akhir_debius, saldo_akhir_ayda_pokok, saldo_akhir_ayda_bunga, "
+                              "IFNULL(tgl_lunas, '-')) FROM %1.kredit WHERE no_rekening = %2")
+                   .arg(DbName, a));
+    return out.replaceInStrings(account, QStringLiteral("#"));
+}
+
 class InstalmentPayment : public LoanMoneyTest {};
 
 }  // namespace
@@ -661,46 +707,6 @@ TEST_F(InstalmentPayment, EveryRowOfThePaymentsOwnJournalIsTheWritersRow)
         {"a loan of another branch", "010", QDate(2024, 2, 15), 1, "1000000", "30000"},
         {"cancelled and paid again the same day", "001", QDate(2024, 2, 15), 1, "1000000", "30000", "0", "0", "0", "0", "0", true},
     };
-    const auto totals = [] {
-        std::map<QString, std::array<Amount, 3>> t;
-        for (const QString& r : rows(QStringLiteral("SELECT CONCAT_WS('|', kode_perk, saldo_debet, saldo_kredit, saldo_akhir) "
-                                                    "FROM %1.perkiraan")
-                                         .arg(DbName))) {
-            const QStringList f = r.split(u'|');
-            t[f[0]] = {Amount::fromText(f[1]), Amount::fromText(f[2]), Amount::fromText(f[3])};
-        }
-        return t;
-    };
-    const auto moved = [](const std::map<QString, std::array<Amount, 3>>& before,
-                          const std::map<QString, std::array<Amount, 3>>& after) {
-        QStringList out;
-        for (const auto& [kode, a] : after) {
-            const auto b = before.count(kode) ? before.at(kode) : std::array<Amount, 3>{};
-            if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2])
-                out << QStringLiteral("%1 %2 %3 %4").arg(kode, (a[0] - b[0]).toSql(2), (a[1] - b[1]).toSql(2), (a[2] - b[2]).toSql(2));
-        }
-        return out;
-    };
-    // Every row of the loan, its journals and balances, its number made "#".
-    const auto written = [](const QString& account) {
-        const QString a = q(account);
-        QStringList out = rows(QStringLiteral("SELECT CONCAT_WS('|', tgl_trans, my_kode_trans, kode_trans, kuitansi, pelunasan, angsuran_ke, "
-                                              "pokok, disc_pokok, bunga, disc_bunga, bunga_yad, denda, disc_denda, adm_lainnya, "
-                                              "adm_lainnya1, tabungan, keterangan, verifikasi, userid, tob, accrual, kolek, discount, "
-                                              "kode_kantor, posted_to_gl, kode_kolektor, IFNULL(modul_id_source, '-')) "
-                                              "FROM %1.kretrans WHERE no_rekening = %2 ORDER BY kretrans_id")
-                                   .arg(DbName, a))
-            + rows(QStringLiteral("SELECT CONCAT_WS('|', m.kode_jurnal, m.no_bukti, m.tgl_trans, m.uraian, m.modul_id_source, m.userid, "
-                                  "m.kode_kantor, d.kode_perk, d.debet, d.kredit, d.keterangan, d.kode_kantor_detail) "
-                                  "FROM %1.kretrans t JOIN %1.transaksi_master m ON m.trans_id_source = t.kretrans_id "
-                                  "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE t.no_rekening = %2 "
-                                  "ORDER BY t.kretrans_id, m.trans_id, d.trans_id")
-                       .arg(DbName, a))
-            + rows(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, saldo_akhir_debius, saldo_akhir_ayda_pokok, saldo_akhir_ayda_bunga, "
-                                  "IFNULL(tgl_lunas, '-')) FROM %1.kredit WHERE no_rekening = %2")
-                       .arg(DbName, a));
-        return out.replaceInStrings(account, QStringLiteral("#"));
-    };
     const QString approver = value(QStringLiteral("SELECT user_id FROM %1.`user` WHERE `user`='spvkre'").arg(DbName));
     // Each case's twins: paid through the save ("S") and with the writer
     // ("W"); disbursed before the books open.
@@ -730,7 +736,7 @@ TEST_F(InstalmentPayment, EveryRowOfThePaymentsOwnJournalIsTheWritersRow)
         QStringList totalsMoved[2];
         for (int writer = 0; writer < 2; ++writer) {
             const LoanRow l = twin(n, c, writer);
-            const auto before = totals();
+            const auto before = ledgerTotals();
             const auto pay = [&](int round) {
                 lr::PaymentRow p = cashInstalmentRow(c.angsuran_ke);
                 p.no_rekening = l.no_rekening;
@@ -768,8 +774,8 @@ TEST_F(InstalmentPayment, EveryRowOfThePaymentsOwnJournalIsTheWritersRow)
                 EXPECT_TRUE(SaveScriptWithRetry(loan::KreCancellationScript(r), QStringLiteral("test")));
                 pay(2);
             }
-            seen[writer] = written(l.no_rekening);
-            totalsMoved[writer] = moved(before, totals());
+            seen[writer] = loanWritten(l.no_rekening);
+            totalsMoved[writer] = ledgerMoved(before, ledgerTotals());
         }
         EXPECT_EQ(seen[0], seen[1]);
         EXPECT_EQ(totalsMoved[0], totalsMoved[1]);
@@ -780,30 +786,6 @@ TEST_F(InstalmentPayment, EveryRowOfThePaymentsOwnJournalIsTheWritersRow)
 }
 
 namespace {
-
-// Every ledger account's debit, credit and balance totals.
-std::map<QString, std::array<Amount, 3>> ledgerTotals()
-{
-    std::map<QString, std::array<Amount, 3>> t;
-    for (const QString& r :
-         rows(QStringLiteral("SELECT CONCAT_WS('|', kode_perk, saldo_debet, saldo_kredit, saldo_akhir) FROM %1.perkiraan").arg(DbName))) {
-        const QStringList f = r.split(u'|');
-        t[f[0]] = {Amount::fromText(f[1]), Amount::fromText(f[2]), Amount::fromText(f[3])};
-    }
-    return t;
-}
-
-// "account debit credit balance" of each account whose totals moved.
-QStringList ledgerMoved(const std::map<QString, std::array<Amount, 3>>& before)
-{
-    QStringList out;
-    for (const auto& [kode, a] : ledgerTotals()) {
-        const auto b = before.count(kode) ? before.at(kode) : std::array<Amount, 3>{};
-        if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2])
-            out << QStringLiteral("%1 %2 %3 %4").arg(kode, (a[0] - b[0]).toSql(2), (a[1] - b[1]).toSql(2), (a[2] - b[2]).toSql(2));
-    }
-    return out;
-}
 
 // The payment as the teller's save sends it: one compound statement.
 QString asSent(const QStringList& script)
@@ -845,24 +827,6 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
         l.kode_kantor = QString::fromLatin1(c.kantor);
         l.tgl_realisasi = c.realisasi;
         return l;
-    };
-    const auto written = [](const QString& account) {
-        const QString a = q(account);
-        QStringList out = rows(QStringLiteral("SELECT CONCAT_WS('|', tgl_trans, my_kode_trans, kode_trans, kuitansi, pelunasan, angsuran_ke, "
-                                              "pokok, bunga, bunga_yad, denda, disc_denda, keterangan, verifikasi, userid, tob, "
-                                              "kode_kantor, posted_to_gl, IFNULL(modul_id_source, '-')) "
-                                              "FROM %1.kretrans WHERE no_rekening = %2 ORDER BY kretrans_id")
-                                   .arg(DbName, a))
-            + rows(QStringLiteral("SELECT CONCAT_WS('|', m.kode_jurnal, m.no_bukti, m.tgl_trans, m.uraian, m.modul_id_source, m.userid, "
-                                  "m.kode_kantor, d.kode_perk, d.debet, d.kredit, d.keterangan, d.kode_kantor_detail) "
-                                  "FROM %1.kretrans t JOIN %1.transaksi_master m ON m.trans_id_source = t.kretrans_id "
-                                  "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE t.no_rekening = %2 "
-                                  "ORDER BY t.kretrans_id, m.trans_id, d.trans_id")
-                       .arg(DbName, a))
-            + rows(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, saldo_akhir_debius, saldo_akhir_ayda_pokok, saldo_akhir_ayda_bunga, "
-                                  "IFNULL(tgl_lunas, '-')) FROM %1.kredit WHERE no_rekening = %2")
-                       .arg(DbName, a));
-        return out.replaceInStrings(account, QStringLiteral("#"));
     };
     const QString approver = value(QStringLiteral("SELECT user_id FROM %1.`user` WHERE `user`='spvkre'").arg(DbName));
     int n = 0;
@@ -909,8 +873,8 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
                 EXPECT_TRUE(SaveScriptWithRetry(loan::KreCancellationScript(r), QStringLiteral("test")));
                 pay(2);
             }
-            seen[asOne] = written(l.no_rekening);
-            moved[asOne] = ledgerMoved(before);
+            seen[asOne] = loanWritten(l.no_rekening);
+            moved[asOne] = ledgerMoved(before, ledgerTotals());
         }
         EXPECT_EQ(seen[0], seen[1]);
         EXPECT_EQ(moved[0], moved[1]);
@@ -961,7 +925,7 @@ TEST_F(InstalmentPayment, SentAsOneStatementEachRefusalIsWordForWordTheSame)
         EXPECT_EQ(sent.error, plain.error);
         EXPECT_EQ(sent.errorCode, plain.errorCode);
         EXPECT_EQ(paymentCount(), payments);
-        EXPECT_EQ(ledgerMoved(before), QStringList());
+        EXPECT_EQ(ledgerMoved(before, ledgerTotals()), QStringList());
     }
 }
 
@@ -990,7 +954,7 @@ TEST_F(InstalmentPayment, SentAsOneStatementTwoTellersOnOneLoanAndSixLoansOnOneA
         const RaceOutcome race = raceOnLoan(kRunningLoan, scripts);
         EXPECT_EQ(race.committed, 1);
         EXPECT_EQ(paymentCount(), 1);
-        EXPECT_EQ(ledgerMoved(before), (QStringList{QStringLiteral("1010101 1030000.00 0.00 1030000.00"),
+        EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 1030000.00 0.00 1030000.00"),
                                                     QStringLiteral("1030101 0.00 1000000.00 -1000000.00"),
                                                     QStringLiteral("4020101 0.00 30000.00 30000.00")}));
         // The one refused sees the new balance: refused as a third teller
@@ -1011,7 +975,7 @@ TEST_F(InstalmentPayment, SentAsOneStatementTwoTellersOnOneLoanAndSixLoansOnOneA
         QStringLiteral("SELECT * FROM %1.perkiraan WHERE kode_perk IN ('1010101', '1030101', '4020101') FOR UPDATE").arg(DbName),
         scripts);
     EXPECT_EQ(race.committed, kLoans) << race.errors.join(u' ').toStdString();
-    EXPECT_EQ(ledgerMoved(before), (QStringList{QStringLiteral("1010101 6180000.00 0.00 6180000.00"),
+    EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 6180000.00 0.00 6180000.00"),
                                                 QStringLiteral("1030101 0.00 6000000.00 -6000000.00"),
                                                 QStringLiteral("4020101 0.00 180000.00 180000.00")}));
     for (int i = 1; i <= kLoans; ++i)
@@ -1041,7 +1005,7 @@ TEST_F(InstalmentPayment, SentAsOneStatementALostReplyBooksThePaymentOnce)
             EXPECT_EQ(proxy.losses(), 1);
         }
         EXPECT_EQ(paymentCount(), payments + 1);
-        EXPECT_EQ(ledgerMoved(before), (QStringList{QStringLiteral("1010101 100000.00 0.00 100000.00"),
+        EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 100000.00 0.00 100000.00"),
                                                     QStringLiteral("1030101 0.00 100000.00 -100000.00")}));
     }
 }
