@@ -119,8 +119,14 @@ TEST(SchemaPool, TheCheckFindsASetThatIsNotTheTemplates)
     db.exec(QStringLiteral("CREATE TABLE `%1temp`.zt_pool_work (x INT)").arg(db.prefix));
     int restored = 0;
     ASSERT_EQ(ztest::ResetSchemaSet(c, tpl, db.prefix, kPoolSuffixes, &restored), QString());
-    EXPECT_EQ(restored, 2);
+    // The two at least (a table the reset cannot tell unchanged, made in
+    // the second it was looked at, is made again as well).
+    EXPECT_GE(restored, 2);
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM `%1`.parameter").arg(m)), before);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = '%1temp' "
+                                      "AND table_name = 'zt_pool_work'")
+                           .arg(db.prefix)),
+              QStringLiteral("0"));
     EXPECT_EQ(ztest::CompareSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
 
     // A set that lacks a table is not taken over.

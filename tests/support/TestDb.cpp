@@ -163,6 +163,7 @@ void dropAll()
             if (own.connect()) {
                 dm_qln1->MyCon2.disconnect();
                 dm_qln1->MyConReport.disconnect();
+                dm_qln1->MyConArsip.disconnect();
                 c = &own;
                 const QString why = offerToPool(own);
                 if (why.isEmpty()) {
