@@ -47,6 +47,7 @@ struct PrintCase {
     QString title;                    // cJudul and the export's title line
     QStringList onPage;               // further texts of the pages
     QString message;                  // the only message, when nothing prints
+    bool multiWindow = false;         // "Multi Window": a preview of its own
 };
 
 class BreakRequestPrint : public DepositDb {
@@ -54,11 +55,7 @@ protected:
     static void SetUpTestSuite()
     {
         DepositDb::SetUpTestSuite();
-        const QString to = ztest::testDb().appDir + QStringLiteral("Report");
-        QDir().mkpath(to);
-        const QString name = QStringLiteral("RptLapPengajuanBreakDeposito.zrpt");
-        QFile::remove(to + u'/' + name);
-        QFile::copy(QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report/") + name, to + u'/' + name);
+        installReportTemplate(QStringLiteral("RptLapPengajuanBreakDeposito.zrpt"));
     }
 
     void SetUp() override
@@ -257,6 +254,8 @@ TEST_F(BreakRequestPrint, PrintsTheRowsTheRunAndTheDueListLeft)
         {"the due list amended", "001", nullptr, false, 2, true, {"001.000102", "001.000108", "001.000106"},
          QStringLiteral("001 - KANTOR PUSAT, Konsolidasi, Rekening Non ABA"), headOffice + QStringList{QStringLiteral("22 Maret 2024")}},
         {"no deposit for ABP", "001", nullptr, false, 1, false, {}, {}, {}, QStringLiteral("Maaf, Tidak ada data !")},
+        {"a preview of its own", "001", nullptr, true, 0, false, {"001.000101", "001.000108"},
+         QStringLiteral("001 - KANTOR PUSAT"), headOffice, {}, true},
     };
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,6 +291,7 @@ TEST_F(BreakRequestPrint, PrintsTheRowsTheRunAndTheDueListLeft)
             f.tgl2->setDate(QDate(2024, 6, 30));
             f.tgl_bayar->setDate(QDate(2024, 3, 16));  // a Saturday before a Monday holiday
             f.cb_jenis_laporan->setCurrentIndex(c.jenis);
+            f.chk_multi_window->setChecked(c.multiWindow);
             type(f, "jml_bunga_break", QStringLiteral("5.00"));
             answers.nextModal([&](QDialog& dl) {
                 dl.show();
@@ -305,6 +305,7 @@ TEST_F(BreakRequestPrint, PrintsTheRowsTheRunAndTheDueListLeft)
                 EXPECT_EQ(fr_FormPreview.data(), nullptr);
             } else if (fr_FormPreview && fr_FormPreview->Report()) {
                 EXPECT_EQ(fr_FormPreview->windowTitle(), QStringLiteral("Print Preview - Laporan Pengajuan Break Deposito"));
+                EXPECT_EQ(fr_FormPreview->objectName().startsWith(QStringLiteral("fr_FormPreview_")), c.multiWindow);
                 QTemporaryDir dir;
                 const QString pdf = dir.filePath(QStringLiteral("b.pdf"));
                 EXPECT_TRUE(fr_FormPreview->Report()->exportPdf(pdf));
