@@ -21,8 +21,8 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QRegularExpression>
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
