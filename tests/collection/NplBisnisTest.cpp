@@ -396,8 +396,8 @@ TEST_F(NplBisnis, OutputsReadBack)
 // under a name ending in "2" and as a parameter under both names, the
 // standard parameters of the user, bank and footer set by the print), the
 // recap page after the lines under each print's own data set, and the
-// cancelled entry no payment (R007 owes 600,000 less the 100,000 entered
-// again).
+// cancelled entry no payment (at 31 May R007 owes 600,000 less the 100,000
+// entered again).
 TEST_F(NplBisnis, PrintTextsOfBothPrints)
 {
     exec(QStringLiteral(
@@ -468,13 +468,17 @@ TEST_F(NplBisnis, PrintTextsOfBothPrints)
         // The figures: there, worked out elsewhere.
         for (const char* figure : {"cTotalBD", "nJmlABA"})
             EXPECT_EQ(printed.remove(QString::fromLatin1(figure)), 1) << figure;
-        EXPECT_EQ(printed, parameters);
         for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
             EXPECT_EQ(printed.value(it.key(), QStringLiteral("<none>")).toStdString(), it.value().toStdString()) << it.key().toStdString();
+        for (auto it = printed.constBegin(); it != printed.constEnd(); ++it)
+            EXPECT_TRUE(parameters.contains(it.key())) << "parameter not expected: " << it.key().toStdString();
         QMap<QString, QString> memosPrinted;
         for (auto it = run.memos.constBegin(); it != run.memos.constEnd(); ++it)
             memosPrinted.insert(it.key(), QString(it.value()).replace(time, QStringLiteral("hh:mm:ss")));
-        EXPECT_EQ(memosPrinted, memos);
+        for (auto it = memos.constBegin(); it != memos.constEnd(); ++it)
+            EXPECT_EQ(memosPrinted.value(it.key(), QStringLiteral("<none>")).toStdString(), it.value().toStdString()) << it.key().toStdString();
+        for (auto it = memosPrinted.constBegin(); it != memosPrinted.constEnd(); ++it)
+            EXPECT_TRUE(memos.contains(it.key())) << "memo not expected: " << it.key().toStdString();
         const QVector<QPair<QString, QString>> appended = {{QString::fromLatin1(c.recapTemplate), QString::fromLatin1(c.recapDataset)}};
         EXPECT_EQ(run.appended, appended);
         QStringList datasets;
@@ -483,7 +487,7 @@ TEST_F(NplBisnis, PrintTextsOfBothPrints)
         EXPECT_EQ(datasets, QStringList{QString::fromLatin1(c.recapDataset)});
         EXPECT_EQ(f->MyQLapNPLRekap().rowCount(), c.branch == std::string_view("*") ? 4 : 2);
         EXPECT_EQ(accountRowsOf(run.rows, QStringLiteral("R007"), {QStringLiteral("no_rekening"), QStringLiteral("baki_debet")}),
-                  QStringList{QStringLiteral("R007|100000.00")});
+                  QStringList{QStringLiteral("R007|500000.00")});
         closePreviews();
     }
 }

@@ -505,13 +505,11 @@ void expectPrintTexts(const ReportRun& run, const PrintTexts& expected)
     QMap<QString, QString> parameters = masked(run.parameters);
     for (const QString& figure : expected.figures)
         EXPECT_TRUE(parameters.remove(figure) == 1) << figure.toStdString();
-    EXPECT_EQ(parameters, expected.parameters);
     for (auto it = expected.parameters.constBegin(); it != expected.parameters.constEnd(); ++it)
         EXPECT_EQ(parameters.value(it.key(), QStringLiteral("<none>")).toStdString(), it.value().toStdString()) << it.key().toStdString();
     for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
         EXPECT_TRUE(expected.parameters.contains(it.key())) << "parameter not expected: " << it.key().toStdString();
     const QMap<QString, QString> memos = masked(run.memos);
-    EXPECT_EQ(memos, expected.memos);
     for (auto it = expected.memos.constBegin(); it != expected.memos.constEnd(); ++it)
         EXPECT_EQ(memos.value(it.key(), QStringLiteral("<none>")).toStdString(), it.value().toStdString()) << it.key().toStdString();
     for (auto it = memos.constBegin(); it != memos.constEnd(); ++it)
@@ -581,9 +579,16 @@ TEST_F(DeclaredWording, ListingsWithTheirOwnPrintTexts)
             exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id = 'SW1'"));
     };
     const auto uncertified = qScopeGuard([&] { certify(false); });
-    // The deduction captions: one from the settings, the checklist not started.
-    exec(QStringLiteral("DELETE FROM $DB.sistem WHERE jenis = 'TGL_NDK'"));
+    // The deduction captions from the settings (the loan-file checklist
+    // switched off), one of them set.
+    const QString checklist = GetParam(QStringLiteral("SETTING_NDK_AKTIF"), QStringLiteral("YA"));
+    const QString firstCaption = GetParam(QStringLiteral("NAMA_KRE_POT_1"), QStringLiteral("Ass Motor"));
+    SetParam(QStringLiteral("SETTING_NDK_AKTIF"), QStringLiteral("TIDAK"));
     SetParam(QStringLiteral("NAMA_KRE_POT_1"), QStringLiteral("ASURANSI WORDING"));
+    const auto settingsBack = qScopeGuard([&] {
+        SetParam(QStringLiteral("SETTING_NDK_AKTIF"), checklist);
+        SetParam(QStringLiteral("NAMA_KRE_POT_1"), firstCaption);
+    });
 
     QString outstanding;
     const auto npl = [&](const char* branch, Output output) {
@@ -609,6 +614,7 @@ TEST_F(DeclaredWording, ListingsWithTheirOwnPrintTexts)
         f.tgl2->setDate(kReportDate);
         f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(office)));
         f.cb_kantorClick();
+        f.flg_konsolidasi->setChecked(false);
         scriptListingDialogs(answers, {});
         answers.nextModal([](QDialog& d) {
             static_cast<Tfr_GetFilterLapBI&>(d).bt_ok->click();
