@@ -400,17 +400,7 @@ TEST_F(NplBisnis, OutputsReadBack)
 // entered again).
 TEST_F(NplBisnis, PrintTextsOfBothPrints)
 {
-    exec(QStringLiteral(
-        "REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, modul_id_source, "
-        "trans_id_source) VALUES (97101, 'R007', '300', '2024-05-10', 2, 100000, 6000, NULL, NULL), "
-        "(97102, 'R007', '300', '2024-05-10', 2, -100000, -6000, 'KRE', 97101), "
-        "(97103, 'R007', '300', '2024-05-10', 2, 100000, 6000, NULL, NULL)"));
-    exec(QStringLiteral("REPLACE INTO $DB.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan) "
-                        "VALUES ('97101', 'KRE', '2024-05-10', '2024-05-10', '010', 'spv', 'salah input')"));
-    const auto cleanUp = qScopeGuard([] {
-        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id IN (97101, 97102, 97103)"));
-        exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id = '97101'"));
-    });
+    const auto repaid = cancelledAndRedoneRepayment(QDate(2024, 5, 10), 97101);
     static const QRegularExpression time(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
     const QString today = LongDateId(SystemDate);
     const QString address = CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax;

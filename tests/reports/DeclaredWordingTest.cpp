@@ -529,26 +529,6 @@ public:
     std::optional<ReportRun> gather(Output output) { return this->gatherRun(output); }
 };
 
-// R007 (office 010, 200,000 outstanding at the end of June) is repaid
-// 100,000 on 10 June; the teller's first entry of it was cancelled the same
-// day (its mark and mirror, as the cancellation save writes them) and
-// entered again. The reports count the payment once: 100,000 outstanding.
-void cancelAndRedoARepayment()
-{
-    exec(QStringLiteral(
-        "REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, modul_id_source, "
-        "trans_id_source) VALUES (97001, 'R007', '300', '2024-06-10', 2, 100000, 6000, NULL, NULL), "
-        "(97002, 'R007', '300', '2024-06-10', 2, -100000, -6000, 'KRE', 97001), "
-        "(97003, 'R007', '300', '2024-06-10', 2, 100000, 6000, NULL, NULL)"));
-    exec(QStringLiteral("REPLACE INTO $DB.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan) "
-                        "VALUES ('97001', 'KRE', '2024-06-10', '2024-06-10', '010', 'spv', 'salah input')"));
-}
-void forgetTheRepayment()
-{
-    exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id IN (97001, 97002, 97003)"));
-    exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id = '97001'"));
-}
-
 // The outstanding of an account in a print's rows ("" when not listed).
 QString outstandingOf(const zsheet::DataTable& rows, const char* account)
 {
@@ -568,8 +548,8 @@ TEST_F(DeclaredWording, ListingsWithTheirOwnPrintTexts)
 {
     loginAs("admin", "1", "001", "001");
     SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-06-30"));
-    cancelAndRedoARepayment();
-    const auto repaid = qScopeGuard([] { forgetTheRepayment(); });
+    // At the end of June R007 owes 200,000 less the 100,000 repaid on 10 June.
+    const auto repaid = cancelledAndRedoneRepayment(QDate(2024, 6, 10), 97001);
     // The collateral listing's certificate: R007's land, only while `certified`.
     const auto certify = [](bool certified) {
         if (certified)
