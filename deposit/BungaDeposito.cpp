@@ -189,8 +189,7 @@ void Tfr_BungaDeposito::bt_searchClick()
     showTotals();
 }
 
-// Summed over the deposits listed (the filter narrows them), where the
-// savings run asks the server for the whole branch.
+// Summed over the listed deposits, filter and all; the savings run asks the server for the branch.
 void Tfr_BungaDeposito::showTotals()
 {
     Amount deposito, bunga, pajak, yad;

@@ -349,8 +349,7 @@ void Tfr_MasterDataMBDeposito::bt_searchClick()
     pager_->load(0);
 }
 
-// Unlike the loan register, the search text is locked too while an entry is
-// open, and the mode is forgotten when the list is back.
+// Unlike the loan register: the search text locked too, the mode forgotten on return.
 void Tfr_MasterDataMBDeposito::setBrowsing(bool browsing)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{bt_tambah, bt_edit, bt_search, txt_search, bt_keluar})

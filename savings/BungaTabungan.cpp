@@ -216,8 +216,7 @@ void Tfr_BungaTabungan::bt_searchClick()
     showTotals();
 }
 
-// The whole branch's totals from the server (the text filter aside), where
-// the deposit run sums the rows it lists.
+// The branch's totals from the server, the text filter aside; the deposit run sums its listed rows.
 void Tfr_BungaTabungan::showTotals()
 {
     if (!MyQTotal.open()) {

@@ -332,8 +332,7 @@ QString Tfr_MasterDataMB::nextCode()
     return NextPartnerCode(shape, q.isEmpty() ? QString() : q.text(QStringLiteral("kode_group5")));
 }
 
-// Unlike the deposit register, the search text stays free while an entry is
-// open.
+// Unlike the deposit register, the search text stays free while an entry is open.
 void Tfr_MasterDataMB::setBrowsing(bool browsing)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{bt_tambah, bt_edit, bt_search, bt_keluar})
