@@ -29,7 +29,8 @@ using savingsui::AmountEdit;
 using savingsui::AmountOf;
 using savingsui::SetAmount;
 
-Tfr_TransaksiPenjualanAYDA::Tfr_TransaksiPenjualanAYDA(QWidget* parent) : Tfr_template(parent)
+Tfr_TransaksiPenjualanAYDA::Tfr_TransaksiPenjualanAYDA(QWidget* parent)
+    : LoanPostingForm(parent, QString::fromLatin1(kFormName))
 {
     setObjectName(QString::fromLatin1(kFormName));
     setWindowTitle(QStringLiteral("Transaksi Penjualan AYDA"));
@@ -142,33 +143,19 @@ void Tfr_TransaksiPenjualanAYDA::FormCreate()
     if (!bt_cancel)
         return;  // the base constructor's run, before the controls exist
     setGroupsEnabled(true);
-    account_.lbl_group3->setText(GetParam(QStringLiteral("NAMA_KRE_KODE_GROUP3"), QStringLiteral("Kre Kode Group 3")));
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        e->clear();
-    for (QLineEdit* e : {account_.jml_pinjaman, account_.jml_sisa_pinjaman, jml_ayda_pokok, jml_ayda_bunga, jml_setor_pokok})
-        SetAmount(e, Amount());
-    for (QDateEdit* d : {account_.tgl_realisasi, account_.tgl_jt_tempo, tgl_transaksi})
-        d->setDate(SystemDate);
-    tgl_transaksi->setEnabled(false);
+    clearPosting(account_.lbl_group3,
+                 {account_.jml_pinjaman, account_.jml_sisa_pinjaman, jml_ayda_pokok, jml_ayda_bunga, jml_setor_pokok},
+                 {account_.tgl_realisasi, account_.tgl_jt_tempo, tgl_transaksi}, tgl_transaksi);
     // The account cannot be entered here: a sale starts from the master.
     loan_ = loan::PaymentLoan{};
-    if (GetParam(QStringLiteral("KRE_CETAK_KUITANSI_KHUSUS"), QString()) == u"YA") {
-        try {
-            no_kwitansi->setText(loan::ProposedLoanReceipt(QString()));
-        } catch (const zdb::DbError& e) {
-            ShowMsg(2, e.message());
-        }
-    }
+    proposeOwnReceipt(no_kwitansi);
     setTag(0);
 }
 
 void Tfr_TransaksiPenjualanAYDA::bt_resetClick()
 {
-    if (save_.pending()) {
-        ShowMsg(2, SavePendingText());
-        return;
-    }
-    FormCreate();
+    if (resetAllowed())
+        FormCreate();
 }
 
 void Tfr_TransaksiPenjualanAYDA::ShowForeclosedLoan(const QString& account)
@@ -254,7 +241,7 @@ void Tfr_TransaksiPenjualanAYDA::bt_saveClick()
             ShowMsg(2, *refusal);
             return;
         }
-        const bool verified = GetParam(QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_ANGSURAN"), QString()) == u"OTOMATIS";
+        const bool verified = verifiedAutomatically();
         if (verified) {
             if (const auto unbalanced =
                     ledger::rules::CheckJournalBalance(QStringLiteral("KRE"), lr::SaleLines(accounts, carried, price))) {
@@ -289,16 +276,13 @@ void Tfr_TransaksiPenjualanAYDA::bt_saveClick()
         s.keterangan = keterangan->text();
         s.verified = verified;
         s.userid = LoginUserId;
-        s.accrual = GetParam(QStringLiteral("KRE_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")) == u"YA";
+        s.accrual = accrualOn();
         s.kode_kantor = LoginKodeKantor;
         s.kode_perk_ob = accounts.ayda;
         s.jam = start.jam;
         s.ip_add = GetLocalIP();
         savingSaleId_ = s.saleId;
-        SaveOptions options;
-        options.question = SaveQuestion::SimpanRek(loan_.no_rekening);
-        options.errorFirst = true;
-        saved(save_.run(collateral::ForeclosedSaleScript(s, accounts, loan_.kode_kantor), options));
+        saved(runPostingSave(collateral::ForeclosedSaleScript(s, accounts, loan_.kode_kantor)));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         setGroupsEnabled(true);
@@ -308,21 +292,13 @@ void Tfr_TransaksiPenjualanAYDA::bt_saveClick()
 
 void Tfr_TransaksiPenjualanAYDA::saved(SaveOutcome outcome)
 {
-    switch (outcome) {
-    case SaveOutcome::Saved:
+    if (!leftUnbooked(outcome, bt_save, [this] { setGroupsEnabled(true); })) {
         // One screen books one sale: "Simpan" stays closed.
         lastSaleId_ = savingSaleId_;
         bt_validasi->setEnabled(true);
         ShowMsg(1, QStringLiteral("Proses penyimpanan berhasil..."));
-        break;
-    case SaveOutcome::NotSaved:
-        setGroupsEnabled(true);
-        bt_save->setEnabled(true);
-        break;
-    case SaveOutcome::Unknown:
-        bt_save->setEnabled(true);
-        break;
     }
+    // The screen stays open after a sale, for its validation print.
     setTag(1);
 }
 
@@ -358,21 +334,6 @@ void Tfr_TransaksiPenjualanAYDA::bt_validasiClick()
     QApplication::restoreOverrideCursor();
     bt_validasi->setEnabled(GetParam(QStringLiteral("KRE_CETAK_ULANG_VALIDASI"), QStringLiteral("YA")) == u"YA");
     setTag(0);
-}
-
-void Tfr_TransaksiPenjualanAYDA::bt_cancelClick()
-{
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->isModified())
-            setTag(1);
-    reject();
-}
-
-void Tfr_TransaksiPenjualanAYDA::done(int result)
-{
-    if (!ConfirmDiscardChanges())
-        return;
-    Tfr_template::done(result);
 }
 
 void InstallForeclosedSaleOpener()

@@ -9,15 +9,14 @@
 // screen for its current loan (ShowForeclosedLoan); "Validasi" prints the
 // validation form.
 
-#include "core/FormTemplate.h"
-#include "core/SaveScript.h"
 #include "loan/LoanAccountGroup.h"
+#include "loan/LoanPostingForm.h"
 #include "loan/rules/TerminalStates.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
-class Tfr_TransaksiPenjualanAYDA : public Tfr_template {
+class Tfr_TransaksiPenjualanAYDA : public LoanPostingForm {
     Q_OBJECT
 public:
     explicit Tfr_TransaksiPenjualanAYDA(QWidget* parent = nullptr);
@@ -55,10 +54,6 @@ public slots:
     void bt_search_rek_coaClick();
     void bt_saveClick();
     void bt_validasiClick();
-    void bt_cancelClick();
-
-protected:
-    void done(int result) override;
 
 private:
     QString code() const;
@@ -66,8 +61,6 @@ private:
     void saved(SaveOutcome outcome);
 
     LoanAccountGroup account_;
-    loan::PaymentLoan loan_;
-    SaveAction save_{QString::fromLatin1(kFormName)};
     qint64 savingSaleId_ = 0;
     qint64 lastSaleId_ = 0;
     QTime timeOfDay_;

@@ -26,7 +26,7 @@
 using savingsui::AmountEdit;
 using savingsui::ShownEdit;
 
-LoanTellerForm::LoanTellerForm(QWidget* parent, const QString& formName) : Tfr_template(parent), save_(formName) {}
+LoanTellerForm::LoanTellerForm(QWidget* parent, const QString& formName) : LoanPostingForm(parent, formName) {}
 
 // ---------------------------------------------------------------- controls
 
@@ -260,11 +260,7 @@ bool LoanTellerForm::resetConfirmed()
 {
     // A payment whose outcome is not known keeps the screen: the same
     // payment typed again after a reset could be booked twice.
-    if (save_.pending()) {
-        ShowMsg(2, SavePendingText());
-        return false;
-    }
-    return ShowMsg(3, QStringLiteral("Yakin ingin mereset form ?"));
+    return resetAllowed() && ShowMsg(3, QStringLiteral("Yakin ingin mereset form ?"));
 }
 
 // ---------------------------------------------------------------- card, collector, savings
@@ -352,24 +348,7 @@ void LoanTellerForm::no_rek_sumber_tujuanExit()
 
 // ---------------------------------------------------------------- look-ups and close
 
-void LoanTellerForm::bt_riwayatClick()
-{
-    if (!loan_.found)
-        return;
-    auto list = std::make_unique<Tfr_DaftarRiwayatKredit>(this);
-    if (PrepareRiwayatKredit(*list, loan_.no_rekening))
-        ExecModal(*list);
-}
-
 void LoanTellerForm::bt_foto_ttdClick() { ShowCustomerScans(this, nasabah_id->text()); }
-
-void LoanTellerForm::bt_cancelClick()
-{
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->isModified())
-            setTag(1);
-    reject();
-}
 
 void LoanTellerForm::done(int result)
 {

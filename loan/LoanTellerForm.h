@@ -10,10 +10,9 @@
 // accounts' panels and the close. What a payment is (its figures, its
 // split, its save and prints) stays with each screen.
 
-#include "core/FormTemplate.h"
 #include "core/NumberTemplates.h"
-#include "core/SaveScript.h"
 #include "loan/InstalmentStore.h"
+#include "loan/LoanPostingForm.h"
 #include "platform/money/Amount.h"
 
 #include <QComboBox>
@@ -29,7 +28,7 @@
 
 class QVBoxLayout;
 
-class LoanTellerForm : public Tfr_template {
+class LoanTellerForm : public LoanPostingForm {
     Q_OBJECT
 public:
     QGroupBox* grp_jenis_transaksi = nullptr;
@@ -81,13 +80,13 @@ public slots:
     void no_bssExit();
     void bt_group3Click();
     void no_rek_sumber_tujuanExit();
-    void bt_riwayatClick();
     void bt_foto_ttdClick();
-    void bt_cancelClick();
 
 protected:
     // `formName` names the form and its save's token.
     LoanTellerForm(QWidget* parent, const QString& formName);
+    // Apart from the other postings' question on leaving: at the counter a
+    // loaded loan alone is no change, only what was typed after it.
     void done(int result) override;
 
     // The controls, each made where its screen's tab order puts it.
@@ -139,7 +138,6 @@ protected:
 
     bool modulBss_ = true;
     bool creating_ = true;
-    loan::PaymentLoan loan_;
     QString loanBranch_;
     QString userBranch_;
     QString cardNumber_;
@@ -150,10 +148,6 @@ protected:
     QString approverName_;
     qint64 lastKretransId_ = 0;
     QHash<QString, QVariant> lastPrint_;
-    // The save of the payment on screen, kept until its outcome is known
-    // (core/SaveScript.h): after a lost reply the next Simpan looks the
-    // same save up instead of writing the payment again.
-    SaveAction save_;
     bool savingVerified_ = false;
     QString savingCode_;
 };

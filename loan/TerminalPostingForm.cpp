@@ -48,7 +48,7 @@ void figures(QGroupBox* box, std::initializer_list<std::pair<QLineEdit**, const 
 
 TerminalPostingForm::TerminalPostingForm(const char* formName, const QString& caption, const QString& totalCaption,
                                          bool withInterest, QWidget* parent)
-    : Tfr_template(parent), save_(QString::fromLatin1(formName))
+    : LoanPostingForm(parent, QString::fromLatin1(formName))
 {
     setObjectName(QString::fromLatin1(formName));
     setWindowTitle(caption);
@@ -196,39 +196,23 @@ void TerminalPostingForm::FormCreate()
     resetScreen();
 }
 
-void TerminalPostingForm::proposeReceipt()
-{
-    if (GetParam(QStringLiteral("KRE_CETAK_KUITANSI_KHUSUS"), QString()) != u"YA")
-        return;
-    try {
-        no_kwitansi->setText(loan::ProposedLoanReceipt(QString()));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
-
 void TerminalPostingForm::resetScreen()
 {
     setGroupsEnabled(true);
     bt_riwayat->setEnabled(false);
     bt_save->setEnabled(false);
-    lbl_group3->setText(GetParam(QStringLiteral("NAMA_KRE_KODE_GROUP3"), QStringLiteral("Kre Kode Group 3")));
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        e->clear();
+    clearPosting(lbl_group3, {}, {tgl_realisasi, tgl_jt_tempo, tgl_transaksi}, tgl_transaksi);
     for (QLineEdit* e : amountFields())
         SetAmount(e, Amount());
     if (jml_setor_bunga)
         SetAmount(jml_setor_bunga, Amount());
-    for (QDateEdit* d : {tgl_realisasi, tgl_jt_tempo, tgl_transaksi})
-        d->setDate(SystemDate);
-    tgl_transaksi->setEnabled(false);
     angsuran_ke->setRange(0, 0);
     angsuran_ke->setValue(0);
     cb_kolek->setCurrentIndex(0);
     grp_tunggakan->setTitle(QStringLiteral("Tunggakan"));
     grp_tagihan->setTitle(QStringLiteral("Tagihan"));
     loan_ = loan::PaymentLoan{};
-    proposeReceipt();
+    proposeOwnReceipt(no_kwitansi);
     setTag(0);
 }
 
@@ -251,14 +235,8 @@ void TerminalPostingForm::no_rekeningExit()
         }
         if (account == loan_.no_rekening)
             return;  // the loan shown already
-        const loan::PaymentLoan l = loan::ReadPaymentLoan(account);
-        if (const auto refusal = loanRefusal(TerminalFlagsOf(l))) {
-            ShowMsg(2, *refusal);
-            if (isVisible())
-                no_rekening->setFocus();
-            return;
-        }
-        showLoan(l);
+        if (const auto l = eligibleLoan(account, [this](const rules::TerminalFlags& f) { return loanRefusal(f); }, no_rekening))
+            showLoan(*l);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -266,27 +244,14 @@ void TerminalPostingForm::no_rekeningExit()
 
 void TerminalPostingForm::bt_search_rekClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarKredit>(this);
-    picker->MyQKredit.setMacro(QStringLiteral("WHERE2"), pickerCondition());
-    if (!picker->MyQKredit.open()) {
-        ShowMsg(2, picker->MyQKredit.errorText());
+    const auto account = pickedAccount(pickerCondition());
+    if (!account)
         return;
-    }
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return;
-    const QString account = picker->MyQKredit.text(QStringLiteral("no_rekening")).trimmed();
-    picker.reset();
     try {
         // The loan as it stands now: another workstation may have written
         // it off since the list was read.
-        const loan::PaymentLoan l = loan::ReadPaymentLoan(account);
-        if (const auto refusal = loanRefusal(TerminalFlagsOf(l))) {
-            ShowMsg(2, *refusal);
-            return;
-        }
-        showLoan(l);
+        if (const auto l = eligibleLoan(*account, [this](const rules::TerminalFlags& f) { return loanRefusal(f); }, nullptr))
+            showLoan(*l);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -330,26 +295,12 @@ void TerminalPostingForm::showLoan(const loan::PaymentLoan& l)
     sameDayWarning();
 }
 
-void TerminalPostingForm::bt_riwayatClick()
-{
-    if (!loan_.found)
-        return;
-    auto list = std::make_unique<Tfr_DaftarRiwayatKredit>(this);
-    if (PrepareRiwayatKredit(*list, loan_.no_rekening))
-        ExecModal(*list);
-}
-
 // ---------------------------------------------------------------- save
 
 void TerminalPostingForm::bt_resetClick()
 {
-    // A posting whose outcome is not known keeps the screen: typed again
-    // after a reset it would be a second action.
-    if (save_.pending()) {
-        ShowMsg(2, SavePendingText());
-        return;
-    }
-    FormCreate();
+    if (resetAllowed())
+        FormCreate();
 }
 
 void TerminalPostingForm::bt_saveClick()
@@ -365,57 +316,17 @@ void TerminalPostingForm::bt_saveClick()
     save();
 }
 
-bool TerminalPostingForm::verifiedAutomatically() const
-{
-    return GetParam(QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_ANGSURAN"), QString()) == u"OTOMATIS";
-}
-
-bool TerminalPostingForm::accrualOn() const
-{
-    return GetParam(QStringLiteral("KRE_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")) == u"YA";
-}
-
 void TerminalPostingForm::runSave(const QStringList& script, qint64 settlementId)
 {
-    SaveOptions options;
-    options.question = SaveQuestion::SimpanRek(loan_.no_rekening);
-    options.errorFirst = true;
     savingSettlementId_ = settlementId;
-    saved(save_.run(script, options));
+    saved(runPostingSave(script));
 }
 
 void TerminalPostingForm::saved(SaveOutcome outcome)
 {
-    switch (outcome) {
-    case SaveOutcome::Saved:
-        lastSettlementId_ = savingSettlementId_;
-        setTag(2);
-        accept();
+    if (leftUnbooked(outcome, bt_save, [this] { setGroupsEnabled(true); }))
         return;
-    case SaveOutcome::NotSaved:
-        // Nothing was booked: the screen stays open with what was entered.
-        setGroupsEnabled(true);
-        bt_save->setEnabled(true);
-        return;
-    case SaveOutcome::Unknown:
-        // The user was told that the outcome is not known: "Simpan" asks the
-        // server again; what was entered stays closed.
-        bt_save->setEnabled(true);
-        return;
-    }
-}
-
-void TerminalPostingForm::bt_cancelClick()
-{
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->isModified())
-            setTag(1);
-    reject();
-}
-
-void TerminalPostingForm::done(int result)
-{
-    if (!ConfirmDiscardChanges())
-        return;
-    Tfr_template::done(result);
+    lastSettlementId_ = savingSettlementId_;
+    setTag(2);
+    accept();
 }

@@ -7,10 +7,9 @@
 // whether it was booked. The master reads form Tag 2 as "a posting was
 // saved".
 
-#include "core/FormTemplate.h"
-#include "core/SaveScript.h"
 #include "loan/InstalmentStore.h"
 #include "loan/LoanAccountGroup.h"
+#include "loan/LoanPostingForm.h"
 #include "loan/rules/InstalmentRules.h"
 #include "loan/rules/TerminalStates.h"
 
@@ -23,7 +22,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-class TerminalPostingForm : public Tfr_template {
+class TerminalPostingForm : public LoanPostingForm {
     Q_OBJECT
 public:
     // `withInterest` adds the interest field (jml_setor_bunga) that the
@@ -72,13 +71,9 @@ public slots:
     void bt_resetClick();
     void no_rekeningExit();
     void bt_search_rekClick();
-    void bt_riwayatClick();
     void bt_saveClick();
-    void bt_cancelClick();
 
 protected:
-    void done(int result) override;
-
     // What the posting refuses to load, in the screen's order.
     virtual std::optional<QString> loanRefusal(const loan::rules::TerminalFlags& flags) const = 0;
     // The loan picker's extra condition.
@@ -97,22 +92,16 @@ protected:
     // Sends the script as this screen's save; `settlementId` is the first row.
     void runSave(const QStringList& script, qint64 settlementId);
     void setGroupsEnabled(bool enabled);
-    bool verifiedAutomatically() const;
-    bool accrualOn() const;
 
-    loan::PaymentLoan loan_;
     LoanAccountGroup account_;
 
 private:
     void resetScreen();
     void showLoan(const loan::PaymentLoan& l);
-    void loadChecked(const QString& account);
     void sameDayWarning();
-    void proposeReceipt();
     QList<QLineEdit*> amountFields() const;
     void saved(SaveOutcome outcome);
 
     qint64 lastSettlementId_ = 0;
-    SaveAction save_;
     qint64 savingSettlementId_ = 0;
 };

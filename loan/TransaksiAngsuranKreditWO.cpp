@@ -47,7 +47,8 @@ QLabel* caption(QWidget* parent, const char* text) { return new QLabel(QString::
 
 }  // namespace
 
-Tfr_TransaksiAngsuranKreditWO::Tfr_TransaksiAngsuranKreditWO(QWidget* parent) : Tfr_template(parent)
+Tfr_TransaksiAngsuranKreditWO::Tfr_TransaksiAngsuranKreditWO(QWidget* parent)
+    : LoanPostingForm(parent, QString::fromLatin1(kFormName))
 {
     setObjectName(QString::fromLatin1(kFormName));
     setWindowTitle(QStringLiteral("Transaksi Angsuran Kredit WO"));
@@ -285,32 +286,18 @@ void Tfr_TransaksiAngsuranKreditWO::FormActivate()
     cb_kode_transaksiClick();
 }
 
-void Tfr_TransaksiAngsuranKreditWO::proposeReceipt()
-{
-    try {
-        no_kwitansi->setText(loan::ProposedLoanReceipt(QString()));
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
-}
-
 void Tfr_TransaksiAngsuranKreditWO::resetScreen()
 {
     setGroupsEnabled(true);
     bt_riwayat->setEnabled(false);
     bt_validasi->setEnabled(false);
     bt_save->setEnabled(false);
-    lbl_group3->setText(GetParam(QStringLiteral("NAMA_KRE_KODE_GROUP3"), QStringLiteral("Kre Kode Group 3")));
     if (cb_kode_transaksi->currentIndex() < 0)
         cb_kode_transaksi->setCurrentIndex(cb_kode_transaksi->findData(kCash));
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        e->clear();
-    for (QLineEdit* e : {jml_pinjaman, jml_sisa_pinjaman, jml_pelunasan_pokok, jml_pelunasan_bunga, jml_pelunasan_denda,
-                         jml_setoran_all, jml_setor_pokok, jml_setor_bunga, jml_setor_denda, jml_saldo_simpanan})
-        SetAmount(e, Amount());
-    for (QDateEdit* d : {tgl_realisasi, tgl_jt_tempo, tgl_transaksi})
-        d->setDate(SystemDate);
-    tgl_transaksi->setEnabled(false);
+    clearPosting(lbl_group3,
+                 {jml_pinjaman, jml_sisa_pinjaman, jml_pelunasan_pokok, jml_pelunasan_bunga, jml_pelunasan_denda, jml_setoran_all,
+                  jml_setor_pokok, jml_setor_bunga, jml_setor_denda, jml_saldo_simpanan},
+                 {tgl_realisasi, tgl_jt_tempo, tgl_transaksi}, tgl_transaksi);
     angsuran_ke->setValue(0);
     cb_kolek->setCurrentIndex(-1);
     cb_kode_kolektor->setCurrentIndex(cb_kode_kolektor->count() > 0 ? 0 : -1);
@@ -318,8 +305,7 @@ void Tfr_TransaksiAngsuranKreditWO::resetScreen()
     jml_saldo_simpanan->setVisible(showBalance);
     lbl_saldo_simpanan->setVisible(showBalance);
     loan_ = loan::PaymentLoan{};
-    if (GetParam(QStringLiteral("KRE_CETAK_KUITANSI_KHUSUS"), QString()) == u"YA")
-        proposeReceipt();
+    proposeOwnReceipt(no_kwitansi);
     setTag(0);
 }
 
@@ -348,8 +334,8 @@ void Tfr_TransaksiAngsuranKreditWO::cb_kode_transaksiClick()
             no_kwitansi->setText(rules::CashRecoveryReceipt(
                 QDate::fromString(GetSQLValue(QStringLiteral("SELECT CURDATE() AS hasil")), Qt::ISODate),
                 GetParam(QStringLiteral("NPKT"), QStringLiteral("0"))));
-        else if (GetParam(QStringLiteral("KRE_CETAK_KUITANSI_KHUSUS"), QString()) == u"YA")
-            proposeReceipt();
+        else
+            proposeOwnReceipt(no_kwitansi);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -360,13 +346,8 @@ void Tfr_TransaksiAngsuranKreditWO::cb_kode_transaksiClick()
 
 void Tfr_TransaksiAngsuranKreditWO::bt_resetClick()
 {
-    // A recovery whose outcome is not known keeps the screen: typed again
-    // after a reset it would be a second payment.
-    if (save_.pending()) {
-        ShowMsg(2, SavePendingText());
-        return;
-    }
-    FormCreate();
+    if (resetAllowed())
+        FormCreate();
 }
 
 // ---------------------------------------------------------------- the loan
@@ -382,15 +363,11 @@ void Tfr_TransaksiAngsuranKreditWO::no_rekeningExit()
         }
         if (account == loan_.no_rekening)
             return;
-        const loan::PaymentLoan l = loan::ReadPaymentLoan(account);
-        if (const auto refusal = rules::RecoveryRefusal(TerminalFlagsOf(l))) {
-            ShowMsg(2, *refusal);
-            if (isVisible())
-                no_rekening->setFocus();
+        const auto l = eligibleLoan(account, rules::RecoveryRefusal, no_rekening);
+        if (!l)
             return;
-        }
         loandesk::WarnPaidToday(account, SystemDate, QString());
-        showLoan(l, QString());
+        showLoan(*l, QString());
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -398,26 +375,15 @@ void Tfr_TransaksiAngsuranKreditWO::no_rekeningExit()
 
 void Tfr_TransaksiAngsuranKreditWO::bt_search_rekClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarKredit>(this);
-    picker->MyQKredit.setMacro(QStringLiteral("WHERE2"), rules::RecoveryPickerCondition());
-    if (!picker->MyQKredit.open()) {
-        ShowMsg(2, picker->MyQKredit.errorText());
+    const auto account = pickedAccount(rules::RecoveryPickerCondition());
+    if (!account)
         return;
-    }
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return;
-    const QString account = picker->MyQKredit.text(QStringLiteral("no_rekening")).trimmed();
-    picker.reset();
     try {
-        const loan::PaymentLoan l = loan::ReadPaymentLoan(account);
-        if (const auto refusal = rules::RecoveryRefusal(TerminalFlagsOf(l))) {
-            ShowMsg(2, *refusal);
+        const auto l = eligibleLoan(*account, rules::RecoveryRefusal, nullptr);
+        if (!l)
             return;
-        }
-        showLoan(l, l.kode_group3);
-        loandesk::WarnPaidToday(account, SystemDate, QStringLiteral("AND my_kode_trans=900"));
+        showLoan(*l, l->kode_group3);
+        loandesk::WarnPaidToday(*account, SystemDate, QStringLiteral("AND my_kode_trans=900"));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -599,25 +565,12 @@ bool Tfr_TransaksiAngsuranKreditWO::askAuthoriser(Amount total, rules::RecoveryR
     request.parts = row.parts;
     request.keterangan = row.keterangan;
     request.teller = LoginUser;
-    auto form = std::make_unique<Tfr_Otorisasi>(this);
-    OtorisasiNominal = total;
-    OtorisasiTob = row.tob;
-    OtorisasiBackDate = false;
-    OtorisasiModul = QStringLiteral("TRANSAKSI_KRE");
-    OtorisasiSubject = codeText() + QStringLiteral(" a/n:") + nm_nasabah->text();
-    OtorisasiPesan = rules::RecoveryRequestText(request);
-    form->setTag(0);
-    ExecModal(*form);
-    if (form->Tag() != 2)
+    const auto approved = approval(total, row.tob, QStringLiteral("TRANSAKSI_KRE"),
+                                   codeText() + QStringLiteral(" a/n:") + nm_nasabah->text(), rules::RecoveryRequestText(request));
+    if (!approved)
         return false;
-    const QString approverName = OtorisasiUserName;
-    form.reset();
-    if (IsBlank(OtorisasiUserId)) {
-        ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
-        return false;
-    }
-    approverName_ = approverName;
-    row.otorisasi = OtorisasiUserId;
+    approverName_ = approved->name;
+    row.otorisasi = approved->userId;
     return true;
 }
 
@@ -658,13 +611,7 @@ void Tfr_TransaksiAngsuranKreditWO::bt_saveClick()
             return;
         }
         const QString tob = codeTob();
-        zdb::SqlQuery limitQuery(MainConnection(), StatementPrefix()
-                                                       + QStringLiteral("SELECT IFNULL(%2, 0) AS batas FROM %1.`user` WHERE user_id = :id")
-                                                             .arg(DbUser, tob == u"T" ? QStringLiteral("pengeluaran")
-                                                                                      : QStringLiteral("pengeluaran_ob")));
-        limitQuery.bindValue(QStringLiteral(":id"), LoginUserId);
-        limitQuery.openOrThrow();
-        const Amount limit = limitQuery.isEmpty() ? Amount() : limitQuery.amount(QStringLiteral("batas"));
+        const Amount limit = userLimit(tob == u"T" ? "pengeluaran" : "pengeluaran_ob");
         if (!ShowMsg(3, QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?")))
             return;
 
@@ -676,11 +623,11 @@ void Tfr_TransaksiAngsuranKreditWO::bt_saveClick()
         row.angsuran_ke = angsuran_ke->value();
         row.parts = p;
         row.keterangan = keterangan->text();
-        row.verified = GetParam(QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_ANGSURAN"), QString()) == u"OTOMATIS";
+        row.verified = verifiedAutomatically();
         row.userid = LoginUserId;
         row.no_rekening_tabungan = row.kode_trans == kSavings ? no_rek_sumber_tujuan->text().trimmed() : QString();
         row.tob = tob;
-        row.accrual = GetParam(QStringLiteral("KRE_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")) == u"YA";
+        row.accrual = accrualOn();
         row.kolek = std::max(1, cb_kolek->currentIndex() + 1);
         row.kode_kantor = LoginKodeKantor;
         row.kode_perk_ob = row.kode_trans == kCoa ? counter : QString();
@@ -699,10 +646,7 @@ void Tfr_TransaksiAngsuranKreditWO::bt_saveClick()
         WriteUserLog(QString::fromLatin1(kFormName), true, activityText(QString()));
         savingKretransId_ = row.kretrans_id;
         savingVerified_ = row.verified;
-        SaveOptions options;
-        options.question = SaveQuestion::SimpanRek(loan_.no_rekening);
-        options.errorFirst = true;
-        saved(save_.run(loan::RecoveryScript(row, accounts, loan_.kode_kantor), options));
+        saved(runPostingSave(loan::RecoveryScript(row, accounts, loan_.kode_kantor)));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         setGroupsEnabled(true);
@@ -712,25 +656,14 @@ void Tfr_TransaksiAngsuranKreditWO::bt_saveClick()
 
 void Tfr_TransaksiAngsuranKreditWO::saved(SaveOutcome outcome)
 {
-    switch (outcome) {
-    case SaveOutcome::Saved:
+    if (!leftUnbooked(outcome, bt_save, [this] { setGroupsEnabled(true); })) {
         lastKretransId_ = savingKretransId_;
         bt_save->setEnabled(false);
         // The validation line is printed for a recovery whose journal is
         // written.
         bt_validasi->setEnabled(savingVerified_);
-        break;
-    case SaveOutcome::NotSaved:
-        // Nothing was booked: the screen stays open with what was entered.
-        setGroupsEnabled(true);
-        bt_save->setEnabled(true);
-        break;
-    case SaveOutcome::Unknown:
-        // The teller was told that the outcome is not known: "Simpan" asks
-        // the server again.
-        bt_save->setEnabled(true);
-        break;
     }
+    // The screen stays open after a recovery, for its validation print.
     setTag(1);
 }
 
@@ -766,28 +699,4 @@ void Tfr_TransaksiAngsuranKreditWO::bt_validasiClick()
     QApplication::restoreOverrideCursor();
     bt_validasi->setEnabled(GetParam(QStringLiteral("KRE_CETAK_ULANG_VALIDASI"), QStringLiteral("YA")) == u"YA");
     setTag(0);
-}
-
-void Tfr_TransaksiAngsuranKreditWO::bt_riwayatClick()
-{
-    if (!loan_.found)
-        return;
-    auto list = std::make_unique<Tfr_DaftarRiwayatKredit>(this);
-    if (PrepareRiwayatKredit(*list, loan_.no_rekening))
-        ExecModal(*list);
-}
-
-void Tfr_TransaksiAngsuranKreditWO::bt_cancelClick()
-{
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->isModified())
-            setTag(1);
-    reject();
-}
-
-void Tfr_TransaksiAngsuranKreditWO::done(int result)
-{
-    if (!ConfirmDiscardChanges())
-        return;
-    Tfr_template::done(result);
 }

@@ -8,10 +8,9 @@
 // "Validasi" prints the validation line. The screen stays open after a
 // save.
 
-#include "core/FormTemplate.h"
-#include "core/SaveScript.h"
 #include "loan/InstalmentStore.h"
 #include "loan/LoanAccountGroup.h"
+#include "loan/LoanPostingForm.h"
 #include "loan/RecoveryStore.h"
 
 #include <QComboBox>
@@ -23,7 +22,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-class Tfr_TransaksiAngsuranKreditWO : public Tfr_template {
+class Tfr_TransaksiAngsuranKreditWO : public LoanPostingForm {
     Q_OBJECT
 public:
     explicit Tfr_TransaksiAngsuranKreditWO(QWidget* parent = nullptr);
@@ -84,11 +83,6 @@ public slots:
     void bt_search_rek_coaClick();
     void bt_saveClick();
     void bt_validasiClick();
-    void bt_riwayatClick();
-    void bt_cancelClick();
-
-protected:
-    void done(int result) override;
 
 private:
     QString code() const;
@@ -97,7 +91,6 @@ private:
     void resetScreen();
     void setGroupsEnabled(bool enabled);
     void showLoan(const loan::PaymentLoan& l, const QString& kode_kolektor);
-    void proposeReceipt();
     loan::rules::RecoveryParts parts() const;
     QString activityText(const QString& prefix) const;
     // The counter account of the code: false after its message.
@@ -105,9 +98,7 @@ private:
     bool askAuthoriser(Amount total, loan::rules::RecoveryRow& row);
     void saved(SaveOutcome outcome);
 
-    loan::PaymentLoan loan_;
     LoanAccountGroup account_;
-    SaveAction save_{QString::fromLatin1(kFormName)};
     qint64 savingKretransId_ = 0;
     bool savingVerified_ = false;
     qint64 lastKretransId_ = 0;

@@ -28,7 +28,8 @@ using savingsui::AmountEdit;
 using savingsui::AmountOf;
 using savingsui::SetAmount;
 
-Tfr_TransaksiKreditHapusTagih::Tfr_TransaksiKreditHapusTagih(QWidget* parent) : Tfr_template(parent)
+Tfr_TransaksiKreditHapusTagih::Tfr_TransaksiKreditHapusTagih(QWidget* parent)
+    : LoanPostingForm(parent, QString::fromLatin1(kFormName))
 {
     setObjectName(QString::fromLatin1(kFormName));
     setWindowTitle(QStringLiteral("Transaksi Kredit Hapus Tagih"));
@@ -117,33 +118,19 @@ void Tfr_TransaksiKreditHapusTagih::resetScreen()
 {
     setGroupsEnabled(true);
     bt_save->setEnabled(false);
-    account_.lbl_group3->setText(GetParam(QStringLiteral("NAMA_KRE_KODE_GROUP3"), QStringLiteral("Kre Kode Group 3")));
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        e->clear();
-    for (QLineEdit* e : {account_.jml_pinjaman, account_.jml_sisa_pinjaman, jml_pelunasan_pokok, jml_pelunasan_bunga,
-                         jml_pelunasan_denda, jml_setor_pokok})
-        SetAmount(e, Amount());
-    for (QDateEdit* d : {account_.tgl_realisasi, account_.tgl_jt_tempo, tgl_transaksi})
-        d->setDate(SystemDate);
-    tgl_transaksi->setEnabled(false);
+    clearPosting(account_.lbl_group3,
+                 {account_.jml_pinjaman, account_.jml_sisa_pinjaman, jml_pelunasan_pokok, jml_pelunasan_bunga,
+                  jml_pelunasan_denda, jml_setor_pokok},
+                 {account_.tgl_realisasi, account_.tgl_jt_tempo, tgl_transaksi}, tgl_transaksi);
     loan_ = loan::PaymentLoan{};
-    if (GetParam(QStringLiteral("KRE_CETAK_KUITANSI_KHUSUS"), QString()) == u"YA") {
-        try {
-            no_kwitansi->setText(loan::ProposedLoanReceipt(QString()));
-        } catch (const zdb::DbError& e) {
-            ShowMsg(2, e.message());
-        }
-    }
+    proposeOwnReceipt(no_kwitansi);
     setTag(0);
 }
 
 void Tfr_TransaksiKreditHapusTagih::bt_resetClick()
 {
-    if (save_.pending()) {
-        ShowMsg(2, SavePendingText());
-        return;
-    }
-    FormCreate();
+    if (resetAllowed())
+        FormCreate();
 }
 
 void Tfr_TransaksiKreditHapusTagih::no_rekeningExit()
@@ -156,16 +143,11 @@ void Tfr_TransaksiKreditHapusTagih::no_rekeningExit()
         }
         if (account == loan_.no_rekening)
             return;
-        const loan::PaymentLoan l = loan::ReadPaymentLoan(account);
-        if (const auto refusal = rules::ClaimCancellationRefusal(TerminalFlagsOf(l))) {
-            ShowMsg(2, *refusal);
-            if (isVisible())
-                no_rekening->setFocus();
+        const auto l = eligibleLoan(account, rules::ClaimCancellationRefusal, no_rekening);
+        if (!l)
             return;
-        }
-        if (loandesk::HasLoanRowsOn(account, SystemDate, QString()))
-            ShowMsg(2, loandesk::PaidTodayText(account));
-        showLoan(l, false);
+        loandesk::WarnPaidToday(account, SystemDate, QString());
+        showLoan(*l, false);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -173,25 +155,14 @@ void Tfr_TransaksiKreditHapusTagih::no_rekeningExit()
 
 void Tfr_TransaksiKreditHapusTagih::bt_search_rekClick()
 {
-    auto picker = std::make_unique<Tfr_DaftarKredit>(this);
-    picker->MyQKredit.setMacro(QStringLiteral("WHERE2"), rules::ClaimCancellationPickerCondition());
-    if (!picker->MyQKredit.open()) {
-        ShowMsg(2, picker->MyQKredit.errorText());
+    const auto account = pickedAccount(rules::ClaimCancellationPickerCondition());
+    if (!account)
         return;
-    }
-    picker->setTag(0);
-    ExecModal(*picker);
-    if (picker->Tag() != 2)
-        return;
-    const QString account = picker->MyQKredit.text(QStringLiteral("no_rekening")).trimmed();
-    picker.reset();
     try {
-        const loan::PaymentLoan l = loan::ReadPaymentLoan(account);
-        if (const auto refusal = rules::ClaimCancellationRefusal(TerminalFlagsOf(l))) {
-            ShowMsg(2, *refusal);
+        const auto l = eligibleLoan(*account, rules::ClaimCancellationRefusal, nullptr);
+        if (!l)
             return;
-        }
-        showLoan(l, true);
+        showLoan(*l, true);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -215,8 +186,7 @@ void Tfr_TransaksiKreditHapusTagih::showLoan(const loan::PaymentLoan& l, bool pi
                         + rules::ClaimCancellationDescription(l.no_rekening, l.nama_nasabah));
     setTag(1);
     bt_save->setEnabled(CheckTellerHours(tgl_transaksi->date(), ServerTimeOfDay()));
-    if (loandesk::HasLoanRowsOn(l.no_rekening, SystemDate, QStringLiteral("AND my_kode_trans=900 AND kode_trans='930'")))
-        ShowMsg(2, loandesk::PaidTodayText(l.no_rekening));
+    loandesk::WarnPaidToday(l.no_rekening, SystemDate, QStringLiteral("AND my_kode_trans=900 AND kode_trans='930'"));
 }
 
 void Tfr_TransaksiKreditHapusTagih::bt_saveClick()
@@ -244,13 +214,7 @@ void Tfr_TransaksiKreditHapusTagih::bt_saveClick()
             ShowMsg(2, *refusal);
             return;
         }
-        zdb::SqlQuery limitQuery(MainConnection(), StatementPrefix()
-                                                       + QStringLiteral("SELECT IFNULL(pengeluaran_ob, 0) AS batas FROM %1.`user` "
-                                                                        "WHERE user_id = :id")
-                                                             .arg(DbUser));
-        limitQuery.bindValue(QStringLiteral(":id"), LoginUserId);
-        limitQuery.openOrThrow();
-        const Amount limit = limitQuery.isEmpty() ? Amount() : limitQuery.amount(QStringLiteral("batas"));
+        const Amount limit = userLimit("pengeluaran_ob");
         if (!ShowMsg(3, QStringLiteral("Pastikan pengisian data sudah benar, simpan data ?")))
             return;
 
@@ -259,31 +223,20 @@ void Tfr_TransaksiKreditHapusTagih::bt_saveClick()
         base.no_rekening = loan_.no_rekening;
         base.kuitansi = no_kwitansi->text().trimmed();
         base.keterangan = keterangan->text();
-        base.verified = GetParam(QStringLiteral("KRE_VERIFIKASI_TRANSAKSI_ANGSURAN"), QString()) == u"OTOMATIS";
+        base.verified = verifiedAutomatically();
         base.userid = LoginUserId;
-        base.accrual = GetParam(QStringLiteral("KRE_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")) == u"YA";
+        base.accrual = accrualOn();
         base.kode_kantor = LoginKodeKantor;
         base.ip_add = GetLocalIP();
         rules::RecoveryRow row = rules::ClaimCancellationRow(base, amount);
         if (BackDateMode || amount > limit) {
-            auto form = std::make_unique<Tfr_Otorisasi>(this);
-            OtorisasiNominal = amount;
-            OtorisasiTob = QStringLiteral("O");
-            OtorisasiBackDate = false;
-            OtorisasiModul = QStringLiteral("HAPUS_TAGIH_KREDIT");
-            OtorisasiSubject = QStringLiteral("930 - Transaksi Hapus Tagih a/n:") + nm_nasabah->text();
-            OtorisasiPesan = rules::ClaimCancellationRequestText(row.tgl_trans, row.no_rekening, nm_nasabah->text(), loan_.alamat,
-                                                                 amount, row.keterangan, LoginUser);
-            form->setTag(0);
-            ExecModal(*form);
-            if (form->Tag() != 2)
+            const auto approved = approval(amount, QStringLiteral("O"), QStringLiteral("HAPUS_TAGIH_KREDIT"),
+                                           QStringLiteral("930 - Transaksi Hapus Tagih a/n:") + nm_nasabah->text(),
+                                           rules::ClaimCancellationRequestText(row.tgl_trans, row.no_rekening, nm_nasabah->text(),
+                                                                               loan_.alamat, amount, row.keterangan, LoginUser));
+            if (!approved)
                 return;
-            form.reset();
-            if (IsBlank(OtorisasiUserId)) {
-                ShowMsg(2, QStringLiteral("User ID otorisator kosong harap hubungi IT Support...!"));
-                return;
-            }
-            row.otorisasi = OtorisasiUserId;
+            row.otorisasi = approved->userId;
         }
         setGroupsEnabled(false);
         bt_save->setEnabled(false);
@@ -295,10 +248,7 @@ void Tfr_TransaksiKreditHapusTagih::bt_saveClick()
                          + row.no_rekening + QStringLiteral(" nama=") + nm_nasabah->text() + QStringLiteral(" jumlah=")
                          + jml_setor_pokok->text());
         savingKretransId_ = row.kretrans_id;
-        SaveOptions options;
-        options.question = SaveQuestion::SimpanRek(loan_.no_rekening);
-        options.errorFirst = true;
-        saved(save_.run(loan::ClaimCancellationScript(row), options));
+        saved(runPostingSave(loan::ClaimCancellationScript(row)));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         setGroupsEnabled(true);
@@ -308,21 +258,14 @@ void Tfr_TransaksiKreditHapusTagih::bt_saveClick()
 
 void Tfr_TransaksiKreditHapusTagih::saved(SaveOutcome outcome)
 {
-    switch (outcome) {
-    case SaveOutcome::Saved:
-        lastKretransId_ = savingKretransId_;
-        setTag(2);
+    if (leftUnbooked(outcome, bt_save, [this] { setGroupsEnabled(true); }))
         return;
-    case SaveOutcome::NotSaved:
-        setGroupsEnabled(true);
-        bt_save->setEnabled(true);
-        return;
-    case SaveOutcome::Unknown:
-        bt_save->setEnabled(true);
-        return;
-    }
+    lastKretransId_ = savingKretransId_;
+    setTag(2);
 }
 
+// Apart from the other postings' "Keluar": a saved cancellation keeps Tag 2,
+// which its master reads as "a cancellation was saved".
 void Tfr_TransaksiKreditHapusTagih::bt_cancelClick()
 {
     if (Tag() != 2)
@@ -330,11 +273,4 @@ void Tfr_TransaksiKreditHapusTagih::bt_cancelClick()
             if (e->isModified())
                 setTag(1);
     reject();
-}
-
-void Tfr_TransaksiKreditHapusTagih::done(int result)
-{
-    if (!ConfirmDiscardChanges())
-        return;
-    Tfr_template::done(result);
 }

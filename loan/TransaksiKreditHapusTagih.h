@@ -9,14 +9,13 @@
 // The screen has no menu item: the claim-cancellation master opens it, and
 // reads form Tag 2 as "a cancellation was saved".
 
-#include "core/FormTemplate.h"
-#include "core/SaveScript.h"
 #include "loan/LoanAccountGroup.h"
+#include "loan/LoanPostingForm.h"
 #include "loan/RecoveryStore.h"
 
 #include <QPushButton>
 
-class Tfr_TransaksiKreditHapusTagih : public Tfr_template {
+class Tfr_TransaksiKreditHapusTagih : public LoanPostingForm {
     Q_OBJECT
 public:
     explicit Tfr_TransaksiKreditHapusTagih(QWidget* parent = nullptr);
@@ -47,9 +46,6 @@ public slots:
     void bt_saveClick();
     void bt_cancelClick();
 
-protected:
-    void done(int result) override;
-
 private:
     void resetScreen();
     void setGroupsEnabled(bool enabled);
@@ -57,8 +53,6 @@ private:
     void saved(SaveOutcome outcome);
 
     LoanAccountGroup account_;
-    loan::PaymentLoan loan_;
-    SaveAction save_{QString::fromLatin1(kFormName)};
     qint64 savingKretransId_ = 0;
     qint64 lastKretransId_ = 0;
 };

@@ -15,7 +15,10 @@
 #include "core/LoanBalances.h"
 #include "loan/WriteOffStore.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/loan/PostingRecording.h"
 #include "tests/support/BooksAgree.h"
+#include "tests/support/RecordedRows.h"
+#include "tests/support/ScreenShape.h"
 
 using namespace loanmoney;
 using loantest::click;
@@ -228,4 +231,78 @@ TEST_F(ForeclosedSale, TheForeclosedCollateralMasterOpensTheSaleOfItsLoan)
     EXPECT_TRUE(opened);
     EXPECT_EQ(m.MyQKredit.rowCount(), 2);
     EXPECT_EQ(saleRows(), QStringList{QStringLiteral("700|700|3000000.00|10902|-")});
+}
+
+using ForeclosedSaleRecorded = loanmoney::KeysFromOneNumber<ForeclosedSale>;
+
+// Every row the screen writes, every message, its shape and its question on
+// leaving, held against the recording of the screen as it was: a refusal,
+// two sellers of one asset at once (the first a teller of branch 010, at a
+// loss), that sale cancelled the same day and the asset offered again
+// through a GL account at a gain.
+TEST_F(ForeclosedSaleRecorded, WritesWhatItWroteBeforeRowForRow)
+{
+    const ztest::RowSnapshot snapshot;
+    QStringList lines;
+    const auto shape = [&](const char* when, SaleScreen& f) {
+        lines << QStringLiteral("shape ") + QString::fromLatin1(when);
+        lines << ztest::screenShape(f);
+    };
+    const auto typeSale = [&](SaleScreen& f, const char* kind, const char* price, const char* receipt) {
+        f.show();
+        f.ShowForeclosedLoan(kRunningLoan);
+        f.cb_kode_transaksi->setCurrentIndex(f.cb_kode_transaksi->findData(QString::fromLatin1(kind)));
+        type(f, "jml_setor_pokok", QString::fromLatin1(price));
+        type(f, "no_kwitansi", QString::fromLatin1(receipt));
+    };
+    const auto save = [&](SaleScreen& f) {
+        answers.nextQuestion(true);  // "Yakin akan menyimpan data ini ?"
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        click(f, "bt_save");
+    };
+    const QString user = LoginUser, userId = LoginUserId, office = LoginKodeKantor, branch = LoginKodeCabang;
+    {
+        SaleScreen f;
+        f.show();
+        shape("opened", f);
+        exec(QStringLiteral("UPDATE %1.kre_integrasi SET KERUGIAN_PENJUALAN_AGUNAN='' WHERE kode_integrasi='01'").arg(DbName));
+        typeSale(f, "700", "2500000", "KW-0001");
+        shape("loaded", f);
+        answers.nextQuestion(true);  // "Yakin akan menyimpan data ini ?", then the refusal
+        click(f, "bt_save");
+        exec(QStringLiteral("UPDATE %1.kre_integrasi SET KERUGIAN_PENJUALAN_AGUNAN='5090101' WHERE kode_integrasi='01'").arg(DbName));
+        lines << loanmoney::leaveAskingFirst(answers, f);
+    }
+    qint64 first = 0;
+    {
+        SaleScreen a, b;
+        typeSale(a, "700", "2500000", "KW-0002");
+        typeSale(b, "700", "3000000", "KW-0003");
+        sectest::loginAs("tel1", "010", "010");
+        save(a);
+        first = a.LastSaleId();
+        shape("sold", a);
+        LoginUser = user;
+        LoginUserId = userId;
+        LoginKodeKantor = office;
+        LoginKodeCabang = branch;
+        save(b);
+        lines << QStringLiteral("second seller saved %1").arg(b.LastSaleId() != 0);
+        lines << loanmoney::leaveAskingFirst(answers, a);
+    }
+    ASSERT_NE(first, 0) << answers.messageTexts().join(u'|').toStdString();
+    lines << loanmoney::cancelToday(first, QStringLiteral("001"));
+    {
+        SaleScreen f;
+        typeSale(f, "710", "3200000", "KW-0004");
+        type(f, "no_rek_coa", QStringLiteral("2030105"));
+        save(f);
+        lines << QStringLiteral("sold again %1").arg(f.LastSaleId() != 0);
+        click(f, "bt_validasi");
+        lines << QStringLiteral("validation ") + f.LastPrintParameters().value(QStringLiteral("cTotalBayar")).toString();
+        shape("sold again", f);
+    }
+    lines << ztest::shownMessages(answers) << snapshot.written();
+    ztest::expectRecorded(QStringLiteral("collateral/recorded/ForeclosedSale.txt"), lines);
+    ztest::expectBooksAgree(QStringLiteral("sales recorded"));
 }

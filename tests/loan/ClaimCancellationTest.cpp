@@ -18,7 +18,10 @@
 #include "loan/rules/TransactionGuards.h"
 #include "loan/WriteOffStore.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/loan/PostingRecording.h"
 #include "tests/support/ProxiedMainConnection.h"
+#include "tests/support/RecordedRows.h"
+#include "tests/support/ScreenShape.h"
 
 using namespace loanmoney;
 using loantest::click;
@@ -305,4 +308,80 @@ TEST_F(ClaimCancellation, AMistakenRecoveryIsCancelledAndTheWriteOffTakenBack)
     revert << lr::TerminalRevertStatements(lr::TerminalMaster(lr::TerminalState::WriteOff), DbName, kRunningLoan, QuotedStr);
     ASSERT_TRUE(run(revert));
     EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
+}
+
+using ClaimCancellationRecorded = loanmoney::KeysFromOneNumber<ClaimCancellation>;
+
+// Every row the screen writes, every message, its shape and its question on
+// leaving, held against the recording of the screen as it was: a refusal,
+// a part cancelled, its taking back the same day refused, a part cancelled
+// again, a user of branch 010, two officers on the rest at once, and
+// leaving with an unsaved change.
+TEST_F(ClaimCancellationRecorded, WritesWhatItWroteBeforeRowForRow)
+{
+    const ztest::RowSnapshot snapshot;
+    QStringList lines;
+    const auto shape = [&](const char* when, Cancellation& f) {
+        lines << QStringLiteral("shape ") + QString::fromLatin1(when);
+        lines << ztest::screenShape(f);
+    };
+    qint64 first = 0;
+    open([&](Cancellation& f) {
+        shape("opened", f);
+        type(f, "no_rekening", kRunningLoan);
+        shape("loaded", f);
+        type(f, "jml_setor_pokok", QStringLiteral("2,800,000.01"));
+        click(f, "bt_save");
+        type(f, "jml_setor_pokok", QStringLiteral("1,000,000"));
+        type(f, "no_kwitansi", QStringLiteral("KW-0001"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        first = f.LastKretransId();
+        shape("saved", f);
+        lines << loanmoney::leaveAskingFirst(answers, f);
+    });
+    ASSERT_NE(first, 0) << answers.messageTexts().join(u'|').toStdString();
+    lines << loanmoney::cancelToday(first, QStringLiteral("001"));
+    open([&](Cancellation& f) {
+        type(f, "no_rekening", kRunningLoan);
+        type(f, "jml_setor_pokok", QStringLiteral("1,000,000"));
+        type(f, "no_kwitansi", QStringLiteral("KW-0002"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        lines << QStringLiteral("redone, tag %1").arg(f.Tag());
+    });
+    sectest::loginAs("tel1", "010", "010");
+    open([&](Cancellation& f) {
+        type(f, "no_rekening", kRunningLoan);
+        type(f, "jml_setor_pokok", QStringLiteral("300,000"));
+        type(f, "no_kwitansi", QStringLiteral("KW-0003"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        lines << QStringLiteral("branch 010 saved %1").arg(f.LastKretransId() != 0);
+    });
+    // Two officers load the loan at once, each showing the 500,000 left;
+    // each then cancels all of it.
+    {
+        Cancellation a, b;
+        for (auto [f, receipt] : {std::pair{&a, "KW-0004"}, std::pair{&b, "KW-0005"}}) {
+            f->show();
+            type(*f, "no_rekening", kRunningLoan);
+            type(*f, "no_kwitansi", QString::fromLatin1(receipt));
+        }
+        answers.nextQuestion(true);
+        click(a, "bt_save");
+        // The second is refused before the question, by the balance read
+        // again as he presses "Simpan".
+        click(b, "bt_save");
+        for (Cancellation* f : {&a, &b})
+            lines << QStringLiteral("officer saved %1, tag %2").arg(f->LastKretransId() != 0).arg(f->Tag());
+    }
+    open([&](Cancellation& f) {
+        type(f, "no_rekening", kRunningLoan);
+        type(f, "keterangan", QStringLiteral("diubah"));
+        lines << loanmoney::leaveAskingFirst(answers, f);
+    });
+    lines << ztest::shownMessages(answers) << snapshot.written();
+    ztest::expectRecorded(QStringLiteral("loan/recorded/ClaimCancellation.txt"), lines);
+    ztest::expectBooksAgree(QStringLiteral("cancellations recorded"));
 }

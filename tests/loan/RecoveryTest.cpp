@@ -17,7 +17,10 @@
 #include "loan/TransaksiAngsuranKreditWO.h"
 #include "loan/WriteOffStore.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/loan/PostingRecording.h"
 #include "tests/support/ProxiedMainConnection.h"
+#include "tests/support/RecordedRows.h"
+#include "tests/support/ScreenShape.h"
 
 #include <QComboBox>
 #include <QSpinBox>
@@ -283,7 +286,6 @@ TEST_F(WriteOffRecovery, FromSavingsAndThroughAGLAccount)
     open([&](Recovery& f) {
         loadAndType(f, "920", "50000");
         type(f, "no_rek_coa", QStringLiteral("402"));
-        answers.nextQuestion(true);
         click(f, "bt_save");
         EXPECT_TRUE(f.bt_save->isEnabled());
         type(f, "no_rek_coa", QStringLiteral("2030105"));
@@ -464,4 +466,81 @@ TEST_F(WriteOffRecovery, ALostReplyBooksTheRecoveryOnce)
 TEST_F(WriteOffRecovery, TheMenuItemOpensTheScreen)
 {
     EXPECT_TRUE(FindMenuCommand(QStringLiteral("Mfr_TransaksiAngsuranKreditWO")) != nullptr);
+}
+
+using WriteOffRecoveryRecorded = loanmoney::KeysFromOneNumber<WriteOffRecovery>;
+
+// Every row the screen writes, every message, its shape and its question on
+// leaving, held against the recording of the screen as it was: refusals, a
+// recovery from savings cancelled the same day and redone through a GL
+// account, two tellers on the loan at once, and a teller of branch 010 in
+// cash.
+TEST_F(WriteOffRecoveryRecorded, WritesWhatItWroteBeforeRowForRow)
+{
+    const ztest::RowSnapshot snapshot;
+    QStringList lines;
+    // The cash receipt proposed carries the server's calendar date.
+    const QString cashReceipt = QStringLiteral("no_kwitansi|")
+        + lr::CashRecoveryReceipt(QDate::fromString(value(QStringLiteral("SELECT CURDATE()")), Qt::ISODate), QStringLiteral("0"));
+    const auto shape = [&](const char* when, Recovery& f) {
+        lines << QStringLiteral("shape ") + QString::fromLatin1(when);
+        for (QString l : ztest::screenShape(f))
+            lines << l.replace(cashReceipt, QStringLiteral("no_kwitansi|<cash receipt of today>"));
+    };
+    qint64 first = 0;
+    open([&](Recovery& f) {
+        shape("opened", f);
+        loadAndType(f, "910", "0");
+        shape("loaded", f);
+        click(f, "bt_save");
+        type(f, "no_rek_sumber_tujuan", QString());
+        type(f, "jml_setor_pokok", QStringLiteral("100000"));
+        click(f, "bt_save");
+        type(f, "no_rek_sumber_tujuan", QStringLiteral("001.000103"));
+        type(f, "no_kwitansi", QStringLiteral("KW-0001"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        first = f.LastKretransId();
+        shape("saved", f);
+        lines << loanmoney::leaveAskingFirst(answers, f);
+    });
+    ASSERT_NE(first, 0) << answers.messageTexts().join(u'|').toStdString();
+    lines << loanmoney::cancelToday(first, QStringLiteral("001"));
+    open([&](Recovery& f) {
+        loadAndType(f, "920", "50000");
+        type(f, "no_kwitansi", QStringLiteral("KW-0002"));
+        type(f, "no_rek_coa", QStringLiteral("402"));
+        click(f, "bt_save");
+        type(f, "no_rek_coa", QStringLiteral("2030105"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        shape("redone", f);
+    });
+    // Two tellers load the loan at once; each then saves what he typed.
+    {
+        Recovery a, b;
+        for (auto [f, amount, receipt] : {std::tuple{&a, "100000", "KW-0003"}, std::tuple{&b, "150000", "KW-0004"}}) {
+            f->show();
+            f->FormActivate();
+            loadAndType(*f, "900", amount);
+            type(*f, "no_kwitansi", QString::fromLatin1(receipt));
+        }
+        for (Recovery* f : {&a, &b}) {
+            answers.nextQuestion(true);
+            click(*f, "bt_save");
+            lines << QStringLiteral("teller saved %1").arg(f->LastKretransId() != 0);
+        }
+    }
+    sectest::loginAs("tel1", "010", "010");
+    open([&](Recovery& f) {
+        loadAndType(f, "900", "200000");
+        type(f, "no_kwitansi", QStringLiteral("KW-0005"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        click(f, "bt_validasi");
+        lines << QStringLiteral("validation ") + f.LastPrintParameters().value(QStringLiteral("cTotalAngsuran")).toString();
+    });
+    lines << ztest::shownMessages(answers) << snapshot.written();
+    ztest::expectRecorded(QStringLiteral("loan/recorded/WriteOffRecovery.txt"), lines);
+    ztest::expectBooksAgree(QStringLiteral("recoveries recorded"));
 }

@@ -1,0 +1,144 @@
+#pragma once
+// What a screen wrote, held against what it wrote when it was recorded: a
+// snapshot of every row of the bank's schemas is taken before the steps,
+// and the rows added ("+") and gone ("-") after them are compared, with the
+// messages and the screen's shape the steps collected, to a file recorded
+// once from the screen as it was. A screen rebuilt from shared pieces must
+// write exactly the same rows again.
+//
+// Left out, because they change from run to run and not with the screen:
+// columns of time and date-time (the clock), the save tokens (random), and
+// the test schemas' random prefix (replaced by "<db>"). The keys the steps
+// draw start from one number whatever ran before in the program: a
+// recorded test's fixture calls startKeysAt(kFixtureKeys) before its set-up
+// writes its rows, and the snapshot sets the key sequence and every table's
+// AUTO_INCREMENT to kRecordedKeys (above any key the set-up wrote).
+//
+// ZENTARA_RECORD_ROWS=1 in the environment writes the file instead of
+// comparing; a recording is checked in with the test.
+#include "core/WuxosoftVAR.h"
+#include "tests/support/Answers.h"
+#include "tests/support/TestDb.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace ztest {
+
+inline QSet<QString> allBankRows()
+{
+    QSet<QString> all;
+    QStringList schemas{DbName};
+    if (!DbUser.isEmpty() && DbUser != DbName)
+        schemas << DbUser;
+    for (const QString& schema : schemas) {
+        const QStringList tables = testDb().rows(
+            QStringLiteral("SELECT CONCAT(table_name, '#', GROUP_CONCAT(CONCAT('IFNULL(`', column_name, '`, ''~'')') "
+                           "ORDER BY ordinal_position SEPARATOR ',')) FROM information_schema.columns WHERE table_schema='%1' "
+                           "AND data_type NOT IN ('time', 'datetime', 'timestamp') AND table_name IN (SELECT table_name FROM "
+                           "information_schema.tables WHERE table_schema='%1' AND table_type='BASE TABLE') AND table_name <> "
+                           "'sys_save_token' GROUP BY table_name ORDER BY table_name")
+                .arg(schema));
+        for (const QString& t : tables) {
+            const QString table = t.section(u'#', 0, 0);
+            const QString columns = t.section(u'#', 1);
+            const QString stem = (schema == DbName ? QStringLiteral("main.") : QStringLiteral("user.")) + table + u':';
+            for (const QString& r :
+                 testDb().rows(QStringLiteral("SELECT CONCAT_WS('|', %1) FROM `%2`.`%3`").arg(columns, schema, table)))
+                all.insert(stem + r);
+        }
+    }
+    return all;
+}
+
+inline constexpr qint64 kFixtureKeys = 1000000;
+inline constexpr qint64 kRecordedKeys = 2000000;
+
+inline void startKeysAt(qint64 first)
+{
+    testDb().exec(QStringLiteral("ALTER SEQUENCE `%1`.seq_next_id RESTART WITH %2").arg(DbName).arg(first));
+    QStringList schemas{DbName};
+    if (!DbUser.isEmpty() && DbUser != DbName)
+        schemas << DbUser;
+    for (const QString& schema : schemas)
+        for (const QString& table : testDb().rows(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                                                 "table_schema='%1' AND auto_increment IS NOT NULL")
+                                                      .arg(schema)))
+            testDb().exec(QStringLiteral("ALTER TABLE `%1`.`%2` AUTO_INCREMENT = %3").arg(schema, table).arg(first));
+}
+
+class RowSnapshot {
+public:
+    RowSnapshot() : before_((startKeysAt(kRecordedKeys), allBankRows())) {}
+    // The rows added and gone since the snapshot, sorted.
+    QStringList written() const
+    {
+        const QSet<QString> after = allBankRows();
+        QStringList lines;
+        for (const QString& r : after)
+            if (!before_.contains(r))
+                lines << QStringLiteral("+ ") + r;
+        for (const QString& r : before_)
+            if (!after.contains(r))
+                lines << QStringLiteral("- ") + r;
+        lines.sort();
+        return lines;
+    }
+
+private:
+    QSet<QString> before_;
+};
+
+// The messages shown, each with its kind (1 information, 2 warning,
+// 3 question).
+inline QStringList shownMessages(const ScriptedAnswers& answers)
+{
+    QStringList lines;
+    for (const ShownMessage& m : answers.messages())
+        lines << QStringLiteral("message %1|%2").arg(m.kind).arg(m.text);
+    return lines;
+}
+
+// `lines` against the recording `name` (a path under tests/).
+inline void expectRecorded(const QString& name, QStringList lines)
+{
+    const QString prefix = testDb().prefix;
+    for (QString& l : lines) {
+        if (!prefix.isEmpty())
+            l.replace(prefix, QStringLiteral("<db>_"));
+        l.replace(u'\n', QStringLiteral("\\n"));
+        l.replace(u'\r', QStringLiteral("\\r"));
+    }
+    const QString path = QStringLiteral(ZENTARA_SOURCE_DIR "/tests/") + name;
+    if (qEnvironmentVariableIntValue("ZENTARA_RECORD_ROWS") == 1) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) << path.toStdString();
+        QTextStream s(&out);
+        for (const QString& l : lines)
+            s << l << '\n';
+        return;
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text)) << "no recording " << path.toStdString();
+    QStringList recorded = QString::fromUtf8(in.readAll()).split(u'\n');
+    if (!recorded.isEmpty() && recorded.last().isEmpty())
+        recorded.removeLast();
+    // The first line that differs, then the whole of both.
+    for (qsizetype i = 0; i < std::max(recorded.size(), lines.size()); ++i) {
+        const QString want = i < recorded.size() ? recorded[i] : QStringLiteral("<none>");
+        const QString got = i < lines.size() ? lines[i] : QStringLiteral("<none>");
+        if (want != got) {
+            ADD_FAILURE() << name.toStdString() << " line " << i + 1 << "\n  recorded: " << want.toStdString()
+                          << "\n  now:      " << got.toStdString() << "\nnow, whole:\n"
+                          << lines.join(u'\n').toStdString();
+            return;
+        }
+    }
+}
+
+}  // namespace ztest
