@@ -1,12 +1,9 @@
 #include "deposit/BungaDeposito.h"
 
 #include "core/DateUtils.h"
-#include "core/GetTglPeriode.h"
 #include "core/GetTglTransaksi.h"
-#include "core/Guards.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
-#include "core/Rights.h"
 #include "core/Statements.h"
 #include "core/WorkerRun.h"
 #include "core/WuxosoftVAR.h"
@@ -17,6 +14,7 @@
 #include "deposit/MonthEndRun.h"
 #include "deposit/TellerSteps.h"
 #include "platform/grid/GridSql.h"
+#include "savings/BranchRunSteps.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,9 +26,6 @@ namespace {
 
 const QString kDoneRun = QStringLiteral("Proses perhitungan bunga deposito selesai...");
 const QString kDoneCancel = QStringLiteral("Proses pembatalan bunga deposito selesai...");
-
-// The keys of the day's closing time: "_SABTU" on a Saturday.
-QString saturdaySuffix(const QDate& date) { return date.dayOfWeek() == 6 ? QStringLiteral("_SABTU") : QString(); }
 
 }  // namespace
 
@@ -95,13 +90,7 @@ void Tfr_BungaDeposito::buildControls()
     bar->addWidget(bt_cetak);
     bar->addWidget(bt_close);
 
-    lbl_step = new QLabel(this);
-    lbl_step->setObjectName(QStringLiteral("lbl_step"));
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->setFormat(QStringLiteral("%v / %m"));
-    lbl_step->hide();
-    sGauge1->hide();
+    savings::MakeRunProgress(this, lbl_step, sGauge1);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this));
@@ -154,21 +143,7 @@ void Tfr_BungaDeposito::FormCreate()
     Tfr_template::FormCreate();
     if (!cb_kantor)
         return;  // the base constructor's call, before the controls exist
-    if (!MainConnectionUp()) {
-        ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
-        return;
-    }
-    try {
-        entryui::FillLookup(cb_kantor, MyQLapKodeKantor);
-        entryui::SelectKey(cb_kantor, LoginKodeCabang);
-        cb_kantor->setEnabled(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM")));
-        if (GetParam(QStringLiteral("SYS_AKTIF_EOM_OTOMATIS"), QStringLiteral("TIDAK")) == u"YA") {
-            ShowMsg(1, QStringLiteral("System sudah menggunakan EOM Otomatis, Proses ini tidak perlu dijalankan...!"));
-            sPanel1->setEnabled(false);
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    savings::OpenRunBranches(cb_kantor, MyQLapKodeKantor, sPanel1);
 }
 
 void Tfr_BungaDeposito::FormActivate()
@@ -214,6 +189,7 @@ void Tfr_BungaDeposito::bt_searchClick()
     showTotals();
 }
 
+// Summed over the listed deposits, filter and all; the savings run asks the server for the branch.
 void Tfr_BungaDeposito::showTotals()
 {
     Amount deposito, bunga, pajak, yad;
@@ -232,19 +208,6 @@ void Tfr_BungaDeposito::showTotals()
     SetAmount(jml_bunga_yad, yad);
 }
 
-void Tfr_BungaDeposito::showProgress(const QString& step, int done, int total)
-{
-    ShowWorkStep(lbl_step, sGauge1, WorkStep{step, done, total});
-}
-
-void Tfr_BungaDeposito::endProgress()
-{
-    lbl_step->hide();
-    sGauge1->hide();
-    sPanel1->setEnabled(true);
-    cb_kantor->setEnabled(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM")));
-}
-
 void Tfr_BungaDeposito::bt_hitungClick()
 {
     const QString chosenBranch = branch();
@@ -255,13 +218,10 @@ void Tfr_BungaDeposito::bt_hitungClick()
     QString error;
     try {
         // The day's closing time: asked now, written with the run's commit.
-        const QString suffix = saturdaySuffix(SystemDate);
-        const QString userBranch = GetBranchOfOffice(LoginKodeKantor).trimmed();
-        if (GetParam(QStringLiteral("LOCK_JAM_TRANSAKSI") + suffix + userBranch, QStringLiteral("Y")) == u"Y"
-            && !ShowMsg(3, QStringLiteral("Menjalankan proses ini akan mengunci waktu transaksi harian, lanjutkan ?")))
+        const auto closingTime = savings::ClosingTimeStatement(chosenBranch);
+        if (!closingTime)
             return;
-        request.closingTimeStatements << SetParamStatement(QStringLiteral("LOCK_JAM_MULAI") + suffix + chosenBranch,
-                                                           ServerTimeOfDay().toString(QStringLiteral("HH:mm")));
+        request.closingTimeStatements << *closingTime;
         GetParam(QStringLiteral("SYS_PERHITUNGAN_PAJAK_DEPOSITO"), QStringLiteral("NASABAH ID"));
         request.accrual = GetParam(QStringLiteral("DEP_TRANSAKSI_ACCRUAL"), QStringLiteral("YA")) == u"YA";
     } catch (const zdb::DbError& e) {
@@ -270,33 +230,17 @@ void Tfr_BungaDeposito::bt_hitungClick()
     }
 
     request.period = rules::MonthEndPeriodOf(SystemDate);
-    {
-        Tfr_GetTglPeriode dialog(this);
-        dialog.setWindowTitle(QStringLiteral("Periode Jatuh Tempo Bunga"));
-        dialog.tgl1->setMinimumDate(request.period.periodStart);
-        dialog.tgl1->setDate(request.period.periodStart);
-        dialog.tgl2->setDate(request.period.periodEnd);
-        dialog.tgl1->setEnabled(false);
-        dialog.tgl2->setEnabled(false);
-        ExecModal(dialog);
-        if (dialog.Tag() != 2)
-            return;
-        if (!rules::IsWholeMonth(dialog.tgl1->date(), dialog.tgl2->date())
-            || dialog.tgl1->date() != request.period.periodStart) {
-            ShowMsg(2, QStringLiteral("Tanggal Awal harus tgl awal bulan, Tanggal Akhir harus tgl akhir bulan, pd bulan yg sama!"));
-            return;
-        }
+    const auto period = savings::ConfirmRunPeriod(this, QStringLiteral("Periode Jatuh Tempo Bunga"), request.period.periodStart,
+                                                  request.period.periodEnd, true);
+    if (!period)
+        return;
+    if (!rules::IsWholeMonth(period->first, period->last) || period->first != request.period.periodStart) {
+        ShowMsg(2, QStringLiteral("Tanggal Awal harus tgl awal bulan, Tanggal Akhir harus tgl akhir bulan, pd bulan yg sama!"));
+        return;
     }
-    {
-        Tfr_GetTglTransaksi dialog(this);
-        dialog.tgl1->setMinimumDate(request.period.monthStart);
-        dialog.tgl1->setMaximumDate(request.period.monthEnd);
-        dialog.tgl1->setDate(SystemDate);
-        ExecModal(dialog);
-        if (dialog.Tag() != 2)
-            return;
-        request.postingDate = dialog.tgl1->date();
-    }
+    request.postingDate = savings::AskDateBetween(this, request.period.monthStart, request.period.monthEnd);
+    if (!request.postingDate.isValid())
+        return;
     postingDate_ = request.postingDate;
     if (!ShowMsg(3, QStringLiteral("Proses Perhitungan Bunga Periode ") + LongDateId(request.period.periodStart) + QStringLiteral(" s/d ")
                         + LongDateId(request.period.periodEnd) + QStringLiteral("\r\ndan akan dibukukan di tanggal ")
@@ -305,21 +249,13 @@ void Tfr_BungaDeposito::bt_hitungClick()
     request.no_bukti = no_kuitansi->text();
     request.userid = LoginUserId;
 
-    sPanel1->setEnabled(false);
-    cb_kantor->setEnabled(false);
-    const WorkOutcome outcome = RunOnWorker(
-        [request](zdb::SqlConnection& c, WorkProgress& progress) { RunMonthEnd(c, request, progress); },
-        [this](const WorkStep& s) { showProgress(s.step, s.done, s.total); });
-    endProgress();
+    const WorkOutcome outcome = savings::RunBranchStep(
+        [request](zdb::SqlConnection& c, WorkProgress& progress) { RunMonthEnd(c, request, progress); }, lbl_step, sGauge1,
+        sPanel1, cb_kantor);
     bt_searchClick();
-    if (!outcome.ok) {
-        if (outcome.error == UnpaidMonthEndMessage)
-            ShowMsg(2, UnpaidMonthEndMessage);
-        else
-            ShowMsg(2, QStringLiteral("Proses perhitungan bunga deposito gagal (%1), tidak ada data yang tersimpan:\r\n%2")
-                           .arg(outcome.where, outcome.error));
+    if (!savings::ReportBranchStep(outcome, QStringLiteral("Proses perhitungan bunga deposito gagal"), QStringLiteral("tersimpan"),
+                                   [](const QString& error) { return error == UnpaidMonthEndMessage; }))
         return;
-    }
     ShowMsg(1, kDoneRun);
 }
 
@@ -330,17 +266,10 @@ void Tfr_BungaDeposito::bt_batal_overbookingClick()
         return;
     if (!ShowMsg(3, QStringLiteral("Jalankan Proses Pembatalan Deposito sekarang ?")))
         return;
-    QDate chosen;
-    {
-        Tfr_GetTglTransaksi dialog(this);
-        dialog.tgl1->setMinimumDate(QDate(SystemDate.year(), SystemDate.month(), 1));
-        dialog.tgl1->setMaximumDate(QDate(SystemDate.year(), SystemDate.month(), SystemDate.daysInMonth()));
-        dialog.tgl1->setDate(SystemDate);
-        ExecModal(dialog);
-        if (dialog.Tag() != 2)
-            return;
-        chosen = dialog.tgl1->date();
-    }
+    const QDate chosen = savings::AskDateBetween(this, QDate(SystemDate.year(), SystemDate.month(), 1),
+                                                 QDate(SystemDate.year(), SystemDate.month(), SystemDate.daysInMonth()));
+    if (!chosen.isValid())
+        return;
     if (!ShowMsg(3, QStringLiteral("Proses Pembatalan Perhitungan Bunga Transaksi tanggal ") + LongDateId(chosen)
                         + QStringLiteral(", Lanjutkan ?")))
         return;
@@ -358,18 +287,12 @@ void Tfr_BungaDeposito::bt_batal_overbookingClick()
         ShowMsg(2, e.message());
         return;
     }
-    sPanel1->setEnabled(false);
-    cb_kantor->setEnabled(false);
-    const WorkOutcome outcome = RunOnWorker(
-        [request](zdb::SqlConnection& c, WorkProgress& progress) { CancelMonthEnd(c, request, progress); },
-        [this](const WorkStep& s) { showProgress(s.step, s.done, s.total); });
-    endProgress();
+    const WorkOutcome outcome = savings::RunBranchStep(
+        [request](zdb::SqlConnection& c, WorkProgress& progress) { CancelMonthEnd(c, request, progress); }, lbl_step, sGauge1,
+        sPanel1, cb_kantor);
     bt_searchClick();
-    if (!outcome.ok) {
-        ShowMsg(2, QStringLiteral("Proses pembatalan bunga deposito gagal (%1), tidak ada data yang berubah:\r\n%2")
-                       .arg(outcome.where, outcome.error));
+    if (!savings::ReportBranchStep(outcome, QStringLiteral("Proses pembatalan bunga deposito gagal"), QStringLiteral("berubah"), {}))
         return;
-    }
     ShowMsg(1, kDoneCancel);
 }
 

@@ -62,8 +62,6 @@ public slots:
 private:
     void buildControls();
     void showTotals();
-    void showProgress(const QString& step, int done, int total);
-    void endProgress();
 
     QDate postingDate_;
 };

@@ -12,13 +12,12 @@
 #include "core/pickers/GridPager.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
+#include "customer/PartnerRegister.h"
 #include "deposit/rules/MediatorRules.h"
 #include "platform/grid/GridSql.h"
-#include "security/OtorisasiBatalTransaksi.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -27,9 +26,9 @@
 
 namespace {
 
-// The picker's empty date ("12/30/1899" in the month-first format): a row
-// without the date shows it blank and a save refuses it.
-const QDate kNoDate(1899, 12, 30);
+// The picker's empty date: a row without the date shows it blank and a
+// save refuses it.
+const QDate kNoDate = PartnerNoDate();
 
 // The region levels, from the top: caption, table, id and name columns.
 struct RegionLevel {
@@ -55,15 +54,6 @@ const QStringList kColumns{
 QString dateLiteral(const QDateEdit* d)
 {
     return d->date() == kNoDate || !d->date().isValid() ? QStringLiteral("NULL") : SqlDate(d->date());
-}
-
-int countOf(const QString& sql, const QVariantMap& values)
-{
-    zdb::SqlQuery q(MainConnection(), StatementPrefix() + sql);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.bindValue(it.key(), it.value());
-    q.openOrThrow();
-    return q.isEmpty() ? 0 : q.integer(QStringLiteral("jml"));
 }
 
 QString firstText(const QString& sql, const QVariantMap& values, const QString& column)
@@ -99,60 +89,20 @@ Tfr_MasterDataMBDeposito::Tfr_MasterDataMBDeposito(QWidget* parent)
 
 void Tfr_MasterDataMBDeposito::buildLayout()
 {
-    auto* search = new QHBoxLayout;
-    txt_search = new QLineEdit(this);
-    txt_search->setObjectName(QStringLiteral("txt_search"));
-    bt_search = ScreenButton(this, "bt_search", QStringLiteral("Search"));
-    chk_filter_aktif = new QCheckBox(QStringLiteral("Flag Aktif"), this);
-    chk_filter_aktif->setObjectName(QStringLiteral("chk_filter_aktif"));
-    chk_filter_aktif->setChecked(true);
-    search->addWidget(new QLabel(QStringLiteral("Search"), this));
-    search->addWidget(txt_search, 1);
-    search->addWidget(bt_search);
-    search->addWidget(chk_filter_aktif);
+    QHBoxLayout* search = MakePartnerSearch(this, txt_search, bt_search, chk_filter_aktif);
 
-    DbGrid1 = new zgrid::DataGrid(this);
-    DbGrid1->setObjectName(QStringLiteral("DbGrid1"));
-    DbGrid1->setQuery(&MyQMasterData);
-    DbGrid1->setColumns({{QStringLiteral("kode"), QStringLiteral("Kode")},
-                         {QStringLiteral("nama"), MitraDepNameCaption},
-                         {QStringLiteral("flg_aktif"), QStringLiteral("Flag Aktif")},
-                         {QStringLiteral("alamat"), QStringLiteral("Alamat")},
-                         {QStringLiteral("telpon"), QStringLiteral("Telp / HP")},
-                         {QStringLiteral("jenis_id"), QStringLiteral("Jenis ID")},
-                         {QStringLiteral("no_id"), QStringLiteral("No ID")}});
-    DbGrid1->setSearchBox(txt_search, zgrid::DataGrid::Typing::Append, QStringLiteral(" -."));
-    DbGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    DbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ApplySessionLook(DbGrid1);
+    DbGrid1 = MakePartnerList(this, MyQMasterData, txt_search, MitraDepNameCaption, {"telpon", "jenis_id", "no_id"});
 
     panel_edit = new QWidget(this);
     panel_edit->setObjectName(QStringLiteral("panel_edit"));
-    auto* g = new QGridLayout(panel_edit);
-    int row = 0;
-    int col = 0;
+    // Caption, field and two more cells a field (a region's code, name and
+    // picker); each text field takes its column's width once the form opens.
+    PartnerEntry entry(panel_edit, 4, [this] { markChanged(); });
     auto place = [&](const QString& caption, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-        auto* l = new QLabel(caption, panel_edit);
-        g->addWidget(l, row, col * 4);
-        g->addWidget(a, row, col * 4 + 1);
-        if (b)
-            g->addWidget(b, row, col * 4 + 2);
-        if (c)
-            g->addWidget(c, row, col * 4 + 3);
-        if (++col == 2) {
-            col = 0;
-            ++row;
-        }
-        return l;
+        return entry.place(caption, a, b, c);
     };
     auto edit = [&](const char* name, const QString& hint, bool upper = true) {
-        auto* e = new QLineEdit(panel_edit);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
-        if (upper)
-            ForceLetterCase(e, LetterCase::Upper);
-        connect(e, &QLineEdit::textEdited, this, &Tfr_MasterDataMBDeposito::markChanged);
-        return e;
+        return entry.edit(name, hint, upper ? PartnerEntry::Input::Upper : PartnerEntry::Input::AsTyped);
     };
     auto shown = [&](const char* name) {
         auto* e = new QLineEdit(panel_edit);
@@ -161,35 +111,10 @@ void Tfr_MasterDataMBDeposito::buildLayout()
         e->setFocusPolicy(Qt::NoFocus);
         return e;
     };
-    auto combo = [&](const char* name, const QString& hint) {
-        auto* c = new QComboBox(panel_edit);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setToolTip(hint);
-        connect(c, qOverload<int>(&QComboBox::activated), this, &Tfr_MasterDataMBDeposito::markChanged);
-        return c;
-    };
-    auto date = [&](const char* name) {
-        auto* d = new QDateEdit(panel_edit);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        d->setCalendarPopup(true);
-        d->setMinimumDate(kNoDate);
-        d->setSpecialValueText(QStringLiteral(" "));
-        connect(d, &QDateEdit::userDateChanged, this, &Tfr_MasterDataMBDeposito::markChanged);
-        return d;
-    };
-    auto check = [&](const char* name, const QString& caption) {
-        auto* c = new QCheckBox(caption, panel_edit);
-        c->setObjectName(QString::fromLatin1(name));
-        connect(c, &QCheckBox::clicked, this, &Tfr_MasterDataMBDeposito::markChanged);
-        return c;
-    };
-    auto picker = [&](const char* name) {
-        auto* b = new QToolButton(panel_edit);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(QStringLiteral("..."));
-        return b;
-    };
+    auto combo = [&](const char* name, const QString& hint) { return entry.combo(name, hint); };
+    auto date = [&](const char* name) { return entry.date(name); };
+    auto check = [&](const char* name, const QString& caption) { return entry.check(name, caption); };
+    auto picker = [&](const char* name) { return entry.picker(name); };
 
     txt_kode = edit("txt_kode", QStringLiteral("Kode"));
     lbl_kode = place(QStringLiteral("Kode"), txt_kode);
@@ -269,7 +194,7 @@ void Tfr_MasterDataMBDeposito::buildLayout()
     place(QStringLiteral("NPWP"), npwp);
     bt_save = ScreenButton(panel_edit, "bt_save", QStringLiteral("Save"));
     bt_close = ScreenButton(panel_edit, "bt_close", QStringLiteral("Cancel"));
-    g->addLayout(ButtonRow({bt_save, bt_close}), row + 1, 0, 1, 8);
+    entry.grid()->addLayout(ButtonRow({bt_save, bt_close}), entry.row() + 1, 0, 1, 8);
     panel_edit->hide();
 
     bt_pilih = ScreenButton(this, "bt_pilih", QStringLiteral("Pilih"));
@@ -395,8 +320,7 @@ void Tfr_MasterDataMBDeposito::openKindList()
 
 void Tfr_MasterDataMBDeposito::txt_searchChange()
 {
-    const int n = int(txt_search->text().trimmed().size());
-    if (n == 0 || n > 2)
+    if (SearchAsTyped(txt_search->text()))
         bt_searchClick();
     else
         bt_search->setDefault(true);
@@ -425,6 +349,7 @@ void Tfr_MasterDataMBDeposito::bt_searchClick()
     pager_->load(0);
 }
 
+// Unlike the loan register: the search text locked too, the mode forgotten on return.
 void Tfr_MasterDataMBDeposito::setBrowsing(bool browsing)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{bt_tambah, bt_edit, bt_search, txt_search, bt_keluar})
@@ -499,15 +424,7 @@ void Tfr_MasterDataMBDeposito::bt_tambahClick()
     }
 }
 
-bool Tfr_MasterDataMBDeposito::currentRowOk()
-{
-    if (MyQMasterData.isEmpty() || DbGrid1->currentRow() < 0) {
-        ShowMsg(2, QStringLiteral("Maaf, Tdak ada data...!"));
-        return false;
-    }
-    MyQMasterData.setRecNo(DbGrid1->currentRow());
-    return true;
-}
+bool Tfr_MasterDataMBDeposito::currentRowOk() { return TakeCurrentPartner(DbGrid1, MyQMasterData); }
 
 void Tfr_MasterDataMBDeposito::loadRow(const zdb::SqlQuery& r)
 {
@@ -565,7 +482,7 @@ void Tfr_MasterDataMBDeposito::bt_editClick()
             ShowMsg(2, QStringLiteral("Maaf, Tdak ada data...!"));
             return;
         }
-        const int deposits = countOf(QStringLiteral("SELECT COUNT(*) AS jml FROM %1.deposito WHERE kode_group5=:kode").arg(DbName),
+        const int deposits = CountPartnerRows(QStringLiteral("SELECT COUNT(*) AS jml FROM %1.deposito WHERE kode_group5=:kode").arg(DbName),
                                      {{QStringLiteral(":kode"), editedKode_}});
         setBrowsing(false);
         MitraDepMode = QStringLiteral("2");
@@ -593,30 +510,8 @@ void Tfr_MasterDataMBDeposito::bt_editClick()
 
 QString Tfr_MasterDataMBDeposito::refusal()
 {
-    if (tgl_register->date() == kNoDate)
-        return QStringLiteral("Maaf, Tanggal Register belum diset...!");
-    if (no_id->text().trimmed().size() < 16)
-        return QStringLiteral("Maaf, No ID Belum Valid (16 karakter)...!");
-    const bool adding = MitraDepMode == u"1";
-    const QString name = txt_nama->text().trimmed();
-    const int sameId = countOf(QStringLiteral("SELECT COUNT(*) AS jml FROM %1 WHERE deskripsi_group5=:nama AND no_id_group5=:no_id "
-                                              "AND jenis_mitra=:kind")
-                                   .arg(MitraDepTable),
-                               {{QStringLiteral(":nama"), name},
-                                {QStringLiteral(":no_id"), no_id->text().trimmed()},
-                                {QStringLiteral(":kind"), MitraDepKind}});
-    if (adding && sameId >= 1)
-        return QStringLiteral("Nama Mitra Bisnis dengan No ID tersebut sudah ada...!");
-    if (!adding && sameId >= 2)
-        return QStringLiteral("Nama Mitra Bisnis dengan No ID tersebut lebih dari 1, harap hubungi IT...!");
-    const int sameBirth = countOf(QStringLiteral("SELECT COUNT(*) AS jml FROM %1 WHERE deskripsi_group5=:nama AND tgllahir=:lahir")
-                                      .arg(MitraDepTable),
-                                  {{QStringLiteral(":nama"), name}, {QStringLiteral(":lahir"), tgl_lahir->date()}});
-    if (adding && sameBirth > 0)
-        return QStringLiteral("Nama Mitra Bisnis dengan Tanggal Lahir tersebut sudah ada...!");
-    if (!adding && sameBirth >= 2)
-        return QStringLiteral("Nama Mitra Bisnis dengan Tanggal Lahir tersebut lebih dari 1, harap hubungi IT...!");
-    return QString();
+    return PartnerRefusal({MitraDepTable, MitraDepKind, txt_nama->text(), no_id->text(), tgl_lahir->date(), tgl_register->date(), true,
+                           MitraDepMode == u"1"});
 }
 
 QStringList Tfr_MasterDataMBDeposito::values() const
@@ -704,7 +599,7 @@ bool Tfr_MasterDataMBDeposito::write(QString& error)
         return false;
     }
     if (now != storedIdentity_ && changed == 0
-        && countOf(QStringLiteral("SELECT COUNT(*) AS jml FROM %1.deposito WHERE kode_group5=:kode").arg(DbName),
+        && CountPartnerRows(QStringLiteral("SELECT COUNT(*) AS jml FROM %1.deposito WHERE kode_group5=:kode").arg(DbName),
                    {{QStringLiteral(":kode"), editedKode_}})
                > 0) {
         error = QStringLiteral("Kode, nama dan identitas Mitra tersebut sudah dipakai Deposito.");
@@ -737,13 +632,7 @@ void Tfr_MasterDataMBDeposito::bt_saveClick()
         ShowMsg(1, adding ? QStringLiteral("Data telah tersimpan...") : QStringLiteral("Data telah terupdate..."));
         reopen();
         clearEntry();
-        const QString typed = txt_search->text().trimmed();
-        const int nameColumn = MyQMasterData.fieldIndex(QStringLiteral("nama"));
-        for (int r = 0; r < MyQMasterData.rowCount(); ++r)
-            if (MyQMasterData.value(r, nameColumn).toString().startsWith(typed, Qt::CaseInsensitive)) {
-                DbGrid1->setCurrentRow(r);
-                break;
-            }
+        StandOnPartnerName(DbGrid1, MyQMasterData, txt_search->text().trimmed());
         setBrowsing(true);
         changed_ = false;
     } catch (const zdb::DbError& e) {
@@ -753,7 +642,7 @@ void Tfr_MasterDataMBDeposito::bt_saveClick()
 
 void Tfr_MasterDataMBDeposito::bt_closeClick()
 {
-    if (changed_ && !ShowMsg(3, QStringLiteral("Batalkan pengisian atau perubahan data ?")))
+    if (!MayDropPartnerEntry(changed_))
         return;
     setBrowsing(true);
     txt_nama->clear();
@@ -762,7 +651,7 @@ void Tfr_MasterDataMBDeposito::bt_closeClick()
 
 void Tfr_MasterDataMBDeposito::done(int result)
 {
-    if (editing() && changed_ && !ShowMsg(3, QStringLiteral("Keluar dan batalkan perubahan data ?")))
+    if (!MayLeavePartnerRegister(editing(), changed_))
         return;
     Tfr_template::done(result);
 }
@@ -872,60 +761,16 @@ void Tfr_MasterDataMBDeposito::bt_switchClick()
 {
     if (!currentRowOk())
         return;
-    const QString oldKode = kode();
-    const QString oldNama = nama();
-    const auto typed = AskText(QStringLiteral("Masukkan Kode Mitra Pengganti"), QStringLiteral("Kode Mitra Pengganti"), QString());
-    if (!typed || IsBlank(*typed))
-        return;
-    const QString newKode = typed->trimmed();
-    if (newKode == oldKode) {
-        ShowMsg(2, QStringLiteral("Maaf, kode yang masukkan sama...!"));
-        return;
-    }
     try {
-        const QString newNama = firstText(
-            QStringLiteral("SELECT deskripsi_group5 FROM %1.dep_kode_group5 WHERE kode_group5=:kode AND jenis_mitra=:kind").arg(DbName),
-            {{QStringLiteral(":kode"), newKode}, {QStringLiteral(":kind"), MitraDepKind}}, QStringLiteral("deskripsi_group5"));
-        if (IsBlank(newNama)) {
-            ShowMsg(2, QStringLiteral("Maaf, Kode Mitra ") + MitraDepKind + QStringLiteral(" yang anda masukkan salah...!"));
+        const auto approved = AskPartnerSwitch(this, DbName + QStringLiteral(".dep_kode_group5"), MitraDepKind, kode(), nama(), true);
+        if (!approved)
             return;
-        }
-        if (!ShowMsg(3, QStringLiteral("Yakin ingin merubah Kode Mitra pada Master Data Mitra dengan (") + newKode + u'-' + newNama
-                            + QStringLiteral(") dan sekaligus menonaktifkan (") + oldKode + u'-' + oldNama + QStringLiteral(") ?")))
-            return;
-        auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(this);
-        request->setWindowTitle(QStringLiteral("Permintaan Otorisasi Perubahan Master Data Mitra"));
-        request->Label2->setText(QStringLiteral("Alasan Perubahan"));
-        BatalNominal = Amount();
-        BatalTob = QStringLiteral("O");
-        BatalModul = QStringLiteral("RUBAH_DATA_MITRA");
-        BatalSubject = QStringLiteral("Perubahan Master Data Mitra a/n:") + oldNama;
-        BatalPesan = QStringList{QStringLiteral("Transaksi=Perubahan Master Data Mitra"),
-                                 QStringLiteral("Tanggal Transaksi=") + LongDateId(SystemDate),
-                                 QStringLiteral("Kode Mitra Lama=") + oldKode,
-                                 QStringLiteral("Nama Mitra Lama=") + oldNama,
-                                 QStringLiteral("Kode Mitra New=") + newKode,
-                                 QStringLiteral("Nama Mitra New=") + newNama,
-                                 QStringLiteral("Jenis Mitra=") + MitraDepKind,
-                                 QStringLiteral("Nama User=") + LoginUser.toUpper()}
-                         .join(QStringLiteral("\r\n"));
-        request->setTag(0);
-        ExecModal(*request);
-        if (request->Tag() != 2)
-            return;
-        const QString reason = request->alasan->toPlainText();
-        request.reset();
         // The log line and the retirement stand or fall together; the
         // deposits keep the old code, the log says which code replaces it.
-        const QString log = UserLogStatement(
-            objectName(), QStringLiteral("Perubahan Kode Master Data Mitra : Kode Mitra Lama=") + oldKode
-                              + QStringLiteral(", Nama Mitra Lama=") + oldNama + QStringLiteral(", Kode Mitra New=") + newKode
-                              + QStringLiteral(", Nama Mitra New=") + newNama + QStringLiteral(", Jenis Mitra=") + MitraDepKind
-                              + QStringLiteral(", Alasan=") + QuotedStr(reason));
         const QString retire = QStringLiteral("UPDATE %1 SET flg_aktif=0 WHERE kode_group5=%2 AND jenis_mitra=%3")
-                                   .arg(MitraDepTable, QuotedStr(oldKode), QuotedStr(MitraDepKind));
+                                   .arg(MitraDepTable, QuotedStr(approved->oldKode), QuotedStr(MitraDepKind));
         QStringList script = NewScript();
-        script << log + u';' << retire + u';';
+        script << PartnerSwitchLog(objectName(), *approved) + u';' << retire + u';';
         if (SaveScriptWithRetry(script, objectName()))
             reopen();
     } catch (const zdb::DbError& e) {

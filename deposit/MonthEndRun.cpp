@@ -90,64 +90,80 @@ void deleteMonthEndJournals(zdb::SqlConnection& c, const QString& table)
                                .arg(DbName, table));
 }
 
-// `e` / 36500 to a whole number, halves to the even neighbour, as
-// rules::PeriodInterest divides nominal x rate x days by 100 x 365. The
-// quotient's floor is corrected by its remainder: the server's decimal
-// division rounds at its last digit, and a quotient just below a whole
-// number may come back as that number.
-QString halfEvenBy36500(const QString& e)
+// `e` / 36500 to a whole number, halves to the even neighbour (as
+// rules::PeriodInterest divides nominal x rate x days by 100 x 365), from
+// its floor `q`: one up when the remainder `e` - `q` x 36500 is above half
+// of 36500, `q` itself below it, the even one of the two on the half.
+QString halfEvenOfFloor(const QString& e, const QString& q)
 {
-    const QString q = QStringLiteral("(FLOOR((%1) / 36500) - ((%1) - FLOOR((%1) / 36500) * 36500 < 0))").arg(e);
-    return QStringLiteral("(%1 + CASE SIGN(2 * ((%2) - %1 * 36500) - 36500) WHEN 1 THEN 1 WHEN -1 THEN 0 ELSE ABS(MOD(%1, 2)) END)")
-        .arg(q, e);
+    return QStringLiteral("%2 + CASE SIGN(2 * (%1 - %2 * 36500) - 36500) WHEN 1 THEN 1 WHEN -1 THEN 0 ELSE ABS(MOD(%2, 2)) END")
+        .arg(e, q);
 }
 
-// One batch's deposits (keyset source `source`, alias d) with their
-// figures by the rules of rules::MonthEndFiguresOf, into tmp_dep_angka:
-// I and A of the effective balance B (the rolled-over rate for A when the
-// deposit was rolled over in the business month), K when the customer's
-// balances reach the product's threshold, the payment date P; the ids of
-// the row (I or K above zero) and of its accrual journal (A above zero too)
-// drawn from the sequence behind get_next_id() as the row is made.
-QString batchFiguresSql(const MonthEndRequest& r, const QString& source)
+// The floor of `e` / 36500, corrected by its remainder: the server's
+// decimal division rounds at its last digit, and a quotient just below a
+// whole number may come back as that number.
+QString floorBy36500(const QString& e)
+{
+    return QStringLiteral("FLOOR(%1 / 36500) - (%1 - FLOOR(%1 / 36500) * 36500 < 0)").arg(e);
+}
+
+// One batch's deposits (keyset source `source`, alias d) with what their
+// figures are made of, into tmp_dep_angka: the products of the effective
+// balance B that I and A divide by 36500 (the rolled-over rate for A when
+// the deposit was rolled over in the business month, tmp_dep_pindah),
+// whether the customer's balances reach the product's threshold, the
+// payment date P (the registration's day, in the registration's year when
+// it is older than the business month, within the payment month). The
+// products are kept whole (a decimal product is exact) and rounded by
+// batchFiguresSql(): an expression of the read would be worked out again
+// at every place it stands.
+QString batchReadSql(const MonthEndRequest& r, const QString& source)
 {
     const MonthEndPeriod& period = r.period;
     const QString days = QString::number(period.days);
-    // The customer's total: tmp_dep_nasabah.
     const QString read = QStringLiteral(
         "SELECT d.no_rekening, d.kode_kantor, d.tgl_registrasi, d.tgl_mulai, d.saldo_efektif_bln_ini AS b, d.suku_bunga AS rate, "
         "d.persen_pph AS pph, IFNULL(p.min_kena_pajak, 0) AS t, IFNULL(TRIM(i.kode_perk_biaya_bunga), '') AS biaya, "
         "IFNULL(TRIM(i.kode_perk_hutang_bunga), '') AS hutang, IFNULL(ns.nama_nasabah, '') AS nama, "
-        "IFNULL(cn.total, 0) AS c, "
-        "(SELECT h.suku_bunga_baru FROM %1.dep_history_perpanjangan h WHERE h.no_rekening = d.no_rekening AND "
-        "h.tgl_jt_lama BETWEEN %2 AND %3 ORDER BY h.tgl_perpanjangan DESC, h.id DESC LIMIT 1) AS rate_baru "
-        "FROM %4 LEFT JOIN %1.dep_produk p ON p.kode_produk = d.kode_produk "
+        "IFNULL(cn.total, 0) AS c, h.rate AS rate_baru "
+        "FROM %2 LEFT JOIN %1.dep_produk p ON p.kode_produk = d.kode_produk "
         "LEFT JOIN %1.dep_integrasi i ON i.kode_integrasi = d.kode_integrasi "
-        "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = d.nasabah_id LEFT JOIN tmp_dep_nasabah cn ON cn.nasabah_id = d.nasabah_id")
-                             .arg(DbName, SqlDate(period.monthStart), SqlDate(period.monthEnd), source);
+        "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = d.nasabah_id LEFT JOIN tmp_dep_nasabah cn ON cn.nasabah_id = d.nasabah_id "
+        "LEFT JOIN tmp_dep_pindah h ON h.no_rekening = d.no_rekening")
+                             .arg(DbName, source);
     // The accrual's days: from the value date's day to the month's end.
     const QString accrued = r.accrual
         ? QStringLiteral("IF(x.tgl_mulai IS NULL, 0, x.b * COALESCE(x.rate_baru, x.rate) * GREATEST(0, %1 - DAY(x.tgl_mulai) + 1))")
               .arg(days)
         : QStringLiteral("0");
-    // P: the registration's day (in the registration's year when it is
-    // older than the business month), within the payment month.
     const QString dueDay = QStringLiteral(
-        "IF(y.tgl_registrasi >= %1, DAY(y.tgl_registrasi), LEAST(DAY(y.tgl_registrasi), "
-        "DAY(LAST_DAY(MAKEDATE(YEAR(y.tgl_registrasi), 1) + INTERVAL %2 MONTH))))")
+        "IF(x.tgl_registrasi >= %1, DAY(x.tgl_registrasi), LEAST(DAY(x.tgl_registrasi), "
+        "DAY(LAST_DAY(MAKEDATE(YEAR(x.tgl_registrasi), 1) + INTERVAL %2 MONTH))))")
                                .arg(SqlDate(period.monthStart), QString::number(period.monthStart.month() - 1));
-    const QString figures = QStringLiteral(
-        "SELECT y.*, IF(y.c >= y.t, TRUNCATE(y.i * y.pph / 100, 0), 0) AS k, "
-        "%1 + INTERVAL (LEAST(%2, %3) - 1) DAY AS p FROM (SELECT x.*, %4 AS i, %5 AS a FROM (%6) x) y")
-                                .arg(SqlDate(period.periodStart), dueDay, QString::number(period.periodEnd.day()),
-                                     halfEvenBy36500(QStringLiteral("x.b * x.rate * ") + days), halfEvenBy36500(accrued), read);
     return QStringLiteral(
                "DELETE FROM tmp_dep_angka; "
-               "INSERT INTO tmp_dep_angka (no_rekening, kode_kantor, nama, biaya, hutang, i, k, a, p, row_id, master_id) "
-               "SELECT z.no_rekening, z.kode_kantor, z.nama, z.biaya, z.hutang, z.i, z.k, z.a, z.p, "
-               "IF(z.i > 0 OR z.k > 0, NEXT VALUE FOR %1.seq_next_id, NULL), "
-               "IF((z.i > 0 OR z.k > 0) AND z.a > 0, NEXT VALUE FOR %1.seq_next_id, NULL) FROM (%2) z ORDER BY z.no_rekening")
-        .arg(DbName, figures);
+               "INSERT INTO tmp_dep_angka (no_rekening, kode_kantor, nama, biaya, hutang, ei, ea, kena, pph, p) "
+               "SELECT x.no_rekening, x.kode_kantor, x.nama, x.biaya, x.hutang, x.b * x.rate * %1, %2, x.c >= x.t, x.pph, "
+               "%3 + INTERVAL (LEAST(%4, %5) - 1) DAY FROM (%6) x")
+        .arg(days, accrued, SqlDate(period.periodStart), dueDay, QString::number(period.periodEnd.day()), read);
+}
+
+// The batch's figures by the rules of rules::MonthEndFiguresOf, in
+// tmp_dep_angka from what batchReadSql() put there (a single-table UPDATE
+// assigns left to right, each from the ones before): I and A halves to
+// even, K with the fraction dropped when the customer's balances reach the
+// threshold; the ids of the row (I or K above zero) and of its accrual
+// journal (A above zero too) drawn from the sequence behind get_next_id()
+// in account order.
+QString batchFiguresSql()
+{
+    return QStringLiteral(
+               "UPDATE tmp_dep_angka SET qi = %2, i = %3, qa = %4, a = %5, k = IF(kena, TRUNCATE(i * pph / 100, 0), 0), "
+               "row_id = IF(i > 0 OR k > 0, NEXT VALUE FOR %1.seq_next_id, NULL), "
+               "master_id = IF(row_id IS NOT NULL AND a > 0, NEXT VALUE FOR %1.seq_next_id, NULL) ORDER BY no_rekening")
+        .arg(DbName, floorBy36500(QStringLiteral("ei")), halfEvenOfFloor(QStringLiteral("ei"), QStringLiteral("qi")),
+             floorBy36500(QStringLiteral("ea")), halfEvenOfFloor(QStringLiteral("ea"), QStringLiteral("qa")));
 }
 
 // The writes of the batch in tmp_dep_angka: its month-end rows; the
@@ -309,14 +325,28 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
                            "b.no_rekening) k JOIN %1.tabung y ON y.nasabah_id = k.nasabah_id) n GROUP BY n.nasabah_id")
                 .arg(DbName));
 
+    // The latest roll-over of each deposit of the branch whose old maturity
+    // lay in the business month (its new rate is the accrual's), read by
+    // the deposit's own index once the deposits are locked.
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_pindah (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY, "
+                           "rate DECIMAL(9,4) NOT NULL) ENGINE=InnoDB"));
+    exec(c, QStringLiteral("INSERT INTO tmp_dep_pindah (no_rekening, rate) SELECT w.no_rekening, w.suku_bunga_baru FROM (SELECT "
+                           "h.no_rekening, h.suku_bunga_baru, ROW_NUMBER() OVER (PARTITION BY h.no_rekening ORDER BY h.tgl_perpanjangan "
+                           "DESC, h.id DESC) AS n FROM tmp_dep_cabang b STRAIGHT_JOIN %1.dep_history_perpanjangan h FORCE INDEX "
+                           "(ix_rek_jt_lama) ON h.no_rekening = b.no_rekening AND h.tgl_jt_lama BETWEEN %2 AND %3) w WHERE w.n = 1")
+                .arg(DbName, SqlDate(period.monthStart), SqlDate(period.monthEnd)));
+
     // Second pass, batch by batch in account order, each batch's figures
     // and writes on the server: no deposit travels to the client and back.
     progress.step(QStringLiteral("Menghitung bunga, pajak dan accrual"), result.deposits);
     exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_angka (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY, "
                            "kode_kantor VARCHAR(10) NOT NULL, nama VARCHAR(500) NOT NULL, biaya VARCHAR(30) NOT NULL, "
-                           "hutang VARCHAR(30) NOT NULL, i DECIMAL(20,2) NOT NULL, k DECIMAL(20,2) NOT NULL, a DECIMAL(20,2) NOT NULL, "
-                           "p DATE, row_id BIGINT NULL, master_id BIGINT NULL) ENGINE=InnoDB"));
+                           "hutang VARCHAR(30) NOT NULL, ei DECIMAL(50,10) NOT NULL, ea DECIMAL(50,10) NOT NULL, kena TINYINT NOT NULL, "
+                           "pph DECIMAL(9,4) NOT NULL, qi DECIMAL(40,0) NULL, qa DECIMAL(40,0) NULL, i DECIMAL(20,2) NOT NULL DEFAULT 0, "
+                           "k DECIMAL(20,2) NOT NULL DEFAULT 0, a DECIMAL(20,2) NOT NULL DEFAULT 0, p DATE, row_id BIGINT NULL, "
+                           "master_id BIGINT NULL) ENGINE=InnoDB"));
     const QString waktu = ServerStampLiteral(c);
+    const QString figures = batchFiguresSql();
     const QString writes = batchWritesSql(c, r, waktu);
     // Keyset paging by account number, from before the first one. A large
     // branch goes in about ten batches (every batch's statements carry a
@@ -325,8 +355,9 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     QString after = QStringLiteral("");
     int done = 0;
     for (;;) {
-        exec(c, batchFiguresSql(r, KeysetBatchSource(c, DbName + QStringLiteral(".deposito"), QStringLiteral("d"),
-                                                     QStringLiteral("no_rekening"), condition, after, batchSize)));
+        exec(c, batchReadSql(r, KeysetBatchSource(c, DbName + QStringLiteral(".deposito"), QStringLiteral("d"),
+                                                  QStringLiteral("no_rekening"), condition, after, batchSize))
+                    + QStringLiteral("; ") + figures);
         // The batch's size and last account, what it writes, and the first
         // deposit (by account) whose accrual journal lacks an account.
         zdb::SqlQuery q(&c, StatementPrefix()
@@ -360,7 +391,7 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     deleteMonthEndJournals(c, QStringLiteral("tmp_dep_lama"));
     exec(c, monthEndTotalsSql());
     exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_dep_cabang, tmp_dep_lama, tmp_dep_nasabah, tmp_dep_angka, tmp_dep_lain, "
-                           "tmp_dep_jumlah"));
+                           "tmp_dep_jumlah, tmp_dep_pindah"));
 
     progress.step(QStringLiteral("Menyimpan"));
     QString error;

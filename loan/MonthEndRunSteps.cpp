@@ -7,6 +7,7 @@
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
 #include "platform/db/SqlQuery.h"
+#include "savings/BranchRunSteps.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,16 +24,7 @@ QString saturdaySuffix(const QDate& date) { return date.dayOfWeek() == 6 ? QStri
 
 }  // namespace
 
-void MakeStepProgress(QWidget* parent, QLabel*& step, QProgressBar*& gauge)
-{
-    step = new QLabel(parent);
-    step->setObjectName(QStringLiteral("lbl_step"));
-    gauge = new QProgressBar(parent);
-    gauge->setObjectName(QStringLiteral("sGauge1"));
-    gauge->setFormat(QStringLiteral("%v / %m"));
-    step->hide();
-    gauge->hide();
-}
+void MakeStepProgress(QWidget* parent, QLabel*& step, QProgressBar*& gauge) { savings::MakeRunProgress(parent, step, gauge); }
 
 void FillBranchList(QComboBox* list, zdb::SqlQuery& offices)
 {

@@ -1,9 +1,6 @@
 #include "savings/BungaTabungan.h"
 
 #include "core/DateUtils.h"
-#include "core/GetTglPeriode.h"
-#include "core/GetTglTransaksi.h"
-#include "core/Guards.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
 #include "core/Rights.h"
@@ -12,6 +9,7 @@
 #include "core/pickers/GridSettings.h"
 #include "customer/EntryWidgets.h"
 #include "platform/grid/GridSql.h"
+#include "savings/BranchRunSteps.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,12 +18,6 @@
 using namespace savings;
 
 namespace {
-
-const QString kGroups = QStringLiteral("IT;ACCOUNTING;PUSAT;ADMIN SISTEM");
-
-// The keys of the branch's closing time: "_SABTU" when the business date is
-// a Saturday.
-QString saturdaySuffix(const QDate& date) { return date.dayOfWeek() == 6 ? QStringLiteral("_SABTU") : QString(); }
 
 AmountInput* totalField(QWidget* parent, const char* name)
 {
@@ -117,13 +109,7 @@ void Tfr_BungaTabungan::buildControls()
     bar->addStretch(1);
     bar->addWidget(bt_close);
 
-    lbl_step = new QLabel(this);
-    lbl_step->setObjectName(QStringLiteral("lbl_step"));
-    sGauge1 = new QProgressBar(this);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->setFormat(QStringLiteral("%v / %m"));
-    lbl_step->hide();
-    sGauge1->hide();
+    MakeRunProgress(this, lbl_step, sGauge1);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Kode Kantor"), this));
@@ -195,21 +181,7 @@ void Tfr_BungaTabungan::FormCreate()
     Tfr_template::FormCreate();
     if (!cb_kantor)
         return;  // the base constructor's call, before the controls exist
-    if (!MainConnectionUp()) {
-        ShowMsg(1, QStringLiteral("Koneksi dengan Database Server Gagal, Hubungi Bagian IT !"));
-        return;
-    }
-    try {
-        entryui::FillLookup(cb_kantor, MyQLapKodeKantor);
-        entryui::SelectKey(cb_kantor, LoginKodeCabang);
-        cb_kantor->setEnabled(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, kGroups));
-        if (GetParam(QStringLiteral("SYS_AKTIF_EOM_OTOMATIS"), QStringLiteral("TIDAK")) == u"YA") {
-            ShowMsg(1, QStringLiteral("System sudah menggunakan EOM Otomatis, Proses ini tidak perlu dijalankan...!"));
-            sPanel1->setEnabled(false);
-        }
-    } catch (const zdb::DbError& e) {
-        ShowMsg(2, e.message());
-    }
+    OpenRunBranches(cb_kantor, MyQLapKodeKantor, sPanel1);
 }
 
 void Tfr_BungaTabungan::FormActivate()
@@ -244,6 +216,7 @@ void Tfr_BungaTabungan::bt_searchClick()
     showTotals();
 }
 
+// The branch's totals from the server, the text filter aside; the deposit run sums its listed rows.
 void Tfr_BungaTabungan::showTotals()
 {
     if (!MyQTotal.open()) {
@@ -271,19 +244,7 @@ std::optional<rules::InterestSettings> Tfr_BungaTabungan::readSettings()
 
 WorkOutcome Tfr_BungaTabungan::runStep(const WorkFunction& work)
 {
-    sPanel1->setEnabled(false);
-    cb_kantor->setEnabled(false);
-    const WorkOutcome outcome = RunOnWorker(work, [this](const WorkStep& s) { ShowWorkStep(lbl_step, sGauge1, s); });
-    restoreControls();
-    return outcome;
-}
-
-void Tfr_BungaTabungan::restoreControls()
-{
-    lbl_step->hide();
-    sGauge1->hide();
-    sPanel1->setEnabled(true);
-    cb_kantor->setEnabled(IsAdminUser(LoginUser) || IsUserInGroup(LoginUser, kGroups));
+    return RunBranchStep(work, lbl_step, sGauge1, sPanel1, cb_kantor);
 }
 
 void Tfr_BungaTabungan::bt_hitungClick()
@@ -295,31 +256,19 @@ void Tfr_BungaTabungan::bt_hitungClick()
     request.period = rules::MonthPeriodOf(SystemDate);
     request.businessDate = SystemDate;
     try {
-        const QString suffix = saturdaySuffix(SystemDate);
-        const QString userBranch = GetBranchOfOffice(LoginKodeKantor).trimmed();
-        if (GetParam(QStringLiteral("LOCK_JAM_TRANSAKSI") + suffix + userBranch, QStringLiteral("Y")) == u"Y"
-            && !ShowMsg(3, QStringLiteral("Menjalankan proses ini akan mengunci waktu transaksi harian, lanjutkan ?")))
-            return;
         // The closing time is taken now and written with the run's commit:
         // a run abandoned at the period dialog or refused later must not
         // close the branch's tellers for the day.
-        request.closingTimeStatements << SetParamStatement(QStringLiteral("LOCK_JAM_MULAI") + suffix + request.scope.branch,
-                                                           ServerTimeOfDay().toString(QStringLiteral("HH:mm")));
+        const auto closingTime = ClosingTimeStatement(request.scope.branch);
+        if (!closingTime)
+            return;
+        request.closingTimeStatements << *closingTime;
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
         return;
     }
-    {
-        Tfr_GetTglPeriode dialog(this);
-        dialog.setWindowTitle(QStringLiteral("Hitung Bunga Periode"));
-        dialog.tgl1->setDate(request.period.start);
-        dialog.tgl2->setDate(request.period.end);
-        dialog.tgl1->setEnabled(false);
-        dialog.tgl2->setEnabled(false);
-        ExecModal(dialog);
-        if (dialog.Tag() != 2)
-            return;
-    }
+    if (!ConfirmRunPeriod(this, QStringLiteral("Hitung Bunga Periode"), request.period.start, request.period.end))
+        return;
     const auto settings = readSettings();
     if (!settings)
         return;
@@ -337,14 +286,9 @@ void Tfr_BungaTabungan::bt_hitungClick()
     const WorkOutcome outcome =
         runStep([request](zdb::SqlConnection& c, WorkProgress& progress) { RunInterest(c, request, progress); });
     bt_searchClick();
-    if (!outcome.ok) {
-        if (outcome.error == OverbookingDoneMessage)
-            ShowMsg(2, OverbookingDoneMessage);
-        else
-            ShowMsg(2, QStringLiteral("Proses perhitungan bunga tabungan gagal (%1), tidak ada data yang tersimpan:\r\n%2")
-                           .arg(outcome.where, outcome.error));
+    if (!ReportBranchStep(outcome, QStringLiteral("Proses perhitungan bunga tabungan gagal"), QStringLiteral("tersimpan"),
+                          [](const QString& error) { return error == OverbookingDoneMessage; }))
         return;
-    }
     bt_overbooking->setEnabled(true);
     ShowMsg(1, QStringLiteral("Proses perhitungan bunga tabungan selesai..."));
 }
@@ -352,12 +296,7 @@ void Tfr_BungaTabungan::bt_hitungClick()
 QDate Tfr_BungaTabungan::askDate()
 {
     const rules::InterestPeriod month = rules::MonthPeriodOf(SystemDate);
-    Tfr_GetTglTransaksi dialog(this);
-    dialog.tgl1->setMinimumDate(month.start);
-    dialog.tgl1->setMaximumDate(month.end);
-    dialog.tgl1->setDate(SystemDate);
-    ExecModal(dialog);
-    return dialog.Tag() == 2 ? dialog.tgl1->date() : QDate();
+    return AskDateBetween(this, month.start, month.end);
 }
 
 void Tfr_BungaTabungan::bt_overbookingClick()
@@ -376,14 +315,10 @@ void Tfr_BungaTabungan::bt_overbookingClick()
         runStep([request](zdb::SqlConnection& c, WorkProgress& progress) { RunOverbooking(c, request, progress); });
     bt_overbooking->setEnabled(false);
     bt_searchClick();
-    if (!outcome.ok) {
-        if (outcome.error == OverbookingDoneMessage || outcome.error.contains(QStringLiteral("belum di-definisikan")))
-            ShowMsg(2, outcome.error);
-        else
-            ShowMsg(2, QStringLiteral("Proses Over Booking gagal (%1), tidak ada data yang tersimpan:\r\n%2")
-                           .arg(outcome.where, outcome.error));
+    if (!ReportBranchStep(outcome, QStringLiteral("Proses Over Booking gagal"), QStringLiteral("tersimpan"), [](const QString& error) {
+            return error == OverbookingDoneMessage || error.contains(QStringLiteral("belum di-definisikan"));
+        }))
         return;
-    }
     ShowMsg(1, QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai..."));
 }
 
@@ -401,14 +336,9 @@ void Tfr_BungaTabungan::bt_batal_overbookingClick()
         runStep([s, chosen](zdb::SqlConnection& c, WorkProgress& progress) { CancelOverbooking(c, s, chosen, progress); });
     bt_overbooking->setEnabled(false);
     bt_searchClick();
-    if (!outcome.ok) {
-        if (outcome.error == NoOverbookingMessage)
-            ShowMsg(2, NoOverbookingMessage);
-        else
-            ShowMsg(2, QStringLiteral("Proses pembatalan over booking gagal (%1), tidak ada data yang berubah:\r\n%2")
-                           .arg(outcome.where, outcome.error));
+    if (!ReportBranchStep(outcome, QStringLiteral("Proses pembatalan over booking gagal"), QStringLiteral("berubah"),
+                          [](const QString& error) { return error == NoOverbookingMessage; }))
         return;
-    }
     ShowMsg(1, QStringLiteral("Proses pembatalan over booking bunga tabungan selesai..."));
 }
 

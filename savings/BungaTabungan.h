@@ -77,7 +77,6 @@ private:
     QDate askDate();
     std::optional<savings::rules::InterestSettings> readSettings();
     WorkOutcome runStep(const WorkFunction& work);
-    void restoreControls();
 };
 
 inline Tfr_BungaTabungan* fr_BungaTabungan = nullptr;

@@ -13,14 +13,13 @@
 #include "core/pickers/GridPager.h"
 #include "core/pickers/GridSettings.h"
 #include "core/pickers/TemplateMasterData.h"
+#include "customer/PartnerRegister.h"
 #include "loan/origination/LapDaftarMitra.h"
 #include "loan/origination/OriginationSupport.h"
 #include "loan/rules/PartnerRules.h"
-#include "security/OtorisasiBatalTransaksi.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -37,16 +36,7 @@ QString partnerLiteral(const QString& value) { return QuotedStr(value); }
 QString partnerDate(const QDate& d) { return d.isValid() ? SqlDate(d) : QStringLiteral("NULL"); }
 
 // The empty date of a row that has none (shown blank, refused at save).
-const QDate kNoPartnerDate(1899, 12, 30);
-
-int partnerCount(const QString& sql, const QVariantMap& values)
-{
-    zdb::SqlQuery q(MainConnection(), StatementPrefix() + sql);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.bindValue(it.key(), it.value());
-    q.openOrThrow();
-    return q.isEmpty() ? 0 : q.integer(QStringLiteral("n"));
-}
+const QDate kNoPartnerDate = PartnerNoDate();
 
 void selectCode(QComboBox* box, const QString& value)
 {
@@ -77,91 +67,25 @@ Tfr_MasterDataMB::Tfr_MasterDataMB(QWidget* parent)
 
 void Tfr_MasterDataMB::buildLayout()
 {
-    auto* search = new QHBoxLayout;
-    txt_search = new QLineEdit(this);
-    txt_search->setObjectName(QStringLiteral("txt_search"));
-    bt_search = ScreenButton(this, "bt_search", QStringLiteral("Search"));
-    chk_filter_aktif = new QCheckBox(QStringLiteral("Flag Aktif"), this);
-    chk_filter_aktif->setObjectName(QStringLiteral("chk_filter_aktif"));
-    chk_filter_aktif->setChecked(true);
-    search->addWidget(new QLabel(QStringLiteral("Search"), this));
-    search->addWidget(txt_search, 1);
-    search->addWidget(bt_search);
-    search->addWidget(chk_filter_aktif);
+    QHBoxLayout* search = MakePartnerSearch(this, txt_search, bt_search, chk_filter_aktif);
 
-    DbGrid1 = new zgrid::DataGrid(this);
-    DbGrid1->setObjectName(QStringLiteral("DbGrid1"));
-    DbGrid1->setQuery(&MyQMasterData);
-    DbGrid1->setColumns({{QStringLiteral("kode"), QStringLiteral("Kode")},
-                         {QStringLiteral("nama"), nameCaption_},
-                         {QStringLiteral("flg_aktif"), QStringLiteral("Flag Aktif")},
-                         {QStringLiteral("alamat"), QStringLiteral("Alamat")},
-                         {QStringLiteral("telp"), QStringLiteral("Telp / HP")},
-                         {QStringLiteral("jenis_id_group5"), QStringLiteral("Jenis ID")},
-                         {QStringLiteral("no_id_group5"), QStringLiteral("No ID")}});
-    DbGrid1->setSearchBox(txt_search, zgrid::DataGrid::Typing::Append, QStringLiteral(" -."));
-    DbGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    DbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ApplySessionLook(DbGrid1);
+    DbGrid1 = MakePartnerList(this, MyQMasterData, txt_search, nameCaption_, {"telp", "jenis_id_group5", "no_id_group5"});
 
     panel_edit = new QWidget(this);
     panel_edit->setObjectName(QStringLiteral("panel_edit"));
-    auto* g = new QGridLayout(panel_edit);
-    int row = 0;
-    int col = 0;
-    auto place = [&](const QString& caption, QWidget* w, QWidget* extra = nullptr) {
-        auto* l = new QLabel(caption, panel_edit);
-        g->addWidget(l, row, col * 3);
-        g->addWidget(w, row, col * 3 + 1);
-        if (extra)
-            g->addWidget(extra, row, col * 3 + 2);
-        if (++col == 2) {
-            col = 0;
-            ++row;
-        }
-        return l;
-    };
+    // Caption, field and one more cell a field; each text field as wide as
+    // its column.
+    PartnerEntry entry(panel_edit, 3, [this] { markChanged(); });
+    auto place = [&](const QString& caption, QWidget* w, QWidget* extra = nullptr) { return entry.place(caption, w, extra); };
     auto edit = [&](const char* name, const QString& hint, int width, bool digits = false) {
-        auto* e = new QLineEdit(panel_edit);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
+        QLineEdit* e = entry.edit(name, hint, digits ? PartnerEntry::Input::Digits : PartnerEntry::Input::Upper);
         e->setMaxLength(width);
-        if (digits)
-            AcceptDigitsOnly(e);
-        else
-            ForceLetterCase(e, LetterCase::Upper);
-        connect(e, &QLineEdit::textEdited, this, &Tfr_MasterDataMB::markChanged);
         return e;
     };
-    auto combo = [&](const char* name, const QString& hint) {
-        auto* c = new QComboBox(panel_edit);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setToolTip(hint);
-        connect(c, qOverload<int>(&QComboBox::activated), this, &Tfr_MasterDataMB::markChanged);
-        return c;
-    };
-    auto date = [&](const char* name) {
-        auto* d = new QDateEdit(panel_edit);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        d->setCalendarPopup(true);
-        d->setMinimumDate(kNoPartnerDate);
-        d->setSpecialValueText(QStringLiteral(" "));
-        connect(d, &QDateEdit::userDateChanged, this, &Tfr_MasterDataMB::markChanged);
-        return d;
-    };
-    auto check = [&](const char* name, const QString& caption) {
-        auto* c = new QCheckBox(caption, panel_edit);
-        c->setObjectName(QString::fromLatin1(name));
-        connect(c, &QCheckBox::clicked, this, &Tfr_MasterDataMB::markChanged);
-        return c;
-    };
-    auto picker = [&](const char* name) {
-        auto* b = new QToolButton(panel_edit);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(QStringLiteral("..."));
-        return b;
-    };
+    auto combo = [&](const char* name, const QString& hint) { return entry.combo(name, hint); };
+    auto date = [&](const char* name) { return entry.date(name); };
+    auto check = [&](const char* name, const QString& caption) { return entry.check(name, caption); };
+    auto picker = [&](const char* name) { return entry.picker(name); };
 
     kode_group5 = edit("kode_group5", QStringLiteral("Kode"), 20);
     place(QStringLiteral("Kode"), kode_group5);
@@ -243,7 +167,7 @@ void Tfr_MasterDataMB::buildLayout()
     place(QStringLiteral("Sales Officer Upline"), kode_so, bt_kre_kode_so);
     bt_save = ScreenButton(panel_edit, "bt_save", QStringLiteral("Save"));
     bt_close = ScreenButton(panel_edit, "bt_close", QStringLiteral("Cancel"));
-    g->addLayout(ButtonRow({bt_save, bt_close}), row + 1, 0, 1, 6);
+    entry.grid()->addLayout(ButtonRow({bt_save, bt_close}), entry.row() + 1, 0, 1, 6);
     panel_edit->hide();
 
     bt_pilih = ScreenButton(this, "bt_pilih", QStringLiteral("Pilih"));
@@ -358,8 +282,7 @@ void Tfr_MasterDataMB::openKindList()
 
 void Tfr_MasterDataMB::txt_searchChange()
 {
-    const int n = int(txt_search->text().trimmed().size());
-    if (n == 0 || n >= 3)
+    if (SearchAsTyped(txt_search->text()))
         bt_searchClick();
     else
         bt_search->setDefault(true);
@@ -409,6 +332,7 @@ QString Tfr_MasterDataMB::nextCode()
     return NextPartnerCode(shape, q.isEmpty() ? QString() : q.text(QStringLiteral("kode_group5")));
 }
 
+// Unlike the deposit register, the search text stays free while an entry is open.
 void Tfr_MasterDataMB::setBrowsing(bool browsing)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{bt_tambah, bt_edit, bt_search, bt_keluar})
@@ -503,10 +427,8 @@ void Tfr_MasterDataMB::loadRow(const zdb::SqlQuery& r)
 
 void Tfr_MasterDataMB::bt_editClick()
 {
-    if (MyQMasterData.isEmpty() || DbGrid1->currentRow() < 0) {
-        ShowMsg(2, QStringLiteral("Maaf, Tdak ada data...!"));
+    if (!TakeCurrentPartner(DbGrid1, MyQMasterData))
         return;
-    }
     try {
         editedKode_ = kode();
         zdb::SqlQuery r(MainConnection(), StatementPrefix()
@@ -522,7 +444,7 @@ void Tfr_MasterDataMB::bt_editClick()
         }
         const int loans = IsBlank(editedKode_)
                               ? 0
-                              : partnerCount(QStringLiteral("SELECT COUNT(*) AS n FROM %1.kredit WHERE kode_group5=:kode").arg(DbName),
+                              : CountPartnerRows(QStringLiteral("SELECT COUNT(*) AS jml FROM %1.kredit WHERE kode_group5=:kode").arg(DbName),
                                         {{QStringLiteral(":kode"), editedKode_}});
         adding_ = false;
         setBrowsing(false);
@@ -547,31 +469,9 @@ void Tfr_MasterDataMB::bt_editClick()
 
 QString Tfr_MasterDataMB::refusal()
 {
-    if (tgl_register->date() == kNoPartnerDate)
-        return QStringLiteral("Maaf, Tanggal Register belum diset...!");
-    if (jenis_mitra_ != u"MF" && no_id_group5->text().trimmed().size() < 16)
-        return QStringLiteral("Maaf, No ID Belum Valid (16 karakter)...!");
-    const QString nama = deskripsi_group5->text().trimmed();
-    const int sameId = partnerCount(QStringLiteral("SELECT COUNT(*) AS n FROM %1.kre_kode_group5 WHERE jenis_mitra=:kind AND "
-                                              "deskripsi_group5=:nama AND no_id_group5=:no_id")
-                                   .arg(DbName),
-                               {{QStringLiteral(":kind"), jenis_mitra_},
-                                {QStringLiteral(":nama"), nama},
-                                {QStringLiteral(":no_id"), no_id_group5->text().trimmed()}});
-    if (adding_ && sameId >= 1)
-        return QStringLiteral("Nama Mitra Bisnis dengan No ID tersebut sudah ada...!");
-    if (!adding_ && sameId >= 2)
-        return QStringLiteral("Nama Mitra Bisnis dengan No ID tersebut lebih dari 1, harap hubungi IT...!");
-    // Name and birth date across every kind: one person, one partner.
-    const int sameBirth = partnerCount(QStringLiteral("SELECT COUNT(*) AS n FROM %1.kre_kode_group5 WHERE deskripsi_group5=:nama "
-                                                 "AND tgllahir=:lahir")
-                                      .arg(DbName),
-                                  {{QStringLiteral(":nama"), nama}, {QStringLiteral(":lahir"), tgllahir->date()}});
-    if (adding_ && sameBirth >= 1)
-        return QStringLiteral("Nama Mitra Bisnis dengan Tanggal Lahir tersebut sudah ada...!");
-    if (!adding_ && sameBirth >= 2)
-        return QStringLiteral("Nama Mitra Bisnis dengan Tanggal Lahir tersebut lebih dari 1, harap hubungi IT...!");
-    return QString();
+    // Fintech partners are companies: their identity is not a 16-digit one.
+    return PartnerRefusal({DbName + QStringLiteral(".kre_kode_group5"), jenis_mitra_, deskripsi_group5->text(), no_id_group5->text(),
+                           tgllahir->date(), tgl_register->date(), jenis_mitra_ != u"MF", adding_});
 }
 
 namespace {
@@ -656,14 +556,9 @@ void Tfr_MasterDataMB::bt_saveClick()
         const QString name = deskripsi_group5->text().trimmed();
         reopen();
         clearEntry();
+        // Without a search the list stands on the partner just written.
         const QString typed = txt_search->text().trimmed();
-        for (int r = 0; r < MyQMasterData.rowCount(); ++r)
-            if (MyQMasterData.value(r, MyQMasterData.fieldIndex(QStringLiteral("nama")))
-                    .toString()
-                    .startsWith(typed.isEmpty() ? name : typed, Qt::CaseInsensitive)) {
-                DbGrid1->setCurrentRow(r);
-                break;
-            }
+        StandOnPartnerName(DbGrid1, MyQMasterData, typed.isEmpty() ? name : typed);
         setBrowsing(true);
         changed_ = false;
     } catch (const zdb::DbError& e) {
@@ -673,7 +568,7 @@ void Tfr_MasterDataMB::bt_saveClick()
 
 void Tfr_MasterDataMB::bt_closeClick()
 {
-    if (changed_ && !ShowMsg(3, QStringLiteral("Batalkan pengisian atau perubahan data ?")))
+    if (!MayDropPartnerEntry(changed_))
         return;
     setBrowsing(true);
     deskripsi_group5->clear();
@@ -682,7 +577,7 @@ void Tfr_MasterDataMB::bt_closeClick()
 
 void Tfr_MasterDataMB::done(int result)
 {
-    if (editing() && changed_ && !ShowMsg(3, QStringLiteral("Keluar dan batalkan perubahan data ?")))
+    if (!MayLeavePartnerRegister(editing(), changed_))
         return;
     Tfr_template::done(result);
 }
@@ -700,72 +595,17 @@ void Tfr_MasterDataMB::bt_pilihClick()
 
 void Tfr_MasterDataMB::bt_switchClick()
 {
-    if (MyQMasterData.isEmpty() || DbGrid1->currentRow() < 0) {
-        ShowMsg(2, QStringLiteral("Maaf, Tdak ada data...!"));
+    if (!TakeCurrentPartner(DbGrid1, MyQMasterData))
         return;
-    }
-    MyQMasterData.setRecNo(DbGrid1->currentRow());
-    const QString oldKode = kode();
-    const QString oldNama = nama();
-    const auto typed = AskText(QStringLiteral("Masukkan Kode Mitra Pengganti"), QStringLiteral("Kode Mitra Pengganti"), QString());
-    if (!typed || IsBlank(*typed))
-        return;
-    const QString newKode = typed->trimmed();
-    if (newKode == oldKode) {
-        ShowMsg(2, QStringLiteral("Maaf, kode yang masukkan sama...!"));
-        return;
-    }
     try {
-        // The replacement is looked up by bound value: what is typed never
-        // becomes part of the statement.
-        zdb::SqlQuery r(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT deskripsi_group5 FROM %1.kre_kode_group5 WHERE "
-                                                               "kode_group5=:kode AND jenis_mitra=:kind")
-                                                    .arg(DbName));
-        r.bindValue(QStringLiteral(":kode"), newKode);
-        r.bindValue(QStringLiteral(":kind"), jenis_mitra_);
-        r.openOrThrow();
-        if (r.isEmpty()) {
-            ShowMsg(2, QStringLiteral("Maaf, Kode Mitra ") + jenis_mitra_ + QStringLiteral(" yang anda masukkan salah...!"));
+        const auto approved = AskPartnerSwitch(this, DbName + QStringLiteral(".kre_kode_group5"), jenis_mitra_, kode(), nama(), false);
+        if (!approved)
             return;
-        }
-        const QString newNama = r.text(QStringLiteral("deskripsi_group5"));
-        if (!ShowMsg(3, QStringLiteral("Yakin ingin merubah Kode Mitra pada Master Data Mitra dengan (") + newKode + u'-'
-                            + newNama + QStringLiteral(") dan ") + QStringLiteral("sekaligus menonaktifkan (") + oldKode + u'-'
-                            + oldNama + QStringLiteral(") ?")))
-            return;
-        auto request = std::make_unique<Tfr_OtorisasiBatalTransaksi>(this);
-        request->setWindowTitle(QStringLiteral("Permintaan Otorisasi Perubahan Master Data Mitra"));
-        request->Label2->setText(QStringLiteral("Alasan Perubahan"));
-        BatalModul = QStringLiteral("RUBAH_DATA_MITRA");
-        BatalTob = QStringLiteral("O");
-        BatalNominal = Amount();
-        BatalSubject = QStringLiteral("Perubahan Master Data Mitra a/n:") + oldNama;
-        BatalPesan = QStringList{QStringLiteral("Transaksi=Perubahan Master Data Mitra"),
-                                 QStringLiteral("Tanggal Transaksi=") + LongDateId(SystemDate),
-                                 QStringLiteral("Kode Mitra Lama=") + oldKode,
-                                 QStringLiteral("Nama Mitra Lama=") + oldNama,
-                                 QStringLiteral("Kode Mitra New=") + newKode,
-                                 QStringLiteral("Nama Mitra New=") + newNama,
-                                 QStringLiteral("Jenis Mitra=") + jenis_mitra_,
-                                 QStringLiteral("Nama User=") + LoginUser.toUpper()}
-                         .join(QStringLiteral("\r\n"));
-        request->setTag(0);
-        ExecModal(*request);
-        if (request->Tag() != 2)
-            return;
-        const QString reason = request->alasan->toPlainText();
-        request.reset();
         // The activity line and the retirement stand or fall together.
-        const QString log = UserLogStatement(
-            QStringLiteral("fr_MasterDataMB"),
-            QStringLiteral("Perubahan Kode Master Data Mitra : Kode Mitra Lama=") + oldKode + QStringLiteral(", Nama Mitra Lama=")
-                + oldNama + QStringLiteral(", Kode Mitra New=") + newKode + QStringLiteral(", Nama Mitra New=") + newNama
-                + QStringLiteral(", Jenis Mitra=") + jenis_mitra_ + QStringLiteral(", Alasan=") + QuotedStr(reason));
         const QString retire = QStringLiteral("UPDATE %1.kre_kode_group5 SET flg_aktif=0 WHERE kode_group5=%2 AND jenis_mitra=%3")
-                                   .arg(DbName, partnerLiteral(oldKode), partnerLiteral(jenis_mitra_));
+                                   .arg(DbName, partnerLiteral(approved->oldKode), partnerLiteral(jenis_mitra_));
         QString error;
-        if (!WriteTogether({log, retire}, error)) {
+        if (!WriteTogether({PartnerSwitchLog(QStringLiteral("fr_MasterDataMB"), *approved), retire}, error)) {
             ShowMsg(2, QStringLiteral("Maaf, Data Gagal terupdate...!\r\n") + error);
             return;
         }

@@ -9,6 +9,7 @@
 #include "deposit/MasterDataMBDeposito.h"
 #include "security/OtorisasiBatalTransaksi.h"
 #include "tests/deposit/DepositFixture.h"
+#include "tests/support/ScreenShape.h"
 
 #include <chrono>
 #include <future>
@@ -316,6 +317,130 @@ TEST_F(MediatorScreen, TheCodeSwitchRetiresTheCodeUnderApprovalAndLeavesTheDepos
         press(f, "bt_switch");
         EXPECT_EQ(answers.messageTexts(),
                   (QStringList{"Maaf, kode yang masukkan sama...!", "Maaf, Kode Mitra MB yang anda masukkan salah...!"}));
+    });
+}
+
+// The register as staff meet it: the title, the Tab chain and the labels of
+// the list and of the open entry; every column an addition and an edit
+// write; the question before an entry with changes is dropped; the edit of
+// an empty list refused; the code switch shown to IT staff only.
+TEST_F(MediatorScreen, TheRegisterShowsItsFieldsAndWritesEveryColumn)
+{
+    const char* columns =
+        "CONCAT_WS('|', kode_group5, deskripsi_group5, flg_aktif, kode_kantor, jenis_id_group5, no_id_group5, alamat_group5, "
+        "rt_group5, rw_group5, desa_group5, kecamatan_group5, kota_kab_group5, propinsi_group5, telpon_group5, hp_group5, "
+        "fax_group5, kodepos_group5, jenis_kelamin, tempatlahir, tgllahir, masa_berlaku_ktp, flag_masa_berlaku, kode_agama, "
+        "tgl_register, jenis_mitra, kode_segmentasi, posisi_pekerjaan, nama_perusahaan, no_rekening, kode_bank, nama_rekening, "
+        "npwp, kode_fo)";
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        EXPECT_EQ(ztest::screenShape(f),
+                  (QStringList{"Data Master Mitra Deposito", "txt_search||on", "bt_search|Search|on",
+                               "chk_filter_aktif|Flag Aktif|on", "DbGrid1||on", "txt_kode||on", "txt_nama||on",
+                               "cb_kantor||on", "chk_aktif|Aktif|on", "cb_jenis_id||on", "no_id||on", "alamat||on", "rt||on",
+                               "rw||on", "kode_provinsi||on", "bt_provinsi|...|on", "kode_kotakab||on", "bt_kotakab|...|on",
+                               "kode_kecamatan||on", "bt_kecamatan|...|on", "kode_kelurahan||on", "bt_kelurahan|...|on",
+                               "telp1||on", "telp2||on", "fax||on", "kode_pos||on", "cb_jenis_kelamin||on",
+                               "tempat_lahir||on", "tgl_lahir||on", "qt_spinbox_lineedit|01/01/2000|on",
+                               "tgl_expired_identitas||on", "qt_spinbox_lineedit|01/01/2000|on",
+                               "chk_ktp_seumur_hidup|Berlaku Seumur Hidup|on", "cb_agama||on", "tgl_register||on",
+                               "qt_spinbox_lineedit|01/01/2000|on", "cb_kode_segmentasi||on", "bt_group2|...|on",
+                               "posisi_pekerjaan||on", "nama_perusahaan||on", "rek_no_rekening||on", "rek_kode_bank||on",
+                               "rek_atas_nama||on", "npwp||on", "bt_save|Save|on", "bt_close|Cancel|on", "bt_pilih|Pilih|on",
+                               "bt_tambah|Tambah|on", "bt_edit|Edit|on", "bt_switch|Switch Kode Mitra|on",
+                               "bt_keluar|&Close|on", "label|View Only", "label|Search", "label|Kode",
+                               "label|Nama Mitra Deposito", "label|Kantor", "label|Jenis ID", "label|No ID", "label|Alamat",
+                               "label|RT / RW", "label|Provinsi", "label|Kota/Kab", "label|Kecamatan", "label|Kelurahan",
+                               "label|Telpon 1", "label|Telpon 2 / HP", "label|Fax", "label|Kode Pos", "label|Jenis Kelamin",
+                               "label|Tempat Lahir", "label|Tanggal Lahir", "label|Masa Berlaku ID", "label|Agama",
+                               "label|Tanggal Register", "label|Segmentasi", "label|Funding Officer",
+                               "label|Posisi Pekerjaan", "label|Nama Perusahaan", "label|No Rekening", "label|Kode Bank",
+                               "label|Atas Nama", "label|NPWP"}));
+        press(f, "bt_tambah");
+        EXPECT_EQ(ztest::screenShape(f),
+                  (QStringList{"Data Master Mitra Deposito", "txt_search||off", "bt_search|Search|off",
+                               "chk_filter_aktif|Flag Aktif|on", "DbGrid1||off", "txt_kode|001.000003|on", "txt_nama||on",
+                               "cb_kantor||off", "chk_aktif|Aktif|on", "cb_jenis_id||on", "no_id||on", "alamat||on",
+                               "rt||on", "rw||on", "kode_provinsi||on", "bt_provinsi|...|on", "kode_kotakab||on",
+                               "bt_kotakab|...|on", "kode_kecamatan||on", "bt_kecamatan|...|on", "kode_kelurahan||on",
+                               "bt_kelurahan|...|on", "telp1||on", "telp2||on", "fax||on", "kode_pos||on",
+                               "cb_jenis_kelamin||on", "tempat_lahir||on", "tgl_lahir||on",
+                               "qt_spinbox_lineedit|15/03/2024|on", "tgl_expired_identitas||on",
+                               "qt_spinbox_lineedit|15/03/2024|on", "chk_ktp_seumur_hidup|Berlaku Seumur Hidup|on",
+                               "cb_agama||on", "tgl_register||off", "qt_spinbox_lineedit|15/03/2024|off",
+                               "cb_kode_segmentasi||on", "bt_group2|...|on", "posisi_pekerjaan||on", "nama_perusahaan||on",
+                               "rek_no_rekening||on", "rek_kode_bank||on", "rek_atas_nama||on", "npwp||on",
+                               "bt_save|Save|on", "bt_close|Cancel|on", "bt_pilih|Pilih|on", "bt_tambah|Tambah|off",
+                               "bt_edit|Edit|off", "bt_switch|Switch Kode Mitra|on", "bt_keluar|&Close|off",
+                               "label|View Only", "label|Search", "label|Kode", "label|Nama Mitra Deposito", "label|Kantor",
+                               "label|Jenis ID", "label|No ID", "label|Alamat", "label|RT / RW", "label|Provinsi",
+                               "label|Kota/Kab", "label|Kecamatan", "label|Kelurahan", "label|Telpon 1",
+                               "label|Telpon 2 / HP", "label|Fax", "label|Kode Pos", "label|Jenis Kelamin",
+                               "label|Tempat Lahir", "label|Tanggal Lahir", "label|Masa Berlaku ID", "label|Agama",
+                               "label|Tanggal Register", "label|Segmentasi", "label|Funding Officer",
+                               "label|Posisi Pekerjaan", "label|Nama Perusahaan", "label|No Rekening", "label|Kode Bank",
+                               "label|Atas Nama", "label|NPWP"}));
+        typeMediator(f, QStringLiteral("RINA O'HARA"), QStringLiteral("3204000000000077"), QDate(1991, 7, 8));
+        for (const auto& [name, text] : {std::pair{"rt", "3"}, {"rw", "12"}, {"telp2", "0812"}, {"fax", "022999"},
+                                         {"posisi_pekerjaan", "MANAJER"}, {"nama_perusahaan", "PT MAJU"},
+                                         {"rek_no_rekening", "1234567"}, {"rek_kode_bank", "002"}, {"rek_atas_nama", "RINA"},
+                                         {"npwp", "998877"}})
+            f.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromLatin1(text));
+        f.cb_jenis_kelamin->setCurrentIndex(1);
+        f.chk_ktp_seumur_hidup->setChecked(true);
+        answers.clear();
+        press(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Data telah tersimpan..."});
+    });
+    EXPECT_EQ(mediator(QStringLiteral("001.000003"), columns), QStringLiteral("001.000003|RINA O'HARA|1|001|KTP|3204000000000077|JL. MAWAR 3|3|12|3204012001|320401|3204|32|022123|0812|022999||P|BANDUNG|1991-07-08|2024-03-15|1|ISLAM|2024-03-15|MB|001|MANAJER|PT MAJU|1234567|002|RINA|998877|"));
+
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        standOn(f, QStringLiteral("001.000003"));
+        press(f, "bt_edit");
+        EXPECT_EQ(ztest::screenShape(f),
+                  (QStringList{"Data Master Mitra Deposito", "txt_search||off", "bt_search|Search|off",
+                               "chk_filter_aktif|Flag Aktif|on", "DbGrid1||off", "txt_kode|001.000003|on",
+                               "txt_nama|RINA O'HARA|on", "cb_kantor||off", "chk_aktif|Aktif|on", "cb_jenis_id||on",
+                               "no_id|3204000000000077|on", "alamat|JL. MAWAR 3|on", "rt|3|on", "rw|12|on",
+                               "kode_provinsi|32|on", "bt_provinsi|...|on", "kode_kotakab|3204|on", "bt_kotakab|...|on",
+                               "kode_kecamatan|320401|on", "bt_kecamatan|...|on", "kode_kelurahan|3204012001|on",
+                               "bt_kelurahan|...|on", "telp1|022123|on", "telp2|0812|on", "fax|022999|on", "kode_pos||on",
+                               "cb_jenis_kelamin||on", "tempat_lahir|BANDUNG|on", "tgl_lahir||on",
+                               "qt_spinbox_lineedit|08/07/1991|on", "tgl_expired_identitas||on",
+                               "qt_spinbox_lineedit|15/03/2024|on", "chk_ktp_seumur_hidup|Berlaku Seumur Hidup|on",
+                               "cb_agama||on", "tgl_register||off", "qt_spinbox_lineedit|15/03/2024|off",
+                               "cb_kode_segmentasi||on", "bt_group2|...|on", "posisi_pekerjaan|MANAJER|on",
+                               "nama_perusahaan|PT MAJU|on", "rek_no_rekening|1234567|on", "rek_kode_bank|002|on",
+                               "rek_atas_nama|RINA|on", "npwp|998877|on", "bt_save|Save|on", "bt_close|Cancel|on",
+                               "bt_pilih|Pilih|on", "bt_tambah|Tambah|off", "bt_edit|Edit|off",
+                               "bt_switch|Switch Kode Mitra|on", "bt_keluar|&Close|off", "label|View Only", "label|Search",
+                               "label|Kode", "label|Nama Mitra Deposito", "label|Kantor", "label|Jenis ID", "label|No ID",
+                               "label|Alamat", "label|RT / RW", "label|Provinsi", "label|Kota/Kab", "label|Kecamatan",
+                               "label|Kelurahan", "label|Telpon 1", "label|Telpon 2 / HP", "label|Fax", "label|Kode Pos",
+                               "label|Jenis Kelamin", "label|Tempat Lahir", "label|Tanggal Lahir", "label|Masa Berlaku ID",
+                               "label|Agama", "label|Tanggal Register", "label|Segmentasi", "label|Funding Officer",
+                               "label|Posisi Pekerjaan", "label|Nama Perusahaan", "label|No Rekening", "label|Kode Bank",
+                               "label|Atas Nama", "label|NPWP"}));
+        f.alamat->setText(QStringLiteral("JL. KENANGA 5"));
+        f.cb_jenis_id->setCurrentIndex(1);
+        f.chk_aktif->click();  // a change by hand
+        answers.clear();
+        answers.nextQuestion(false);  // "Batalkan pengisian atau perubahan data ?"
+        press(f, "bt_close");
+        EXPECT_TRUE(f.editing());
+        answers.clear();
+        press(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Data telah terupdate..."});
+    });
+    EXPECT_EQ(mediator(QStringLiteral("001.000003"), columns), QStringLiteral("001.000003|RINA O'HARA|0|001|SIM|3204000000000077|JL. KENANGA 5|3|12|3204012001|320401|3204|32|022123|0812|022999||P|BANDUNG|1991-07-08|2024-03-15|1|ISLAM|2024-03-15|MB|001|MANAJER|PT MAJU|1234567|002|RINA|998877|"));
+
+    exec(QStringLiteral("DELETE FROM $DB.dep_kode_group5 WHERE jenis_mitra='MB'"));
+    exec(QStringLiteral("UPDATE $DB.`user` SET group_menu='IT' WHERE `user`='tlr1'"));
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        EXPECT_TRUE(f.bt_switch->isVisible());
+        answers.clear();
+        press(f, "bt_edit");
+        press(f, "bt_switch");
+        EXPECT_EQ(answers.messageTexts(), (QStringList{"Maaf, Tdak ada data...!", "Maaf, Tdak ada data...!"}));
     });
 }
 

@@ -20,6 +20,7 @@
 #include "ledger/EodFigures.h"
 #include "tests/deposit/DepositFixture.h"
 #include "tests/support/HeldStep.h"
+#include "tests/support/ScreenShape.h"
 
 #include <QRegularExpression>
 
@@ -1078,4 +1079,142 @@ TEST_F(MonthEndRun, PaymentMonthsStandingRowsCountAndASkippedMonthRunsFromItsPri
               QStringLiteral("%1|%2|%3|%4").arg(f.paymentDate.toString(Qt::ISODate), f.interest.toSql(2), f.tax.toSql(2), f.bmhd().toSql(2)));
     EXPECT_EQ(f.paymentDate, QDate(2024, 6, 20));
     ztest::expectBooksAgree(QStringLiteral("after May's runs"));
+}
+
+// The screen as the back office meets it and what its steps leave around
+// them: the title, the Tab chain and the labels; the branches it lists and
+// who may choose another; the closing-time question (declined, nothing runs
+// and the branch stays open); the progress put away and the buttons handed
+// back after each step; a run cancelled and redone the same day books the
+// same rows and journals again, a second one is refused; another branch's
+// deposits are untouched; a month skipped runs from the month it is run in;
+// then the books agree. Accounting may choose another branch, and a bank on
+// the automatic month-end gets the notice and no buttons.
+TEST_F(MonthEndRun, TheScreenRunsCancelsAndRedoesTheBranchsMonthTheSameDay)
+{
+    placed("001.000101", "10000000");
+    placed("001.000102", "5000000", "001.000002");
+    Deposit theirs;
+    theirs.no_rekening = QStringLiteral("002.000201");
+    theirs.nasabah_id = QStringLiteral("001.000003");
+    theirs.kode_kantor = QStringLiteral("002");
+    theirs.registered = QDate(2024, 1, 20);
+    theirs.nominal = QStringLiteral("15000000");
+    addDeposit(theirs);
+    addPrincipalRow(theirs.no_rekening, 100, theirs.nominal, theirs.registered);
+    ztest::openBooks();
+    // The settings and the group this test changes go back whatever fails.
+    struct Restore {
+        ~Restore()
+        {
+            exec(QStringLiteral("DELETE FROM $DB.parameter WHERE id = 'SYS_AKTIF_EOM_OTOMATIS'"));
+            ztest::openTransactionHours();
+            exec(QStringLiteral("UPDATE $DB.`user` SET group_menu='OPERASIONAL' WHERE `user`='tlr1'"));
+        }
+    } restore;
+    setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("Y"));
+    const auto journals = [] {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', m.tgl_trans, m.kode_jurnal, m.uraian, d.kode_perk, d.debet, d.kredit) "
+                                   "FROM $DB.transaksi_master m JOIN $DB.transaksi_detail d ON d.master_id = m.trans_id "
+                                   "ORDER BY m.tgl_trans, m.uraian, d.kode_perk, d.debet, d.kredit"));
+    };
+    const QStringList journalsBefore = journals();
+    const QString theirsSql = QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MAX(saldo_akhir_bunga), MAX(saldo_akhir_bunga_bmhd)) "
+                                             "FROM $DB.deposito WHERE kode_kantor = '002'");
+    const QString theirsBefore = value(theirsSql);
+    const auto handedBack = [](Tfr_BungaDeposito& f) {
+        EXPECT_FALSE(f.lbl_step->isVisible());
+        EXPECT_FALSE(f.sGauge1->isVisible());
+        EXPECT_TRUE(f.sPanel1->isEnabled());
+        EXPECT_FALSE(f.cb_kantor->isEnabled());
+    };
+    const auto last = [&] { return answers.messageTexts().last(); };
+    withScreen([&](Tfr_BungaDeposito& f) {
+        EXPECT_EQ(ztest::screenShape(f),
+                  (QStringList{"Bunga Deposito", "cb_kantor||off", "Edit1||on", "bt_search|Cari|on", "DBGrid1||on",
+                               "jml_deposito|15,000,000.00|on", "jml_bunga_yad|0.00|on", "jml_bunga|0.00|on",
+                               "jml_pajak|0.00|on", "bt_hitung|Hitung Bunga|on",
+                               "bt_batal_overbooking|Pembatalan Hitung Bunga|on", "no_kuitansi||on", "bt_cetak|Print|on",
+                               "bt_close|Close|on", "label|View Only", "label|No Bukti", "label|Kode Kantor", "label|Filter",
+                               "label|Jumlah Nasabah", "label|Jumlah Deposito", "label|Jumlah BMHD", "label|Jumlah Bunga",
+                               "label|Jumlah Pajak"}));
+        QStringList branches;
+        for (int i = 0; i < f.cb_kantor->count(); ++i)
+            branches << f.cb_kantor->itemText(i);
+        EXPECT_EQ(branches, (QStringList{ "001 - KANTOR PUSAT", "002 - CABANG GARUT" }));
+        EXPECT_EQ(f.branch(), QStringLiteral("001"));
+        EXPECT_FALSE(f.cb_kantor->isEnabled());  // the back office keeps to its own branch
+
+        answers.clear();
+        answers.nextQuestion(false);  // the closing-time question declined
+        press(f, "bt_hitung");
+        EXPECT_EQ(answers.messageTexts(),
+                  QStringList{QStringLiteral("Menjalankan proses ini akan mengunci waktu transaksi harian, lanjutkan ?")});
+        EXPECT_TRUE(interestRows().isEmpty());
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.parameter WHERE id LIKE 'LOCK\\_JAM\\_MULAI%'")), "0");
+
+        answers.nextQuestion(true);
+        run(f);
+        ASSERT_EQ(last(), QStringLiteral("Proses perhitungan bunga deposito selesai...")) << last().toStdString();
+        handedBack(f);
+        EXPECT_NE(value(QStringLiteral("SELECT `value` FROM $DB.parameter WHERE id='LOCK_JAM_MULAI001'")), QString());
+        const QStringList computed = interestRows();
+        const QStringList booked = journals();
+        EXPECT_EQ(computed.size(), 2);
+        EXPECT_EQ(booked.size(), journalsBefore.size() + 4);
+
+        cancel(f);
+        ASSERT_EQ(last(), QStringLiteral("Proses pembatalan bunga deposito selesai...")) << last().toStdString();
+        handedBack(f);
+        EXPECT_TRUE(interestRows().isEmpty());
+        EXPECT_EQ(journals(), journalsBefore);
+
+        // Redone the same day: the same rows and journals.
+        answers.nextQuestion(true);
+        run(f);
+        ASSERT_EQ(last(), QStringLiteral("Proses perhitungan bunga deposito selesai...")) << last().toStdString();
+        EXPECT_EQ(interestRows(), computed);
+        EXPECT_EQ(journals(), booked);
+
+        answers.nextQuestion(true);
+        run(f);
+        EXPECT_EQ(last(), QStringLiteral("Maaf, Masih Ada Bunga Deposito Yang Belum di OB !!!"));
+        handedBack(f);
+        EXPECT_EQ(interestRows(), computed);
+        cancel(f);
+        ASSERT_EQ(last(), QStringLiteral("Proses pembatalan bunga deposito selesai...")) << last().toStdString();
+    });
+    EXPECT_EQ(value(theirsSql), theirsBefore);
+    ztest::expectBooksAgree(QStringLiteral("after the redone run"));
+
+    // May skipped: June's run is June's, from the principal.
+    SystemDate = QDate(2024, 6, 28);
+    withScreen([&](Tfr_BungaDeposito& f) {
+        answers.nextQuestion(true);  // the closing-time question
+        answers.nextModal([](QDialog& d) {
+            auto& p = static_cast<Tfr_GetTglPeriode&>(d);
+            EXPECT_EQ(p.tgl1->date(), QDate(2024, 7, 1));
+            EXPECT_EQ(p.tgl2->date(), QDate(2024, 7, 31));
+            p.bt_ok->click();
+            return d.result();
+        });
+        answers.nextModal([](QDialog& d) {
+            static_cast<Tfr_GetTglTransaksi&>(d).bt_ok->click();
+            return d.result();
+        });
+        answers.nextQuestion(true);  // "Proses Perhitungan Bunga Periode ..."
+        press(f, "bt_hitung");
+        ASSERT_EQ(last(), QStringLiteral("Proses perhitungan bunga deposito selesai...")) << last().toStdString();
+    });
+    EXPECT_EQ(interestRows(), (QStringList{ "001.000101|500|100|2024-07-15|49315.00|9863.00|23014.00|Bunga Periode 01-07-2024-31-07-2024", "001.000102|500|100|2024-07-15|24658.00|0.00|11507.00|Bunga Periode 01-07-2024-31-07-2024" }));
+    ztest::expectBooksAgree(QStringLiteral("after the skipped month's run"));
+
+    exec(QStringLiteral("UPDATE $DB.`user` SET group_menu='ACCOUNTING' WHERE `user`='tlr1'"));
+    withScreen([&](Tfr_BungaDeposito& f) { EXPECT_TRUE(f.cb_kantor->isEnabled()); });
+
+    setParam(QStringLiteral("SYS_AKTIF_EOM_OTOMATIS"), QStringLiteral("YA"));
+    answers.clear();
+    withScreen([&](Tfr_BungaDeposito& f) { EXPECT_FALSE(f.sPanel1->isEnabled()); });
+    EXPECT_EQ(answers.messageTexts(),
+              QStringList{QStringLiteral("System sudah menggunakan EOM Otomatis, Proses ini tidak perlu dijalankan...!")});
 }

@@ -10,6 +10,7 @@
 #include "tests/loan/LoanMoneyFixture.h"
 #include "core/pickers/GridSettings.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/ScreenShape.h"
 
 namespace mitra {
 
@@ -280,6 +281,142 @@ TEST_F(MasterDataMB, PrintAndPickerUseTheRegistersKind)
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(picked->kode, QStringLiteral("MM.001.000041"));
     EXPECT_EQ(picked->nama, QStringLiteral("SARI PEMASAR"));
+}
+
+// The register as staff meet it: the title, the Tab chain and the labels of
+// the list and of the open entry; every column an addition and an edit
+// write; the questions before an entry with changes is dropped; the edit of
+// an empty list refused; the code switch shown to IT staff only.
+TEST_F(MasterDataMB, TheRegisterShowsItsFieldsAndWritesEveryColumn)
+{
+    const char* columns =
+        "CONCAT_WS('|', kode_group5, deskripsi_group5, flg_aktif, kode_kantor, jenis_id_group5, no_id_group5, alamat_group5, "
+        "rt_group5, rw_group5, desa_group5, kecamatan_group5, kota_kab_group5, propinsi_group5, telpon_group5, hp_group5, "
+        "fax_group5, kodepos_group5, jenis_kelamin, tempatlahir, tgllahir, masa_berlaku_ktp, flag_masa_berlaku, kode_agama, "
+        "tgl_register, kode_group2, jenis_mitra, kode_komunitas, ketua, kode_segmentasi, posisi_pekerjaan, nama_perusahaan, "
+        "no_rekening, kode_bank, nama_rekening, npwp, kode_so)";
+    savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreKodeGroup5", [&](Tfr_MasterDataMB& f) {
+        EXPECT_EQ(ztest::screenShape(f),
+                  (QStringList{"Data Master Kre Kode Group 5", "txt_search||on", "bt_search|Search|on",
+                               "chk_filter_aktif|Flag Aktif|on", "DbGrid1||on", "kode_group5||on", "deskripsi_group5||on",
+                               "flg_aktif|Aktif|on", "kode_kantor||on", "jenis_id_group5||on", "no_id_group5||on",
+                               "alamat_group5||on", "rt_group5||on", "rw_group5||on", "desa_group5||on",
+                               "kecamatan_group5||on", "kota_kab_group5||on", "propinsi_group5||on", "telpon_group5||on",
+                               "hp_group5||on", "fax_group5||on", "kodepos_group5||on", "jenis_kelamin||on",
+                               "tempatlahir||on", "tgllahir||on", "qt_spinbox_lineedit|01/01/2000|on",
+                               "masa_berlaku_ktp||on", "qt_spinbox_lineedit|01/01/2000|on",
+                               "flag_masa_berlaku|Berlaku Seumur Hidup|on", "kode_agama||on", "tgl_register||on",
+                               "qt_spinbox_lineedit|01/01/2000|on", "kode_group2||on", "bt_group2|...|on",
+                               "kode_komunitas||on", "bt_group_komunitas|...|on", "ketua|Ketua Komunitas|on",
+                               "kode_segmentasi||on", "posisi_pekerjaan||on", "nama_perusahaan||on", "no_rekening||on",
+                               "kode_bank||on", "nama_rekening||on", "npwp||on", "kode_so||on", "bt_kre_kode_so|...|on",
+                               "bt_save|Save|on", "bt_close|Cancel|on", "bt_pilih|Pilih|on", "bt_tambah|Tambah|on",
+                               "bt_edit|Edit|on", "bt_switch|Switch Kode Mitra|on", "bt_print|Laporan Daftar Register|on",
+                               "bt_keluar|&Close|on", "label|View Only", "label|Search", "label|Kode",
+                               "label|Nama Kre Kode Group 5", "label|Kantor", "label|Jenis ID", "label|No ID",
+                               "label|Alamat", "label|RT", "label|RW", "label|Kelurahan", "label|Kecamatan",
+                               "label|Kota/Kab", "label|Propinsi", "label|Telpon", "label|HP", "label|Fax", "label|Kode Pos",
+                               "label|Jenis Kelamin", "label|Tempat Lahir", "label|Tanggal Lahir", "label|Masa Berlaku ID",
+                               "label|Agama", "label|Tanggal Register", "label|Account Officer Upline",
+                               "label|Nama Komunitas", "label|Segmentasi", "label|Posisi Pekerjaan", "label|Nama Perusahaan",
+                               "label|No Rekening", "label|Kode Bank", "label|Nama Rekening", "label|NPWP",
+                               "label|Sales Officer Upline"}));
+        EXPECT_FALSE(f.bt_switch->isVisible());
+        click(f, "bt_tambah");
+        EXPECT_EQ(ztest::screenShape(f),
+                  (QStringList{"Data Master Kre Kode Group 5", "txt_search||on", "bt_search|Search|off",
+                               "chk_filter_aktif|Flag Aktif|on", "DbGrid1||off", "kode_group5|001.000008|on",
+                               "deskripsi_group5||on", "flg_aktif|Aktif|on", "kode_kantor||off", "jenis_id_group5||on",
+                               "no_id_group5||on", "alamat_group5||on", "rt_group5||on", "rw_group5||on", "desa_group5||on",
+                               "kecamatan_group5||on", "kota_kab_group5||on", "propinsi_group5||on", "telpon_group5||on",
+                               "hp_group5||on", "fax_group5||on", "kodepos_group5||on", "jenis_kelamin||on",
+                               "tempatlahir||on", "tgllahir||on", "qt_spinbox_lineedit|15/03/2024|on",
+                               "masa_berlaku_ktp||on", "qt_spinbox_lineedit|15/03/2024|on",
+                               "flag_masa_berlaku|Berlaku Seumur Hidup|on", "kode_agama||on", "tgl_register||off",
+                               "qt_spinbox_lineedit|15/03/2024|off", "kode_group2||on", "bt_group2|...|on",
+                               "kode_komunitas||on", "bt_group_komunitas|...|on", "ketua|Ketua Komunitas|on",
+                               "kode_segmentasi||on", "posisi_pekerjaan||on", "nama_perusahaan||on", "no_rekening||on",
+                               "kode_bank||on", "nama_rekening||on", "npwp||on", "kode_so||on", "bt_kre_kode_so|...|on",
+                               "bt_save|Save|on", "bt_close|Cancel|on", "bt_pilih|Pilih|on", "bt_tambah|Tambah|off",
+                               "bt_edit|Edit|off", "bt_switch|Switch Kode Mitra|on", "bt_print|Laporan Daftar Register|on",
+                               "bt_keluar|&Close|off", "label|View Only", "label|Search", "label|Kode",
+                               "label|Nama Kre Kode Group 5", "label|Kantor", "label|Jenis ID", "label|No ID",
+                               "label|Alamat", "label|RT", "label|RW", "label|Kelurahan", "label|Kecamatan",
+                               "label|Kota/Kab", "label|Propinsi", "label|Telpon", "label|HP", "label|Fax", "label|Kode Pos",
+                               "label|Jenis Kelamin", "label|Tempat Lahir", "label|Tanggal Lahir", "label|Masa Berlaku ID",
+                               "label|Agama", "label|Tanggal Register", "label|Account Officer Upline",
+                               "label|Nama Komunitas", "label|Segmentasi", "label|Posisi Pekerjaan", "label|Nama Perusahaan",
+                               "label|No Rekening", "label|Kode Bank", "label|Nama Rekening", "label|NPWP",
+                               "label|Sales Officer Upline"}));
+        typePartner(f, QStringLiteral("RINA O'HARA"), QStringLiteral("3201000000000077"), QDate(1991, 7, 8));
+        for (const auto& [name, text] : {std::pair{"rt_group5", "3"}, {"rw_group5", "12"}, {"desa_group5", "CIBINONG"},
+                                         {"kecamatan_group5", "CIBINONG"}, {"hp_group5", "0812"}, {"fax_group5", "0251999"},
+                                         {"kodepos_group5", "16911"}, {"posisi_pekerjaan", "MANAJER"},
+                                         {"nama_perusahaan", "PT MAJU"}, {"no_rekening", "1234567"}, {"kode_bank", "002"},
+                                         {"nama_rekening", "RINA"}, {"npwp", "998877"}})
+            f.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromLatin1(text));
+        f.jenis_kelamin->setCurrentIndex(1);
+        f.flag_masa_berlaku->setChecked(true);
+        answers.clear();
+        click(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Data telah tersimpan..."});
+    });
+    const QString added = partner(QStringLiteral("001.000008"), columns);
+    EXPECT_EQ(added, QStringLiteral("001.000008|RINA O'HARA|1|001|KTP|3201000000000077|JL. MAWAR 3|3|12|CIBINONG|CIBINONG|0102|01|0251123|0812|0251999|16911|P|BOGOR|1991-07-08|2024-03-15|1|ISLAM|2024-03-15||MB||N|001|MANAJER|PT MAJU|1234567|002|RINA|998877|"));
+
+    savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreKodeGroup5", [&](Tfr_MasterDataMB& f) {
+        savtest::standOn(f.DbGrid1, f.MyQMasterData, "kode", QStringLiteral("001.000008"));
+        click(f, "bt_edit");
+        EXPECT_EQ(ztest::screenShape(f),
+                  (QStringList{"Data Master Kre Kode Group 5", "txt_search||on", "bt_search|Search|off",
+                               "chk_filter_aktif|Flag Aktif|on", "DbGrid1||off", "kode_group5|001.000008|on",
+                               "deskripsi_group5|RINA O'HARA|on", "flg_aktif|Aktif|on", "kode_kantor||off",
+                               "jenis_id_group5||on", "no_id_group5|3201000000000077|on", "alamat_group5|JL. MAWAR 3|on",
+                               "rt_group5|3|on", "rw_group5|12|on", "desa_group5|CIBINONG|on",
+                               "kecamatan_group5|CIBINONG|on", "kota_kab_group5||on", "propinsi_group5||on",
+                               "telpon_group5|0251123|on", "hp_group5|0812|on", "fax_group5|0251999|on",
+                               "kodepos_group5|16911|on", "jenis_kelamin||on", "tempatlahir|BOGOR|on", "tgllahir||on",
+                               "qt_spinbox_lineedit|08/07/1991|on", "masa_berlaku_ktp||on",
+                               "qt_spinbox_lineedit|15/03/2024|on", "flag_masa_berlaku|Berlaku Seumur Hidup|on",
+                               "kode_agama||on", "tgl_register||off", "qt_spinbox_lineedit|15/03/2024|off",
+                               "kode_group2||on", "bt_group2|...|on", "kode_komunitas||on", "bt_group_komunitas|...|on",
+                               "ketua|Ketua Komunitas|on", "kode_segmentasi||on", "posisi_pekerjaan|MANAJER|on",
+                               "nama_perusahaan|PT MAJU|on", "no_rekening|1234567|on", "kode_bank|002|on",
+                               "nama_rekening|RINA|on", "npwp|998877|on", "kode_so||on", "bt_kre_kode_so|...|on",
+                               "bt_save|Save|on", "bt_close|Cancel|on", "bt_pilih|Pilih|on", "bt_tambah|Tambah|off",
+                               "bt_edit|Edit|off", "bt_switch|Switch Kode Mitra|on", "bt_print|Laporan Daftar Register|on",
+                               "bt_keluar|&Close|off", "label|View Only", "label|Search", "label|Kode",
+                               "label|Nama Kre Kode Group 5", "label|Kantor", "label|Jenis ID", "label|No ID",
+                               "label|Alamat", "label|RT", "label|RW", "label|Kelurahan", "label|Kecamatan",
+                               "label|Kota/Kab", "label|Propinsi", "label|Telpon", "label|HP", "label|Fax", "label|Kode Pos",
+                               "label|Jenis Kelamin", "label|Tempat Lahir", "label|Tanggal Lahir", "label|Masa Berlaku ID",
+                               "label|Agama", "label|Tanggal Register", "label|Account Officer Upline",
+                               "label|Nama Komunitas", "label|Segmentasi", "label|Posisi Pekerjaan", "label|Nama Perusahaan",
+                               "label|No Rekening", "label|Kode Bank", "label|Nama Rekening", "label|NPWP",
+                               "label|Sales Officer Upline"}));
+        f.alamat_group5->setText(QStringLiteral("JL. KENANGA 5"));
+        f.jenis_id_group5->setCurrentIndex(1);
+        f.flg_aktif->click();  // a change by hand
+        answers.clear();
+        answers.nextQuestion(false);  // "Batalkan pengisian atau perubahan data ?"
+        click(f, "bt_close");
+        EXPECT_TRUE(f.editing());
+        answers.clear();
+        click(f, "bt_save");
+        EXPECT_EQ(answers.messageTexts(), QStringList{"Data telah terupdate..."});
+    });
+    EXPECT_EQ(partner(QStringLiteral("001.000008"), columns), QStringLiteral("001.000008|RINA O'HARA|0|001|SIM|3201000000000077|JL. KENANGA 5|3|12|CIBINONG|CIBINONG|0102|01|0251123|0812|0251999|16911|P|BOGOR|1991-07-08|2024-03-15|1|ISLAM|2024-03-15||MB||N|001|MANAJER|PT MAJU|1234567|002|RINA|998877|"));
+
+    exec(QStringLiteral("DELETE FROM %1.kre_kode_group5 WHERE jenis_mitra='MB'").arg(DbName));
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='IT' WHERE `user`='tel1'").arg(DbName));
+    savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreKodeGroup5", [&](Tfr_MasterDataMB& f) {
+        EXPECT_TRUE(f.bt_switch->isVisible());
+        answers.clear();
+        click(f, "bt_edit");
+        click(f, "bt_switch");
+        EXPECT_EQ(answers.messageTexts(), (QStringList{"Maaf, Tdak ada data...!", "Maaf, Tdak ada data...!"}));
+    });
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='OPERASIONAL' WHERE `user`='tel1'").arg(DbName));
 }
 
 }  // namespace mitra

@@ -13,6 +13,8 @@
 #include "savings/rules/MonthEndRules.h"
 #include "tests/savings/SavingsFixture.h"
 #include "tests/support/HeldStep.h"
+#include "tests/support/BooksAgree.h"
+#include "tests/support/ScreenShape.h"
 
 #include <future>
 #include <thread>
@@ -358,3 +360,113 @@ TEST_F(SavingsInterestRun, AnotherBranchsTellerDepositsWhileTheRunIsOpen)
 }
 
 }  // namespace
+
+// The screen as the operator meets it and what its steps leave around them:
+// the title, the Tab chain and the labels; the branches it lists and who may
+// choose another; the closing-time question (declined, nothing runs and the
+// branch stays open); the progress put away and the buttons handed back
+// after each step; a posting cancelled and redone the same day books the
+// same rows and journals again, a second one is refused; another branch's
+// accounts are untouched; then the books agree. Accounting may choose
+// another branch, and a bank on the automatic month-end gets the notice and
+// no buttons.
+TEST_F(SavingsInterestRun, TheScreenRunsCancelsAndRedoesTheBranchsMonthTheSameDay)
+{
+    ztest::openBooks();
+    // The settings and the group this test changes go back whatever fails.
+    struct Restore {
+        ~Restore()
+        {
+            exec(QStringLiteral("DELETE FROM %1.parameter WHERE id = 'SYS_AKTIF_EOM_OTOMATIS'").arg(DbName));
+            ztest::openTransactionHours();
+            exec(QStringLiteral("UPDATE %1.`user` SET group_menu='OPERASIONAL' WHERE `user`='tel1'").arg(DbName));
+        }
+    } restore;
+    setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("Y"));
+    const auto journals = [] {
+        return rows(QStringLiteral("SELECT CONCAT_WS('|', m.tgl_trans, m.kode_jurnal, m.uraian, d.kode_perk, d.debet, d.kredit) "
+                                   "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                                   "WHERE m.uraian LIKE 'OB %' ORDER BY m.uraian, d.kode_perk, d.debet")
+                        .arg(DbName));
+    };
+    const QString theirs = QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, bunga_bln_ini, pajak_bln_ini, adm_bln_ini) "
+                                          "FROM %1.tabung WHERE no_rekening = '010.000201'")
+                               .arg(DbName);
+    const QString theirsBefore = value(theirs);
+    const auto handedBack = [](Tfr_BungaTabungan& f) {
+        EXPECT_FALSE(f.lbl_step->isVisible());
+        EXPECT_FALSE(f.sGauge1->isVisible());
+        EXPECT_TRUE(f.sPanel1->isEnabled());
+        EXPECT_FALSE(f.cb_kantor->isEnabled());
+    };
+    withScreen([&](Tfr_BungaTabungan& f) {
+        EXPECT_EQ(ztest::screenShape(f),
+                  (QStringList{"Bunga Tabungan", "cb_kantor||off", "Edit1||on", "bt_search|Cari|on",
+                               "cb_filter_saldo|Filter Saldo Akhir > 0|on", "DBGrid1||on", "bt_hitung|Hitung Bunga|on",
+                               "bt_overbooking|Over Booking|off", "bt_batal_overbooking|Pembatalan Over Booking|on",
+                               "bt_close|Close|on", "label|View Only", "label|Kode Kantor", "label|Filter",
+                               "label|Jumlah Nasabah", "label|Jumlah Saldo Efektif", "label|Jumlah Saldo Titipan",
+                               "label|Jumlah Saldo Akhir", "label|Jumlah Bunga", "label|Jumlah Pajak", "label|Jumlah Adm."}));
+        QStringList branches;
+        for (int i = 0; i < f.cb_kantor->count(); ++i)
+            branches << f.cb_kantor->itemText(i);
+        EXPECT_EQ(branches, (QStringList{ "001 - KANTOR PUSAT", "010 - CABANG SEPULUH" }));
+        EXPECT_EQ(f.branch(), QStringLiteral("001"));
+        EXPECT_FALSE(f.cb_kantor->isEnabled());  // a teller keeps to the own branch
+
+        answers.clear();
+        answers.nextQuestion(false);  // the closing-time question declined
+        click(f, "bt_hitung");
+        EXPECT_EQ(answers.messageTexts(),
+                  QStringList{QStringLiteral("Menjalankan proses ini akan mengunci waktu transaksi harian, lanjutkan ?")});
+        EXPECT_TRUE(figures().isEmpty());
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.parameter WHERE id LIKE 'LOCK\\_JAM\\_MULAI%'").arg(DbName)), "0");
+
+        answers.nextQuestion(true);
+        compute(f);
+        ASSERT_EQ(last(), QStringLiteral("Proses perhitungan bunga tabungan selesai...")) << last().toStdString();
+        handedBack(f);
+        EXPECT_NE(value(QStringLiteral("SELECT `value` FROM %1.parameter WHERE id='LOCK_JAM_MULAI001'").arg(DbName)), QString());
+        const QStringList computed = figures();
+        dated(f, "bt_overbooking");
+        ASSERT_EQ(last(), QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai...")) << last().toStdString();
+        handedBack(f);
+        const QStringList posted = postings();
+        const QStringList booked = journals();
+        EXPECT_EQ(posted.size(), 10);
+        EXPECT_FALSE(booked.isEmpty());
+
+        dated(f, "bt_batal_overbooking");
+        ASSERT_EQ(last(), QStringLiteral("Proses pembatalan over booking bunga tabungan selesai...")) << last().toStdString();
+        handedBack(f);
+        EXPECT_TRUE(postings().isEmpty());
+        EXPECT_TRUE(journals().isEmpty());
+
+        // Redone the same day: the same figures, rows and journals.
+        answers.nextQuestion(true);
+        compute(f);
+        ASSERT_EQ(last(), QStringLiteral("Proses perhitungan bunga tabungan selesai...")) << last().toStdString();
+        EXPECT_EQ(figures(), computed);
+        dated(f, "bt_overbooking");
+        ASSERT_EQ(last(), QStringLiteral("Proses Over Booking Bunga, Pajak dan Adm Tabungan selesai...")) << last().toStdString();
+        EXPECT_EQ(postings(), posted);
+        EXPECT_EQ(journals(), booked);
+
+        answers.nextQuestion(true);
+        compute(f);
+        EXPECT_EQ(last(), QStringLiteral("Proses Overbooking sudah dilakukan, silahkan batalkan dulu prosesnya....!"));
+        handedBack(f);
+        EXPECT_EQ(postings(), posted);
+    });
+    EXPECT_EQ(value(theirs), theirsBefore);
+    ztest::expectBooksAgree(QStringLiteral("after the redone posting"));
+
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='ACCOUNTING' WHERE `user`='tel1'").arg(DbName));
+    withScreen([&](Tfr_BungaTabungan& f) { EXPECT_TRUE(f.cb_kantor->isEnabled()); });
+
+    setParam(QStringLiteral("SYS_AKTIF_EOM_OTOMATIS"), QStringLiteral("YA"));
+    answers.clear();
+    withScreen([&](Tfr_BungaTabungan& f) { EXPECT_FALSE(f.sPanel1->isEnabled()); });
+    EXPECT_EQ(answers.messageTexts(),
+              QStringList{QStringLiteral("System sudah menggunakan EOM Otomatis, Proses ini tidak perlu dijalankan...!")});
+}

@@ -246,6 +246,44 @@ bool digests(Copier& k, const QString& sql, QHash<QString, QString>& out)
     return true;
 }
 
+// The template's tables and sequences (schema, name, type, counter) and
+// the columns of each but the generated ones, quoted: what a copy makes and
+// fills, and what a reset compares with.
+bool templateTables(Copier& k, const QString& in, Rows& tables, QHash<QString, QStringList>& columnsOf)
+{
+    Rows columns;
+    if (!k.fetch(QStringLiteral("SELECT table_schema, table_name, table_type, auto_increment FROM information_schema.tables "
+                                "WHERE table_schema IN (%1) AND table_type <> 'VIEW' ORDER BY table_schema, table_name")
+                     .arg(in),
+                 tables)
+        || !k.fetch(QStringLiteral("SELECT table_schema, table_name, column_name FROM information_schema.columns "
+                                   "WHERE table_schema IN (%1) AND extra NOT LIKE '%GENERATED%' "
+                                   "ORDER BY table_schema, table_name, ordinal_position")
+                        .arg(in),
+                    columns))
+        return false;
+    columnsOf.clear();
+    for (const QVariantList& col : std::as_const(columns))
+        columnsOf[col[0].toString() + u'.' + col[1].toString()] << Copier::id(col[2].toString());
+    return true;
+}
+
+// What a reset of the copy compares with (ResetSchemaSet): the template's
+// tables, and when the copy's were made, read now.
+QString keepBaseline(Copier& k, const Rows& tables, const QHash<QString, QStringList>& columnsOf, const QString& toIn)
+{
+    Baseline b;
+    b.from = k.from;
+    b.to = k.to;
+    for (const QVariantList& t : std::as_const(tables))
+        b.tables.insert(key(t[0], t[1]),
+                        Baseline::Table{t[2].toString(), t[3], columnsOf.value(key(t[0], t[1])).join(u','), 0});
+    if (!madeTimes(k, toIn, b.made, &b.madeRead))
+        return k.error;
+    g_baselines.insert(k.to, std::move(b));
+    return QString();
+}
+
 }  // namespace
 
 QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QString& toPrefix,
@@ -289,10 +327,8 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
 
     // Tables and sequences.
     Rows tables;
-    if (!k.fetch(QStringLiteral("SELECT table_schema, table_name, table_type, auto_increment FROM information_schema.tables "
-                                "WHERE table_schema IN (%1) AND table_type <> 'VIEW' ORDER BY table_schema, table_name")
-                     .arg(in),
-                 tables))
+    QHash<QString, QStringList> columnsOf;  // "schema.table" -> quoted column names
+    if (!templateTables(k, in, tables, columnsOf))
         return k.error;
     for (const QVariantList& t : std::as_const(tables)) {
         const QString schema = t[0].toString(), name = t[1].toString();
@@ -305,18 +341,8 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
             return k.error;
     }
 
-    // Their rows: the columns of each table but the generated ones, and
-    // only from the tables that have any (one query a schema finds them).
-    Rows columns;
-    if (!k.fetch(QStringLiteral("SELECT table_schema, table_name, column_name FROM information_schema.columns "
-                                "WHERE table_schema IN (%1) AND extra NOT LIKE '%GENERATED%' "
-                                "ORDER BY table_schema, table_name, ordinal_position")
-                     .arg(in),
-                 columns))
-        return k.error;
-    QHash<QString, QStringList> columnsOf;  // "schema.table" -> quoted column names
-    for (const QVariantList& col : std::as_const(columns))
-        columnsOf[col[0].toString() + u'.' + col[1].toString()] << Copier::id(col[2].toString());
+    // Their rows, only from the tables that have any (one query a schema
+    // finds them).
     QHash<QString, QStringList> tablesOf;  // schema -> its tables
     for (const QVariantList& t : std::as_const(tables))
         tablesOf[t[0].toString()] << t[1].toString();
@@ -411,15 +437,8 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
 
     // What a reset puts back (ResetSchemaSet): the tables as the template
     // has them, and when the copy's were made.
-    Baseline b;
-    b.from = fromPrefix;
-    b.to = toPrefix;
-    for (const QVariantList& t : std::as_const(tables))
-        b.tables.insert(key(t[0], t[1]),
-                        Baseline::Table{t[2].toString(), t[3], columnsOf.value(key(t[0], t[1])).join(u','), 0});
-    if (!madeTimes(k, inList(c, toPrefix, suffixes), b.made, &b.madeRead))
-        return k.error;
-    g_baselines.insert(toPrefix, std::move(b));
+    if (const QString error = keepBaseline(k, tables, columnsOf, inList(c, toPrefix, suffixes)); !error.isEmpty())
+        return error;
 
     if (!k.run(QStringLiteral("SET SESSION sql_mode = @zt_copy_mode, time_zone = @zt_copy_zone")))
         return k.error;
@@ -621,6 +640,65 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
         return k.error;
     if (restored)
         *restored = count;
+    return QString();
+}
+
+QString AdoptSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QString& toPrefix,
+                       const QStringList& suffixes)
+{
+    Copier k{c, fromPrefix, toPrefix, {}};
+    const QString toIn = inList(c, toPrefix, suffixes);
+    Rows schemas, tables;
+    QHash<QString, QStringList> columnsOf;
+    if (!k.fetch(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name IN (%1)").arg(toIn), schemas)
+        || !templateTables(k, inList(c, fromPrefix, suffixes), tables, columnsOf))
+        return k.error;
+    if (schemas.value(0).value(0).toInt() != suffixes.size())
+        return QStringLiteral("%1 has %2 of the %3 schemas").arg(toPrefix).arg(schemas.value(0).value(0).toInt()).arg(suffixes.size());
+    if (const QString error = keepBaseline(k, tables, columnsOf, toIn); !error.isEmpty())
+        return error;
+    // The same tables on both sides, or the set is not the template's.
+    const Baseline& b = g_baselines[toPrefix];
+    if (b.made.size() != b.tables.size())
+        return QStringLiteral("%1 has %2 tables, the template %3").arg(toPrefix).arg(b.made.size()).arg(b.tables.size());
+    for (auto it = b.tables.cbegin(); it != b.tables.cend(); ++it)
+        if (!b.made.contains(k.target(it.key())))
+            return QStringLiteral("%1 lacks the table %2").arg(toPrefix, it.key());
+    return QString();
+}
+
+QString CompareSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QString& toPrefix,
+                         const QStringList& suffixes)
+{
+    Copier k{c, fromPrefix, toPrefix, {}};
+    // Every attribute of a column, an index and a check that a definition
+    // carries, one digest each, keyed as digests() keys them. (The tables
+    // themselves, their rows and counters are the reset's: it compares them
+    // all.)
+    const QString columnSql = QStringLiteral(
+        "SELECT table_schema, CONCAT(table_name, '.', column_name), MD5(CONCAT_WS('|', ordinal_position, "
+        "IFNULL(column_default, '<none>'), is_nullable, column_type, IFNULL(collation_name, '-'), extra, "
+        "IFNULL(generation_expression, '-'), column_comment, is_generated)) "
+        "FROM information_schema.columns WHERE table_schema IN (%1)");
+    const QString indexSql = QStringLiteral(
+        "SELECT table_schema, CONCAT(table_name, '.', index_name, '.', seq_in_index), MD5(CONCAT_WS('|', non_unique, "
+        "column_name, IFNULL(sub_part, '-'), index_type, IFNULL(collation, '-'), IFNULL(packed, '-'), index_comment, ignored)) "
+        "FROM information_schema.statistics WHERE table_schema IN (%1)");
+    const QString constraintSql = QStringLiteral(
+        "SELECT constraint_schema, CONCAT(table_name, '.', constraint_name), MD5(check_clause) "
+        "FROM information_schema.check_constraints WHERE constraint_schema IN (%1)");
+    const QString fromIn = inList(c, fromPrefix, suffixes), toIn = inList(c, toPrefix, suffixes);
+    for (const QString& sql : {columnSql, indexSql, constraintSql}) {
+        QHash<QString, QString> tpl, copy;
+        if (!digests(k, sql.arg(fromIn), tpl) || !digests(k, sql.arg(toIn), copy))
+            return k.error;
+        for (auto it = tpl.cbegin(); it != tpl.cend(); ++it)
+            if (copy.value(it.key()) != it.value())
+                return QStringLiteral("%1 differs from the template").arg(k.target(it.key()).replace(u'|', u'.'));
+        for (auto it = copy.cbegin(); it != copy.cend(); ++it)
+            if (!tpl.contains(it.key()))
+                return QStringLiteral("%1 is not in the template").arg(k.target(it.key()).replace(u'|', u'.'));
+    }
     return QString();
 }
 

@@ -33,4 +33,19 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
 QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QString& toPrefix,
                        const QStringList& suffixes, int* restored = nullptr);
 
+// Takes over a set that is the template's as it stands: one that another
+// program of the run put back (ResetSchemaSet) and left to the next. Nothing
+// is copied; what a later ResetSchemaSet compares with is read from the
+// template, and the set's tables are taken as made now. Returns an empty
+// text, or why the set is not one to take (its schemas or tables are not
+// the template's).
+QString AdoptSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QString& toPrefix,
+                       const QStringList& suffixes);
+
+// Empty when the columns, indexes and checks of the set's tables carry
+// every attribute the template's do, else the first that differs: the
+// check, after a reset, before a set goes to another program.
+QString CompareSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QString& toPrefix,
+                         const QStringList& suffixes);
+
 }  // namespace ztest

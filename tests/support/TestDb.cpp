@@ -1,6 +1,7 @@
 #include "tests/support/TestDb.h"
 
 #include "tests/support/SchemaCopy.h"
+#include "tests/support/SchemaPool.h"
 
 #include "core/Cipher.h"
 #include "core/DataModule.h"
@@ -20,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <QSqlQuery>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace ztest {
@@ -54,29 +57,6 @@ const char* const kProfileKeys[][2] = {
     {"DatabaseBELUTA", "DbDepositOrigination"}, {"DatabaseJUTRA", "DbCollection"}, {"DatabaseBOQ", "DbPaymentPoint"},
     {"DatabaseSEVXR", "DbPartnerSe"}};
 
-void dropAll()
-{
-    if (!g_db)
-        return;
-    // The second workstation goes first, with any transaction a test left
-    // it in: the drops would wait for its locks. A lock held elsewhere is
-    // waited for a bounded time (the server's default is a day), so that a
-    // program never hangs at its end until the run's timeout.
-    g_other.reset();
-    if (dm_qln1) {
-        zdb::SqlConnection& c = dm_qln1->MyCon2;
-        if (c.inTransaction())
-            c.rollback();
-        c.run(QStringLiteral("SET SESSION lock_wait_timeout = 60"));
-        for (const auto& k : kSchemaKeys)
-            if (!c.run(QStringLiteral("DROP DATABASE IF EXISTS `%1%2`").arg(g_db->prefix, QString::fromLatin1(k[1]))))
-                std::fprintf(stderr, "cannot drop the test schemas: %s\n", qPrintable(c.lastError().text()));
-    }
-    delete dm_qln1;
-    g_db.reset();
-    g_dir.reset();
-}
-
 QStringList schemaSuffixes()
 {
     QStringList suffixes;
@@ -91,6 +71,122 @@ QString g_template;
 SchemaSet g_set;
 QString g_iniFile;
 QByteArray g_ini;
+
+// The run's pool of sets (scripts/test), empty when there is none.
+QString poolDir() { return qEnvironmentVariable("ZENTARA_TEST_SCHEMA_POOL"); }
+
+void recordSchemaTime(const char* what, qint64 ms);
+
+// Rights the SQL consoles' accounts hold on the set's schemas (a console
+// opened by a test grants them table by table, security/ConsoleConnection):
+// they outlive the tables, and would follow the set into the next program.
+// Each account sees only its own rights, so each is asked; -1 when one of
+// them could not be asked.
+int consoleRights(const TestDb& db)
+{
+    int held = 0;
+    for (const char* const* a : {kConsoleRead, kConsoleChange}) {
+        const QString user = qEnvironmentVariable(a[0]);
+        if (user.isEmpty())
+            continue;
+        zdb::SqlConnection console(QStringLiteral("ztest_pool_%1").arg(user));
+        db.configure(console);
+        console.settings().user = user;
+        console.settings().password = qEnvironmentVariable(a[1]);
+        console.settings().database.clear();
+        if (!console.connect())
+            return -1;
+        const QString prefix = console.quote(db.prefix);
+        QString sql;
+        for (const char* view : {"SCHEMA_PRIVILEGES", "TABLE_PRIVILEGES", "COLUMN_PRIVILEGES"})
+            sql += QStringLiteral("%1(SELECT COUNT(*) FROM information_schema.%2 WHERE LEFT(TABLE_SCHEMA, %3) = %4)")
+                       .arg(sql.isEmpty() ? QString() : QStringLiteral(" + "), QLatin1String(view))
+                       .arg(db.prefix.size())
+                       .arg(prefix);
+        int n = -1;
+        if (!console.run(QStringLiteral("SELECT ") + sql, [&](QSqlQuery& q) {
+                n = q.next() ? q.value(0).toInt() : -1;
+                return true;
+            }) || n < 0)
+            return -1;
+        held += n;
+    }
+    return held;
+}
+
+// The program's set put back as the template has it and left to the pool
+// for the next program, on a session of its own (the program's sessions,
+// with what their tests left in them, are closed first). Empty, or why the
+// set is dropped instead: only a program whose tests all passed offers its
+// set, only when the reset and the check after it find it the template's,
+// with no console's rights on it and the job runner's event off.
+QString offerToPool(zdb::SqlConnection& c)
+{
+    const TestDb& db = *g_db;
+    if (!::testing::UnitTest::GetInstance()->Passed())
+        return QStringLiteral("a test of the program failed");
+    if (const QString error = ResetSchemaSet(c, g_template, db.prefix, schemaSuffixes()); !error.isEmpty())
+        return QStringLiteral("putting it back: ") + error;
+    if (const QString error = CompareSchemaSet(c, g_template, db.prefix, schemaSuffixes()); !error.isEmpty())
+        return QStringLiteral("after the reset: ") + error;
+    if (const int rights = consoleRights(db); rights != 0)
+        return rights < 0 ? QStringLiteral("the consoles' rights could not be read")
+                          : QStringLiteral("the consoles' accounts hold %1 rights on it").arg(rights);
+    if (!c.run(QStringLiteral("ALTER EVENT `%1`.ev_jobtodo DISABLE").arg(db.mainSchema)))
+        return c.lastError().text();
+    if (!OfferPooledSet(poolDir(), g_template, db.prefix))
+        return QStringLiteral("the pool %1 cannot be written").arg(poolDir());
+    return QString();
+}
+
+void dropAll()
+{
+    if (!g_db)
+        return;
+    // The second workstation goes first, with any transaction a test left
+    // it in: the drops would wait for its locks. A lock held elsewhere is
+    // waited for a bounded time (the server's default is a day), so that a
+    // program never hangs at its end until the run's timeout.
+    g_other.reset();
+    if (dm_qln1) {
+        zdb::SqlConnection* c = &dm_qln1->MyCon2;
+        if (c->inTransaction())
+            c->rollback();
+        zdb::SqlConnection own(QStringLiteral("ztest_pool"));
+        QElapsedTimer t;
+        t.start();
+        // A copy of the run's template goes back to the pool, where the next
+        // program takes it instead of copying the template again.
+        if (!g_template.isEmpty() && !poolDir().isEmpty()) {
+            g_db->configure(own);
+            own.settings().database.clear();
+            if (own.connect()) {
+                dm_qln1->MyCon2.disconnect();
+                dm_qln1->MyConReport.disconnect();
+                dm_qln1->MyConArsip.disconnect();
+                c = &own;
+                const QString why = offerToPool(own);
+                if (why.isEmpty()) {
+                    recordSchemaTime("offer", t.elapsed());
+                    c = nullptr;
+                } else {
+                    std::fprintf(stderr, "the test schemas %s are dropped, not left to the next program: %s\n",
+                                 qPrintable(g_db->prefix), qPrintable(why));
+                }
+            }
+        }
+        if (c) {
+            c->run(QStringLiteral("SET SESSION lock_wait_timeout = 60"));
+            for (const auto& k : kSchemaKeys)
+                if (!c->run(QStringLiteral("DROP DATABASE IF EXISTS `%1%2`").arg(g_db->prefix, QString::fromLatin1(k[1]))))
+                    std::fprintf(stderr, "cannot drop the test schemas: %s\n", qPrintable(c->lastError().text()));
+            recordSchemaTime("drop", t.elapsed());
+        }
+    }
+    delete dm_qln1;
+    g_db.reset();
+    g_dir.reset();
+}
 
 void loadSchemas()
 {
@@ -315,7 +411,18 @@ TestDb& testDb()
     // replica follows only the schemas so marked (scripts/test).
     const QString mark = qEnvironmentVariable("ZENTARA_TEST_SCHEMA_MARK");
     static const QRegularExpression fourHex(QStringLiteral("^[0-9a-f]{4}$"));
-    db.prefix = fourHex.match(mark).hasMatch()
+    // scripts/test loads db/ once into a template set (its prefix in
+    // ZENTARA_TEST_TEMPLATE) and the programs copy it, which costs about half
+    // of a load. A marked program's schemas are loaded all the same: the
+    // report replica follows only them, and would miss the template that a
+    // copy reads from.
+    const QString templatePrefix = qEnvironmentVariable("ZENTARA_TEST_TEMPLATE");
+    g_template = mark.isEmpty() ? templatePrefix : QString();
+    // A copy that an earlier program of the run put back, when the pool has
+    // one: taken over instead of copied.
+    const QString pooled = g_template.isEmpty() ? QString() : TakePooledSet(poolDir(), g_template);
+    db.prefix = !pooled.isEmpty() ? pooled
+        : fourHex.match(mark).hasMatch()
         ? QStringLiteral("zt%1%2_").arg(mark).arg(QRandomGenerator::global()->bounded(0x10000), 4, 16, QLatin1Char('0'))
         : QStringLiteral("zt%1_").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     db.mainSchema = db.prefix + QStringLiteral("main");
@@ -347,23 +454,29 @@ TestDb& testDb()
         ADD_FAILURE() << "cannot reach the test server: " << dm_qln1->MyCon2.lastError().text().toStdString();
         return db;
     }
-    // scripts/test loads db/ once into a template set (its prefix in
-    // ZENTARA_TEST_TEMPLATE) and the programs copy it, which costs about half
-    // of a load. A marked program's schemas are loaded all the same: the
-    // report replica follows only them, and would miss the template that a
-    // copy reads from.
-    const QString templatePrefix = qEnvironmentVariable("ZENTARA_TEST_TEMPLATE");
-    g_template = mark.isEmpty() ? templatePrefix : QString();
     QElapsedTimer made;
     made.start();
-    if (!g_template.isEmpty()) {
+    const char* how = g_template.isEmpty() ? "load" : "copy";
+    if (!pooled.isEmpty()) {
+        const QString error = AdoptSchemaSet(dm_qln1->MyCon2, g_template, db.prefix, schemaSuffixes());
+        if (error.isEmpty()) {
+            how = "take";
+        } else {
+            // Not the template's after all: dropped, and copied afresh.
+            std::fprintf(stderr, "the pooled schemas %s are not taken: %s\n", qPrintable(db.prefix), qPrintable(error));
+            for (const QString& s : schemaSuffixes())
+                if (!dm_qln1->MyCon2.run(QStringLiteral("DROP DATABASE IF EXISTS `%1%2`").arg(db.prefix, s)))
+                    ADD_FAILURE() << "cannot drop the pooled schemas: " << dm_qln1->MyCon2.lastError().text().toStdString();
+        }
+    }
+    if (!g_template.isEmpty() && std::strcmp(how, "copy") == 0) {
         const QString error = CopySchemaSet(dm_qln1->MyCon2, g_template, db.prefix, schemaSuffixes());
         if (!error.isEmpty())
             ADD_FAILURE() << "copying the template " << g_template.toStdString() << ": " << error.toStdString();
-    } else {
+    } else if (g_template.isEmpty()) {
         loadSchemas();
     }
-    recordSchemaTime(g_template.isEmpty() ? "load" : "copy", made.elapsed());
+    recordSchemaTime(how, made.elapsed());
     stopJobRunner();
     // From now on the data module works from the profile, as in the program.
     dm_qln1->MyCon2.beforeConnect = [](zdb::SqlConnection& c) { dm_qln1->MyCon2BeforeConnect(c); };

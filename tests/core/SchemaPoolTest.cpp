@@ -1,0 +1,231 @@
+// The test run's pool of schema sets (tests/support/SchemaPool.h): a program
+// that is done puts its set back as the template has it and leaves it to
+// the next, which takes it over instead of copying the template. Each set
+// goes to one program only; the next program finds nothing of the last
+// one's; a set that may not be the template's (a test failed, a console's
+// rights on it) is dropped, never left to another program.
+#include "tests/support/SchemaCopy.h"
+#include "tests/support/SchemaPool.h"
+#include "tests/support/TestDb.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const QStringList kPoolSuffixes{"main", "report", "temp", "apolo", "lombe", "cms", "fexo", "nuko", "beluta", "jutra", "boq", "sevxr"};
+
+QString fileText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+// A session of the test's own on the test server, on no schema.
+bool connectBare(zdb::SqlConnection& c)
+{
+    ztest::testDb().configure(c);
+    c.settings().database.clear();
+    return c.connect();
+}
+
+}  // namespace
+
+// Eight programs looking at once take each of four sets once; a set of
+// another template, a file that names no set and a name that is no
+// prefix are never handed out.
+TEST(SchemaPool, HandsEachSetToOneProgramOnly)
+{
+    QTemporaryDir pool;
+    ASSERT_TRUE(pool.isValid());
+    const QString tpl = QStringLiteral("zttemplate_");
+    QStringList offered;
+    for (int i = 0; i < 4; ++i) {
+        offered << QStringLiteral("zt0000c0d%1_").arg(i);
+        ASSERT_TRUE(ztest::OfferPooledSet(pool.path(), tpl, offered.last()));
+    }
+    ASSERT_TRUE(ztest::OfferPooledSet(pool.path(), QStringLiteral("ztotherone_"), QStringLiteral("zt0000ffff_")));
+    EXPECT_FALSE(ztest::OfferPooledSet(pool.path(), tpl, QStringLiteral("../zt0000c0d9_")));
+    EXPECT_FALSE(ztest::OfferPooledSet(pool.path(), tpl, QStringLiteral("zentara_")));
+    QFile stray(QDir(pool.path()).filePath(QStringLiteral("zt0000c0d9_.tmp")));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.write(tpl.toUtf8());
+    stray.close();
+
+    QMutex lock;
+    QStringList taken;
+    std::vector<std::thread> programs;
+    for (int i = 0; i < 8; ++i)
+        programs.emplace_back([&] {
+            for (QString p; !(p = ztest::TakePooledSet(pool.path(), tpl)).isEmpty();) {
+                QMutexLocker l(&lock);
+                taken << p;
+            }
+        });
+    for (std::thread& t : programs)
+        t.join();
+    taken.sort();
+    EXPECT_EQ(taken, offered);
+    EXPECT_TRUE(ztest::TakePooledSet(pool.path(), tpl).isEmpty());
+    EXPECT_EQ(QDir(pool.path()).entryList(QDir::Files), QStringList{QStringLiteral("zt0000c0d9_.tmp")});
+    EXPECT_TRUE(ztest::TakePooledSet(QString(), tpl).isEmpty()) << "no pool";
+}
+
+// A set that is not the template's is found so: a column changed, an
+// index added, a table added. Put back, it is found the
+// template's again, and a set taken over is put back as a copy is.
+TEST(SchemaPool, TheCheckFindsASetThatIsNotTheTemplates)
+{
+    const QString tpl = qEnvironmentVariable("ZENTARA_TEST_TEMPLATE");
+    if (tpl.isEmpty())
+        GTEST_SKIP() << "needs the test run's template (scripts/test)";
+    ztest::TestDb& db = ztest::testDb();
+    const QString m = db.mainSchema;
+    zdb::SqlConnection c{QStringLiteral("ztest_schema_pool")};
+    ASSERT_TRUE(connectBare(c)) << c.lastError().text().toStdString();
+    EXPECT_EQ(ztest::CompareSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
+
+    struct Case {
+        const char* what;
+        const char* change;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"a column changed", "ALTER TABLE `%1`.parameter MODIFY keterangan MEDIUMTEXT", "parameter.keterangan"},
+        {"an index added", "CREATE INDEX zt_pool_ix ON `%1`.parameter (keterangan(20))", "parameter.zt_pool_ix"},
+        {"a table added", "CREATE TABLE `%1`.zt_pool_added (x INT)", "zt_pool_added"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        db.exec(QString::fromLatin1(k.change).arg(m));
+        const QString error = ztest::CompareSchemaSet(c, tpl, db.prefix, kPoolSuffixes);
+        EXPECT_TRUE(error.contains(QLatin1String(k.found))) << error.toStdString();
+        ztest::resetTestDb();
+        EXPECT_EQ(ztest::CompareSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
+    }
+
+    // Taken over as another program would: the next reset still finds and
+    // puts back what a test changed.
+    ASSERT_EQ(ztest::AdoptSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
+    const QString before = db.value(QStringLiteral("SELECT COUNT(*) FROM `%1`.parameter").arg(m));
+    db.exec(QStringLiteral("DELETE FROM `%1`.parameter LIMIT 1").arg(m));
+    db.exec(QStringLiteral("CREATE TABLE `%1temp`.zt_pool_work (x INT)").arg(db.prefix));
+    int restored = 0;
+    ASSERT_EQ(ztest::ResetSchemaSet(c, tpl, db.prefix, kPoolSuffixes, &restored), QString());
+    // The two at least (a table the reset cannot tell unchanged, made in
+    // the second it was looked at, is made again as well).
+    EXPECT_GE(restored, 2);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM `%1`.parameter").arg(m)), before);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = '%1temp' "
+                                      "AND table_name = 'zt_pool_work'")
+                           .arg(db.prefix)),
+              QStringLiteral("0"));
+    EXPECT_EQ(ztest::CompareSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
+
+    // A set that lacks a table is not taken over.
+    db.exec(QStringLiteral("DROP TABLE `%1`.parameter").arg(m));
+    EXPECT_NE(ztest::AdoptSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
+    ASSERT_EQ(ztest::ResetSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
+}
+
+// What a program of the next test does (run by it, ZENTARA_TEST_POOL_CHILD
+// naming its part): writes the prefix of the set it got and whether that set
+// is the template's with no mark of an earlier program on it, then leaves
+// its marks: a row, a table of its own, and for its part a failed test or
+// a console's right on a table.
+TEST(SchemaPoolChild, LeavesItsMarks)
+{
+    const QString part = qEnvironmentVariable("ZENTARA_TEST_POOL_CHILD");
+    if (part.isEmpty())
+        GTEST_SKIP() << "a program of SchemaPool.TheNextProgramTakesTheSetPutBack";
+    ztest::TestDb& db = ztest::testDb();
+    const QString m = db.mainSchema;
+    zdb::SqlConnection c{QStringLiteral("ztest_schema_pool")};
+    ASSERT_TRUE(connectBare(c)) << c.lastError().text().toStdString();
+    const QString same = ztest::CompareSchemaSet(c, qEnvironmentVariable("ZENTARA_TEST_TEMPLATE"), db.prefix, kPoolSuffixes);
+    const QString marks = db.value(QStringLiteral("SELECT (SELECT COUNT(*) FROM `%1`.parameter WHERE id = 'ZT_POOL_MARK') + "
+                                                  "(SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = '%2temp' "
+                                                  "AND table_name = 'zt_pool_mark')")
+                                      .arg(m, db.prefix));
+    QFile report(qEnvironmentVariable("ZENTARA_TEST_POOL_REPORT"));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write(QStringLiteral("%1 %2 marks:%3").arg(db.prefix, same.isEmpty() ? QStringLiteral("same") : same, marks).toUtf8());
+    report.close();
+
+    db.exec(QStringLiteral("INSERT INTO `%1`.parameter (id, `value`) VALUES ('ZT_POOL_MARK', '%2')").arg(m, part));
+    db.exec(QStringLiteral("CREATE TABLE `%1temp`.zt_pool_mark (x INT)").arg(db.prefix));
+    if (part == QStringLiteral("fail"))
+        ADD_FAILURE() << "the failed test of this part";
+    if (part == QStringLiteral("console"))
+        db.exec(QStringLiteral("GRANT SELECT ON `%1`.parameter TO %2@'127.0.0.1'")
+                    .arg(m, c.quote(qEnvironmentVariable("ZENTARA_TEST_READ_USER"))));
+}
+
+// Programs one after another on one pool: the second takes the set the
+// first put back and finds nothing of the first's on it; a program with a
+// failed test, and one that gave a console a right on its set, drop their
+// sets instead of leaving them to the pool.
+TEST(SchemaPool, TheNextProgramTakesTheSetPutBack)
+{
+    if (qEnvironmentVariable("ZENTARA_TEST_TEMPLATE").isEmpty() || qEnvironmentVariable("ZENTARA_TEST_READ_USER").isEmpty())
+        GTEST_SKIP() << "needs the test run's template and console accounts (scripts/test)";
+    ztest::TestDb& db = ztest::testDb();
+    QTemporaryDir pool, work;
+    ASSERT_TRUE(pool.isValid() && work.isValid());
+    const QString times = QDir(work.path()).filePath(QStringLiteral("times"));
+    auto program = [&](const QString& part, QString* said) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZENTARA_TEST_SCHEMA_POOL"), pool.path());
+        env.insert(QStringLiteral("ZENTARA_TEST_SCHEMA_TIMES"), times);
+        env.insert(QStringLiteral("ZENTARA_TEST_POOL_CHILD"), part);
+        env.insert(QStringLiteral("ZENTARA_TEST_POOL_REPORT"), QDir(work.path()).filePath(part));
+        env.remove(QStringLiteral("GTEST_SHUFFLE"));
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SchemaPoolChild.*"), QStringLiteral("--gtest_color=no")});
+        EXPECT_TRUE(p.waitForFinished(180000)) << part.toStdString();
+        *said = fileText(QDir(work.path()).filePath(part));
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    auto pooled = [&] { return QDir(pool.path()).entryList(QDir::Files); };
+    auto schemas = [&](const QString& prefix) {
+        return db.value(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE LEFT(schema_name, %1) = '%2'")
+                            .arg(prefix.size())
+                            .arg(prefix));
+    };
+
+    QString first, second, failed, console;
+    EXPECT_EQ(program(QStringLiteral("first"), &first), 0);
+    const QString prefix = first.section(u' ', 0, 0);
+    EXPECT_EQ(first, prefix + QStringLiteral(" same marks:0"));
+    EXPECT_EQ(pooled(), QStringList{prefix});
+
+    EXPECT_EQ(program(QStringLiteral("second"), &second), 0);
+    EXPECT_EQ(second, prefix + QStringLiteral(" same marks:0")) << "the set put back, nothing of the first program on it";
+    EXPECT_EQ(pooled(), QStringList{prefix});
+
+    EXPECT_NE(program(QStringLiteral("fail"), &failed), 0);
+    EXPECT_EQ(failed, prefix + QStringLiteral(" same marks:0"));
+    EXPECT_EQ(pooled(), QStringList()) << "a program with a failed test drops its set";
+    EXPECT_EQ(schemas(prefix), QStringLiteral("0"));
+
+    EXPECT_EQ(program(QStringLiteral("console"), &console), 0);
+    const QString copied = console.section(u' ', 0, 0);
+    EXPECT_NE(copied, prefix) << "a new copy: the pool was empty";
+    EXPECT_EQ(console, copied + QStringLiteral(" same marks:0"));
+    EXPECT_EQ(pooled(), QStringList()) << "a set a console has a right on is dropped";
+    EXPECT_EQ(schemas(copied), QStringLiteral("0"));
+
+    QStringList how;
+    for (const QString& line : fileText(times).split(u'\n'))
+        how << line.section(u' ', 0, 0);
+    EXPECT_EQ(how, (QStringList{"copy", "offer", "take", "offer", "take", "drop", "copy", "drop"}));
+}
