@@ -14,7 +14,8 @@
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans,
 // ZENTARA_BENCH_PASSES the passes, ZENTARA_BENCH_TEMPORARY_ONLY leaves out
-// the run into plain tables.
+// the run into plain tables, ZENTARA_BENCH_BATCH sets the loans of a key
+// range.
 #include "bench/BenchDb.h"
 #include "bench/LoanBookFixture.h"
 #include "core/WorkerRun.h"
@@ -244,10 +245,14 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
             // ZENTARA_BENCH_TEMPORARY_ONLY leaves out the run into plain
             // tables (at a million loans it doubles the time).
             const bool withPlain = qEnvironmentVariableIsEmpty("ZENTARA_BENCH_TEMPORARY_ONLY");
+            // ZENTARA_BENCH_BATCH: the loans of one key range (the report's
+            // own size unless set).
+            const int batch = qEnvironmentVariableIntValue("ZENTARA_BENCH_BATCH") > 0
+                ? qEnvironmentVariableIntValue("ZENTARA_BENCH_BATCH") : zreport::provision::StagingRun().batchLoans;
             // The run first in each pass: at a million loans the floor is the
             // slower of the two, and the run's figure is the one wanted.
             for (int i = 0; i < passes; ++i) {
-                ours.push_back(runPass(rows, 1000, true, binlog));
+                ours.push_back(runPass(rows, batch, true, binlog));
                 ourFigures = value(QStringLiteral("SELECT SUM(baki_debet1 + baki_debet2 + ft_pokok1 + ft_bunga1 + ft_pokok2 "
                                                   "+ ft_bunga2) FROM %1.provisi_b_tmp").arg(kSchema));
                 std::fprintf(stderr, "pass %d: the run %.3f s, %d rows, peak memory %ld KB\n", i + 1, ours.back(), rows, peakKb());
@@ -255,7 +260,7 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
                 sumsFloor.push_back(sumsFloorPass(sumsRows));
                 sameInEveryPass = sameInEveryPass && ourFigures == floorFigures && rows == floorRows;
                 if (withPlain)
-                    plain.push_back(runPass(plainRows, 1000, false, plainBinlog));
+                    plain.push_back(runPass(plainRows, batch, false, plainBinlog));
             }
         } catch (const zdb::DbError& e) {
             state.SkipWithError(qPrintable(e.message()));

@@ -2,8 +2,8 @@
 
 #include "core/AmountInput.h"
 #include "core/DataModule.h"
+#include "core/DateSql.h"
 #include "core/DateUtils.h"
-#include "core/FormPreview.h"
 #include "core/Guards.h"
 #include "core/Messages.h"
 #include "core/ParamTable.h"
@@ -17,12 +17,14 @@
 #include "deposit/OfficePicker.h"
 #include "deposit/TellerSteps.h"
 #include "deposit/rules/BreakRequestRules.h"
-#include "platform/sheet/DataTable.h"
+#include "reportframe/ReportDeclaration.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -37,14 +39,12 @@ const RangeSource kRanges[] = {{"dep_produk", "kode_produk", "deskripsi_produk"}
                                {"dep_kode_group1", "kode_group1", "deskripsi_group1"},
                                {"dep_kode_group2", "kode_group2", "deskripsi_group2"}};
 
-const QString kReportFile = QStringLiteral("RptLapPengajuanBreakDeposito.zrpt");
-
 QLineEdit* shownName(QWidget* parent, const char* name) { return deposit::ReadOnlyText(parent, name); }
 
 }  // namespace
 
 Tfr_LapPengajuanBreakDeposito::Tfr_LapPengajuanBreakDeposito(QWidget* parent)
-    : Tfr_template(parent), MyQLapNominatifDeposito(MainConnection())
+    : Tfr_template(parent)
 {
     setObjectName(QStringLiteral("fr_LapPengajuanBreakDeposito"));
     setWindowTitle(QStringLiteral("Laporan Pengajuan Break Deposito"));
@@ -355,34 +355,23 @@ void Tfr_LapPengajuanBreakDeposito::bt_cetakClick()
         due->setTag(0);
         ExecModal(*due);
     }
-    static const char* const orders[] = {" ORDER BY tgl_bayar, no_rekening", " ORDER BY tgl_bayar, nama_nasabah",
-                                         " ORDER BY tgl_bayar, tgl_mulai", " ORDER BY tgl_bayar, day(tgl_jt)"};
-    MyQLapNominatifDeposito.setSql(reportSql + QString::fromLatin1(orders[qBound(0, cb_rekap->currentIndex(), 3)]));
+    // The print reads the work table as the due list left it; an empty
+    // list says "Maaf, Tidak ada data !".
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!MyQLapNominatifDeposito.open()) {
-        restore();
-        ShowMsg(2, MyQLapNominatifDeposito.errorText());
-        return;
-    }
-    if (MyQLapNominatifDeposito.isEmpty()) {
-        restore();
-        ShowMsg(2, QStringLiteral("Maaf, Tidak ada data !"));
-        return;
-    }
     print();
     restore();
 }
 
 void Tfr_LapPengajuanBreakDeposito::print()
 {
+    // Signatories: the head office's from the settings, a branch's its
+    // own head.
+    QString signatory1;
+    QString signatory2;
     try {
-        // Signatories: the head office's from the settings, a branch's its
-        // own head.
         const QString branch = GetSQLValue(QStringLiteral("SELECT kode_cabang FROM %1.app_kode_kantor WHERE kode_kantor=%2 AND "
                                                           "sandi_cabang<>'001'")
                                                .arg(DbName, QuotedStr(LoginKodeKantor)));
-        QString signatory1;
-        QString signatory2;
         if (branch.trimmed().isEmpty()) {
             if (GetParam(QStringLiteral("SHOW_NAMA_PIMPINAN1"), QStringLiteral("TIDAK")) == u"YA")
                 signatory1 = GetParam(QStringLiteral("APP_NAMA_PIMPINAN1"), QString());
@@ -392,43 +381,81 @@ void Tfr_LapPengajuanBreakDeposito::print()
             signatory1 = GetSQLValue(QStringLiteral("SELECT nama_pimpinan FROM %1.app_kode_kantor WHERE kode_cabang=%2")
                                          .arg(DbName, QuotedStr(branch)));
         }
-        // The payment date of each row in words, as the layout prints it.
-        zsheet::DataTable rows = zsheet::DataTable::fromQuery(MyQLapNominatifDeposito);
-        zsheet::DataTable printed;
-        printed.columns = rows.columns;
-        const int paid = rows.columnIndex(QStringLiteral("tgl_bayar"));
-        printed.addColumn(QStringLiteral("cTglBayar"));
-        for (int r = 0; r < rows.rowCount(); ++r) {
-            QVector<QVariant> cells;
-            for (int c = 0; c < rows.columnCount(); ++c)
-                cells << rows.value(r, c);
-            cells << LongDateId(rows.value(r, paid).toDate());
-            printed.addRow(cells);
-        }
-        zrep::ReportEngine engine = PrepareReport(kReportFile);
-        engine.setParameter(QStringLiteral("cPeriode"),
-                            QStringLiteral("Periode : ") + LongDateId(tgl1->date()) + QStringLiteral(" s/d ") + LongDateId(tgl2->date()));
-        engine.setParameter(QStringLiteral("cJudul"), BreakReportTitle);
-        engine.setParameter(QStringLiteral("cJudulNominal"), QStringLiteral("Nominal Deposito ") + MonthNameId(tgl2->date().addDays(-1)));
-        engine.setParameter(QStringLiteral("cJudulBunga"), QStringLiteral("Bunga Deposito ") + MonthNameId(tgl2->date()));
-        engine.setParameter(QStringLiteral("cNamaUser"),
-                            GetParam(QStringLiteral("NAMA_USER_DEPOSITO") + LoginKodeKantor, QString()).toUpper());
-        engine.setParameter(QStringLiteral("cNamaPemeriksa"),
-                            GetParam(QStringLiteral("NAMA_PEMERIKSA_DEPOSITO") + LoginKodeKantor, QString()).toUpper());
-        engine.setParameter(QStringLiteral("cNamaPimpinan1"), signatory1.toUpper());
-        engine.setParameter(QStringLiteral("cNamaPimpinan2"), signatory2.toUpper());
-        engine.addDataset(QStringLiteral("RvLapPengajuanBreakDeposito"), printed);
-        Tfr_FormPreview* preview = Tfr_FormPreview::Obtain(chk_multi_window->isChecked());
-        preview->setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
-        preview->MyQTempExport2 = &MyQLapNominatifDeposito;
-        PreviewExportTitle = BreakReportTitle;
-        preview->bt_export_xls->hide();
-        preview->bt_export_xls2->show();
-        if (preview->RunReport(engine))
-            preview->ShowNonModal();
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
-    } catch (const zrep::ReportError& e) {
-        ShowMsg(2, e.message());
+        return;
     }
+    const QHash<QString, QString> given{
+        {QStringLiteral("table"), BreakTempTable},
+        {QStringLiteral("rekap"), QString::number(cb_rekap->currentIndex())},
+        {QStringLiteral("judul"), BreakReportTitle},
+        {QStringLiteral("periode"), LongDateId(tgl1->date()) + QStringLiteral(" s/d ") + LongDateId(tgl2->date())},
+        {QStringLiteral("cJudulNominal"), QStringLiteral("Nominal Deposito ") + MonthNameId(tgl2->date().addDays(-1))},
+        {QStringLiteral("cJudulBunga"), QStringLiteral("Bunga Deposito ") + MonthNameId(tgl2->date())},
+        {QStringLiteral("cNamaUser"), GetParam(QStringLiteral("NAMA_USER_DEPOSITO") + LoginKodeKantor, QString()).toUpper()},
+        {QStringLiteral("cNamaPemeriksa"), GetParam(QStringLiteral("NAMA_PEMERIKSA_DEPOSITO") + LoginKodeKantor, QString()).toUpper()},
+        {QStringLiteral("cNamaPimpinan1"), signatory1.toUpper()},
+        {QStringLiteral("cNamaPimpinan2"), signatory2.toUpper()}};
+    PrintDeclared(this, chk_multi_window->isChecked() ? BreakRequestPrintEachWindow() : BreakRequestPrint(), given);
+}
+
+namespace {
+
+// The work table the screen hands over, as an identifier: a schema and a
+// table name of the characters PerUserTableName writes; anything else names
+// no table.
+QString workTableIdentifier(const QString& table)
+{
+    static const QRegularExpression name(QStringLiteral("^([A-Za-z0-9_$]+)\\.([A-Za-z0-9_$]+)$"));
+    const QRegularExpressionMatch m = name.match(table);
+    return m.hasMatch() ? QStringLiteral("`%1`.`%2`").arg(m.captured(1), m.captured(2)) : QStringLiteral("`no_work_table`");
+}
+
+}  // namespace
+
+const ReportDeclaration& BreakRequestPrint()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d;
+        ReportConfig& c = d.config;
+        c.formName = QStringLiteral("fr_LapPengajuanBreakDepositoCetak");
+        c.caption = QStringLiteral("Laporan Pengajuan Break Deposito");
+        c.outputs = Output::SharedPreview;
+        // The rows are the work table the screen's run filled and its due
+        // list amended a moment ago, on the main server (the work schema is
+        // kept out of replication).
+        c.readOnReplica = false;
+        // The order of "Rekap berdasarkan", after the payment date.
+        d.fragments = [](const ReportRequest& r) {
+            static const char* const keys[] = {"no_rekening", "nama_nasabah", "tgl_mulai", "day(tgl_jt)"};
+            const int i = std::clamp(r.given.value(QStringLiteral("rekap")).toInt(), 0, 3);
+            return QHash<QString, QString>{{QStringLiteral("breakTable"), workTableIdentifier(r.given.value(QStringLiteral("table")))},
+                                           {QStringLiteral("order"), QStringLiteral(" ORDER BY tgl_bayar, %1").arg(QString::fromLatin1(keys[i]))}};
+        };
+        // The rows whose principal is left, each with its payment date in
+        // words; the export has the work table's columns alone.
+        d.steps = {{QStringLiteral("main"), QStringLiteral("SELECT w.*, %1 AS cTglBayar FROM {breakTable} w WHERE w.saldo_akhir > 0{order}")
+                                                .arg(LongDateIdSql(QStringLiteral("w.tgl_bayar")))},
+                   {QStringLiteral("ekspor"), QStringLiteral("SELECT * FROM {breakTable} WHERE saldo_akhir > 0{order}")}};
+        d.exportStep = QStringLiteral("ekspor");
+        d.title = QStringLiteral("{given:judul}");
+        d.period = QStringLiteral("Periode : {given:periode}");
+        for (const char* p : {"cJudulNominal", "cJudulBunga", "cNamaUser", "cNamaPemeriksa", "cNamaPimpinan1", "cNamaPimpinan2"})
+            d.parameters.push_back({QString::fromLatin1(p), QStringLiteral("{given:%1}").arg(QString::fromLatin1(p))});
+        d.templateFile = QStringLiteral("RptLapPengajuanBreakDeposito.zrpt");
+        d.dataset = QStringLiteral("RvLapPengajuanBreakDeposito");
+        return d;
+    }();
+    return d;
+}
+
+// "Multi Window" ticked: each print in a preview of its own.
+const ReportDeclaration& BreakRequestPrintEachWindow()
+{
+    static const ReportDeclaration d = [] {
+        ReportDeclaration d = BreakRequestPrint();
+        d.multiWindowTicked = true;
+        return d;
+    }();
+    return d;
 }

@@ -5,10 +5,10 @@
 // and printed for approval with the office's signatories.
 //
 // The rows live in a per-user work table of the temporary schema, created
-// when the screen opens, emptied at each run and dropped when it closes.
+// when the screen opens, emptied at each run and dropped when it closes;
+// the print reads it through the report frame.
 
 #include "core/FormTemplate.h"
-#include "platform/db/SqlQuery.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 class AmountInput;
+struct ReportDeclaration;
 
 class Tfr_LapPengajuanBreakDeposito : public Tfr_template {
     Q_OBJECT
@@ -66,8 +67,6 @@ public:
     QPushButton* bt_cetak = nullptr;
     QPushButton* bt_keluar = nullptr;
 
-    zdb::SqlQuery MyQLapNominatifDeposito;
-
     void FormActivate() override;
 
 public slots:
@@ -94,3 +93,9 @@ private:
 };
 
 inline Tfr_LapPengajuanBreakDeposito* fr_LapPengajuanBreakDeposito = nullptr;
+
+// The print of the work table: its rows whose principal is left, in the
+// order of "Rekap berdasarkan", through the shared preview (a preview of
+// its own with "Multi Window").
+const ReportDeclaration& BreakRequestPrint();
+const ReportDeclaration& BreakRequestPrintEachWindow();

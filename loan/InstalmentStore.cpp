@@ -14,6 +14,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "platform/db/SqlQuery.h"
+#include "platform/db/SqlText.h"
 #include "savings/TellerStore.h"
 
 namespace loan {
@@ -384,12 +385,38 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
     return script;
 }
 
+QStringList PaymentAsOneStatement(const QStringList& script)
+{
+    // The server answers every statement of a batch with a packet of its
+    // own, each sent, and read by the workstation, on its own: for a
+    // payment those answers cost about as much as the statements they
+    // answer. As one compound statement the same statements run in the
+    // same order in the save's transaction, and the first that fails ends
+    // the block, and the save, with its own error and message.
+    QStringList out;
+    QString body;
+    for (const QString& statement : script) {
+        // The script's leading comment (the user's name) stays in front.
+        if (body.isEmpty() && statement.startsWith(u'#') && !statement.contains(u'\n')) {
+            out << statement;
+            continue;
+        }
+        if (statement.trimmed().isEmpty())
+            continue;
+        body += statement;
+        body += zdb::sqltext::endsWithTerminator(statement) ? QStringLiteral("\r\n") : QStringLiteral("\r\n;\r\n");
+    }
+    if (!body.isEmpty())
+        out << QStringLiteral("BEGIN NOT ATOMIC\r\n") + body + QStringLiteral("END;");
+    return out;
+}
+
 SaveOutcome RunPaymentScript(SaveAction& action, const QStringList& script, const std::function<void(const QString&)>& onFailure)
 {
     SaveOptions options;
     options.errorFirst = true;
     options.onFailure = onFailure;
-    return action.run(script, options);
+    return action.run(PaymentAsOneStatement(script), options);
 }
 
 }  // namespace loan

@@ -137,6 +137,9 @@ QString AccrualReversalInsert(const AccrualReversal& r);
 QString PaymentRowInsert(const rules::PaymentRow& p, bool accrualShare);
 QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
                           const PaymentExtras& x);
+// The script's statements as one compound statement (its leading comment
+// in front): what RunPaymentScript sends.
+QStringList PaymentAsOneStatement(const QStringList& script);
 // Runs it as `action`'s save, the server's reason before the question;
 // `onFailure` is the screen's part of a failed attempt.
 SaveOutcome RunPaymentScript(SaveAction& action, const QStringList& script,

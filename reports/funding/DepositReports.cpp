@@ -1,5 +1,6 @@
 #include "reports/funding/DepositReports.h"
 
+#include "core/DateSql.h"
 #include "core/DateUtils.h"
 #include "core/Guards.h"
 #include "core/MenuCommands.h"
@@ -90,7 +91,7 @@ const ReportDeclaration& Tfr_LapNominatifDepositoJatuhTempo::Declaration()
         d.steps = {{QStringLiteral("main"),
                     QStringLiteral("SELECT w.*, w.bunga - w.pajak AS bunga_bersih, w.saldo_akhir + w.bunga - w.pajak AS jumlah_bayar, "
                                    "%1 AS cTglBayar FROM {workTable} w WHERE w.saldo_akhir > 0{order}")
-                        .arg(funding::LongDateIdSql(QStringLiteral("w.tgl_bayar")))}};
+                        .arg(LongDateIdSql(QStringLiteral("w.tgl_bayar")))}};
         d.templateFor = [](const ReportRequest& r, const QHash<QString, QVariant>&, bool) {
             const QString v = r.inputs.value(QStringLiteral("cb_report"));
             return QStringLiteral("RptLapNominatifDepositoJatuhTempoTRZLV_%1.zrpt")

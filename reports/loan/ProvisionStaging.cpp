@@ -18,18 +18,17 @@ namespace {
 // The run's helper tables, session TEMPORARY tables beside the provision
 // table: the selected loans (_s) and, for one key range, the transaction
 // sums (_f), the unpaid bills (_b), the binding history row in force (_h),
-// the lent-out collateral (_l) and the lines of both tables with the
-// computed figures (_r); the custody state of every collateral item (_j) is
-// read once for the run.
+// the lent-out collateral (_l) and the computed figures (_c); the custody
+// state of every collateral item (_j) is read once for the run.
 struct Helpers {
-    QString s, f, b, h, l, j, r;
+    QString s, f, b, h, l, j, c;
     explicit Helpers(const QString& base)
         : s(base + QStringLiteral("_s")), f(base + QStringLiteral("_f")), b(base + QStringLiteral("_b")),
           h(base + QStringLiteral("_h")), l(base + QStringLiteral("_l")), j(base + QStringLiteral("_j")),
-          r(base + QStringLiteral("_r"))
+          c(base + QStringLiteral("_c"))
     {
     }
-    QString all() const { return QStringList{s, f, b, h, l, j, r}.join(QStringLiteral(", ")); }
+    QString all() const { return QStringList{s, f, b, h, l, j, c}.join(QStringLiteral(", ")); }
 };
 
 QString day(const QDate& d) { return staging::dayLiteral(d, QStringLiteral("NULL")); }
@@ -333,10 +332,11 @@ QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& 
         .arg(reason, value, z);
 }
 
-// The values of one table's row, column by column as the table lists them:
+// The values of a comparison table's row, column by column as the table
+// lists them:
 // texts trimmed and cut to their column, codes' names ('' for a code without
 // one), the type-300 record's figures in place of the loan's.
-QStringList lineValues(bool comparison, const StagingRun& run, const Quote& quote)
+QStringList lineValues(const StagingRun& run, const Quote& quote)
 {
     const QString db = run.dbName;
     auto cut = [](const char* field, int width) {
@@ -350,9 +350,8 @@ QStringList lineValues(bool comparison, const StagingRun& run, const Quote& quot
                      cut("bi_gol_penjamin", 5), cut("bi_sektor_ekonomi", 5), cut("bi_jenis_penggunaan", 5),
                      name("gp", "deskripsi_gol_penjamin", 100), name("se", "deskripsi_sektor_ekonomi", 100),
                      name("jp", "deskripsi_jenis_penggunaan", 100), cut("kode_group1", 5), cut("kode_group2", 5),
-                     cut("kode_group3", 5), cut("kode_group4", 5), cut("kode_group5", 50)};
-    if (comparison)
-        v << cut("kode_group6", 5) << cut("kode_group7", 5);
+                     cut("kode_group3", 5), cut("kode_group4", 5), cut("kode_group5", 50), cut("kode_group6", 5),
+                     cut("kode_group7", 5)};
     v << cut("kode_asuransi", 3) << cut("kode_integrasi", 5) << cut("kode_produk", 5) << cut("alamat", 186)
       << cut("nama_nasabah", 100) << QStringLiteral("c.tgl_realisasi") << QStringLiteral("IFNULL(s.jml_angsuran, 0)")
       << QStringLiteral("c.tgl_jatuh_tempo") << QStringLiteral("IF(c.ptab, GREATEST(f.ptab_cair - 1, 0), 0)")
@@ -361,9 +360,7 @@ QStringList lineValues(bool comparison, const StagingRun& run, const Quote& quot
       << QStringLiteral("IFNULL(s.jml_pinjaman, 0)") << QStringLiteral("IFNULL(s.provisi, 0)")
       << QStringLiteral("IFNULL(s.adm_lainnya, 0)") << QStringLiteral("IFNULL(s.biaya_transaksi, 0)") << cut("agunan_id1", 20)
       << cut("agunan_id2", 20) << cut("agunan_id3", 20) << cut("agunan_id4", 20) << cut("agunan_id5", 20)
-      << QStringLiteral("f.baki_debet");
-    if (comparison)
-        v << QStringLiteral("f.baki_debet2");
+      << QStringLiteral("f.baki_debet") << QStringLiteral("f.baki_debet2");
     v << QStringLiteral("f.jumlah_pokok_bulan_ini") << QStringLiteral("f.jumlah_bunga_bulan_ini")
       << QStringLiteral("f.jumlah_angsuran_bulan_ini")
       << QStringLiteral("IF(c.ptab, GREATEST(c.tagih_pokok - f.dibayar_pokok, 0), GREATEST(f.jumlah_pokok, 0))")
@@ -381,27 +378,16 @@ QStringList lineValues(bool comparison, const StagingRun& run, const Quote& quot
                        "ORDER BY jb.tgl DESC LIMIT 1), '')").arg(db);
     const QStringList ft = {QStringLiteral("IFNULL(b.ft_pokok, 0)"), QStringLiteral("IFNULL(b.ft_bunga, 0)"),
                             QStringLiteral("c.ft_jt"), QStringLiteral("c.kolek")};
-    if (comparison)
-        v << QStringLiteral("c.persen_ppap") << QStringLiteral("c.jumlah_ppap") << QStringLiteral("c.persen_ppap2")
-          << QStringLiteral("c.jumlah_ppap2") << QStringLiteral("s.tgl_lunas") << promise << ft
-          << QStringLiteral("IFNULL(b.ft_pokok2, 0)") << QStringLiteral("IFNULL(b.ft_bunga2, 0)") << QStringLiteral("c.ft_jt2")
-          << QStringLiteral("c.kolek2");
-    else
-        v << QStringLiteral("c.persen_ppap") << QStringLiteral("c.jumlah_ppap") << QStringLiteral("s.tgl_lunas") << promise << ft;
+    v << QStringLiteral("c.persen_ppap") << QStringLiteral("c.jumlah_ppap") << QStringLiteral("c.persen_ppap2")
+      << QStringLiteral("c.jumlah_ppap2") << QStringLiteral("s.tgl_lunas") << promise << ft
+      << QStringLiteral("IFNULL(b.ft_pokok2, 0)") << QStringLiteral("IFNULL(b.ft_bunga2, 0)") << QStringLiteral("c.ft_jt2")
+      << QStringLiteral("c.kolek2");
     for (int n = 1; n <= 4; ++n)
         v << QStringLiteral("IFNULL(LEFT(g%1.deskripsi_group%1, 100), '')").arg(n);
     v << QStringLiteral("IF(TRIM(IFNULL(s.kode_produk, '')) = BINARY %1, LEFT(TRIM(IFNULL(s.kode_group5, '')), 100), "
                         "IFNULL(LEFT(g5.deskripsi_group5, 100), ''))").arg(quote(run.produkTolu.trimmed()));
-    if (comparison)
-        v << name("g6", "deskripsi_group6", 100) << name("g7", "deskripsi_group7", 100);
-    v << name("pr", "deskripsi_produk", 50) << name("kk", "nama_area_kerja", 100);
-    if (comparison)
-        v << QStringLiteral("c.status_npl");
-    else
-        v << QStringLiteral("IFNULL((SELECT LEFT(a.sektor_ekonomi, 10) FROM %1.apolo_f0600_kredit a "
-                            "WHERE a.no_rekening = s.no_rekening LIMIT 1), '')").arg(db)
-          << QStringLiteral("IFNULL((SELECT LEFT(r.sektor_ekonomi, 250) FROM %1.apolo_f0600_kredit a JOIN %2.apolo_ref_sektor_ekonomi r "
-                            "ON r.sandi = a.sektor_ekonomi WHERE a.no_rekening = s.no_rekening LIMIT 1), '')").arg(db, run.dbApolo);
+    v << name("g6", "deskripsi_group6", 100) << name("g7", "deskripsi_group7", 100) << name("pr", "deskripsi_produk", 50)
+      << name("kk", "nama_area_kerja", 100) << QStringLiteral("c.status_npl");
 
     return v;
 }
@@ -416,25 +402,20 @@ QStringList columnNames(const QString& definition)
     return names;
 }
 
-// The range's lines once, with the columns of both tables (a column both
-// have, or one under two names, is computed once), so that the joins to the
-// code tables, the collateral texts and the customer's records run once for
-// the two tables.
-QString linesSql(const Helpers& t, const StagingRun& run, const QString& figures, const Quote& quote)
+// The range's lines, written once into the comparison table (the table with
+// both dates' figures); the provision table is made from it at the end of
+// the run (provisionFromComparisonSql), so that each line's wide row is
+// written twice, not three times.
+QString linesSql(const StagingRun& run, const Quote& quote)
 {
     const QString db = run.dbName;
-    QStringList selected, seen;
-    for (const bool comparison : {true, false}) {
-        const QStringList names = columnNames(comparison ? comparisonTableColumns() : provisionTableColumns());
-        const QStringList values = lineValues(comparison, run, quote);
-        Q_ASSERT(names.size() == values.size());
-        for (int i = 0; i < names.size() && i < values.size(); ++i) {
-            if (seen.contains(names[i]))
-                continue;
-            seen << names[i];
-            selected << values[i] + QStringLiteral(" AS ") + names[i];
-        }
-    }
+    const Helpers t(run.provisionTable);
+    const QStringList names = columnNames(comparisonTableColumns());
+    const QStringList values = lineValues(run, quote);
+    Q_ASSERT(names.size() == values.size());
+    QStringList selected;
+    for (int i = 0; i < names.size() && i < values.size(); ++i)
+        selected << values[i] + QStringLiteral(" AS ") + names[i];
     QString joins;
     auto code = [&](const char* alias, const char* table, const char* key, const QString& on) {
         joins += QStringLiteral("LEFT JOIN %1.%2 %3 ON %3.%4 = %5 ")
@@ -455,21 +436,44 @@ QString linesSql(const Helpers& t, const StagingRun& run, const QString& figures
     joins += QStringLiteral("LEFT JOIN %1.tarikan tr ON tr.no_kontrak = s.no_rekening ").arg(db);
     joins += QStringLiteral("LEFT JOIN (%1) cj ON cj.no_rekening = c.no_rekening ")
                  .arg(zreport::loan::collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(t.f)));
-    // The loan's key as selected and what the rules could not read go along
-    // for the range's check; the copies leave them out.
-    selected << QStringLiteral("c.no_rekening AS rekening_terpilih") << QStringLiteral("c.alasan") << QStringLiteral("c.nilai");
-    return QStringLiteral("SET STATEMENT optimizer_switch = 'derived_merge=off' FOR "
-                          "CREATE OR REPLACE TEMPORARY TABLE %1 ENGINE=InnoDB AS SELECT %2 FROM (%3) c "
-                          "JOIN %4 s ON s.no_rekening = c.no_rekening JOIN %5 f ON f.no_rekening = c.no_rekening "
-                          "LEFT JOIN %6 b ON b.no_rekening = c.no_rekening %7")
-        .arg(t.r, selected.join(QStringLiteral(", ")), figures, t.s, t.f, t.b, joins);
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 c "
+                          "JOIN %5 s ON s.no_rekening = c.no_rekening JOIN %6 f ON f.no_rekening = c.no_rekening "
+                          "LEFT JOIN %7 b ON b.no_rekening = c.no_rekening %8")
+        .arg(run.comparisonTable, names.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")), t.c, t.s, t.f,
+             t.b, joins);
 }
 
-// One table's rows from the lines.
-QString copySql(const Helpers& t, const QString& table, const QString& definition)
+// The provision table's rows from the comparison table's: a column the two
+// share holds the same value in both, the report date's figures stand there
+// under their names with a "1" (baki_debet1, persen_ppap1, ...), and the
+// regulator's sector of the loan is the provision table's alone.
+QString provisionFromComparisonSql(const StagingRun& run)
 {
-    const QString names = columnNames(definition).join(QStringLiteral(", "));
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(table, names, t.r);
+    const QStringList names = columnNames(provisionTableColumns());
+    const QStringList comparison = columnNames(comparisonTableColumns());
+    const QString db = run.dbName;
+    // The loan's key as the comparison table holds it (trimmed, in the
+    // report tables' collation), compared in the bank tables' collation so
+    // that the look-up goes by the regulator table's key.
+    const QString key = QStringLiteral("p.no_rekening COLLATE utf8mb4_general_ci");
+    QStringList values;
+    for (const QString& name : names) {
+        if (name == QLatin1String("sandi_ekonomi"))
+            values << QStringLiteral("IFNULL((SELECT LEFT(a.sektor_ekonomi, 10) FROM %1.apolo_f0600_kredit a "
+                                     "WHERE a.no_rekening = %2 LIMIT 1), '')").arg(db, key);
+        else if (name == QLatin1String("sektor_ekonomi"))
+            values << QStringLiteral("IFNULL((SELECT LEFT(r.sektor_ekonomi, 250) FROM %1.apolo_f0600_kredit a "
+                                     "JOIN %2.apolo_ref_sektor_ekonomi r ON r.sandi = a.sektor_ekonomi "
+                                     "WHERE a.no_rekening = %3 LIMIT 1), '')").arg(db, run.dbApolo, key);
+        else if (comparison.contains(name))
+            values << QStringLiteral("p.") + name;
+        else {
+            Q_ASSERT(comparison.contains(name + QLatin1Char('1')));
+            values << QStringLiteral("p.") + name + QLatin1Char('1');
+        }
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 p")
+        .arg(run.provisionTable, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), run.comparisonTable);
 }
 
 }  // namespace
@@ -506,9 +510,10 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
     const QString kolekWithoutBills = staging::firstValue(
         c, QStringLiteral("SELECT IFNULL(%1, 'NULL') FROM (SELECT NULL AS ft, NULL AS tgl_tunggakan) y")
                .arg(kolekSql(db, d, QString(), run.filter.internalClass)));
-    const QString lines = linesSql(t, run, figuresSql(t, db, run.context, kolekWithoutBills, quote), quote);
-    const QString inserts[] = {copySql(t, run.provisionTable, provisionTableColumns()),
-                               copySql(t, run.comparisonTable, comparisonTableColumns())};
+    const QString figures = QStringLiteral("SET STATEMENT optimizer_switch = 'derived_merge=off' FOR "
+                                           "CREATE OR REPLACE TEMPORARY TABLE %1 (PRIMARY KEY (no_rekening)) ENGINE=InnoDB AS %2")
+                                .arg(t.c, figuresSql(t, db, run.context, kolekWithoutBills, quote));
+    const QString lines = linesSql(run, quote);
     int staged = 0;
     for (int r = 0; r < starts.rowCount(); ++r) {
         if (cancelled())
@@ -521,24 +526,26 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
         runOn(c, historySql(t, db, d));
         if (lent != LentCollateralRule::None)
             runOn(c, lentSql(t, db));
-        runOn(c, lines);
+        runOn(c, figures);
         // The range's loans, and the first whose value the rules cannot read,
-        // which stops the run.
-        zdb::SqlQuery loans(&c, QStringLiteral("SELECT COUNT(*), MIN(IF(alasan IS NULL, NULL, rekening_terpilih)) FROM %1").arg(t.r));
+        // which stops the run before its lines are written.
+        zdb::SqlQuery loans(&c, QStringLiteral("SELECT COUNT(*), MIN(IF(alasan IS NULL, NULL, no_rekening)) FROM %1").arg(t.c));
         openOn(loans);
         if (!loans.value(0, 1).isNull()) {
-            zdb::SqlQuery refused(&c, QStringLiteral("SELECT rekening_terpilih, alasan, nilai FROM %1 WHERE rekening_terpilih = %2")
-                                          .arg(t.r, quote(loans.value(0, 1).toString())));
+            zdb::SqlQuery refused(&c, QStringLiteral("SELECT no_rekening, alasan, nilai FROM %1 WHERE no_rekening = %2")
+                                          .arg(t.c, quote(loans.value(0, 1).toString())));
             openOn(refused);
             throw zdb::DbError(QStringLiteral("No. Rekening %1 : %2 \"%3\" tidak dapat dibaca...!")
                                    .arg(refused.value(0, 0).toString().trimmed(), refused.value(0, 1).toString(),
                                         refused.value(0, 2).toString()));
         }
-        for (const QString& insert : inserts)
-            runOn(c, insert);
+        runOn(c, lines);
         staged += loans.value(0, 0).toInt();
         progress.advance(std::min(n, (r + 1) * size));
     }
+    // The provision table from the lines written (those of every range done
+    // when the run was stopped).
+    runOn(c, provisionFromComparisonSql(run));
     runOn(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + t.all());
     return staged;
 }

@@ -7,8 +7,9 @@
 // get_kolek, get_tgl_macet, get_next_angsuran and get_ptab reckon loan by
 // loan, here as window sums over the range's bills), the binding data in
 // force and the lent-out collateral, then the provision rules of
-// loan/rules/ProvisionRules.h written as SQL, and one INSERT … SELECT into
-// each of the report's two tables. No row travels to the client.
+// loan/rules/ProvisionRules.h written as SQL, and one INSERT … SELECT of the
+// range's lines into the comparison table; the provision table is copied
+// from it once at the end. No row travels to the client.
 // Any failure (a statement the server refuses, a loan whose value the rules
 // cannot read) raises zdb::DbError, the loan named, so the run stops instead
 // of printing a report without that loan.

@@ -25,11 +25,7 @@ protected:
     static void SetUpTestSuite()
     {
         DepositDb::SetUpTestSuite();
-        const QString to = ztest::testDb().appDir + QStringLiteral("Report");
-        QDir().mkpath(to);
-        const QString name = QStringLiteral("RptLapPengajuanBreakDeposito.zrpt");
-        QFile::remove(to + u'/' + name);
-        QFile::copy(QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report/") + name, to + u'/' + name);
+        installReportTemplate(QStringLiteral("RptLapPengajuanBreakDeposito.zrpt"));
     }
 
     void SetUp() override

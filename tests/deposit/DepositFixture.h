@@ -236,15 +236,17 @@ inline QString unbalancedJournals()
                                 "HAVING SUM(d.debet) <> SUM(d.kredit)) x"));
 }
 
-// The validation line's template where the program looks for it.
-inline void installValidationTemplate()
+// A template of the source tree's Report folder where the program looks for it.
+inline void installReportTemplate(const QString& name)
 {
-    const QString name = QStringLiteral("RvValidasiDeposito.zrpt");
     const QString to = ztest::testDb().appDir + QStringLiteral("Report");
     QDir().mkpath(to);
     QFile::remove(to + u'/' + name);
     QFile::copy(QString::fromUtf8(qgetenv("ZENTARA_SOURCE_DIR")) + QStringLiteral("/Report/") + name, to + u'/' + name);
 }
+
+// The validation line's template where the program looks for it.
+inline void installValidationTemplate() { installReportTemplate(QStringLiteral("RvValidasiDeposito.zrpt")); }
 
 class DepositDb : public ::testing::Test {
 protected:

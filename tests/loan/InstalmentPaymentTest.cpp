@@ -11,10 +11,13 @@
 #include "loan/CancellationStore.h"
 #include "loan/rules/InstalmentRules.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
 
 #include <QSpinBox>
 
 #include <array>
+#include <functional>
 #include <map>
 
 using namespace loanmoney;
@@ -70,6 +73,52 @@ int paymentCount()
     return value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'")
                      .arg(DbName, q(kRunningLoan)))
         .toInt();
+}
+
+// Every ledger account's debit, credit and balance totals.
+std::map<QString, std::array<Amount, 3>> ledgerTotals()
+{
+    std::map<QString, std::array<Amount, 3>> t;
+    for (const QString& r :
+         rows(QStringLiteral("SELECT CONCAT_WS('|', kode_perk, saldo_debet, saldo_kredit, saldo_akhir) FROM %1.perkiraan").arg(DbName))) {
+        const QStringList f = r.split(u'|');
+        t[f[0]] = {Amount::fromText(f[1]), Amount::fromText(f[2]), Amount::fromText(f[3])};
+    }
+    return t;
+}
+
+// "account debit credit balance" of each account whose totals moved.
+QStringList ledgerMoved(const std::map<QString, std::array<Amount, 3>>& before, const std::map<QString, std::array<Amount, 3>>& after)
+{
+    QStringList out;
+    for (const auto& [kode, a] : after) {
+        const auto b = before.count(kode) ? before.at(kode) : std::array<Amount, 3>{};
+        if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2])
+            out << QStringLiteral("%1 %2 %3 %4").arg(kode, (a[0] - b[0]).toSql(2), (a[1] - b[1]).toSql(2), (a[2] - b[2]).toSql(2));
+    }
+    return out;
+}
+
+// Every row of the loan, its journals and balances, its number made "#".
+QStringList loanWritten(const QString& account)
+{
+    const QString a = q(account);
+    QStringList out = rows(QStringLiteral("SELECT CONCAT_WS('|', tgl_trans, my_kode_trans, kode_trans, kuitansi, pelunasan, angsuran_ke, "
+                                          "pokok, disc_pokok, bunga, disc_bunga, bunga_yad, denda, disc_denda, adm_lainnya, "
+                                          "adm_lainnya1, tabungan, keterangan, verifikasi, userid, tob, accrual, kolek, discount, "
+                                          "kode_kantor, posted_to_gl, kode_kolektor, IFNULL(modul_id_source, '-')) "
+                                          "FROM %1.kretrans WHERE no_rekening = %2 ORDER BY kretrans_id")
+                               .arg(DbName, a))
+        + rows(QStringLiteral("SELECT CONCAT_WS('|', m.kode_jurnal, m.no_bukti, m.tgl_trans, m.uraian, m.modul_id_source, m.userid, "
+                              "m.kode_kantor, d.kode_perk, d.debet, d.kredit, d.keterangan, d.kode_kantor_detail) "
+                              "FROM %1.kretrans t JOIN %1.transaksi_master m ON m.trans_id_source = t.kretrans_id "
+                              "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE t.no_rekening = %2 "
+                              "ORDER BY t.kretrans_id, m.trans_id, d.trans_id")
+                   .arg(DbName, a))
+        + rows(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, saldo_akhir_debius, saldo_akhir_ayda_pokok, saldo_akhir_ayda_bunga, "
+                              "IFNULL(tgl_lunas, '-')) FROM %1.kredit WHERE no_rekening = %2")
+                   .arg(DbName, a));
+    return out.replaceInStrings(account, QStringLiteral("#"));
 }
 
 class InstalmentPayment : public LoanMoneyTest {};
@@ -658,46 +707,6 @@ TEST_F(InstalmentPayment, EveryRowOfThePaymentsOwnJournalIsTheWritersRow)
         {"a loan of another branch", "010", QDate(2024, 2, 15), 1, "1000000", "30000"},
         {"cancelled and paid again the same day", "001", QDate(2024, 2, 15), 1, "1000000", "30000", "0", "0", "0", "0", "0", true},
     };
-    const auto totals = [] {
-        std::map<QString, std::array<Amount, 3>> t;
-        for (const QString& r : rows(QStringLiteral("SELECT CONCAT_WS('|', kode_perk, saldo_debet, saldo_kredit, saldo_akhir) "
-                                                    "FROM %1.perkiraan")
-                                         .arg(DbName))) {
-            const QStringList f = r.split(u'|');
-            t[f[0]] = {Amount::fromText(f[1]), Amount::fromText(f[2]), Amount::fromText(f[3])};
-        }
-        return t;
-    };
-    const auto moved = [](const std::map<QString, std::array<Amount, 3>>& before,
-                          const std::map<QString, std::array<Amount, 3>>& after) {
-        QStringList out;
-        for (const auto& [kode, a] : after) {
-            const auto b = before.count(kode) ? before.at(kode) : std::array<Amount, 3>{};
-            if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2])
-                out << QStringLiteral("%1 %2 %3 %4").arg(kode, (a[0] - b[0]).toSql(2), (a[1] - b[1]).toSql(2), (a[2] - b[2]).toSql(2));
-        }
-        return out;
-    };
-    // Every row of the loan, its journals and balances, its number made "#".
-    const auto written = [](const QString& account) {
-        const QString a = q(account);
-        QStringList out = rows(QStringLiteral("SELECT CONCAT_WS('|', tgl_trans, my_kode_trans, kode_trans, kuitansi, pelunasan, angsuran_ke, "
-                                              "pokok, disc_pokok, bunga, disc_bunga, bunga_yad, denda, disc_denda, adm_lainnya, "
-                                              "adm_lainnya1, tabungan, keterangan, verifikasi, userid, tob, accrual, kolek, discount, "
-                                              "kode_kantor, posted_to_gl, kode_kolektor, IFNULL(modul_id_source, '-')) "
-                                              "FROM %1.kretrans WHERE no_rekening = %2 ORDER BY kretrans_id")
-                                   .arg(DbName, a))
-            + rows(QStringLiteral("SELECT CONCAT_WS('|', m.kode_jurnal, m.no_bukti, m.tgl_trans, m.uraian, m.modul_id_source, m.userid, "
-                                  "m.kode_kantor, d.kode_perk, d.debet, d.kredit, d.keterangan, d.kode_kantor_detail) "
-                                  "FROM %1.kretrans t JOIN %1.transaksi_master m ON m.trans_id_source = t.kretrans_id "
-                                  "JOIN %1.transaksi_detail d ON d.master_id = m.trans_id WHERE t.no_rekening = %2 "
-                                  "ORDER BY t.kretrans_id, m.trans_id, d.trans_id")
-                       .arg(DbName, a))
-            + rows(QStringLiteral("SELECT CONCAT_WS('|', saldo_akhir, saldo_akhir_debius, saldo_akhir_ayda_pokok, saldo_akhir_ayda_bunga, "
-                                  "IFNULL(tgl_lunas, '-')) FROM %1.kredit WHERE no_rekening = %2")
-                       .arg(DbName, a));
-        return out.replaceInStrings(account, QStringLiteral("#"));
-    };
     const QString approver = value(QStringLiteral("SELECT user_id FROM %1.`user` WHERE `user`='spvkre'").arg(DbName));
     // Each case's twins: paid through the save ("S") and with the writer
     // ("W"); disbursed before the books open.
@@ -727,7 +736,7 @@ TEST_F(InstalmentPayment, EveryRowOfThePaymentsOwnJournalIsTheWritersRow)
         QStringList totalsMoved[2];
         for (int writer = 0; writer < 2; ++writer) {
             const LoanRow l = twin(n, c, writer);
-            const auto before = totals();
+            const auto before = ledgerTotals();
             const auto pay = [&](int round) {
                 lr::PaymentRow p = cashInstalmentRow(c.angsuran_ke);
                 p.no_rekening = l.no_rekening;
@@ -765,13 +774,238 @@ TEST_F(InstalmentPayment, EveryRowOfThePaymentsOwnJournalIsTheWritersRow)
                 EXPECT_TRUE(SaveScriptWithRetry(loan::KreCancellationScript(r), QStringLiteral("test")));
                 pay(2);
             }
-            seen[writer] = written(l.no_rekening);
-            totalsMoved[writer] = moved(before, totals());
+            seen[writer] = loanWritten(l.no_rekening);
+            totalsMoved[writer] = ledgerMoved(before, ledgerTotals());
         }
         EXPECT_EQ(seen[0], seen[1]);
         EXPECT_EQ(totalsMoved[0], totalsMoved[1]);
         // Something was booked: the payment's rows and journal lines.
         EXPECT_GE(seen[0].size(), 7);
         EXPECT_FALSE(totalsMoved[0].isEmpty());
+    }
+}
+
+namespace {
+
+// The payment as the teller's save sends it: one compound statement.
+QString asSent(const QStringList& script)
+{
+    return loan::PaymentAsOneStatement(script).join(QStringLiteral("\r\n"));
+}
+
+bool saveAsSent(const QStringList& script)
+{
+    SaveAction action(QStringLiteral("test"));
+    return loan::RunPaymentScript(action, script) == SaveOutcome::Saved;
+}
+
+}  // namespace
+
+// The payment sent as one compound statement writes what its statements
+// sent one by one write, on twin loans: every row of the loan, its journals
+// and balances, and every ledger total moved.
+TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWrite)
+{
+    struct Case {
+        const char* name;
+        const char* kantor;
+        QDate realisasi;
+        const char* denda = "0";
+        const char* disc_denda = "0";
+        bool cancelAndRedo = false;
+    };
+    const Case cases[] = {
+        {"the bill due today", "001", QDate(2024, 2, 15)},
+        {"a bill paid before it is due", "001", QDate(2024, 3, 1)},
+        {"a month late with a penalty and its discount", "001", QDate(2024, 1, 15), "15000", "5000"},
+        {"a loan of another branch", "010", QDate(2024, 2, 15)},
+        {"cancelled and paid again the same day", "001", QDate(2024, 2, 15), "0", "0", true},
+    };
+    const auto twin = [](int n, const Case& c, int asOne) {
+        LoanRow l = runningLoan();
+        l.no_rekening = QStringLiteral("%1.KO%2%3").arg(QString::fromLatin1(c.kantor)).arg(n).arg(asOne ? u'O' : u'S');
+        l.kode_kantor = QString::fromLatin1(c.kantor);
+        l.tgl_realisasi = c.realisasi;
+        return l;
+    };
+    const QString approver = value(QStringLiteral("SELECT user_id FROM %1.`user` WHERE `user`='spvkre'").arg(DbName));
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        for (int asOne = 0; asOne < 2; ++asOne) {
+            const LoanRow l = twin(n, c, asOne);
+            insertLoan(l);
+            insertBills(l);
+            disburseDirectly(l);
+        }
+    }
+    ztest::openBooks();
+    n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        QStringList seen[2];
+        QStringList moved[2];
+        for (int asOne = 0; asOne < 2; ++asOne) {
+            const LoanRow l = twin(n, c, asOne);
+            const auto before = ledgerTotals();
+            const auto pay = [&](int round) {
+                lr::PaymentRow p = cashInstalmentRow(1);
+                p.no_rekening = l.no_rekening;
+                p.kuitansi = l.no_rekening + QStringLiteral("-%1").arg(round);
+                p.keterangan = QStringLiteral("Angsuran Kredit an: ") + l.no_rekening;
+                p.parts.denda = rupiah(c.denda);
+                p.parts.disc_denda = rupiah(c.disc_denda);
+                const loan::PaymentStart start = loan::TakePaymentStart();
+                const QStringList script = loan::PaymentScript(p, {}, start, {});
+                EXPECT_TRUE(asOne ? saveAsSent(script) : SaveScriptWithRetry(script, QStringLiteral("test")));
+                return start.kretrans_id;
+            };
+            const qint64 first = pay(1);
+            if (c.cancelAndRedo) {
+                loan::KreCancelRequest r;
+                r.kretrans_id = first;
+                r.kode_kantor = l.kode_kantor;
+                r.alasan = QStringLiteral("salah nominal");
+                r.businessDate = savtest::kBusinessDate;
+                r.userId = LoginUserId;
+                r.otorisasi = approver;
+                EXPECT_TRUE(SaveScriptWithRetry(loan::KreCancellationScript(r), QStringLiteral("test")));
+                pay(2);
+            }
+            seen[asOne] = loanWritten(l.no_rekening);
+            moved[asOne] = ledgerMoved(before, ledgerTotals());
+        }
+        EXPECT_EQ(seen[0], seen[1]);
+        EXPECT_EQ(moved[0], moved[1]);
+        EXPECT_GE(seen[0].size(), 7);
+        EXPECT_FALSE(moved[0].isEmpty());
+    }
+}
+
+// Each refusal of the payment's server side reaches the teller word for
+// word as when its statements were sent one by one, and leaves nothing.
+TEST_F(InstalmentPayment, SentAsOneStatementEachRefusalIsWordForWordTheSame)
+{
+    ASSERT_TRUE(SaveScriptWithRetry(loan::PaymentScript(cashInstalmentRow(1), {}, loan::TakePaymentStart(), {}), QStringLiteral("test")));
+    struct Case {
+        const char* name;
+        const char* expected;
+        std::function<void(lr::PaymentRow&)> change;
+        const char* setUp = nullptr;
+    };
+    const Case cases[] = {
+        {"principal above what is left", "melebihi sisa pokok pinjaman", [](lr::PaymentRow& p) { p.parts.pokok = rupiah("5000000"); }},
+        {"interest above what is billed", "melebihi sisa tagihan bunga", [](lr::PaymentRow& p) { p.parts.bunga = rupiah("500000"); }},
+        {"an instalment already paid", "sudah dibayar",
+         [](lr::PaymentRow& p) {
+             p.angsuran_ke = 1;
+             p.parts.pokok = rupiah("1");
+             p.parts.bunga = Amount();
+         }},
+        {"a loan that is not there", "tidak ada", [](lr::PaymentRow& p) { p.no_rekening = QStringLiteral("001.K99999"); }},
+        {"a journal that cannot be posted", "Baris jurnal dengan perkiraan 402 tidak dapat diposting", [](lr::PaymentRow&) {},
+         "UPDATE %1.kre_integrasi SET kode_perk_bunga='402' WHERE kode_integrasi='01'"},
+    };
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (k.setUp)
+            exec(QString::fromLatin1(k.setUp).arg(DbName));
+        const auto before = ledgerTotals();
+        const int payments = paymentCount();
+        lr::PaymentRow p = cashInstalmentRow(2);
+        k.change(p);
+        const QStringList script = loan::PaymentScript(p, {}, loan::TakePaymentStart(), {});
+        const zdb::ScriptResult plain = zdb::runScript(c, script.join(QStringLiteral("\r\n")));
+        const zdb::ScriptResult sent = zdb::runScript(c, asSent(script));
+        EXPECT_FALSE(plain.ok);
+        EXPECT_FALSE(sent.ok);
+        EXPECT_TRUE(plain.error.contains(QString::fromLatin1(k.expected))) << plain.error.toStdString();
+        EXPECT_EQ(sent.error, plain.error);
+        EXPECT_EQ(sent.errorCode, plain.errorCode);
+        EXPECT_EQ(paymentCount(), payments);
+        EXPECT_EQ(ledgerMoved(before, ledgerTotals()), QStringList());
+    }
+}
+
+// Two tellers on one loan: one pays, the other is refused as the
+// statements one by one refuse him. Six loans booking to the same ledger
+// accounts at once all commit, and each total moves six times.
+TEST_F(InstalmentPayment, SentAsOneStatementTwoTellersOnOneLoanAndSixLoansOnOneAccount)
+{
+    const int kLoans = 6;
+    const auto loanOf = [](int i) {
+        LoanRow l = runningLoan();
+        l.no_rekening = QStringLiteral("001.KR%1").arg(i);
+        return l;
+    };
+    for (int i = 1; i <= kLoans; ++i) {
+        insertLoan(loanOf(i));
+        insertBills(loanOf(i));
+        disburseDirectly(loanOf(i));
+    }
+    ztest::openBooks();
+    {
+        const lr::PaymentRow p = cashInstalmentRow(1);
+        const QStringList scripts{asSent(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {})),
+                                  asSent(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}))};
+        const auto before = ledgerTotals();
+        const RaceOutcome race = raceOnLoan(kRunningLoan, scripts);
+        EXPECT_EQ(race.committed, 1);
+        EXPECT_EQ(paymentCount(), 1);
+        EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 1030000.00 0.00 1030000.00"),
+                                                    QStringLiteral("1030101 0.00 1000000.00 -1000000.00"),
+                                                    QStringLiteral("4020101 0.00 30000.00 30000.00")}));
+        // The one refused sees the new balance: refused as a third teller
+        // sending the statements one by one now is.
+        const zdb::ScriptResult third = zdb::runScript(
+            dm_qln1->MyCon2, loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}).join(QStringLiteral("\r\n")));
+        EXPECT_FALSE(third.ok);
+        EXPECT_EQ(race.errors, QStringList{third.error});
+    }
+    QStringList scripts;
+    for (int i = 1; i <= kLoans; ++i) {
+        lr::PaymentRow p = cashInstalmentRow(1);
+        p.no_rekening = loanOf(i).no_rekening;
+        scripts << asSent(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}));
+    }
+    const auto before = ledgerTotals();
+    const RaceOutcome race = ztest::raceHolding(
+        QStringLiteral("SELECT * FROM %1.perkiraan WHERE kode_perk IN ('1010101', '1030101', '4020101') FOR UPDATE").arg(DbName),
+        scripts);
+    EXPECT_EQ(race.committed, kLoans) << race.errors.join(u' ').toStdString();
+    EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 6180000.00 0.00 6180000.00"),
+                                                QStringLiteral("1030101 0.00 6000000.00 -6000000.00"),
+                                                QStringLiteral("4020101 0.00 180000.00 180000.00")}));
+    for (int i = 1; i <= kLoans; ++i)
+        EXPECT_EQ(loanBalance(loanOf(i).no_rekening), rupiah("2000000"));
+}
+
+// The reply to the save, or its request, lost on the way: the teller's
+// save books the payment once, and its journal with it.
+TEST_F(InstalmentPayment, SentAsOneStatementALostReplyBooksThePaymentOnce)
+{
+    int round = 0;
+    for (const ztest::LossCase& lc : ztest::kLossCases) {
+        SCOPED_TRACE(lc.name);
+        ++round;
+        const auto before = ledgerTotals();
+        const int payments = paymentCount();
+        {
+            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+            ztest::MainConnectionThroughProxy through(proxy);
+            lr::PaymentRow p = cashInstalmentRow(1);
+            p.parts.pokok = rupiah("100000");
+            p.parts.bunga = Amount();
+            p.kuitansi = QStringLiteral("LOST-%1").arg(round);
+            const QStringList script = loan::PaymentScript(p, {}, loan::TakePaymentStart(), {});
+            proxy.loseNext(QStringLiteral("sp_posting_jurnal_aka_kre"), lc.loss);
+            EXPECT_TRUE(saveAsSent(script));
+            EXPECT_EQ(proxy.losses(), 1);
+        }
+        EXPECT_EQ(paymentCount(), payments + 1);
+        EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 100000.00 0.00 100000.00"),
+                                                    QStringLiteral("1030101 0.00 100000.00 -100000.00")}));
     }
 }

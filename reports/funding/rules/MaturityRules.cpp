@@ -103,11 +103,4 @@ QString MaturityBuildStatement(bool interest)
         .arg(periodCondition(interest, QStringLiteral("d")), periodCondition(interest, QStringLiteral("dp")));
 }
 
-QString LongDateIdSql(const QString& column)
-{
-    return QStringLiteral("CONCAT(LPAD(DAY(%1), 2, '0'), ' ', ELT(MONTH(%1), 'Januari', 'Pebruari', 'Maret', 'April', 'Mei', "
-                          "'Juni', 'Juli', 'Agustus', 'September', 'Oktober', 'November', 'Desember'), ' ', YEAR(%1))")
-        .arg(column);
-}
-
 }  // namespace zreport::funding

@@ -33,8 +33,4 @@ MaturitySignatories MaturityLeaders(const QString& branchOfUser, bool showLeader
 // {ranges} on dp.
 QString MaturityBuildStatement(bool interest);
 
-// An SQL expression writing a date column as "dd Month yyyy" with the
-// Indonesian month name, as LongDateId writes it.
-QString LongDateIdSql(const QString& column);
-
 }  // namespace zreport::funding
