@@ -70,7 +70,9 @@ ReportDeclaration nplBisnisDeclaration(bool shm)
                            // the report is never printed without one of its loans.
                            name == u"check" ? QStringLiteral("Proses gagal : No. Rekening {no_rekening} : {alasan}") : QString()});
     d.steps.push_back({QStringLiteral("main"), detailSql(table, zcollection::nplBisnisColumns(shm))});
-    d.steps.push_back({QStringLiteral("RvLapNPLRekap"), summarySql(table)});
+    // The recap under each print's own data set name.
+    d.steps.push_back({QStringLiteral("RvLapNPLRekap"), summarySql(table), Output::SharedPreview});
+    d.steps.push_back({QStringLiteral("frxDBLapNPLRekap"), summarySql(table), Output::LayoutPrint});
     d.steps.push_back({QStringLiteral("totals"), totalsSql(table), Output::None, true});
     d.templateFile = zcollection::nplBisnisTemplate(0, 0, false);
     d.layoutTemplateFile = zcollection::nplBisnisTemplate(0, 0, true);
@@ -80,6 +82,9 @@ ReportDeclaration nplBisnisDeclaration(bool shm)
     };
     d.dataset = QStringLiteral("RvLapNPLDetail");
     d.layoutDataset = QStringLiteral("frxDBLapNPLDetail");
+    d.appended = {{QStringLiteral("RptLapNPLTRZLV_RvLapNPLRekap.zrpt"), QStringLiteral("RvLapNPLRekap")}};
+    d.layoutAppended = {{QStringLiteral("LapNPLBisnisRekap.zrpt"), QStringLiteral("frxDBLapNPLRekap")}};
+    DeclareNplPrintTexts(d);
     // Fields of the layouts this screen never fills.
     for (const char* zero : {"cBakiDebet", "cBakiDebetKL", "cBakiDebetD", "cBakiDebetM", "cBakiDebetDPK", "cJmlKreditABA", "cJmlKAP",
                              "cKAP_DPK", "cKAP_KL", "cKAP_D"})
@@ -187,18 +192,10 @@ std::optional<ReportRun> Tfr_LapNPLBisnis::gatherRun(Output output)
         return run;
     detail_ = run->rows;
     recap_ = zsheet::DataTable();
-    const bool layout = output == Output::LayoutPrint;
-    for (auto& [name, rows] : run->moreDatasets) {
-        if (name != u"RvLapNPLRekap")
-            continue;
-        recap_ = rows;
-        // The layout print's data link of the same recap.
-        if (layout)
-            name = QStringLiteral("frxDBLapNPLRekap");
-    }
-    run->appended = {{layout ? QStringLiteral("LapNPLBisnisRekap.zrpt") : QStringLiteral("RptLapNPLTRZLV_RvLapNPLRekap.zrpt"),
-                      layout ? QStringLiteral("frxDBLapNPLRekap") : QStringLiteral("RvLapNPLRekap")}};
-    placements_ = AddNplPrintTexts(*run, end, allLoans);
+    for (const auto& [name, rows] : run->moreDatasets)
+        if (name == u"RvLapNPLRekap" || name == u"frxDBLapNPLRekap")
+            recap_ = rows;
+    placements_ = AddNplInterbankTotal(*run, end, allLoans);
     return run;
 }
 

@@ -562,6 +562,8 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
     QHash<QString, QString> memos;
     for (auto it = declaration_.memos.constBegin(); it != declaration_.memos.constEnd(); ++it)
         memos.insert(it.key(), wording(it.value()));
+    const QString sheetTitle = declaration_.sheetTitle.isEmpty() ? description : wording(declaration_.sheetTitle);
+    const QHash<QString, QString> captions = declaration_.captions ? declaration_.captions(taken) : QHash<QString, QString>();
     QHash<QString, QString> layoutMemos;
     if (output == Output::LayoutPrint)
         for (auto it = declaration_.layoutMemos.constBegin(); it != declaration_.layoutMemos.constEnd(); ++it)
@@ -649,16 +651,23 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
             run.templateFile = chosen;
     }
     run.sheetExportQuestion = declaration_.exportQuestions.value(run.templateFile);
-    run.appended = declaration_.appended;
-    auto sheetsOf = [&](const QStringList& names, QVector<QPair<zsheet::DataTable, QString>>& sheets) {
+    const bool layoutAppended = output == Output::LayoutPrint && !declaration_.layoutAppended.isEmpty();
+    for (const auto& [file, dataset] : layoutAppended ? declaration_.layoutAppended : declaration_.appended) {
+        bool rows = !declaration_.appendedOnlyWithRows;
+        for (const auto& [name, set] : *sets)
+            rows = rows || (name == dataset && set.rowCount() > 0);
+        if (rows)
+            run.appended.push_back({file, dataset});
+    }
+    auto sheetsOf = [&](const QStringList& names, QVector<QPair<zsheet::DataTable, QString>>& sheets, const QString& words) {
         for (const QString& sheet : names)
             for (const auto& [name, rows] : *sets)
                 if (name == sheet)
-                    sheets.push_back({rows, run.description});
+                    sheets.push_back({rows, words});
     };
-    sheetsOf(declaration_.sheetSteps, run.moreSheets);
+    sheetsOf(declaration_.sheetSteps, run.moreSheets, sheetTitle);
     if (output == Output::LayoutPrint)
-        sheetsOf(declaration_.layoutSheetSteps, run.layoutSheets);
+        sheetsOf(declaration_.layoutSheetSteps, run.layoutSheets, run.description);
     run.memos = {
         {QStringLiteral("MemoCPeriode"), period},
         {QStringLiteral("MemoCJudul"), title},
@@ -669,6 +678,9 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
         {QStringLiteral("MemoCFooter"), standard.value(QStringLiteral("cFooter")).toString()},
         {QStringLiteral("MemoCNamaPT"), QString()},
     };
+    if (declaration_.standardParameters)
+        for (const char* name : {"cNamaUser", "NamaPT", "AlamatPT1", "cKota", "cTglIndo", "cFooter"})
+            run.parameters.insert(QString::fromLatin1(name), standard.value(QString::fromLatin1(name)));
     for (auto it = memos.constBegin(); it != memos.constEnd(); ++it)
         run.memos.insert(it.key(), it.value());
     for (auto it = layoutMemos.constBegin(); it != layoutMemos.constEnd(); ++it)
@@ -692,6 +704,10 @@ std::optional<ReportRun> Tfr_DeclaredReport::gatherRun(Output output)
                     run.parameters.insert(it.key() + suffix, it.value());
             }
         }
+    }
+    for (auto it = captions.constBegin(); it != captions.constEnd(); ++it) {
+        run.parameters.insert(it.key(), it.value());
+        run.memos.insert(QStringLiteral("Memo") + it.key(), it.value());
     }
     if (declaration_.number.take) {
         const ReportRequest numbered = taken;

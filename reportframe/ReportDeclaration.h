@@ -267,6 +267,14 @@ struct ReportDeclaration {
     // Every memo is a template parameter too, under each of its names
     // (layouts that read the texts either way).
     bool memosAsParameters = false;
+    // The standard parameters of the user, the bank and the footer
+    // (cNamaUser, NamaPT, AlamatPT1, cKota, cTglIndo, cFooter) are the
+    // print's own parameters too, from the same reading as its memos.
+    bool standardParameters = false;
+    // Texts the declaration's C++ reads as a print starts (captions the
+    // settings keep), by name: each is a parameter under its name and a
+    // memo under "Memo" + its name, set after every other.
+    std::function<QHash<QString, QString>(const ReportRequest&)> captions;
     // Text fields of the screen's own (object names) whose text, trimmed, a
     // print binds as :name and words as {given:name}, read as it starts.
     QStringList givenTexts;
@@ -295,9 +303,16 @@ struct ReportDeclaration {
     // Templates printed after the first, each with the data set (a step's
     // name) it reads: a schedule's pages after a history's, a recap page.
     QVector<QPair<QString, QString>> appended;
+    // The layout print's reports after the first, in place of those.
+    QVector<QPair<QString, QString>> layoutAppended;
+    // A report after the first prints only when its data set has rows (no
+    // certificate page without a certificate).
+    bool appendedOnlyWithRows = false;
     // Steps whose rows are the shared preview export's further sheets, each
     // under the export title (they stay data sets of the template).
     QStringList sheetSteps;
+    // Their title line, worded as the title (empty: the export's title).
+    QString sheetTitle;
     // Steps whose rows are the layout print's export's further sheets (after
     // the printed rows), each under the export title; they stay data sets
     // of the template.

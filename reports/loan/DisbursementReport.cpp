@@ -217,16 +217,8 @@ void Tfr_DisbursementReport::givePartner()
                                                .description);
 }
 
-std::optional<ReportRun> Tfr_DisbursementReport::gatherWithCaptions(Output output)
+std::optional<ReportRun> Tfr_DisbursementReport::gatherRun(Output output)
 {
     givePartner();
-    const QHash<QString, QString> captions = DeductionCaptions();
-    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
-    if (!run)
-        return std::nullopt;
-    for (auto it = captions.constBegin(); it != captions.constEnd(); ++it) {
-        run->parameters.insert(it.key(), it.value());
-        run->memos.insert(QStringLiteral("Memo") + it.key(), it.value());
-    }
-    return run;
+    return Tfr_DeclaredReport::gatherRun(output);
 }

@@ -16,9 +16,10 @@ QVector<ReportInput> DisbursementFilterInputs(const QString& partnerCaption);
 // the loan's code (kr.) and the kind under `kindAlias`.
 QHash<QString, QString> PartnerFragments(const ReportRequest& request, const QString& kindAlias);
 
-// The deduction captions of a print, as template parameters by their
-// setting keys (NAMA_KRE_POT_PROVISI ... NAMA_KRE_POT_12), read from the
-// settings and, once the loan-file checklist has started, its groups.
+// The deduction captions of a print by their setting keys
+// (NAMA_KRE_POT_PROVISI ... NAMA_KRE_POT_12), read from the settings and,
+// once the loan-file checklist has started, its groups: the listings that
+// print them declare them as `captions` (parameters and "Memo" + key memos).
 QHash<QString, QString> DeductionCaptions();
 
 // What the disbursement listings over vzent_kredit_realisasi share: the
@@ -57,10 +58,10 @@ public slots:
     void bt_group5Click();
 
 protected:
-    // The frame's gathering with the deduction captions as parameters and
-    // "Memo" + key memos, for the listings that print them.
-    std::optional<ReportRun> gatherWithCaptions(Output output);
     // The partner picked (:nm_group5 for the statements' fragments) and the
-    // title words ({given:mitra}) of the print about to start.
+    // title words ({given:mitra}) handed to the print about to start.
+    std::optional<ReportRun> gatherRun(Output output) override;
+
+private:
     void givePartner();
 };

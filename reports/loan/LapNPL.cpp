@@ -1,19 +1,15 @@
 #include "reports/loan/LapNPL.h"
 
-#include "core/BankClock.h"
-#include "core/DateUtils.h"
 #include "core/LedgerBalances.h"
 #include "core/ParamTable.h"
-#include "core/WuxosoftVAR.h"
 #include "reports/loan/NplStaging.h"
 
 #include <QKeyEvent>
-#include <QTime>
 
 using namespace zreport;
 using namespace zreport::npl;
 
-Amount AddNplPrintTexts(ReportRun& run, const QDate& end, bool allLoans)
+Amount AddNplInterbankTotal(ReportRun& run, const QDate& end, bool allLoans)
 {
     const zsheet::DataTable& detail = run.rows;
     // The interbank placements of the offices in the report (all loans
@@ -32,36 +28,18 @@ Amount AddNplPrintTexts(ReportRun& run, const QDate& end, bool allLoans)
             interbank += GLBalanceOfList(accounts, o, end, false);
     }
     run.parameters.insert(QStringLiteral("nJmlABA"), interbank.toSql(2));
-
-    // The layouts' memos and the Rave parameters as this report words them:
-    // each memo under its own name and a second one ending in "2".
-    const QString user = LoginUser.toUpper();
-    const QString today = LongDateId(SystemDate);
-    const QString address = CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax;
-    const QString footer = user + QStringLiteral(", ") + today + u' ' + BankNow().time().toString(QStringLiteral("HH:mm:ss"));
-    const QHash<QString, QString> parameters = {{QStringLiteral("cNamaUser"), user},     {QStringLiteral("NamaPT"), CompanyName},
-                                                {QStringLiteral("AlamatPT1"), address}, {QStringLiteral("cKota"), CompanyCity},
-                                                {QStringLiteral("cTglIndo"), today},    {QStringLiteral("cFooter"), footer}};
-    for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
-        run.parameters.insert(it.key(), it.value());
-    const QHash<QString, QString> memos = {
-        {QStringLiteral("MemoCPeriode"), QStringLiteral("Periode s/d ") + LongDateId(end)},
-        {QStringLiteral("MemoCJudul"), run.description},
-        {QStringLiteral("MemoCNamaUser"), user},
-        {QStringLiteral("MemoNamaPT"), CompanyName},
-        {QStringLiteral("MemoAlamatPT"), address},
-        {QStringLiteral("MemoCKota"), CompanyCity + u',' + today},
-        {QStringLiteral("MemoCFooter"), footer},
-        {QStringLiteral("MemoCNamaPT"), QString()},
-    };
-    run.memos.clear();
-    for (auto it = memos.constBegin(); it != memos.constEnd(); ++it) {
-        for (const QString& name : {it.key(), it.key() + u'2'}) {
-            run.memos.insert(name, it.value());
-            run.parameters.insert(name, it.value());
-        }
-    }
     return interbank;
+}
+
+void DeclareNplPrintTexts(ReportDeclaration& d)
+{
+    // The layouts read the user, bank and footer texts as parameters of
+    // their own, every memo also under a name ending in "2", and the
+    // memos as parameters too; the period memo names the end date alone.
+    d.standardParameters = true;
+    d.memos = {{QStringLiteral("MemoCPeriode"), QStringLiteral("Periode s/d {tgl2}")}};
+    d.memoSuffixes = {QStringLiteral("2")};
+    d.memosAsParameters = true;
 }
 
 const ReportDeclaration& Tfr_LapNPL::Declaration()
@@ -133,6 +111,7 @@ const ReportDeclaration& Tfr_LapNPL::Declaration()
         };
         d.dataset = QStringLiteral("frxLapNPLDetail");
         d.appended = {{QStringLiteral("LapNPLRekap.zrpt"), QStringLiteral("frxLapNPLRekap")}};
+        DeclareNplPrintTexts(d);
         for (const char* zero : {"cJumlahNPL", "cBakiDebet", "cBakiDebetDPK", "cBakiDebetKL", "cBakiDebetD", "cBakiDebetM",
                                  "cJmlKreditABA", "cJmlKAP"})
             d.parameters.push_back({QString::fromLatin1(zero), QStringLiteral("0")});
@@ -176,7 +155,7 @@ std::optional<ReportRun> Tfr_LapNPL::gatherRun(Output output)
             summary_ = rows;
     title_ = run->description;
 
-    interbank_ = AddNplPrintTexts(*run, end, allLoans);
+    interbank_ = AddNplInterbankTotal(*run, end, allLoans);
     return run;
 }
 

@@ -10,7 +10,8 @@
 // default) or from the loans' own rows by a few set statements
 // (reports/loan/NplStaging.h), and read back there. The interbank total is
 // the ledger's balance of the placement accounts per office in the lines,
-// which the ledger's own balance rules give (C++ after the rows).
+// which the ledger's own balance rules give (C++ after the rows); the
+// print's texts are declared.
 
 #include "reportframe/ReportDeclaration.h"
 #include "reports/loan/NplReportRules.h"
@@ -55,9 +56,12 @@ private:
 
 inline Tfr_LapNPL* fr_LapNPL = nullptr;
 
-// What the NPL prints add to their rows: the interbank placements' total
-// nJmlABA (the ledger's balance of KODE_PERK_ABA per office in the lines,
-// for all loans only, else 0; also returned), the Rave-style parameters of
-// the user, bank and footer, and the layouts' memos, each also under its
-// name ending in "2".
-Amount AddNplPrintTexts(ReportRun& run, const QDate& end, bool allLoans);
+// The interbank placements' total nJmlABA the NPL prints add to their rows
+// (the ledger's balance of KODE_PERK_ABA per office in the lines, for all
+// loans only, else 0; also returned).
+Amount AddNplInterbankTotal(ReportRun& run, const QDate& end, bool allLoans);
+
+// The print texts of the NPL prints: the standard parameters set as their
+// own, the period memo "Periode s/d <end date>", every memo also under its
+// name ending in "2", and the memos as parameters.
+void DeclareNplPrintTexts(ReportDeclaration& d);

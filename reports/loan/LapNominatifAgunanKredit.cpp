@@ -235,6 +235,11 @@ const ReportDeclaration& Tfr_LapNominatifAgunanKredit::Declaration()
         d.layoutTemplateFile = QStringLiteral("LapNominatifAngunanKredit.zrpt");
         d.layoutDataset = QStringLiteral("frxDBLapNominatifAgunanKredit");
         d.sheetSteps = {QStringLiteral("RvLapNominatifAgunanKredit2"), QStringLiteral("frxDBLapNominatifAgunanKredit2")};
+        d.sheetTitle = d.title + QStringLiteral(" - Sertifikat");
+        // The certificate page prints only when there are certificates.
+        d.appended = {{QStringLiteral("RptLapNominatifAgunanKreditTRZLV2.zrpt"), QStringLiteral("RvLapNominatifAgunanKredit2")}};
+        d.layoutAppended = {{QStringLiteral("LapNominatifAngunanKredit2.zrpt"), QStringLiteral("frxDBLapNominatifAgunanKredit2")}};
+        d.appendedOnlyWithRows = true;
         d.parameters = {{QStringLiteral("cJumlah"), QStringLiteral("0")}, {QStringLiteral("flg_no_grouping"), QStringLiteral("0")}};
         // The certificate page reads the same texts under names ending in
         // "2"; the layouts read them as parameters too.
@@ -269,36 +274,21 @@ std::optional<ReportRun> Tfr_LapNominatifAgunanKredit::gatherRun(Output output)
     GiveListingFilters(*this, f);
     if (!AskGroupingFilters(*this))
         return std::nullopt;
-    std::optional<ReportRun> run = Tfr_DeclaredReport::gatherRun(output);
-    if (!run)
-        return std::nullopt;
-    const bool layout = output == Output::LayoutPrint;
-    const QString certificates = layout ? QStringLiteral("frxDBLapNominatifAgunanKredit2") : QStringLiteral("RvLapNominatifAgunanKredit2");
-    bool anyCertificate = false;
-    for (const auto& [name, rows] : run->moreDatasets)
-        anyCertificate = anyCertificate || (name == certificates && rows.rowCount() > 0);
-    // The certificate page prints only when there are certificates.
-    if (anyCertificate)
-        run->appended = {{layout ? QStringLiteral("LapNominatifAngunanKredit2.zrpt") : QStringLiteral("RptLapNominatifAgunanKreditTRZLV2.zrpt"),
-                          certificates}};
-    const QString title = run->parameters.value(QStringLiteral("cJudul")).toString();
-    for (auto& sheet : run->moreSheets)
-        sheet.second = title + QStringLiteral(" - Sertifikat");
-    // The layout print's export: the vehicles on a sheet named after the
-    // screen, the certificates on a second one (caption + "_2").
-    const QString caption = windowTitle();
-    layoutSheets_ = {{caption, {CompanyName, caption, run->description}, run->rows, true}};
-    for (const auto& [rows, words] : run->moreSheets)
-        layoutSheets_.push_back({caption + QStringLiteral("_2"), {CompanyName, caption, words}, rows, true});
-    return run;
+    return Tfr_DeclaredReport::gatherRun(output);
 }
 
 void Tfr_LapNominatifAgunanKredit::previewShown(Output output, Tfr_FormPreview& preview)
 {
-    if (output != Output::LayoutPrint || !preview.btnExportExcel)
+    if (output != Output::LayoutPrint || !preview.btnExportExcel || !lastRun())
         return;
-    // The preview's own button writes one sheet: this one writes both lists.
-    const QVector<zsheet::SheetExport> sheets = layoutSheets_;
+    // The preview's own button writes one sheet: this one writes both lists,
+    // the vehicles on a sheet named after the screen, the certificates on a
+    // second one (caption + "_2").
+    const ReportRun& run = *lastRun();
+    const QString caption = windowTitle();
+    QVector<zsheet::SheetExport> sheets = {{caption, {CompanyName, caption, run.description}, run.rows, true}};
+    for (const auto& [rows, words] : run.moreSheets)
+        sheets.push_back({caption + QStringLiteral("_2"), {CompanyName, caption, words}, rows, true});
     const QString name = ProposedReportFileName(
         config().exportPrefix + SystemDate.startOfDay().toString(QStringLiteral("ddMMyyyyhhmmss")), QStringLiteral("xls"));
     QToolButton* button = preview.btnExportExcel;

@@ -37,12 +37,9 @@ public:
     zsheet::DataTable MyQLapNominatifAgunanKredit2() const;
 
 protected:
+    // The listing's filter dialogs and the regulator grouping, asked first.
     std::optional<ReportRun> gatherRun(Output output) override;
     void previewShown(Output output, Tfr_FormPreview& preview) override;
-
-private:
-    // The layout print's export sheets of the last print.
-    QVector<zsheet::SheetExport> layoutSheets_;
 };
 
 inline Tfr_LapNominatifAgunanKredit* fr_LapNominatifAgunanKredit = nullptr;

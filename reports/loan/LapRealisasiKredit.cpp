@@ -7,6 +7,7 @@ const ReportDeclaration& Tfr_LapRealisasiKredit::Declaration()
     static const ReportDeclaration d = [] {
         ReportDeclaration d = DisbursementListing("fr_LapRealisasiKredit", QStringLiteral("Laporan Realisasi Kredit"));
         d.inputs += ListingCheck("chkReport", QStringLiteral("Report Internal"));
+        d.captions = [](const ReportRequest&) { return DeductionCaptions(); };
         // The view's columns in the rows' order (the collateral text follows
         // jenis_mitra).
         const QStringList columns = {
@@ -49,8 +50,6 @@ Tfr_LapRealisasiKredit::~Tfr_LapRealisasiKredit()
     if (fr_LapRealisasiKredit == this)
         fr_LapRealisasiKredit = nullptr;
 }
-
-std::optional<ReportRun> Tfr_LapRealisasiKredit::gatherRun(Output output) { return gatherWithCaptions(output); }
 
 zsheet::DataTable Tfr_LapRealisasiKredit::MyQLapRealisasiKredit() const
 {

@@ -132,14 +132,6 @@ Tfr_LapRealisasiKreditAO::~Tfr_LapRealisasiKreditAO()
         fr_LapRealisasiKreditAO = nullptr;
 }
 
-std::optional<ReportRun> Tfr_LapRealisasiKreditAO::gatherRun(Output output)
-{
-    // The partner filter's values, without the deduction captions of the
-    // other disbursement reports.
-    givePartner();
-    return Tfr_DeclaredReport::gatherRun(output);
-}
-
 zsheet::DataTable Tfr_LapRealisasiKreditAO::MyQLapRealisasiKreditAO() const
 {
     return lastRun() ? lastRun()->rows : zsheet::DataTable();

@@ -22,9 +22,6 @@ public:
     // (MyQLapRealisasiKreditAORekap) of the last print; empty before one.
     zsheet::DataTable MyQLapRealisasiKreditAO() const;
     zsheet::DataTable MyQLapRealisasiKreditAORekap() const;
-
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
 };
 
 inline Tfr_LapRealisasiKreditAO* fr_LapRealisasiKreditAO = nullptr;

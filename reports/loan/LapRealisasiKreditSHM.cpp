@@ -6,6 +6,7 @@ const ReportDeclaration& Tfr_LapRealisasiKreditSHM::Declaration()
 {
     static const ReportDeclaration d = [] {
         ReportDeclaration d = DisbursementListing("fr_LapRealisasiKreditSHM", QStringLiteral("Laporan Realisasi Kredit SHM"));
+        d.captions = [](const ReportRequest&) { return DeductionCaptions(); };
         // The view's columns the report keeps, in the order of its rows.
         const QStringList columns = {
             "kretrans_id", "no_rekening", "nama_nasabah", "kode_produk", "deskripsi_produk", "jml_angsuran", "suku_bunga_per_tahun",
@@ -34,8 +35,6 @@ Tfr_LapRealisasiKreditSHM::~Tfr_LapRealisasiKreditSHM()
     if (fr_LapRealisasiKreditSHM == this)
         fr_LapRealisasiKreditSHM = nullptr;
 }
-
-std::optional<ReportRun> Tfr_LapRealisasiKreditSHM::gatherRun(Output output) { return gatherWithCaptions(output); }
 
 zsheet::DataTable Tfr_LapRealisasiKreditSHM::MyQLapRealisasiKredit() const
 {

@@ -25,9 +25,6 @@ public:
 
     // The rows of the last print (MyQLapRealisasiKredit); empty before one.
     zsheet::DataTable MyQLapRealisasiKredit() const;
-
-protected:
-    std::optional<ReportRun> gatherRun(Output output) override;
 };
 
 inline Tfr_LapRealisasiKreditSHM* fr_LapRealisasiKreditSHM = nullptr;

@@ -13,11 +13,13 @@
 //   001: R001 1,500,000, R006 400,000, R009 500,000, P04, P05, P06 300,000 each
 //   010: R004 2,000,000, R007 600,000
 #include "collection/LapNPLBisnis.h"
+#include "core/DateUtils.h"
 #include "core/ParamTable.h"
 #include "tests/reports/DuringRead.h"
 #include "tests/reports/ReportsFixture.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace reptest;
@@ -386,6 +388,98 @@ TEST_F(NplBisnis, OutputsReadBack)
     ASSERT_EQ(lines.size(), 9);  // the heading and eight loans
     EXPECT_TRUE(lines.front().startsWith(QStringLiteral("no_rekening,nasabah_id,kode_kantor,"))) << lines.front().toStdString();
     EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^R001,N1,001,"))).size(), 1) << lines.join(u'\n').toStdString();
+}
+
+// The print texts of both prints, for the whole bank and one branch, on a
+// bank where a repayment of R007 was cancelled the same day (mark and
+// mirror) and entered again: every parameter and memo (each memo also
+// under a name ending in "2" and as a parameter under both names, the
+// standard parameters of the user, bank and footer set by the print), the
+// recap page after the lines under each print's own data set, and the
+// cancelled entry no payment (at 31 May R007 owes 600,000 less the 100,000
+// entered again).
+TEST_F(NplBisnis, PrintTextsOfBothPrints)
+{
+    const auto repaid = cancelledAndRedoneRepayment(QDate(2024, 5, 10), 97101);
+    static const QRegularExpression time(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+    const QString today = LongDateId(SystemDate);
+    const QString address = CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax;
+    const QString footer = QStringLiteral("ADMIN, ") + today + QStringLiteral(" hh:mm:ss");
+    const struct {
+        const char* name;
+        const char* branch;
+        bool layout;
+        const char* title;
+        const char* recapTemplate;
+        const char* recapDataset;
+    } cases[] = {
+        {"whole bank", "*", false, "* - Konsolidasi", "RptLapNPLTRZLV_RvLapNPLRekap.zrpt", "RvLapNPLRekap"},
+        {"one branch", "010", false, "010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA", "RptLapNPLTRZLV_RvLapNPLRekap.zrpt", "RvLapNPLRekap"},
+        {"layout print, whole bank", "*", true, "* - Konsolidasi", "LapNPLBisnisRekap.zrpt", "frxDBLapNPLRekap"},
+        {"layout print, one branch", "010", true, "010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA", "LapNPLBisnisRekap.zrpt",
+         "frxDBLapNPLRekap"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = open(0, c.branch);
+        c.layout ? f->bt_cetak2->click() : f->bt_cetak->click();
+        ASSERT_TRUE(f->lastRun()) << messages().toStdString();
+        const ReportRun& run = *f->lastRun();
+        const QString title = QString::fromLatin1(c.title);
+        EXPECT_EQ(run.description, title);
+        QMap<QString, QString> memos = {{QStringLiteral("MemoCPeriode"), QStringLiteral("Periode s/d 31 Mei 2024")},
+                                        {QStringLiteral("MemoCJudul"), title},
+                                        {QStringLiteral("MemoCNamaUser"), QStringLiteral("ADMIN")},
+                                        {QStringLiteral("MemoNamaPT"), CompanyName},
+                                        {QStringLiteral("MemoAlamatPT"), address},
+                                        {QStringLiteral("MemoCKota"), CompanyCity + u',' + today},
+                                        {QStringLiteral("MemoCFooter"), footer},
+                                        {QStringLiteral("MemoCNamaPT"), QString()}};
+        for (const QString& name : memos.keys())
+            memos.insert(name + u'2', memos.value(name));
+        QMap<QString, QString> parameters = memos;
+        const QMap<QString, QString> own = {{QStringLiteral("cJudul"), title},
+                                            {QStringLiteral("cPeriode"), QStringLiteral(" s/d 31 Mei 2024")},
+                                            {QStringLiteral("cNamaUser"), QStringLiteral("ADMIN")},
+                                            {QStringLiteral("NamaPT"), CompanyName},
+                                            {QStringLiteral("AlamatPT1"), address},
+                                            {QStringLiteral("cKota"), CompanyCity},
+                                            {QStringLiteral("cTglIndo"), today},
+                                            {QStringLiteral("cFooter"), footer},
+                                            {QStringLiteral("cVersiKolek"), QStringLiteral("0")}};
+        for (auto it = own.constBegin(); it != own.constEnd(); ++it)
+            parameters.insert(it.key(), it.value());
+        for (const char* zero : {"cBakiDebet", "cBakiDebetKL", "cBakiDebetD", "cBakiDebetM", "cBakiDebetDPK", "cJmlKreditABA", "cJmlKAP",
+                                 "cKAP_DPK", "cKAP_KL", "cKAP_D"})
+            parameters.insert(QString::fromLatin1(zero), QStringLiteral("0"));
+        QMap<QString, QString> printed;
+        for (auto it = run.parameters.constBegin(); it != run.parameters.constEnd(); ++it)
+            printed.insert(it.key(), it.value().toString().replace(time, QStringLiteral("hh:mm:ss")));
+        // The figures: there, worked out elsewhere.
+        for (const char* figure : {"cTotalBD", "nJmlABA"})
+            EXPECT_EQ(printed.remove(QString::fromLatin1(figure)), 1) << figure;
+        for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
+            EXPECT_EQ(printed.value(it.key(), QStringLiteral("<none>")).toStdString(), it.value().toStdString()) << it.key().toStdString();
+        for (auto it = printed.constBegin(); it != printed.constEnd(); ++it)
+            EXPECT_TRUE(parameters.contains(it.key())) << "parameter not expected: " << it.key().toStdString();
+        QMap<QString, QString> memosPrinted;
+        for (auto it = run.memos.constBegin(); it != run.memos.constEnd(); ++it)
+            memosPrinted.insert(it.key(), QString(it.value()).replace(time, QStringLiteral("hh:mm:ss")));
+        for (auto it = memos.constBegin(); it != memos.constEnd(); ++it)
+            EXPECT_EQ(memosPrinted.value(it.key(), QStringLiteral("<none>")).toStdString(), it.value().toStdString()) << it.key().toStdString();
+        for (auto it = memosPrinted.constBegin(); it != memosPrinted.constEnd(); ++it)
+            EXPECT_TRUE(memos.contains(it.key())) << "memo not expected: " << it.key().toStdString();
+        const QVector<QPair<QString, QString>> appended = {{QString::fromLatin1(c.recapTemplate), QString::fromLatin1(c.recapDataset)}};
+        EXPECT_EQ(run.appended, appended);
+        QStringList datasets;
+        for (const auto& [name, rows] : run.moreDatasets)
+            datasets << name;
+        EXPECT_EQ(datasets, QStringList{QString::fromLatin1(c.recapDataset)});
+        EXPECT_EQ(f->MyQLapNPLRekap().rowCount(), c.branch == std::string_view("*") ? 4 : 2);
+        EXPECT_EQ(accountRowsOf(run.rows, QStringLiteral("R007"), {QStringLiteral("no_rekening"), QStringLiteral("baki_debet")}),
+                  QStringList{QStringLiteral("R007|500000.00")});
+        closePreviews();
+    }
 }
 
 }  // namespace

@@ -14,6 +14,11 @@
 #include "reports/ledger/LapInternalAccounting.h"
 #include "reports/loan/LapKreditBatal.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
+#include "reports/loan/LapNPL.h"
+#include "reports/loan/LapRealisasiKredit.h"
+#include "reports/loan/LapRealisasiKreditSHM.h"
+#include "reports/loan/rules/DisbursementRules.h"
+#include "core/ParamTable.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapNominatifKreditABSS.h"
 #include "reports/loan/LapNominatifKreditPPAPDB.h"
@@ -416,3 +421,283 @@ TEST_F(DeclaredWording, WholeBankAndSingleOfficeTitlesAndMemos)
 }
 
 }  // namespace
+
+namespace {
+
+// Every parameter and memo of a print by name, its time of day masked.
+QMap<QString, QString> masked(const QHash<QString, QVariant>& texts)
+{
+    static const QRegularExpression time(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+    QMap<QString, QString> out;
+    for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
+        out.insert(it.key(), it.value().toString().replace(time, QStringLiteral("hh:mm:ss")));
+    return out;
+}
+QMap<QString, QString> masked(const QHash<QString, QString>& texts)
+{
+    QHash<QString, QVariant> v;
+    for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
+        v.insert(it.key(), it.value());
+    return masked(v);
+}
+
+// The memos every frame print sets (its footer's time masked).
+QMap<QString, QString> standardMemos(const QString& title, const QString& period)
+{
+    const QString today = LongDateId(SystemDate);
+    return {{QStringLiteral("MemoCPeriode"), period},
+            {QStringLiteral("MemoCJudul"), title},
+            {QStringLiteral("MemoCNamaUser"), QStringLiteral("ADMIN")},
+            {QStringLiteral("MemoNamaPT"), CompanyName},
+            {QStringLiteral("MemoAlamatPT"), CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax},
+            {QStringLiteral("MemoCKota"), CompanyCity + u',' + today},
+            {QStringLiteral("MemoCFooter"), QStringLiteral("ADMIN, ") + today + QStringLiteral(" hh:mm:ss")},
+            {QStringLiteral("MemoCNamaPT"), QString()}};
+}
+
+// The same memos under a second name ending in "2" too.
+QMap<QString, QString> doubled(const QMap<QString, QString>& memos)
+{
+    QMap<QString, QString> out = memos;
+    for (auto it = memos.constBegin(); it != memos.constEnd(); ++it)
+        out.insert(it.key() + u'2', it.value());
+    return out;
+}
+
+// The standard parameters of the user, bank and footer as the NPL prints
+// set them themselves.
+QMap<QString, QString> nplStandardParameters()
+{
+    const QString today = LongDateId(SystemDate);
+    return {{QStringLiteral("cNamaUser"), QStringLiteral("ADMIN")},
+            {QStringLiteral("NamaPT"), CompanyName},
+            {QStringLiteral("AlamatPT1"), CompanyAddress + QStringLiteral(", ") + CompanyCity + QStringLiteral(", ") + CompanyPhoneFax},
+            {QStringLiteral("cKota"), CompanyCity},
+            {QStringLiteral("cTglIndo"), today},
+            {QStringLiteral("cFooter"), QStringLiteral("ADMIN, ") + today + QStringLiteral(" hh:mm:ss")}};
+}
+
+QMap<QString, QString> merged(QMap<QString, QString> a, const QMap<QString, QString>& b)
+{
+    for (auto it = b.constBegin(); it != b.constEnd(); ++it)
+        a.insert(it.key(), it.value());
+    return a;
+}
+
+struct PrintTexts {
+    QString description;                 // the export's title
+    QMap<QString, QString> parameters;   // every parameter but the figures
+    QStringList figures;                 // parameters that are figures: there, not compared
+    QMap<QString, QString> memos;        // every memo
+    QVector<QPair<QString, QString>> appended;  // the reports printed after the first
+    QStringList sheetTitles;             // the shared preview's further sheets' title lines
+};
+
+struct PrintTextsCase {
+    const char* name;
+    std::function<std::optional<ReportRun>()> print;
+    PrintTexts expected;
+};
+
+void expectPrintTexts(const ReportRun& run, const PrintTexts& expected)
+{
+    EXPECT_EQ(run.description.toStdString(), expected.description.toStdString());
+    QMap<QString, QString> parameters = masked(run.parameters);
+    for (const QString& figure : expected.figures)
+        EXPECT_TRUE(parameters.remove(figure) == 1) << figure.toStdString();
+    for (auto it = expected.parameters.constBegin(); it != expected.parameters.constEnd(); ++it)
+        EXPECT_EQ(parameters.value(it.key(), QStringLiteral("<none>")).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
+        EXPECT_TRUE(expected.parameters.contains(it.key())) << "parameter not expected: " << it.key().toStdString();
+    const QMap<QString, QString> memos = masked(run.memos);
+    for (auto it = expected.memos.constBegin(); it != expected.memos.constEnd(); ++it)
+        EXPECT_EQ(memos.value(it.key(), QStringLiteral("<none>")).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    for (auto it = memos.constBegin(); it != memos.constEnd(); ++it)
+        EXPECT_TRUE(expected.memos.contains(it.key())) << "memo not expected: " << it.key().toStdString();
+    EXPECT_EQ(run.appended, expected.appended);
+    QStringList sheets;
+    for (const auto& [rows, title] : run.moreSheets)
+        sheets << title;
+    EXPECT_EQ(sheets, expected.sheetTitles);
+}
+
+// The print as the frame would make it for either output, without showing it.
+template <class Screen>
+class GatheredFor : public Screen {
+public:
+    using Screen::Screen;
+    std::optional<ReportRun> gather(Output output) { return this->gatherRun(output); }
+};
+
+// The outstanding of an account in a print's rows ("" when not listed).
+QString outstandingOf(const zsheet::DataTable& rows, const char* account)
+{
+    const QStringList lines = accountRowsOf(rows, QString::fromLatin1(account), {QStringLiteral("no_rekening"), QStringLiteral("baki_debet")});
+    return lines.isEmpty() ? QString() : Amount::fromText(lines.front().section(u'|', 1)).toSql(2);
+}
+
+}  // namespace
+
+// The NPL listing, the disbursement listings with their deduction captions
+// and the collateral listing (its certificate page only when there are
+// certificates): every parameter and memo, the reports printed after the
+// first and the further sheets' titles, for the whole bank and one office,
+// in both prints, on a bank where a repayment was cancelled and entered
+// again.
+TEST_F(DeclaredWording, ListingsWithTheirOwnPrintTexts)
+{
+    loginAs("admin", "1", "001", "001");
+    SetParam(QStringLiteral("TGL_TUTUP_KAS"), QStringLiteral("2024-06-30"));
+    // At the end of June R007 owes 200,000 less the 100,000 repaid on 10 June.
+    const auto repaid = cancelledAndRedoneRepayment(QDate(2024, 6, 10), 97001);
+    // The collateral listing's certificate: R007's land, only while `certified`.
+    const auto certify = [](bool certified) {
+        if (certified)
+            exec(QStringLiteral("REPLACE INTO $DB.kre_agunan (kode_kantor, agunan_id, no_rekening_agunan, tanah_nama_pemilik, "
+                                "tanah_no_shm) VALUES ('010', 'SW1', 'R007', 'PEMILIK WORDING', 'SHM-W1')"));
+        else
+            exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id = 'SW1'"));
+    };
+    const auto uncertified = qScopeGuard([&] { certify(false); });
+    // The deduction captions from the settings (the loan-file checklist
+    // switched off), one of them set.
+    const QString checklist = GetParam(QStringLiteral("SETTING_NDK_AKTIF"), QStringLiteral("YA"));
+    const QString firstCaption = GetParam(QStringLiteral("NAMA_KRE_POT_1"), QStringLiteral("Ass Motor"));
+    SetParam(QStringLiteral("SETTING_NDK_AKTIF"), QStringLiteral("TIDAK"));
+    SetParam(QStringLiteral("NAMA_KRE_POT_1"), QStringLiteral("ASURANSI WORDING"));
+    const auto settingsBack = qScopeGuard([&] {
+        SetParam(QStringLiteral("SETTING_NDK_AKTIF"), checklist);
+        SetParam(QStringLiteral("NAMA_KRE_POT_1"), firstCaption);
+    });
+
+    QString outstanding;
+    const auto npl = [&](const char* branch, Output output) {
+        GatheredFor<Tfr_LapNPL> f;
+        f.tgl2->setDate(kReportDate);
+        EXPECT_TRUE(chooseBranchOffice(f, branch, nullptr));
+        std::optional<ReportRun> run = f.gather(output);
+        if (run)
+            outstanding = outstandingOf(run->rows, "R007");
+        return run;
+    };
+    const auto disbursed = [&]<class Screen>(const char* branch, bool deductions, Output output) {
+        GatheredFor<Screen> f;
+        f.tgl1->setDate(QDate(2024, 1, 1));
+        f.tgl2->setDate(QDate(2024, 1, 31));
+        EXPECT_TRUE(chooseBranchOffice(f, branch, nullptr));
+        f.chk_biaya_kredit->setChecked(deductions);
+        return f.gather(output);
+    };
+    const auto collateral = [&](const char* office, bool certified, Output output) {
+        certify(certified);
+        GatheredFor<Tfr_LapNominatifAgunanKredit> f;
+        f.tgl2->setDate(kReportDate);
+        f.cb_kantor->setCurrentIndex(f.cb_kantor->findData(QString::fromLatin1(office)));
+        f.cb_kantorClick();
+        f.flg_konsolidasi->setChecked(false);
+        scriptListingDialogs(answers, {});
+        answers.nextModal([](QDialog& d) {
+            static_cast<Tfr_GetFilterLapBI&>(d).bt_ok->click();
+            return 0;
+        });
+        std::optional<ReportRun> run = f.gather(output);
+        // With its land, R007 is a certificate row only.
+        if (run && !certified)
+            outstanding = outstandingOf(run->rows, "R007");
+        for (const auto& [name, rows] : run ? run->moreDatasets : QVector<QPair<QString, zsheet::DataTable>>())
+            if (certified && name.endsWith(QStringLiteral("AgunanKredit2")))
+                outstanding = outstandingOf(rows, "R007");
+        return run;
+    };
+
+    const QString nplPeriod = QStringLiteral(" s/d 30 Juni 2024");
+    const QString nplMemoPeriod = QStringLiteral("Periode s/d 30 Juni 2024");
+    const auto nplTexts = [&](const QString& title) {
+        const QMap<QString, QString> memos = doubled(merged(standardMemos(title, QString()), {{QStringLiteral("MemoCPeriode"), nplMemoPeriod}}));
+        QMap<QString, QString> parameters = merged(nplStandardParameters(), memos);
+        parameters.insert(QStringLiteral("cJudul"), title);
+        parameters.insert(QStringLiteral("cPeriode"), nplPeriod);
+        for (const char* zero : {"cJumlahNPL", "cBakiDebet", "cBakiDebetDPK", "cBakiDebetKL", "cBakiDebetD", "cBakiDebetM",
+                                 "cJmlKreditABA", "cJmlKAP"})
+            parameters.insert(QString::fromLatin1(zero), QStringLiteral("0"));
+        parameters.insert(QStringLiteral("cVersiKolek"), QStringLiteral("0"));
+        return PrintTexts{title, parameters, {QStringLiteral("cTotalBD"), QStringLiteral("nJmlABA")}, memos,
+                          {{QStringLiteral("LapNPLRekap.zrpt"), QStringLiteral("frxLapNPLRekap")}}, {}};
+    };
+    // The captions as the settings give them, as parameters and as "Memo" + key.
+    const QHash<QString, QString> captions = DeductionCaptions();
+    EXPECT_EQ(captions.value(QStringLiteral("NAMA_KRE_POT_1")), QStringLiteral("ASURANSI WORDING"));
+    EXPECT_EQ(captions.size(), 12 + int(std::size(zreport::loan::kFixedDeductionCaptions)));
+    const auto disbursementTexts = [&](const QString& title, Output output) {
+        const QString period = output == Output::LayoutPrint ? QStringLiteral("Periode 01 Januari 2024 s/d 31 Januari 2024")
+                                                             : QStringLiteral("01 Januari 2024 s/d 31 Januari 2024");
+        QMap<QString, QString> memos = standardMemos(title, period);
+        QMap<QString, QString> parameters = {{QStringLiteral("cJudul"), title}, {QStringLiteral("cPeriode"), period}};
+        for (auto it = captions.constBegin(); it != captions.constEnd(); ++it) {
+            parameters.insert(it.key(), it.value());
+            memos.insert(QStringLiteral("Memo") + it.key(), it.value());
+        }
+        return PrintTexts{title, parameters, {}, memos, {}, {}};
+    };
+    const auto collateralTexts = [&](const QString& title, Output output, bool certified) {
+        const QMap<QString, QString> memos = doubled(standardMemos(title, QStringLiteral("Per 30 Juni 2024")));
+        QMap<QString, QString> parameters = memos;
+        parameters.insert(QStringLiteral("cJudul"), title);
+        parameters.insert(QStringLiteral("cPeriode"), QStringLiteral("Per 30 Juni 2024"));
+        parameters.insert(QStringLiteral("cJumlah"), QStringLiteral("0"));
+        parameters.insert(QStringLiteral("flg_no_grouping"), QStringLiteral("0"));
+        const bool layout = output == Output::LayoutPrint;
+        QVector<QPair<QString, QString>> appended;
+        if (certified)
+            appended = {layout ? qMakePair(QStringLiteral("LapNominatifAngunanKredit2.zrpt"), QStringLiteral("frxDBLapNominatifAgunanKredit2"))
+                               : qMakePair(QStringLiteral("RptLapNominatifAgunanKreditTRZLV2.zrpt"), QStringLiteral("RvLapNominatifAgunanKredit2"))};
+        return PrintTexts{title + QStringLiteral(" - BPKB"), parameters, {}, memos, appended, {title + QStringLiteral(" - Sertifikat")}};
+    };
+    const QString star = QStringLiteral("* - Konsolidasi");
+    const QString garut = QStringLiteral("010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA");
+    const QString garutOffice = QStringLiteral("010 - CABANG GARUT");
+    const QVector<PrintTextsCase> cases = {
+        {"NPL, whole bank", [&] { return npl("*", Output::SharedPreview); }, nplTexts(star)},
+        {"NPL, one branch", [&] { return npl("010", Output::SharedPreview); }, nplTexts(garut)},
+        {"NPL layout print, whole bank", [&] { return npl("*", Output::LayoutPrint); }, nplTexts(star)},
+        {"NPL layout print, one branch", [&] { return npl("010", Output::LayoutPrint); }, nplTexts(garut)},
+        {"disbursements, whole bank", [&] { return disbursed.operator()<Tfr_LapRealisasiKredit>("*", false, Output::SharedPreview); },
+         disbursementTexts(star, Output::SharedPreview)},
+        {"disbursements with deductions, one branch",
+         [&] { return disbursed.operator()<Tfr_LapRealisasiKredit>("010", true, Output::SharedPreview); },
+         disbursementTexts(garut, Output::SharedPreview)},
+        {"disbursements layout print with deductions, whole bank",
+         [&] { return disbursed.operator()<Tfr_LapRealisasiKredit>("*", true, Output::LayoutPrint); },
+         disbursementTexts(star, Output::LayoutPrint)},
+        {"land-title disbursements, whole bank",
+         [&] { return disbursed.operator()<Tfr_LapRealisasiKreditSHM>("*", false, Output::SharedPreview); },
+         disbursementTexts(star, Output::SharedPreview)},
+        {"land-title disbursements layout print with deductions, one branch",
+         [&] { return disbursed.operator()<Tfr_LapRealisasiKreditSHM>("010", true, Output::LayoutPrint); },
+         disbursementTexts(garut, Output::LayoutPrint)},
+        {"collateral, whole bank, no certificate", [&] { return collateral("*", false, Output::SharedPreview); },
+         collateralTexts(star, Output::SharedPreview, false)},
+        {"collateral, one office, no certificate", [&] { return collateral("010", false, Output::SharedPreview); },
+         collateralTexts(garutOffice, Output::SharedPreview, false)},
+        {"collateral, whole bank, a certificate", [&] { return collateral("*", true, Output::SharedPreview); },
+         collateralTexts(star, Output::SharedPreview, true)},
+        {"collateral, one office, a certificate", [&] { return collateral("010", true, Output::SharedPreview); },
+         collateralTexts(garutOffice, Output::SharedPreview, true)},
+        {"collateral layout print, one office, no certificate", [&] { return collateral("010", false, Output::LayoutPrint); },
+         collateralTexts(garutOffice, Output::LayoutPrint, false)},
+        {"collateral layout print, whole bank, a certificate", [&] { return collateral("*", true, Output::LayoutPrint); },
+         collateralTexts(star, Output::LayoutPrint, true)},
+    };
+    for (const PrintTextsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.clear();
+        outstanding = QStringLiteral("<not read>");
+        const std::optional<ReportRun> run = c.print();
+        ASSERT_TRUE(run) << answers.messageTexts().join(u'\n').toStdString();
+        expectPrintTexts(*run, c.expected);
+        // The cancelled entry and its mirror are no payment: R007 owes
+        // 600,000 less 400,000 and the 100,000 entered again.
+        if (outstanding != u"<not read>")
+            EXPECT_EQ(outstanding.toStdString(), "100000.00");
+    }
+}

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -239,6 +240,32 @@ inline QStringList sortedColumn(const zsheet::DataTable& t, const char* column)
     out.sort();
     return out;
 }
+
+// R007 (office 010) repaid 100,000 of principal on `day`: the teller's
+// first entry of it (kretrans `firstId`) was cancelled the same day, its
+// mark and mirror (firstId + 1) as the cancellation save writes them, and
+// entered again (firstId + 2). Gone again when the returned guard ends.
+[[nodiscard]] inline auto cancelledAndRedoneRepayment(const QDate& day, int firstId)
+{
+    const QString d = day.toString(Qt::ISODate);
+    exec(QStringLiteral(
+             "REPLACE INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, "
+             "modul_id_source, trans_id_source) VALUES (%1, 'R007', '300', '%4', 2, 100000, 6000, NULL, NULL), "
+             "(%2, 'R007', '300', '%4', 2, -100000, -6000, 'KRE', %1), (%3, 'R007', '300', '%4', 2, 100000, 6000, NULL, NULL)")
+             .arg(firstId)
+             .arg(firstId + 1)
+             .arg(firstId + 2)
+             .arg(d));
+    exec(QStringLiteral("REPLACE INTO $DB.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, "
+                        "keterangan) VALUES ('%1', 'KRE', '%2', '%2', '010', 'spv', 'salah input')")
+             .arg(firstId)
+             .arg(d));
+    return qScopeGuard([firstId] {
+        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE kretrans_id IN (%1, %2, %3)").arg(firstId).arg(firstId + 1).arg(firstId + 2));
+        exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id = '%1'").arg(firstId));
+    });
+}
+
 inline QString totalOf(const zsheet::DataTable& t, const char* column)
 {
     Amount sum;
