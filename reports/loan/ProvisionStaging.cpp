@@ -515,9 +515,12 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
                                 .arg(t.c, figuresSql(t, db, run.context, kolekWithoutBills, quote));
     const QString lines = linesSql(run, quote);
     int staged = 0;
+    bool stopped = false;
     for (int r = 0; r < starts.rowCount(); ++r) {
-        if (cancelled())
+        if (cancelled()) {
+            stopped = true;
             break;
+        }
         QString range = QStringLiteral(" AND s.no_rekening >= %1").arg(quote(starts.value(r, 0).toString()));
         if (r + 1 < starts.rowCount())
             range += QStringLiteral(" AND s.no_rekening < %1").arg(quote(starts.value(r + 1, 0).toString()));
@@ -543,9 +546,10 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
         staged += loans.value(0, 0).toInt();
         progress.advance(std::min(n, (r + 1) * size));
     }
-    // The provision table from the lines written (those of every range done
-    // when the run was stopped).
-    runOn(c, provisionFromComparisonSql(run));
+    // The provision table from the lines written. A stopped run is thrown
+    // away by its caller: copying its lines would only cost the user time.
+    if (!stopped)
+        runOn(c, provisionFromComparisonSql(run));
     runOn(c, QStringLiteral("DROP TEMPORARY TABLE IF EXISTS ") + t.all());
     return staged;
 }

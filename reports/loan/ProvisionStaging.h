@@ -36,7 +36,7 @@ struct StagingRun {
 
 // Empties both tables, selects the loans and writes their rows; returns the
 // number of loans written. Stops (returning) at a key range's boundary when
-// `cancelled` says so.
+// `cancelled` says so, the provision table then left empty.
 int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& progress,
                    const std::function<bool()>& cancelled);
 

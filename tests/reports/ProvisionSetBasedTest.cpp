@@ -10,7 +10,8 @@
 // anew, or its values taken off in the 2021-2022 window), a binding change
 // on the date, a loan without bills and one without any transaction by the
 // date; at the report date and a comparison date, on both class functions,
-// with and without the collateral, on both scales of classes. (A payment
+// with and without the collateral, on both scales of classes; a run stopped
+// at a range's boundary copies no line into the provision table. (A payment
 // cancelled and paid again, and a written-off loan, are brought about
 // through the saves: tests/loan/ProvisionAfterSavesTest.cpp.)
 // Method: the reports' test bank with loans S01 to S18 of its own; for each
@@ -263,6 +264,23 @@ TEST_F(ProvisionSetBased, UnreadableValueStopsTheRunNamingTheLoan)
     exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
     exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening = 'S19'"));
     exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening = 'S19'"));
+}
+
+// A run the user stops at a range's boundary is thrown away by the frame
+// ("Proses dibatalkan...!"): the ranges done have their lines in the
+// comparison table, and none is copied into the provision table.
+TEST_F(ProvisionSetBased, AStoppedRunCopiesNoLineIntoTheProvisionTable)
+{
+    const QString a = DbTemp + QStringLiteral(".zt_stopped_a"), b = DbTemp + QStringLiteral(".zt_stopped_b");
+    const zreport::provision::StagingRun run = provisionRunInto(a, b, QDate(2024, 6, 30), 2, 3);
+    WorkProgress progress([](const WorkStep&) {});
+    int asked = 0;
+    const int n = zreport::provision::StageProvision(*MainConnection(), run, progress, [&] { return asked++ >= 1; });
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(rowsOf(b).size(), 3);
+    EXPECT_EQ(rowsOf(a).join(u'\n').toStdString(), "");
+    exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
 }
 
 }  // namespace
