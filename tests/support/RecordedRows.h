@@ -104,6 +104,24 @@ inline QStringList shownMessages(const ScriptedAnswers& answers)
     return lines;
 }
 
+// One phase of a recorded test: its name, the messages shown since the
+// last phase (then forgotten) and every row written since the snapshot.
+inline void recordPhase(QStringList& lines, const char* name, ScriptedAnswers& answers, const RowSnapshot& snap)
+{
+    lines << QStringLiteral("== %1").arg(QString::fromLatin1(name)) << shownMessages(answers) << snap.written();
+    answers.clear();
+}
+
+// A clock kept in text (a closing time written as a parameter, a time in
+// a message or a log line) as "hh:mm", for the recording to hold at any hour.
+inline QStringList clockMasked(QStringList lines)
+{
+    static const QRegularExpression clock(QStringLiteral("\\b\\d{2}:\\d{2}(:\\d{2})?\\b"));
+    for (QString& l : lines)
+        l.replace(clock, QStringLiteral("hh:mm"));
+    return lines;
+}
+
 // `lines` against the recording `name` (a path under tests/).
 inline void expectRecorded(const QString& name, QStringList lines)
 {
