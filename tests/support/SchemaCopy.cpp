@@ -200,19 +200,27 @@ bool checksums(Copier& k, const QStringList& names, QHash<QString, qint64>& out)
 }
 
 // create_time of each table of the copy, and the server's time after
-// reading them (SYSDATE: the session's own clock may be set).
-bool madeTimes(Copier& k, const QString& in, QHash<QString, qint64>& out, qint64* read = nullptr)
+// reading them (SYSDATE: the session's own clock may be set); given
+// `counters`, the auto-increment counter of each table that has one, read
+// in the same pass (each pass opens every table of the set).
+bool madeTimes(Copier& k, const QString& in, QHash<QString, qint64>& out, qint64* read = nullptr,
+               QHash<QString, qint64>* counters = nullptr)
 {
     Rows r, now;
-    if (!k.fetch(QStringLiteral("SELECT table_schema, table_name, UNIX_TIMESTAMP(create_time) FROM information_schema.tables "
-                                "WHERE table_schema IN (%1) AND table_type <> 'VIEW'")
-                     .arg(in),
+    if (!k.fetch(QStringLiteral("SELECT table_schema, table_name, UNIX_TIMESTAMP(create_time), %1 FROM information_schema.tables "
+                                "WHERE table_schema IN (%2) AND table_type <> 'VIEW'")
+                     .arg(counters ? QStringLiteral("auto_increment") : QStringLiteral("NULL"), in),
                  r)
         || (read && !k.fetch(QStringLiteral("SELECT UNIX_TIMESTAMP(SYSDATE())"), now)))
         return false;
     out.clear();
-    for (const QVariantList& t : std::as_const(r))
+    if (counters)
+        counters->clear();
+    for (const QVariantList& t : std::as_const(r)) {
         out.insert(key(t[0], t[1]), t[2].toLongLong());
+        if (counters && !t[3].isNull())
+            counters->insert(key(t[0], t[1]), t[3].toLongLong());
+    }
     if (read)
         *read = now.value(0).value(0).toLongLong();
     return true;
@@ -490,8 +498,8 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
 
     // Tables: the copy's that the template lacks go, those whose rows,
     // counter or making differ are made again.
-    QHash<QString, qint64> made;
-    if (!madeTimes(k, toIn, made))
+    QHash<QString, qint64> made, counterOf;
+    if (!madeTimes(k, toIn, made, nullptr, &counterOf))
         return k.error;
     QStringList copyTables;
     for (auto it = made.cbegin(); it != made.cend(); ++it) {
@@ -508,15 +516,6 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
     QHash<QString, qint64> sums;
     if (!checksums(k, copyTables, sums))
         return k.error;
-    Rows counters;
-    if (!k.fetch(QStringLiteral("SELECT table_schema, table_name, auto_increment FROM information_schema.tables "
-                                "WHERE table_schema IN (%1) AND auto_increment IS NOT NULL")
-                     .arg(toIn),
-                 counters))
-        return k.error;
-    QHash<QString, qint64> counterOf;
-    for (const QVariantList& t : std::as_const(counters))
-        counterOf.insert(key(t[0], t[1]), t[2].toLongLong());
     for (auto it = b.tables.cbegin(); it != b.tables.cend(); ++it) {
         const QString copy = toPrefix + it.key().mid(fromPrefix.size());
         const qsizetype dot = it.key().indexOf(u'.');

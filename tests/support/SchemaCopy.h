@@ -43,8 +43,9 @@ QString AdoptSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
                        const QStringList& suffixes);
 
 // Empty when the columns, indexes and checks of the set's tables carry
-// every attribute the template's do, else the first that differs: the
-// check, after a reset, before a set goes to another program.
+// every attribute the template's do, else the first that differs: for a
+// test to hold a set against the template (it reads every table's
+// definition twice over, more than a reset costs).
 QString CompareSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QString& toPrefix,
                          const QStringList& suffixes);
 

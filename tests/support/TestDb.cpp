@@ -116,10 +116,11 @@ int consoleRights(const TestDb& db)
 
 // The program's set put back as the template has it and left to the pool
 // for the next program, on a session of its own (the program's sessions,
-// with what their tests left in them, are closed first). Empty, or why the
-// set is dropped instead: only a program whose tests all passed offers its
-// set, only when the reset and the check after it find it the template's,
-// with no console's rights on it and the job runner's event off.
+// with what their tests left in them, are closed first): the reset every
+// suite after the first starts from. Empty, or why the set is dropped
+// instead: only a program whose tests all passed offers its set, only when
+// the reset succeeded, with no console's rights on it and the job runner's
+// event off.
 QString offerToPool(zdb::SqlConnection& c)
 {
     const TestDb& db = *g_db;
@@ -127,8 +128,6 @@ QString offerToPool(zdb::SqlConnection& c)
         return QStringLiteral("a test of the program failed");
     if (const QString error = ResetSchemaSet(c, g_template, db.prefix, schemaSuffixes()); !error.isEmpty())
         return QStringLiteral("putting it back: ") + error;
-    if (const QString error = CompareSchemaSet(c, g_template, db.prefix, schemaSuffixes()); !error.isEmpty())
-        return QStringLiteral("after the reset: ") + error;
     if (const int rights = consoleRights(db); rights != 0)
         return rights < 0 ? QStringLiteral("the consoles' rights could not be read")
                           : QStringLiteral("the consoles' accounts hold %1 rights on it").arg(rights);
