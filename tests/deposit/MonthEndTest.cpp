@@ -1250,6 +1250,11 @@ TEST_F(MonthEndRun, TheScreensStepsWriteWhatTheyAlwaysWrote)
         }
     } restore;
     setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("Y"));
+    // The settings the screen writes when the bank has none (the automatic
+    // month-end, the closing times), as on a bank that never set them,
+    // whichever test ran before.
+    exec(QStringLiteral("DELETE FROM $DB.parameter WHERE id IN ('SYS_AKTIF_EOM_OTOMATIS', 'LOCK_JAM_MULAI001', "
+                        "'LOCK_JAM_MULAI002')"));
     QStringList lines;
     ztest::RowSnapshot snap;
     const auto phase = [&](const char* name) { ztest::recordPhase(lines, name, answers, snap); };

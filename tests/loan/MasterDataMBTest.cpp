@@ -426,6 +426,9 @@ TEST_F(MasterDataMB, TheRegisterShowsItsFieldsAndWritesEveryColumn)
 // the log line), with every row each step wrote, as it always wrote them.
 TEST_F(MasterDataMB, TheRegisterRefusesAsksAndSwitchesWritingWhatItAlwaysWrote)
 {
+    // The numbering template the register writes when the bank has none,
+    // as on a bank that never set it, whichever test ran before.
+    exec(QStringLiteral("DELETE FROM %1.parameter WHERE id = 'KRE_TEMPLATE_MITRA_BISNIS_ID'").arg(DbName));
     QStringList lines;
     ztest::RowSnapshot snap;
     const auto phase = [&](const char* name) { ztest::recordPhase(lines, name, answers, snap); };

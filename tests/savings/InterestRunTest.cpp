@@ -476,7 +476,19 @@ TEST_F(SavingsInterestRun, TheScreenRunsCancelsAndRedoesTheBranchsMonthTheSameDa
 // wrote them: a declined lock question, a computation and its overbooking,
 // both refused a second time, a cancel, nothing to cancel, a redo, the
 // other branch chosen by accounting, and June run with May skipped.
-TEST_F(SavingsInterestRun, TheScreensStepsWriteWhatTheyAlwaysWroteAMonthSkippedToo)
+// The suite with its rows' keys drawn from one number (the chart's rows
+// among them), so that the rows a recorded test writes are the same
+// whatever ran before it.
+class SavingsInterestRunRecorded : public SavingsInterestRun {
+protected:
+    void SetUp() override
+    {
+        ztest::startKeysAt(ztest::kFixtureKeys);
+        SavingsInterestRun::SetUp();
+    }
+};
+
+TEST_F(SavingsInterestRunRecorded, TheScreensStepsWriteWhatTheyAlwaysWroteAMonthSkippedToo)
 {
     ztest::openBooks();
     struct Restore {
@@ -487,6 +499,12 @@ TEST_F(SavingsInterestRun, TheScreensStepsWriteWhatTheyAlwaysWroteAMonthSkippedT
         }
     } restore;
     setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("Y"));
+    // The settings the screen writes when the bank has none (the automatic
+    // month-end, the interest's days and taxed balance, the closing times),
+    // as on a bank that never set them, whichever test ran before.
+    exec(QStringLiteral("DELETE FROM %1.parameter WHERE id IN ('SYS_AKTIF_EOM_OTOMATIS', 'TAB_HARI_HITUNG_BUNGA', "
+                        "'TAB_SALDO_KENA_PPH', 'LOCK_JAM_MULAI001', 'LOCK_JAM_MULAI010')")
+             .arg(DbName));
     QStringList lines;
     ztest::RowSnapshot snap;
     const auto phase = [&](const char* name) { ztest::recordPhase(lines, name, answers, snap); };
