@@ -396,8 +396,8 @@ TEST_F(NplBisnis, OutputsReadBack)
 // parameter and memo (each memo also under a name ending in "2" and as a
 // parameter under both names, the standard parameters of the user, bank
 // and footer set by the print), the recap page after the lines under each
-// print's own data set, and the cancelled entry no payment (at 31 May R007 owes 600,000 less the 100,000
-// entered again).
+// print's own data set, and the cancelled entry no payment (at 31 May R007
+// owes 600,000 less the 100,000 entered again).
 TEST_F(NplBisnis, PrintTextsOfBothPrints)
 {
     const auto repaid = cancelledAndRedoneRepayment(QDate(2024, 5, 10), 97101);
