@@ -109,8 +109,8 @@ QString floorBy36500(const QString& e)
 }
 
 // One batch's deposits (keyset source `source`, alias d) with what their
-// figures are made of, into tmp_dep_angka: the products of the effective
-// balance B that I and A divide by 36500 (the rolled-over rate for A when
+// figures are made of, into tmp_dep_angka: the effective balance B
+// (tmp_dep_efektif) and its products that I and A divide by 36500 (the rolled-over rate for A when
 // the deposit was rolled over in the business month, tmp_dep_pindah),
 // whether the customer's balances reach the product's threshold, the
 // payment date P (the registration's day, in the registration's year when
@@ -123,11 +123,13 @@ QString batchReadSql(const MonthEndRequest& r, const QString& source)
     const MonthEndPeriod& period = r.period;
     const QString days = QString::number(period.days);
     const QString read = QStringLiteral(
-        "SELECT d.no_rekening, d.kode_kantor, d.tgl_registrasi, d.tgl_mulai, d.saldo_efektif_bln_ini AS b, d.suku_bunga AS rate, "
+        "SELECT d.no_rekening, d.kode_kantor, d.tgl_registrasi, d.tgl_mulai, IFNULL(e.b, d.saldo_efektif_bln_ini) AS b, "
+        "d.suku_bunga AS rate, "
         "d.persen_pph AS pph, IFNULL(p.min_kena_pajak, 0) AS t, IFNULL(TRIM(i.kode_perk_biaya_bunga), '') AS biaya, "
         "IFNULL(TRIM(i.kode_perk_hutang_bunga), '') AS hutang, IFNULL(ns.nama_nasabah, '') AS nama, "
         "IFNULL(cn.total, 0) AS c, h.rate AS rate_baru "
-        "FROM %2 LEFT JOIN %1.dep_produk p ON p.kode_produk = d.kode_produk "
+        "FROM %2 LEFT JOIN tmp_dep_efektif e ON e.no_rekening = d.no_rekening "
+        "LEFT JOIN %1.dep_produk p ON p.kode_produk = d.kode_produk "
         "LEFT JOIN %1.dep_integrasi i ON i.kode_integrasi = d.kode_integrasi "
         "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = d.nasabah_id LEFT JOIN tmp_dep_nasabah cn ON cn.nasabah_id = d.nasabah_id "
         "LEFT JOIN tmp_dep_pindah h ON h.no_rekening = d.no_rekening")
@@ -143,8 +145,8 @@ QString batchReadSql(const MonthEndRequest& r, const QString& source)
                                .arg(SqlDate(period.monthStart), QString::number(period.monthStart.month() - 1));
     return QStringLiteral(
                "DELETE FROM tmp_dep_angka; "
-               "INSERT INTO tmp_dep_angka (no_rekening, kode_kantor, nama, biaya, hutang, ei, ea, kena, pph, p) "
-               "SELECT x.no_rekening, x.kode_kantor, x.nama, x.biaya, x.hutang, x.b * x.rate * %1, %2, x.c >= x.t, x.pph, "
+               "INSERT INTO tmp_dep_angka (no_rekening, kode_kantor, nama, biaya, hutang, b, ei, ea, kena, pph, p) "
+               "SELECT x.no_rekening, x.kode_kantor, x.nama, x.biaya, x.hutang, x.b, x.b * x.rate * %1, %2, x.c >= x.t, x.pph, "
                "%3 + INTERVAL (LEAST(%4, %5) - 1) DAY FROM (%6) x")
         .arg(days, accrued, SqlDate(period.periodStart), dueDay, QString::number(period.periodEnd.day()), read);
 }
@@ -166,10 +168,11 @@ QString batchFiguresSql()
              floorBy36500(QStringLiteral("ea")), halfEvenOfFloor(QStringLiteral("ea"), QStringLiteral("qa")));
 }
 
-// The writes of the batch in tmp_dep_angka: its month-end rows; the
-// balances of their deposits, each the period's other rows (tmp_dep_lain,
-// summed once for the branch: the payment month may already hold rows of
-// its own) plus the new row; the accrual journals and their lines (expense
+// The writes of the batch in tmp_dep_angka: its month-end rows; every
+// deposit's effective balance and balances, each the period's other rows
+// (tmp_dep_lain, summed once for the branch: the payment month may already
+// hold rows of its own) plus the new row, or empty for a deposit without
+// one; the accrual journals and their lines (expense
 // debited, interest payable credited, each by the accrual). The lines'
 // triggers would move an account's totals row once per line: they stand
 // aside while the lines go in, in a block that clears the flag whatever
@@ -185,9 +188,10 @@ QString batchWritesSql(zdb::SqlConnection& c, const MonthEndRequest& r, const QS
                "bunga_trans_bmhd, keterangan, userid, kode_kantor) SELECT row_id, p, no_rekening, '500', '100', i, k, i - a, %2, %3, "
                "kode_kantor FROM tmp_dep_angka WHERE row_id IS NOT NULL ORDER BY row_id; "
                "UPDATE tmp_dep_angka b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening "
-               "LEFT JOIN tmp_dep_lain o ON o.no_rekening = b.no_rekening "
-               "SET d.saldo_akhir_bunga = IFNULL(o.bunga, 0) + b.i, d.saldo_akhir_pajak = IFNULL(o.pajak, 0) + b.k, "
-               "d.saldo_akhir_bunga_bmhd = IFNULL(o.bmhd, 0) + b.i - b.a WHERE b.row_id IS NOT NULL; "
+               "LEFT JOIN tmp_dep_lain o ON o.no_rekening = b.no_rekening SET d.saldo_efektif_bln_ini = b.b, "
+               "d.saldo_akhir_bunga = IF(b.row_id IS NULL, 0, IFNULL(o.bunga, 0) + b.i), "
+               "d.saldo_akhir_pajak = IF(b.row_id IS NULL, 0, IFNULL(o.pajak, 0) + b.k), "
+               "d.saldo_akhir_bunga_bmhd = IF(b.row_id IS NULL, 0, IFNULL(o.bmhd, 0) + b.i - b.a); "
                "INSERT INTO %1.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, "
                "trans_id_source, userid, kode_kantor, waktu) SELECT master_id, 'DEP', %4, %5, "
                "CONCAT('Anggaran Accrual Deposito No Rek : ', no_rekening, ' a.n:', nama), 'DEP', CAST(row_id AS CHAR), %3, "
@@ -296,33 +300,40 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     // tax threshold below sees all of a customer's balances at once.
     result.deposits = count(c, QStringLiteral("SELECT COUNT(*) FROM %1.deposito d WHERE %2").arg(DbName, condition));
     progress.step(QStringLiteral("Menghitung saldo efektif"), result.deposits);
-    // One pass over the branch's deposits: every one starts from empty
-    // interest balances, and a deposit of the run gets its principal. Each
+    // The branch's deposits are locked, each by its key, until the run
+    // commits (a teller's save on one waits for the run), and a deposit of
+    // the run gets its principal before the period into tmp_dep_efektif: it
+    // is written with its figures by its batch, each deposit once. Each
     // deposit's sum is read by its own rows' index (account, date), so the
     // statement grows with the deposits alone; a join to a grouped table of
-    // all of them grew faster. The sum is read only for a deposit of the
-    // run (IF evaluates the branch it takes).
-    exec(c, QStringLiteral("UPDATE tmp_dep_cabang b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening "
-                           "SET d.saldo_akhir_bunga = 0, d.saldo_akhir_pajak = 0, d.saldo_akhir_bunga_bmhd = 0, "
-                           "d.saldo_efektif_bln_ini = IF(%2, (SELECT "
-                           "COALESCE(SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pokok_trans WHEN 2 THEN -x.pokok_trans "
-                           "ELSE 0 END), 0) FROM %1.deptrans x WHERE x.no_rekening = d.no_rekening AND x.tgl_trans < %3), "
-                           "d.saldo_efektif_bln_ini)")
+    // all of them grew faster. A deposit of the branch outside the run (not
+    // verified, or registered in the period) keeps its effective balance
+    // and starts from empty interest balances, as every deposit of the run
+    // without a row does.
+    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_efektif (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY, "
+                           "nasabah_id VARCHAR(30) NOT NULL, dihitung TINYINT NOT NULL, b DECIMAL(20,2) NULL) ENGINE=InnoDB"));
+    exec(c, QStringLiteral("INSERT INTO tmp_dep_efektif (no_rekening, nasabah_id, dihitung, b) SELECT d.no_rekening, d.nasabah_id, "
+                           "%2, IF(%2, (SELECT COALESCE(SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pokok_trans WHEN 2 THEN "
+                           "-x.pokok_trans ELSE 0 END), 0) FROM %1.deptrans x WHERE x.no_rekening = d.no_rekening AND x.tgl_trans < %3), "
+                           "NULL) FROM tmp_dep_cabang b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening "
+                           "FOR UPDATE")
                 .arg(DbName, condition, SqlDate(period.periodStart)));
+    exec(c, QStringLiteral("UPDATE tmp_dep_efektif e STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = e.no_rekening "
+                           "SET d.saldo_akhir_bunga = 0, d.saldo_akhir_pajak = 0, d.saldo_akhir_bunga_bmhd = 0 WHERE NOT e.dihitung")
+                .arg(DbName));
 
     // Every customer's total over his deposits and savings accounts, each
-    // with its effective balance as it stands (this branch's all written by
-    // the first pass), read once in one statement: every deposit of his is
-    // taxed on the same total, whatever another branch's run writes
-    // meanwhile.
+    // with its effective balance (this branch's as the run has just worked
+    // them out, the others' as they stand), read once in one statement:
+    // every deposit of his is taxed on the same total, whatever another
+    // branch's run writes meanwhile.
     exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_nasabah (nasabah_id VARCHAR(30) NOT NULL PRIMARY KEY, "
                            "total DECIMAL(24,2) NOT NULL) ENGINE=InnoDB"));
     exec(c, QStringLiteral("INSERT INTO tmp_dep_nasabah (nasabah_id, total) SELECT n.nasabah_id, SUM(n.s) FROM (SELECT x.nasabah_id, "
-                           "x.saldo_efektif_bln_ini AS s FROM (SELECT DISTINCT d.nasabah_id FROM tmp_dep_cabang b STRAIGHT_JOIN "
-                           "%1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening) k JOIN %1.deposito x "
-                           "ON x.nasabah_id = k.nasabah_id UNION ALL SELECT y.nasabah_id, y.saldo_efektif_bln_ini FROM (SELECT DISTINCT "
-                           "d.nasabah_id FROM tmp_dep_cabang b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = "
-                           "b.no_rekening) k JOIN %1.tabung y ON y.nasabah_id = k.nasabah_id) n GROUP BY n.nasabah_id")
+                           "IFNULL(e.b, x.saldo_efektif_bln_ini) AS s FROM (SELECT DISTINCT nasabah_id FROM tmp_dep_efektif) k "
+                           "JOIN %1.deposito x ON x.nasabah_id = k.nasabah_id LEFT JOIN tmp_dep_efektif e ON e.no_rekening = x.no_rekening "
+                           "UNION ALL SELECT y.nasabah_id, y.saldo_efektif_bln_ini FROM (SELECT DISTINCT nasabah_id FROM tmp_dep_efektif) k "
+                           "JOIN %1.tabung y ON y.nasabah_id = k.nasabah_id) n GROUP BY n.nasabah_id")
                 .arg(DbName));
 
     // The latest roll-over of each deposit of the branch whose old maturity
@@ -341,8 +352,8 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     progress.step(QStringLiteral("Menghitung bunga, pajak dan accrual"), result.deposits);
     exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_angka (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY, "
                            "kode_kantor VARCHAR(10) NOT NULL, nama VARCHAR(500) NOT NULL, biaya VARCHAR(30) NOT NULL, "
-                           "hutang VARCHAR(30) NOT NULL, ei DECIMAL(50,10) NOT NULL, ea DECIMAL(50,10) NOT NULL, kena TINYINT NOT NULL, "
-                           "pph DECIMAL(9,4) NOT NULL, qi DECIMAL(40,0) NULL, qa DECIMAL(40,0) NULL, i DECIMAL(20,2) NOT NULL DEFAULT 0, "
+                           "hutang VARCHAR(30) NOT NULL, b DECIMAL(20,2) NOT NULL, ei DECIMAL(50,10) NOT NULL, "
+                           "ea DECIMAL(50,10) NOT NULL, kena TINYINT NOT NULL, pph DECIMAL(9,4) NOT NULL, qi DECIMAL(40,0) NULL, qa DECIMAL(40,0) NULL, i DECIMAL(20,2) NOT NULL DEFAULT 0, "
                            "k DECIMAL(20,2) NOT NULL DEFAULT 0, a DECIMAL(20,2) NOT NULL DEFAULT 0, p DATE, row_id BIGINT NULL, "
                            "master_id BIGINT NULL) ENGINE=InnoDB"));
     const QString waktu = ServerStampLiteral(c);
@@ -376,8 +387,7 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
                                         lacking.mid(1)));
         after = q.text(QStringLiteral("last"));
         const int rows = q.value(0, 2).toInt();
-        if (rows > 0)
-            exec(c, writes);
+        exec(c, writes);
         result.rows += rows;
         result.journals += q.value(0, 3).toInt();
         done += n;
@@ -391,7 +401,7 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     deleteMonthEndJournals(c, QStringLiteral("tmp_dep_lama"));
     exec(c, monthEndTotalsSql());
     exec(c, QStringLiteral("DROP TEMPORARY TABLE tmp_dep_cabang, tmp_dep_lama, tmp_dep_nasabah, tmp_dep_angka, tmp_dep_lain, "
-                           "tmp_dep_jumlah, tmp_dep_pindah"));
+                           "tmp_dep_jumlah, tmp_dep_pindah, tmp_dep_efektif"));
 
     progress.step(QStringLiteral("Menyimpan"));
     QString error;

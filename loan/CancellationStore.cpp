@@ -351,11 +351,14 @@ QStringList KreCancellationScript(const KreCancelRequest& r)
                                      "last_update = NOW() WHERE status_kartu = '5' AND no_rekening = %2 AND (kartu_number = %3 OR "
                                      "CONCAT(inisial, kartu_number) = %3);")
                           .arg(DbName, QuotedStr(loanAccount), QuotedStr(card));
-        // The foreclosed principal the payoff sold is carried again.
-        if (family == 700)
-            script << QStringLiteral("UPDATE %1.kredit SET saldo_ayda_pokok = saldo_ayda_pokok + %2 WHERE no_rekening = %3;")
-                          .arg(DbName, row.amount(QStringLiteral("pokok")).toSql(2), QuotedStr(loanAccount));
     }
+    // The foreclosed principal a payoff or a sale of the asset took (its own
+    // row, 700 or 710; a gain or loss row below it carries nothing) is
+    // carried again, or the asset could not be sold again.
+    const QString kode = row.text(QStringLiteral("kode_trans")).trimmed();
+    if (family == 700 && (payoff || kode == u"700" || kode == u"710"))
+        script << QStringLiteral("UPDATE %1.kredit SET saldo_ayda_pokok = saldo_ayda_pokok + %2 WHERE no_rekening = %3;")
+                      .arg(DbName, row.amount(QStringLiteral("pokok")).toSql(2), QuotedStr(loanAccount));
     const QString sandi = family == 100 ? QStringLiteral("06") : QStringLiteral("07");
     for (const Leg& leg : legs)
         script << savings::SavingsReversalStatement(

@@ -233,6 +233,74 @@ TEST_F(ForeclosedSale, TheForeclosedCollateralMasterOpensTheSaleOfItsLoan)
     EXPECT_EQ(saleRows(), QStringList{QStringLiteral("700|700|3000000.00|10902|-")});
 }
 
+// A sale cancelled the same day leaves the loan as it stood before the sale:
+// the asset carried again on the loan row as in the ledger, so it can be
+// sold again (by a teller of another branch, then, cancelled once more,
+// through a GL account); only once nothing is left is a further offer
+// refused. The loss row of the first sale goes back with it and adds
+// nothing to what is carried.
+TEST_F(ForeclosedSale, ASaleCancelledTheSameDayCanBeSoldAgain)
+{
+    const auto loanRow = [] {
+        return value(QStringLiteral("SELECT CONCAT_WS('|', ayda, saldo_ayda_pokok, saldo_akhir_ayda_pokok) FROM %1.kredit "
+                                    "WHERE no_rekening=%2")
+                         .arg(DbName, q(kRunningLoan)));
+    };
+    const auto shownCarried = [] {
+        SaleScreen f;
+        f.show();
+        f.ShowForeclosedLoan(kRunningLoan);
+        return savingsui::AmountOf(f.jml_ayda_pokok);
+    };
+    const auto expectCarried = [&](const char* step, const char* row, const char* carried) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(loanRow(), QString::fromLatin1(row));
+        EXPECT_EQ(ForeclosedAssetBalanceAt(kRunningLoan, savtest::kBusinessDate), rupiah(carried));
+        EXPECT_EQ(shownCarried(), rupiah(carried));
+        ztest::expectBooksAgree(QString::fromLatin1(step));
+    };
+    const QString saved = QStringLiteral("Proses penyimpanan berhasil...");
+
+    // Sold at a loss, with its loss row, then cancelled the same day.
+    const qint64 atALoss = sell("2500000");
+    ASSERT_NE(atALoss, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(saleRows(), (QStringList{"700|700|3000000.00|10902|-", "700|387|2500000.00|10902|A"}));
+    expectCarried("sold at a loss", "1|0.00|0.00", "0");
+    ASSERT_EQ(loanmoney::cancelToday(atALoss, QStringLiteral("001")), QStringLiteral("cancelled"));
+    expectCarried("loss sale cancelled", "1|3000000.00|3000000.00", "3000000");
+
+    // Sold again at par by a teller of branch 010, then cancelled again.
+    const QString user = LoginUser, userId = LoginUserId, office = LoginKodeKantor, branch = LoginKodeCabang;
+    sectest::loginAs("tel1", "010", "010");
+    answers.clear();
+    const qint64 again = sell("3000000");
+    LoginUser = user;
+    LoginUserId = userId;
+    LoginKodeKantor = office;
+    LoginKodeCabang = branch;
+    ASSERT_NE(again, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(answers.messageTexts().last(), saved);
+    expectCarried("sold again", "1|0.00|0.00", "0");
+    ASSERT_EQ(loanmoney::cancelToday(again, QStringLiteral("001")), QStringLiteral("cancelled"));
+    expectCarried("second sale cancelled", "1|3000000.00|3000000.00", "3000000");
+
+    // Redone through a GL account at a gain: sold for good.
+    answers.clear();
+    const qint64 redone = sell("3200000", "710", "2030105");
+    ASSERT_NE(redone, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(answers.messageTexts().last(), saved);
+    EXPECT_EQ(loanJournal(redone), (QStringList{"2030105 D 3200000.00", "10902 K 3000000.00", "4090101 K 200000.00"}));
+    expectCarried("redone", "1|0.00|0.00", "0");
+
+    // Nothing left: a further offer is refused and writes nothing.
+    const int standing = int(saleRows().size());
+    answers.clear();
+    EXPECT_EQ(sell("3000000"), 0);
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Saldo AYDA Nomor Rekening tersebut sudah habis...!"));
+    EXPECT_EQ(int(saleRows().size()), standing);
+    expectCarried("offered once more", "1|0.00|0.00", "0");
+}
+
 using ForeclosedSaleRecorded = loanmoney::KeysFromOneNumber<ForeclosedSale>;
 
 // Every row the screen writes, every message, its shape and its question on

@@ -653,9 +653,10 @@ TEST_F(MonthEndRun, BatchesOfAnySizeGiveTheSameRowsBalancesAndJournals)
 // its lock wait with nothing written. Each step then commits the figures of
 // a month without the other branch, and the books agree.
 // Method: the run and the cancellation on a connection of their own, held
-// through their own progress report before their journals; the tellers save
-// through the postings' own scripts on connections that wait two seconds at
-// most for a lock.
+// through their own progress report before their journals (the run also
+// before its first batch: every deposit of the branch is held from the
+// start, not batch by batch); the tellers save through the postings' own
+// scripts on connections that wait two seconds at most for a lock.
 TEST_F(MonthEndRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
 {
     placed("001.000101", "10000000");
@@ -712,6 +713,8 @@ TEST_F(MonthEndRun, AnotherBranchsTellerPaysWhileTheRunIsOpen)
         {"Hitung Bunga", "Menulis jurnal accrual", [run](zdb::SqlConnection& c, WorkProgress& p) { deposit::RunMonthEnd(c, run, p); }, 1},
         {"Pembatalan", "Menghapus jurnal accrual",
          [cancellation](zdb::SqlConnection& c, WorkProgress& p) { deposit::CancelMonthEnd(c, cancellation, p); }, 0},
+        {"Hitung Bunga again", "Menghitung bunga, pajak dan accrual",
+         [run](zdb::SqlConnection& c, WorkProgress& p) { deposit::RunMonthEnd(c, run, p); }, 1},
     };
     int payouts = 0;
     for (const auto& s : steps) {
