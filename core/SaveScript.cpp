@@ -146,7 +146,7 @@ struct SaveEngine {
 
     SaveOutcome drive()
     {
-        QString batch = tokenBatch(token, script);
+        QString batch = tokenBatch(token, sent());
         // The session's retry state belongs to the window's saves; a worker
         // thread's commit leaves it alone.
         if (interactive) {
@@ -194,7 +194,7 @@ struct SaveEngine {
             } else if (options.mend && !r.callersTransactionLost && mends < kMaxMends && options.mend(error, script)) {
                 // Only an attempt that certainly left nothing may be mended.
                 ++mends;
-                batch = tokenBatch(token, script);
+                batch = tokenBatch(token, sent());
                 continue;
             }
             const bool final = r.callersTransactionLost;
@@ -213,6 +213,9 @@ struct SaveEngine {
             deadlocks = 0;
         }
     }
+
+    // What goes to the server for the script.
+    QStringList sent() const { return options.sendAs ? options.sendAs(script) : script; }
 
     // Whether a lost attempt was committed: Saved, or Unknown when the
     // server could not be asked (the user told so); nothing when it was not

@@ -109,6 +109,11 @@ struct SaveOptions {
     // nothing behind; when it answers true it has rewritten `script`, which
     // then runs at once, without the question. Limited to a few rounds.
     std::function<bool(const QString& error, QStringList& script)> mend = {};
+    // How the script goes to the server, when not statement by statement
+    // (the loan payment sends it as one compound statement): logbin.txt, a
+    // mend and a resend still see the script's own statements, so that a
+    // failed save's log runs as pasted in the SQL console.
+    std::function<QStringList(const QStringList& script)> sendAs = {};
     // The look-up's deadline (see above).
     int lookUpSeconds = kSaveLookUpSeconds;
 };

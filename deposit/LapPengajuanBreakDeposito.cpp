@@ -182,6 +182,12 @@ void Tfr_LapPengajuanBreakDeposito::FormActivate()
 
 void Tfr_LapPengajuanBreakDeposito::done(int result)
 {
+    // The print reads the work table on its own connection while the
+    // window's events run: a close asked meanwhile ("Keluar", Esc, the
+    // window's button) is refused, so the table is never dropped under the
+    // read, as when the read held the screen still.
+    if (printing_)
+        return;
     dropWorkTable();
     Tfr_template::done(result);
 }
@@ -396,6 +402,16 @@ void Tfr_LapPengajuanBreakDeposito::print()
         {QStringLiteral("cNamaPemeriksa"), GetParam(QStringLiteral("NAMA_PEMERIKSA_DEPOSITO") + LoginKodeKantor, QString()).toUpper()},
         {QStringLiteral("cNamaPimpinan1"), signatory1.toUpper()},
         {QStringLiteral("cNamaPimpinan2"), signatory2.toUpper()}};
+    printing_ = true;
+    bt_keluar->setEnabled(false);
+    struct Held {
+        Tfr_LapPengajuanBreakDeposito* screen;
+        ~Held()
+        {
+            screen->printing_ = false;
+            screen->bt_keluar->setEnabled(true);
+        }
+    } held{this};
     PrintDeclared(this, chk_multi_window->isChecked() ? BreakRequestPrintEachWindow() : BreakRequestPrint(), given);
 }
 

@@ -89,6 +89,7 @@ private:
     void print();
 
     bool workTableReady_ = false;
+    bool printing_ = false;  // the print is reading the work table
     QString branchOfOffice_;
 };
 

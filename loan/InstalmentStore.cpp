@@ -416,7 +416,8 @@ SaveOutcome RunPaymentScript(SaveAction& action, const QStringList& script, cons
     SaveOptions options;
     options.errorFirst = true;
     options.onFailure = onFailure;
-    return action.run(PaymentAsOneStatement(script), options);
+    options.sendAs = PaymentAsOneStatement;
+    return action.run(script, options);
 }
 
 }  // namespace loan

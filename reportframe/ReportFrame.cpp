@@ -144,6 +144,53 @@ private:
     int row_;
 };
 
+// A heading's parameters as the print reads them: the run's value, else the
+// template's default; a heading reads no row.
+class HeadingScope : public zrep::Scope {
+public:
+    HeadingScope(const zrep::ReportTemplate& layout, const QHash<QString, QVariant>& parameters)
+        : layout_(layout), parameters_(parameters) {}
+    zrep::Value parameter(const QString& name) const override
+    {
+        for (auto it = parameters_.constBegin(); it != parameters_.constEnd(); ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                return zrep::Value::fromVariant(it.value());
+        if (const zrep::ParameterDef* def = layout_.parameter(name))
+            return zrep::Value::ofText(def->defaultValue);
+        return {};
+    }
+    zrep::Value column(const QString&, const QString& name, int) const override
+    {
+        throw zrep::ReportError(QStringLiteral("unknown column ") + name);
+    }
+    zrep::Value variable(const QString&) const override { return {}; }
+    int currentRow() const override { return 0; }
+    std::pair<int, int> totalRange() const override { return {0, 0}; }
+
+private:
+    const zrep::ReportTemplate& layout_;
+    const QHash<QString, QVariant>& parameters_;
+};
+
+QVector<ExportColumn> printedExportColumns(const zrep::ReportTemplate& layout, const zsheet::DataTable& rows,
+                                           const QHash<QString, QVariant>& parameters);
+
+zsheet::DataTable rowsHeadedAsPrinted(const zrep::ReportTemplate& layout, zsheet::DataTable rows,
+                                      const QHash<QString, QString>& captions, const QHash<QString, QVariant>& parameters)
+{
+    for (const ExportColumn& c : printedExportColumns(layout, rows, parameters)) {
+        const int i = rows.columnIndex(c.column);
+        if (i >= 0 && c.printed.isEmpty() && rows.columns[i].caption.isEmpty())
+            rows.columns[i].caption = c.caption;
+    }
+    for (zsheet::Column& c : rows.columns)
+        if (c.caption.isEmpty())
+            for (auto it = captions.constBegin(); it != captions.constEnd(); ++it)
+                if (it.key().compare(c.name, Qt::CaseInsensitive) == 0)
+                    c.caption = it.value();
+    return rows;
+}
+
 QVariant printedCell(const zrep::Expression& expr, const zsheet::DataTable& rows, int row)
 {
     try {
@@ -200,20 +247,22 @@ zsheet::DataTable captionedExportRows(const zsheet::DataTable& rows, const QVect
 
 zsheet::DataTable headedAsPrinted(const zrep::ReportTemplate& layout, zsheet::DataTable rows, const QHash<QString, QString>& captions)
 {
-    for (const ExportColumn& c : templateExportColumns(layout, rows)) {
-        const int i = rows.columnIndex(c.column);
-        if (i >= 0 && c.printed.isEmpty() && rows.columns[i].caption.isEmpty())
-            rows.columns[i].caption = c.caption;
-    }
-    for (zsheet::Column& c : rows.columns)
-        if (c.caption.isEmpty())
-            for (auto it = captions.constBegin(); it != captions.constEnd(); ++it)
-                if (it.key().compare(c.name, Qt::CaseInsensitive) == 0)
-                    c.caption = it.value();
-    return rows;
+    return rowsHeadedAsPrinted(layout, std::move(rows), captions, {});
 }
 
 QVector<ExportColumn> templateExportColumns(const zrep::ReportTemplate& layout, const zsheet::DataTable& rows)
+{
+    return printedExportColumns(layout, rows, {});
+}
+
+}  // namespace zreport
+
+namespace {
+
+// The columns a template prints, their headings read as the page prints
+// them: a heading that prints a parameter shows that parameter's text.
+QVector<ExportColumn> printedExportColumns(const zrep::ReportTemplate& layout, const zsheet::DataTable& rows,
+                                           const QHash<QString, QVariant>& parameters)
 {
     const zrep::Band* detail = layout.band(zrep::BandType::Detail);
     if (!detail)
@@ -221,13 +270,34 @@ QVector<ExportColumn> templateExportColumns(const zrep::ReportTemplate& layout, 
     static const QRegularExpression plainColumn(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*$"));
     static const QRegularExpression columnSum(QStringLiteral("^\\s*sum\\(\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\)\\s*$"),
                                               QRegularExpression::CaseInsensitiveOption);
-    // The headings: the labels of the bands printed above the rows.
-    QVector<const zrep::ReportItem*> headings;
-    for (const zrep::Band& b : layout.bands)
-        if (b.type == zrep::BandType::PageHeader || b.type == zrep::BandType::Title)
-            for (const zrep::ReportItem& item : b.items)
-                if (item.kind == zrep::ReportItem::Kind::Label && !item.text.trimmed().isEmpty())
-                    headings << &item;
+    // The headings: the labels of the bands printed above the rows, and the
+    // column headings of the page header that print a parameter (worded by
+    // the screen, such as the month over a principal column) with the text
+    // the page shows.
+    struct Heading {
+        QRectF rect;
+        QString text;
+    };
+    QVector<Heading> headings;
+    for (const zrep::Band& b : layout.bands) {
+        if (b.type != zrep::BandType::PageHeader && b.type != zrep::BandType::Title)
+            continue;
+        for (const zrep::ReportItem& item : b.items) {
+            if (item.kind == zrep::ReportItem::Kind::Label && !item.text.trimmed().isEmpty()) {
+                headings.push_back({item.rect, item.text});
+            } else if (b.type == zrep::BandType::PageHeader && item.kind == zrep::ReportItem::Kind::Field &&
+                       !item.expr.parameterNames().isEmpty() && item.expr.columnReads().isEmpty() &&
+                       !item.expr.usesTotals()) {
+                QString text;
+                try {
+                    text = item.expr.evaluate(HeadingScope(layout, parameters)).toText();
+                } catch (const zrep::ReportError&) {
+                }
+                if (!text.trimmed().isEmpty())
+                    headings.push_back({item.rect, text});
+            }
+        }
+    }
     QSet<QString> summed;
     if (const zrep::Band* summary = layout.band(zrep::BandType::Summary))
         for (const zrep::ReportItem& item : summary->items)
@@ -261,13 +331,13 @@ QVector<ExportColumn> templateExportColumns(const zrep::ReportTemplate& layout, 
             continue;
         // The heading that starts where the field starts, else the one
         // whose width covers the field's start.
-        const zrep::ReportItem* heading = nullptr;
-        for (const zrep::ReportItem* h : headings)
-            if (qAbs(h->rect.left() - item.rect.left()) < 0.5)
-                heading = h;
-        for (const zrep::ReportItem* h : headings)
-            if (!heading && h->rect.left() <= item.rect.left() && h->rect.right() > item.rect.left() + 0.5)
-                heading = h;
+        const Heading* heading = nullptr;
+        for (const Heading& h : headings)
+            if (qAbs(h.rect.left() - item.rect.left()) < 0.5)
+                heading = &h;
+        for (const Heading& h : headings)
+            if (!heading && h.rect.left() <= item.rect.left() && h.rect.right() > item.rect.left() + 0.5)
+                heading = &h;
         const QString column = rows.columns[rows.columnIndex(name)].name;
         anyHeading = anyHeading || heading;
         found.push_back({item.rect.left(),
@@ -283,7 +353,7 @@ QVector<ExportColumn> templateExportColumns(const zrep::ReportTemplate& layout, 
     return out;
 }
 
-}  // namespace zreport
+}  // namespace
 
 QString ReportQuote(const QString& value) { return QuotedStr(value); }
 
@@ -1303,11 +1373,11 @@ zsheet::DataTable Tfr_ReportFrame::exportAsPrinted(const ReportRun& run, ExportO
     try {
         const zrep::ReportTemplate printed = zrep::ReportTemplate::load(file);
         if (!run.exportRows && of == ExportOf::SharedPreview) {
-            const QVector<ExportColumn> columns = zreport::templateExportColumns(printed, run.rows);
+            const QVector<ExportColumn> columns = printedExportColumns(printed, run.rows, run.parameters);
             if (!columns.isEmpty())
                 return zreport::captionedExportRows(run.rows, columns);
         }
-        return zreport::headedAsPrinted(printed, std::move(rows), run.exportCaptions);
+        return rowsHeadedAsPrinted(printed, std::move(rows), run.exportCaptions, run.parameters);
     } catch (const zrep::ReportError&) {
         // A template that does not load is refused where it prints.
         return rows;

@@ -29,8 +29,12 @@
 #include "tests/deposit/DepositFixture.h"
 #include "tests/platform/PdfText.h"
 
+#include "reportframe/ReportDeclaration.h"
+
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace breakprint {
 
@@ -231,6 +235,20 @@ protected:
             }
         return out;
     }
+
+    // The row of headings just above the row of `firstAccount`.
+    static QStringList headingsAbove(const zsheet::SheetCells& sheet, const QString& firstAccount)
+    {
+        for (int r = 1; r < sheet.rowCount(); ++r)
+            for (int c = 0; c < 4; ++c)
+                if (sheet.cell(r, c).toString().trimmed() == firstAccount) {
+                    QStringList out;
+                    for (int k = 0; k < sheet.rows[r - 1].size(); ++k)
+                        out << sheet.cell(r - 1, k).toString().trimmed();
+                    return out;
+                }
+        return {};
+    }
 };
 
 TEST_F(BreakRequestPrint, PrintsTheRowsTheRunAndTheDueListLeft)
@@ -265,6 +283,7 @@ TEST_F(BreakRequestPrint, PrintsTheRowsTheRunAndTheDueListLeft)
         QString pdfText;
         QStringList exported;
         QStringList exportHead;
+        QStringList headingRow;  // the export's column headings
         QString table;
         answers.nextModal([&](QDialog& d) {
             auto& f = static_cast<Tfr_LapPengajuanBreakDeposito&>(d);
@@ -320,6 +339,8 @@ TEST_F(BreakRequestPrint, PrintsTheRowsTheRunAndTheDueListLeft)
                 EXPECT_TRUE(book.has_value()) << answers.messageTexts().join(u'|').toStdString();
                 if (book && !book->sheets.isEmpty())
                     exported = sheetAccounts(book->sheets.front(), &exportHead);
+                if (book && !book->sheets.isEmpty())
+                    headingRow = headingsAbove(book->sheets.front(), exported.value(0));
                 delete fr_FormPreview.data();
             } else {
                 ADD_FAILURE() << "no preview";
@@ -351,8 +372,83 @@ TEST_F(BreakRequestPrint, PrintsTheRowsTheRunAndTheDueListLeft)
         for (const QString& text : c.onPage)
             EXPECT_TRUE(pdfText.contains(text)) << text.toStdString() << "\n" << pdfText.toStdString();
         EXPECT_FALSE(pdfText.contains(QStringLiteral("001.000107")));
+        // The principal and interest columns are headed as the page heads
+        // them (headings the screen words), not with the report's title.
+        EXPECT_TRUE(headingRow.contains(QStringLiteral("Nominal Deposito Juni"))) << headingRow.join(u'|').toStdString();
+        EXPECT_TRUE(headingRow.contains(QStringLiteral("Bunga Deposito Juni"))) << headingRow.join(u'|').toStdString();
+        EXPECT_FALSE(headingRow.contains(QStringLiteral("PENGAJUAN BREAK DEPOSITO"))) << headingRow.join(u'|').toStdString();
+        EXPECT_TRUE(headingRow.contains(QStringLiteral("No Rekening"))) << headingRow.join(u'|').toStdString();
     }
     ztest::expectBooksAgree(QStringLiteral("after the prints"));
+}
+
+// The print reads the work table on a connection of its own while the
+// window's events run: "Keluar", Esc and the window's close asked during the
+// read are refused (the table stays for the read), and the print completes.
+TEST_F(BreakRequestPrint, ACloseAskedDuringTheReadWaitsForThePrint)
+{
+    loginAs("tlr1", "601", "1010101", "001");
+    LoginKodeCabang = QStringLiteral("001");
+    answers.clear();
+    QString table;
+    int asked = 0;
+    QStringList printed;
+    answers.nextModal([&](QDialog& d) {
+        auto& f = static_cast<Tfr_LapPengajuanBreakDeposito&>(d);
+        d.show();
+        table = f.BreakTempTable;
+        f.flg_konsolidasi->setChecked(false);
+        f.tgl1->setDate(QDate(2024, 6, 1));
+        f.tgl2->setDate(QDate(2024, 6, 30));
+        f.tgl_bayar->setDate(QDate(2024, 3, 16));
+        type(f, "jml_bunga_break", QStringLiteral("5.00"));
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (!f.findChild<Tfr_DeclaredReport*>())
+                return;  // not yet printing
+            closer.stop();
+            ++asked;
+            EXPECT_FALSE(f.bt_keluar->isEnabled());
+            f.bt_keluar->click();
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&f, &esc);
+            f.close();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.BreakTempTable, table);
+        });
+        answers.nextModal([&](QDialog& dl) {
+            dl.show();
+            closer.start();
+            return int(QDialog::Accepted);
+        });
+        press(f, "bt_cetak");
+        closer.stop();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.bt_keluar->isEnabled());
+        if (fr_FormPreview && fr_FormPreview->Report()) {
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("b.pdf"));
+            EXPECT_TRUE(fr_FormPreview->Report()->exportPdf(pdf));
+            static const QRegularExpression account(QStringLiteral("\\b00[12]\\.0001\\d\\d\\b"));
+            for (auto m = account.globalMatch(ztest::pdfText(pdf)); m.hasNext();)
+                printed << m.next().captured(0);
+            delete fr_FormPreview.data();
+        } else {
+            ADD_FAILURE() << "no preview";
+        }
+        return int(QDialog::Rejected);
+    });
+    RunMenuCommand(QStringLiteral("Mfr_LapPengajuanBreakDeposito"), QStringLiteral("Pengajuan Break Deposito"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("001.000101"), QStringLiteral("001.000108")}));
+    EXPECT_EQ(answers.messageTexts(), QStringList{});
+    // Closed once the print is done, the screen drops its table.
+    ASSERT_FALSE(table.isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE CONCAT(table_schema, '.', table_name)=%1")
+                        .arg(QuotedStr(QString(table).remove(u'`')))),
+              "0");
+    ztest::expectBooksAgree(QStringLiteral("after the print"));
 }
 
 // A user of every office ("*") gets no work table: the print says so and

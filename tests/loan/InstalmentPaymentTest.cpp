@@ -8,12 +8,15 @@
 // (three bills of 1,000,000 + 30,000, the first due on the business date)
 // and pays; the rows are read back; the ledger's invariants are checked
 // after every test.
+#include "core/Statements.h"
 #include "loan/CancellationStore.h"
 #include "loan/rules/InstalmentRules.h"
+#include "platform/db/SqlScript.h"
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
+#include <QFile>
 #include <QSpinBox>
 
 #include <array>
@@ -813,6 +816,17 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
         const char* denda = "0";
         const char* disc_denda = "0";
         bool cancelAndRedo = false;
+        // What the rows below add to the cash instalment of the bill due today.
+        const char* pokok = "1000000";
+        const char* bunga = "30000";
+        const char* adm = "0";            // the early-payoff penalty
+        const char* biaya_tagih = "0";    // the collection fee
+        const char* tab = "0";            // compulsory savings, to the loan's savings account
+        const char* paying = nullptr;     // the savings account that pays (310)
+        bool card = false;                // the collector's card
+        bool authorised = false;          // an authoriser, and the notice sent of it
+        bool payoff = false;
+        bool accrual = false;             // KRE_ACCRUAL_PER_REKENING "YA", February's accrual on the loan
     };
     const Case cases[] = {
         {"the bill due today", "001", QDate(2024, 2, 15)},
@@ -820,7 +834,20 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
         {"a month late with a penalty and its discount", "001", QDate(2024, 1, 15), "15000", "5000"},
         {"a loan of another branch", "010", QDate(2024, 2, 15)},
         {"cancelled and paid again the same day", "001", QDate(2024, 2, 15), "0", "0", true},
+        {.name = "a loan paid from savings of another branch", .kantor = "001", .realisasi = QDate(2024, 2, 15),
+         .paying = "010.000201"},
+        {.name = "with compulsory savings", .kantor = "001", .realisasi = QDate(2024, 2, 15), .tab = "50000"},
+        {.name = "with the collector's card", .kantor = "001", .realisasi = QDate(2024, 2, 15), .card = true},
+        {.name = "authorised, with its notice", .kantor = "001", .realisasi = QDate(2024, 2, 15), .authorised = true},
+        {.name = "paid off with its penalty", .kantor = "001", .realisasi = QDate(2024, 2, 15), .pokok = "3000000",
+         .adm = "150000", .payoff = true},
+        {.name = "a partial payment", .kantor = "001", .realisasi = QDate(2024, 2, 15), .pokok = "400000"},
+        {.name = "with a penalty and a collection fee", .kantor = "001", .realisasi = QDate(2024, 2, 15), .adm = "10000",
+         .biaya_tagih = "5000"},
+        {.name = "settling accrued interest", .kantor = "001", .realisasi = QDate(2024, 2, 15), .accrual = true},
     };
+    // The card of each twin, issued and not yet used.
+    const auto cardOf = [](int n, int asOne) { return QStringLiteral("79%1%2").arg(n, 2, 10, QLatin1Char('0')).arg(asOne); };
     const auto twin = [](int n, const Case& c, int asOne) {
         LoanRow l = runningLoan();
         l.no_rekening = QStringLiteral("%1.KO%2%3").arg(QString::fromLatin1(c.kantor)).arg(n).arg(asOne ? u'O' : u'S');
@@ -837,18 +864,41 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
             insertLoan(l);
             insertBills(l);
             disburseDirectly(l);
+            if (c.card)
+                exec(QStringLiteral("INSERT INTO %1.bss (inisial, kartu_number, kode_group3, status_kartu, no_rekening) VALUES "
+                                    "('', %2, '15', '3', %3)")
+                         .arg(DbName, q(cardOf(n, asOne)), q(l.no_rekening)));
+            if (c.accrual)
+                exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, bunga) VALUES "
+                                    "(%1.get_next_id(), %2, '400', '2024-02-29', 12000)")
+                         .arg(DbName, q(l.no_rekening)));
+        }
+        if (c.paying) {
+            // Enough for both twins.
+            exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
+                                "kode_kantor) VALUES (%1.get_next_id(), '2024-03-01', %2, '100', '100', 3000000, %3)")
+                     .arg(DbName, q(QString::fromLatin1(c.paying)), q(QString::fromLatin1(c.paying).left(3))));
+            exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, q(QString::fromLatin1(c.paying))));
         }
     }
     ztest::openBooks();
+    const QString tawab = QStringLiteral("001.000104");
     n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ++n;
         QStringList seen[2];
         QStringList moved[2];
+        QStringList alsoWritten[2];  // the rows beside the loan's: savings legs, card, notice
+        if (c.accrual)
+            savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
         for (int asOne = 0; asOne < 2; ++asOne) {
             const LoanRow l = twin(n, c, asOne);
             const auto before = ledgerTotals();
+            const QString paying = c.paying ? QString::fromLatin1(c.paying) : QString();
+            const Amount payingBefore = c.paying ? balanceOf(paying) : Amount();
+            const Amount tawabBefore = balanceOf(tawab);
+            QStringList ids;
             const auto pay = [&](int round) {
                 lr::PaymentRow p = cashInstalmentRow(1);
                 p.no_rekening = l.no_rekening;
@@ -856,9 +906,51 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
                 p.keterangan = QStringLiteral("Angsuran Kredit an: ") + l.no_rekening;
                 p.parts.denda = rupiah(c.denda);
                 p.parts.disc_denda = rupiah(c.disc_denda);
+                p.parts.pokok = rupiah(c.pokok);
+                p.parts.bunga = rupiah(c.bunga);
+                p.parts.adm = rupiah(c.adm);
+                p.parts.biaya_tagih = rupiah(c.biaya_tagih);
+                p.parts.tab = rupiah(c.tab);
+                lr::SavingsLegFacts legs;
+                legs.nama_nasabah = QStringLiteral("ANI SURYANI");
+                if (c.paying) {
+                    p.kode_trans = lr::KodeTabungan;
+                    p.tob = QStringLiteral("O");
+                    p.no_rekening_tabungan = paying;
+                    p.tgl_transfer = savtest::kBusinessDate;
+                    legs.paying_account = paying;
+                    legs.kode_kantor_paying = paying.left(3);
+                }
+                if (p.parts.tab > Amount()) {
+                    legs.norek_tawab = tawab;
+                    legs.kode_kantor_tawab = QStringLiteral("001");
+                    legs.tawabDefined = true;
+                }
                 const loan::PaymentStart start = loan::TakePaymentStart();
-                const QStringList script = loan::PaymentScript(p, {}, start, {});
+                loan::PaymentExtras x;
+                x.payoff = c.payoff;
+                if (c.card) {
+                    p.no_bss = cardOf(n, asOne);
+                    x.cardNumber = p.no_bss;
+                    x.tellerName = QStringLiteral("ADMINISTRATOR");
+                }
+                if (c.authorised) {
+                    p.otorisasi = approver;
+                    x.noticeRecipients = QStringLiteral("spvkre@bank.example");
+                    x.noticeSubject = lr::NoticeSubjectPrefix + l.no_rekening;
+                    x.noticeBody = QStringLiteral("Angsuran ") + l.no_rekening + QStringLiteral(" disetujui spvkre");
+                }
+                if (c.accrual) {
+                    p.accrual = true;
+                    x.accrualShare = true;
+                    const QDate monthStart(p.tgl_trans.year(), p.tgl_trans.month(), 1);
+                    p.bunga_yad = lr::AccrualShare(loan::ReadAccrualRows(l.no_rekening, monthStart.addMonths(-1), p.tgl_trans),
+                                                   p.tgl_trans, start.kretrans_id, p.parts.bunga);
+                    EXPECT_EQ(p.bunga_yad, rupiah("12000"));
+                }
+                const QStringList script = loan::PaymentScript(p, legs, start, x);
                 EXPECT_TRUE(asOne ? saveAsSent(script) : SaveScriptWithRetry(script, QStringLiteral("test")));
+                ids << QString::number(start.kretrans_id);
                 return start.kretrans_id;
             };
             const qint64 first = pay(1);
@@ -875,11 +967,42 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
             }
             seen[asOne] = loanWritten(l.no_rekening);
             moved[asOne] = ledgerMoved(before, ledgerTotals());
+            alsoWritten[asOne] =
+                rows(QStringLiteral("SELECT CONCAT_WS('|', tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, tob, kode_kantor, "
+                                    "keterangan, userid, verifikasi) FROM %1.tabtrans WHERE modul_id_source = 'KRE' AND "
+                                    "trans_id_source IN (%2) ORDER BY tabtrans_id")
+                         .arg(DbName, ids.join(u',')))
+                + rows(QStringLiteral("SELECT CONCAT_WS('|', nominal, status_kartu, no_rekening, value_date) FROM %1.bss WHERE "
+                                      "kartu_number = %2")
+                           .arg(DbName, q(cardOf(n, asOne))))
+                + rows(QStringLiteral("SELECT CONCAT_WS('|', user_id, subject, pesan, email_to, via_email, flg_aktif) FROM "
+                                      "%1.sys_pesan WHERE subject LIKE %2 ORDER BY 1")
+                           .arg(DbName, q(QStringLiteral("%") + l.no_rekening)))
+                + QStringList{QStringLiteral("paying moved %1").arg((c.paying ? balanceOf(paying) - payingBefore : Amount()).toSql(2)),
+                              QStringLiteral("compulsory savings moved %1").arg((balanceOf(tawab) - tawabBefore).toSql(2))};
+            alsoWritten[asOne].replaceInStrings(l.no_rekening, QStringLiteral("#"));
         }
         EXPECT_EQ(seen[0], seen[1]);
         EXPECT_EQ(moved[0], moved[1]);
         EXPECT_GE(seen[0].size(), 7);
         EXPECT_FALSE(moved[0].isEmpty());
+        EXPECT_EQ(alsoWritten[0], alsoWritten[1]);
+        // What each row is there for was written.
+        const QString also = alsoWritten[0].join(QStringLiteral(" // "));
+        if (c.paying)
+            EXPECT_TRUE(also.contains(QStringLiteral("|200|211|1030000.00|O|010|"))) << also.toStdString();
+        if (*c.tab != '0')
+            EXPECT_TRUE(also.contains(QStringLiteral("|100|111|50000.00|O|"))) << also.toStdString();
+        if (c.card)
+            EXPECT_TRUE(also.contains(QStringLiteral("1030000.00|5|#|2024-03-15"))) << also.toStdString();
+        if (c.authorised)
+            EXPECT_TRUE(also.contains(QStringLiteral("spvkre@bank.example"))) << also.toStdString();
+        const QString loanRows = seen[0].join(QStringLiteral(" // "));
+        if (c.payoff)
+            EXPECT_TRUE(loanRows.endsWith(QStringLiteral("|2024-03-15"))) << loanRows.toStdString();
+        if (c.accrual)
+            EXPECT_TRUE(loanRows.contains(QStringLiteral("|500|"))) << loanRows.toStdString();
+        ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QString::fromLatin1(c.name));
     }
 }
 
@@ -1008,4 +1131,38 @@ TEST_F(InstalmentPayment, SentAsOneStatementALostReplyBooksThePaymentOnce)
         EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 100000.00 0.00 100000.00"),
                                                     QStringLiteral("1030101 0.00 100000.00 -100000.00")}));
     }
+}
+
+// A payment that fails is logged in logbin.txt as its statements, one after
+// the other as the script holds them (the SQL console runs them as pasted),
+// not as the compound statement the save sends.
+TEST_F(InstalmentPayment, AFailedPaymentLogsItsStatementsNotTheBlockItSent)
+{
+    QFile::remove(LogBinFile());
+    lr::PaymentRow p = cashInstalmentRow(1);
+    p.parts.pokok = rupiah("5000000");  // above what is left: the server refuses it
+    const QStringList script = loan::PaymentScript(p, {}, loan::TakePaymentStart(), {});
+    const auto before = ledgerTotals();
+    QStringList failures;
+    SaveAction action(QStringLiteral("fr_TransaksiAngsuranKredit"));
+    // The question is answered No: one failed attempt.
+    EXPECT_EQ(loan::RunPaymentScript(action, script, [&](const QString& e) { failures << e; }), SaveOutcome::NotSaved);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("melebihi sisa pokok pinjaman"))) << failures[0].toStdString();
+    EXPECT_EQ(paymentCount(), 0);
+    EXPECT_EQ(ledgerMoved(before, ledgerTotals()), QStringList());
+
+    QFile f(LogBinFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(f.readAll());
+    const QString statements = script.join(QStringLiteral("\r\n"));
+    EXPECT_EQ(log.count(statements), 1) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("BEGIN NOT ATOMIC"))) << log.toStdString();
+    // What follows the log's header comment splits into the script's own
+    // statements, as the console splits it.
+    const qsizetype at = log.indexOf(statements);
+    ASSERT_GE(at, 0);
+    const QStringList expected = zdb::splitStatements(statements);
+    EXPECT_EQ(zdb::splitStatements(log.mid(at)), expected);
+    EXPECT_GE(expected.size(), 4);
 }

@@ -158,6 +158,25 @@ TEST_F(ActiveCustomers, FiltersScopesAndThePrints)
               QStringLiteral("9"));
 }
 
+// The export heads the second address column as the page does: with the
+// heading the screen words from the address kind chosen.
+TEST_F(ActiveCustomers, ExportHeadsTheAddressColumnAsPrinted)
+{
+    loginAs("admin", "1", "001", "001");
+    auto f = open("*", nullptr);
+    f->bt_cetak->click();
+    ASSERT_TRUE(f->lastRun()) << answers.messageTexts().join(u'\n').toStdString();
+    const zsheet::DataTable sheet = f->exportAsPrinted(*f->lastRun(), Tfr_ReportFrame::ExportOf::SharedPreview);
+    QStringList captions;
+    for (const zsheet::Column& c : sheet.columns)
+        captions << c.caption;
+    const QString heading = f->lastRun()->parameters.value(QStringLiteral("cJudulAlamat")).toString().simplified();
+    EXPECT_TRUE(heading.startsWith(QStringLiteral("Alamat "))) << heading.toStdString();
+    EXPECT_TRUE(captions.contains(heading)) << captions.join(u'|').toStdString();
+    f.reset();
+    closePreviews();
+}
+
 // The designer draws what the layout print prints: its customers (the
 // unverified loan left out) under its period "Periode ...", not the
 // shared print's "Per Tanggal ...".

@@ -134,6 +134,29 @@ TEST_F(MaturingDeposits, VariantsByHand)
         << p.value(QStringLiteral("cPeriode")).toString().toStdString();
 }
 
+// The export heads the principal and interest columns as the page does: with
+// the headings the screen words (the month), in every template.
+TEST_F(MaturingDeposits, ExportHeadsTheMonthColumnsAsPrinted)
+{
+    for (int variant = 0; variant < 3; ++variant) {
+        SCOPED_TRACE(variant);
+        Filters f;
+        f.variant = variant;
+        if (variant == 2)
+            answers.nextModal([](QDialog&) { return int(QDialog::Accepted); });
+        auto s = print(f);
+        ASSERT_TRUE(s->lastRun()) << answers.messageTexts().join(u'|').toStdString();
+        const zsheet::DataTable sheet = s->exportAsPrinted(*s->lastRun(), Tfr_ReportFrame::ExportOf::SharedPreview);
+        QStringList captions;
+        for (const zsheet::Column& c : sheet.columns)
+            captions << c.caption;
+        const QHash<QString, QVariant>& p = s->lastRun()->parameters;
+        EXPECT_TRUE(captions.contains(p.value(QStringLiteral("cJudulNominal")).toString())) << captions.join(u'|').toStdString();
+        EXPECT_TRUE(captions.contains(p.value(QStringLiteral("cJudulBunga")).toString())) << captions.join(u'|').toStdString();
+        closePreviews();
+    }
+}
+
 TEST_F(MaturingDeposits, InterestDueDaysOfThePeriod)
 {
     struct Case {

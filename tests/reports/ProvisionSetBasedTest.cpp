@@ -9,10 +9,10 @@
 // a rescheduled loan in its first instalments, lent-out collateral (bound
 // anew, or its values taken off in the 2021-2022 window), a binding change
 // on the date, a loan without bills and one without any transaction by the
-// date, a payment cancelled and paid again the same day (mark and mirror, as
-// the cancellation save writes them) on a loan of another branch with its
-// regulator's sector, a written-off loan; at the report date and a comparison date, on both class functions,
-// with and without the collateral, on both scales of classes.
+// date; at the report date and a comparison date, on both class functions,
+// with and without the collateral, on both scales of classes. (A payment
+// cancelled and paid again, and a written-off loan, are brought about
+// through the saves: tests/loan/ProvisionAfterSavesTest.cpp.)
 // Method: the reports' test bank with loans S01 to S18 of its own; for each
 // case both runs write into their own pair of tables and the tables are
 // compared row by row. The reference (ProvisionByLoanReference.h) is the run
@@ -161,32 +161,6 @@ void loadHardCases()
     exec(QStringLiteral("INSERT INTO $DB.jaminan_dokument (no_reff, agunan_id) VALUES ('REF-S5', 'AGS5'), ('REF-S14', 'AGS14'), "
                         "('REF-S15', 'AGS15'), ('REF-S14B', 'AGS14B')"));
     exec(QStringLiteral("REPLACE INTO $DB.janji_bayar (tgl, no_rekening, keterangan) VALUES ('2024-06-10', 'S08', 'BAYAR JUMAT')"));
-    // S20 of branch 010: its May payment cancelled the day it was made and
-    // made again; the cancelled row and its mirror are no payment. Its
-    // regulator's sector goes into the provision table alone.
-    // S21 written off in April 2024 after four bills, one paid.
-    exec(QStringLiteral(
-        "REPLACE INTO $DB.kredit (no_rekening, nasabah_id, kode_kantor, kode_produk, type_kredit, tgl_realisasi, tgl_jatuh_tempo, "
-        "jml_pinjaman, jml_angsuran, suku_bunga, verifikasi, jenis_agunan, ikatan_agunan, nilai_taksasi_agunan, debius, hapus_tagih) "
-        "VALUES ('S20', 'NS2', '010', '01', 100, '2024-01-15', '2025-01-15', 1200000, 12, 12, 1, '6', 'H', 500000, 0, 0), "
-        "('S21', 'NS1', '001', '01', 100, '2023-10-01', '2024-10-01', 1200000, 12, 12, 1, '6', 'H', 300000, 1, 1)"));
-    row("S20", 900000, "100", "2024-01-15", 0, "1200000", "0");
-    monthly("S20", 900000, "200", "2024-02-15", 5, 1, "100000", "12000");
-    monthly("S20", 900100, "300", "2024-02-15", 3, 1, "100000", "12000");
-    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, "
-                        "modul_id_source, trans_id_source) VALUES (901201, 'S20', '300', '2024-05-15', 4, 100000, 12000, NULL, NULL), "
-                        "(901202, 'S20', '300', '2024-05-15', 4, -100000, -12000, 'KRE', 901201), "
-                        "(901203, 'S20', '300', '2024-05-15', 4, 100000, 12000, NULL, NULL)"));
-    exec(QStringLiteral("INSERT INTO $DB.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, keterangan) "
-                        "VALUES ('901201', 'KRE', '2024-05-15', '2024-05-15', '010', 'spv', 'salah input')"));
-    exec(QStringLiteral("REPLACE INTO $DB.apolo_f0600_kredit (no_rekening, sektor_ekonomi) VALUES ('S20', '471000')"));
-    exec(QStringLiteral("REPLACE INTO %1.apolo_ref_sektor_ekonomi (sandi, sektor_ekonomi) VALUES ('471000', 'PERDAGANGAN ECERAN')")
-             .arg(DbApolo));
-    row("S21", 910000, "100", "2023-10-01", 0, "1200000", "0");
-    monthly("S21", 910000, "200", "2023-11-01", 4, 1, "100000", "12000");
-    row("S21", 910100, "300", "2023-11-01", 1, "100000", "12000");
-    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, pokok) VALUES "
-                        "(910200, 'S21', '800', '800', '2024-04-15', 1100000)"));
     exec(QStringLiteral("REPLACE INTO $DB.tarikan (no_kontrak, tgl_tertarik) VALUES ('S08', '2024-06-12')"));
 }
 
@@ -196,17 +170,6 @@ protected:
     {
         ReportsDb::SetUpTestSuite();
         loadHardCases();
-    }
-    // The cancellation, the sector and the write-off are the other suites'
-    // business too (cancellation listings, write-off and NPL reports): they
-    // go with this suite.
-    static void TearDownTestSuite()
-    {
-        exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id = '901201'"));
-        exec(QStringLiteral("DELETE FROM $DB.apolo_f0600_kredit WHERE no_rekening = 'S20'"));
-        exec(QStringLiteral("DELETE FROM %1.apolo_ref_sektor_ekonomi WHERE sandi = '471000'").arg(DbApolo));
-        exec(QStringLiteral("DELETE FROM $DB.kretrans WHERE no_rekening IN ('S20', 'S21')"));
-        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening IN ('S20', 'S21')"));
     }
     static QStringList rowsOf(const QString& table)
     {
@@ -237,7 +200,7 @@ TEST_F(ProvisionSetBased, RowsAreThoseOfTheLoanByLoanRun)
 {
     const RunCase cases[] = {
         {"june_monthly", QDate(2024, 6, 30), 2, false, false, 1000,
-         {"S01", "S02", "S03", "S04", "S05", "S06", "S07", "S08", "S10", "S11", "S12", "S16", "S18", "S20", "S21"}},
+         {"S01", "S02", "S03", "S04", "S05", "S06", "S07", "S08", "S10", "S11", "S12", "S16", "S18"}},
         {"june_weekly_internal_small_ranges", QDate(2024, 6, 30), 1, true, false, 3, {"S01", "S04", "S12"}},
         {"mid_june_plain_without_collateral", QDate(2024, 6, 15), 0, false, true, 1000, {"S09", "S10", "S11"}},
         {"lent_values_taken_off", QDate(2022, 1, 31), 2, false, false, 1000, {"S05", "S14", "S15"}},
@@ -255,19 +218,6 @@ TEST_F(ProvisionSetBased, RowsAreThoseOfTheLoanByLoanRun)
             const int n = side == 0 ? zreport::provision::StageProvision(*MainConnection(), run, progress, [] { return false; })
                                     : byloan::StageProvisionByLoan(*MainConnection(), run, progress, [] { return false; });
             tables[side] = rowsOf(a) + rowsOf(b);
-            if (c.listed.contains(QStringLiteral("S20"))) {
-                // Four payments stand: three, and the one made again.
-                zdb::SqlQuery q(MainConnection(), QStringLiteral("SELECT a.baki_debet, a.sandi_ekonomi, a.sektor_ekonomi, "
-                                                                 "b.baki_debet1, b.kode_kantor FROM %1 a JOIN %2 b "
-                                                                 "ON b.no_rekening = a.no_rekening WHERE a.no_rekening = 'S20'")
-                                                      .arg(a, b));
-                ASSERT_TRUE(q.open()) << q.errorText().toStdString();
-                ASSERT_EQ(q.rowCount(), 1) << side;
-                EXPECT_EQ(QStringList({q.value(0, 0).toString(), q.value(0, 1).toString(), q.value(0, 2).toString(),
-                                       q.value(0, 3).toString(), q.value(0, 4).toString()}).join(u'|'),
-                          QStringLiteral("800000.00|471000|PERDAGANGAN ECERAN|800000.00|010"))
-                    << side;
-            }
             EXPECT_EQ(n * 2, tables[side].size()) << side;
             exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
         }
