@@ -390,14 +390,14 @@ TEST_F(NplBisnis, OutputsReadBack)
     EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^R001,N1,001,"))).size(), 1) << lines.join(u'\n').toStdString();
 }
 
-// The print texts of both prints, for the whole bank and one branch, on a
-// bank where a repayment of R007 was cancelled the same day (mark and
-// mirror) and entered again: every parameter and memo (each memo also
-// under a name ending in "2" and as a parameter under both names, the
-// standard parameters of the user, bank and footer set by the print), the
-// recap page after the lines under each print's own data set, and the
-// cancelled entry no payment (at 31 May R007 owes 600,000 less the 100,000
-// entered again).
+// The print texts of both prints, of the screen and of its SHM twin, for
+// the whole bank and one branch, on a bank where a repayment of R007 was
+// cancelled the same day (mark and mirror) and entered again: every
+// parameter and memo (each memo also under a name ending in "2" and as a
+// parameter under both names, the standard parameters of the user, bank
+// and footer set by the print), the recap page after the lines under each
+// print's own data set, and the cancelled entry no payment (at 31 May R007
+// owes 600,000 less the 100,000 entered again).
 TEST_F(NplBisnis, PrintTextsOfBothPrints)
 {
     const auto repaid = cancelledAndRedoneRepayment(QDate(2024, 5, 10), 97101);
@@ -412,16 +412,25 @@ TEST_F(NplBisnis, PrintTextsOfBothPrints)
         const char* title;
         const char* recapTemplate;
         const char* recapDataset;
+        bool shm = false;
     } cases[] = {
         {"whole bank", "*", false, "* - Konsolidasi", "RptLapNPLTRZLV_RvLapNPLRekap.zrpt", "RvLapNPLRekap"},
         {"one branch", "010", false, "010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA", "RptLapNPLTRZLV_RvLapNPLRekap.zrpt", "RvLapNPLRekap"},
         {"layout print, whole bank", "*", true, "* - Konsolidasi", "LapNPLBisnisRekap.zrpt", "frxDBLapNPLRekap"},
         {"layout print, one branch", "010", true, "010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA", "LapNPLBisnisRekap.zrpt",
          "frxDBLapNPLRekap"},
+        // The SHM twin prints the same texts and recap, its title naming it.
+        {"SHM, whole bank", "*", false, "* - Konsolidasi, Kode Produk SHM", "RptLapNPLTRZLV_RvLapNPLRekap.zrpt", "RvLapNPLRekap", true},
+        {"SHM, layout print, one branch", "010", true, "010 - CABANG GARUT, Area Kerja : 010 - GARUT KOTA, Kode Produk SHM",
+         "LapNPLBisnisRekap.zrpt", "frxDBLapNPLRekap", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto f = open(0, c.branch);
+        std::unique_ptr<Tfr_LapNPLBisnis> f;
+        if (c.shm)
+            f = open<Tfr_LapNPLBisnisSHM>(0, c.branch);
+        else
+            f = open(0, c.branch);
         c.layout ? f->bt_cetak2->click() : f->bt_cetak->click();
         ASSERT_TRUE(f->lastRun()) << messages().toStdString();
         const ReportRun& run = *f->lastRun();

@@ -10,6 +10,7 @@
 #include "security/OtorisasiBatalTransaksi.h"
 #include "tests/deposit/DepositFixture.h"
 #include "tests/support/ScreenShape.h"
+#include "tests/support/RecordedRows.h"
 
 #include <chrono>
 #include <future>
@@ -442,6 +443,117 @@ TEST_F(MediatorScreen, TheRegisterShowsItsFieldsAndWritesEveryColumn)
         press(f, "bt_switch");
         EXPECT_EQ(answers.messageTexts(), (QStringList{"Maaf, Tdak ada data...!", "Maaf, Tdak ada data...!"}));
     });
+}
+
+// The register's refusals (a register date, the identity, a name twice in
+// adding and in editing), its two questions and the switch (its refusals, a
+// blank name refused, the authoriser's request and the log line), with every
+// row each step wrote, as the register always wrote them.
+TEST_F(MediatorScreen, TheRegisterRefusesAsksAndSwitchesWritingWhatItAlwaysWrote)
+{
+    QStringList lines;
+    ztest::RowSnapshot snap;
+    const auto phase = [&](const char* name) { ztest::recordPhase(lines, name, answers, snap); };
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        press(f, "bt_tambah");
+        typeMediator(f, QStringLiteral("RINA O'HARA"), QStringLiteral("3204000000000077"), QDate(1991, 7, 8));
+        const QDate reg = f.tgl_register->date();
+        f.tgl_register->setDate(QDate(1899, 12, 30));
+        answers.clear();
+        press(f, "bt_save");
+        phase("no register date");
+        f.tgl_register->setDate(reg);
+        f.no_id->setText(QStringLiteral("320400000000007"));
+        press(f, "bt_save");
+        phase("short id");
+        f.txt_nama->setText(QStringLiteral("ADI MITRA"));
+        f.no_id->setText(QStringLiteral("3204000000000001"));
+        press(f, "bt_save");
+        phase("same name and id");
+        f.no_id->setText(QStringLiteral("3204000000000099"));
+        f.tgl_lahir->setDate(QDate(1970, 1, 1));
+        press(f, "bt_save");
+        phase("same name and birth");
+        f.txt_nama->setText(QStringLiteral("  RINA O'HARA "));
+        f.no_id->setText(QStringLiteral("3204000000000077"));
+        f.tgl_lahir->setDate(QDate(1991, 7, 8));
+        press(f, "bt_save");
+        phase("saved");
+    });
+    exec(QStringLiteral("INSERT INTO $DB.dep_kode_group5 (kode_group5, deskripsi_group5, flg_aktif, kode_kantor, jenis_mitra, "
+                        "jenis_id_group5, no_id_group5, tgllahir, tgl_register, kode_segmentasi) VALUES "
+                        "('001.000009', 'RINA O''HARA', 1, '001', 'MB', 'KTP', '3204000000000077', '1991-07-08', '2024-01-02', '001')"));
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        standOn(f, QStringLiteral("001.000003"));
+        press(f, "bt_edit");
+        answers.clear();
+        press(f, "bt_save");
+        phase("edit, two with the id");
+        exec(QStringLiteral("UPDATE $DB.dep_kode_group5 SET no_id_group5='3204000000000078' WHERE kode_group5='001.000009'"));
+        press(f, "bt_save");
+        phase("edit, two with the birth");
+        exec(QStringLiteral("DELETE FROM $DB.dep_kode_group5 WHERE kode_group5='001.000009'"));
+        type(f, "alamat", QStringLiteral("JL. KENANGA 5"));
+        answers.nextQuestion(false);
+        f.reject();
+        phase("leave declined");
+        press(f, "bt_save");
+        phase("edited");
+        press(f, "bt_edit");
+        type(f, "alamat", QStringLiteral("JL. LAIN"));
+        answers.nextQuestion(true);
+        press(f, "bt_close");
+        phase("dropped");
+    });
+    exec(QStringLiteral("UPDATE $DB.`user` SET group_menu='IT' WHERE `user`='tlr1'"));
+    exec(QStringLiteral("INSERT INTO $DB.dep_kode_group5 (kode_group5, deskripsi_group5, flg_aktif, kode_kantor, jenis_mitra) VALUES "
+                        "('001.000050', '', 1, '001', 'MB'), ('001.000051', 'SARI BARU', 1, '001', 'MB'), "
+                        "('001.000052', 'LAIN JENIS', 1, '001', 'XX')"));
+    run([&](Tfr_MasterDataMBDeposito& f) {
+        standOn(f, QStringLiteral("001.000003"));
+        answers.clear();
+        for (const char* typed : {"001.000003", "001.000050", "001.000052", "ZZZ' OR '1'='1", "   "}) {
+            answers.nextText(QString::fromLatin1(typed));
+            press(f, "bt_switch");
+        }
+        answers.nextText(QStringLiteral("001.000051"));
+        answers.nextQuestion(false);
+        press(f, "bt_switch");
+        answers.nextText(QStringLiteral("001.000051"));
+        answers.nextQuestion(true);
+        answers.nextModal([&lines](QDialog& d) {
+            auto& r = static_cast<Tfr_OtorisasiBatalTransaksi&>(d);
+            lines << r.windowTitle() << r.Label2->text() << BatalModul << BatalTob << BatalSubject << BatalPesan;
+            return 3;
+        });
+        press(f, "bt_switch");
+        answers.nextText(QStringLiteral("001.000051"));
+        answers.nextQuestion(true);
+        answers.nextModal([](QDialog& d) {
+            auto& r = static_cast<Tfr_OtorisasiBatalTransaksi&>(d);
+            r.alasan->setPlainText(QStringLiteral("pindah o'ffice %1"));
+            r.setTag(2);
+            return 2;
+        });
+        press(f, "bt_switch");
+        phase("switches");
+    });
+    lines << rows(QStringLiteral("SELECT CONCAT_WS('|', kd_menu, ket) FROM %1.user_log ORDER BY id").arg(DbSecurity));
+    // The words the register takes from the shared register pieces, each by
+    // its text; a replacing code with a blank name is refused here as a code
+    // of another kind and typed SQL are.
+    for (const QString& shown :
+         {QStringLiteral("message 2|Maaf, Tanggal Register belum diset...!"),
+          QStringLiteral("message 2|Nama Mitra Bisnis dengan No ID tersebut lebih dari 1, harap hubungi IT...!"),
+          QStringLiteral("message 2|Nama Mitra Bisnis dengan Tanggal Lahir tersebut lebih dari 1, harap hubungi IT...!"),
+          QStringLiteral("message 3|Keluar dan batalkan perubahan data ?"),
+          QStringLiteral("fr_MasterDataMBDeposito|Perubahan Kode Master Data Mitra : Kode Mitra Lama=001.000003, Nama Mitra "
+                         "Lama=RINA O'HARA, Kode Mitra New=001.000051, Nama Mitra New=SARI BARU, Jenis Mitra=MB, "
+                         "Alasan='pindah o\\'ffice %1'")})
+        EXPECT_TRUE(lines.contains(shown)) << shown.toStdString();
+    EXPECT_EQ(lines.count(QStringLiteral("message 2|Maaf, Kode Mitra MB yang anda masukkan salah...!")), 3)
+        << "a blank name, another kind and typed SQL each refused";
+    ztest::expectRecorded(QStringLiteral("deposit/recorded/MediatorRegister.txt"), ztest::clockMasked(lines));
 }
 
 }  // namespace

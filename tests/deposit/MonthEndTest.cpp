@@ -20,6 +20,7 @@
 #include "ledger/EodFigures.h"
 #include "tests/deposit/DepositFixture.h"
 #include "tests/support/HeldStep.h"
+#include "tests/support/RecordedRows.h"
 #include "tests/support/ScreenShape.h"
 
 #include <QRegularExpression>
@@ -1220,4 +1221,109 @@ TEST_F(MonthEndRun, TheScreenRunsCancelsAndRedoesTheBranchsMonthTheSameDay)
     withScreen([&](Tfr_BungaDeposito& f) { EXPECT_FALSE(f.sPanel1->isEnabled()); });
     EXPECT_EQ(answers.messageTexts(),
               QStringList{QStringLiteral("System sudah menggunakan EOM Otomatis, Proses ini tidak perlu dijalankan...!")});
+}
+
+// Every row, journal and message of the screen's steps as the screen always
+// wrote them: a declined lock question, a run, a second run refused, a
+// cancel and a redo, a failed run (its wording), nothing to cancel, the
+// other branch chosen by accounting, and June run with May skipped.
+TEST_F(MonthEndRun, TheScreensStepsWriteWhatTheyAlwaysWrote)
+{
+    ztest::startKeysAt(ztest::kFixtureKeys);
+    placed("001.000101", "10000000");
+    placed("001.000102", "5000000", "001.000002");
+    Deposit theirs;
+    theirs.no_rekening = QStringLiteral("002.000201");
+    theirs.nasabah_id = QStringLiteral("001.000003");
+    theirs.kode_kantor = QStringLiteral("002");
+    theirs.registered = QDate(2024, 1, 20);
+    theirs.nominal = QStringLiteral("15000000");
+    addDeposit(theirs);
+    addPrincipalRow(theirs.no_rekening, 100, theirs.nominal, theirs.registered);
+    ztest::openBooks();
+    struct Restore {
+        ~Restore()
+        {
+            ztest::openTransactionHours();
+            exec(QStringLiteral("UPDATE $DB.`user` SET group_menu='OPERASIONAL' WHERE `user`='tlr1'"));
+            exec(QStringLiteral("UPDATE $DB.deposito SET kode_integrasi = 'D12' WHERE no_rekening = '001.000102'"));
+        }
+    } restore;
+    setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("Y"));
+    // The settings the screen writes when the bank has none (the automatic
+    // month-end, the closing times), as on a bank that never set them,
+    // whichever test ran before.
+    exec(QStringLiteral("DELETE FROM $DB.parameter WHERE id IN ('SYS_AKTIF_EOM_OTOMATIS', 'LOCK_JAM_MULAI001', "
+                        "'LOCK_JAM_MULAI002')"));
+    QStringList lines;
+    ztest::RowSnapshot snap;
+    const auto phase = [&](const char* name) { ztest::recordPhase(lines, name, answers, snap); };
+    const auto preset = [](const char* v) {
+        exec(QStringLiteral("UPDATE $DB.parameter SET `value`='%1' WHERE id='LOCK_JAM_MULAI001'").arg(QString::fromLatin1(v)));
+    };
+    withScreen([&](Tfr_BungaDeposito& f) {
+        lines << ztest::screenShape(f);
+        answers.clear();
+        answers.nextQuestion(false);
+        press(f, "bt_hitung");
+        phase("declined");
+        answers.nextQuestion(true);
+        run(f);
+        phase("run");
+        preset("PRESET1");
+        answers.nextQuestion(true);
+        run(f);
+        phase("second refused");
+        cancel(f);
+        phase("cancelled");
+        answers.nextQuestion(true);
+        run(f);
+        phase("redone");
+        cancel(f);
+        phase("cancelled again");
+        preset("PRESET2");
+        exec(QStringLiteral("UPDATE $DB.deposito SET kode_integrasi = 'XX' WHERE no_rekening = '001.000102'"));
+        answers.nextQuestion(true);
+        run(f);
+        phase("failed");
+        exec(QStringLiteral("UPDATE $DB.deposito SET kode_integrasi = 'D12' WHERE no_rekening = '001.000102'"));
+        // a cancellation with nothing to cancel
+        cancel(f);
+        phase("nothing to cancel");
+    });
+    ztest::expectBooksAgree(QStringLiteral("recorded: branch 001"));
+    exec(QStringLiteral("UPDATE $DB.`user` SET group_menu='ACCOUNTING' WHERE `user`='tlr1'"));
+    withScreen([&](Tfr_BungaDeposito& f) {
+        lines << ztest::screenShape(f);
+        f.cb_kantor->setCurrentIndex(1);
+        answers.clear();
+        answers.nextQuestion(true);
+        run(f, QStringLiteral("BM-0424B"));
+        phase("branch 002 by accounting");
+    });
+    ztest::expectBooksAgree(QStringLiteral("recorded: branch 002"));
+    SystemDate = QDate(2024, 6, 28);
+    withScreen([&](Tfr_BungaDeposito& f) {
+        answers.clear();
+        answers.nextQuestion(true);
+        answers.nextModal([](QDialog& d) {
+            static_cast<Tfr_GetTglPeriode&>(d).bt_ok->click();
+            return d.result();
+        });
+        answers.nextModal([](QDialog& d) {
+            static_cast<Tfr_GetTglTransaksi&>(d).bt_ok->click();
+            return d.result();
+        });
+        answers.nextQuestion(true);
+        press(f, "bt_hitung");
+        phase("june, may skipped");
+    });
+    ztest::expectBooksAgree(QStringLiteral("recorded: june, may skipped"));
+    // A failed step's report, worded by the piece both interest runs share.
+    const QString failed = QStringLiteral(
+        "message 2|Proses perhitungan bunga deposito gagal (Menghitung bunga, pajak dan accrual), tidak ada data yang "
+        "tersimpan:\r\nDefinisi Kode Perkiraan Biaya Bunga Deposito belum diisi (No Rekening 001.000102), Proses tidak "
+        "dapat dilanjutkan !");
+    EXPECT_TRUE(lines.contains(failed)) << failed.toStdString();
+    ztest::expectRecorded(QStringLiteral("deposit/recorded/InterestRunScreen.txt"), ztest::clockMasked(lines));
 }

@@ -11,6 +11,7 @@
 #include "core/pickers/GridSettings.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/ScreenShape.h"
+#include "tests/support/RecordedRows.h"
 
 namespace mitra {
 
@@ -417,6 +418,130 @@ TEST_F(MasterDataMB, TheRegisterShowsItsFieldsAndWritesEveryColumn)
         EXPECT_EQ(answers.messageTexts(), (QStringList{"Maaf, Tdak ada data...!", "Maaf, Tdak ada data...!"}));
     });
     exec(QStringLiteral("UPDATE %1.`user` SET group_menu='OPERASIONAL' WHERE `user`='tel1'").arg(DbName));
+}
+
+// The register's refusals (a register date, the identity, a name twice in
+// adding and in editing; a fintech partner's short identity accepted), its
+// two questions and the switch (its refusals, the authoriser's request and
+// the log line), with every row each step wrote, as it always wrote them.
+TEST_F(MasterDataMB, TheRegisterRefusesAsksAndSwitchesWritingWhatItAlwaysWrote)
+{
+    // The numbering template the register writes when the bank has none,
+    // as on a bank that never set it, whichever test ran before.
+    exec(QStringLiteral("DELETE FROM %1.parameter WHERE id = 'KRE_TEMPLATE_MITRA_BISNIS_ID'").arg(DbName));
+    QStringList lines;
+    ztest::RowSnapshot snap;
+    const auto phase = [&](const char* name) { ztest::recordPhase(lines, name, answers, snap); };
+    savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreKodeGroup5", [&](Tfr_MasterDataMB& f) {
+        click(f, "bt_tambah");
+        typePartner(f, QStringLiteral("RINA O'HARA"), QStringLiteral("3201000000000077"), QDate(1991, 7, 8));
+        const QDate reg = f.tgl_register->date();
+        f.tgl_register->setDate(QDate(1899, 12, 30));
+        answers.clear();
+        click(f, "bt_save");
+        phase("no register date");
+        f.tgl_register->setDate(reg);
+        f.no_id_group5->setText(QStringLiteral("320100000000007"));
+        click(f, "bt_save");
+        phase("short id");
+        f.deskripsi_group5->setText(QStringLiteral("BUDI BISNIS"));
+        f.no_id_group5->setText(QStringLiteral("3201000000000007"));
+        click(f, "bt_save");
+        phase("same name and id");
+        f.no_id_group5->setText(QStringLiteral("3201000000000099"));
+        f.tgllahir->setDate(QDate(1980, 1, 1));
+        click(f, "bt_save");
+        phase("same name and birth");
+        f.deskripsi_group5->setText(QStringLiteral("RINA O'HARA"));
+        f.no_id_group5->setText(QStringLiteral("3201000000000077"));
+        f.tgllahir->setDate(QDate(1991, 7, 8));
+        click(f, "bt_save");
+        phase("saved");
+    });
+    savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreMitraFintech", [&](Tfr_MasterDataMB& f) {
+        click(f, "bt_tambah");
+        typePartner(f, QStringLiteral("PT DANA CEPAT"), QStringLiteral("AHU-123"), QDate(2001, 1, 1));
+        answers.clear();
+        click(f, "bt_save");
+        phase("fintech, short identity");
+    });
+    exec(QStringLiteral("INSERT INTO %1.kre_kode_group5 (kode_group5, deskripsi_group5, flg_aktif, kode_kantor, jenis_mitra, "
+                        "no_id_group5, tgllahir, tgl_register) VALUES "
+                        "('001.000099', 'RINA O''HARA', 1, '001', 'MB', '3201000000000077', '1991-07-08', '2024-01-02')")
+             .arg(DbName));
+    savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreKodeGroup5", [&](Tfr_MasterDataMB& f) {
+        savtest::standOn(f.DbGrid1, f.MyQMasterData, "kode", QStringLiteral("001.000008"));
+        click(f, "bt_edit");
+        answers.clear();
+        click(f, "bt_save");
+        phase("edit, two with the id");
+        exec(QStringLiteral("UPDATE %1.kre_kode_group5 SET no_id_group5='3201000000000078' WHERE kode_group5='001.000099'").arg(DbName));
+        click(f, "bt_save");
+        phase("edit, two with the birth");
+        exec(QStringLiteral("DELETE FROM %1.kre_kode_group5 WHERE kode_group5='001.000099'").arg(DbName));
+        f.flg_aktif->click();
+        answers.nextQuestion(false);
+        f.reject();
+        phase("leave declined");
+        click(f, "bt_save");
+        phase("edited");
+        click(f, "bt_edit");
+        f.flg_aktif->click();
+        answers.nextQuestion(true);
+        click(f, "bt_close");
+        phase("dropped");
+    });
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='IT' WHERE `user`='tel1'").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.kre_kode_group5 (kode_group5, deskripsi_group5, flg_aktif, kode_kantor, jenis_mitra) VALUES "
+                        "('001.000050', '', 1, '001', 'MB'), ('001.000051', 'SARI BARU', 1, '001', 'MB'), "
+                        "('001.000052', 'LAIN JENIS', 1, '001', 'MM')")
+             .arg(DbName));
+    savtest::runFromMenu<Tfr_MasterDataMB>(answers, "Mfr_KreKodeGroup5", [&](Tfr_MasterDataMB& f) {
+        savtest::standOn(f.DbGrid1, f.MyQMasterData, "kode", QStringLiteral("001.000008"));
+        answers.clear();
+        for (const char* typed : {"001.000008", "001.000052", "ZZZ' OR '1'='1", "   "}) {
+            answers.nextText(QString::fromLatin1(typed));
+            click(f, "bt_switch");
+        }
+        answers.nextText(QStringLiteral("001.000050"));
+        answers.nextQuestion(false);
+        click(f, "bt_switch");
+        answers.nextText(QStringLiteral("001.000051"));
+        answers.nextQuestion(true);
+        answers.nextModal([&lines](QDialog& d) {
+            auto& r = static_cast<Tfr_OtorisasiBatalTransaksi&>(d);
+            lines << r.windowTitle() << r.Label2->text() << BatalModul << BatalTob << BatalSubject << BatalPesan;
+            return 3;
+        });
+        click(f, "bt_switch");
+        answers.nextText(QStringLiteral("001.000051"));
+        answers.nextQuestion(true);
+        answers.nextModal([](QDialog& d) {
+            auto& r = static_cast<Tfr_OtorisasiBatalTransaksi&>(d);
+            r.alasan->setPlainText(QStringLiteral("pindah o'ffice %1"));
+            r.setTag(2);
+            return 2;
+        });
+        click(f, "bt_switch");
+        phase("switches");
+    });
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='OPERASIONAL' WHERE `user`='tel1'").arg(DbName));
+    lines << rows(QStringLiteral("SELECT CONCAT_WS('|', kd_menu, ket) FROM %1.user_log ORDER BY id").arg(DbSecurity));
+    // The words the register takes from the shared register pieces, each by
+    // its text; a replacing code with a blank name is asked about here, not
+    // refused.
+    for (const QString& shown :
+         {QStringLiteral("message 2|Maaf, Tanggal Register belum diset...!"),
+          QStringLiteral("message 2|Nama Mitra Bisnis dengan No ID tersebut lebih dari 1, harap hubungi IT...!"),
+          QStringLiteral("message 2|Nama Mitra Bisnis dengan Tanggal Lahir tersebut lebih dari 1, harap hubungi IT...!"),
+          QStringLiteral("message 3|Keluar dan batalkan perubahan data ?"),
+          QStringLiteral("message 3|Yakin ingin merubah Kode Mitra pada Master Data Mitra dengan (001.000050-) dan sekaligus "
+                         "menonaktifkan (001.000008-RINA O'HARA) ?"),
+          QStringLiteral("fr_MasterDataMB|Perubahan Kode Master Data Mitra : Kode Mitra Lama=001.000008, Nama Mitra "
+                         "Lama=RINA O'HARA, Kode Mitra New=001.000051, Nama Mitra New=SARI BARU, Jenis Mitra=MB, "
+                         "Alasan='pindah o\\'ffice %1'")})
+        EXPECT_TRUE(lines.contains(shown)) << shown.toStdString();
+    ztest::expectRecorded(QStringLiteral("loan/recorded/PartnerRegister.txt"), ztest::clockMasked(lines));
 }
 
 }  // namespace mitra

@@ -286,6 +286,7 @@ TEST_F(WriteOffRecovery, FromSavingsAndThroughAGLAccount)
     open([&](Recovery& f) {
         loadAndType(f, "920", "50000");
         type(f, "no_rek_coa", QStringLiteral("402"));
+        answers.nextQuestion(true);
         click(f, "bt_save");
         EXPECT_TRUE(f.bt_save->isEnabled());
         type(f, "no_rek_coa", QStringLiteral("2030105"));

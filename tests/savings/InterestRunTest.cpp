@@ -13,6 +13,7 @@
 #include "savings/rules/MonthEndRules.h"
 #include "tests/savings/SavingsFixture.h"
 #include "tests/support/HeldStep.h"
+#include "tests/support/RecordedRows.h"
 #include "tests/support/BooksAgree.h"
 #include "tests/support/ScreenShape.h"
 
@@ -469,4 +470,100 @@ TEST_F(SavingsInterestRun, TheScreenRunsCancelsAndRedoesTheBranchsMonthTheSameDa
     withScreen([&](Tfr_BungaTabungan& f) { EXPECT_FALSE(f.sPanel1->isEnabled()); });
     EXPECT_EQ(answers.messageTexts(),
               QStringList{QStringLiteral("System sudah menggunakan EOM Otomatis, Proses ini tidak perlu dijalankan...!")});
+}
+
+// Every row, journal and message of the screen's steps as the screen always
+// wrote them: a declined lock question, a computation and its overbooking,
+// both refused a second time, a cancel, nothing to cancel, a redo, the
+// other branch chosen by accounting, and June run with May skipped.
+// The suite with its rows' keys drawn from one number (the chart's rows
+// among them), so that the rows a recorded test writes are the same
+// whatever ran before it.
+class SavingsInterestRunRecorded : public SavingsInterestRun {
+protected:
+    void SetUp() override
+    {
+        ztest::startKeysAt(ztest::kFixtureKeys);
+        SavingsInterestRun::SetUp();
+    }
+};
+
+TEST_F(SavingsInterestRunRecorded, TheScreensStepsWriteWhatTheyAlwaysWroteAMonthSkippedToo)
+{
+    ztest::openBooks();
+    struct Restore {
+        ~Restore()
+        {
+            ztest::openTransactionHours();
+            exec(QStringLiteral("UPDATE %1.`user` SET group_menu='OPERASIONAL' WHERE `user`='tel1'").arg(DbName));
+        }
+    } restore;
+    setParam(QStringLiteral("LOCK_JAM_TRANSAKSI001"), QStringLiteral("Y"));
+    // The settings the screen writes when the bank has none (the automatic
+    // month-end, the interest's days and taxed balance, the closing times),
+    // as on a bank that never set them, whichever test ran before.
+    exec(QStringLiteral("DELETE FROM %1.parameter WHERE id IN ('SYS_AKTIF_EOM_OTOMATIS', 'TAB_HARI_HITUNG_BUNGA', "
+                        "'TAB_SALDO_KENA_PPH', 'LOCK_JAM_MULAI001', 'LOCK_JAM_MULAI010')")
+             .arg(DbName));
+    QStringList lines;
+    ztest::RowSnapshot snap;
+    const auto phase = [&](const char* name) { ztest::recordPhase(lines, name, answers, snap); };
+    const auto preset = [](const char* v) {
+        exec(QStringLiteral("UPDATE %1.parameter SET `value`='%2' WHERE id='LOCK_JAM_MULAI001'").arg(DbName, QString::fromLatin1(v)));
+    };
+    const auto computeAny = [&](Tfr_BungaTabungan& f) {
+        answers.nextQuestion(true);
+        answers.nextModal([&lines](QDialog& d) {
+            auto& p = static_cast<Tfr_GetTglPeriode&>(d);
+            lines << QStringLiteral("period %1 %2 %3").arg(p.windowTitle(), p.tgl1->date().toString(Qt::ISODate),
+                                                           p.tgl2->date().toString(Qt::ISODate));
+            p.bt_ok->click();
+            return d.result();
+        });
+        click(f, "bt_hitung");
+    };
+    withScreen([&](Tfr_BungaTabungan& f) {
+        lines << ztest::screenShape(f);
+        answers.clear();
+        answers.nextQuestion(false);
+        click(f, "bt_hitung");
+        phase("declined");
+        computeAny(f);
+        phase("computed");
+        dated(f, "bt_overbooking");
+        phase("overbooked");
+        preset("PRESET1");
+        computeAny(f);
+        phase("second compute refused");
+        f.bt_overbooking->setEnabled(true);
+        dated(f, "bt_overbooking");
+        phase("second overbooking refused");
+        dated(f, "bt_batal_overbooking");
+        phase("cancelled");
+        dated(f, "bt_batal_overbooking");
+        phase("nothing to cancel");
+        computeAny(f);
+        dated(f, "bt_overbooking");
+        phase("redone");
+    });
+    ztest::expectBooksAgree(QStringLiteral("recorded: branch 001"));
+    exec(QStringLiteral("UPDATE %1.`user` SET group_menu='ACCOUNTING' WHERE `user`='tel1'").arg(DbName));
+    withScreen([&](Tfr_BungaTabungan& f) {
+        lines << ztest::screenShape(f);
+        f.cb_kantor->setCurrentIndex(1);
+        answers.clear();
+        computeAny(f);
+        dated(f, "bt_overbooking");
+        phase("branch 010 by accounting");
+    });
+    ztest::expectBooksAgree(QStringLiteral("recorded: branch 010"));
+    SystemDate = QDate(2024, 6, 28);
+    withScreen([&](Tfr_BungaTabungan& f) {
+        answers.clear();
+        computeAny(f);
+        dated(f, "bt_overbooking", QDate(2024, 6, 28));
+        phase("june, may skipped");
+    });
+    ztest::expectBooksAgree(QStringLiteral("recorded: june, may skipped"));
+    ztest::expectRecorded(QStringLiteral("savings/recorded/InterestRunScreen.txt"), ztest::clockMasked(lines));
 }

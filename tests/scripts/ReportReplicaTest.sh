@@ -35,7 +35,9 @@ on() { mariadb --defaults-extra-file="$cnf" -h127.0.0.1 -P"$1" -u"$ZENTARA_DB_US
 admin() { mariadb --no-defaults --socket="$ZENTARA_DB_SOCKET" -u"$ZENTARA_DB_ADMIN" "$@"; }
 
 status=$(echo "SHOW SLAVE STATUS\G" | admin)
-echo "$status" | grep -q "Slave_IO_Running: Yes" && echo "$status" | grep -q "Slave_SQL_Running: Yes" \
+# Here-strings, not pipes: under pipefail an echo that grep -q left writing
+# to a closed pipe fails the check with the very text it looked for.
+grep -q "Slave_IO_Running: Yes" <<<"$status" && grep -q "Slave_SQL_Running: Yes" <<<"$status" \
   && pass "the replica follows the server" || fail "the replica does not follow: $(echo "$status" | grep -E 'Running|Error')"
 
 # Marked "feed": the test run's replica follows only such schemas (scripts/test).
@@ -60,7 +62,7 @@ grants=$(admin --batch --skip-column-names -e "SELECT CONCAT(user, '@', host) FR
 [ "$grants" = "zentara_repl@127.0.0.1" ] && pass "the replication account is loopback only" || fail "replication account: $grants"
 rights=$(mariadb --no-defaults --socket="$(. "$dir/env" && echo "$ZENTARA_DB_SOCKET")" -u"$(. "$dir/env" && echo "$ZENTARA_DB_ADMIN")" \
   --batch --skip-column-names -e "SHOW GRANTS FOR 'zentara_repl'@'127.0.0.1'")
-echo "$rights" | grep -q "GRANT REPLICATION SLAVE ON \*\.\* TO" && ! echo "$rights" | grep -qE "ALL PRIVILEGES|SELECT|INSERT|SUPER" \
+grep -q "GRANT REPLICATION SLAVE ON \*\.\* TO" <<<"$rights" && ! grep -qE "ALL PRIVILEGES|SELECT|INSERT|SUPER" <<<"$rights" \
   && pass "the replication account may only replicate" || fail "replication account rights: $rights"
 [ "$(admin --batch --skip-column-names -e 'SELECT @@read_only')" = 1 ] && pass "the replica is read-only" || fail "the replica is writable"
 

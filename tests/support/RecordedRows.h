@@ -104,6 +104,30 @@ inline QStringList shownMessages(const ScriptedAnswers& answers)
     return lines;
 }
 
+// One phase of a recorded test: its name, the messages shown since the
+// last phase (then forgotten) and every row written since the snapshot.
+// The menu's entries are left out: a screen registers its entry the first
+// time it is opened on a bank, so whether one stands among the rows says
+// which of the program's tests ran first, not what the screen does.
+inline void recordPhase(QStringList& lines, const char* name, ScriptedAnswers& answers, const RowSnapshot& snap)
+{
+    lines << QStringLiteral("== %1").arg(QString::fromLatin1(name)) << shownMessages(answers);
+    for (const QString& row : snap.written())
+        if (!row.mid(2).startsWith(QLatin1String("main.menu:")))
+            lines << row;
+    answers.clear();
+}
+
+// A clock kept in text (a closing time written as a parameter, a time in
+// a message or a log line) as "hh:mm", for the recording to hold at any hour.
+inline QStringList clockMasked(QStringList lines)
+{
+    static const QRegularExpression clock(QStringLiteral("\\b\\d{2}:\\d{2}(:\\d{2})?\\b"));
+    for (QString& l : lines)
+        l.replace(clock, QStringLiteral("hh:mm"));
+    return lines;
+}
+
 // `lines` against the recording `name` (a path under tests/).
 inline void expectRecorded(const QString& name, QStringList lines)
 {

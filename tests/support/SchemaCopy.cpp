@@ -163,6 +163,7 @@ struct Baseline {
         QString type;
         QVariant counter;
         QString columns;  // quoted, the generated ones left out
+        bool columnsRead = true;  // else read when the table is first made again
         qint64 checksum = 0;
     };
     QHash<QString, Table> tables;    // "schema.table" of the template
@@ -254,38 +255,44 @@ bool digests(Copier& k, const QString& sql, QHash<QString, QString>& out)
     return true;
 }
 
-// The template's tables and sequences (schema, name, type, counter) and
-// the columns of each but the generated ones, quoted: what a copy makes and
-// fills, and what a reset compares with.
-bool templateTables(Copier& k, const QString& in, Rows& tables, QHash<QString, QStringList>& columnsOf)
+// The template's tables and sequences (schema, name, type, counter) and,
+// given `columnsOf`, the columns of each but the generated ones, quoted:
+// what a copy makes and fills, and what a reset compares with.
+bool templateTables(Copier& k, const QString& in, Rows& tables, QHash<QString, QStringList>* columnsOf)
 {
     Rows columns;
     if (!k.fetch(QStringLiteral("SELECT table_schema, table_name, table_type, auto_increment FROM information_schema.tables "
                                 "WHERE table_schema IN (%1) AND table_type <> 'VIEW' ORDER BY table_schema, table_name")
                      .arg(in),
-                 tables)
-        || !k.fetch(QStringLiteral("SELECT table_schema, table_name, column_name FROM information_schema.columns "
+                 tables))
+        return false;
+    if (!columnsOf)
+        return true;
+    if (!k.fetch(QStringLiteral("SELECT table_schema, table_name, column_name FROM information_schema.columns "
                                    "WHERE table_schema IN (%1) AND extra NOT LIKE '%GENERATED%' "
                                    "ORDER BY table_schema, table_name, ordinal_position")
                         .arg(in),
                     columns))
         return false;
-    columnsOf.clear();
+    columnsOf->clear();
     for (const QVariantList& col : std::as_const(columns))
-        columnsOf[col[0].toString() + u'.' + col[1].toString()] << Copier::id(col[2].toString());
+        (*columnsOf)[col[0].toString() + u'.' + col[1].toString()] << Copier::id(col[2].toString());
     return true;
 }
 
 // What a reset of the copy compares with (ResetSchemaSet): the template's
-// tables, and when the copy's were made, read now.
-QString keepBaseline(Copier& k, const Rows& tables, const QHash<QString, QStringList>& columnsOf, const QString& toIn)
+// tables, and when the copy's were made, read now. Without `columnsOf`,
+// each table's columns are read when a reset first makes it again.
+QString keepBaseline(Copier& k, const Rows& tables, const QHash<QString, QStringList>* columnsOf, const QString& toIn)
 {
     Baseline b;
     b.from = k.from;
     b.to = k.to;
     for (const QVariantList& t : std::as_const(tables))
         b.tables.insert(key(t[0], t[1]),
-                        Baseline::Table{t[2].toString(), t[3], columnsOf.value(key(t[0], t[1])).join(u','), 0});
+                        Baseline::Table{t[2].toString(), t[3],
+                                        columnsOf ? columnsOf->value(key(t[0], t[1])).join(u',') : QString(), 0,
+                                        columnsOf != nullptr});
     if (!madeTimes(k, toIn, b.made, &b.madeRead))
         return k.error;
     g_baselines.insert(k.to, std::move(b));
@@ -336,7 +343,7 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
     // Tables and sequences.
     Rows tables;
     QHash<QString, QStringList> columnsOf;  // "schema.table" -> quoted column names
-    if (!templateTables(k, in, tables, columnsOf))
+    if (!templateTables(k, in, tables, &columnsOf))
         return k.error;
     for (const QVariantList& t : std::as_const(tables)) {
         const QString schema = t[0].toString(), name = t[1].toString();
@@ -445,7 +452,7 @@ QString CopySchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const QS
 
     // What a reset puts back (ResetSchemaSet): the tables as the template
     // has them, and when the copy's were made.
-    if (const QString error = keepBaseline(k, tables, columnsOf, inList(c, toPrefix, suffixes)); !error.isEmpty())
+    if (const QString error = keepBaseline(k, tables, &columnsOf, inList(c, toPrefix, suffixes)); !error.isEmpty())
         return error;
 
     if (!k.run(QStringLiteral("SET SESSION sql_mode = @zt_copy_mode, time_zone = @zt_copy_zone")))
@@ -516,7 +523,7 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
     QHash<QString, qint64> sums;
     if (!checksums(k, copyTables, sums))
         return k.error;
-    for (auto it = b.tables.cbegin(); it != b.tables.cend(); ++it) {
+    for (auto it = b.tables.begin(); it != b.tables.end(); ++it) {
         const QString copy = toPrefix + it.key().mid(fromPrefix.size());
         const qsizetype dot = it.key().indexOf(u'.');
         const QString schema = it.key().left(dot), name = it.key().mid(dot + 1);
@@ -533,6 +540,19 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
         }
         if (same)
             continue;
+        if (!it->columnsRead) {
+            Rows cols;
+            if (!k.fetch(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = %1 "
+                                        "AND table_name = %2 AND extra NOT LIKE '%GENERATED%' ORDER BY ordinal_position")
+                             .arg(c.quote(schema), c.quote(name)),
+                         cols))
+                return k.error;
+            QStringList quoted;
+            for (const QVariantList& col : std::as_const(cols))
+                quoted << Copier::id(col.value(0).toString());
+            it->columns = quoted.join(u',');
+            it->columnsRead = true;
+        }
         if ((there && !k.run(QStringLiteral("DROP TABLE %1.%2").arg(Copier::id(k.target(schema)), Copier::id(name))))
             || !k.copyTable(schema, name, it->columns, it->checksum != 0, it->counter.toLongLong() > 1 ? it->counter : QVariant()))
             return k.error;
@@ -648,13 +668,12 @@ QString AdoptSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
     Copier k{c, fromPrefix, toPrefix, {}};
     const QString toIn = inList(c, toPrefix, suffixes);
     Rows schemas, tables;
-    QHash<QString, QStringList> columnsOf;
     if (!k.fetch(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name IN (%1)").arg(toIn), schemas)
-        || !templateTables(k, inList(c, fromPrefix, suffixes), tables, columnsOf))
+        || !templateTables(k, inList(c, fromPrefix, suffixes), tables, nullptr))
         return k.error;
     if (schemas.value(0).value(0).toInt() != suffixes.size())
         return QStringLiteral("%1 has %2 of the %3 schemas").arg(toPrefix).arg(schemas.value(0).value(0).toInt()).arg(suffixes.size());
-    if (const QString error = keepBaseline(k, tables, columnsOf, toIn); !error.isEmpty())
+    if (const QString error = keepBaseline(k, tables, nullptr, toIn); !error.isEmpty())
         return error;
     // The same tables on both sides, or the set is not the template's.
     const Baseline& b = g_baselines[toPrefix];
