@@ -61,7 +61,10 @@ inline constexpr qint64 kRecordedKeys = 2000000;
 
 inline void startKeysAt(qint64 first)
 {
-    testDb().exec(QStringLiteral("ALTER SEQUENCE `%1`.seq_next_id RESTART WITH %2").arg(DbName).arg(first));
+    // Without a cache: a cached sequence loses its unused values whenever the
+    // server evicts the table from its cache (many test programs at once),
+    // and the next key jumps to the following thousand.
+    testDb().exec(QStringLiteral("ALTER SEQUENCE `%1`.seq_next_id RESTART WITH %2 NOCACHE").arg(DbName).arg(first));
     QStringList schemas{DbName};
     if (!DbUser.isEmpty() && DbUser != DbName)
         schemas << DbUser;
