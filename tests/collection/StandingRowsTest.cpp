@@ -25,16 +25,20 @@
 #include "loan/rules/AccrualRules.h"
 #include "loan/CancellationStore.h"
 #include "collection/LapJadwalTagihanKredit.h"
+#include "collection/LapNPLBisnis.h"
+#include "core/GetFilterLapBI.h"
 #include "reports/loan/LapAngsuranKredit.h"
 #include "reports/loan/LapAngsuranKreditPelunasan.h"
 #include "reports/loan/LapCollectionRatio.h"
 #include "reports/loan/LapKreditLunas.h"
 #include "reports/loan/LapNPL.h"
 #include "reports/loan/LapNasabahTerbesarAktif.h"
+#include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapNominatifKredit.h"
 #include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapPastdueKreditDetailAlamat.h"
 #include "reports/loan/LapPembayaranKreditDetail.h"
+#include "reports/loan/LapRealisasiKredit.h"
 #include "reports/loan/LapRiwayatKredit.h"
 #include "reports/loan/LapTagihanPelunasanFollowUp.h"
 #include "reports/loan/LapTransaksiKredit.h"
@@ -271,6 +275,30 @@ protected:
         reptest::closePreviews();
         return out.isEmpty() ? answers.messageTexts() << QStringLiteral("not listed") : out;
     }
+    // The screens on the branch list: every branch.
+    template <typename Screen>
+    static void everyBranch(Screen& f)
+    {
+        f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QStringLiteral("*")));
+        f.cb_cabangClick();
+    }
+    // The collateral listing's dialogs: the loan listing's, every loan (as
+    // the listing's row answers them), then the regulator grouping, every
+    // collateral kind.
+    void answerCollateralDialogs()
+    {
+        reptest::ListingAnswers every;
+        every.disbursed = {QDate(2000, 1, 1), QDate(2030, 12, 31)};
+        every.maturity = {QDate(2000, 1, 1), QDate(2030, 12, 31)};
+        every.outstandingFrom = QStringLiteral("0");
+        reptest::scriptListingDialogs(answers, every);
+        answers.nextModal([](QDialog& d) {
+            auto& bi = static_cast<Tfr_GetFilterLapBI&>(d);
+            bi.cb_jenisagunan->setCurrentIndex(bi.cb_jenisagunan->findData(QStringLiteral("*")));
+            bi.bt_ok->click();
+            return 0;
+        });
+    }
     static QStringList payoffRoutines(const QString& account)
     {
         return rows(QStringLiteral("SELECT CONCAT_WS('|', k.tgl_lunas, %1.get_pembayaran_pelunasan(k.no_rekening, k.tgl_lunas), "
@@ -433,6 +461,34 @@ TEST_F(StandingRows, EveryReaderSeesTheBankWhereTheCancelledPaymentNeverHappened
          [this](const QString& a) { return declared<Tfr_lap_nasabah_terbesar>(a, kMarchEnd, kMarchEnd); }, false},
         {"billing schedule, March",
          [this](const QString& a) { return declared<Tfr_LapJadwalTagihanKredit>(a, QDate(2024, 3, 1), kMarchEnd); }, false},
+        {"NPL business report, end of March",
+         [this](const QString& a) {
+             return declared<Tfr_LapNPLBisnis>(a, QDate(2024, 3, 1), kMarchEnd, [](Tfr_LapNPLBisnis& f) { everyBranch(f); });
+         },
+         false},
+        {"NPL business report, end of April",
+         [this](const QString& a) {
+             return declared<Tfr_LapNPLBisnis>(a, QDate(2024, 4, 1), kAprilEnd, [](Tfr_LapNPLBisnis& f) { everyBranch(f); });
+         },
+         false},
+        {"disbursement report, February to April",
+         [this](const QString& a) {
+             return declared<Tfr_LapRealisasiKredit>(a, QDate(2024, 2, 1), kAprilEnd,
+                                                     [](Tfr_LapRealisasiKredit& f) { everyBranch(f); });
+         },
+         false},
+        {"collateral listing, end of March",
+         [this](const QString& a) {
+             return declared<Tfr_LapNominatifAgunanKredit>(a, QDate(2024, 3, 1), kMarchEnd,
+                                                           [this](Tfr_LapNominatifAgunanKredit&) { answerCollateralDialogs(); });
+         },
+         false},
+        {"collateral listing, end of April",
+         [this](const QString& a) {
+             return declared<Tfr_LapNominatifAgunanKredit>(a, QDate(2024, 4, 1), kAprilEnd,
+                                                           [this](Tfr_LapNominatifAgunanKredit&) { answerCollateralDialogs(); });
+         },
+         false},
         {"payoff routines", [](const QString& a) { return payoffRoutines(a); }, true},
         {"paid-off loans view", [](const QString& a) { return paidOffView(a); }, true},
         {"payoff report", [this](const QString& a) { return payoffReport(a); }, true},
@@ -465,6 +521,17 @@ TEST_F(StandingRows, EveryReaderSeesTheBankWhereTheCancelledPaymentNeverHappened
               QStringLiteral("0.00|2024-03-15|16|2|2|1|1|1|1|3000000.00"));
     EXPECT_EQ(payoffRoutines(QStringLiteral("001.K00042")).value(0).section(u'|', 0, 3),
               QStringLiteral("2024-03-16|3030000.00|3000000.00|30000.00"));
+    // The NPL business, disbursement and collateral reports list the loan
+    // that was paid once, not only a "not listed" on both twins.
+    const QString paidOnce = QStringLiteral("001.K00012");
+    EXPECT_FALSE(declared<Tfr_LapNPLBisnis>(paidOnce, QDate(2024, 4, 1), kAprilEnd, [](Tfr_LapNPLBisnis& f) { everyBranch(f); })
+                     .contains(QStringLiteral("not listed")));
+    EXPECT_FALSE(declared<Tfr_LapRealisasiKredit>(paidOnce, QDate(2024, 2, 1), kAprilEnd, [](Tfr_LapRealisasiKredit& f) {
+                     everyBranch(f);
+                 }).contains(QStringLiteral("not listed")));
+    EXPECT_FALSE(declared<Tfr_LapNominatifAgunanKredit>(paidOnce, QDate(2024, 4, 1), kAprilEnd, [this](Tfr_LapNominatifAgunanKredit&) {
+                     answerCollateralDialogs();
+                 }).contains(QStringLiteral("not listed")));
     // The routines that now work out once what their condition read per
     // row give what the condition gave, on every loan of the bank and on
     // the days around each cancellation: each beside its earlier body,
