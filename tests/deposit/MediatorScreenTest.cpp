@@ -554,6 +554,8 @@ TEST_F(MediatorScreen, TheRegisterRefusesAsksAndSwitchesWritingWhatItAlwaysWrote
     EXPECT_EQ(lines.count(QStringLiteral("message 2|Maaf, Kode Mitra MB yang anda masukkan salah...!")), 3)
         << "a blank name, another kind and typed SQL each refused";
     ztest::expectRecorded(QStringLiteral("deposit/recorded/MediatorRegister.txt"), ztest::clockMasked(lines));
+    // The other kind's code would be proposed past by the next test's numbering.
+    exec(QStringLiteral("DELETE FROM $DB.dep_kode_group5 WHERE jenis_mitra='XX'"));
 }
 
 }  // namespace

@@ -429,6 +429,9 @@ TEST_F(MasterDataMB, TheRegisterRefusesAsksAndSwitchesWritingWhatItAlwaysWrote)
     // The numbering template the register writes when the bank has none,
     // as on a bank that never set it, whichever test ran before.
     exec(QStringLiteral("DELETE FROM %1.parameter WHERE id = 'KRE_TEMPLATE_MITRA_BISNIS_ID'").arg(DbName));
+    // The caption the screen writes the first time it opens on a bank, as
+    // it stood when recorded, whichever test opened the screen before.
+    savtest::setParam(QStringLiteral("NAMA_KRE_KODE_GROUP5"), QStringLiteral("Kre Kode Group 5"));
     QStringList lines;
     ztest::RowSnapshot snap;
     const auto phase = [&](const char* name) { ztest::recordPhase(lines, name, answers, snap); };
