@@ -131,13 +131,18 @@ inline QStringList clockMasked(QStringList lines)
     return lines;
 }
 
-// `lines` against the recording `name` (a path under tests/).
+// `lines` against the recording `name` (a path under tests/). The fixtures'
+// users expire a year from the server's today, which the recording holds as
+// "<a year on>", so that it holds on any date.
 inline void expectRecorded(const QString& name, QStringList lines)
 {
     const QString prefix = testDb().prefix;
+    const QString yearOn = testDb().value(QStringLiteral("SELECT DATE_ADD(CURDATE(), INTERVAL 1 YEAR)"));
     for (QString& l : lines) {
         if (!prefix.isEmpty())
             l.replace(prefix, QStringLiteral("<db>_"));
+        if (!yearOn.isEmpty())
+            l.replace(u'|' + yearOn + u'|', QStringLiteral("|<a year on>|"));
         l.replace(u'\n', QStringLiteral("\\n"));
         l.replace(u'\r', QStringLiteral("\\r"));
     }
