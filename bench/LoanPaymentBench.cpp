@@ -12,6 +12,9 @@
 // lines written by a few INSERT ... SELECT and UPDATE ... JOIN statements.
 // Three rounds of both, side by side (min and median), and whether both
 // left the same rows in every round (identifiers and clock times aside).
+// Beside them, what the same number of saves costs when each writes only
+// its token: the part of the save path that comes with one transaction per
+// payment, which the floor's single transaction does not pay.
 //
 // Needs ZENTARA_TEST_HOST/PORT/USER/PASSWORD (scripts/lib.sh start_db gives
 // them); skipped without.
@@ -240,11 +243,12 @@ QString fingerprint()
                         "m.tgl_trans, m.uraian, m.userid, m.kode_kantor, d.kode_perk, d.debet, d.kredit, d.keterangan, "
                         "d.kode_kantor_detail)))) FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
                         "JOIN %1.kretrans t ON t.kretrans_id = m.trans_id_source WHERE m.modul_id_source = 'KRE' "
-                        "AND t.no_rekening LIKE 'B%') AS journal")
+                        "AND t.no_rekening LIKE 'B%') AS journal, "
+                        "(SELECT COUNT(*) FROM %1.sys_save_token) AS tokens")
                         .arg(kSchema));
     q.openOrThrow();
-    return QStringLiteral("payments %1, balances %2, journal lines %3")
-        .arg(q.value(0, 0).toString(), q.value(0, 1).toString(), q.value(0, 2).toString());
+    return QStringLiteral("payments %1, balances %2, journal lines %3, save tokens %4")
+        .arg(q.value(0, 0).toString(), q.value(0, 1).toString(), q.value(0, 2).toString(), q.value(0, 3).toString());
 }
 
 // The batch's loans as before their payments.
@@ -258,7 +262,8 @@ bool undoBatch()
                                       "WHERE m.modul_id_source = 'KRE' AND t.no_rekening LIKE 'B%'")
                            .arg(kSchema))
         && RunBenchSql(QStringLiteral("DELETE FROM %1.kretrans WHERE my_kode_trans = '300' AND no_rekening LIKE 'B%'").arg(kSchema))
-        && RunBenchSql(QStringLiteral("UPDATE %1.kredit SET saldo_akhir = 3000000 WHERE no_rekening LIKE 'B%'").arg(kSchema));
+        && RunBenchSql(QStringLiteral("UPDATE %1.kredit SET saldo_akhir = 3000000 WHERE no_rekening LIKE 'B%'").arg(kSchema))
+        && RunBenchSql(QStringLiteral("DELETE FROM %1.sys_save_token").arg(kSchema));
 }
 
 // The same rows as the save path writes them, loan by loan; one
@@ -267,6 +272,11 @@ QStringList floorStatements()
 {
     const loan::rules::PaymentRow sample = payment(QStringLiteral("x"));
     return {
+        // Each payment's save token: the save path writes one in every
+        // payment's transaction, so that a lost reply never books it twice.
+        QStringLiteral("INSERT INTO %1.sys_save_token (token) SELECT REPLACE(UUID(), '-', '') FROM %1.kredit "
+                       "WHERE no_rekening LIKE 'B%'")
+            .arg(kSchema),
         // The payment rows: each loan's first bill, paid in cash.
         QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, no_bss, pelunasan, "
                        "angsuran_ke, pokok, disc_pokok, bunga, disc_bunga, bunga_yad, denda, disc_denda, adm_lainnya, adm_lainnya1, "
@@ -311,6 +321,7 @@ QStringList floorStatements()
 struct BatchRounds {
     std::vector<double> path;
     std::vector<double> floor;
+    std::vector<double> tokensOnly;
     QString pathResult;
     QString floorResult;
     bool sameRows = true;
@@ -326,6 +337,26 @@ bool payBatchThroughSavePath(double& seconds)
     for (int i = 1; i <= kBatchLoans; ++i)
         if (!payThroughSavePath(loanNumber("B", i)))
             return false;
+    seconds = t.nsecsElapsed() / 1e9;
+    return true;
+}
+
+// What a payment's save costs whatever it writes: the start's round trip
+// (the time and the identifiers) and a save of its token alone, one
+// transaction each, as many as the batch has payments. The floor writes
+// the batch in one transaction and does not have this cost.
+bool saveTokensOnly(double& seconds)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 1; i <= kBatchLoans; ++i) {
+        loan::TakePaymentStart();
+        QStringList script = NewScript();
+        script << QStringLiteral("DO 0;");
+        SaveAction action(QStringLiteral("bench"));
+        if (loan::RunPaymentScript(action, script) != SaveOutcome::Saved)
+            return false;
+    }
     seconds = t.nsecsElapsed() / 1e9;
     return true;
 }
@@ -364,13 +395,19 @@ BatchRounds runBatchRounds(int rounds)
             return r;
         }
         const QString floorResult = fingerprint();
+        double tokensOnly = 0;
+        if (!saveTokensOnly(tokensOnly)) {
+            std::fprintf(stderr, "round %d: a save of a token alone failed\n", i + 1);
+            return r;
+        }
         r.path.push_back(path);
         r.floor.push_back(floor);
+        r.tokensOnly.push_back(tokensOnly);
         r.sameRows = r.sameRows && pathResult == floorResult;
         r.pathResult = pathResult;
         r.floorResult = floorResult;
-        std::printf("round %d: save path %.2f s, floor %.2f s, ratio %.2f, same rows: %s\n", i + 1, path, floor,
-                    path / floor, pathResult == floorResult ? "yes" : "NO");
+        std::printf("round %d: save path %.2f s, floor %.2f s, ratio %.2f, same rows: %s; saves of the token alone %.2f s\n",
+                    i + 1, path, floor, path / floor, pathResult == floorResult ? "yes" : "NO", tokensOnly);
     }
     r.ok = true;
     return r;
@@ -409,6 +446,9 @@ int main(int argc, char** argv)
             std::printf("  by the set-based floor %8.2f s %8.2f s\n", minOf(r.floor), medianOf(r.floor));
             std::printf("  program / floor        %8.2f   %8.2f\n", minOf(r.path) / minOf(r.floor),
                         medianOf(r.path) / medianOf(r.floor));
+            std::printf("  saves of the token alone %6.2f s %8.2f s (%.2f / %.2f of the floor)\n", minOf(r.tokensOnly),
+                        medianOf(r.tokensOnly), minOf(r.tokensOnly) / minOf(r.floor),
+                        medianOf(r.tokensOnly) / medianOf(r.floor));
             std::printf("save path: %s\nfloor:     %s\n", qPrintable(r.pathResult), qPrintable(r.floorResult));
             std::printf("same rows, balances and journal lines in every round: %s\n", r.sameRows ? "yes" : "NO");
         }
