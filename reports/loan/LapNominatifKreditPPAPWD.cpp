@@ -45,8 +45,9 @@ ProvisionFilter filterOf(const ReportRequest& r)
     return f;
 }
 
-// The provision figures of the chosen loans, computed by the rules a
-// thousand loans at a time into the two tables on the steps' connection.
+// The provision figures of the chosen loans, computed by the rules a key
+// range of loans at a time (its size chosen by the book) into the two
+// tables on the steps' connection.
 Tfr_ReportFrame::StepWork provisionWork(const ReportRequest& r, const ReportBinder& bind)
 {
     StagingRun run;

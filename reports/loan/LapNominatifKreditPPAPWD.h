@@ -5,11 +5,11 @@
 // each loan at the report date and at the comparison date with its class
 // movement. A declared report (branch and work-area combos, the product,
 // region, marketing and collector ranges) whose provision figures, which
-// the provision rules compute in C++, are built a thousand loans at a time
-// into two session TEMPORARY tables on the report connection (the provision
-// table and the comparison table, reports/loan/ProvisionStaging.h), which
-// its statements then list and sum. Both prints compute with the one
-// current rule set.
+// the provision rules compute in C++, are built a key range of loans at a
+// time into two session TEMPORARY tables on the report connection (the
+// provision table and the comparison table,
+// reports/loan/ProvisionStaging.h), which its statements then list and sum.
+// Both prints compute with the one current rule set.
 
 #include "reportframe/ReportDeclaration.h"
 #include "reports/loan/ProvisionReportRules.h"

@@ -478,6 +478,13 @@ QString provisionFromComparisonSql(const StagingRun& run)
 
 }  // namespace
 
+int provisionRangeLoans(int loans, int largest)
+{
+    const int most = std::max(1, largest);
+    const int ranges = std::max(1, (loans + most - 1) / most);
+    return std::max(1, (loans + ranges - 1) / ranges);
+}
+
 int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& progress,
                    const std::function<bool()>& cancelled)
 {
@@ -498,13 +505,13 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
     if (lent != LentCollateralRule::None)
         runOn(c, custodySql(t, db));
 
-    // The first key of every range of batchLoans loans.
-    const int size = std::max(1, run.batchLoans);
-    zdb::SqlQuery starts(&c, QStringLiteral("SELECT x.no_rekening, x.n FROM (SELECT no_rekening, COUNT(*) OVER () AS n, "
+    // The first key of every range of `size` loans.
+    const int n = staging::firstValue(c, QStringLiteral("SELECT COUNT(*) FROM ") + t.s).toInt();
+    const int size = run.batchLoans > 0 ? run.batchLoans : provisionRangeLoans(n, run.largestRange);
+    zdb::SqlQuery starts(&c, QStringLiteral("SELECT x.no_rekening FROM (SELECT no_rekening, "
                                             "ROW_NUMBER() OVER (ORDER BY no_rekening) AS rn FROM %1) x "
                                             "WHERE MOD(x.rn - 1, %2) = 0 ORDER BY x.no_rekening").arg(t.s).arg(size));
     openOn(starts);
-    const int n = starts.rowCount() > 0 ? starts.value(0, 1).toInt() : 0;
     progress.step(QStringLiteral("Menghitung PPAP"), n);
 
     const QString kolekWithoutBills = staging::firstValue(

@@ -1,9 +1,9 @@
 #pragma once
 // The provision report's run, set-based on the reading connection: the
 // selected loans go into a session TEMPORARY table, and each key range of
-// about a thousand loans is computed by a few statements there: the
-// transaction sums, the bills the payments leave unpaid at the report date
-// and the comparison date (what get_tunggakan_pokok / _bunga, get_kolek_bi,
+// them (its size chosen by the book, StagingRun) is computed by a few
+// statements there: the transaction sums, the bills the payments leave
+// unpaid at the report date and the comparison date (what get_tunggakan_pokok / _bunga, get_kolek_bi,
 // get_kolek, get_tgl_macet, get_next_angsuran and get_ptab reckon loan by
 // loan, here as window sums over the range's bills), the binding data in
 // force and the lent-out collateral, then the provision rules of
@@ -31,8 +31,19 @@ struct StagingRun {
     QString where2;                        // office and range fragments, then selectionFilters
     ::loan::rules::ProvisionContext context;
     QString produkTolu = QStringLiteral("50");  // KRE_KODE_PRODUK_TOLU
-    int batchLoans = 1000;                 // loans of one key range
+    // Loans of one key range; 0: chosen by the book (provisionRangeLoans),
+    // at most largestRange. The user's stop and the unreadable-loan check
+    // come at each range's boundary.
+    int batchLoans = 0;
+    int largestRange = 10000;
 };
+
+// The loans of a key range chosen by the book: as few ranges as keep each
+// within `largest` loans, all of about one size. Each range costs a few
+// statements of its own whatever its size, which a small book's run felt;
+// a range of the largest size takes the server about a second at this
+// bank's pace, so the user's stop still comes soon.
+int provisionRangeLoans(int loans, int largest);
 
 // Empties both tables, selects the loans and writes their rows; returns the
 // number of loans written. Stops (returning) at a key range's boundary when

@@ -3,8 +3,8 @@
 // another branch whose instalment was paid, cancelled and paid again the
 // same day at its branch (the cancelled row and its mirror are no payment),
 // with its regulator's sector, and a loan written off; on both kinds of
-// report that compare a month back, in one key range and in ranges of one
-// loan.
+// report that compare a month back, in one key range, in ranges of one
+// loan and in ranges the book's size chooses.
 // Method: the loan fixture's bank with a loan of branch 010 planted as the
 // running loan is; the payments on the instalment screen, the cancellation
 // on its screen, the write-off on its screen; the reference
@@ -103,8 +103,11 @@ TEST_F(ProvisionAfterSaves, CancelledAndRedonePaymentAndWriteOffGiveTheLoanByLoa
 
     const QString a = DbTemp + QStringLiteral(".zt_saves_a"), b = DbTemp + QStringLiteral(".zt_saves_b");
     for (const int kind : {0, 2}) {
-        for (const int batch : {1000, 1}) {
-            SCOPED_TRACE(testing::Message() << "kind " << kind << " batch " << batch);
+        // Ranges of 1,000 loans and of one; and ranges the book chooses,
+        // the whole book in one (the screen's) or, at most two loans a
+        // range, in ranges of its own size.
+        for (const auto& [batch, largest] : {std::pair{1000, 10000}, std::pair{1, 10000}, std::pair{0, 10000}, std::pair{0, 2}}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " batch " << batch << " largest " << largest);
             QStringList tables[2];
             for (int side = 0; side < 2; ++side) {
                 exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
@@ -118,6 +121,7 @@ TEST_F(ProvisionAfterSaves, CancelledAndRedonePaymentAndWriteOffGiveTheLoanByLoa
                 run.filter.reportDate = run.context.reportDate = SystemDate;
                 run.filter.reportKind = run.context.reportKind = kind;
                 run.batchLoans = batch;
+                run.largestRange = largest;
                 WorkProgress progress([](const WorkStep&) {});
                 const int n = side == 0 ? zreport::provision::StageProvision(*MainConnection(), run, progress, [] { return false; })
                                         : byloan::StageProvisionByLoan(*MainConnection(), run, progress, [] { return false; });

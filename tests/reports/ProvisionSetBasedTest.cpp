@@ -268,19 +268,36 @@ TEST_F(ProvisionSetBased, UnreadableValueStopsTheRunNamingTheLoan)
 
 // A run the user stops at a range's boundary is thrown away by the frame
 // ("Proses dibatalkan...!"): the ranges done have their lines in the
-// comparison table, and none is copied into the provision table.
+// comparison table, and none is copied into the provision table. So in
+// ranges of three loans, and in ranges the book chooses of at most three.
 TEST_F(ProvisionSetBased, AStoppedRunCopiesNoLineIntoTheProvisionTable)
 {
     const QString a = DbTemp + QStringLiteral(".zt_stopped_a"), b = DbTemp + QStringLiteral(".zt_stopped_b");
-    const zreport::provision::StagingRun run = provisionRunInto(a, b, QDate(2024, 6, 30), 2, 3);
-    WorkProgress progress([](const WorkStep&) {});
-    int asked = 0;
-    const int n = zreport::provision::StageProvision(*MainConnection(), run, progress, [&] { return asked++ >= 1; });
-    EXPECT_EQ(asked, 2);
-    EXPECT_EQ(n, 3);
-    EXPECT_EQ(rowsOf(b).size(), 3);
-    EXPECT_EQ(rowsOf(a).join(u'\n').toStdString(), "");
+    for (const auto& [batch, largest] : {std::pair{3, 10000}, std::pair{0, 3}}) {
+        SCOPED_TRACE(testing::Message() << "batch " << batch << " largest " << largest);
+        zreport::provision::StagingRun run = provisionRunInto(a, b, QDate(2024, 6, 30), 2, batch);
+        run.largestRange = largest;
+        WorkProgress progress([](const WorkStep&) {});
+        int asked = 0;
+        const int n = zreport::provision::StageProvision(*MainConnection(), run, progress, [&] { return asked++ >= 1; });
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(n, 3);
+        EXPECT_EQ(rowsOf(b).size(), 3);
+        EXPECT_EQ(rowsOf(a).join(u'\n').toStdString(), "");
+    }
     exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
+}
+
+// The range the book chooses: the whole book up to the largest range, else
+// as few ranges of about one size as keep each within it.
+TEST(ProvisionRanges, TheBookChoosesFewRangesOfAboutOneSize)
+{
+    const struct { int loans, largest, range; } cases[] = {
+        {0, 10000, 1}, {1, 10000, 1}, {9999, 10000, 9999}, {10000, 10000, 10000}, {10001, 10000, 5001},
+        {15000, 10000, 7500}, {100000, 10000, 10000}, {100001, 10000, 9091}, {7, 3, 3}, {5, 0, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(zreport::provision::provisionRangeLoans(c.loans, c.largest), c.range) << c.loans << " " << c.largest;
 }
 
 }  // namespace
