@@ -35,6 +35,7 @@
 #include "reports/loan/LapNasabahTerbesarAktif.h"
 #include "reports/loan/LapNominatifAgunanKredit.h"
 #include "reports/loan/LapNominatifKredit.h"
+#include "reports/loan/LapNominatifKreditPPAPWD.h"
 #include "reports/loan/LapPastdueKredit.h"
 #include "reports/loan/LapPastdueKreditDetailAlamat.h"
 #include "reports/loan/LapPembayaranKreditDetail.h"
@@ -228,6 +229,22 @@ protected:
     // The rows a declared report lists for the loan over the period, every
     // column but those that number or stamp a row (the twins differ by them
     // alone), the office and area "*".
+    // The provision report's listing of the loan, every office, in report
+    // kind `kind` (0 the plain listing, 2 the monthly comparison).
+    QStringList provisionListing(const QString& account, int kind, const QDate& to)
+    {
+        return declared<Tfr_LapNominatifKreditPPAPWD>(account, to, to, [this, kind](Tfr_LapNominatifKreditPPAPWD& f) {
+            f.cb_report->setCurrentIndex(kind);
+            f.cb_cabang->setCurrentIndex(f.cb_cabang->findData(QStringLiteral("*")));
+            f.cb_cabangClick();
+            reptest::ListingAnswers every;
+            every.disbursed = {QDate(2000, 1, 1), QDate(2030, 12, 31)};
+            every.maturity = {QDate(2000, 1, 1), QDate(2030, 12, 31)};
+            every.outstandingFrom = QStringLiteral("0");
+            reptest::scriptListingDialogs(answers, every);
+        });
+    }
+
     template <typename Screen>
     QStringList declared(const QString& account, const QDate& from, const QDate& to,
                          const std::function<void(Screen&)>& choose = nullptr)
@@ -451,6 +468,8 @@ TEST_F(StandingRows, EveryReaderSeesTheBankWhereTheCancelledPaymentNeverHappened
          },
          false},
         {"NPL report, end of March", [this](const QString& a) { return declared<Tfr_LapNPL>(a, QDate(2024, 3, 1), kMarchEnd); }, false},
+        {"provision listing, end of March", [this](const QString& a) { return provisionListing(a, 0, kMarchEnd); }, false},
+        {"provision monthly comparison, end of April", [this](const QString& a) { return provisionListing(a, 2, kAprilEnd); }, false},
         {"past-due detail, end of March",
          [this](const QString& a) { return declared<Tfr_LapPastdueKreditDetail>(a, QDate(2024, 3, 1), kMarchEnd); }, false},
         {"collection ratio, March",
@@ -521,9 +540,11 @@ TEST_F(StandingRows, EveryReaderSeesTheBankWhereTheCancelledPaymentNeverHappened
               QStringLiteral("0.00|2024-03-15|16|2|2|1|1|1|1|3000000.00"));
     EXPECT_EQ(payoffRoutines(QStringLiteral("001.K00042")).value(0).section(u'|', 0, 3),
               QStringLiteral("2024-03-16|3030000.00|3000000.00|30000.00"));
-    // The NPL business, disbursement and collateral reports list the loan
-    // that was paid once, not only a "not listed" on both twins.
+    // The NPL business, disbursement, collateral and provision reports list
+    // the loan that was paid once, not only a "not listed" on both twins.
     const QString paidOnce = QStringLiteral("001.K00012");
+    EXPECT_FALSE(provisionListing(paidOnce, 0, kMarchEnd).contains(QStringLiteral("not listed")));
+    EXPECT_FALSE(provisionListing(paidOnce, 2, kAprilEnd).contains(QStringLiteral("not listed")));
     EXPECT_FALSE(declared<Tfr_LapNPLBisnis>(paidOnce, QDate(2024, 4, 1), kAprilEnd, [](Tfr_LapNPLBisnis& f) { everyBranch(f); })
                      .contains(QStringLiteral("not listed")));
     EXPECT_FALSE(declared<Tfr_LapRealisasiKredit>(paidOnce, QDate(2024, 2, 1), kAprilEnd, [](Tfr_LapRealisasiKredit& f) {
