@@ -1,13 +1,17 @@
 // The provision nominative run ("Laporan Nominatif PPAPWD Kredit") over
 // 100,000 generated loans: the program's run as the report starts it (the
-// loans selected, read, computed and written a thousand at a time into two
+// loans selected, computed and written a key range at a time into two
 // session TEMPORARY tables on the reading connection), beside the same run
 // into two plain tables as the window's work tables on the main server
 // were, against a floor: one statement over the base tables that gives every
 // selected loan's row with the figures the provision needs (its customer,
 // the transaction sums at both dates, and the bills the payments leave
-// unpaid at both dates, by which the classes go), read into the client.
-// The floor of the sums alone (one GROUP BY) is printed beside it: it leaves
+// unpaid at both dates, by which the classes go), written as the run writes
+// its rows: into a pair of tables of the report's two shapes, one row a loan
+// in each, every column filled. The same statement read into the client and
+// written nowhere (the floor first measured) is printed beside it: the run
+// must write both tables, so that one is no floor for it. The floor of the
+// sums alone (one GROUP BY) is printed beside it: it leaves
 // out the bills' running sums every class needs, so it is no floor for the
 // report. Min and median of three passes each, the binary log each writes,
 // the process's peak memory, and whether the run's figures are the floor's.
@@ -15,7 +19,7 @@
 // them); skipped without. ZENTARA_BENCH_LOANS sets the number of loans,
 // ZENTARA_BENCH_PASSES the passes, ZENTARA_BENCH_TEMPORARY_ONLY leaves out
 // the run into plain tables, ZENTARA_BENCH_BATCH sets the loans of a key
-// range.
+// range (the report's own choice by the book unless set).
 #include "bench/BenchDb.h"
 #include "bench/LoanBookFixture.h"
 #include "core/WorkerRun.h"
@@ -111,12 +115,9 @@ zreport::provision::ProvisionFilter filter()
 // against the payments), in one statement over the base tables read by the
 // covering indexes, read into the client; `figures` gets the sum over the
 // loans of the outstandings and arrears frequencies, to compare with the run.
-double floorPass(int& rows, QString& figures)
+QString floorSql(const QString& selected)
 {
-    return SecondsOf([&] {
-        const zsheet::DataTable table = zsheet::DataTable::fetch(
-            dm_qln1->MyCon2,
-            QStringLiteral(
+    return QStringLiteral(
                 "WITH f AS (SELECT kt.no_rekening, "
                 "SUM(IF(kt.my_kode_trans='100', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS baki_debet, "
                 "SUM(IF(kt.my_kode_trans='100' AND kt.tgl_trans <= '2024-05-31', kt.pokok, 0)) "
@@ -139,14 +140,25 @@ double floorPass(int& rows, QString& figures)
                 "FROM f JOIN %1.kretrans k FORCE INDEX (ix_rek_angsuran) ON k.no_rekening = f.no_rekening "
                 "WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
                 "WINDOW w AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke)) x GROUP BY x.no_rekening) "
-                "SELECT kr.kode_kantor, kr.no_rekening, ns.nama_nasabah, ns.alamat, kr.tgl_realisasi, kr.tgl_jatuh_tempo, "
-                "kr.jml_pinjaman, kr.jenis_agunan, kr.ikatan_agunan, kr.nilai_taksasi_agunan, f.baki_debet, f.baki_debet2, "
-                "f.jumlah_pokok, f.jumlah_bunga, IFNULL(b.ft_pokok, 0) AS ft_pokok, IFNULL(b.ft_bunga, 0) AS ft_bunga, "
-                "IFNULL(b.ft_pokok2, 0) AS ft_pokok2, IFNULL(b.ft_bunga2, 0) AS ft_bunga2, b.tgl_tunggakan, b.tgl_tunggakan2 "
+                "SELECT %2 "
                 "FROM %1.kredit kr JOIN f ON f.no_rekening = kr.no_rekening LEFT JOIN b ON b.no_rekening = kr.no_rekening "
                 "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
                 "WHERE kr.verifikasi = 1 AND kr.tgl_realisasi <= '2024-06-30' "
-                "AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30' OR kr.tgl_lunas > '2024-06-30')").arg(kSchema));
+                "AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30' OR kr.tgl_lunas > '2024-06-30')").arg(kSchema, selected);
+}
+
+// The floor as it was first measured: its rows read into the client and
+// written nowhere.
+double floorPass(int& rows, QString& figures)
+{
+    return SecondsOf([&] {
+        const zsheet::DataTable table = zsheet::DataTable::fetch(
+            dm_qln1->MyCon2,
+            floorSql(QStringLiteral(
+                "kr.kode_kantor, kr.no_rekening, ns.nama_nasabah, ns.alamat, kr.tgl_realisasi, kr.tgl_jatuh_tempo, "
+                "kr.jml_pinjaman, kr.jenis_agunan, kr.ikatan_agunan, kr.nilai_taksasi_agunan, f.baki_debet, f.baki_debet2, "
+                "f.jumlah_pokok, f.jumlah_bunga, IFNULL(b.ft_pokok, 0) AS ft_pokok, IFNULL(b.ft_bunga, 0) AS ft_bunga, "
+                "IFNULL(b.ft_pokok2, 0) AS ft_pokok2, IFNULL(b.ft_bunga2, 0) AS ft_bunga2, b.tgl_tunggakan, b.tgl_tunggakan2")));
         rows = table.rowCount();
         Amount sum;
         for (const char* column : {"baki_debet", "baki_debet2", "ft_pokok", "ft_bunga", "ft_pokok2", "ft_bunga2"}) {
@@ -157,6 +169,122 @@ double floorPass(int& rows, QString& figures)
         figures = sum.toSql(2);
     });
 }
+
+// The report's two tables as the screen makes them: session TEMPORARY
+// tables of its shapes.
+void createReportTables(const QString& provision, const QString& comparison)
+{
+    for (const auto& [table, columns] : {std::pair{provision, zreport::provision::provisionTableColumns()},
+                                         std::pair{comparison, zreport::provision::comparisonTableColumns()}})
+        if (!RunBenchSql(QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 "
+                                        "COLLATE=utf8mb4_unicode_ci").arg(table, columns)))
+            throw zdb::DbError(QStringLiteral("the report's tables"));
+}
+
+// A table definition's columns as (name, type), as the report's tables list
+// them (columns separated by ", ", a type's own comma without a blank).
+QList<std::pair<QString, QString>> columnsOf(const QString& definition)
+{
+    QList<std::pair<QString, QString>> out;
+    for (const QString& column : definition.split(QStringLiteral(", ")))
+        out << std::pair{column.trimmed().section(u' ', 0, 0), column.trimmed().section(u' ', 1)};
+    return out;
+}
+
+// The columns a table of the bench schema has.
+QStringList tableColumns(const QString& table)
+{
+    zdb::SqlQuery q(&dm_qln1->MyCon2, QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                                     "WHERE table_schema = %1 AND table_name = %2")
+                                          .arg(quote(kSchema), quote(table)));
+    if (!q.open())
+        throw zdb::DbError(q.errorText());
+    QStringList out;
+    for (int r = 0; r < q.rowCount(); ++r)
+        out << q.value(r, 0).toString().toLower();
+    return out;
+}
+
+// The floor that writes what the run writes: the same statement's rows, one
+// a loan, into a pair of tables of the report's two shapes (every column
+// filled: the loan's and customer's own columns, the floor's figures, and ''
+// or 0 for what it does not reckon), the comparison table from the statement
+// and the provision table copied from it, as the run fills them. The run
+// must write both tables, so a floor that writes none is no floor for it.
+struct WritingFloor {
+    QString comparison = kSchema + QStringLiteral(".provisi_b_floor");
+    QString provision = kSchema + QStringLiteral(".provisi_a_floor");
+    QString fill, copy;
+
+    WritingFloor()
+    {
+        createReportTables(provision, comparison);
+        const QStringList loan = tableColumns(QStringLiteral("kredit")), customer = tableColumns(QStringLiteral("nasabah"));
+        const QHash<QString, QString> figures = {
+            {QStringLiteral("baki_debet1"), QStringLiteral("f.baki_debet")},
+            {QStringLiteral("baki_debet2"), QStringLiteral("f.baki_debet2")},
+            {QStringLiteral("jumlah_pokok"), QStringLiteral("GREATEST(f.jumlah_pokok, 0)")},
+            {QStringLiteral("jumlah_bunga"), QStringLiteral("GREATEST(f.jumlah_bunga, 0)")},
+            {QStringLiteral("jumlah_tunggakan"), QStringLiteral("GREATEST(f.jumlah_pokok + f.jumlah_bunga, 0)")},
+            {QStringLiteral("ft_pokok1"), QStringLiteral("IFNULL(b.ft_pokok, 0)")},
+            {QStringLiteral("ft_bunga1"), QStringLiteral("IFNULL(b.ft_bunga, 0)")},
+            {QStringLiteral("ft_pokok2"), QStringLiteral("IFNULL(b.ft_pokok2, 0)")},
+            {QStringLiteral("ft_bunga2"), QStringLiteral("IFNULL(b.ft_bunga2, 0)")},
+        };
+        QStringList names, values;
+        for (const auto& [name, type] : columnsOf(zreport::provision::comparisonTableColumns())) {
+            const bool text = type.startsWith(QLatin1String("char")) || type.startsWith(QLatin1String("varchar"));
+            const QString width = type.section(u'(', 1).section(u')', 0, 0);
+            QString source = figures.value(name);
+            if (source.isEmpty() && loan.contains(name))
+                source = QStringLiteral("kr.") + name;
+            else if (source.isEmpty() && customer.contains(name))
+                source = QStringLiteral("ns.") + name;
+            if (text)
+                source = source.isEmpty() ? QStringLiteral("''") : QStringLiteral("LEFT(IFNULL(%1, ''), %2)").arg(source, width);
+            else if (source.isEmpty())
+                source = type.startsWith(QLatin1String("date")) ? QStringLiteral("NULL") : QStringLiteral("0");
+            names << name;
+            values << source + QStringLiteral(" AS ") + name;
+        }
+        fill = QStringLiteral("INSERT INTO %1 (%2) %3").arg(comparison, names.join(QStringLiteral(", ")),
+                                                              floorSql(values.join(QStringLiteral(", "))));
+        QStringList provisionNames, copied;
+        for (const auto& [name, type] : columnsOf(zreport::provision::provisionTableColumns())) {
+            provisionNames << name;
+            copied << (names.contains(name) ? name : names.contains(name + u'1') ? name + u'1' : QStringLiteral("''"));
+        }
+        copy = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                   .arg(provision, provisionNames.join(QStringLiteral(", ")), copied.join(QStringLiteral(", ")), comparison);
+    }
+
+    double pass(int& rows)
+    {
+        return SecondsOf([&] {
+            for (const QString& sql : {QStringLiteral("TRUNCATE TABLE ") + comparison, QStringLiteral("TRUNCATE TABLE ") + provision,
+                                       fill, copy})
+                if (!RunBenchSql(sql))
+                    throw zdb::DbError(QStringLiteral("floor: ") + sql.left(80));
+            rows = value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(provision)).toInt();
+        });
+    }
+
+    // The run's rows that carry the floor's figures, loan for loan, in both
+    // tables: the rows alike in those columns, counted by grouping both
+    // tables' rows together (the tables have no key to join by).
+    int sameRows(const QString& runComparison, const QString& runProvision)
+    {
+        auto alike = [](const QString& columns, const QString& ours, const QString& floor) {
+            return value(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM (SELECT %1 FROM %2 UNION ALL SELECT %1 FROM %3) u "
+                                        "GROUP BY %1 HAVING COUNT(*) = 2) g").arg(columns, ours, floor))
+                .toInt();
+        };
+        return std::min(alike(QStringLiteral("no_rekening, kode_kantor, nama_nasabah, baki_debet1, baki_debet2, ft_pokok1, "
+                                             "ft_bunga1, ft_pokok2, ft_bunga2"),
+                              runComparison, comparison),
+                        alike(QStringLiteral("no_rekening, baki_debet, ft_pokok, ft_bunga"), runProvision, provision));
+    }
+};
 
 // The sums alone: the loans' transaction figures at both dates in one
 // GROUP BY over the base tables, read into the client.
@@ -198,13 +326,8 @@ double runPass(int& rows, int batch, bool temporary, qint64& binlog)
 {
     zreport::provision::StagingRun r;
     const QString suffix = temporary ? QStringLiteral("_tmp") : QString();
-    if (temporary) {
-        for (const auto& [table, columns] : {std::pair{QStringLiteral("provisi_a_tmp"), zreport::provision::provisionTableColumns()},
-                                             std::pair{QStringLiteral("provisi_b_tmp"), zreport::provision::comparisonTableColumns()}})
-            if (!RunBenchSql(QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE %1.%2 (%3) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 "
-                                            "COLLATE=utf8mb4_unicode_ci").arg(kSchema, table, columns)))
-                throw zdb::DbError(QStringLiteral("temporary tables"));
-    }
+    if (temporary)
+        createReportTables(kSchema + QStringLiteral(".provisi_a_tmp"), kSchema + QStringLiteral(".provisi_b_tmp"));
     r.provisionTable = kSchema + QStringLiteral(".provisi_a") + suffix;
     r.comparisonTable = kSchema + QStringLiteral(".provisi_b") + suffix;
     r.dbName = kSchema;
@@ -233,8 +356,8 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
 {
     if (!g_ready) { state.SkipWithError("no test server"); return; }
     for (auto _ : state) {
-        std::vector<double> ours, plain, floor, sumsFloor;
-        int rows = 0, plainRows = 0, floorRows = 0, sumsRows = 0;
+        std::vector<double> ours, plain, floor, sumsFloor, writingFloor;
+        int rows = 0, plainRows = 0, floorRows = 0, sumsRows = 0, writtenRows = 0, sameRows = 0;
         QString floorFigures, ourFigures;
         bool sameInEveryPass = true;
         qint64 binlog = 0, plainBinlog = 0;
@@ -246,9 +369,10 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
             // tables (at a million loans it doubles the time).
             const bool withPlain = qEnvironmentVariableIsEmpty("ZENTARA_BENCH_TEMPORARY_ONLY");
             // ZENTARA_BENCH_BATCH: the loans of one key range (the report's
-            // own size unless set).
+            // own choice by the book unless set).
             const int batch = qEnvironmentVariableIntValue("ZENTARA_BENCH_BATCH") > 0
                 ? qEnvironmentVariableIntValue("ZENTARA_BENCH_BATCH") : zreport::provision::StagingRun().batchLoans;
+            WritingFloor writing;
             // The run first in each pass: at a million loans the floor is the
             // slower of the two, and the run's figure is the one wanted.
             for (int i = 0; i < passes; ++i) {
@@ -258,7 +382,10 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
                 std::fprintf(stderr, "pass %d: the run %.3f s, %d rows, peak memory %ld KB\n", i + 1, ours.back(), rows, peakKb());
                 floor.push_back(floorPass(floorRows, floorFigures));
                 sumsFloor.push_back(sumsFloorPass(sumsRows));
-                sameInEveryPass = sameInEveryPass && ourFigures == floorFigures && rows == floorRows;
+                writingFloor.push_back(writing.pass(writtenRows));
+                sameRows = writing.sameRows(kSchema + QStringLiteral(".provisi_b_tmp"), kSchema + QStringLiteral(".provisi_a_tmp"));
+                sameInEveryPass = sameInEveryPass && ourFigures == floorFigures && rows == floorRows && rows == writtenRows
+                    && sameRows == rows;
                 if (withPlain)
                     plain.push_back(runPass(plainRows, batch, false, plainBinlog));
             }
@@ -273,6 +400,9 @@ void BM_ProvisionAgainstFloor(benchmark::State& state)
         std::printf("figures of the run %s, of the floor %s: %s; rows and figures the same in every pass: %s\n",
                     qPrintable(ourFigures), qPrintable(floorFigures), ourFigures == floorFigures ? "the same" : "DIFFERENT",
                     sameInEveryPass ? "yes" : "NO");
+        std::printf("the floor that writes both tables: %d rows in each, %d of the run's rows carry its figures in both\n",
+                    writtenRows, sameRows);
+        PrintAgainstFloor("provision run against the floor writing both", "s", ours, writingFloor);
         PrintAgainstFloor("provision run, temporary tables (now)", "s", ours, floor);
         if (!plain.empty())
             PrintAgainstFloor("provision run, plain work tables (before)", "s", plain, floor);
