@@ -11,10 +11,12 @@
 #include "core/GetTglTransaksi.h"
 #include "core/DepositBalances.h"
 #include "core/FormPreview.h"
+#include "core/SaveScript.h"
 #include "deposit/BungaDeposito.h"
 #include "deposit/LaporanBMHDDeposito.h"
 #include "deposit/MonthEndRun.h"
 #include "deposit/PrincipalStore.h"
+#include "deposit/TransactionStore.h"
 #include "deposit/TransaksiDepositoBunga.h"
 #include "deposit/rules/MonthEndRules.h"
 #include "ledger/EodFigures.h"
@@ -114,6 +116,10 @@ protected:
         SystemDate = QDate(2024, 4, 30);
         exec(QStringLiteral("UPDATE $DB.tabung SET saldo_efektif_bln_ini = 0"));
         exec(QStringLiteral("DELETE FROM $DB.dep_history_perpanjangan"));
+        // A cancellation keeps the journals it deletes here: a recorded test
+        // draws the same keys as the one before it, and would meet them.
+        exec(QStringLiteral("DELETE FROM $DB.recycle_bin_transaksi_detail"));
+        exec(QStringLiteral("DELETE FROM $DB.recycle_bin_transaksi_master"));
         exec(QStringLiteral("DELETE FROM $DB.parameter WHERE id LIKE 'LOCK_JAM_MULAI%'"));
         for (const char* right : {"fr_BungaDeposito", "fr_LaporanBMHDDeposito"})
             exec(QStringLiteral("REPLACE INTO $DB.trust VALUES ('tlr1', %1)").arg(QuotedStr(QString::fromLatin1(right))));
@@ -172,6 +178,55 @@ protected:
         });
         answers.nextQuestion(true);  // "Proses Pembatalan Perhitungan Bunga Transaksi tanggal ..."
         press(f, "bt_batal_overbooking");
+    }
+
+    // A deposit written straight into the table with its placement (none
+    // for no principal) and, when it has one, its roll-over on 5 April.
+    struct PlantedDeposit {
+        const char* account;
+        const char* office;
+        const char* customer;
+        const char* nominal;
+        const char* rate;
+        QDate registered;
+        const char* rolledOverRate = nullptr;
+        const char* verified = "1";
+    };
+    static void plant(const PlantedDeposit& k)
+    {
+        Deposit d;
+        d.no_rekening = QString::fromLatin1(k.account);
+        d.kode_kantor = QString::fromLatin1(k.office);
+        d.nasabah_id = QString::fromLatin1(k.customer);
+        d.nominal = QString::fromLatin1(k.nominal);
+        d.rate = QString::fromLatin1(k.rate);
+        d.registered = k.registered;
+        d.verifikasi = QString::fromLatin1(k.verified);
+        addDeposit(d);
+        if (d.nominal != u"0")
+            addPrincipalRow(d.no_rekening, 100, d.nominal, d.registered);
+        if (k.rolledOverRate)
+            exec(QStringLiteral("INSERT INTO $DB.dep_history_perpanjangan (no_rekening, tgl_perpanjangan, tgl_jt_lama, suku_bunga_lama, "
+                                "suku_bunga_baru) VALUES (%1, '2024-04-05', '2024-04-05', %2, %3)")
+                     .arg(QuotedStr(d.no_rekening), d.rate, QString::fromLatin1(k.rolledOverRate)));
+    }
+
+    // The month's interest of `account` paid out in cash at the teller's
+    // screen on the business date.
+    void paidInCash(const char* account)
+    {
+        exec(QStringLiteral("REPLACE INTO $DB.trust VALUES ('tlr1', 'fr_TransaksiDepositoBunga')"));
+        answers.nextModal([&](QDialog& d) {
+            d.show();
+            auto& f = static_cast<Tfr_TransaksiDepositoBunga&>(d);
+            type(f, "no_rekening", QString::fromLatin1(account));
+            EXPECT_TRUE(f.bt_save->isEnabled()) << account;
+            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+            press(f, "bt_save");
+            EXPECT_TRUE(f.bt_validasi->isEnabled()) << account;
+            return int(QDialog::Rejected);
+        });
+        RunMenuCommand(QStringLiteral("Mfr_TransaksiDepositoBunga"), QStringLiteral("Transaksi"));
     }
 
     // Branch 001's run for the business month, straight on the connection,
@@ -645,6 +700,107 @@ TEST_F(MonthEndRun, BatchesOfAnySizeGiveTheSameRowsBalancesAndJournals)
     }
 }
 
+// Every row, balance, journal line and account total each step of the run
+// writes, as the run always wrote them, on a bank of two branches: branch
+// 002's month first (its effective balance counts for a customer of branch
+// 001), then branch 001's in batches of two: a customer taxed exactly at the
+// threshold only with his savings and his deposit in branch 002, another
+// one cent short with an unverified deposit of hers, a deposit at an odd
+// rate, one rolled over twice in the business month (the later roll-over's
+// rate is the accrual's), one of the branch's cash office. Then a second
+// run refused, the run cancelled and redone the same day, a payout in cash
+// cancelled and paid again, the month made again once all is paid out, May
+// on top and cancelled, and July with June skipped; the books agree after
+// each step.
+TEST_F(MonthEndRun, EveryStepOfTheRunWritesWhatItAlwaysWrote)
+{
+    ztest::startKeysAt(ztest::kFixtureKeys);
+    exec(QStringLiteral("UPDATE $DB.dep_produk SET min_kena_pajak = 7500000 WHERE kode_produk = 'D12'"));
+    const PlantedDeposit planted[] = {
+        {"001.000101", "001", "001.000001", "5000000", "6", QDate(2024, 1, 15)},
+        {"001.000103", "001", "001.000001", "2000000", "6.37", QDate(2023, 8, 10)},  // odd rate
+        {"002.000202", "002", "001.000001", "100000", "6", QDate(2024, 2, 10)},      // the other branch's
+        {"001.000102", "001", "001.000002", "7000000", "5.5", QDate(2024, 1, 12)},
+        {"001.000104", "001", "001.000002", "499999.99", "6", QDate(2024, 2, 29), nullptr, "0"},  // unverified, a cent short
+        {"003.000301", "003", "001.000003", "20000000", "6", QDate(2023, 6, 5)},     // cash office, rolled over
+        {"002.000201", "002", "001.000003", "15000000", "6", QDate(2024, 1, 20)},
+    };
+    for (const PlantedDeposit& k : planted)
+        plant(k);
+    // The unverified deposit keeps the effective balance it stands with.
+    exec(QStringLiteral("UPDATE $DB.deposito SET saldo_efektif_bln_ini = 499999.99 WHERE no_rekening = '001.000104'"));
+    exec(QStringLiteral("UPDATE $DB.tabung SET saldo_efektif_bln_ini = 400000 WHERE no_rekening = '001.100001'"));
+    exec(QStringLiteral("INSERT INTO $DB.dep_history_perpanjangan (no_rekening, tgl_perpanjangan, tgl_jt_lama, suku_bunga_lama, "
+                        "suku_bunga_baru) VALUES ('003.000301', '2024-03-05', '2024-03-05', 6, 7), "
+                        "('003.000301', '2024-04-05', '2024-04-05', 6, 5), ('003.000301', '2024-04-20', '2024-04-20', 5, 4.5)"));
+    ztest::openBooks();
+    QStringList lines;
+    ztest::RowSnapshot snap;
+    const auto phase = [&](const char* name) {
+        ztest::recordPhase(lines, name, answers, snap);
+        ztest::expectBooksAgree(QString::fromLatin1(name));
+    };
+    WorkProgress progress(nullptr);
+    const auto runOf = [&](const char* branch, int batchSize) {
+        deposit::MonthEndRequest r = branch001Run();
+        r.branch = QString::fromLatin1(branch);
+        r.batchSize = batchSize;
+        try {
+            const deposit::MonthEndResult done = deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress);
+            lines << QStringLiteral("run %1: %2 deposits, %3 rows, %4 journals").arg(r.branch).arg(done.deposits).arg(done.rows).arg(done.journals);
+        } catch (const zdb::DbError& e) {
+            // As the screen's worker does with a failed run.
+            dm_qln1->MyCon2.rollback();
+            lines << QStringLiteral("run %1 refused: %2").arg(r.branch, QString::fromUtf8(e.what()));
+        }
+    };
+    const auto payoutOf = [](const char* account) {
+        return value(QStringLiteral("SELECT MAX(deptrans_id) FROM $DB.deptrans WHERE kode_trans = '300' AND no_rekening = %1")
+                         .arg(QuotedStr(QString::fromLatin1(account))))
+            .toLongLong();
+    };
+
+    runOf("002", 1);
+    phase("branch 002");
+    runOf("001", 2);
+    phase("branch 001 in batches of two");
+    runOf("001", 2);
+    phase("second run refused");
+    lines << QStringLiteral("cancelled %1").arg(deposit::CancelMonthEnd(dm_qln1->MyCon2, branch001Cancellation(), progress));
+    phase("cancelled");
+    runOf("001", 1000);
+    phase("redone the same day");
+
+    SystemDate = QDate(2024, 5, 15);
+    paidInCash("001.000101");
+    phase("paid out");
+    SaveOptions o;
+    o.errorFirst = true;
+    EXPECT_TRUE(SaveScriptWithRetry(deposit::CancellationScript(deposit::ReadStoredRow(payoutOf("001.000101")),
+                                                                deposit::Approval{QStringLiteral("604"), QStringLiteral("salah input")},
+                                                                QStringLiteral("001")),
+                                    QStringLiteral("month-end-steps"), o));
+    phase("payout cancelled");
+    paidInCash("001.000101");
+    phase("paid out again");
+    for (const char* a : {"001.000102", "001.000103", "003.000301"})
+        paidInCash(a);
+    phase("the rest paid out");
+    SystemDate = QDate(2024, 4, 30);
+    runOf("001", 3);
+    phase("April made again once paid out");
+
+    SystemDate = QDate(2024, 5, 31);
+    runOf("001", 2);
+    phase("May");
+    lines << QStringLiteral("cancelled %1").arg(deposit::CancelMonthEnd(dm_qln1->MyCon2, branch001Cancellation(), progress));
+    phase("May cancelled");
+    SystemDate = QDate(2024, 7, 31);
+    runOf("001", 2);
+    phase("July, June skipped");
+    ztest::expectRecorded(QStringLiteral("deposit/recorded/MonthEndRunSteps.txt"), ztest::clockMasked(lines));
+}
+
 // Goal: a branch's month end holds its own branch's deposits and no
 // other's: while the run or its cancellation of branch 001 stands open (its
 // one transaction not yet committed), a teller of branch 002 pays the
@@ -889,15 +1045,7 @@ TEST_F(MonthEndRun, ServerFiguresAreTheRulesFiguresCaseByCase)
     exec(QStringLiteral("DELETE FROM $DB.deposito"));
     exec(QStringLiteral("DELETE FROM $DB.deptrans"));
     exec(QStringLiteral("DELETE FROM $DB.transaksi_master"));
-    const struct Case {
-        const char* account;
-        const char* office;
-        const char* customer;
-        const char* nominal;
-        const char* rate;
-        QDate registered;
-        const char* rolledOverRate;
-    } cases[] = {
+    const PlantedDeposit cases[] = {
         {"001.000111", "001", "001.000011", "365", "5", QDate(2024, 1, 15), nullptr},           // I 1.5 -> 2, A 0.8 -> 1
         {"001.000112", "001", "001.000012", "1095", "5", QDate(2024, 1, 20), nullptr},          // I 4.5 -> 4
         {"001.000113", "001", "001.000013", "7500000", "6", QDate(2023, 1, 31), nullptr},       // threshold, no accrual
@@ -908,22 +1056,8 @@ TEST_F(MonthEndRun, ServerFiguresAreTheRulesFiguresCaseByCase)
         {"002.000216", "002", "001.000016", "1500000", "5.5", QDate(2024, 2, 1), nullptr},       // another branch's
         {"001.000118", "001", "001.000018", "0", "6", QDate(2024, 3, 1), nullptr},               // no principal
     };
-    for (const Case& k : cases) {
-        Deposit d;
-        d.no_rekening = QString::fromLatin1(k.account);
-        d.kode_kantor = QString::fromLatin1(k.office);
-        d.nasabah_id = QString::fromLatin1(k.customer);
-        d.nominal = QString::fromLatin1(k.nominal);
-        d.rate = QString::fromLatin1(k.rate);
-        d.registered = k.registered;
-        addDeposit(d);
-        if (d.nominal != u"0")
-            addPrincipalRow(d.no_rekening, 100, d.nominal, d.registered);
-        if (k.rolledOverRate)
-            exec(QStringLiteral("INSERT INTO $DB.dep_history_perpanjangan (no_rekening, tgl_perpanjangan, tgl_jt_lama, suku_bunga_lama, "
-                                "suku_bunga_baru) VALUES (%1, '2024-04-05', '2024-04-05', %2, %3)")
-                     .arg(QuotedStr(d.no_rekening), d.rate, QString::fromLatin1(k.rolledOverRate)));
-    }
+    for (const PlantedDeposit& k : cases)
+        plant(k);
     ztest::openBooks();
 
     // Branch 002's run first: its deposit's effective balance is written and
@@ -940,7 +1074,7 @@ TEST_F(MonthEndRun, ServerFiguresAreTheRulesFiguresCaseByCase)
     const MonthEndPeriod period = MonthEndPeriodOf(SystemDate);
     const Amount threshold = Amount::fromText(value(QStringLiteral("SELECT min_kena_pajak FROM $DB.dep_produk WHERE kode_produk = 'D12'")));
     QStringList expected;
-    for (const Case& k : cases) {
+    for (const PlantedDeposit& k : cases) {
         if (QString::fromLatin1(k.office) == u"002")
             continue;
         MonthEndAccount a;
@@ -948,7 +1082,7 @@ TEST_F(MonthEndRun, ServerFiguresAreTheRulesFiguresCaseByCase)
         a.suku_bunga = Amount::fromText(QString::fromLatin1(k.rate));
         a.persen_pph = Amount::fromText(QStringLiteral("20"));
         a.taxThreshold = threshold;
-        for (const Case& o : cases)
+        for (const PlantedDeposit& o : cases)
             if (qstrcmp(o.customer, k.customer) == 0)
                 a.customerTotal += Amount::fromText(QString::fromLatin1(o.nominal));
         a.tgl_registrasi = a.tgl_mulai = k.registered;
@@ -1012,22 +1146,6 @@ TEST_F(MonthEndRun, PaymentMonthsStandingRowsCountAndASkippedMonthRunsFromItsPri
     addDeposit(skipped);
     addPrincipalRow(skipped.no_rekening, 100, skipped.nominal, skipped.registered);
     ztest::openBooks();
-    exec(QStringLiteral("REPLACE INTO $DB.trust VALUES ('tlr1', 'fr_TransaksiDepositoBunga')"));
-    // The month's interest of `account` paid out in cash at the teller's
-    // screen on the business date.
-    auto paidInCash = [&](const char* account) {
-        answers.nextModal([&](QDialog& d) {
-            d.show();
-            auto& f = static_cast<Tfr_TransaksiDepositoBunga&>(d);
-            type(f, "no_rekening", QString::fromLatin1(account));
-            EXPECT_TRUE(f.bt_save->isEnabled()) << account;
-            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
-            press(f, "bt_save");
-            EXPECT_TRUE(f.bt_validasi->isEnabled()) << account;
-            return int(QDialog::Rejected);
-        });
-        RunMenuCommand(QStringLiteral("Mfr_TransaksiDepositoBunga"), QStringLiteral("Transaksi"));
-    };
     const QString balancesSql = QStringLiteral(
         "SELECT GROUP_CONCAT(CONCAT_WS('/', no_rekening, saldo_akhir_bunga, saldo_akhir_pajak, saldo_akhir_bunga_bmhd) "
         "ORDER BY no_rekening) FROM $DB.deposito");
