@@ -108,8 +108,9 @@ QString floorBy36500(const QString& e)
     return QStringLiteral("FLOOR(%1 / 36500) - (%1 - FLOOR(%1 / 36500) * 36500 < 0)").arg(e);
 }
 
-// One batch's deposits (keyset source `source`, alias d) with what their
-// figures are made of, into tmp_dep_angka: the effective balance B
+// One batch's deposits (alias d: the first `limit` of the run's by account
+// number after `after`, read once by the key, each row with its joins as
+// it comes) with what their figures are made of, into tmp_dep_angka: the effective balance B
 // (tmp_dep_efektif) and its products that I and A divide by 36500 (the rolled-over rate for A when
 // the deposit was rolled over in the business month, tmp_dep_pindah),
 // whether the customer's balances reach the product's threshold, the
@@ -118,7 +119,7 @@ QString floorBy36500(const QString& e)
 // products are kept whole (a decimal product is exact) and rounded by
 // batchFiguresSql(): an expression of the read would be worked out again
 // at every place it stands.
-QString batchReadSql(const MonthEndRequest& r, const QString& source)
+QString batchReadSql(zdb::SqlConnection& c, const MonthEndRequest& r, const QString& condition, const QString& after, int limit)
 {
     const MonthEndPeriod& period = r.period;
     const QString days = QString::number(period.days);
@@ -128,12 +129,13 @@ QString batchReadSql(const MonthEndRequest& r, const QString& source)
         "d.persen_pph AS pph, IFNULL(p.min_kena_pajak, 0) AS t, IFNULL(TRIM(i.kode_perk_biaya_bunga), '') AS biaya, "
         "IFNULL(TRIM(i.kode_perk_hutang_bunga), '') AS hutang, IFNULL(ns.nama_nasabah, '') AS nama, "
         "IFNULL(cn.total, 0) AS c, h.rate AS rate_baru "
-        "FROM %2 LEFT JOIN tmp_dep_efektif e ON e.no_rekening = d.no_rekening "
+        "FROM %1.deposito d FORCE INDEX (PRIMARY) LEFT JOIN tmp_dep_efektif e ON e.no_rekening = d.no_rekening "
         "LEFT JOIN %1.dep_produk p ON p.kode_produk = d.kode_produk "
         "LEFT JOIN %1.dep_integrasi i ON i.kode_integrasi = d.kode_integrasi "
         "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = d.nasabah_id LEFT JOIN tmp_dep_nasabah cn ON cn.nasabah_id = d.nasabah_id "
-        "LEFT JOIN tmp_dep_pindah h ON h.no_rekening = d.no_rekening")
-                             .arg(DbName, source);
+        "LEFT JOIN tmp_dep_pindah h ON h.no_rekening = d.no_rekening WHERE (%2) AND d.no_rekening > %3 ORDER BY d.no_rekening "
+        "LIMIT %4")
+                             .arg(DbName, condition, c.quote(after.isNull() ? QStringLiteral("") : after), QString::number(limit));
     // The accrual's days: from the value date's day to the month's end.
     const QString accrued = r.accrual
         ? QStringLiteral("IF(x.tgl_mulai IS NULL, 0, x.b * COALESCE(x.rate_baru, x.rate) * GREATEST(0, %1 - DAY(x.tgl_mulai) + 1))")
@@ -311,9 +313,10 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     // and starts from empty interest balances, as every deposit of the run
     // without a row does.
     exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_efektif (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY, "
-                           "nasabah_id VARCHAR(30) NOT NULL, dihitung TINYINT NOT NULL, b DECIMAL(20,2) NULL) ENGINE=InnoDB"));
-    exec(c, QStringLiteral("INSERT INTO tmp_dep_efektif (no_rekening, nasabah_id, dihitung, b) SELECT d.no_rekening, d.nasabah_id, "
-                           "%2, IF(%2, (SELECT COALESCE(SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pokok_trans WHEN 2 THEN "
+                           "nasabah_id VARCHAR(30) NOT NULL, dihitung TINYINT NOT NULL, b DECIMAL(20,2) NULL, "
+                           "lama DECIMAL(20,2) NOT NULL) ENGINE=InnoDB"));
+    exec(c, QStringLiteral("INSERT INTO tmp_dep_efektif (no_rekening, nasabah_id, dihitung, lama, b) SELECT d.no_rekening, d.nasabah_id, "
+                           "%2, d.saldo_efektif_bln_ini, IF(%2, (SELECT COALESCE(SUM(CASE FLOOR(x.my_kode_trans / 100) WHEN 1 THEN x.pokok_trans WHEN 2 THEN "
                            "-x.pokok_trans ELSE 0 END), 0) FROM %1.deptrans x WHERE x.no_rekening = d.no_rekening AND x.tgl_trans < %3), "
                            "NULL) FROM tmp_dep_cabang b STRAIGHT_JOIN %1.deposito d FORCE INDEX (PRIMARY) ON d.no_rekening = b.no_rekening "
                            "FOR UPDATE")
@@ -324,16 +327,25 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
 
     // Every customer's total over his deposits and savings accounts, each
     // with its effective balance (this branch's as the run has just worked
-    // them out, the others' as they stand), read once in one statement:
-    // every deposit of his is taxed on the same total, whatever another
-    // branch's run writes meanwhile.
+    // them out, the others' as they stand), read once: every deposit of his
+    // is taxed on the same total, whatever another branch's run writes
+    // meanwhile. The branch's deposits are summed from tmp_dep_efektif (a
+    // deposit the run does not work on with the balance it was locked
+    // with); then his other deposits, found by the customer's index alone
+    // (the account is in it) and read only when they are not the branch's;
+    // then his savings, by their customer index.
     exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_nasabah (nasabah_id VARCHAR(30) NOT NULL PRIMARY KEY, "
                            "total DECIMAL(24,2) NOT NULL) ENGINE=InnoDB"));
-    exec(c, QStringLiteral("INSERT INTO tmp_dep_nasabah (nasabah_id, total) SELECT n.nasabah_id, SUM(n.s) FROM (SELECT x.nasabah_id, "
-                           "IFNULL(e.b, x.saldo_efektif_bln_ini) AS s FROM (SELECT DISTINCT nasabah_id FROM tmp_dep_efektif) k "
-                           "JOIN %1.deposito x ON x.nasabah_id = k.nasabah_id LEFT JOIN tmp_dep_efektif e ON e.no_rekening = x.no_rekening "
-                           "UNION ALL SELECT y.nasabah_id, y.saldo_efektif_bln_ini FROM (SELECT DISTINCT nasabah_id FROM tmp_dep_efektif) k "
-                           "JOIN %1.tabung y ON y.nasabah_id = k.nasabah_id) n GROUP BY n.nasabah_id")
+    exec(c, QStringLiteral("INSERT INTO tmp_dep_nasabah (nasabah_id, total) SELECT nasabah_id, SUM(IFNULL(b, lama)) FROM tmp_dep_efektif "
+                           "GROUP BY nasabah_id; "
+                           "INSERT INTO tmp_dep_nasabah (nasabah_id, total) SELECT o.nasabah_id, SUM(o.saldo_efektif_bln_ini) FROM "
+                           "tmp_dep_nasabah k STRAIGHT_JOIN %1.deposito x FORCE INDEX (ix_nasabah) ON x.nasabah_id = k.nasabah_id "
+                           "LEFT JOIN tmp_dep_efektif e ON e.no_rekening = x.no_rekening STRAIGHT_JOIN %1.deposito o FORCE INDEX "
+                           "(PRIMARY) ON o.no_rekening = x.no_rekening WHERE e.no_rekening IS NULL GROUP BY o.nasabah_id "
+                           "ON DUPLICATE KEY UPDATE tmp_dep_nasabah.total = tmp_dep_nasabah.total + VALUES(total); "
+                           "INSERT INTO tmp_dep_nasabah (nasabah_id, total) SELECT y.nasabah_id, SUM(y.saldo_efektif_bln_ini) FROM "
+                           "tmp_dep_nasabah k STRAIGHT_JOIN %1.tabung y FORCE INDEX (ix_tabung_nasabah) ON y.nasabah_id = k.nasabah_id "
+                           "GROUP BY y.nasabah_id ON DUPLICATE KEY UPDATE tmp_dep_nasabah.total = tmp_dep_nasabah.total + VALUES(total)")
                 .arg(DbName));
 
     // The latest roll-over of each deposit of the branch whose old maturity
@@ -366,9 +378,7 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     QString after = QStringLiteral("");
     int done = 0;
     for (;;) {
-        exec(c, batchReadSql(r, KeysetBatchSource(c, DbName + QStringLiteral(".deposito"), QStringLiteral("d"),
-                                                  QStringLiteral("no_rekening"), condition, after, batchSize))
-                    + QStringLiteral("; ") + figures);
+        exec(c, batchReadSql(c, r, condition, after, batchSize) + QStringLiteral("; ") + figures);
         // The batch's size and last account, what it writes, and the first
         // deposit (by account) whose accrual journal lacks an account.
         zdb::SqlQuery q(&c, StatementPrefix()
