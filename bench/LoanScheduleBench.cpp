@@ -24,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -94,6 +95,7 @@ constexpr int kLoans = 10000;
 bool g_ready = false;
 const QString kSchema = QStringLiteral("zbench_loan");
 std::vector<std::vector<JadwalAngsuranRow>> g_schedules;
+std::vector<ScheduleInput> g_inputs;
 size_t g_rows = 0;
 
 bool run(const QString& sql)
@@ -113,6 +115,7 @@ bool prepare()
     for (int i = 0; i < kLoans; ++i) {
         ScheduleInput in = family(types[i % 4], 12 + (i * 7) % 49);
         in.Principal = Amount::fromInt(5000000 + (i % 97) * 250000);
+        g_inputs.push_back(in);
         g_schedules.push_back(BuildLoanScheduleEx(in, ScheduleSettings()).rows);
         g_rows += g_schedules.back().size();
     }
@@ -194,8 +197,10 @@ void plainFloor(benchmark::State& state, int rowsPerStatement, std::vector<doubl
     state.counters["loans"] = kLoans;
 }
 
-// The writer as a save calls it: one loan at a time, identifiers back.
-void writerRounds(benchmark::State& state, std::vector<double>& seconds)
+// One loan a call, 10,000 calls in one save transaction: `call` writes loan
+// i (false with the reason stops the rounds).
+void perCallRounds(benchmark::State& state, std::vector<double>& seconds, QString& rows,
+                   const std::function<bool(zdb::SqlConnection&, int, QString&)>& call)
 {
     if (!g_ready) {
         state.SkipWithError("no test server");
@@ -209,22 +214,47 @@ void writerRounds(benchmark::State& state, std::vector<double>& seconds)
         QElapsedTimer t;
         t.start();
         c.startTransaction();
-        QStringList ids;
         QString error;
         for (int i = 0; i < kLoans; ++i)
-            if (!loan::WriteLoanSchedule(c, g_schedules[i], QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0')), ids, error)) {
+            if (!call(c, i, error)) {
                 state.SkipWithError(qPrintable(error));
                 break;
             }
         c.commit();
         seconds.push_back(double(t.nsecsElapsed()) / 1e9);
     }
-    g_writerRows = rowsChecksum();
+    rows = rowsChecksum();
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(g_rows));  // rows per second
     state.counters["loans"] = kLoans;
 }
+
+QString account(int i) { return QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0')); }
+
+// The writer as a save calls it: one loan at a time, identifiers back.
+void writerRounds(benchmark::State& state, std::vector<double>& seconds)
+{
+    perCallRounds(state, seconds, g_writerRows, [](zdb::SqlConnection& c, int i, QString& error) {
+        QStringList ids;
+        return loan::WriteLoanSchedule(c, g_schedules[i], account(i), ids, error);
+    });
+}
 void BM_WriteSchedules_Writer(benchmark::State& state) { writerRounds(state, g_writer); }
 BENCHMARK(BM_WriteSchedules_Writer)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The generator as a screen calls it, one loan a call: its settings and the
+// programme holidays read, the rows built and written (the bank's settings
+// are the defaults, so the rows are the writer's).
+std::vector<double> g_generator;
+QString g_generatorRows;
+void BM_WriteSchedules_GeneratorPerCall(benchmark::State& state)
+{
+    perCallRounds(state, g_generator, g_generatorRows, [](zdb::SqlConnection& c, int i, QString& error) {
+        const loan::SavedSchedule saved = loan::BuildLoanScheduleEx(c, g_inputs[i], account(i));
+        error = saved.error;
+        return saved.ok();
+    });
+}
+BENCHMARK(BM_WriteSchedules_GeneratorPerCall)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The writer of many loans: every loan's rows in one call.
 void BM_WriteSchedules_ManyLoans(benchmark::State& state)
@@ -383,6 +413,10 @@ void BM_WriteSchedules_PlainMultiRowInsert(benchmark::State& state)
         PrintAgainstFloor("the same vs 2,000 rows", "s", g_writerAfter, g_batchFloor);
     }
     PrintAgainstFloor("writer of many loans", "s", g_manyLoans, g_batchFloor);
+    if (!g_generator.empty()) {
+        PrintAgainstFloor("generator, one loan a call (settings read)", "s", g_generator, g_batchFloor);
+        std::printf("generator rows equal: %s\n", g_generatorRows == g_batchFloorRows ? "yes" : "NO");
+    }
     // Where one loan a call's time goes, each part beside the 2,000-row
     // floor: the round trips alone, then the floor with one more round trip
     // a loan (the best one loan a call can do), the text alone.

@@ -70,6 +70,44 @@ QString GetParam(const QString& key, const QString& defaultValue)
     return value;
 }
 
+QHash<QString, QString> StoredParams(const QStringList& keys)
+{
+    QHash<QString, QString> stored;
+    // The CASE names each row by the key's place in the list with the very
+    // comparison GetParam's read makes (the column's collation), so a row
+    // is found exactly when GetParam would find it, under the key as asked.
+    QStringList cases;
+    QStringList quoted;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (t_runParams) {
+            if (const auto it = t_runParams->constFind(keys[i]); it != t_runParams->cend()) {
+                stored.insert(keys[i], it.value());
+                continue;
+            }
+        }
+        cases << QStringLiteral("WHEN id=%1 THEN %2").arg(QuotedStr(keys[i])).arg(i);
+        quoted << QuotedStr(keys[i]);
+    }
+    if (quoted.isEmpty())
+        return stored;
+    CreateDataModule();
+    zdb::SqlQuery q(&dm_qln1->MyCon2, StatementPrefix()
+                                          + QStringLiteral("SELECT CASE %1 END, `value` FROM %2.parameter WHERE id IN (%3)")
+                                                .arg(cases.join(u' '), DbName, quoted.join(u',')));
+    q.openOrThrow();
+    for (int r = 0; r < q.rowCount(); ++r) {
+        bool ok = false;
+        const qsizetype i = q.value(r, 0).toLongLong(&ok);
+        if (!ok || i < 0 || i >= keys.size() || stored.contains(keys[i]))
+            continue;
+        const QString value = q.value(r, 1).toString();
+        stored.insert(keys[i], value);
+        if (t_runParams)
+            t_runParams->insert(keys[i], value);
+    }
+    return stored;
+}
+
 QString GetSetting(const QString&, const QString& key, const QString& defaultValue)
 {
     return GetParam(key, defaultValue);

@@ -4,13 +4,21 @@
 // goes to the server, so a change made elsewhere is seen at the next call.
 
 #include <QDate>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 // The stored value; a key without a row is inserted with the default, which
 // is returned. An existing row with an empty value reads empty. A value that
 // another workstation saves meanwhile is never overwritten by the default.
 QString GetParam(const QString& key, const QString& defaultValue);
 QString GetSetting(const QString& group, const QString& key, const QString& defaultValue);
+// The stored values of several settings in one round trip, by the keys as
+// asked: a key is there exactly when GetParam would find its row, with the
+// value GetParam would return. A key without a row is left out and nothing
+// is inserted: the caller asks GetParam for it (which inserts its default)
+// when it needs it. For code that needs a dozen settings at every call.
+QHash<QString, QString> StoredParams(const QStringList& keys);
 // Inserts or replaces the value. False when the server refused it (logged
 // in wuxo_logbin), such as a value too long for the column.
 bool SetParam(const QString& key, const QString& value);

@@ -17,19 +17,36 @@ namespace {
 
 const QString kYes = QStringLiteral("YA");
 
-bool intSetting(const QString& key, const QString& defaultValue, bool blankIsZero, int64_t& out, QString& error)
-{
-    const QString text = GetParam(key, defaultValue).trimmed();
-    if (text.isEmpty() && blankIsZero) {
-        out = 0;
-        return true;
+// The generator's settings, read in one round trip at each call; a key
+// without a row goes through GetParam, which inserts its default, at the
+// point the generator first needs it, as a read key by key would.
+class ScheduleParams {
+public:
+    explicit ScheduleParams(const QStringList& keys) : stored_(StoredParams(keys)) {}
+    QString text(const QString& key, const QString& defaultValue) const
+    {
+        const auto it = stored_.constFind(key);
+        return it != stored_.cend() ? it.value() : GetParam(key, defaultValue);
     }
-    bool ok = false;
-    out = text.toLongLong(&ok);
-    if (!ok)
-        error = QStringLiteral("Setting %1 bukan angka: \"%2\"").arg(key, text);
-    return ok;
-}
+    bool number(const QString& key, const QString& defaultValue, bool blankIsZero, int64_t& out, QString& error) const
+    {
+        const QString value = text(key, defaultValue).trimmed();
+        if (value.isEmpty() && blankIsZero) {
+            out = 0;
+            return true;
+        }
+        bool ok = false;
+        out = value.toLongLong(&ok);
+        if (!ok)
+            error = QStringLiteral("Setting %1 bukan angka: \"%2\"").arg(key, value);
+        return ok;
+    }
+
+private:
+    QHash<QString, QString> stored_;
+};
+
+QString replaceDayKey(int day) { return QStringLiteral("TGL_REPLACE_PER%1").arg(day); }
 
 QString insertHead()
 {
@@ -160,34 +177,43 @@ SavedSchedule buildAndWrite(zdb::SqlConnection& c, const rules::ScheduleInput& i
 
 bool ReadScheduleSettings(rules::ScheduleSettings& s, QString& error, zdb::SqlConnection* connection)
 {
+    QStringList keys{QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN"), QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_DESIMAL"),
+                     QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_1"), QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_2"),
+                     QStringLiteral("KRE_PRODUK_KREDIT_LANTO"), QStringLiteral("SETTING_BUNGA_NOL_500"),
+                     QStringLiteral("KRE_SETTING_ANGSURAN_TETAP"), QStringLiteral("TGL_REPLACE_PER25"),
+                     QStringLiteral("TGL_MAX_PER25"), QStringLiteral("SETTING_REPLACE_ALL_PER02"),
+                     QStringLiteral("TGL_REPLACE_ALL_PER25"), QStringLiteral("AKTIF_SKEMA_JT"),
+                     QStringLiteral("SYS_TRANSAKSI_MINGGU"), QStringLiteral("SYS_TRANSAKSI_SABTU")};
+    for (int day = 26; day <= 31; ++day)
+        keys << replaceDayKey(day);
+    const ScheduleParams p(keys);
     int64_t v = 0;
-    if (!intSetting(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN"), QStringLiteral("0"), true, s.KRE_PEMBULATAN_PERHITUNGAN, error)
-        || !intSetting(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_DESIMAL"), QStringLiteral("0"), true, v, error))
+    if (!p.number(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN"), QStringLiteral("0"), true, s.KRE_PEMBULATAN_PERHITUNGAN, error)
+        || !p.number(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_DESIMAL"), QStringLiteral("0"), true, v, error))
         return false;
     s.KRE_PEMBULATAN_PERHITUNGAN_DESIMAL = static_cast<int>(v);
-    if (!intSetting(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_1"), QStringLiteral("0"), true, s.KRE_PEMBULATAN_PERHITUNGAN_1, error)
-        || !intSetting(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_2"), QStringLiteral("500"), true, s.KRE_PEMBULATAN_PERHITUNGAN_2, error))
+    if (!p.number(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_1"), QStringLiteral("0"), true, s.KRE_PEMBULATAN_PERHITUNGAN_1, error)
+        || !p.number(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_2"), QStringLiteral("500"), true, s.KRE_PEMBULATAN_PERHITUNGAN_2, error))
         return false;
-    s.KRE_PRODUK_KREDIT_LANTO = GetParam(QStringLiteral("KRE_PRODUK_KREDIT_LANTO"), QStringLiteral("71"));
-    s.SETTING_BUNGA_NOL_500 = GetParam(QStringLiteral("SETTING_BUNGA_NOL_500"), QStringLiteral("TIDAK")) == kYes;
-    s.KRE_SETTING_ANGSURAN_TETAP = GetParam(QStringLiteral("KRE_SETTING_ANGSURAN_TETAP"), kYes) == kYes;
-    s.TGL_REPLACE_PER25 = GetParam(QStringLiteral("TGL_REPLACE_PER25"), QStringLiteral("25"));
-    if (!intSetting(QStringLiteral("TGL_MAX_PER25"), QStringLiteral("25"), false, v, error))
+    s.KRE_PRODUK_KREDIT_LANTO = p.text(QStringLiteral("KRE_PRODUK_KREDIT_LANTO"), QStringLiteral("71"));
+    s.SETTING_BUNGA_NOL_500 = p.text(QStringLiteral("SETTING_BUNGA_NOL_500"), QStringLiteral("TIDAK")) == kYes;
+    s.KRE_SETTING_ANGSURAN_TETAP = p.text(QStringLiteral("KRE_SETTING_ANGSURAN_TETAP"), kYes) == kYes;
+    s.TGL_REPLACE_PER25 = p.text(QStringLiteral("TGL_REPLACE_PER25"), QStringLiteral("25"));
+    if (!p.number(QStringLiteral("TGL_MAX_PER25"), QStringLiteral("25"), false, v, error))
         return false;
     s.TGL_MAX_PER25 = static_cast<int>(v);
-    s.SETTING_REPLACE_ALL_PER02 = GetParam(QStringLiteral("SETTING_REPLACE_ALL_PER02"), QStringLiteral("TIDAK")) == kYes;
-    if (!intSetting(QStringLiteral("TGL_REPLACE_ALL_PER25"), QStringLiteral("25"), false, v, error))
+    s.SETTING_REPLACE_ALL_PER02 = p.text(QStringLiteral("SETTING_REPLACE_ALL_PER02"), QStringLiteral("TIDAK")) == kYes;
+    if (!p.number(QStringLiteral("TGL_REPLACE_ALL_PER25"), QStringLiteral("25"), false, v, error))
         return false;
     s.TGL_REPLACE_ALL_PER25 = static_cast<int>(v);
-    s.AKTIF_SKEMA_JT = GetParam(QStringLiteral("AKTIF_SKEMA_JT"), QStringLiteral("TIDAK")) == kYes;
+    s.AKTIF_SKEMA_JT = p.text(QStringLiteral("AKTIF_SKEMA_JT"), QStringLiteral("TIDAK")) == kYes;
     for (int day = 26; day <= 31; ++day) {
-        if (!intSetting(QStringLiteral("TGL_REPLACE_PER%1").arg(day), QStringLiteral("%1").arg(day - 24, 2, 10, QLatin1Char('0')),
-                        false, v, error))
+        if (!p.number(replaceDayKey(day), QStringLiteral("%1").arg(day - 24, 2, 10, QLatin1Char('0')), false, v, error))
             return false;
         s.TGL_REPLACE_PER26_31[day - 26] = static_cast<int>(v);
     }
-    s.SYS_TRANSAKSI_MINGGU = GetSetting(QStringLiteral("SYS"), QStringLiteral("SYS_TRANSAKSI_MINGGU"), kYes) != QStringLiteral("TIDAK");
-    s.SYS_TRANSAKSI_SABTU = GetSetting(QStringLiteral("SYS"), QStringLiteral("SYS_TRANSAKSI_SABTU"), kYes) != QStringLiteral("TIDAK");
+    s.SYS_TRANSAKSI_MINGGU = p.text(QStringLiteral("SYS_TRANSAKSI_MINGGU"), kYes) != QStringLiteral("TIDAK");
+    s.SYS_TRANSAKSI_SABTU = p.text(QStringLiteral("SYS_TRANSAKSI_SABTU"), kYes) != QStringLiteral("TIDAK");
 
     zdb::SqlConnection& c = connection ? *connection : CreateDataModule()->MyCon2;
     s.hari_libur_tolu.clear();

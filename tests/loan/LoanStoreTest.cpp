@@ -5,6 +5,7 @@
 // private test server.
 
 #include "core/DataModule.h"
+#include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
 #include "loan/EirStore.h"
 #include "loan/LoanSchedule.h"
@@ -293,6 +294,145 @@ TEST_F(LoanStore, SettingsAndHolidaysComeFromTheDatabase)
     db->exec(QStringLiteral("UPDATE %1.parameter SET `value` = 'seribu' WHERE id = 'KRE_PEMBULATAN_PERHITUNGAN'").arg(DbName));
     EXPECT_FALSE(ReadScheduleSettings(s, error));
     EXPECT_TRUE(error.contains(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN")));
+}
+
+// The settings come in one read per call, and give what reading them key by
+// key gave: the same values (a key stored in other letters or with a
+// trailing blank is found as the server's comparison finds it, a blank
+// rounding is 0, an empty value stays empty), the same defaults inserted for
+// missing keys, and for a bad number the same refusal with no later key
+// inserted. Inside a run the stored values are not read again.
+namespace {
+// The reader as it was: every key by GetParam, in the generator's order,
+// stopping at the first bad number.
+bool keyByKeySettings(rules::ScheduleSettings& s, QString& error)
+{
+    auto number = [&](const QString& key, const QString& def, bool blankIsZero, int64_t& out) {
+        const QString text = GetParam(key, def).trimmed();
+        if (text.isEmpty() && blankIsZero) {
+            out = 0;
+            return true;
+        }
+        bool ok = false;
+        out = text.toLongLong(&ok);
+        if (!ok)
+            error = QStringLiteral("Setting %1 bukan angka: \"%2\"").arg(key, text);
+        return ok;
+    };
+    const QString ya = QStringLiteral("YA");
+    int64_t v = 0;
+    if (!number(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN"), QStringLiteral("0"), true, s.KRE_PEMBULATAN_PERHITUNGAN)
+        || !number(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_DESIMAL"), QStringLiteral("0"), true, v))
+        return false;
+    s.KRE_PEMBULATAN_PERHITUNGAN_DESIMAL = int(v);
+    if (!number(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_1"), QStringLiteral("0"), true, s.KRE_PEMBULATAN_PERHITUNGAN_1)
+        || !number(QStringLiteral("KRE_PEMBULATAN_PERHITUNGAN_2"), QStringLiteral("500"), true, s.KRE_PEMBULATAN_PERHITUNGAN_2))
+        return false;
+    s.KRE_PRODUK_KREDIT_LANTO = GetParam(QStringLiteral("KRE_PRODUK_KREDIT_LANTO"), QStringLiteral("71"));
+    s.SETTING_BUNGA_NOL_500 = GetParam(QStringLiteral("SETTING_BUNGA_NOL_500"), QStringLiteral("TIDAK")) == ya;
+    s.KRE_SETTING_ANGSURAN_TETAP = GetParam(QStringLiteral("KRE_SETTING_ANGSURAN_TETAP"), ya) == ya;
+    s.TGL_REPLACE_PER25 = GetParam(QStringLiteral("TGL_REPLACE_PER25"), QStringLiteral("25"));
+    if (!number(QStringLiteral("TGL_MAX_PER25"), QStringLiteral("25"), false, v))
+        return false;
+    s.TGL_MAX_PER25 = int(v);
+    s.SETTING_REPLACE_ALL_PER02 = GetParam(QStringLiteral("SETTING_REPLACE_ALL_PER02"), QStringLiteral("TIDAK")) == ya;
+    if (!number(QStringLiteral("TGL_REPLACE_ALL_PER25"), QStringLiteral("25"), false, v))
+        return false;
+    s.TGL_REPLACE_ALL_PER25 = int(v);
+    s.AKTIF_SKEMA_JT = GetParam(QStringLiteral("AKTIF_SKEMA_JT"), QStringLiteral("TIDAK")) == ya;
+    for (int day = 26; day <= 31; ++day) {
+        if (!number(QStringLiteral("TGL_REPLACE_PER%1").arg(day), QStringLiteral("%1").arg(day - 24, 2, 10, QLatin1Char('0')), false, v))
+            return false;
+        s.TGL_REPLACE_PER26_31[day - 26] = int(v);
+    }
+    s.SYS_TRANSAKSI_MINGGU = GetParam(QStringLiteral("SYS_TRANSAKSI_MINGGU"), ya) != QStringLiteral("TIDAK");
+    s.SYS_TRANSAKSI_SABTU = GetParam(QStringLiteral("SYS_TRANSAKSI_SABTU"), ya) != QStringLiteral("TIDAK");
+    return true;
+}
+
+QString settingsText(const rules::ScheduleSettings& s)
+{
+    QStringList days;
+    for (int d : s.TGL_REPLACE_PER26_31)
+        days << QString::number(d);
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12|%13|%14|%15")
+        .arg(s.KRE_PEMBULATAN_PERHITUNGAN).arg(s.KRE_PEMBULATAN_PERHITUNGAN_DESIMAL).arg(s.KRE_PEMBULATAN_PERHITUNGAN_1)
+        .arg(s.KRE_PEMBULATAN_PERHITUNGAN_2).arg(s.KRE_PRODUK_KREDIT_LANTO).arg(s.SETTING_BUNGA_NOL_500)
+        .arg(s.KRE_SETTING_ANGSURAN_TETAP).arg(s.TGL_REPLACE_PER25).arg(s.TGL_MAX_PER25).arg(s.SETTING_REPLACE_ALL_PER02)
+        .arg(s.TGL_REPLACE_ALL_PER25).arg(s.AKTIF_SKEMA_JT).arg(days.join(u',')).arg(s.SYS_TRANSAKSI_MINGGU)
+        .arg(s.SYS_TRANSAKSI_SABTU);
+}
+}  // namespace
+
+TEST_F(LoanStore, SettingsReadOnceACallAsKeyByKey)
+{
+    struct Case {
+        const char* name;
+        const char* rows;  // parameter rows stored before the read, or empty
+    };
+    const Case cases[] = {
+        {"nothing stored", ""},
+        {"stored in other letters, blanks, empty and NULL values",
+         "('kre_pembulatan_perhitungan', '1000'), ('KRE_PEMBULATAN_PERHITUNGAN_DESIMAL ', '-2'), "
+         "('KRE_PEMBULATAN_PERHITUNGAN_1', ''), ('KRE_PRODUK_KREDIT_LANTO', ''), ('SETTING_BUNGA_NOL_500', NULL), "
+         "('AKTIF_SKEMA_JT', 'YA'), ('TGL_REPLACE_PER28', ' 05 '), ('SYS_TRANSAKSI_SABTU', 'TIDAK'), "
+         "('KRE_SETTING_ANGSURAN_TETAP', 'ya')"},
+        {"every key stored",
+         "('KRE_PEMBULATAN_PERHITUNGAN', '100'), ('KRE_PEMBULATAN_PERHITUNGAN_DESIMAL', '2'), "
+         "('KRE_PEMBULATAN_PERHITUNGAN_1', '50'), ('KRE_PEMBULATAN_PERHITUNGAN_2', '250'), ('KRE_PRODUK_KREDIT_LANTO', '72'), "
+         "('SETTING_BUNGA_NOL_500', 'YA'), ('KRE_SETTING_ANGSURAN_TETAP', 'TIDAK'), ('TGL_REPLACE_PER25', '24'), "
+         "('TGL_MAX_PER25', '24'), ('SETTING_REPLACE_ALL_PER02', 'YA'), ('TGL_REPLACE_ALL_PER25', '23'), "
+         "('AKTIF_SKEMA_JT', 'TIDAK'), ('TGL_REPLACE_PER26', '01'), ('TGL_REPLACE_PER27', '02'), ('TGL_REPLACE_PER28', '03'), "
+         "('TGL_REPLACE_PER29', '04'), ('TGL_REPLACE_PER30', '05'), ('TGL_REPLACE_PER31', '06'), "
+         "('SYS_TRANSAKSI_MINGGU', 'TIDAK'), ('SYS_TRANSAKSI_SABTU', 'YA')"},
+        {"a bad number halfway", "('KRE_PEMBULATAN_PERHITUNGAN', '500'), ('TGL_MAX_PER25', 'dua puluh')"},
+        {"a bad rounding first", "('KRE_PEMBULATAN_PERHITUNGAN_2', '5OO')"},
+    };
+    const QString settingsRows = QStringLiteral(
+        "SELECT COALESCE(GROUP_CONCAT(CONCAT(id, '=', COALESCE(`value`, '<NULL>')) ORDER BY id SEPARATOR ';'), '') "
+        "FROM %1.parameter WHERE id LIKE 'KRE\\_%' OR id LIKE 'TGL\\_%' OR id LIKE 'SYS\\_TRANSAKSI%' "
+        "OR id IN ('AKTIF_SKEMA_JT', 'SETTING_REPLACE_ALL_PER02', 'SETTING_BUNGA_NOL_500')").arg(DbName);
+    auto store = [&](const char* rows) {
+        SetUp();
+        if (*rows)
+            db->exec(QStringLiteral("INSERT INTO %1.parameter (id, `value`) VALUES %2").arg(DbName, QString::fromLatin1(rows)));
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        store(k.rows);
+        rules::ScheduleSettings before;
+        QString beforeError;
+        const bool beforeOk = keyByKeySettings(before, beforeError);
+        const QString beforeRows = db->value(settingsRows);
+
+        store(k.rows);
+        rules::ScheduleSettings now;
+        QString nowError;
+        int reads = 0;
+        c->monitor = [&](const QString&) { ++reads; };
+        const bool nowOk = ReadScheduleSettings(now, nowError, c);
+        c->monitor = nullptr;
+        EXPECT_EQ(nowOk, beforeOk);
+        EXPECT_EQ(nowError, beforeError);
+        EXPECT_EQ(db->value(settingsRows), beforeRows);
+        if (beforeOk)
+            EXPECT_EQ(settingsText(now), settingsText(before));
+        if (QByteArray(k.name) == "every key stored")
+            EXPECT_EQ(reads, 2);  // the settings, then the holidays
+    }
+
+    // Inside a run the second call reads only the holidays.
+    store(cases[2].rows);
+    const ParamRunScope run;
+    rules::ScheduleSettings first, second;
+    QString error;
+    ASSERT_TRUE(ReadScheduleSettings(first, error, c)) << error.toStdString();
+    int reads = 0;
+    c->monitor = [&](const QString&) { ++reads; };
+    ASSERT_TRUE(ReadScheduleSettings(second, error, c)) << error.toStdString();
+    c->monitor = nullptr;
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(settingsText(second), settingsText(first));
 }
 
 // The weekly cursor starts from the billing day of the disbursement month,
