@@ -155,7 +155,10 @@ inline QString LoanBookFloorSql(const QString& schema)
 // base tables at the book's date, as a few statements into session
 // TEMPORARY tables that a floor's SELECT joins (`{s}` the schema, `{d}` the
 // date, filled by LoanBookFloorText):
-//   {s}.floor_f   every loan's sums up to the date (the covering key):
+//   {s}.floor_f   every loan's sums up to the date over the transactions
+//                 that stand (kretrans_berlaku, as the reports must read
+//                 them: a cancelled payment and its mirror are no payment;
+//                 reading kretrans as booked did less than a report must):
 //                 outstanding, arrears of principal and interest, paid
 //                 (3xx), last payment (300), the start of its current
 //                 period (the latest 1xx); only the loans with an outstanding
@@ -168,6 +171,15 @@ inline QString LoanBookFloorSql(const QString& schema)
 //                 to 5) and those that name it, each once in its first
 //                 place, by id
 //   {s}.floor_jb  the latest promise to pay
+// The transactions the floors sum (`kt`): those that stand, or, with
+// ZENTARA_BENCH_FLOOR_AS_BOOKED set, every row as booked by its covering key
+// (the earlier floor, which did less than a report must), for a comparison.
+inline QString LoanBookFloorTransactions()
+{
+    return qEnvironmentVariableIsEmpty("ZENTARA_BENCH_FLOOR_AS_BOOKED") ? QStringLiteral("{s}.kretrans_berlaku kt")
+                                                                        : QStringLiteral("{s}.kretrans kt FORCE INDEX (ix_rek_eod)");
+}
+
 inline QStringList LoanBookFloorSteps()
 {
     QString named;
@@ -185,7 +197,7 @@ inline QStringList LoanBookFloorSteps()
             "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)) AS dp, SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)) AS db, "
             "MAX(IF(kt.my_kode_trans = '300', kt.tgl_trans, NULL)) AS last_payment, "
             "MAX(IF(kt.my_kode_trans LIKE '1%', kt.tgl_trans, NULL)) AS mulai "
-            "FROM {s}.kretrans kt FORCE INDEX (ix_rek_eod) WHERE kt.tgl_trans <= '{d}' GROUP BY kt.no_rekening "
+            "FROM ") + LoanBookFloorTransactions() + QStringLiteral(" WHERE kt.tgl_trans <= '{d}' GROUP BY kt.no_rekening "
             "HAVING baki_debet > 0"),
         table.arg(QStringLiteral("floor_b")) + QStringLiteral(
             "SELECT x.no_rekening, "

@@ -29,8 +29,8 @@ bool prepare()
 
 // The floor's statements: the loan book's floor tables at the end date,
 // with its sums table taken in the same one pass over the transactions
-// together with the period's split (in arrears at the start, billed and
-// paid within).
+// that stand (as the book's own) together with the period's split (in
+// arrears at the start, billed and paid within).
 QStringList floorSteps()
 {
     QStringList steps = LoanBookFloorSteps();
@@ -49,7 +49,7 @@ QStringList floorSteps()
         "SUM(IF(kt.my_kode_trans = '200' AND kt.tgl_trans >= '{a}', kt.bunga, 0)) AS tagihan_bunga, "
         "SUM(IF(kt.my_kode_trans = '300' AND kt.tgl_trans >= '{a}', kt.pokok, 0)) AS pembayaran_pokok, "
         "SUM(IF(kt.my_kode_trans = '300' AND kt.tgl_trans >= '{a}', kt.bunga, 0)) AS pembayaran_bunga "
-        "FROM {s}.kretrans kt FORCE INDEX (ix_rek_eod) WHERE kt.tgl_trans <= '{d}' GROUP BY kt.no_rekening "
+        "FROM ") + LoanBookFloorTransactions() + QStringLiteral(" WHERE kt.tgl_trans <= '{d}' GROUP BY kt.no_rekening "
         "HAVING baki_debet > 0");
     return steps;
 }
