@@ -145,8 +145,15 @@ QString batchReadSql(zdb::SqlConnection& c, const MonthEndRequest& r, const QStr
         "IF(x.tgl_registrasi >= %1, DAY(x.tgl_registrasi), LEAST(DAY(x.tgl_registrasi), "
         "DAY(LAST_DAY(MAKEDATE(YEAR(x.tgl_registrasi), 1) + INTERVAL %2 MONTH))))")
                                .arg(SqlDate(period.monthStart), QString::number(period.monthStart.month() - 1));
+    // Made anew for each batch: emptying the last batch's rows one by one
+    // took thirty times as long.
     return QStringLiteral(
-               "DELETE FROM tmp_dep_angka; "
+               "CREATE OR REPLACE TEMPORARY TABLE tmp_dep_angka (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY, "
+               "kode_kantor VARCHAR(10) NOT NULL, nama VARCHAR(500) NOT NULL, biaya VARCHAR(30) NOT NULL, "
+               "hutang VARCHAR(30) NOT NULL, b DECIMAL(20,2) NOT NULL, ei DECIMAL(50,10) NOT NULL, "
+               "ea DECIMAL(50,10) NOT NULL, kena TINYINT NOT NULL, pph DECIMAL(9,4) NOT NULL, qi DECIMAL(40,0) NULL, "
+               "qa DECIMAL(40,0) NULL, i DECIMAL(20,2) NOT NULL DEFAULT 0, k DECIMAL(20,2) NOT NULL DEFAULT 0, "
+               "a DECIMAL(20,2) NOT NULL DEFAULT 0, p DATE, row_id BIGINT NULL, master_id BIGINT NULL) ENGINE=InnoDB; "
                "INSERT INTO tmp_dep_angka (no_rekening, kode_kantor, nama, biaya, hutang, b, ei, ea, kena, pph, p) "
                "SELECT x.no_rekening, x.kode_kantor, x.nama, x.biaya, x.hutang, x.b, x.b * x.rate * %1, %2, x.c >= x.t, x.pph, "
                "%3 + INTERVAL (LEAST(%4, %5) - 1) DAY FROM (%6) x")
@@ -331,21 +338,20 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     // is taxed on the same total, whatever another branch's run writes
     // meanwhile. The branch's deposits are summed from tmp_dep_efektif (a
     // deposit the run does not work on with the balance it was locked
-    // with); then his other deposits, found by the customer's index alone
-    // (the account is in it) and read only when they are not the branch's;
-    // then his savings, by their customer index.
+    // with), each customer's savings added by their customer index; then
+    // his other deposits, found by the customer's index alone (the account
+    // is in it) and read only when they are not the branch's.
     exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_nasabah (nasabah_id VARCHAR(30) NOT NULL PRIMARY KEY, "
                            "total DECIMAL(24,2) NOT NULL) ENGINE=InnoDB"));
-    exec(c, QStringLiteral("INSERT INTO tmp_dep_nasabah (nasabah_id, total) SELECT nasabah_id, SUM(IFNULL(b, lama)) FROM tmp_dep_efektif "
-                           "GROUP BY nasabah_id; "
+    exec(c, QStringLiteral("INSERT INTO tmp_dep_nasabah (nasabah_id, total) SELECT k.nasabah_id, k.s + (SELECT "
+                           "COALESCE(SUM(y.saldo_efektif_bln_ini), 0) FROM %1.tabung y FORCE INDEX (ix_tabung_nasabah) WHERE "
+                           "y.nasabah_id = k.nasabah_id) FROM (SELECT nasabah_id, SUM(IFNULL(b, lama)) AS s FROM tmp_dep_efektif "
+                           "GROUP BY nasabah_id) k; "
                            "INSERT INTO tmp_dep_nasabah (nasabah_id, total) SELECT o.nasabah_id, SUM(o.saldo_efektif_bln_ini) FROM "
                            "tmp_dep_nasabah k STRAIGHT_JOIN %1.deposito x FORCE INDEX (ix_nasabah) ON x.nasabah_id = k.nasabah_id "
                            "LEFT JOIN tmp_dep_efektif e ON e.no_rekening = x.no_rekening STRAIGHT_JOIN %1.deposito o FORCE INDEX "
                            "(PRIMARY) ON o.no_rekening = x.no_rekening WHERE e.no_rekening IS NULL GROUP BY o.nasabah_id "
-                           "ON DUPLICATE KEY UPDATE tmp_dep_nasabah.total = tmp_dep_nasabah.total + VALUES(total); "
-                           "INSERT INTO tmp_dep_nasabah (nasabah_id, total) SELECT y.nasabah_id, SUM(y.saldo_efektif_bln_ini) FROM "
-                           "tmp_dep_nasabah k STRAIGHT_JOIN %1.tabung y FORCE INDEX (ix_tabung_nasabah) ON y.nasabah_id = k.nasabah_id "
-                           "GROUP BY y.nasabah_id ON DUPLICATE KEY UPDATE tmp_dep_nasabah.total = tmp_dep_nasabah.total + VALUES(total)")
+                           "ON DUPLICATE KEY UPDATE tmp_dep_nasabah.total = tmp_dep_nasabah.total + VALUES(total)")
                 .arg(DbName));
 
     // The latest roll-over of each deposit of the branch whose old maturity
@@ -362,12 +368,6 @@ MonthEndResult RunMonthEnd(zdb::SqlConnection& c, const MonthEndRequest& r, Work
     // Second pass, batch by batch in account order, each batch's figures
     // and writes on the server: no deposit travels to the client and back.
     progress.step(QStringLiteral("Menghitung bunga, pajak dan accrual"), result.deposits);
-    exec(c, QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE tmp_dep_angka (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY, "
-                           "kode_kantor VARCHAR(10) NOT NULL, nama VARCHAR(500) NOT NULL, biaya VARCHAR(30) NOT NULL, "
-                           "hutang VARCHAR(30) NOT NULL, b DECIMAL(20,2) NOT NULL, ei DECIMAL(50,10) NOT NULL, "
-                           "ea DECIMAL(50,10) NOT NULL, kena TINYINT NOT NULL, pph DECIMAL(9,4) NOT NULL, qi DECIMAL(40,0) NULL, qa DECIMAL(40,0) NULL, i DECIMAL(20,2) NOT NULL DEFAULT 0, "
-                           "k DECIMAL(20,2) NOT NULL DEFAULT 0, a DECIMAL(20,2) NOT NULL DEFAULT 0, p DATE, row_id BIGINT NULL, "
-                           "master_id BIGINT NULL) ENGINE=InnoDB"));
     const QString waktu = ServerStampLiteral(c);
     const QString figures = batchFiguresSql();
     const QString writes = batchWritesSql(c, r, waktu);
