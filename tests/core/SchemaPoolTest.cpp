@@ -135,6 +135,64 @@ TEST(SchemaPool, TheCheckFindsASetThatIsNotTheTemplates)
     ASSERT_EQ(ztest::ResetSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
 }
 
+// What a reset compares of a routine and an event is all that a test can
+// change of them: a function made again with another parameter, one
+// switched to the caller's rights, an event switched off or on; each comes
+// back as the template has it.
+TEST(SchemaPool, TheResetPutsBackARoutinesParametersAndSecurityAndAnEventsStatus)
+{
+    const QString tpl = qEnvironmentVariable("ZENTARA_TEST_TEMPLATE");
+    if (tpl.isEmpty())
+        GTEST_SKIP() << "needs the test run's template (scripts/test)";
+    ztest::TestDb& db = ztest::testDb();
+    const QString m = db.mainSchema;
+    const QString tm = tpl + m.mid(db.prefix.size());
+    // Each as the template and the set have it.
+    auto parameters = [&](const QString& schema) {
+        return db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', parameter_name, dtd_identifier) ORDER BY ordinal_position) "
+                                       "FROM information_schema.parameters WHERE specific_schema = '%1' "
+                                       "AND specific_name = 'get_kantor_inv'")
+                            .arg(schema));
+    };
+    auto security = [&](const QString& schema) {
+        return db.value(QStringLiteral("SELECT security_type FROM information_schema.routines WHERE routine_schema = '%1' "
+                                       "AND routine_name = 'INVGetKantor'")
+                            .arg(schema));
+    };
+    auto status = [&](const QString& schema) {
+        return db.value(QStringLiteral("SELECT status FROM information_schema.events WHERE event_schema = '%1' "
+                                       "AND event_name = 'ev_jobtodo'")
+                            .arg(schema));
+    };
+    ASSERT_FALSE(parameters(tm).isEmpty());
+    ASSERT_EQ(parameters(m), parameters(tm));
+    ASSERT_EQ(security(m), QStringLiteral("DEFINER"));
+    ASSERT_EQ(security(m), security(tm));
+    ASSERT_FALSE(status(tm).isEmpty());
+    ASSERT_EQ(status(m), status(tm));
+
+    const QString body = db.value(QStringLiteral("SELECT routine_definition FROM information_schema.routines "
+                                                 "WHERE routine_schema = '%1' AND routine_name = 'get_kantor_inv'")
+                                      .arg(m));
+    db.exec(QStringLiteral("CREATE OR REPLACE FUNCTION `%1`.get_kantor_inv(p_cost_center VARCHAR(30)) RETURNS VARCHAR(10) "
+                           "NOT DETERMINISTIC READS SQL DATA %2")
+                .arg(m, body));
+    db.exec(QStringLiteral("ALTER FUNCTION `%1`.INVGetKantor SQL SECURITY INVOKER").arg(m));
+    db.exec(QStringLiteral("ALTER EVENT `%1`.ev_jobtodo %2").arg(m, status(m) == QStringLiteral("ENABLED") ? "DISABLE" : "ENABLE"));
+    ASSERT_NE(parameters(m), parameters(tm));
+    ASSERT_NE(security(m), security(tm));
+    ASSERT_NE(status(m), status(tm));
+
+    // The reset alone (the suites' reset switches the job runner off again
+    // after it, which would hide a status the reset left).
+    zdb::SqlConnection c{QStringLiteral("ztest_schema_pool")};
+    ASSERT_TRUE(connectBare(c)) << c.lastError().text().toStdString();
+    ASSERT_EQ(ztest::ResetSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
+    EXPECT_EQ(parameters(m), parameters(tm));
+    EXPECT_EQ(security(m), security(tm));
+    EXPECT_EQ(status(m), status(tm));
+}
+
 // What a program of the next test does (run by it, ZENTARA_TEST_POOL_CHILD
 // naming its part): writes the prefix of the set it got and whether that set
 // is the template's with no mark of an earlier program on it, then leaves

@@ -563,15 +563,27 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
     // that one side lacks) are made again from the template's.
     const QString viewSql = QStringLiteral("SELECT table_schema, table_name, MD5(REPLACE(view_definition, %1, %2)) "
                                            "FROM information_schema.views WHERE table_schema IN (%3)");
-    const QString routineSql = QStringLiteral("SELECT routine_schema, CONCAT(routine_type, ' ', routine_name), "
-                                              "MD5(CONCAT(sql_mode, '|', REPLACE(routine_definition, %1, %2))) "
-                                              "FROM information_schema.routines WHERE routine_schema IN (%3)");
+    // A routine is its body, its parameters (a function's result among
+    // them, at place 0) and its security: CREATE OR REPLACE or ALTER can
+    // change either of the last two and leave the body as it was.
+    const QString routineSql = QStringLiteral(
+        "SELECT r.routine_schema, CONCAT(r.routine_type, ' ', r.routine_name), "
+        "MD5(CONCAT_WS('|', r.sql_mode, r.security_type, IFNULL(p.parameters, '-'), REPLACE(r.routine_definition, %1, %2))) "
+        "FROM information_schema.routines r LEFT JOIN ("
+        "SELECT specific_schema, specific_name, routine_type, GROUP_CONCAT(CONCAT_WS(' ', ordinal_position, "
+        "IFNULL(parameter_mode, '-'), IFNULL(parameter_name, '-'), dtd_identifier) ORDER BY ordinal_position SEPARATOR ',') "
+        "AS parameters FROM information_schema.parameters WHERE specific_schema IN (%3) "
+        "GROUP BY specific_schema, specific_name, routine_type) p "
+        "ON p.specific_schema = r.routine_schema AND p.specific_name = r.specific_name AND p.routine_type = r.routine_type "
+        "WHERE r.routine_schema IN (%3)");
     const QString triggerSql = QStringLiteral("SELECT trigger_schema, CONCAT_WS(' ', event_object_table, action_timing, "
                                               "event_manipulation, action_order, trigger_name), "
                                               "MD5(CONCAT(sql_mode, '|', REPLACE(action_statement, %1, %2))) "
                                               "FROM information_schema.triggers WHERE trigger_schema IN (%3)");
+    // An event's status too: switched on or off, it is the same text.
     const QString eventSql = QStringLiteral("SELECT event_schema, event_name, MD5(CONCAT_WS('|', sql_mode, time_zone, "
-                                            "interval_value, interval_field, execute_at, REPLACE(event_definition, %1, %2))) "
+                                            "interval_value, interval_field, execute_at, status, "
+                                            "REPLACE(event_definition, %1, %2))) "
                                             "FROM information_schema.events WHERE event_schema IN (%3)");
     auto differing = [&](const QString& sql, QStringList& gone, QStringList& remade) {
         QHash<QString, QString> tpl, copy;
