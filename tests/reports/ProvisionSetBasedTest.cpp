@@ -163,6 +163,23 @@ void loadHardCases()
                         "('REF-S15', 'AGS15'), ('REF-S14B', 'AGS14B')"));
     exec(QStringLiteral("REPLACE INTO $DB.janji_bayar (tgl, no_rekening, keterangan) VALUES ('2024-06-10', 'S08', 'BAYAR JUMAT')"));
     exec(QStringLiteral("REPLACE INTO $DB.tarikan (no_kontrak, tgl_tertarik) VALUES ('S08', '2024-06-12')"));
+    // The codes' names the lines print: three loans on the same codes (one
+    // with blanks around them), a loan on codes without a row, a name longer
+    // than its column.
+    exec(QStringLiteral("REPLACE INTO $DB.kre_kode_gol_penjamin (kode_gol_penjamin, deskripsi_gol_penjamin) VALUES "
+                        "('875', 'TANPA PENJAMIN'), ('876', 'ASURANSI')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kre_kode_sektor_ekonomi (kode_sektor_ekonomi, deskripsi_sektor_ekonomi) VALUES "
+                        "('9990', 'LAINNYA')"));
+    exec(QStringLiteral("REPLACE INTO $DB.kre_kode_jenis_penggunaan (kode_jenis_penggunaan, deskripsi_jenis_penggunaan) VALUES "
+                        "('10', 'MODAL KERJA')"));
+    for (int n = 1; n <= 7; ++n)
+        exec(QStringLiteral("REPLACE INTO $DB.kre_kode_group%1 (kode_group%1, deskripsi_group%1) VALUES ('G%1', %2)")
+                 .arg(n)
+                 .arg(n == 1 ? QStringLiteral("REPEAT('WILAYAH ', 15)") : QStringLiteral("'GRUP %1'").arg(n)));
+    exec(QStringLiteral("UPDATE $DB.kredit SET bi_gol_penjamin = IF(no_rekening = 'S02', ' 875', '875'), bi_sektor_ekonomi = '9990', "
+                        "bi_jenis_penggunaan = '10', kode_group1 = 'G1', kode_group2 = 'G2', kode_group3 = 'G3', kode_group4 = 'G4', "
+                        "kode_group5 = 'G5', kode_group6 = 'G6', kode_group7 = 'G7' WHERE no_rekening IN ('S01', 'S02', 'S08')"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET bi_gol_penjamin = '877', kode_group1 = 'G9', kode_group6 = 'G6' WHERE no_rekening = 'S04'"));
 }
 
 class ProvisionSetBased : public ReportsDb {
@@ -229,6 +246,12 @@ TEST_F(ProvisionSetBased, RowsAreThoseOfTheLoanByLoanRun)
         for (const QString& account : c.listed)
             EXPECT_TRUE(all.contains(u'|' + account + u'|')) << account.toStdString();
         EXPECT_FALSE(all.contains(QStringLiteral("|S17|")));
+        // The codes' names are among what was compared (the loans with
+        // codes are open in 2024).
+        if (c.date.year() == 2024) {
+            EXPECT_TRUE(all.contains(QStringLiteral("|TANPA PENJAMIN|LAINNYA|MODAL KERJA|")));
+            EXPECT_TRUE(all.contains(QStringLiteral("|GRUP 7|")));
+        }
     }
 }
 
