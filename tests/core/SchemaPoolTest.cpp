@@ -193,6 +193,34 @@ TEST(SchemaPool, TheResetPutsBackARoutinesParametersAndSecurityAndAnEventsStatus
     EXPECT_EQ(status(m), status(tm));
 }
 
+namespace {
+// What a test can leave on a set besides its tables' shape, read on the
+// set of `prefix` with that prefix taken out: the settings' rows, a
+// table's counter and the sequences' next values, the main schema's
+// triggers, a view's text, routines and events (with their status), and
+// the temporary schema's tables. A set put back must read as a fresh copy.
+QString leftState(ztest::TestDb& db, const QString& prefix)
+{
+    const QString m = prefix + QStringLiteral("main");
+    QStringList state;
+    state << db.value(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', MD5(GROUP_CONCAT(id, '=', IFNULL(`value`, '<NULL>') ORDER BY id))) "
+                                     "FROM `%1`.parameter").arg(m))
+          << db.value(QStringLiteral("SELECT auto_increment FROM information_schema.tables WHERE table_schema = '%1' "
+                                     "AND table_name = 'kre_jadwal_angsuran'").arg(m))
+          << db.value(QStringLiteral("SELECT next_not_cached_value FROM `%1`.seq_next_id").arg(m))
+          << db.value(QStringLiteral("SELECT GROUP_CONCAT(trigger_name ORDER BY trigger_name) FROM information_schema.triggers "
+                                     "WHERE trigger_schema = '%1'").arg(m))
+          << db.value(QStringLiteral("SELECT MD5(REPLACE(view_definition, '%1', '')) FROM information_schema.views "
+                                     "WHERE table_schema = '%2' AND table_name = 'vzent_parameter'").arg(prefix, m))
+          << db.value(QStringLiteral("SELECT GROUP_CONCAT(routine_name ORDER BY routine_name) FROM information_schema.routines "
+                                     "WHERE routine_schema = '%1'").arg(m))
+          << db.value(QStringLiteral("SELECT GROUP_CONCAT(event_name, ':', status ORDER BY event_name) FROM information_schema.events "
+                                     "WHERE event_schema = '%1'").arg(m))
+          << db.value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = '%1temp'").arg(prefix));
+    return state.join(u'\n');
+}
+}  // namespace
+
 // What a program of the next test does (run by it, ZENTARA_TEST_POOL_CHILD
 // naming its part): writes the prefix of the set it got and whether that set
 // is the template's with no mark of an earlier program on it, then leaves
@@ -216,9 +244,32 @@ TEST(SchemaPoolChild, LeavesItsMarks)
     ASSERT_TRUE(report.open(QIODevice::WriteOnly));
     report.write(QStringLiteral("%1 %2 marks:%3").arg(db.prefix, same.isEmpty() ? QStringLiteral("same") : same, marks).toUtf8());
     report.close();
+    QFile state(qEnvironmentVariable("ZENTARA_TEST_POOL_REPORT") + QStringLiteral(".state"));
+    ASSERT_TRUE(state.open(QIODevice::WriteOnly));
+    state.write(leftState(db, db.prefix).toUtf8());
+    state.close();
 
     db.exec(QStringLiteral("INSERT INTO `%1`.parameter (id, `value`) VALUES ('ZT_POOL_MARK', '%2')").arg(m, part));
     db.exec(QStringLiteral("CREATE TABLE `%1temp`.zt_pool_mark (x INT)").arg(db.prefix));
+    // Every other way a test can leave its mark: a setting changed, a
+    // counter and a sequence moved on, a trigger, a view, a routine and an
+    // event of its own, the job runner switched on.
+    db.exec(QStringLiteral("UPDATE `%1`.parameter SET `value` = CONCAT(IFNULL(`value`, ''), '-zt') ORDER BY id LIMIT 1").arg(m));
+    db.exec(QStringLiteral("INSERT INTO `%1`.kre_jadwal_angsuran (no_rekening) VALUES ('ZT_POOL_MARK')").arg(m));
+    db.exec(QStringLiteral("DELETE FROM `%1`.kre_jadwal_angsuran WHERE no_rekening = 'ZT_POOL_MARK'").arg(m));
+    db.value(QStringLiteral("SELECT NEXTVAL(`%1`.seq_next_id)").arg(m));
+    db.exec(QStringLiteral("CREATE TRIGGER `%1`.zt_pool_trigger BEFORE INSERT ON `%1`.parameter FOR EACH ROW "
+                           "SET NEW.keterangan = NEW.keterangan").arg(m));
+    db.exec(QStringLiteral("CREATE OR REPLACE VIEW `%1`.vzent_parameter AS SELECT id, `value`, keterangan FROM `%1`.parameter "
+                           "WHERE id <> 'ZT_POOL_MARK'").arg(m));
+    db.exec(QStringLiteral("CREATE PROCEDURE `%1`.zt_pool_routine() BEGIN END").arg(m));
+    db.exec(QStringLiteral("CREATE EVENT `%1`.zt_pool_event ON SCHEDULE EVERY 1 DAY DISABLE DO DO 0").arg(m));
+    db.exec(QStringLiteral("ALTER EVENT `%1`.ev_jobtodo ENABLE").arg(m));
+    // Each mark shows in its own line of the state.
+    const QStringList before = fileText(state.fileName()).split(u'\n'), after = leftState(db, db.prefix).split(u'\n');
+    ASSERT_EQ(before.size(), after.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_NE(after[i], before[i]) << "line " << i << " of the state";
     if (part == QStringLiteral("fail"))
         ADD_FAILURE() << "the failed test of this part";
     if (part == QStringLiteral("console"))
@@ -268,10 +319,16 @@ TEST(SchemaPool, TheNextProgramTakesTheSetPutBack)
 
     EXPECT_EQ(program(QStringLiteral("second"), &second), 0);
     EXPECT_EQ(second, prefix + QStringLiteral(" same marks:0")) << "the set put back, nothing of the first program on it";
+    // The first program took a fresh copy: what it found is what the
+    // template gives, and the set the first put back must give it too.
+    const QString fresh = fileText(QDir(work.path()).filePath(QStringLiteral("first.state")));
+    EXPECT_FALSE(fresh.isEmpty());
+    EXPECT_EQ(fileText(QDir(work.path()).filePath(QStringLiteral("second.state"))), fresh);
     EXPECT_EQ(pooled(), QStringList{prefix});
 
     EXPECT_NE(program(QStringLiteral("fail"), &failed), 0);
     EXPECT_EQ(failed, prefix + QStringLiteral(" same marks:0"));
+    EXPECT_EQ(fileText(QDir(work.path()).filePath(QStringLiteral("fail.state"))), fresh);
     EXPECT_EQ(pooled(), QStringList()) << "a program with a failed test drops its set";
     EXPECT_EQ(schemas(prefix), QStringLiteral("0"));
 
