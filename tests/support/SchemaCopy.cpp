@@ -565,17 +565,34 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
                                            "FROM information_schema.views WHERE table_schema IN (%3)");
     // A routine is its body, its parameters (a function's result among
     // them, at place 0) and its security: CREATE OR REPLACE or ALTER can
-    // change either of the last two and leave the body as it was.
-    const QString routineSql = QStringLiteral(
-        "SELECT r.routine_schema, CONCAT(r.routine_type, ' ', r.routine_name), "
-        "MD5(CONCAT_WS('|', r.sql_mode, r.security_type, IFNULL(p.parameters, '-'), REPLACE(r.routine_definition, %1, %2))) "
-        "FROM information_schema.routines r LEFT JOIN ("
-        "SELECT specific_schema, specific_name, routine_type, GROUP_CONCAT(CONCAT_WS(' ', ordinal_position, "
-        "IFNULL(parameter_mode, '-'), IFNULL(parameter_name, '-'), dtd_identifier) ORDER BY ordinal_position SEPARATOR ',') "
-        "AS parameters FROM information_schema.parameters WHERE specific_schema IN (%3) "
-        "GROUP BY specific_schema, specific_name, routine_type) p "
-        "ON p.specific_schema = r.routine_schema AND p.specific_name = r.specific_name AND p.routine_type = r.routine_type "
-        "WHERE r.routine_schema IN (%3)");
+    // change either of the last two and leave the body as it was. The
+    // server answers a lookup of one schema from that schema's routines,
+    // and a list of schemas (IN) by reading every routine it holds, the
+    // other programs' sets' too: each schema of the set is asked alone.
+    auto eachSchema = [&](const QString& select, const QString& column, const QString& prefix) {
+        QStringList parts;
+        for (const QString& suffix : suffixes)
+            parts << select + QStringLiteral(" WHERE %1 = %2").arg(column, c.quote(prefix + suffix));
+        return parts.join(QStringLiteral(" UNION ALL "));
+    };
+    auto routineSql = [&](const QString& prefix) {
+        return QStringLiteral(
+                   "SELECT r.routine_schema, CONCAT(r.routine_type, ' ', r.routine_name), "
+                   "MD5(CONCAT_WS('|', r.sql_mode, r.security_type, IFNULL(p.parameters, '-'), "
+                   "REPLACE(r.routine_definition, %1, %2))) FROM (%3) r LEFT JOIN ("
+                   "SELECT specific_schema, specific_name, routine_type, GROUP_CONCAT(CONCAT_WS(' ', ordinal_position, "
+                   "IFNULL(parameter_mode, '-'), IFNULL(parameter_name, '-'), dtd_identifier) ORDER BY ordinal_position "
+                   "SEPARATOR ',') AS parameters FROM (%4) u GROUP BY specific_schema, specific_name, routine_type) p "
+                   "ON p.specific_schema = r.routine_schema AND p.specific_name = r.specific_name "
+                   "AND p.routine_type = r.routine_type")
+            .arg(c.quote(prefix), c.quote(fromPrefix),
+                 eachSchema(QStringLiteral("SELECT routine_schema, routine_type, routine_name, specific_name, sql_mode, "
+                                           "security_type, routine_definition FROM information_schema.routines"),
+                            QStringLiteral("routine_schema"), prefix),
+                 eachSchema(QStringLiteral("SELECT specific_schema, specific_name, routine_type, ordinal_position, "
+                                           "parameter_mode, parameter_name, dtd_identifier FROM information_schema.parameters"),
+                            QStringLiteral("specific_schema"), prefix));
+    };
     const QString triggerSql = QStringLiteral("SELECT trigger_schema, CONCAT_WS(' ', event_object_table, action_timing, "
                                               "event_manipulation, action_order, trigger_name), "
                                               "MD5(CONCAT(sql_mode, '|', REPLACE(action_statement, %1, %2))) "
@@ -585,10 +602,9 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
                                             "interval_value, interval_field, execute_at, status, "
                                             "REPLACE(event_definition, %1, %2))) "
                                             "FROM information_schema.events WHERE event_schema IN (%3)");
-    auto differing = [&](const QString& sql, QStringList& gone, QStringList& remade) {
+    auto differingIn = [&](const QString& tplSql, const QString& copySql, QStringList& gone, QStringList& remade) {
         QHash<QString, QString> tpl, copy;
-        if (!digests(k, sql.arg(c.quote(fromPrefix), c.quote(fromPrefix), fromIn), tpl)
-            || !digests(k, sql.arg(c.quote(toPrefix), c.quote(fromPrefix), toIn), copy))
+        if (!digests(k, tplSql, tpl) || !digests(k, copySql, copy))
             return false;
         for (auto it = copy.cbegin(); it != copy.cend(); ++it)
             if (tpl.value(it.key()) != it.value())
@@ -598,10 +614,14 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
                 remade << it.key();
         return true;
     };
+    auto differing = [&](const QString& sql, QStringList& gone, QStringList& remade) {
+        return differingIn(sql.arg(c.quote(fromPrefix), c.quote(fromPrefix), fromIn),
+                           sql.arg(c.quote(toPrefix), c.quote(fromPrefix), toIn), gone, remade);
+    };
     auto part = [](const QString& key, int i) { return key.section(u'|', i, i); };
 
     QStringList goneViews, views, goneRoutines, routines, goneTriggers, triggers, goneEvents, events;
-    if (!differing(viewSql, goneViews, views) || !differing(routineSql, goneRoutines, routines)
+    if (!differing(viewSql, goneViews, views) || !differingIn(routineSql(fromPrefix), routineSql(toPrefix), goneRoutines, routines)
         || !differing(triggerSql, goneTriggers, triggers) || !differing(eventSql, goneEvents, events))
         return k.error;
     for (const QString& v : std::as_const(goneViews))
