@@ -320,7 +320,9 @@ SaveOutcome postLoan(Teller& t, Kind kind, const QString& marker, QRandomGenerat
     loan::PaymentStart start;
     if (!prepare([&] { start = loan::TakePaymentStart(); }))
         return SaveOutcome::NotSaved;
-    const QStringList script = loan::PaymentScript(p, legs, start, {});
+    loan::PaymentExtras x;
+    x.loanOffice = QStringLiteral("001");  // the office of every loan of the run
+    const QStringList script = loan::PaymentSaveScript(p, legs, start, x);
     return save(t, script, [&](SaveAction& action) { return loan::RunPaymentScript(action, script); });
 }
 

@@ -141,7 +141,9 @@ bool payThroughSavePath(const QString& account, qsizetype* scriptStatements = nu
     loan::rules::SavingsLegFacts legs;
     legs.nama_nasabah = QStringLiteral("NASABAH");
     const loan::PaymentStart start = loan::TakePaymentStart();
-    const QStringList script = loan::PaymentScript(row, legs, start, {});
+    loan::PaymentExtras x;
+    x.loanOffice = QStringLiteral("001");  // the office of every loan above
+    const QStringList script = loan::PaymentSaveScript(row, legs, start, x);
     if (scriptStatements)
         *scriptStatements = zdb::splitStatements(script.join(QStringLiteral("\r\n"))).size();
     SaveAction action(QStringLiteral("bench"));

@@ -399,6 +399,7 @@ loan::PaymentExtras Tfr_TransaksiAngsuranKredit::paymentExtras(const rules::Paym
     }
     const QString programme = GetParam(QStringLiteral("KRE_KODE_INTEGRASI_TOLU"), QStringLiteral("06"));
     extras.programmeJournal = loan_.kode_integrasi == programme;
+    extras.loanOffice = loan_.kode_kantor;
     extras.programmePayoff = extras.programmeJournal && row.parts.pokok == amountOf(jml_sisa_pinjaman);
     if (!row.otorisasi.isEmpty()) {
         const QString email = GetSQLValue(
@@ -423,7 +424,7 @@ void Tfr_TransaksiAngsuranKredit::runPayment(const rules::PaymentRow& row, const
     rules::PaymentRow numbered = row;
     numbered.kuitansi = receipt_.take(no_kwitansi->text());
     no_kwitansi->setText(numbered.kuitansi);
-    const QStringList script = loan::PaymentScript(numbered, legs, start, extras);
+    const QStringList script = loan::PaymentSaveScript(numbered, legs, start, extras);
     savingKretransId_ = start.kretrans_id;
     savingVerified_ = row.verified;
     savingCode_ = row.kode_trans;

@@ -385,6 +385,38 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
     return script;
 }
 
+bool IsUsualCashPayment(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
+                        const PaymentExtras& x)
+{
+    return p.kode_trans == rules::KodeTunai && rules::MyKodeTrans(p.kode_trans) == QLatin1String("300") && p.tgl_trans.isValid()
+        && !x.loanOffice.isEmpty() && x.loanOffice == p.kode_kantor && p.bunga_berjalan.isZero() && p.otorisasi.isEmpty()
+        && !x.accrualShare && x.cardNumber.isEmpty() && !x.payoff && !x.programmePayoff && !x.programmeJournal
+        && x.noticeRecipients.isEmpty() && !x.bookedOn.isValid() && x.queuedCalls.isEmpty() && x.guards.isEmpty()
+        && x.afterRow.isEmpty() && !rules::NeedsDebitLeg(p, legs) && rules::PaymentSavingsRows(p, legs, start.legs).empty();
+}
+
+QStringList UsualCashPaymentScript(const rules::PaymentRow& p, const PaymentStart& start)
+{
+    const rules::PaymentParts& x = p.parts;
+    const QStringList values{QString::number(start.kretrans_id), SqlDate(p.tgl_trans), QuotedStr(p.no_rekening),
+                             QuotedStr(p.kuitansi), QuotedStr(p.no_bss), QString::number(p.angsuran_ke), x.pokok.toSql(),
+                             x.disc_pokok.toSql(), x.bunga.toSql(), x.disc_bunga.toSql(), x.denda.toSql(),
+                             rules::CappedPenaltyDiscount(x).toSql(), x.adm.toSql(), x.biaya_tagih.toSql(), x.tab.toSql(),
+                             x.disc_angsuran.toSql(), QuotedStr(p.keterangan), p.verified ? QStringLiteral("1") : QStringLiteral("0"),
+                             QuotedStr(p.userid), QuotedStr(p.tob), QuotedStr(p.accrual ? QStringLiteral("Y") : QStringLiteral("T")),
+                             QuotedStr(QString::number(p.kolek)), QuotedStr(p.kode_kantor), QuotedStr(p.kode_kolektor),
+                             SqlTime(start.jam), QuotedStr(p.ip_add)};
+    QStringList script = NewScript();
+    script << QStringLiteral("CALL %1.sp_KreAngsuranTunai(%2);").arg(DbName, values.join(QStringLiteral(", ")));
+    return script;
+}
+
+QStringList PaymentSaveScript(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
+                              const PaymentExtras& x)
+{
+    return IsUsualCashPayment(p, legs, start, x) ? UsualCashPaymentScript(p, start) : PaymentScript(p, legs, start, x);
+}
+
 QStringList PaymentAsOneStatement(const QStringList& script)
 {
     // The server answers every statement of a batch with a packet of its
@@ -395,6 +427,8 @@ QStringList PaymentAsOneStatement(const QStringList& script)
     // the block, and the save, with its own error and message.
     QStringList out;
     QString body;
+    QString single;
+    int statements = 0;
     for (const QString& statement : script) {
         // The script's leading comment (the user's name) stays in front.
         if (body.isEmpty() && statement.startsWith(u'#') && !statement.contains(u'\n')) {
@@ -403,10 +437,16 @@ QStringList PaymentAsOneStatement(const QStringList& script)
         }
         if (statement.trimmed().isEmpty())
             continue;
+        ++statements;
+        single = statement;
         body += statement;
         body += zdb::sqltext::endsWithTerminator(statement) ? QStringLiteral("\r\n") : QStringLiteral("\r\n;\r\n");
     }
-    if (!body.isEmpty())
+    // A lone call (the usual cash payment's) is one statement already and
+    // goes as it is.
+    if (statements == 1 && single.startsWith(QLatin1String("CALL ")))
+        out << single;
+    else if (!body.isEmpty())
         out << QStringLiteral("BEGIN NOT ATOMIC\r\n") + body + QStringLiteral("END;");
     return out;
 }

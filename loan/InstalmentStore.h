@@ -110,6 +110,9 @@ struct PaymentExtras {
     // statements that follow the row (a due-date move's schedule rewrite).
     QStringList guards;
     QStringList afterRow;
+    // The loan's office as the screen loaded it: a cash payment of a loan
+    // of the row's office may go as the one call below.
+    QString loanOffice;
 };
 // The reversal (500, a row of the payment "KRE") of the accrued interest a
 // payment settles: the amount is the session's @kre_bunga_yad, which the
@@ -137,6 +140,18 @@ QString AccrualReversalInsert(const AccrualReversal& r);
 QString PaymentRowInsert(const rules::PaymentRow& p, bool accrualShare);
 QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
                           const PaymentExtras& x);
+// Whether the payment is the usual cash instalment that goes as one call
+// of sp_KreAngsuranTunai: cash of a loan of the row's office, with no
+// savings leg, card, payoff, programme journal, accrued share, approval,
+// notice, back-dating, running interest or extra guard.
+bool IsUsualCashPayment(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
+                        const PaymentExtras& x);
+// That call, with the row's values (the leading comment in front).
+QStringList UsualCashPaymentScript(const rules::PaymentRow& p, const PaymentStart& start);
+// What the save sends: the one call for the usual cash instalment, the
+// statements of PaymentScript for every other payment.
+QStringList PaymentSaveScript(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
+                              const PaymentExtras& x);
 // The script's statements as one compound statement (its leading comment
 // in front): what RunPaymentScript sends.
 QStringList PaymentAsOneStatement(const QStringList& script);

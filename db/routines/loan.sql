@@ -399,12 +399,16 @@ END$$
 -- outstanding, an interest above the interest billed and not paid (a credit
 -- line, type 500, bills no interest ahead), and an instalment that the
 -- payments have already settled; two tellers can never pay the same bill.
--- Leaves the principal outstanding before the payment in @kre_sisa_pokok,
--- and the loan's four balances before it (sp_KreSetSaldoAkhir's sums) in
--- @kre_saldo_akhir, @kre_saldo_debius, @kre_saldo_ayda_pokok and
--- @kre_saldo_ayda_bunga.
-CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciAngsuran(p_rek VARCHAR(25), p_pokok DECIMAL(20,2),
-                                                          p_bunga DECIMAL(20,2), p_angsuran_ke INT)
+-- Gives the principal outstanding before the payment, and the loan's four
+-- balances before it (sp_KreSetSaldoAkhir's sums), with the loan's office
+-- and integration code as the locking read saw them.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciAngsuranNilai(p_rek VARCHAR(25), p_pokok DECIMAL(20,2),
+                                                               p_bunga DECIMAL(20,2), p_angsuran_ke INT,
+                                                               OUT o_kantor VARCHAR(30), OUT o_integrasi VARCHAR(30),
+                                                               OUT o_sisa_pokok DECIMAL(20,2), OUT o_saldo_akhir DECIMAL(20,2),
+                                                               OUT o_saldo_debius DECIMAL(20,2),
+                                                               OUT o_saldo_ayda_pokok DECIMAL(20,2),
+                                                               OUT o_saldo_ayda_bunga DECIMAL(20,2))
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_found INT DEFAULT 0;
@@ -413,7 +417,8 @@ BEGIN
   DECLARE v_terakhir INT;
   DECLARE v_lunas TINYINT DEFAULT 0;
   DECLARE v_alasan VARCHAR(200);
-  SELECT COUNT(*), MAX(type_kredit) INTO v_found, v_type FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
+  SELECT COUNT(*), MAX(type_kredit), MAX(kode_kantor), MAX(kode_integrasi) INTO v_found, v_type, o_kantor, o_integrasi
+    FROM ${DbName}.kredit WHERE no_rekening = p_rek FOR UPDATE;
   IF v_found = 0 THEN
     SET v_alasan = CONCAT('No Rekening ', p_rek, ' tidak ada...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
@@ -443,11 +448,11 @@ BEGIN
                          bunga * CASE WHEN kode_trans = '385' THEN 1 WHEN kode_trans IN ('700', '710', '711') THEN -1
                                       ELSE 0 END, 0)), 0)
     INTO v_cair, v_bayar_pokok, v_bayar_bunga, v_tagih_bunga, v_dibayar, v_tagih_sampai, v_terakhir, v_terkecil,
-         @kre_saldo_akhir, @kre_saldo_debius, @kre_saldo_ayda_pokok, @kre_saldo_ayda_bunga
+         o_saldo_akhir, o_saldo_debius, o_saldo_ayda_pokok, o_saldo_ayda_bunga
     FROM ${DbName}.kretrans FORCE INDEX (ix_rekening_tgl) WHERE no_rekening = p_rek;
-  SET @kre_sisa_pokok = v_cair - v_bayar_pokok;
-  IF p_pokok > @kre_sisa_pokok THEN
-    SET v_alasan = CONCAT('Maaf, Jumlah setoran pokok melebihi sisa pokok pinjaman (', @kre_sisa_pokok, ')...!');
+  SET o_sisa_pokok = v_cair - v_bayar_pokok;
+  IF p_pokok > o_sisa_pokok THEN
+    SET v_alasan = CONCAT('Maaf, Jumlah setoran pokok melebihi sisa pokok pinjaman (', o_sisa_pokok, ')...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
   IF v_type <> '500' AND p_bunga > v_tagih_bunga - v_bayar_bunga THEN
@@ -467,6 +472,20 @@ BEGIN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
     END IF;
   END IF;
+END$$
+
+-- The guard as the payment scripts call it: it leaves the principal
+-- outstanding before the payment in @kre_sisa_pokok, and the loan's four
+-- balances before it in @kre_saldo_akhir, @kre_saldo_debius,
+-- @kre_saldo_ayda_pokok and @kre_saldo_ayda_bunga, for the script's later
+-- statements.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreKunciAngsuran(p_rek VARCHAR(25), p_pokok DECIMAL(20,2),
+                                                          p_bunga DECIMAL(20,2), p_angsuran_ke INT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_kantor, v_integrasi VARCHAR(30);
+  CALL ${DbName}.sp_KreKunciAngsuranNilai(p_rek, p_pokok, p_bunga, p_angsuran_ke, v_kantor, v_integrasi, @kre_sisa_pokok,
+                                         @kre_saldo_akhir, @kre_saldo_debius, @kre_saldo_ayda_pokok, @kre_saldo_ayda_bunga);
 END$$
 
 -- The guard of a disbursement, the first statement of its save: it locks
@@ -809,6 +828,102 @@ END$$
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_posting_jurnal_aka_kre2(p_modul VARCHAR(10), p_kretrans_id BIGINT)
 MODIFIES SQL DATA
 CALL ${DbName}.sp_posting_jurnal_aka_kre(p_modul, p_kretrans_id)$$
+
+-- The usual cash instalment (300) in one call, with the row's values: the
+-- guard under the loan's lock, the payment row, the loan's balances and the
+-- journal. The save sends it for a cash payment with no savings leg, card,
+-- payoff, accrued share, approval or back-dating, of a loan of the teller's
+-- office; every other payment is sent as its statements. It writes what
+-- those statements write: the journal of the three usual lines (money in,
+-- principal, interest) it writes itself from the accounts it read under
+-- the guard's lock, as the posting would; any other journal, or one that
+-- finds its accounts or offices otherwise than the save expected, it
+-- leaves to the posting, which reads the row again.
+CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreAngsuranTunai(
+  p_id BIGINT, p_tgl DATE, p_rek VARCHAR(25), p_kuitansi TEXT, p_no_bss TEXT, p_angsuran_ke INT,
+  p_pokok DECIMAL(20,2), p_disc_pokok DECIMAL(20,2), p_bunga DECIMAL(20,2), p_disc_bunga DECIMAL(20,2),
+  p_denda DECIMAL(20,2), p_disc_denda DECIMAL(20,2), p_adm DECIMAL(20,2), p_adm1 DECIMAL(20,2), p_tab DECIMAL(20,2),
+  p_discount DECIMAL(20,2), p_keterangan TEXT, p_verifikasi INT, p_userid TEXT, p_tob TEXT, p_accrual TEXT, p_kolek TEXT,
+  p_kode_kantor TEXT, p_kode_kolektor TEXT, p_jam TEXT, p_ip_add TEXT)
+MODIFIES SQL DATA
+BEGIN
+  DECLARE v_kantor_rek, v_integrasi, v_kas, v_kredit, v_perk_bunga VARCHAR(30) DEFAULT '';
+  DECLARE v_sisa, v_saldo_akhir, v_saldo_debius, v_saldo_ayda_pokok, v_saldo_ayda_bunga DECIMAL(20,2) DEFAULT 0;
+  DECLARE v_dijurnal TINYINT DEFAULT 1;
+  DECLARE v_akun, v_arah INT DEFAULT 0;
+  DECLARE v_master BIGINT;
+  DECLARE v_sumber VARCHAR(50) DEFAULT p_id;
+  CALL ${DbName}.sp_KreKunciAngsuranNilai(p_rek, p_pokok, p_bunga, p_angsuran_ke, v_kantor_rek, v_integrasi, v_sisa,
+                                         v_saldo_akhir, v_saldo_debius, v_saldo_ayda_pokok, v_saldo_ayda_bunga);
+  INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, no_bss, pelunasan, angsuran_ke,
+                                  pokok, disc_pokok, bunga, disc_bunga, bunga_yad, denda, disc_denda, adm_lainnya, adm_lainnya1,
+                                  tabungan, keterangan, verifikasi, userid, kode_trans, no_rekening_tabungan, tob, accrual, kolek,
+                                  discount, flag, kode_kantor, posted_to_gl, kode_perk_ob, kode_kolektor, provisi_amor,
+                                  bunga_yad_kl, disc_pdpt, potongan2, jam, ip_add)
+  VALUES (p_id, p_tgl, p_rek, '300', p_kuitansi, p_no_bss, IF(v_sisa - p_pokok = 0, 'Y', 'T'), p_angsuran_ke, p_pokok,
+          p_disc_pokok, p_bunga, p_disc_bunga, 0, p_denda, p_disc_denda, p_adm, p_adm1, p_tab, p_keterangan, p_verifikasi,
+          p_userid, '300', '', p_tob, p_accrual, p_kolek, p_discount, 0, p_kode_kantor, p_verifikasi, '', p_kode_kolektor,
+          0, 0, 0, 0, p_jam, p_ip_add);
+  -- Of the rows written since the guard's sums, only this one moves a
+  -- balance: its principal.
+  UPDATE ${DbName}.kredit SET saldo_akhir = v_saldo_akhir - p_pokok, saldo_akhir_debius = v_saldo_debius,
+         saldo_akhir_ayda_pokok = v_saldo_ayda_pokok, saldo_akhir_ayda_bunga = v_saldo_ayda_bunga
+   WHERE no_rekening = p_rek;
+  IF p_pokok > 0 AND p_bunga > 0 AND p_denda = 0 AND p_disc_denda = 0 AND p_adm = 0 AND p_adm1 = 0 AND p_tab = 0
+     AND p_discount = 0 AND p_disc_pokok = 0 AND p_disc_bunga = 0 AND v_kantor_rek = p_kode_kantor
+     AND @@in_transaction = 1 THEN
+    -- The accounts as the posting reads them (plain reads, after the lock),
+    -- and whether the row has a journal already.
+    SELECT IFNULL(i.kode_perk_kredit, ''), IFNULL(i.kode_perk_bunga, ''), IFNULL(u.kode_perk_kas, ''), m.trans_id IS NOT NULL
+      INTO v_kredit, v_perk_bunga, v_kas, v_dijurnal
+      FROM (SELECT 1) d
+      LEFT JOIN ${DbName}.kre_integrasi i ON i.kode_integrasi = v_integrasi
+      LEFT JOIN ${DbName}.`user` u ON u.user_id = p_userid
+      LEFT JOIN ${DbName}.transaksi_master m ON m.modul_id_source = 'KRE' AND m.trans_id_source = v_sumber
+     LIMIT 1;
+  END IF;
+  IF v_dijurnal THEN
+    CALL ${DbName}.sp_posting_jurnal_aka_kre('KRE', p_id);
+  ELSE
+    tiga_baris: BEGIN
+      DECLARE EXIT HANDLER FOR SQLEXCEPTION
+      BEGIN
+        SET @zentara_saldo_per_set = NULL;
+        RESIGNAL;
+      END;
+      -- The three accounts' totals, locked in the order of their codes as
+      -- the writer locks them; an account outside the chart or not a detail
+      -- account changes no row, and then the totals are put back and the
+      -- posting's writer names the fault.
+      SET v_akun = 1 + (v_kredit <> v_kas) + (v_perk_bunga NOT IN (v_kas, v_kredit)), v_arah = 1;
+      totals: LOOP
+        UPDATE ${DbName}.perkiraan
+           SET saldo_debet = saldo_debet + v_arah * IF(kode_perk = v_kas, p_pokok + p_bunga, 0),
+               saldo_kredit = saldo_kredit + v_arah * (IF(kode_perk = v_kredit, p_pokok, 0) + IF(kode_perk = v_perk_bunga, p_bunga, 0)),
+               saldo_akhir = saldo_awal + IF(d_or_k = 'D', saldo_debet - saldo_kredit, saldo_kredit - saldo_debet)
+         WHERE kode_perk IN (v_kas, v_kredit, v_perk_bunga) AND g_or_d = 'D';
+        IF v_arah > 0 AND ROW_COUNT() = v_akun THEN
+          LEAVE totals;
+        END IF;
+        IF v_arah < 0 THEN
+          CALL ${DbName}.sp_posting_jurnal_aka_kre('KRE', p_id);
+          LEAVE tiga_baris;
+        END IF;
+        SET v_arah = -1;
+      END LOOP;
+      SET v_master = NEXT VALUE FOR ${DbName}.seq_next_id;
+      INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
+                                              userid, kode_kantor, waktu)
+      VALUES (v_master, 'KRE', p_kuitansi, p_tgl, p_keterangan, 'KRE', p_id, p_userid, p_kode_kantor, NOW());
+      SET @zentara_saldo_per_set = 1;
+      INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
+      VALUES (NEXT VALUE FOR ${DbName}.seq_next_id, v_master, v_kas, p_pokok + p_bunga, 0, p_keterangan, p_kode_kantor),
+             (NEXT VALUE FOR ${DbName}.seq_next_id, v_master, v_kredit, 0, p_pokok, p_keterangan, v_kantor_rek),
+             (NEXT VALUE FOR ${DbName}.seq_next_id, v_master, v_perk_bunga, 0, p_bunga, p_keterangan, v_kantor_rek);
+      SET @zentara_saldo_per_set = NULL;
+    END;
+  END IF;
+END$$
 
 DELIMITER ;
 

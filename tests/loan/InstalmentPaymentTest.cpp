@@ -124,6 +124,37 @@ QStringList loanWritten(const QString& account)
     return out.replaceInStrings(account, QStringLiteral("#"));
 }
 
+// Every column of the loan's rows, its journals' headers and lines and its
+// own row, but the keys and the clock times that differ between twins.
+QStringList everyColumnWritten(const QString& account)
+{
+    const auto columns = [](const char* alias, const char* table, const QStringList& apart) {
+        QStringList out;
+        for (const QString& c : rows(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = %1 "
+                                                    "AND table_name = '%2' ORDER BY ordinal_position")
+                                         .arg(q(DbName), QString::fromLatin1(table))))
+            if (!apart.contains(c))
+                out << QStringLiteral("IFNULL(%1.`%2`, '-')").arg(QString::fromLatin1(alias), c);
+        return out.join(QStringLiteral(", "));
+    };
+    const QString a = q(account);
+    QStringList out =
+        rows(QStringLiteral("SELECT CONCAT_WS('|', %2) FROM %1.kretrans t WHERE t.no_rekening = %3 ORDER BY t.kretrans_id")
+                 .arg(DbName, columns("t", "kretrans", {QStringLiteral("kretrans_id"), QStringLiteral("trans_id_source"),
+                                                         QStringLiteral("jam"), QStringLiteral("created_at")}),
+                      a))
+        + rows(QStringLiteral("SELECT CONCAT_WS('|', %2, %3) FROM %1.kretrans t JOIN %1.transaksi_master m ON m.modul_id_source = 'KRE' "
+                              "AND m.trans_id_source = t.kretrans_id JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                              "WHERE t.no_rekening = %4 ORDER BY t.kretrans_id, m.trans_id, d.trans_id")
+                   .arg(DbName,
+                        columns("m", "transaksi_master",
+                                {QStringLiteral("trans_id"), QStringLiteral("trans_id_source"), QStringLiteral("waktu")}),
+                        columns("d", "transaksi_detail", {QStringLiteral("trans_id"), QStringLiteral("master_id")}), a))
+        + rows(QStringLiteral("SELECT CONCAT_WS('|', %2) FROM %1.kredit k WHERE k.no_rekening = %3")
+                   .arg(DbName, columns("k", "kredit", {}), a));
+    return out.replaceInStrings(account, QStringLiteral("#"));
+}
+
 class InstalmentPayment : public LoanMoneyTest {};
 
 }  // namespace
@@ -802,11 +833,25 @@ bool saveAsSent(const QStringList& script)
     return loan::RunPaymentScript(action, script) == SaveOutcome::Saved;
 }
 
+// A cash instalment of a loan of the teller's office as the save sends it:
+// the one call of the usual cash payment.
+QStringList asOneCall(const lr::PaymentRow& p, const loan::PaymentStart& start)
+{
+    loan::PaymentExtras x;
+    x.loanOffice = p.kode_kantor;
+    const QStringList script = loan::PaymentSaveScript(p, {}, start, x);
+    EXPECT_TRUE(script.join(u' ').contains(QStringLiteral("sp_KreAngsuranTunai("))) << script.join(u' ').toStdString();
+    return script;
+}
+
 }  // namespace
 
 // The payment sent as one compound statement writes what its statements
 // sent one by one write, on twin loans: every row of the loan, its journals
-// and balances, and every ledger total moved.
+// and balances, and every ledger total moved. A third twin is paid as the
+// save sends it (the usual cash instalment as one call of its routine,
+// every other payment as its statements): it writes what the compound
+// statement writes, every column, and each case takes the way it should.
 TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWrite)
 {
     struct Case {
@@ -827,13 +872,16 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
         bool authorised = false;          // an authoriser, and the notice sent of it
         bool payoff = false;
         bool accrual = false;             // KRE_ACCRUAL_PER_REKENING "YA", February's accrual on the loan
+        bool oneCall = false;             // the save sends it as the usual cash payment's one call
     };
     const Case cases[] = {
-        {"the bill due today", "001", QDate(2024, 2, 15)},
-        {"a bill paid before it is due", "001", QDate(2024, 3, 1)},
-        {"a month late with a penalty and its discount", "001", QDate(2024, 1, 15), "15000", "5000"},
+        {.name = "the bill due today", .kantor = "001", .realisasi = QDate(2024, 2, 15), .oneCall = true},
+        {.name = "a bill paid before it is due", .kantor = "001", .realisasi = QDate(2024, 3, 1), .oneCall = true},
+        {.name = "a month late with a penalty and its discount", .kantor = "001", .realisasi = QDate(2024, 1, 15),
+         .denda = "15000", .disc_denda = "5000", .oneCall = true},
         {"a loan of another branch", "010", QDate(2024, 2, 15)},
-        {"cancelled and paid again the same day", "001", QDate(2024, 2, 15), "0", "0", true},
+        {.name = "cancelled and paid again the same day", .kantor = "001", .realisasi = QDate(2024, 2, 15), .cancelAndRedo = true,
+         .oneCall = true},
         {.name = "a loan paid from savings of another branch", .kantor = "001", .realisasi = QDate(2024, 2, 15),
          .paying = "010.000201"},
         {.name = "with compulsory savings", .kantor = "001", .realisasi = QDate(2024, 2, 15), .tab = "50000"},
@@ -841,16 +889,18 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
         {.name = "authorised, with its notice", .kantor = "001", .realisasi = QDate(2024, 2, 15), .authorised = true},
         {.name = "paid off with its penalty", .kantor = "001", .realisasi = QDate(2024, 2, 15), .pokok = "3000000",
          .adm = "150000", .payoff = true},
-        {.name = "a partial payment", .kantor = "001", .realisasi = QDate(2024, 2, 15), .pokok = "400000"},
+        {.name = "a partial payment", .kantor = "001", .realisasi = QDate(2024, 2, 15), .pokok = "400000", .oneCall = true},
         {.name = "with a penalty and a collection fee", .kantor = "001", .realisasi = QDate(2024, 2, 15), .adm = "10000",
-         .biaya_tagih = "5000"},
+         .biaya_tagih = "5000", .oneCall = true},
         {.name = "settling accrued interest", .kantor = "001", .realisasi = QDate(2024, 2, 15), .accrual = true},
     };
     // The card of each twin, issued and not yet used.
+    // The twins: statements one by one (0), the compound statement (1) and
+    // as the save sends it (2).
     const auto cardOf = [](int n, int asOne) { return QStringLiteral("79%1%2").arg(n, 2, 10, QLatin1Char('0')).arg(asOne); };
     const auto twin = [](int n, const Case& c, int asOne) {
         LoanRow l = runningLoan();
-        l.no_rekening = QStringLiteral("%1.KO%2%3").arg(QString::fromLatin1(c.kantor)).arg(n).arg(asOne ? u'O' : u'S');
+        l.no_rekening = QStringLiteral("%1.KO%2%3").arg(QString::fromLatin1(c.kantor)).arg(n).arg(QChar(u"SOC"[asOne]));
         l.kode_kantor = QString::fromLatin1(c.kantor);
         l.tgl_realisasi = c.realisasi;
         return l;
@@ -859,7 +909,7 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
     int n = 0;
     for (const Case& c : cases) {
         ++n;
-        for (int asOne = 0; asOne < 2; ++asOne) {
+        for (int asOne = 0; asOne < 3; ++asOne) {
             const LoanRow l = twin(n, c, asOne);
             insertLoan(l);
             insertBills(l);
@@ -874,9 +924,9 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
                          .arg(DbName, q(l.no_rekening)));
         }
         if (c.paying) {
-            // Enough for both twins.
+            // Enough for the three twins.
             exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, "
-                                "kode_kantor) VALUES (%1.get_next_id(), '2024-03-01', %2, '100', '100', 3000000, %3)")
+                                "kode_kantor) VALUES (%1.get_next_id(), '2024-03-01', %2, '100', '100', 4000000, %3)")
                      .arg(DbName, q(QString::fromLatin1(c.paying)), q(QString::fromLatin1(c.paying).left(3))));
             exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir(%2)").arg(DbName, q(QString::fromLatin1(c.paying))));
         }
@@ -887,12 +937,13 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ++n;
-        QStringList seen[2];
-        QStringList moved[2];
-        QStringList alsoWritten[2];  // the rows beside the loan's: savings legs, card, notice
+        QStringList seen[3];
+        QStringList moved[3];
+        QStringList alsoWritten[3];  // the rows beside the loan's: savings legs, card, notice
+        QStringList everyColumn[3];
         if (c.accrual)
             savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
-        for (int asOne = 0; asOne < 2; ++asOne) {
+        for (int asOne = 0; asOne < 3; ++asOne) {
             const LoanRow l = twin(n, c, asOne);
             const auto before = ledgerTotals();
             const QString paying = c.paying ? QString::fromLatin1(c.paying) : QString();
@@ -948,8 +999,15 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
                                                    p.tgl_trans, start.kretrans_id, p.parts.bunga);
                     EXPECT_EQ(p.bunga_yad, rupiah("12000"));
                 }
-                const QStringList script = loan::PaymentScript(p, legs, start, x);
-                EXPECT_TRUE(asOne ? saveAsSent(script) : SaveScriptWithRetry(script, QStringLiteral("test")));
+                x.loanOffice = l.kode_kantor;
+                const QStringList statements = loan::PaymentScript(p, legs, start, x);
+                const QStringList sent = loan::PaymentSaveScript(p, legs, start, x);
+                const bool oneCall = sent.join(u' ').contains(QStringLiteral("sp_KreAngsuranTunai("));
+                EXPECT_EQ(oneCall, c.oneCall);
+                EXPECT_EQ(oneCall, sent != statements);
+                EXPECT_TRUE(asOne == 2   ? saveAsSent(sent)
+                            : asOne == 1 ? saveAsSent(statements)
+                                         : SaveScriptWithRetry(statements, QStringLiteral("test")));
                 ids << QString::number(start.kretrans_id);
                 return start.kretrans_id;
             };
@@ -966,6 +1024,8 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
                 pay(2);
             }
             seen[asOne] = loanWritten(l.no_rekening);
+            // Each twin's card is its own.
+            everyColumn[asOne] = everyColumnWritten(l.no_rekening).replaceInStrings(cardOf(n, asOne), QStringLiteral("card"));
             moved[asOne] = ledgerMoved(before, ledgerTotals());
             alsoWritten[asOne] =
                 rows(QStringLiteral("SELECT CONCAT_WS('|', tgl_trans, no_rekening, my_kode_trans, kode_trans, pokok, tob, kode_kantor, "
@@ -987,6 +1047,9 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
         EXPECT_GE(seen[0].size(), 7);
         EXPECT_FALSE(moved[0].isEmpty());
         EXPECT_EQ(alsoWritten[0], alsoWritten[1]);
+        EXPECT_EQ(everyColumn[1], everyColumn[2]);
+        EXPECT_EQ(moved[1], moved[2]);
+        EXPECT_EQ(alsoWritten[1], alsoWritten[2]);
         // What each row is there for was written.
         const QString also = alsoWritten[0].join(QStringLiteral(" // "));
         if (c.paying)
@@ -1007,7 +1070,8 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
 }
 
 // Each refusal of the payment's server side reaches the teller word for
-// word as when its statements were sent one by one, and leaves nothing.
+// word as when its statements were sent one by one, and leaves nothing:
+// sent as one compound statement and as the usual cash payment's one call.
 TEST_F(InstalmentPayment, SentAsOneStatementEachRefusalIsWordForWordTheSame)
 {
     ASSERT_TRUE(SaveScriptWithRetry(loan::PaymentScript(cashInstalmentRow(1), {}, loan::TakePaymentStart(), {}), QStringLiteral("test")));
@@ -1042,11 +1106,15 @@ TEST_F(InstalmentPayment, SentAsOneStatementEachRefusalIsWordForWordTheSame)
         const QStringList script = loan::PaymentScript(p, {}, loan::TakePaymentStart(), {});
         const zdb::ScriptResult plain = zdb::runScript(c, script.join(QStringLiteral("\r\n")));
         const zdb::ScriptResult sent = zdb::runScript(c, asSent(script));
+        const zdb::ScriptResult call = zdb::runScript(c, asSent(asOneCall(p, loan::TakePaymentStart())));
         EXPECT_FALSE(plain.ok);
         EXPECT_FALSE(sent.ok);
+        EXPECT_FALSE(call.ok);
         EXPECT_TRUE(plain.error.contains(QString::fromLatin1(k.expected))) << plain.error.toStdString();
         EXPECT_EQ(sent.error, plain.error);
         EXPECT_EQ(sent.errorCode, plain.errorCode);
+        EXPECT_EQ(call.error, plain.error);
+        EXPECT_EQ(call.errorCode, plain.errorCode);
         EXPECT_EQ(paymentCount(), payments);
         EXPECT_EQ(ledgerMoved(before, ledgerTotals()), QStringList());
     }
@@ -1069,14 +1137,20 @@ TEST_F(InstalmentPayment, SentAsOneStatementTwoTellersOnOneLoanAndSixLoansOnOneA
         disburseDirectly(loanOf(i));
     }
     ztest::openBooks();
-    {
-        const lr::PaymentRow p = cashInstalmentRow(1);
-        const QStringList scripts{asSent(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {})),
-                                  asSent(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}))};
+    // The first bill as one compound statement, the second as the usual
+    // cash payment's one call.
+    const auto sentAs = [](int way, const lr::PaymentRow& p) {
+        const loan::PaymentStart start = loan::TakePaymentStart();
+        return asSent(way == 0 ? loan::PaymentScript(p, {}, start, {}) : asOneCall(p, start));
+    };
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "as one compound statement" : "as one call");
+        const lr::PaymentRow p = cashInstalmentRow(way + 1);
+        const QStringList scripts{sentAs(way, p), sentAs(way, p)};
         const auto before = ledgerTotals();
         const RaceOutcome race = raceOnLoan(kRunningLoan, scripts);
         EXPECT_EQ(race.committed, 1);
-        EXPECT_EQ(paymentCount(), 1);
+        EXPECT_EQ(paymentCount(), way + 1);
         EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 1030000.00 0.00 1030000.00"),
                                                     QStringLiteral("1030101 0.00 1000000.00 -1000000.00"),
                                                     QStringLiteral("4020101 0.00 30000.00 30000.00")}));
@@ -1087,22 +1161,26 @@ TEST_F(InstalmentPayment, SentAsOneStatementTwoTellersOnOneLoanAndSixLoansOnOneA
         EXPECT_FALSE(third.ok);
         EXPECT_EQ(race.errors, QStringList{third.error});
     }
-    QStringList scripts;
-    for (int i = 1; i <= kLoans; ++i) {
-        lr::PaymentRow p = cashInstalmentRow(1);
-        p.no_rekening = loanOf(i).no_rekening;
-        scripts << asSent(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}));
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "six as one compound statement" : "six as one call");
+        QStringList scripts;
+        for (int i = 1; i <= kLoans; ++i) {
+            lr::PaymentRow p = cashInstalmentRow(way + 1);
+            p.no_rekening = loanOf(i).no_rekening;
+            scripts << sentAs(way, p);
+        }
+        const auto before = ledgerTotals();
+        const RaceOutcome race = ztest::raceHolding(
+            QStringLiteral("SELECT * FROM %1.perkiraan WHERE kode_perk IN ('1010101', '1030101', '4020101') FOR UPDATE").arg(DbName),
+            scripts);
+        EXPECT_EQ(race.committed, kLoans) << race.errors.join(u' ').toStdString();
+        EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 6180000.00 0.00 6180000.00"),
+                                                    QStringLiteral("1030101 0.00 6000000.00 -6000000.00"),
+                                                    QStringLiteral("4020101 0.00 180000.00 180000.00")}));
+        for (int i = 1; i <= kLoans; ++i)
+            EXPECT_EQ(loanBalance(loanOf(i).no_rekening), rupiah(way == 0 ? "2000000" : "1000000"));
     }
-    const auto before = ledgerTotals();
-    const RaceOutcome race = ztest::raceHolding(
-        QStringLiteral("SELECT * FROM %1.perkiraan WHERE kode_perk IN ('1010101', '1030101', '4020101') FOR UPDATE").arg(DbName),
-        scripts);
-    EXPECT_EQ(race.committed, kLoans) << race.errors.join(u' ').toStdString();
-    EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 6180000.00 0.00 6180000.00"),
-                                                QStringLiteral("1030101 0.00 6000000.00 -6000000.00"),
-                                                QStringLiteral("4020101 0.00 180000.00 180000.00")}));
-    for (int i = 1; i <= kLoans; ++i)
-        EXPECT_EQ(loanBalance(loanOf(i).no_rekening), rupiah("2000000"));
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("two tellers, six loans"));
 }
 
 // The reply to the save, or its request, lost on the way: the teller's
@@ -1126,11 +1204,20 @@ TEST_F(InstalmentPayment, SentAsOneStatementALostReplyBooksThePaymentOnce)
             proxy.loseNext(QStringLiteral("sp_posting_jurnal_aka_kre"), lc.loss);
             EXPECT_TRUE(saveAsSent(script));
             EXPECT_EQ(proxy.losses(), 1);
+            // The usual cash payment's one call, its three lines written
+            // by the call itself.
+            p.parts.bunga = rupiah("1000");
+            p.kuitansi = QStringLiteral("LOST-CALL-%1").arg(round);
+            proxy.loseNext(QStringLiteral("sp_KreAngsuranTunai"), lc.loss);
+            EXPECT_TRUE(saveAsSent(asOneCall(p, loan::TakePaymentStart())));
+            EXPECT_EQ(proxy.losses(), 2);
         }
-        EXPECT_EQ(paymentCount(), payments + 1);
-        EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 100000.00 0.00 100000.00"),
-                                                    QStringLiteral("1030101 0.00 100000.00 -100000.00")}));
+        EXPECT_EQ(paymentCount(), payments + 2);
+        EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 201000.00 0.00 201000.00"),
+                                                    QStringLiteral("1030101 0.00 200000.00 -200000.00"),
+                                                    QStringLiteral("4020101 0.00 1000.00 1000.00")}));
     }
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("lost reply"));
 }
 
 // A payment that fails is logged in logbin.txt as its statements, one after
@@ -1165,4 +1252,23 @@ TEST_F(InstalmentPayment, AFailedPaymentLogsItsStatementsNotTheBlockItSent)
     const QStringList expected = zdb::splitStatements(statements);
     EXPECT_EQ(zdb::splitStatements(log.mid(at)), expected);
     EXPECT_GE(expected.size(), 4);
+
+    // The usual cash payment's one call is logged as that call, which the
+    // console runs as pasted.
+    QFile::remove(LogBinFile());
+    const QStringList call = asOneCall(p, loan::TakePaymentStart());
+    SaveAction again(QStringLiteral("fr_TransaksiAngsuranKredit"));
+    failures.clear();
+    EXPECT_EQ(loan::RunPaymentScript(again, call, [&](const QString& e) { failures << e; }), SaveOutcome::NotSaved);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("melebihi sisa pokok pinjaman"))) << failures[0].toStdString();
+    EXPECT_EQ(paymentCount(), 0);
+    QFile g(LogBinFile());
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    const QString callLog = QString::fromUtf8(g.readAll());
+    const QString callText = call.join(QStringLiteral("\r\n"));
+    const qsizetype callAt = callLog.indexOf(callText);
+    ASSERT_GE(callAt, 0) << callLog.toStdString();
+    EXPECT_EQ(zdb::splitStatements(callLog.mid(callAt)), zdb::splitStatements(callText));
+    EXPECT_EQ(zdb::splitStatements(callText).size(), 1);
 }
