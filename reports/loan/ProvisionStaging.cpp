@@ -332,33 +332,6 @@ QString figuresSql(const Helpers& t, const QString& db, const ProvisionContext& 
         .arg(reason, value, z);
 }
 
-// The code tables whose names a line prints, each by its alias, its key and
-// the loan's (or figures') code it is looked up by.
-struct CodeTable {
-    QString alias, table, key, code;
-};
-QList<CodeTable> codeTables()
-{
-    QList<CodeTable> out = {
-        {QStringLiteral("gp"), QStringLiteral("kre_kode_gol_penjamin"), QStringLiteral("kode_gol_penjamin"),
-         QStringLiteral("TRIM(s.bi_gol_penjamin)")},
-        {QStringLiteral("se"), QStringLiteral("kre_kode_sektor_ekonomi"), QStringLiteral("kode_sektor_ekonomi"),
-         QStringLiteral("TRIM(s.bi_sektor_ekonomi)")},
-        {QStringLiteral("jp"), QStringLiteral("kre_kode_jenis_penggunaan"), QStringLiteral("kode_jenis_penggunaan"),
-         QStringLiteral("TRIM(s.bi_jenis_penggunaan)")},
-    };
-    for (int n = 1; n <= 7; ++n)
-        out.append({QStringLiteral("g%1").arg(n), QStringLiteral("kre_kode_group%1").arg(n), QStringLiteral("kode_group%1").arg(n),
-                    QStringLiteral("TRIM(s.kode_group%1)").arg(n)});
-    out.append({QStringLiteral("ja"), QStringLiteral("kre_kode_jenis_agunan"), QStringLiteral("kode_jenis_agunan"),
-                QStringLiteral("c.jenis_agunan")});
-    out.append({QStringLiteral("ih"), QStringLiteral("kre_kode_ikatan_hukum_agunan"), QStringLiteral("kode_ikatan_hukum"),
-                QStringLiteral("c.ikatan_agunan")});
-    out.append({QStringLiteral("pr"), QStringLiteral("kre_produk"), QStringLiteral("kode_produk"), QStringLiteral("TRIM(s.kode_produk)")});
-    out.append({QStringLiteral("kk"), QStringLiteral("app_kode_kantor"), QStringLiteral("kode_kantor"), QStringLiteral("TRIM(s.kode_kantor)")});
-    return out;
-}
-
 // The values of a comparison table's row, column by column as the table
 // lists them:
 // texts trimmed and cut to their column, codes' names ('' for a code without
@@ -369,20 +342,8 @@ QStringList lineValues(const StagingRun& run, const Quote& quote)
     auto cut = [](const char* field, int width) {
         return QStringLiteral("LEFT(TRIM(IFNULL(s.%1, '')), %2)").arg(QString::fromLatin1(field)).arg(width);
     };
-    // A code's name, '' for a code without one. Looked up by a subquery, not
-    // an outer join: the server keeps a correlated subquery's answer by its
-    // argument for the statement, so each code a book uses is looked up once,
-    // not once a loan for each of fourteen tables (a fifth of the lines'
-    // statement on a book of 10,000). Every code table is keyed by its code,
-    // so the subquery finds the one row the join found, or none.
-    const QList<CodeTable> codes = codeTables();
-    auto name = [&](const char* alias, const char* column, int width) {
-        const auto table = std::find_if(codes.begin(), codes.end(), [&](const CodeTable& t) { return t.alias == QLatin1String(alias); });
-        Q_ASSERT(table != codes.end());
-        return QStringLiteral("IFNULL((SELECT LEFT(%1.%2, %3) FROM %4.%5 %1 WHERE %1.%6 = %7), '')")
-            .arg(table->alias, QString::fromLatin1(column))
-            .arg(width)
-            .arg(db, table->table, table->key, table->code);
+    auto name = [](const char* alias, const char* column, int width) {
+        return QStringLiteral("IFNULL(LEFT(%1.%2, %3), '')").arg(QString::fromLatin1(alias), QString::fromLatin1(column)).arg(width);
     };
     QStringList v = {cut("kode_kantor", 4), QStringLiteral("LEFT(TRIM(s.no_rekening), 25)"), cut("no_alternatif", 25),
                      cut("no_spk", 50), cut("nasabah_id", 20), cut("no_id", 30), cut("telpon", 50), cut("hp", 50),
@@ -421,12 +382,10 @@ QStringList lineValues(const StagingRun& run, const Quote& quote)
       << QStringLiteral("c.jumlah_ppap2") << QStringLiteral("s.tgl_lunas") << promise << ft
       << QStringLiteral("IFNULL(b.ft_pokok2, 0)") << QStringLiteral("IFNULL(b.ft_bunga2, 0)") << QStringLiteral("c.ft_jt2")
       << QStringLiteral("c.kolek2");
-    for (int n = 1; n <= 4; ++n) {
-        const QByteArray alias = QStringLiteral("g%1").arg(n).toLatin1(), column = QStringLiteral("deskripsi_group%1").arg(n).toLatin1();
-        v << name(alias.constData(), column.constData(), 100);
-    }
-    v << QStringLiteral("IF(TRIM(IFNULL(s.kode_produk, '')) = BINARY %1, LEFT(TRIM(IFNULL(s.kode_group5, '')), 100), %2)")
-             .arg(quote(run.produkTolu.trimmed()), name("g5", "deskripsi_group5", 100));
+    for (int n = 1; n <= 4; ++n)
+        v << QStringLiteral("IFNULL(LEFT(g%1.deskripsi_group%1, 100), '')").arg(n);
+    v << QStringLiteral("IF(TRIM(IFNULL(s.kode_produk, '')) = BINARY %1, LEFT(TRIM(IFNULL(s.kode_group5, '')), 100), "
+                        "IFNULL(LEFT(g5.deskripsi_group5, 100), ''))").arg(quote(run.produkTolu.trimmed()));
     v << name("g6", "deskripsi_group6", 100) << name("g7", "deskripsi_group7", 100) << name("pr", "deskripsi_produk", 50)
       << name("kk", "nama_area_kerja", 100) << QStringLiteral("c.status_npl");
 
@@ -457,7 +416,24 @@ QString linesSql(const StagingRun& run, const Quote& quote)
     QStringList selected;
     for (int i = 0; i < names.size() && i < values.size(); ++i)
         selected << values[i] + QStringLiteral(" AS ") + names[i];
-    QString joins = QStringLiteral("LEFT JOIN %1.tarikan tr ON tr.no_kontrak = s.no_rekening ").arg(db);
+    QString joins;
+    auto code = [&](const char* alias, const char* table, const char* key, const QString& on) {
+        joins += QStringLiteral("LEFT JOIN %1.%2 %3 ON %3.%4 = %5 ")
+                     .arg(db, QString::fromLatin1(table), QString::fromLatin1(alias), QString::fromLatin1(key), on);
+    };
+    code("gp", "kre_kode_gol_penjamin", "kode_gol_penjamin", QStringLiteral("TRIM(s.bi_gol_penjamin)"));
+    code("se", "kre_kode_sektor_ekonomi", "kode_sektor_ekonomi", QStringLiteral("TRIM(s.bi_sektor_ekonomi)"));
+    code("jp", "kre_kode_jenis_penggunaan", "kode_jenis_penggunaan", QStringLiteral("TRIM(s.bi_jenis_penggunaan)"));
+    for (int n = 1; n <= 7; ++n) {
+        const QByteArray alias = QStringLiteral("g%1").arg(n).toLatin1(), table = QStringLiteral("kre_kode_group%1").arg(n).toLatin1(),
+                         key = QStringLiteral("kode_group%1").arg(n).toLatin1();
+        code(alias.constData(), table.constData(), key.constData(), QStringLiteral("TRIM(s.kode_group%1)").arg(n));
+    }
+    code("ja", "kre_kode_jenis_agunan", "kode_jenis_agunan", QStringLiteral("c.jenis_agunan"));
+    code("ih", "kre_kode_ikatan_hukum_agunan", "kode_ikatan_hukum", QStringLiteral("c.ikatan_agunan"));
+    code("pr", "kre_produk", "kode_produk", QStringLiteral("TRIM(s.kode_produk)"));
+    code("kk", "app_kode_kantor", "kode_kantor", QStringLiteral("TRIM(s.kode_kantor)"));
+    joins += QStringLiteral("LEFT JOIN %1.tarikan tr ON tr.no_kontrak = s.no_rekening ").arg(db);
     joins += QStringLiteral("LEFT JOIN (%1) cj ON cj.no_rekening = c.no_rekening ")
                  .arg(zreport::loan::collateralTextsSql(db, QStringLiteral(" AND k2.no_rekening IN (SELECT no_rekening FROM %1)").arg(t.f)));
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 c "
