@@ -323,4 +323,38 @@ TEST(ProvisionRanges, TheBookChoosesFewRangesOfAboutOneSize)
         EXPECT_EQ(zreport::provision::provisionRangeLoans(c.loans, c.largest), c.range) << c.loans << " " << c.largest;
 }
 
+// Review: a code table whose key tells capitals from small letters (a
+// binary collation, as a bank's own table may have) gives each loan the name
+// of its own code, as the outer join did (and as a lookup of one code by its
+// key does): 'R1' and 'r1' are two codes there. The server keeps a correlated
+// subquery's answer by the loan's code compared in the loan column's
+// collation, in which 'R1' and 'r1' are one value, so the loan read second
+// gets the name of the first one's code.
+TEST_F(ProvisionSetBased, ACodeTableKeyedByCaseGivesEachLoanTheNameOfItsOwnCode)
+{
+    const QString before = value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(no_rekening, '=', kode_group1) ORDER BY no_rekening) "
+                                                "FROM $DB.kredit WHERE no_rekening IN ('S01', 'S02')"));
+    exec(QStringLiteral("ALTER TABLE $DB.kre_kode_group1 MODIFY kode_group1 VARCHAR(20) COLLATE utf8mb4_bin NOT NULL"));
+    exec(QStringLiteral("REPLACE INTO $DB.kre_kode_group1 (kode_group1, deskripsi_group1) VALUES ('R1', 'WILAYAH BESAR'), "
+                        "('r1', 'WILAYAH KECIL')"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET kode_group1 = IF(no_rekening = 'S01', 'R1', 'r1') WHERE no_rekening IN ('S01', 'S02')"));
+    const QString a = DbTemp + QStringLiteral(".zt_case_a"), b = DbTemp + QStringLiteral(".zt_case_b");
+    QStringList printed;
+    for (const int batch : {1000, 1}) {
+        const zreport::provision::StagingRun run = provisionRunInto(a, b, QDate(2024, 6, 30), 2, batch);
+        WorkProgress progress([](const WorkStep&) {});
+        zreport::provision::StageProvision(*MainConnection(), run, progress, [] { return false; });
+        printed << value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(x.no_rekening, '=', x.nm_group1) ORDER BY x.no_rekening) FROM "
+                                        "(SELECT no_rekening, nm_group1 FROM %1 UNION ALL SELECT no_rekening, nm_group1 FROM %2) x "
+                                        "WHERE x.no_rekening IN ('S01', 'S02')").arg(a, b));
+        exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
+    }
+    for (const QString& kv : before.split(u','))
+        exec(QStringLiteral("UPDATE $DB.kredit SET kode_group1 = '%1' WHERE no_rekening = '%2'").arg(kv.section(u'=', 1), kv.section(u'=', 0, 0)));
+    exec(QStringLiteral("DELETE FROM $DB.kre_kode_group1 WHERE kode_group1 IN (BINARY 'R1', BINARY 'r1')"));
+    exec(QStringLiteral("ALTER TABLE $DB.kre_kode_group1 MODIFY kode_group1 VARCHAR(20) COLLATE utf8mb4_general_ci NOT NULL"));
+    for (const QString& p : printed)
+        EXPECT_EQ(p.toStdString(), "S01=WILAYAH BESAR,S01=WILAYAH BESAR,S02=WILAYAH KECIL,S02=WILAYAH KECIL");
+}
+
 }  // namespace
