@@ -85,7 +85,9 @@ QHash<QString, QString> StoredParams(const QStringList& keys)
                 continue;
             }
         }
-        cases << QStringLiteral("WHEN id=%1 THEN %2").arg(QuotedStr(keys[i])).arg(i);
+        // One pass over the text: a chained .arg would read a %1 inside the
+        // quoted key as the place for the next argument.
+        cases << QStringLiteral("WHEN id=%1 THEN %2").arg(QuotedStr(keys[i]), QString::number(i));
         quoted << QuotedStr(keys[i]);
     }
     if (quoted.isEmpty())

@@ -435,6 +435,28 @@ TEST_F(LoanStore, SettingsReadOnceACallAsKeyByKey)
     EXPECT_EQ(settingsText(second), settingsText(first));
 }
 
+// StoredParams finds a key that holds a quote, a backslash or a percent
+// sign exactly as GetParam does: the key goes into the statement as text,
+// never as a place for another argument.
+TEST_F(LoanStore, StoredParamsKeysWithQuotesAndPercent)
+{
+    for (const QString& key : {QStringLiteral("ZT_KEY_O'BRIEN\\X"), QStringLiteral("ZT_KEY_A%1B"), QStringLiteral("ZT_KEY_C%2D")}) {
+        SCOPED_TRACE(key.toStdString());
+        db->exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'ZT\\_KEY\\_%'").arg(DbName));
+        EXPECT_EQ(GetParam(key, QStringLiteral("v1")), QStringLiteral("v1"));  // inserted
+        QHash<QString, QString> got;
+        try {
+            got = StoredParams({QStringLiteral("KRE_NONE"), key});
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "StoredParams threw: " << e.what();
+        } catch (...) {
+            ADD_FAILURE() << "StoredParams threw";
+        }
+        EXPECT_EQ(got.value(key, QStringLiteral("<absent>")), QStringLiteral("v1"));
+    }
+    db->exec(QStringLiteral("DELETE FROM %1.parameter WHERE id LIKE 'ZT\\_KEY\\_%'").arg(DbName));
+}
+
 // The weekly cursor starts from the billing day of the disbursement month,
 // which can lie weeks before the disbursement: a programme holiday there must
 // move the row like any other.
