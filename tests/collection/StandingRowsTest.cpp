@@ -48,6 +48,8 @@
 
 #include <QCheckBox>
 
+#include <cstdio>
+
 using namespace servicing;
 using loantest::type;
 
@@ -597,6 +599,41 @@ TEST_F(StandingRows, EveryReaderSeesTheBankWhereTheCancelledPaymentNeverHappened
 // it, over the rows as booked: the payment of 15 March cancelled on 20
 // April leaves March's accrual of the loan, class 1, and its journal as the
 // run of 31 March booked them.
+// The NPL, past-due and past-due detail reports list the loan whose payment
+// was cancelled and paid again the same day, and its twin, as paid once:
+// both listed (not only both "not listed"), the outstanding 2,000,000 at
+// the end of March and the last payment that of 15 March; the loan whose
+// payment was cancelled the next day is listed as never paid.
+TEST_F(StandingRows, TheLoanReportsListTheLoanPaidOnce)
+{
+    reptest::installTemplates();
+    liveThrough();
+    for (const QDate& end : {kMarchEnd, kAprilEnd}) {
+        const QDate start(end.year(), end.month(), 1);
+        for (const char* account : {"001.K00011", "001.K00012", "001.K00021", "001.K00022"}) {
+            const QString a = QString::fromLatin1(account);
+            const QStringList npl = declared<Tfr_LapNPL>(a, start, end);
+            const QStringList pd = pastdue(a, end);
+            // Every loan listed, not only those in arrears or not current.
+            const QStringList pdd = declared<Tfr_LapPastdueKreditDetail>(a, start, end, [](Tfr_LapPastdueKreditDetail& f) {
+                for (const char* box : {"flg_tunggakan", "flg_non_lancar"})
+                    f.findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(false);
+            });
+            std::printf("%s %s\n  NPL: %s\n  past-due: %s\n  detail: %s\n", account, qPrintable(end.toString(Qt::ISODate)),
+                        qPrintable(npl.join(QStringLiteral(" / "))), qPrintable(pd.join(QStringLiteral(" / "))),
+                        qPrintable(pdd.join(QStringLiteral(" / "))));
+            for (const QStringList* r : {&npl, &pd, &pdd})
+                EXPECT_FALSE(r->contains(QStringLiteral("not listed"))) << account << ' ' << r->join(u'|').toStdString();
+            const bool paid = a.contains(QStringLiteral("K0001"));
+            const QString outstanding = paid ? QStringLiteral("|2000000") : QStringLiteral("|3000000");
+            EXPECT_TRUE(pd.value(0).contains(outstanding)) << account << ' ' << pd.join(u'|').toStdString();
+            EXPECT_EQ(pd.value(0).contains(QStringLiteral("2024-03-15")), paid) << account << ' ' << pd.join(u'|').toStdString();
+            EXPECT_EQ(npl.value(0).contains(QStringLiteral("2024-03-15")), paid) << account << ' ' << npl.join(u'|').toStdString();
+            EXPECT_EQ(pdd.value(0).contains(QStringLiteral("2024-03-15")), paid) << account << ' ' << pdd.join(u'|').toStdString();
+        }
+    }
+}
+
 TEST_F(StandingRows, AMonthRedoneAfterACancellationKeepsItsAccrual)
 {
     pay("001.K00031", kMarch15);
