@@ -56,6 +56,51 @@ inline QStringList LoanBookTransactionsSql()
     };
 }
 
+// The cancelled payments of the book, as the cancellation save writes them:
+// the mark in audit_trans (module "KRE", the cancelled row's id, the
+// cancellation's date and the payment's own) and the mirror, dated the day
+// of the cancellation, that names the cancelled row and books its money
+// back (the generated rows carry only principal and interest; the other
+// figures the readers sum are negated too, as the save does). Four loans
+// in every two hundred (2 %) have their second payment (`seq * 10 + 5`)
+// cancelled, so that a reader that counts a cancelled payment or its
+// mirror as a payment prints another outstanding, arrears, collection or
+// last payment than one that reads the rows that stand:
+//   seq mod 200 = 1  cancelled the next day;
+//   seq mod 200 = 2  cancelled on 10 June 2024, within the month the
+//                    billing schedule reads;
+//   seq mod 200 = 3  cancelled on 2 July 2024, after the book's date (the
+//                    June reports read again in July: the cancelled payment
+//                    no longer stands, its mirror is not yet booked at the
+//                    date);
+//   seq mod 200 = 4  cancelled the same day and paid again (`seq * 10 + 9`).
+// Every seventh loan is paid once and has no second payment to cancel.
+inline QStringList LoanBookCancellationsSql()
+{
+    const QString seq = QStringLiteral("CAST(SUBSTRING(t.no_rekening, 2) AS UNSIGNED)");
+    const QString cancelled = QStringLiteral(
+        "FROM {s}.kretrans t WHERE t.my_kode_trans = '300' AND t.angsuran_ke = 2 AND IFNULL(t.modul_id_source, '') = '' "
+        "AND MOD(%1, 200) BETWEEN 1 AND 4").arg(seq);
+    const QString day = QStringLiteral("CASE MOD(%1, 200) WHEN 1 THEN t.tgl_trans + INTERVAL 1 DAY WHEN 2 THEN DATE '2024-06-10' "
+                                       "WHEN 3 THEN DATE '2024-07-02' ELSE t.tgl_trans END").arg(seq);
+    QString negated;
+    for (const char* c : {"pokok", "bunga", "denda", "disc_denda", "adm_lainnya", "adm_lainnya1"})
+        negated += QStringLiteral(", -t.%1").arg(QLatin1String(c));
+    return {
+        QStringLiteral("INSERT INTO {s}.audit_trans (trans_id, modul_id_source, tgl_batal, tgl_trans, kode_kantor, user_id, "
+                       "keterangan, alasan) SELECT t.kretrans_id, 'KRE', %1, t.tgl_trans, IF(MOD(%2, 10) = 0, '002', '001'), "
+                       "'ADMIN', 'Pembatalan Angsuran Kredit', 'SALAH INPUT' %3").arg(day, seq, cancelled),
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, angsuran_ke, kode_kantor, tgl_trans, "
+                       "keterangan, userid, trans_id_source, modul_id_source, pokok, bunga, denda, disc_denda, adm_lainnya, adm_lainnya1) "
+                       "SELECT t.kretrans_id + 3, t.no_rekening, t.my_kode_trans, t.angsuran_ke, t.kode_kantor, %1, "
+                       "LEFT(CONCAT('Koreksi ', IFNULL(t.keterangan, '')), 255), 'ADMIN', t.kretrans_id, 'KRE'%2 %3")
+            .arg(day, negated, cancelled),
+        QStringLiteral("INSERT INTO {s}.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga) "
+                       "SELECT t.kretrans_id + 4, t.no_rekening, '300', t.tgl_trans, t.angsuran_ke, t.pokok, t.bunga %1 "
+                       "AND MOD(%2, 200) = 4").arg(cancelled, seq),
+    };
+}
+
 // The loans of one branch and its cash office, twenty marketing officers,
 // five products; each disbursed in the first half of 2024 over 12 months,
 // billed three times and paid twice (every seventh loan paid once: a month
@@ -123,6 +168,7 @@ inline bool GenerateLoanBook(const QString& schema, int loans)
                        "FROM seq_1_to_{n} WHERE MOD(seq, 9) = 0"),
     };
     sql += LoanBookTransactionsSql();
+    sql += LoanBookCancellationsSql();
     sql << QStringLiteral("ANALYZE TABLE {s}.kredit, {s}.kretrans, {s}.nasabah, {s}.kre_agunan, {s}.nasabah_alamat, {s}.janji_bayar");
     for (QString s : sql)
         if (!RunBenchSql(s.replace(QStringLiteral("{s}"), schema).replace(QStringLiteral("{n}"), QString::number(loans))))
@@ -131,10 +177,21 @@ inline bool GenerateLoanBook(const QString& schema, int loans)
     return true;
 }
 
+// The transactions the floors sum (`kt`): those that stand, or, with
+// ZENTARA_BENCH_FLOOR_AS_BOOKED set, every row as booked (`asBooked`: by
+// its covering key unless a floor says otherwise; the earlier floor, which
+// did less than a report must), for a comparison. Every floor of the loan
+// book reads its transactions through this, as its report does.
+inline QString LoanBookFloorTransactions(const QString& asBooked = QStringLiteral("{s}.kretrans kt FORCE INDEX (ix_rek_eod)"))
+{
+    return qEnvironmentVariableIsEmpty("ZENTARA_BENCH_FLOOR_AS_BOOKED") ? QStringLiteral("{s}.kretrans_berlaku kt") : asBooked;
+}
+
 // The sums alone (no floor for a loan report: it leaves out the bills
 // behind, the days late, the class, the collateral and the names): the same
 // loans (verified, disbursed and running at the date) with their customers
-// and the sums of their transactions up to the date, one GROUP BY.
+// and the sums of their transactions that stand up to the date (as the
+// floors read them, LoanBookFloorTransactions), one GROUP BY.
 inline QString LoanBookFloorSql(const QString& schema)
 {
     return QStringLiteral(
@@ -143,12 +200,13 @@ inline QString LoanBookFloorSql(const QString& schema)
                "SUM(IF(kt.my_kode_trans='200', kt.pokok, 0)) - SUM(IF(kt.my_kode_trans='300', kt.pokok, 0)) AS jumlah_pokok, "
                "SUM(IF(kt.my_kode_trans='200', kt.bunga, 0)) - SUM(IF(kt.my_kode_trans='300', kt.bunga, 0)) AS jumlah_bunga, "
                "MAX(IF(kt.my_kode_trans='300', kt.tgl_trans, NULL)) AS last_payment "
-               "FROM %1.kredit kr JOIN %1.kretrans kt ON kt.no_rekening = kr.no_rekening AND kt.tgl_trans <= '%2' "
+               "FROM %1.kredit kr JOIN %3 ON kt.no_rekening = kr.no_rekening AND kt.tgl_trans <= '%2' "
                "LEFT JOIN %1.nasabah ns ON ns.nasabah_id = kr.nasabah_id "
                "WHERE kr.verifikasi = 1 AND kr.tgl_realisasi <= '%2' "
                "AND (kr.tgl_lunas IS NULL OR kr.tgl_lunas = '1899-12-30' OR kr.tgl_lunas > '%2') GROUP BY kr.no_rekening "
                "HAVING baki_debet > 0")
-        .arg(schema, kLoanBookDate.toString(Qt::ISODate));
+        .arg(schema, kLoanBookDate.toString(Qt::ISODate),
+             LoanBookFloorTransactions(QStringLiteral("{s}.kretrans kt")).replace(QStringLiteral("{s}"), schema));
 }
 
 // The per-loan figures the loan reports in arrears print, set-based over the
@@ -171,15 +229,7 @@ inline QString LoanBookFloorSql(const QString& schema)
 //                 to 5) and those that name it, each once in its first
 //                 place, by id
 //   {s}.floor_jb  the latest promise to pay
-// The transactions the floors sum (`kt`): those that stand, or, with
-// ZENTARA_BENCH_FLOOR_AS_BOOKED set, every row as booked by its covering key
-// (the earlier floor, which did less than a report must), for a comparison.
-inline QString LoanBookFloorTransactions()
-{
-    return qEnvironmentVariableIsEmpty("ZENTARA_BENCH_FLOOR_AS_BOOKED") ? QStringLiteral("{s}.kretrans_berlaku kt")
-                                                                        : QStringLiteral("{s}.kretrans kt FORCE INDEX (ix_rek_eod)");
-}
-
+// The transactions they sum: LoanBookFloorTransactions.
 inline QStringList LoanBookFloorSteps()
 {
     QString named;
