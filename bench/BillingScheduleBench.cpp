@@ -56,7 +56,8 @@ QString bound(const QString& sql)
 // The floor: the loans of the period with their arrears at its start and
 // bills within it, the outstanding and last payment, the bills behind, the
 // collateral text and the latest promise (the loan reports' floor tables),
-// and the customer's name.
+// and the customer's name. The period's arrears and bills are summed over
+// the transactions that stand, as the report sums them.
 QStringList floorSteps()
 {
     QStringList steps = LoanBookFloorSteps();
@@ -70,8 +71,8 @@ QStringList floorSteps()
                  "- SUM(IF(kt.my_kode_trans = '300' AND kt.tgl_trans < '%1', kt.bunga, 0)) AS tunggakan_bunga, "
                  "SUM(IF(kt.my_kode_trans = '200' AND kt.tgl_trans >= '%1', kt.pokok, 0)) AS tagihan_pokok, "
                  "SUM(IF(kt.my_kode_trans = '200' AND kt.tgl_trans >= '%1', kt.bunga, 0)) AS tagihan_bunga "
-                 "FROM {s}.kretrans kt FORCE INDEX (ix_rek_eod) WHERE kt.tgl_trans <= '{d}' GROUP BY kt.no_rekening")
-                 .arg(start);
+                 "FROM %2 WHERE kt.tgl_trans <= '{d}' GROUP BY kt.no_rekening")
+                 .arg(start, LoanBookFloorTransactions());
     return steps;
 }
 

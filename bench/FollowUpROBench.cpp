@@ -55,11 +55,14 @@ BenchFloor floor()
                        "SELECT k.no_rekening, k.kretrans_id, k.tgl_trans, SUM(k.pokok) OVER v AS kp, SUM(k.bunga) OVER v AS kb "
                        "FROM {s}.kretrans k WHERE k.my_kode_trans LIKE '2%' AND k.angsuran_ke > 0 "
                        "WINDOW v AS (PARTITION BY k.no_rekening ORDER BY k.angsuran_ke, k.tgl_trans, k.kretrans_id)"),
+        // The running payments by day, over the payments that stand (the
+        // report's), against which each bill's days late are counted.
         QStringLiteral("CREATE TEMPORARY TABLE {s}.floor_pd (KEY (no_rekening, tgl_trans)) ENGINE=InnoDB AS "
                        "SELECT x.no_rekening, x.tgl_trans, SUM(x.pokok) OVER w AS cp, SUM(x.bunga) OVER w AS cb "
-                       "FROM (SELECT p.no_rekening, p.tgl_trans, SUM(p.pokok) AS pokok, SUM(p.bunga) AS bunga FROM {s}.kretrans p "
-                       "WHERE p.my_kode_trans LIKE '3%' AND p.tgl_trans <= '{d}' GROUP BY p.no_rekening, p.tgl_trans) x "
-                       "WINDOW w AS (PARTITION BY x.no_rekening ORDER BY x.tgl_trans)"),
+                       "FROM (SELECT kt.no_rekening, kt.tgl_trans, SUM(kt.pokok) AS pokok, SUM(kt.bunga) AS bunga FROM %1 "
+                       "WHERE kt.my_kode_trans LIKE '3%' AND kt.tgl_trans <= '{d}' GROUP BY kt.no_rekening, kt.tgl_trans) x "
+                       "WINDOW w AS (PARTITION BY x.no_rekening ORDER BY x.tgl_trans)")
+            .arg(LoanBookFloorTransactions(QStringLiteral("{s}.kretrans kt"))),
         QStringLiteral("CREATE TEMPORARY TABLE {s}.floor_sh (KEY (no_rekening)) ENGINE=InnoDB AS "
                        "SELECT b.no_rekening, b.kretrans_id, b.tgl_trans, MAX(IF(c.cp < b.kp OR c.cb < b.kb, c.tgl_trans, NULL)) AS kurang "
                        "FROM {s}.floor_bl b LEFT JOIN {s}.floor_pd c ON c.no_rekening = b.no_rekening "

@@ -28,9 +28,10 @@ bool prepare()
 }
 
 // The floor's statements: each loan's sums up to the end date in one pass
-// over the whole rows (the charges of the payments are in no covering key:
-// read in key order they are fetched row by row), with the payments that
-// cover the bills in dp and db, and the loan book's bills behind over them.
+// over the whole rows that stand, as the report reads them (the charges of
+// the payments are in no covering key: read in key order they are fetched
+// row by row), with the payments that cover the bills in dp and db, and the
+// loan book's bills behind over them.
 BenchFloor floor()
 {
     const QStringList book = LoanBookFloorSteps();
@@ -47,7 +48,8 @@ BenchFloor floor()
             "SUM(IF(kt.my_kode_trans LIKE '3%', kt.pokok, 0)) AS dp, SUM(IF(kt.my_kode_trans LIKE '3%', kt.bunga, 0)) AS db, "
             "MAX(IF(kt.my_kode_trans LIKE '3%', kt.tgl_trans, NULL)) AS last_payment, "
             "MIN(IF(kt.my_kode_trans LIKE '2%', kt.tgl_trans, NULL)) AS tgl_ang1 "
-            "FROM {s}.kretrans kt WHERE kt.tgl_trans <= '{d}' GROUP BY kt.no_rekening"),
+            "FROM ") + LoanBookFloorTransactions(QStringLiteral("{s}.kretrans kt")) + QStringLiteral(
+            " WHERE kt.tgl_trans <= '{d}' GROUP BY kt.no_rekening"),
         book[2],  // floor_b: the bills behind
     };
     const QString ft = QStringLiteral("IFNULL(b.ft, 0)");
