@@ -230,7 +230,9 @@ BENCHMARK(BM_InstalmentSaveToJournal)->Unit(benchmark::kMicrosecond)->Iterations
 
 // What a run left on the batch's loans: the payment rows, the balances and
 // the journal lines, identifiers and clock times aside, as a count and a
-// checksum of each.
+// checksum of each; the save tokens; and the ledger totals (debit, credit,
+// closing) of every account the batch's journal lines touch, which the save
+// path writes in its posting and the floor through the lines' trigger.
 QString fingerprint()
 {
     zdb::SqlQuery q(&dm_qln1->MyCon2,
@@ -246,11 +248,17 @@ QString fingerprint()
                         "d.kode_kantor_detail)))) FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
                         "JOIN %1.kretrans t ON t.kretrans_id = m.trans_id_source WHERE m.modul_id_source = 'KRE' "
                         "AND t.no_rekening LIKE 'B%') AS journal, "
-                        "(SELECT COUNT(*) FROM %1.sys_save_token) AS tokens")
+                        "(SELECT COUNT(*) FROM %1.sys_save_token) AS tokens, "
+                        "(SELECT GROUP_CONCAT(CONCAT_WS(' ', p.kode_perk, p.saldo_debet, p.saldo_kredit, p.saldo_akhir) "
+                        "ORDER BY p.kode_perk SEPARATOR '; ') FROM %1.perkiraan p WHERE p.kode_perk IN (SELECT d.kode_perk "
+                        "FROM %1.transaksi_master m JOIN %1.transaksi_detail d ON d.master_id = m.trans_id "
+                        "JOIN %1.kretrans t ON t.kretrans_id = m.trans_id_source WHERE m.modul_id_source = 'KRE' "
+                        "AND t.no_rekening LIKE 'B%')) AS ledger")
                         .arg(kSchema));
     q.openOrThrow();
-    return QStringLiteral("payments %1, balances %2, journal lines %3, save tokens %4")
-        .arg(q.value(0, 0).toString(), q.value(0, 1).toString(), q.value(0, 2).toString(), q.value(0, 3).toString());
+    return QStringLiteral("payments %1, balances %2, journal lines %3, save tokens %4, ledger totals %5")
+        .arg(q.value(0, 0).toString(), q.value(0, 1).toString(), q.value(0, 2).toString(), q.value(0, 3).toString(),
+             q.value(0, 4).toString());
 }
 
 // The batch's loans as before their payments.
