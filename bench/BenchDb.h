@@ -226,7 +226,9 @@ inline void DropBenchSchema(const QString& schema)
 }
 
 // The main of a benchmark on its own schema: the set-up once (its result
-// tells the benchmarks whether to skip), the benchmarks, the schema dropped.
+// tells the benchmarks whether to skip), the benchmarks, the schema dropped
+// unless ZENTARA_BENCH_KEEP is set (a later run's ZENTARA_BENCH_REUSE then
+// takes it as it stands).
 inline int RunDbBenchmarks(int argc, char** argv, const QString& schema, bool& ready,
                            const std::function<bool()>& prepare)
 {
@@ -235,7 +237,8 @@ inline int RunDbBenchmarks(int argc, char** argv, const QString& schema, bool& r
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    DropBenchSchema(schema);
+    if (qEnvironmentVariableIsEmpty("ZENTARA_BENCH_KEEP"))
+        DropBenchSchema(schema);
     return 0;
 }
 
