@@ -135,11 +135,15 @@ TEST(SchemaPool, TheCheckFindsASetThatIsNotTheTemplates)
     ASSERT_EQ(ztest::ResetSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
 }
 
-// What a reset compares of a routine and an event is all that a test can
-// change of them: a function made again with another parameter, one
-// switched to the caller's rights, an event switched off or on; each comes
-// back as the template has it.
-TEST(SchemaPool, TheResetPutsBackARoutinesParametersAndSecurityAndAnEventsStatus)
+// All that CREATE OR REPLACE or ALTER can change of a routine or an event
+// and leave its body as it was comes back as the template has it: a
+// function made again with another parameter; one switched to the
+// caller's rights, given a comment and another data access; an event
+// switched off or on, given a comment, another completion and another
+// start and end. So does whom the one made again runs as. (What a reset
+// does not compare: the character set and collations a routine or an
+// event was made under, and when it was made, altered or last run.)
+TEST(SchemaPool, TheResetPutsBackARoutinesParametersAndCharacteristicsAndAnEventsStatusAndSchedule)
 {
     const QString tpl = qEnvironmentVariable("ZENTARA_TEST_TEMPLATE");
     if (tpl.isEmpty())
@@ -152,45 +156,90 @@ TEST(SchemaPool, TheResetPutsBackARoutinesParametersAndSecurityAndAnEventsStatus
         return db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', parameter_name, dtd_identifier) ORDER BY ordinal_position) "
                                        "FROM information_schema.parameters WHERE specific_schema = '%1' "
                                        "AND specific_name = 'get_kantor_inv'")
-                            .arg(schema));
+                            .arg(schema))
+            .toStdString();
     };
-    auto security = [&](const QString& schema) {
-        return db.value(QStringLiteral("SELECT security_type FROM information_schema.routines WHERE routine_schema = '%1' "
+    auto routine = [&](const QString& schema) {
+        return db.value(QStringLiteral("SELECT CONCAT_WS('|', security_type, routine_comment, sql_data_access, is_deterministic, "
+                                       "definer) FROM information_schema.routines WHERE routine_schema = '%1' "
                                        "AND routine_name = 'INVGetKantor'")
-                            .arg(schema));
+                            .arg(schema))
+            .toStdString();
     };
     auto status = [&](const QString& schema) {
         return db.value(QStringLiteral("SELECT status FROM information_schema.events WHERE event_schema = '%1' "
                                        "AND event_name = 'ev_jobtodo'")
-                            .arg(schema));
+                            .arg(schema))
+            .toStdString();
     };
-    ASSERT_FALSE(parameters(tm).isEmpty());
+    auto event = [&](const QString& schema) {
+        return db.value(QStringLiteral("SELECT CONCAT_WS('|', event_comment, on_completion, IFNULL(starts, '-'), IFNULL(ends, '-'), "
+                                       "definer) FROM information_schema.events WHERE event_schema = '%1' AND event_name = 'ev_jobtodo'")
+                            .arg(schema))
+            .toStdString();
+    };
+    ASSERT_FALSE(parameters(tm).empty());
     ASSERT_EQ(parameters(m), parameters(tm));
-    ASSERT_EQ(security(m), QStringLiteral("DEFINER"));
-    ASSERT_EQ(security(m), security(tm));
-    ASSERT_FALSE(status(tm).isEmpty());
+    ASSERT_TRUE(routine(m).starts_with("DEFINER|")) << routine(m);
+    ASSERT_EQ(routine(m), routine(tm));
+    ASSERT_FALSE(status(tm).empty());
     ASSERT_EQ(status(m), status(tm));
+    ASSERT_FALSE(event(tm).empty());
+    ASSERT_EQ(event(m), event(tm));
 
-    const QString body = db.value(QStringLiteral("SELECT routine_definition FROM information_schema.routines "
-                                                 "WHERE routine_schema = '%1' AND routine_name = 'get_kantor_inv'")
-                                      .arg(m));
-    db.exec(QStringLiteral("CREATE OR REPLACE FUNCTION `%1`.get_kantor_inv(p_cost_center VARCHAR(30)) RETURNS VARCHAR(10) "
-                           "NOT DETERMINISTIC READS SQL DATA %2")
-                .arg(m, body));
-    db.exec(QStringLiteral("ALTER FUNCTION `%1`.INVGetKantor SQL SECURITY INVOKER").arg(m));
-    db.exec(QStringLiteral("ALTER EVENT `%1`.ev_jobtodo %2").arg(m, status(m) == QStringLiteral("ENABLED") ? "DISABLE" : "ENABLE"));
-    ASSERT_NE(parameters(m), parameters(tm));
-    ASSERT_NE(security(m), security(tm));
-    ASSERT_NE(status(m), status(tm));
-
-    // The reset alone (the suites' reset switches the job runner off again
-    // after it, which would hide a status the reset left).
+    // Each round changes a routine and an event, puts the set back alone
+    // (the suites' reset switches the job runner off again after it, which
+    // would hide a status the reset left) and finds all as the template
+    // has it. The rounds are apart: a routine or event made again for one
+    // change would bring back the other changes with it.
     zdb::SqlConnection c{QStringLiteral("ztest_schema_pool")};
     ASSERT_TRUE(connectBare(c)) << c.lastError().text().toStdString();
-    ASSERT_EQ(ztest::ResetSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
-    EXPECT_EQ(parameters(m), parameters(tm));
-    EXPECT_EQ(security(m), security(tm));
-    EXPECT_EQ(status(m), status(tm));
+    auto resetAndCompare = [&] {
+        ASSERT_EQ(ztest::ResetSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
+        EXPECT_EQ(parameters(m), parameters(tm));
+        EXPECT_EQ(routine(m), routine(tm));
+        EXPECT_EQ(status(m), status(tm));
+        EXPECT_EQ(event(m), event(tm));
+    };
+    {
+        SCOPED_TRACE("a parameter, the rights, the status");
+        const QString body = db.value(QStringLiteral("SELECT routine_definition FROM information_schema.routines "
+                                                     "WHERE routine_schema = '%1' AND routine_name = 'get_kantor_inv'")
+                                          .arg(m));
+        db.exec(QStringLiteral("CREATE OR REPLACE FUNCTION `%1`.get_kantor_inv(p_cost_center VARCHAR(30)) RETURNS VARCHAR(10) "
+                               "NOT DETERMINISTIC READS SQL DATA %2")
+                    .arg(m, body));
+        ASSERT_NE(parameters(m), parameters(tm));
+        db.exec(QStringLiteral("ALTER FUNCTION `%1`.INVGetKantor SQL SECURITY INVOKER").arg(m));
+        ASSERT_NE(routine(m), routine(tm));
+        db.exec(QStringLiteral("ALTER EVENT `%1`.ev_jobtodo %2").arg(m, status(m) == "ENABLED" ? "DISABLE" : "ENABLE"));
+        ASSERT_NE(status(m), status(tm));
+        resetAndCompare();
+    }
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    {
+        SCOPED_TRACE("a comment, the data access, the completion");
+        db.exec(QStringLiteral("ALTER FUNCTION `%1`.INVGetKantor COMMENT 'changed by a test' MODIFIES SQL DATA").arg(m));
+        ASSERT_NE(routine(m), routine(tm));
+        db.exec(QStringLiteral("ALTER EVENT `%1`.ev_jobtodo ON COMPLETION NOT PRESERVE COMMENT 'changed by a test'").arg(m));
+        ASSERT_NE(event(m), event(tm));
+        resetAndCompare();
+    }
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    {
+        // A new schedule may also take the session's time zone, which the
+        // reset compared already; the start and end are compared besides.
+        SCOPED_TRACE("the start and end");
+        const QString every = db.value(QStringLiteral("SELECT CONCAT(interval_value, ' ', interval_field) FROM information_schema.events "
+                                                      "WHERE event_schema = '%1' AND event_name = 'ev_jobtodo'")
+                                           .arg(m));
+        ASSERT_FALSE(every.isEmpty());
+        db.exec(QStringLiteral("ALTER EVENT `%1`.ev_jobtodo ON SCHEDULE EVERY %2 STARTS '2035-01-01 00:00:00' "
+                               "ENDS '2036-01-01 00:00:00'")
+                    .arg(m, every));
+        ASSERT_NE(event(m), event(tm));
+        resetAndCompare();
+    }
 }
 
 namespace {

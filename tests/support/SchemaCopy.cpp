@@ -564,8 +564,9 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
     const QString viewSql = QStringLiteral("SELECT table_schema, table_name, MD5(REPLACE(view_definition, %1, %2)) "
                                            "FROM information_schema.views WHERE table_schema IN (%3)");
     // A routine is its body, its parameters (a function's result among
-    // them, at place 0) and its security: CREATE OR REPLACE or ALTER can
-    // change either of the last two and leave the body as it was. The
+    // them, at place 0), its security, comment, data access, determinism
+    // and whom it runs as: CREATE OR REPLACE or ALTER can change any of
+    // these and leave the body as it was. The
     // server answers a lookup of one schema from that schema's routines,
     // and a list of schemas (IN) by reading every routine it holds, the
     // other programs' sets' too: each schema of the set is asked alone.
@@ -578,7 +579,8 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
     auto routineSql = [&](const QString& prefix) {
         return QStringLiteral(
                    "SELECT r.routine_schema, CONCAT(r.routine_type, ' ', r.routine_name), "
-                   "MD5(CONCAT_WS('|', r.sql_mode, r.security_type, IFNULL(p.parameters, '-'), "
+                   "MD5(CONCAT_WS('|', r.sql_mode, r.security_type, r.sql_data_access, r.is_deterministic, r.definer, "
+                   "r.routine_comment, IFNULL(p.parameters, '-'), "
                    "REPLACE(r.routine_definition, %1, %2))) FROM (%3) r LEFT JOIN ("
                    "SELECT specific_schema, specific_name, routine_type, GROUP_CONCAT(CONCAT_WS(' ', ordinal_position, "
                    "IFNULL(parameter_mode, '-'), IFNULL(parameter_name, '-'), dtd_identifier) ORDER BY ordinal_position "
@@ -587,7 +589,8 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
                    "AND p.routine_type = r.routine_type")
             .arg(c.quote(prefix), c.quote(fromPrefix),
                  eachSchema(QStringLiteral("SELECT routine_schema, routine_type, routine_name, specific_name, sql_mode, "
-                                           "security_type, routine_definition FROM information_schema.routines"),
+                                           "security_type, sql_data_access, is_deterministic, definer, routine_comment, "
+                                           "routine_definition FROM information_schema.routines"),
                             QStringLiteral("routine_schema"), prefix),
                  eachSchema(QStringLiteral("SELECT specific_schema, specific_name, routine_type, ordinal_position, "
                                            "parameter_mode, parameter_name, dtd_identifier FROM information_schema.parameters"),
@@ -597,9 +600,12 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
                                               "event_manipulation, action_order, trigger_name), "
                                               "MD5(CONCAT(sql_mode, '|', REPLACE(action_statement, %1, %2))) "
                                               "FROM information_schema.triggers WHERE trigger_schema IN (%3)");
-    // An event's status too: switched on or off, it is the same text.
+    // An event's status, completion, start and end, comment and whom it
+    // runs as too: ALTER EVENT changes each and leaves the same text (and,
+    // run by another account, makes that one the definer).
     const QString eventSql = QStringLiteral("SELECT event_schema, event_name, MD5(CONCAT_WS('|', sql_mode, time_zone, "
-                                            "interval_value, interval_field, execute_at, status, "
+                                            "IFNULL(interval_value, '-'), IFNULL(interval_field, '-'), IFNULL(execute_at, '-'), "
+                                            "IFNULL(starts, '-'), IFNULL(ends, '-'), status, on_completion, definer, event_comment, "
                                             "REPLACE(event_definition, %1, %2))) "
                                             "FROM information_schema.events WHERE event_schema IN (%3)");
     auto differingIn = [&](const QString& tplSql, const QString& copySql, QStringList& gone, QStringList& remade) {
