@@ -416,6 +416,11 @@ QString linesSql(const StagingRun& run, const Quote& quote)
     QStringList selected;
     for (int i = 0; i < names.size() && i < values.size(); ++i)
         selected << values[i] + QStringLiteral(" AS ") + names[i];
+    // The codes' names by outer joins, each loan's code compared against the
+    // key in the key's own collation. A correlated subquery would be kept by
+    // the server under the loan's code in the loan column's collation, and a
+    // code table keyed by case ('R1' and 'r1' two codes) would give the loan
+    // on 'r1' the name of 'R1'.
     QString joins;
     auto code = [&](const char* alias, const char* table, const char* key, const QString& on) {
         joins += QStringLiteral("LEFT JOIN %1.%2 %3 ON %3.%4 = %5 ")
@@ -478,10 +483,17 @@ QString provisionFromComparisonSql(const StagingRun& run)
 
 }  // namespace
 
-int provisionRangeLoans(int loans, int largest)
+int provisionRangeLoans(int loans, int smallest, int largest)
 {
     const int most = std::max(1, largest);
-    const int ranges = std::max(1, (loans + most - 1) / most);
+    const int least = std::clamp(smallest, 1, most);
+    int ranges = 10;
+    if ((loans + 9) / 10 > most)
+        ranges = (loans + most - 1) / most;
+    else if (loans / 10 < least)
+        ranges = loans / least;
+    // `least` gives way to `most` where both cannot hold.
+    ranges = std::max({1, ranges, (loans + most - 1) / most});
     return std::max(1, (loans + ranges - 1) / ranges);
 }
 
@@ -507,7 +519,7 @@ int StageProvision(zdb::SqlConnection& c, const StagingRun& run, WorkProgress& p
 
     // The first key of every range of `size` loans.
     const int n = staging::firstValue(c, QStringLiteral("SELECT COUNT(*) FROM ") + t.s).toInt();
-    const int size = run.batchLoans > 0 ? run.batchLoans : provisionRangeLoans(n, run.largestRange);
+    const int size = run.batchLoans > 0 ? run.batchLoans : provisionRangeLoans(n, run.smallestRange, run.largestRange);
     zdb::SqlQuery starts(&c, QStringLiteral("SELECT x.no_rekening FROM (SELECT no_rekening, "
                                             "ROW_NUMBER() OVER (ORDER BY no_rekening) AS rn FROM %1) x "
                                             "WHERE MOD(x.rn - 1, %2) = 0 ORDER BY x.no_rekening").arg(t.s).arg(size));

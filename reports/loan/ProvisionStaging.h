@@ -32,18 +32,20 @@ struct StagingRun {
     ::loan::rules::ProvisionContext context;
     QString produkTolu = QStringLiteral("50");  // KRE_KODE_PRODUK_TOLU
     // Loans of one key range; 0: chosen by the book (provisionRangeLoans),
-    // at most largestRange. The user's stop and the unreadable-loan check
-    // come at each range's boundary.
+    // between smallestRange and largestRange. The user's stop, the gauge and
+    // the unreadable-loan check come at each range's boundary.
     int batchLoans = 0;
+    int smallestRange = 1000;
     int largestRange = 10000;
 };
 
-// The loans of a key range chosen by the book: as few ranges as keep each
-// within `largest` loans, all of about one size. Each range costs a few
-// statements of its own whatever its size, which a small book's run felt;
-// a range of the largest size takes the server about a second at this
-// bank's pace, so the user's stop still comes soon.
-int provisionRangeLoans(int loans, int largest);
+// The loans of a key range chosen by the book: about a tenth of it, so the
+// gauge moves by tenths and the user's stop comes within a tenth of the
+// run; no fewer than `smallest` loans, since each range costs a few
+// statements of its own whatever its size (a book under `smallest` is one
+// range), and no more than `largest`, which the server computes in about
+// a second at this bank's pace. All ranges are of about one size.
+int provisionRangeLoans(int loans, int smallest, int largest);
 
 // Empties both tables, selects the loans and writes their rows; returns the
 // number of loans written. Stops (returning) at a key range's boundary when

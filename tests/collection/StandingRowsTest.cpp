@@ -228,9 +228,6 @@ protected:
                                    "LEFT JOIN %1.vzent_kredit_rekening r ON r.no_rekening = l.no_rekening WHERE l.no_rekening = %2")
                         .arg(DbName, q(account), SqlDate(day)));
     }
-    // The rows a declared report lists for the loan over the period, every
-    // column but those that number or stamp a row (the twins differ by them
-    // alone), the office and area "*".
     // The provision report's listing of the loan, every office, in report
     // kind `kind` (0 the plain listing, 2 the monthly comparison).
     QStringList provisionListing(const QString& account, int kind, const QDate& to)
@@ -247,6 +244,9 @@ protected:
         });
     }
 
+    // The rows a declared report lists for the loan over the period, every
+    // column but those that number or stamp a row (the twins differ by them
+    // alone), the office and area "*".
     template <typename Screen>
     QStringList declared(const QString& account, const QDate& from, const QDate& to,
                          const std::function<void(Screen&)>& choose = nullptr)

@@ -292,40 +292,66 @@ TEST_F(ProvisionSetBased, UnreadableValueStopsTheRunNamingTheLoan)
 // A run the user stops at a range's boundary is thrown away by the frame
 // ("Proses dibatalkan...!"): the ranges done have their lines in the
 // comparison table, and none is copied into the provision table. So in
-// ranges of three loans, and in ranges the book chooses of at most three.
+// ranges of three loans, in ranges the book chooses of at most three, and
+// in the screen's own ranges of a tenth of the book (its smallest range
+// lowered to one loan, this book being small): the gauge stands at the
+// first range's loans of the whole book when the stop comes, and a run not
+// stopped moves it in about ten steps (eight of three loans here).
 TEST_F(ProvisionSetBased, AStoppedRunCopiesNoLineIntoTheProvisionTable)
 {
     const QString a = DbTemp + QStringLiteral(".zt_stopped_a"), b = DbTemp + QStringLiteral(".zt_stopped_b");
-    for (const auto& [batch, largest] : {std::pair{3, 10000}, std::pair{0, 3}}) {
-        SCOPED_TRACE(testing::Message() << "batch " << batch << " largest " << largest);
-        zreport::provision::StagingRun run = provisionRunInto(a, b, QDate(2024, 6, 30), 2, batch);
-        run.largestRange = largest;
-        WorkProgress progress([](const WorkStep&) {});
+    const struct { int batch, smallest, largest, lines; } cases[] = {{3, 1000, 10000, 3}, {0, 3, 3, 3}, {0, 1, 10000, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "batch " << c.batch << " smallest " << c.smallest << " largest " << c.largest);
+        zreport::provision::StagingRun run = provisionRunInto(a, b, QDate(2024, 6, 30), 2, c.batch);
+        run.smallestRange = c.smallest;
+        run.largestRange = c.largest;
+        int advances = 0;
+        WorkProgress progress([&](const WorkStep& s) { advances += s.done > 0 ? 1 : 0; });
         int asked = 0;
         const int n = zreport::provision::StageProvision(*MainConnection(), run, progress, [&] { return asked++ >= 1; });
+        const int book = progress.current().total;
         EXPECT_EQ(asked, 2);
-        EXPECT_EQ(n, 3);
-        EXPECT_EQ(rowsOf(b).size(), 3);
+        if (c.lines > 0)
+            EXPECT_EQ(n, c.lines);
+        else  // a tenth of the book, rounded up
+            EXPECT_EQ(n, (book + 9) / 10);
+        EXPECT_GE(book, 3 * n);
+        EXPECT_EQ(progress.current().done, n);
+        EXPECT_EQ(advances, 1);
+        EXPECT_EQ(rowsOf(b).size(), n);
         EXPECT_EQ(rowsOf(a).join(u'\n').toStdString(), "");
+        if (c.lines == 0) {
+            advances = 0;
+            const int written = zreport::provision::StageProvision(*MainConnection(), run, progress, [] { return false; });
+            EXPECT_GE(advances, 8);
+            EXPECT_LE(advances, 10);
+            EXPECT_EQ(progress.current().done, book);
+            EXPECT_EQ(rowsOf(a).size(), written);
+        }
     }
     exec(QStringLiteral("DROP TABLE IF EXISTS %1, %2").arg(a, b));
 }
 
-// The range the book chooses: the whole book up to the largest range, else
-// as few ranges of about one size as keep each within it.
+// The range the book chooses: about a tenth of it, no fewer loans than the
+// smallest range (a smaller book in one range) and no more than the
+// largest, which wins where both cannot hold; all of about one size.
 TEST(ProvisionRanges, TheBookChoosesFewRangesOfAboutOneSize)
 {
-    const struct { int loans, largest, range; } cases[] = {
-        {0, 10000, 1}, {1, 10000, 1}, {9999, 10000, 9999}, {10000, 10000, 10000}, {10001, 10000, 5001},
-        {15000, 10000, 7500}, {100000, 10000, 10000}, {100001, 10000, 9091}, {7, 3, 3}, {5, 0, 1},
+    const struct { int loans, smallest, largest, range; } cases[] = {
+        {0, 1000, 10000, 1},        {1, 1000, 10000, 1},          {999, 1000, 10000, 999},     {1999, 1000, 10000, 1999},
+        {2000, 1000, 10000, 1000},  {9999, 1000, 10000, 1111},    {10000, 1000, 10000, 1000},  {15000, 1000, 10000, 1500},
+        {100000, 1000, 10000, 10000}, {100001, 1000, 10000, 9091}, {250000, 1000, 10000, 10000}, {18, 1, 10000, 2},
+        {7, 3, 3, 3},               {7, 5, 3, 3},                 {5, 0, 0, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(zreport::provision::provisionRangeLoans(c.loans, c.largest), c.range) << c.loans << " " << c.largest;
+        EXPECT_EQ(zreport::provision::provisionRangeLoans(c.loans, c.smallest, c.largest), c.range)
+            << c.loans << " " << c.smallest << " " << c.largest;
 }
 
-// Review: a code table whose key tells capitals from small letters (a
+// A code table whose key tells capitals from small letters (a
 // binary collation, as a bank's own table may have) gives each loan the name
-// of its own code, as the outer join did (and as a lookup of one code by its
+// of its own code, as the outer join does (and as a lookup of one code by its
 // key does): 'R1' and 'r1' are two codes there. The server keeps a correlated
 // subquery's answer by the loan's code compared in the loan column's
 // collation, in which 'R1' and 'r1' are one value, so the loan read second
