@@ -1000,14 +1000,29 @@ protected:
         p.no_rekening = account;
         p.tgl_trans = day;
         SaveAction action(QStringLiteral("matrix"));
-        EXPECT_EQ(action.run(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {})), SaveOutcome::Saved) << account.toStdString();
+        EXPECT_EQ(action.run(cashPaymentScript(p)), SaveOutcome::Saved) << account.toStdString();
+    }
+
+    // What the instalment screen sends for a cash bill: the one call of the
+    // usual cash payment for a loan of the teller's office, the statements
+    // for another office's loan.
+    static loan::PaymentExtras cashPaymentExtras(const lr::PaymentRow& p)
+    {
+        loan::PaymentExtras x;
+        x.loanOffice = ztest::testDb().value(
+            QStringLiteral("SELECT kode_kantor FROM %1.kredit WHERE no_rekening=%2").arg(DbName, QuotedStr(p.no_rekening)));
+        return x;
+    }
+    static QStringList cashPaymentScript(const lr::PaymentRow& p)
+    {
+        return loan::PaymentSaveScript(p, {}, loan::TakePaymentStart(), cashPaymentExtras(p));
     }
 
     // ---- the stores' scripts, for two workstations at once
     static QString instalmentScript(int angsuran_ke)
     {
         lr::PaymentRow p = loanmoney::cashInstalmentRow(angsuran_ke);
-        return loan::PaymentScript(p, {}, loan::TakePaymentStart(), {}).join(QStringLiteral("\r\n"));
+        return cashPaymentScript(p).join(QStringLiteral("\r\n"));
     }
     static QString writeOffScript()
     {
@@ -1251,7 +1266,8 @@ public:
         SystemDate = QDate(2024, 5, 10);
         lr::PaymentRow p = loanmoney::cashInstalmentRow(2);
         p.tgl_trans = SystemDate;
-        ASSERT_TRUE(save(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {})));
+        ASSERT_TRUE(loan::IsUsualCashPayment(p, {}, loan::TakePaymentStart(), cashPaymentExtras(p)));
+        ASSERT_TRUE(save(cashPaymentScript(p)));
         EXPECT_EQ(loanmoney::loanBalance(kRunningLoan), rupiah("1000000"));
     }
     void instalmentTwoUsers()
