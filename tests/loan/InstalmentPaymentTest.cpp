@@ -1272,3 +1272,133 @@ TEST_F(InstalmentPayment, AFailedPaymentLogsItsStatementsNotTheBlockItSent)
     EXPECT_EQ(zdb::splitStatements(callLog.mid(callAt)), zdb::splitStatements(callText));
     EXPECT_EQ(zdb::splitStatements(callText).size(), 1);
 }
+
+// Review probe: the one call where the server finds what the screen did not
+// expect, or a row outside the routine's own three lines, writes every
+// column the statements write, on twin loans.
+TEST_F(InstalmentPayment, ReviewOneCallWhereTheServerDiffersWritesWhatTheStatementsWrite)
+{
+    exec(QStringLiteral("INSERT INTO %1.kre_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_kredit, kode_perk_bunga) "
+                        "SELECT '02', 'LAIN', kode_perk_kredit, '4020102' FROM %1.kre_integrasi WHERE kode_integrasi = '01'")
+             .arg(DbName));
+    struct Case {
+        const char* name;
+        const char* kantor = "001";       // the loan's office on the server
+        const char* integrasi = "01";     // the loan's integration code on the server
+        const char* pokok = "1000000";
+        const char* bunga = "30000";
+        const char* keterangan = "Angsuran Kredit";
+    };
+    const Case cases[] = {
+        {.name = "the loan moved to office 010 after the screen loaded it", .kantor = "010"},
+        {.name = "the loan's integration code changed after the screen loaded it", .integrasi = "02"},
+        {.name = "interest only", .pokok = "0"},
+        {.name = "principal only", .bunga = "0"},
+        {.name = "a description with a quote and letters outside ASCII", .keterangan = "Angsuran Bu Siti 'Ñañez' — üß 😀 \\ #"},
+    };
+    const auto twin = [](int n, const Case& c, int which) {
+        LoanRow l = runningLoan();
+        l.no_rekening = QStringLiteral("%1.RV%2%3").arg(QString::fromLatin1(c.kantor)).arg(n).arg(QChar(u"OC"[which]));
+        l.kode_kantor = QString::fromLatin1(c.kantor);
+        l.tgl_realisasi = QDate(2024, 2, 15);
+        return l;
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        for (int which = 0; which < 2; ++which) {
+            const LoanRow l = twin(n, c, which);
+            insertLoan(l);
+            insertBills(l);
+            disburseDirectly(l);
+            exec(QStringLiteral("UPDATE %1.kredit SET kode_integrasi = %2 WHERE no_rekening = %3")
+                     .arg(DbName, q(QString::fromLatin1(c.integrasi)), q(l.no_rekening)));
+        }
+    }
+    ztest::openBooks();
+    n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        QStringList every[2], moved[2];
+        for (int which = 0; which < 2; ++which) {
+            const LoanRow l = twin(n, c, which);
+            const auto before = ledgerTotals();
+            lr::PaymentRow p = cashInstalmentRow(1);
+            p.no_rekening = l.no_rekening;
+            p.kuitansi = QStringLiteral("RV-%1").arg(n);
+            p.keterangan = QString::fromUtf8(c.keterangan);
+            p.parts.pokok = rupiah(c.pokok);
+            p.parts.bunga = rupiah(c.bunga);
+            lr::SavingsLegFacts legs;
+            legs.nama_nasabah = QStringLiteral("ANI SURYANI");
+            const loan::PaymentStart start = loan::TakePaymentStart();
+            loan::PaymentExtras x;
+            x.loanOffice = QStringLiteral("001");  // as the screen loaded it
+            const QStringList statements = loan::PaymentScript(p, legs, start, x);
+            const QStringList sent = loan::PaymentSaveScript(p, legs, start, x);
+            EXPECT_TRUE(sent.join(u' ').contains(QStringLiteral("sp_KreAngsuranTunai(")));
+            EXPECT_TRUE(saveAsSent(which == 0 ? statements : sent));
+            every[which] = everyColumnWritten(l.no_rekening);
+            moved[which] = ledgerMoved(before, ledgerTotals());
+        }
+        EXPECT_EQ(every[0], every[1]);
+        EXPECT_EQ(moved[0], moved[1]);
+        EXPECT_FALSE(moved[0].isEmpty());
+        ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QString::fromLatin1(c.name));
+    }
+}
+
+// Review probe: inside the save's transaction (where the one call writes
+// its own three lines), an account of the journal that is not a detail
+// account is refused word for word as the statements refuse it, the totals
+// are left as they were, and the call leaves no session variable set.
+TEST_F(InstalmentPayment, ReviewOneCallRefusedInsideATransactionAsTheStatementsAre)
+{
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga='402' WHERE kode_integrasi='01'").arg(DbName));
+    zdb::SqlConnection& c = dm_qln1->MyCon2;
+    const auto session = [&c] {
+        zdb::SqlQuery q(&c, QStringLiteral("SELECT CONCAT_WS('|', IFNULL(@zentara_saldo_per_set, 'null'), IFNULL(@kre_sisa_pokok, 'null'), "
+                                          "IFNULL(@kre_saldo_akhir, 'null'), IFNULL(@zentara_posting_kre_id, 'null')) AS v"));
+        q.openOrThrow();
+        return q.text(QStringLiteral("v"));
+    };
+    // The connection is the tests' own: what earlier saves left is cleared.
+    EXPECT_TRUE(zdb::runScript(c, QStringLiteral("SET @zentara_saldo_per_set = NULL, @kre_sisa_pokok = NULL, "
+                                                 "@kre_saldo_akhir = NULL, @zentara_posting_kre_id = NULL"))
+                    .ok);
+    const QString fresh = session();
+    EXPECT_EQ(fresh, QStringLiteral("null|null|null|null"));
+    const auto before = ledgerTotals();
+    const int payments = paymentCount();
+    lr::PaymentRow p = cashInstalmentRow(1);
+    const auto inTransaction = [&c](const QString& sql) {
+        EXPECT_TRUE(zdb::runScript(c, QStringLiteral("START TRANSACTION")).ok);
+        const zdb::ScriptResult r = zdb::runScript(c, sql);
+        EXPECT_TRUE(zdb::runScript(c, QStringLiteral("ROLLBACK")).ok);
+        return r;
+    };
+    const zdb::ScriptResult call = inTransaction(asSent(asOneCall(p, loan::TakePaymentStart())));
+    const QString afterCall = session();
+    const zdb::ScriptResult plain = inTransaction(asSent(loan::PaymentScript(p, {}, loan::TakePaymentStart(), {})));
+    EXPECT_FALSE(plain.ok);
+    EXPECT_FALSE(call.ok);
+    EXPECT_TRUE(plain.error.contains(QStringLiteral("402"))) << plain.error.toStdString();
+    EXPECT_EQ(call.error, plain.error);
+    EXPECT_EQ(call.errorCode, plain.errorCode);
+    EXPECT_EQ(afterCall, fresh);
+    EXPECT_EQ(paymentCount(), payments);
+    EXPECT_EQ(ledgerMoved(before, ledgerTotals()), QStringList());
+    // Paid after the fault is mended: the call's own three lines.
+    exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga='4020101' WHERE kode_integrasi='01'").arg(DbName));
+    // The statements' guard above left its figures in the session: cleared,
+    // so that only what the call sets shows.
+    EXPECT_TRUE(zdb::runScript(c, QStringLiteral("SET @kre_sisa_pokok = NULL, @kre_saldo_akhir = NULL")).ok);
+    EXPECT_TRUE(zdb::runScript(c, QStringLiteral("START TRANSACTION")).ok);
+    const zdb::ScriptResult ok = zdb::runScript(c, asSent(asOneCall(p, loan::TakePaymentStart())));
+    EXPECT_TRUE(ok.ok) << ok.error.toStdString();
+    EXPECT_EQ(session(), fresh);
+    EXPECT_TRUE(zdb::runScript(c, QStringLiteral("COMMIT")).ok);
+    EXPECT_EQ(paymentCount(), payments + 1);
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("after the mended account"));
+}
