@@ -1402,3 +1402,62 @@ TEST_F(InstalmentPayment, ReviewOneCallRefusedInsideATransactionAsTheStatementsA
     EXPECT_EQ(paymentCount(), payments + 1);
     ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("after the mended account"));
 }
+
+// Review probe: a one-call payment cancelled and paid again the same day,
+// beside its twin paid as statements: the server's readers of the loan's
+// money (balance, paid, arrears, billed, quality class) give the same
+// figures, and count the payment once.
+TEST_F(InstalmentPayment, ReviewOneCallCancelledAndRedoneIsReadAsPaidOnce)
+{
+    const QString approver = value(QStringLiteral("SELECT user_id FROM %1.`user` WHERE `user`='spvkre'").arg(DbName));
+    const auto twin = [](int which) {
+        LoanRow l = runningLoan();
+        l.no_rekening = QStringLiteral("001.RVC%1").arg(which);
+        l.tgl_realisasi = QDate(2024, 1, 15);  // a month late: two bills due
+        return l;
+    };
+    for (int which = 0; which < 2; ++which) {
+        insertLoan(twin(which));
+        insertBills(twin(which));
+        disburseDirectly(twin(which));
+    }
+    ztest::openBooks();
+    QStringList read[2], every[2];
+    for (int which = 0; which < 2; ++which) {
+        const LoanRow l = twin(which);
+        const auto pay = [&](int round) {
+            lr::PaymentRow p = cashInstalmentRow(1);
+            p.no_rekening = l.no_rekening;
+            p.kuitansi = QStringLiteral("RVC-%1").arg(round);
+            const loan::PaymentStart start = loan::TakePaymentStart();
+            loan::PaymentExtras x;
+            x.loanOffice = l.kode_kantor;
+            const QStringList sent = which == 0 ? loan::PaymentScript(p, {}, start, x) : loan::PaymentSaveScript(p, {}, start, x);
+            EXPECT_EQ(sent.join(u' ').contains(QStringLiteral("sp_KreAngsuranTunai(")), which == 1);
+            EXPECT_TRUE(saveAsSent(sent));
+            return start.kretrans_id;
+        };
+        loan::KreCancelRequest r;
+        r.kretrans_id = pay(1);
+        r.kode_kantor = l.kode_kantor;
+        r.alasan = QStringLiteral("salah nominal");
+        r.businessDate = savtest::kBusinessDate;
+        r.userId = LoginUserId;
+        r.otorisasi = approver;
+        EXPECT_TRUE(SaveScriptWithRetry(loan::KreCancellationScript(r), QStringLiteral("test")));
+        pay(2);
+        const QString a = q(l.no_rekening);
+        const QString d = QStringLiteral("'2024-03-15'");
+        read[which] = rows(QStringLiteral("SELECT CONCAT_WS('|', %1.KreGetSaldoAkhir(%2, %3), %1.kre_dibayar(%2, %3), "
+                                          "%1.get_tunggakan_pokok_value(%2, %3), %1.get_tunggakan_bunga_value(%2, %3), "
+                                          "%1.get_os_tagihan_pokok(%2, '2024-03-31'), %1.get_os_tagihan_bunga(%2, '2024-03-31'), "
+                                          "%1.get_kolek_bi(%2, %3), %1.get_next_angsuran(%2, %3))")
+                               .arg(DbName, a, d));
+        every[which] = everyColumnWritten(l.no_rekening);
+    }
+    EXPECT_EQ(read[0], read[1]);
+    EXPECT_EQ(every[0], every[1]);
+    // Paid once: the loan's balance is the disbursement less one principal.
+    EXPECT_EQ(loanBalance(twin(1).no_rekening), rupiah("2000000"));
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("cancelled and redone"));
+}
