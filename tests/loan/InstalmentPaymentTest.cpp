@@ -1273,10 +1273,10 @@ TEST_F(InstalmentPayment, AFailedPaymentLogsItsStatementsNotTheBlockItSent)
     EXPECT_EQ(zdb::splitStatements(callText).size(), 1);
 }
 
-// Review probe: the one call where the server finds what the screen did not
+// The one call where the server finds what the screen did not
 // expect, or a row outside the routine's own three lines, writes every
 // column the statements write, on twin loans.
-TEST_F(InstalmentPayment, ReviewOneCallWhereTheServerDiffersWritesWhatTheStatementsWrite)
+TEST_F(InstalmentPayment, OneCallWhereTheServerDiffersWritesWhatTheStatementsWrite)
 {
     exec(QStringLiteral("INSERT INTO %1.kre_integrasi (kode_integrasi, deskripsi_integrasi, kode_perk_kredit, kode_perk_bunga) "
                         "SELECT '02', 'LAIN', kode_perk_kredit, '4020102' FROM %1.kre_integrasi WHERE kode_integrasi = '01'")
@@ -1349,11 +1349,11 @@ TEST_F(InstalmentPayment, ReviewOneCallWhereTheServerDiffersWritesWhatTheStateme
     }
 }
 
-// Review probe: inside the save's transaction (where the one call writes
+// Inside the save's transaction (where the one call writes
 // its own three lines), an account of the journal that is not a detail
 // account is refused word for word as the statements refuse it, the totals
 // are left as they were, and the call leaves no session variable set.
-TEST_F(InstalmentPayment, ReviewOneCallRefusedInsideATransactionAsTheStatementsAre)
+TEST_F(InstalmentPayment, OneCallRefusedInsideATransactionAsTheStatementsAre)
 {
     exec(QStringLiteral("UPDATE %1.kre_integrasi SET kode_perk_bunga='402' WHERE kode_integrasi='01'").arg(DbName));
     zdb::SqlConnection& c = dm_qln1->MyCon2;
@@ -1403,11 +1403,11 @@ TEST_F(InstalmentPayment, ReviewOneCallRefusedInsideATransactionAsTheStatementsA
     ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("after the mended account"));
 }
 
-// Review probe: a one-call payment cancelled and paid again the same day,
+// A one-call payment cancelled and paid again the same day,
 // beside its twin paid as statements: the server's readers of the loan's
 // money (balance, paid, arrears, billed, quality class) give the same
 // figures, and count the payment once.
-TEST_F(InstalmentPayment, ReviewOneCallCancelledAndRedoneIsReadAsPaidOnce)
+TEST_F(InstalmentPayment, OneCallCancelledAndRedoneIsReadAsPaidOnce)
 {
     const QString approver = value(QStringLiteral("SELECT user_id FROM %1.`user` WHERE `user`='spvkre'").arg(DbName));
     const auto twin = [](int which) {
