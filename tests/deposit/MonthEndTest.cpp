@@ -123,6 +123,21 @@ protected:
         exec(QStringLiteral("DELETE FROM $DB.parameter WHERE id LIKE 'LOCK_JAM_MULAI%'"));
         for (const char* right : {"fr_BungaDeposito", "fr_LaporanBMHDDeposito"})
             exec(QStringLiteral("REPLACE INTO $DB.trust VALUES ('tlr1', %1)").arg(QuotedStr(QString::fromLatin1(right))));
+        takePayoutRightBack();
+    }
+
+    // paidInCash() grants the teller the interest payout's screen; the
+    // table outlives the test, so every test starts and ends without it
+    // (a recording holds the grant as a row the test adds).
+    void TearDown() override
+    {
+        takePayoutRightBack();
+        DepositDb::TearDown();
+    }
+
+    static void takePayoutRightBack()
+    {
+        exec(QStringLiteral("DELETE FROM $DB.trust WHERE `user` = 'tlr1' AND kd_menu = 'fr_TransaksiDepositoBunga'"));
     }
 
     // A deposit of the customer placed on 15 January 2024.
