@@ -153,7 +153,8 @@ QString batchReadSql(zdb::SqlConnection& c, const MonthEndRequest& r, const QStr
                "hutang VARCHAR(30) NOT NULL, b DECIMAL(20,2) NOT NULL, ei DECIMAL(50,10) NOT NULL, "
                "ea DECIMAL(50,10) NOT NULL, kena TINYINT NOT NULL, pph DECIMAL(9,4) NOT NULL, qi DECIMAL(40,0) NULL, "
                "qa DECIMAL(40,0) NULL, i DECIMAL(20,2) NOT NULL DEFAULT 0, k DECIMAL(20,2) NOT NULL DEFAULT 0, "
-               "a DECIMAL(20,2) NOT NULL DEFAULT 0, p DATE, row_id BIGINT NULL, master_id BIGINT NULL) ENGINE=InnoDB; "
+               "a DECIMAL(20,2) NOT NULL DEFAULT 0, p DATE, row_id BIGINT NULL, master_id BIGINT NULL, debet_id BIGINT NULL, "
+               "kredit_id BIGINT NULL) ENGINE=InnoDB; "
                "INSERT INTO tmp_dep_angka (no_rekening, kode_kantor, nama, biaya, hutang, b, ei, ea, kena, pph, p) "
                "SELECT x.no_rekening, x.kode_kantor, x.nama, x.biaya, x.hutang, x.b, x.b * x.rate * %1, %2, x.c >= x.t, x.pph, "
                "%3 + INTERVAL (LEAST(%4, %5) - 1) DAY FROM (%6) x")
@@ -187,7 +188,10 @@ QString batchFiguresSql()
 // aside while the lines go in, in a block that clears the flag whatever
 // fails inside it (left set, it would keep the session's next lines out of
 // the totals), and the batch's sums per account wait in tmp_dep_jumlah for
-// the end, when the totals move once.
+// the end, when the totals move once. The lines' ids are drawn by a
+// single-table UPDATE in journal order, debit before credit: drawn by the
+// lines' INSERT ... SELECT, they came in the join's scan order, which is the
+// server's plan and changed with the batch table's statistics.
 QString batchWritesSql(zdb::SqlConnection& c, const MonthEndRequest& r, const QString& waktu)
 {
     const MonthEndPeriod& period = r.period;
@@ -205,10 +209,13 @@ QString batchWritesSql(zdb::SqlConnection& c, const MonthEndRequest& r, const QS
                "trans_id_source, userid, kode_kantor, waktu) SELECT master_id, 'DEP', %4, %5, "
                "CONCAT('Anggaran Accrual Deposito No Rek : ', no_rekening, ' a.n:', nama), 'DEP', CAST(row_id AS CHAR), %3, "
                "kode_kantor, %6 FROM tmp_dep_angka WHERE master_id IS NOT NULL ORDER BY master_id; "
+               "UPDATE tmp_dep_angka SET debet_id = NEXT VALUE FOR %1.seq_next_id, kredit_id = NEXT VALUE FOR %1.seq_next_id "
+               "WHERE master_id IS NOT NULL ORDER BY master_id; "
                "BEGIN NOT ATOMIC DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SET @zentara_saldo_per_set = NULL; RESIGNAL; END; "
                "SET @zentara_saldo_per_set = 1; "
-               "INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) SELECT NEXT VALUE FOR %1.seq_next_id, "
-               "b.master_id, IF(n.n = 1, b.biaya, b.hutang), IF(n.n = 1, b.a, 0), IF(n.n = 2, b.a, 0) %7 ORDER BY b.master_id, n.n; "
+               "INSERT INTO %1.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit) "
+               "SELECT IF(n.n = 1, b.debet_id, b.kredit_id), b.master_id, IF(n.n = 1, b.biaya, b.hutang), IF(n.n = 1, b.a, 0), "
+               "IF(n.n = 2, b.a, 0) %7 ORDER BY b.master_id, n.n; "
                "SET @zentara_saldo_per_set = NULL; END; "
                "INSERT INTO tmp_dep_jumlah (kode_perk, debet, kredit) SELECT IF(n.n = 1, b.biaya, b.hutang), SUM(IF(n.n = 1, b.a, 0)), "
                "SUM(IF(n.n = 2, b.a, 0)) %7 GROUP BY IF(n.n = 1, b.biaya, b.hutang) "

@@ -1460,3 +1460,162 @@ TEST_F(MonthEndRun, TheScreensStepsWriteWhatTheyAlwaysWrote)
     EXPECT_TRUE(lines.contains(failed)) << failed.toStdString();
     ztest::expectRecorded(QStringLiteral("deposit/recorded/InterestRunScreen.txt"), ztest::clockMasked(lines));
 }
+
+// Every piece of a customer's total that the tax threshold counts, one
+// customer each exactly at the threshold with that piece alone (one a cent
+// short), on a bank of two branches of which only branch 001 runs: closed
+// and blocked deposits, an unverified one and one registered in the period
+// (which the run does not work on, at their stored balance), a stale stored
+// balance, the other branch's deposit, savings of every kind and status.
+// Recorded from the routine as it stood before its customers' totals were
+// rewritten.
+TEST_F(MonthEndRun, EveryPieceOfTheCustomersTotalCounts)
+{
+    ztest::startKeysAt(ztest::kFixtureKeys);
+    exec(QStringLiteral("UPDATE $DB.dep_produk SET min_kena_pajak = 7500000 WHERE kode_produk = 'D12'"));
+    for (int k = 4; k <= 13; ++k)
+        exec(QStringLiteral("INSERT INTO $DB.nasabah (nasabah_id, nama_nasabah, alamat, verifikasi, kode_kantor) VALUES "
+                            "('001.0000%1', 'NASABAH %1', 'JL. MERDEKA 1', '1', '001')")
+                 .arg(k, 2, 10, QLatin1Char('0')));
+    const PlantedDeposit planted[] = {
+        {"001.000401", "001", "001.000004", "7000000", "6", QDate(2024, 1, 15)},
+        {"001.000402", "001", "001.000004", "500000", "6", QDate(2024, 1, 15)},  // closed
+        {"001.000501", "001", "001.000005", "7000000", "6", QDate(2024, 1, 15)},
+        {"001.000502", "001", "001.000005", "500000", "6", QDate(2024, 1, 15)},  // blocked
+        {"001.000601", "001", "001.000006", "7000000", "6", QDate(2024, 1, 15)},
+        {"001.000602", "001", "001.000006", "900000", "6", QDate(2024, 1, 15), nullptr, "0"},  // unverified, stored 500000
+        {"001.000701", "001", "001.000007", "7000000", "6", QDate(2024, 1, 15)},
+        {"002.000702", "002", "001.000007", "400000", "6", QDate(2024, 1, 15)},  // 002 never runs, stored 500000
+        {"001.000801", "001", "001.000008", "7000000", "6", QDate(2024, 1, 15)},  // + savings of another kind
+        {"001.000901", "001", "001.000009", "7000000", "6", QDate(2024, 1, 15)},
+        {"001.000902", "001", "001.000009", "900000", "6", QDate(2024, 5, 2)},  // registered in the period, stored 500000
+        {"001.001001", "001", "001.000010", "7000000", "6", QDate(2024, 1, 15)},  // + savings a cent short
+        {"001.001101", "001", "001.000011", "7000000", "6", QDate(2024, 1, 15)},  // topped up in April; stale stored balance
+        {"003.001201", "003", "001.000012", "3000000", "6", QDate(2024, 1, 15)},  // two offices of the branch, two batches
+        {"001.001202", "001", "001.000012", "4500000", "6", QDate(2024, 1, 15)},
+        {"002.001301", "002", "001.000013", "7500000", "6", QDate(2024, 1, 15)},  // the other branch's alone
+    };
+    for (const PlantedDeposit& k : planted)
+        plant(k);
+    addPrincipalRow(QStringLiteral("001.001101"), 100, QStringLiteral("500000"), QDate(2024, 4, 10));
+    exec(QStringLiteral("UPDATE $DB.deposito SET status_aktif = 3 WHERE no_rekening = '001.000402'"));
+    exec(QStringLiteral("UPDATE $DB.deposito SET status_aktif = 1, alasan_blokir = 'JAMINAN' WHERE no_rekening = '001.000502'"));
+    exec(QStringLiteral("UPDATE $DB.deposito SET saldo_efektif_bln_ini = 500000 WHERE no_rekening IN ('001.000602', '002.000702', "
+                        "'001.000902')"));
+    exec(QStringLiteral("UPDATE $DB.deposito SET saldo_efektif_bln_ini = 7000000 WHERE no_rekening = '001.001101'"));
+    exec(QStringLiteral("UPDATE $DB.deposito SET saldo_efektif_bln_ini = 9000000 WHERE no_rekening = '002.001301'"));
+    exec(QStringLiteral("INSERT INTO $DB.tabung (no_rekening, nasabah_id, kode_kantor, kode_produk, kode_integrasi, status, verifikasi, "
+                        "saldo_efektif_bln_ini) VALUES ('002.100008', '001.000008', '002', '02', 'T01', 3, 0, 300000), "
+                        "('001.100008', '001.000008', '001', '03', 'T01', 2, 1, 200000), "
+                        "('001.100010', '001.000010', '001', '01', 'T01', 1, 1, 499999.99)"));
+    QStringList lines;
+    WorkProgress progress(nullptr);
+    const auto runOf = [&](int batchSize) {
+        deposit::MonthEndRequest r = branch001Run();
+        r.batchSize = batchSize;
+        try {
+            const deposit::MonthEndResult done = deposit::RunMonthEnd(dm_qln1->MyCon2, r, progress);
+            lines << QStringLiteral("run: %1 deposits, %2 rows, %3 journals").arg(done.deposits).arg(done.rows).arg(done.journals);
+        } catch (const zdb::DbError& e) {
+            dm_qln1->MyCon2.rollback();
+            lines << QStringLiteral("run refused: %1").arg(QString::fromUtf8(e.what()));
+        }
+    };
+    ztest::openBooks();
+    const ztest::RowSnapshot snap;
+    const auto phase = [&](const char* name) {
+        ztest::recordPhase(lines, name, answers, snap);
+        ztest::expectBooksAgree(QString::fromLatin1(name));
+    };
+    runOf(2);
+    phase("first run");
+    lines << rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, pajak_trans) FROM $DB.deptrans WHERE kode_trans = '500' "
+                                 "ORDER BY no_rekening"));
+    runOf(2);
+    phase("refused");
+    lines << QStringLiteral("cancelled %1").arg(deposit::CancelMonthEnd(dm_qln1->MyCon2, branch001Cancellation(), progress));
+    phase("cancelled");
+    runOf(1);
+    phase("redone");
+    ztest::expectRecorded(QStringLiteral("deposit/recorded/CustomerTotals.txt"), ztest::clockMasked(lines));
+}
+
+// A run killed on the server while it stands open (every batch
+// written, the journals not yet) leaves every row as it was.
+TEST_F(MonthEndRun, ARunKilledMidwayLeavesNothing)
+{
+    placed("001.000101", "10000000");
+    placed("001.000102", "5000000", "001.000002");
+    placed("001.000103", "2000000", "001.000003");
+    const QSet<QString> before = ztest::allBankRows();
+    const deposit::MonthEndRequest run = [] {
+        deposit::MonthEndRequest r = branch001Run();
+        r.batchSize = 1;
+        return r;
+    }();
+    for (const char* at : {"Menghitung bunga, pajak dan accrual", "Menulis jurnal accrual"}) {
+        SCOPED_TRACE(at);
+        ztest::HeldStep step([run](zdb::SqlConnection& c, WorkProgress& p) { deposit::RunMonthEnd(c, run, p); }, QString::fromLatin1(at));
+        ASSERT_TRUE(step.waitHeld());
+        const QString id = value(QStringLiteral("SELECT MAX(id) FROM information_schema.processlist WHERE "
+                                                "id <> CONNECTION_ID()"));
+        ASSERT_FALSE(id.isEmpty());
+        exec(QStringLiteral("KILL CONNECTION %1").arg(id));
+        EXPECT_NE(step.release(), QString());
+        EXPECT_EQ(ztest::allBankRows(), before);
+        EXPECT_EQ(interestRows().size(), 0);
+    }
+    // and a run afterwards goes through whole
+    deposit::MonthEndResult done = runBranch001(1);
+    EXPECT_EQ(done.rows, 3);
+    ztest::expectBooksAgree(QStringLiteral("after the kill"));
+}
+
+// What a run holds while it stands open, before its first batch and
+// before its journals: only its branch's office row and deposits; not the
+// other branch's deposit of one of its customers, his savings, the customer,
+// the product, the other branch's office row or the ledger accounts.
+TEST_F(MonthEndRun, WhatAnOpenRunHolds)
+{
+    placed("001.000101", "10000000");
+    Deposit theirs;
+    theirs.no_rekening = QStringLiteral("002.000202");
+    theirs.kode_kantor = QStringLiteral("002");
+    theirs.registered = QDate(2024, 1, 20);
+    addDeposit(theirs);
+    addPrincipalRow(theirs.no_rekening, 100, theirs.nominal, theirs.registered);
+    WorkProgress progress(nullptr);
+    const deposit::MonthEndRequest run = branch001Run();
+    const struct {
+        const char* sql;
+        bool held;
+    } probes[] = {
+        {"SELECT no_rekening FROM $DB.deposito WHERE no_rekening = '001.000101' FOR UPDATE NOWAIT", true},
+        {"SELECT kode_kantor FROM $DB.app_kode_kantor WHERE kode_kantor = '001' FOR UPDATE NOWAIT", true},
+        {"SELECT no_rekening FROM $DB.deposito WHERE no_rekening = '002.000202' FOR UPDATE NOWAIT", false},
+        {"SELECT no_rekening FROM $DB.tabung WHERE nasabah_id = '001.000001' FOR UPDATE NOWAIT", false},
+        {"SELECT nasabah_id FROM $DB.nasabah WHERE nasabah_id = '001.000001' FOR UPDATE NOWAIT", false},
+        {"SELECT kode_produk FROM $DB.dep_produk FOR UPDATE NOWAIT", false},
+        {"SELECT kode_kantor FROM $DB.app_kode_kantor WHERE kode_kantor = '002' FOR UPDATE NOWAIT", false},
+        {"SELECT kode_perk FROM $DB.perkiraan FOR UPDATE NOWAIT", false},
+        {"SELECT deptrans_id FROM $DB.deptrans WHERE no_rekening = '002.000202' FOR UPDATE NOWAIT", false},
+    };
+    for (const char* at : {"Menghitung bunga, pajak dan accrual", "Menulis jurnal accrual"}) {
+        SCOPED_TRACE(at);
+        ztest::HeldStep step([run](zdb::SqlConnection& c, WorkProgress& p) { deposit::RunMonthEnd(c, run, p); }, QString::fromLatin1(at));
+        ASSERT_TRUE(step.waitHeld());
+        for (const auto& p : probes) {
+            const QString sql = QString::fromLatin1(p.sql).replace(QStringLiteral("$DB"), DbName);
+            zdb::SqlConnection other(QStringLiteral("probe"));
+            ztest::testDb().configure(other);
+            ASSERT_TRUE(other.connect());
+            const bool ok = other.run(sql);
+            EXPECT_EQ(!ok, p.held) << p.sql << " " << other.lastError().text().toStdString();
+            other.disconnect();
+        }
+        EXPECT_EQ(step.release(), QString());
+        if (QString::fromLatin1(at) == QStringLiteral("Menghitung bunga, pajak dan accrual"))
+            EXPECT_EQ(deposit::CancelMonthEnd(dm_qln1->MyCon2, branch001Cancellation(), progress), 1);
+    }
+    ztest::expectBooksAgree(QStringLiteral("after the probes"));
+}
