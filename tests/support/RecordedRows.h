@@ -12,7 +12,10 @@
 // draw start from one number whatever ran before in the program: a
 // recorded test's fixture calls startKeysAt(kFixtureKeys) before its set-up
 // writes its rows, and the snapshot sets the key sequence and every table's
-// AUTO_INCREMENT to kRecordedKeys (above any key the set-up wrote).
+// AUTO_INCREMENT to kRecordedKeys (above any key the set-up wrote). When
+// the recorded test ends, the sequence goes on above both ranges and above
+// every key drawn before, so that the set-up of whichever test runs next
+// (shuffled too) writes no row under a key a later recording draws.
 //
 // ZENTARA_RECORD_ROWS=1 in the environment writes the file instead of
 // comparing; a recording is checked in with the test.
@@ -21,6 +24,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -58,9 +62,30 @@ inline QSet<QString> allBankRows()
 
 inline constexpr qint64 kFixtureKeys = 1000000;
 inline constexpr qint64 kRecordedKeys = 2000000;
+// Where the key sequence goes on after a recorded test, at the least: above
+// both ranges the recorded tests draw from, so that the rows the next
+// tests' set-ups write (before their own startKeysAt) never take a key a
+// later recording draws again.
+inline constexpr qint64 kKeysAfterRecording = 3000000;
+
+// The sequence's next key, never below any key it has handed out (with a
+// cache, the end of the block it has reserved).
+inline qint64 keysReservedUpTo()
+{
+    return testDb().value(QStringLiteral("SELECT next_not_cached_value FROM `%1`.seq_next_id").arg(DbName)).toLongLong();
+}
+
+// The highest point the sequence stood at before a recorded test moved it
+// back, in this program.
+inline qint64& keysHighWater()
+{
+    static qint64 highest = 0;
+    return highest;
+}
 
 inline void startKeysAt(qint64 first)
 {
+    keysHighWater() = std::max(keysHighWater(), keysReservedUpTo());
     // Without a cache: a cached sequence loses its unused values whenever the
     // server evicts the table from its cache (many test programs at once),
     // and the next key jumps to the following thousand.
@@ -78,6 +103,16 @@ inline void startKeysAt(qint64 first)
 class RowSnapshot {
 public:
     RowSnapshot() : before_((startKeysAt(kRecordedKeys), allBankRows())) {}
+    // The sequence goes on above every key drawn in this program, and above
+    // the recorded ranges: it never hands out again a key that a row left
+    // by an earlier test holds.
+    ~RowSnapshot()
+    {
+        const qint64 next = std::max({keysHighWater(), keysReservedUpTo(), kKeysAfterRecording});
+        testDb().exec(QStringLiteral("ALTER SEQUENCE `%1`.seq_next_id RESTART WITH %2 NOCACHE").arg(DbName).arg(next));
+    }
+    RowSnapshot(const RowSnapshot&) = delete;
+    RowSnapshot& operator=(const RowSnapshot&) = delete;
     // The rows added and gone since the snapshot, sorted.
     QStringList written() const
     {
