@@ -26,6 +26,8 @@
 #include "tests/support/ScreenShape.h"
 
 #include <QRegularExpression>
+#include <memory>
+#include <atomic>
 
 using namespace deptest;
 using namespace deposit::rules;
@@ -1555,12 +1557,18 @@ TEST_F(MonthEndRun, ARunKilledMidwayLeavesNothing)
     }();
     for (const char* at : {"Menghitung bunga, pajak dan accrual", "Menulis jurnal accrual"}) {
         SCOPED_TRACE(at);
-        ztest::HeldStep step([run](zdb::SqlConnection& c, WorkProgress& p) { deposit::RunMonthEnd(c, run, p); }, QString::fromLatin1(at));
+        // The run's own session, and no other: the server also serves the
+        // other test programs of the run.
+        auto session = std::make_shared<std::atomic<qint64>>(0);
+        ztest::HeldStep step(
+            [run, session](zdb::SqlConnection& c, WorkProgress& p) {
+                session->store(c.connectionId());
+                deposit::RunMonthEnd(c, run, p);
+            },
+            QString::fromLatin1(at));
         ASSERT_TRUE(step.waitHeld());
-        const QString id = value(QStringLiteral("SELECT MAX(id) FROM information_schema.processlist WHERE "
-                                                "id <> CONNECTION_ID()"));
-        ASSERT_FALSE(id.isEmpty());
-        exec(QStringLiteral("KILL CONNECTION %1").arg(id));
+        ASSERT_GT(session->load(), 0);
+        exec(QStringLiteral("KILL CONNECTION %1").arg(session->load()));
         EXPECT_NE(step.release(), QString());
         EXPECT_EQ(ztest::allBankRows(), before);
         EXPECT_EQ(interestRows().size(), 0);
