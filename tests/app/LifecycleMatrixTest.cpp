@@ -1289,6 +1289,9 @@ public:
         ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
         {
             ztest::MainConnectionThroughProxy through(proxy);
+            // The statements, not the one call: the reply lost is the one to
+            // the payment row's INSERT, which only they send (the one call's
+            // lost reply is the instalment tests' own).
             proxy.loseNext(QStringLiteral("INSERT INTO %1.kretrans").arg(DbName), ztest::FaultProxy::Loss::Reply);
             lr::PaymentRow p = loanmoney::cashInstalmentRow(1);
             p.no_rekening = l.no_rekening;

@@ -168,7 +168,8 @@ inline QStringList clockMasked(QStringList lines)
 
 // `lines` against the recording `name` (a path under tests/). The fixtures'
 // users expire a year from the server's today, which the recording holds as
-// "<a year on>", so that it holds on any date.
+// "<a year on>" in the users' rows (and nowhere else: a row's own date that
+// falls on that day stays as it is), so that it holds on any date.
 inline void expectRecorded(const QString& name, QStringList lines)
 {
     const QString prefix = testDb().prefix;
@@ -176,7 +177,7 @@ inline void expectRecorded(const QString& name, QStringList lines)
     for (QString& l : lines) {
         if (!prefix.isEmpty())
             l.replace(prefix, QStringLiteral("<db>_"));
-        if (!yearOn.isEmpty())
+        if (!yearOn.isEmpty() && l.mid(2).startsWith(QLatin1String("main.user:")))
             l.replace(u'|' + yearOn + u'|', QStringLiteral("|<a year on>|"));
         l.replace(u'\n', QStringLiteral("\\n"));
         l.replace(u'\r', QStringLiteral("\\r"));
