@@ -487,13 +487,9 @@ int provisionRangeLoans(int loans, int smallest, int largest)
 {
     const int most = std::max(1, largest);
     const int least = std::clamp(smallest, 1, most);
-    int ranges = 10;
-    if ((loans + 9) / 10 > most)
-        ranges = (loans + most - 1) / most;
-    else if (loans / 10 < least)
-        ranges = loans / least;
-    // `least` gives way to `most` where both cannot hold.
-    ranges = std::max({1, ranges, (loans + most - 1) / most});
+    // Tenths, fewer where a tenth is under `least`; `most` wins where both
+    // cannot hold.
+    const int ranges = std::max({1, loans / 10 < least ? loans / least : 10, (loans + most - 1) / most});
     return std::max(1, (loans + ranges - 1) / ranges);
 }
 
