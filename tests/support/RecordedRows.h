@@ -13,23 +13,25 @@
 // recorded test's fixture calls startKeysAt(kFixtureKeys) before its set-up
 // writes its rows, and the snapshot sets the key sequence and every table's
 // AUTO_INCREMENT to kRecordedKeys (above any key the set-up wrote). When
-// the recorded test ends, the sequence goes on above both ranges and above
-// every key drawn before, so that the set-up of whichever test runs next
-// (shuffled too) writes no row under a key a later recording draws.
+// the recorded test ends, the sequence and every table's counter go on
+// above both ranges and above every key drawn before, so that the set-up
+// of whichever test runs next (shuffled too) writes no row under a key a
+// later recording draws.
 //
 // ZENTARA_RECORD_ROWS=1 in the environment writes the file instead of
 // comparing; a recording is checked in with the test.
+#include "core/DataModule.h"
 #include "core/WuxosoftVAR.h"
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace ztest {
@@ -83,6 +85,45 @@ inline qint64& keysHighWater()
     return highest;
 }
 
+// The same for each table's AUTO_INCREMENT counter, by "schema.table".
+inline QHash<QString, qint64>& countersHighWater()
+{
+    static QHash<QString, qint64> highest;
+    return highest;
+}
+
+// The bank's schemas whose tables the keys are restarted in.
+inline QStringList keyedSchemas()
+{
+    QStringList schemas{DbName};
+    if (!DbUser.isEmpty() && DbUser != DbName)
+        schemas << DbUser;
+    return schemas;
+}
+
+// Every table's counter set to `next`; after a recording, to where it
+// stands or stood before a recorded test moved it back when that is
+// higher. The server never sets a counter at or below a key its table
+// holds: it takes the key above the highest instead.
+inline void setCounters(qint64 next, bool afterRecording)
+{
+    QHash<QString, qint64>& highest = countersHighWater();
+    for (const QString& schema : keyedSchemas())
+        for (const QString& t : testDb().rows(QStringLiteral("SELECT table_name, auto_increment FROM information_schema.tables "
+                                                             "WHERE table_schema='%1' AND auto_increment IS NOT NULL")
+                                                  .arg(schema))) {
+            const QString table = t.section(u'|', 0, 0);
+            const QString key = schema + u'.' + table;
+            const qint64 now = t.section(u'|', 1).toLongLong();
+            qint64 to = next;
+            if (afterRecording)
+                to = std::max({to, highest.value(key), now});
+            else
+                highest[key] = std::max(highest.value(key), now);
+            testDb().exec(QStringLiteral("ALTER TABLE `%1`.`%2` AUTO_INCREMENT = %3").arg(schema, table).arg(to));
+        }
+}
+
 inline void startKeysAt(qint64 first)
 {
     keysHighWater() = std::max(keysHighWater(), keysReservedUpTo());
@@ -90,26 +131,28 @@ inline void startKeysAt(qint64 first)
     // server evicts the table from its cache (many test programs at once),
     // and the next key jumps to the following thousand.
     testDb().exec(QStringLiteral("ALTER SEQUENCE `%1`.seq_next_id RESTART WITH %2 NOCACHE").arg(DbName).arg(first));
-    QStringList schemas{DbName};
-    if (!DbUser.isEmpty() && DbUser != DbName)
-        schemas << DbUser;
-    for (const QString& schema : schemas)
-        for (const QString& table : testDb().rows(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
-                                                                 "table_schema='%1' AND auto_increment IS NOT NULL")
-                                                      .arg(schema)))
-            testDb().exec(QStringLiteral("ALTER TABLE `%1`.`%2` AUTO_INCREMENT = %3").arg(schema, table).arg(first));
+    setCounters(first, false);
 }
 
 class RowSnapshot {
 public:
     RowSnapshot() : before_((startKeysAt(kRecordedKeys), allBankRows())) {}
-    // The sequence goes on above every key drawn in this program, and above
-    // the recorded ranges: it never hands out again a key that a row left
-    // by an earlier test holds.
+    // The sequence and the tables' counters go on above every key drawn in
+    // this program, and above the recorded ranges: they never hand out
+    // again a key that a row left by an earlier test holds.
     ~RowSnapshot()
     {
+        // A test that stopped on a failure inside a transaction of the main
+        // connection leaves it open, and the ALTERs below would commit its
+        // half-written rows for the next test. They are rolled back here, on
+        // that connection: an ALTER on a connection of its own would wait for
+        // the locks the open transaction holds on the sequence and tables.
+        zdb::SqlConnection& c = dm_qln1->MyCon2;
+        if (c.inTransaction() || testDb().value(QStringLiteral("SELECT @@in_transaction")) == QLatin1String("1"))
+            c.rollback();
         const qint64 next = std::max({keysHighWater(), keysReservedUpTo(), kKeysAfterRecording});
         testDb().exec(QStringLiteral("ALTER SEQUENCE `%1`.seq_next_id RESTART WITH %2 NOCACHE").arg(DbName).arg(next));
+        setCounters(kKeysAfterRecording, true);
     }
     RowSnapshot(const RowSnapshot&) = delete;
     RowSnapshot& operator=(const RowSnapshot&) = delete;
