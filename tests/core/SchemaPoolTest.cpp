@@ -135,15 +135,18 @@ TEST(SchemaPool, TheCheckFindsASetThatIsNotTheTemplates)
     ASSERT_EQ(ztest::ResetSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
 }
 
-// All that CREATE OR REPLACE or ALTER can change of a routine or an event
-// and leave its body as it was comes back as the template has it: a
-// function made again with another parameter; one switched to the
-// caller's rights, given a comment and another data access; an event
-// switched off or on, given a comment, another completion and another
-// start and end. So does whom the one made again runs as. (What a reset
-// does not compare: the character set and collations a routine or an
-// event was made under, and when it was made, altered or last run.)
-TEST(SchemaPool, TheResetPutsBackARoutinesParametersAndCharacteristicsAndAnEventsStatusAndSchedule)
+// All that CREATE OR REPLACE or ALTER can change of a routine, an event, a
+// table or a trigger and leave its body as it was comes back as the
+// template has it: a function made again with another parameter; one
+// switched to the caller's rights, given a comment and another data
+// access; an event switched off or on, given a comment, another
+// completion and another start and end; a table's and a column's
+// character set and collation; a trigger made again by another account.
+// So does whom the one made again runs as. (What a reset does not
+// compare: the character set and collations a routine, an event or a
+// trigger was made under, a schema's own default character set, and when
+// each was made, altered or last run.)
+TEST(SchemaPool, TheResetPutsBackWhatATestChangesOfARoutineAnEventATableAndATrigger)
 {
     const QString tpl = qEnvironmentVariable("ZENTARA_TEST_TEMPLATE");
     if (tpl.isEmpty())
@@ -178,6 +181,22 @@ TEST(SchemaPool, TheResetPutsBackARoutinesParametersAndCharacteristicsAndAnEvent
                             .arg(schema))
             .toStdString();
     };
+    // A table's character set and collation and those of its columns; a
+    // trigger's definer.
+    auto table = [&](const QString& schema) {
+        return db.value(QStringLiteral("SELECT CONCAT(t.table_collation, '|', GROUP_CONCAT(CONCAT_WS(' ', c.column_name, "
+                                       "IFNULL(c.character_set_name, '-'), IFNULL(c.collation_name, '-')) "
+                                       "ORDER BY c.ordinal_position)) FROM information_schema.tables t "
+                                       "JOIN information_schema.columns c USING (table_schema, table_name) "
+                                       "WHERE t.table_schema = '%1' AND t.table_name = 'parameter' GROUP BY t.table_collation")
+                            .arg(schema))
+            .toStdString();
+    };
+    auto trigger = [&](const QString& schema) {
+        return db.value(QStringLiteral("SELECT definer FROM information_schema.triggers WHERE trigger_schema = '%1' AND trigger_name = 'perkiraan_bi'")
+                            .arg(schema))
+            .toStdString();
+    };
     ASSERT_FALSE(parameters(tm).empty());
     ASSERT_EQ(parameters(m), parameters(tm));
     ASSERT_TRUE(routine(m).starts_with("DEFINER|")) << routine(m);
@@ -186,6 +205,10 @@ TEST(SchemaPool, TheResetPutsBackARoutinesParametersAndCharacteristicsAndAnEvent
     ASSERT_EQ(status(m), status(tm));
     ASSERT_FALSE(event(tm).empty());
     ASSERT_EQ(event(m), event(tm));
+    ASSERT_FALSE(table(tm).empty());
+    ASSERT_EQ(table(m), table(tm));
+    ASSERT_FALSE(trigger(tm).empty());
+    ASSERT_EQ(trigger(m), trigger(tm));
 
     // Each round changes a routine and an event, puts the set back alone
     // (the suites' reset switches the job runner off again after it, which
@@ -200,6 +223,8 @@ TEST(SchemaPool, TheResetPutsBackARoutinesParametersAndCharacteristicsAndAnEvent
         EXPECT_EQ(routine(m), routine(tm));
         EXPECT_EQ(status(m), status(tm));
         EXPECT_EQ(event(m), event(tm));
+        EXPECT_EQ(table(m), table(tm));
+        EXPECT_EQ(trigger(m), trigger(tm));
     };
     {
         SCOPED_TRACE("a parameter, the rights, the status");
@@ -238,6 +263,48 @@ TEST(SchemaPool, TheResetPutsBackARoutinesParametersAndCharacteristicsAndAnEvent
                                "ENDS '2036-01-01 00:00:00'")
                     .arg(m, every));
         ASSERT_NE(event(m), event(tm));
+        resetAndCompare();
+    }
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    {
+        SCOPED_TRACE("a table's and a column's character set and collation");
+        db.exec(QStringLiteral("ALTER TABLE `%1`.parameter DEFAULT CHARACTER SET latin1").arg(m));
+        db.exec(QStringLiteral("ALTER TABLE `%1`.parameter MODIFY keterangan TEXT CHARACTER SET utf8mb4 COLLATE utf8mb4_bin").arg(m));
+        ASSERT_NE(table(m), table(tm));
+        resetAndCompare();
+    }
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    {
+        // Made again, the same text under the same SQL mode, by another
+        // account (the query console's, given the right on its table for
+        // this alone): that account becomes its definer.
+        SCOPED_TRACE("a trigger's definer");
+        const QString console = qEnvironmentVariable("ZENTARA_TEST_READ_USER");
+        if (console.isEmpty())
+            GTEST_SKIP() << "needs the console accounts (scripts/test)";
+        const QStringList def = db.rows(QStringLiteral("SELECT CONCAT_WS('|', sql_mode, action_timing, event_manipulation) "
+                                                       "FROM information_schema.triggers WHERE trigger_schema = '%1' "
+                                                       "AND trigger_name = 'perkiraan_bi'")
+                                            .arg(m));
+        const QString body = db.value(QStringLiteral("SELECT action_statement FROM information_schema.triggers "
+                                                     "WHERE trigger_schema = '%1' AND trigger_name = 'perkiraan_bi'")
+                                          .arg(m));
+        ASSERT_EQ(def.size(), 1);
+        db.exec(QStringLiteral("GRANT TRIGGER ON `%1`.perkiraan TO %2@'127.0.0.1'").arg(m, c.quote(console)));
+        zdb::SqlConnection other{QStringLiteral("ztest_schema_pool_console")};
+        db.configure(other);
+        other.settings().database.clear();
+        other.settings().user = console;
+        other.settings().password = qEnvironmentVariable("ZENTARA_TEST_READ_PASSWORD");
+        const bool made = other.connect()
+            && other.run(QStringLiteral("SET SESSION sql_mode = %1").arg(c.quote(def[0].section(u'|', 0, 0))))
+            && other.run(QStringLiteral("CREATE OR REPLACE TRIGGER `%1`.perkiraan_bi %2 %3 ON `%1`.perkiraan FOR EACH ROW %4")
+                             .arg(m, def[0].section(u'|', 1, 1), def[0].section(u'|', 2, 2), body));
+        const QString why = other.lastError().text();
+        other.disconnect();
+        db.exec(QStringLiteral("REVOKE TRIGGER ON `%1`.perkiraan FROM %2@'127.0.0.1'").arg(m, c.quote(console)));
+        ASSERT_TRUE(made) << why.toStdString();
+        ASSERT_NE(trigger(m), trigger(tm));
         resetAndCompare();
     }
 }

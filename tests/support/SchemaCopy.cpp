@@ -596,9 +596,11 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
                                            "parameter_mode, parameter_name, dtd_identifier FROM information_schema.parameters"),
                             QStringLiteral("specific_schema"), prefix));
     };
+    // A trigger's definer too: made again by another account, with the
+    // same text, it runs with that account's rights.
     const QString triggerSql = QStringLiteral("SELECT trigger_schema, CONCAT_WS(' ', event_object_table, action_timing, "
                                               "event_manipulation, action_order, trigger_name), "
-                                              "MD5(CONCAT(sql_mode, '|', REPLACE(action_statement, %1, %2))) "
+                                              "MD5(CONCAT_WS('|', sql_mode, definer, REPLACE(action_statement, %1, %2))) "
                                               "FROM information_schema.triggers WHERE trigger_schema IN (%3)");
     // An event's status, completion, start and end, comment and whom it
     // runs as too: ALTER EVENT changes each and leaves the same text (and,
