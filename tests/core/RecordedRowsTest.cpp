@@ -31,7 +31,8 @@ protected:
     // The key of the row a save wrote to the log with `menu`.
     qint64 loggedKey(const QString& menu)
     {
-        return db->value(QStringLiteral("SELECT MAX(id) FROM %1.user_log WHERE kd_menu = '%2'").arg(DbSecurity, menu)).toLongLong();
+        return db->value(QStringLiteral("SELECT MAX(id) FROM %1.user_log WHERE kd_menu = '%2'").arg(DbSecurity, menu))
+            .toLongLong();
     }
     // A recorded test: its fixture restarts the keys, then its steps log a
     // row under the snapshot, which draws the first recorded key.
@@ -87,7 +88,8 @@ TEST_F(RecordedRows, ATestStoppedInsideATransactionLeavesNoneOfItsRows)
         // What the fixture's TearDown does with a transaction left open.
         if (c.inTransaction())
             c.rollback();
-        EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE kd_menu = 'zt_recorded_half'").arg(DbSecurity)).toInt(),
+        EXPECT_EQ(db->value(QStringLiteral("SELECT COUNT(*) FROM %1.user_log WHERE kd_menu = 'zt_recorded_half'").arg(DbSecurity))
+                      .toInt(),
                   0);
         EXPECT_EQ(db->value(QStringLiteral("SELECT @@in_transaction")).toInt(), 0);
         clean();

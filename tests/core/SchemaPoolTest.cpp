@@ -141,11 +141,11 @@ TEST(SchemaPool, TheCheckFindsASetThatIsNotTheTemplates)
 // switched to the caller's rights, given a comment and another data
 // access; an event switched off or on, given a comment, another
 // completion and another start and end; a table's and a column's
-// character set and collation; a trigger made again by another account.
-// So does whom the one made again runs as. (What a reset does not
-// compare: the character set and collations a routine, an event or a
-// trigger was made under, a schema's own default character set, and when
-// each was made, altered or last run.)
+// character set and collation, and a schema's default ones; a trigger
+// made again by another account. So does whom the one made again runs
+// as. (What a reset does not compare: the character set and collations a
+// routine, an event or a trigger was made under, and when each was made,
+// altered or last run.)
 TEST(SchemaPool, TheResetPutsBackWhatATestChangesOfARoutineAnEventATableAndATrigger)
 {
     const QString tpl = qEnvironmentVariable("ZENTARA_TEST_TEMPLATE");
@@ -181,8 +181,8 @@ TEST(SchemaPool, TheResetPutsBackWhatATestChangesOfARoutineAnEventATableAndATrig
                             .arg(schema))
             .toStdString();
     };
-    // A table's character set and collation and those of its columns; a
-    // trigger's definer.
+    // A table's character set and collation and those of its columns, a
+    // schema's default ones, a trigger's definer.
     auto table = [&](const QString& schema) {
         return db.value(QStringLiteral("SELECT CONCAT(t.table_collation, '|', GROUP_CONCAT(CONCAT_WS(' ', c.column_name, "
                                        "IFNULL(c.character_set_name, '-'), IFNULL(c.collation_name, '-')) "
@@ -192,8 +192,15 @@ TEST(SchemaPool, TheResetPutsBackWhatATestChangesOfARoutineAnEventATableAndATrig
                             .arg(schema))
             .toStdString();
     };
+    auto schemaDefault = [&](const QString& schema) {
+        return db.value(QStringLiteral("SELECT CONCAT_WS('|', default_character_set_name, default_collation_name) "
+                                       "FROM information_schema.schemata WHERE schema_name = '%1'")
+                            .arg(schema))
+            .toStdString();
+    };
     auto trigger = [&](const QString& schema) {
-        return db.value(QStringLiteral("SELECT definer FROM information_schema.triggers WHERE trigger_schema = '%1' AND trigger_name = 'perkiraan_bi'")
+        return db.value(QStringLiteral("SELECT definer FROM information_schema.triggers WHERE trigger_schema = '%1' "
+                                       "AND trigger_name = 'perkiraan_bi'")
                             .arg(schema))
             .toStdString();
     };
@@ -207,6 +214,8 @@ TEST(SchemaPool, TheResetPutsBackWhatATestChangesOfARoutineAnEventATableAndATrig
     ASSERT_EQ(event(m), event(tm));
     ASSERT_FALSE(table(tm).empty());
     ASSERT_EQ(table(m), table(tm));
+    ASSERT_FALSE(schemaDefault(tm).empty());
+    ASSERT_EQ(schemaDefault(m), schemaDefault(tm));
     ASSERT_FALSE(trigger(tm).empty());
     ASSERT_EQ(trigger(m), trigger(tm));
 
@@ -224,6 +233,7 @@ TEST(SchemaPool, TheResetPutsBackWhatATestChangesOfARoutineAnEventATableAndATrig
         EXPECT_EQ(status(m), status(tm));
         EXPECT_EQ(event(m), event(tm));
         EXPECT_EQ(table(m), table(tm));
+        EXPECT_EQ(schemaDefault(m), schemaDefault(tm));
         EXPECT_EQ(trigger(m), trigger(tm));
     };
     {
@@ -267,10 +277,13 @@ TEST(SchemaPool, TheResetPutsBackWhatATestChangesOfARoutineAnEventATableAndATrig
     }
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     {
-        SCOPED_TRACE("a table's and a column's character set and collation");
+        SCOPED_TRACE("a table's, a column's and the schema's character set and collation");
         db.exec(QStringLiteral("ALTER TABLE `%1`.parameter DEFAULT CHARACTER SET latin1").arg(m));
-        db.exec(QStringLiteral("ALTER TABLE `%1`.parameter MODIFY keterangan TEXT CHARACTER SET utf8mb4 COLLATE utf8mb4_bin").arg(m));
+        db.exec(QStringLiteral("ALTER TABLE `%1`.parameter MODIFY keterangan TEXT CHARACTER SET utf8mb4 COLLATE utf8mb4_bin")
+                    .arg(m));
         ASSERT_NE(table(m), table(tm));
+        db.exec(QStringLiteral("ALTER DATABASE `%1` CHARACTER SET latin1 COLLATE latin1_swedish_ci").arg(m));
+        ASSERT_NE(schemaDefault(m), schemaDefault(tm));
         resetAndCompare();
     }
     ASSERT_FALSE(testing::Test::HasFatalFailure());

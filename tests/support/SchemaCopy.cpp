@@ -503,6 +503,31 @@ QString ResetSchemaSet(zdb::SqlConnection& c, const QString& fromPrefix, const Q
         b.summed = true;
     }
 
+    // Each schema's default character set and collation, which a table
+    // made without its own and a routine made again (its database
+    // collation) take: put back first.
+    {
+        Rows defaults;
+        if (!k.fetch(QStringLiteral("SELECT schema_name, CONCAT(default_character_set_name, ' COLLATE ', default_collation_name) "
+                                    "FROM information_schema.schemata WHERE schema_name IN (%1, %2)")
+                         .arg(fromIn, toIn),
+                     defaults))
+            return k.error;
+        QHash<QString, QString> copyDefault;  // by the template's schema
+        for (const QVariantList& d : std::as_const(defaults))
+            if (d[0].toString().startsWith(toPrefix))
+                copyDefault.insert(fromPrefix + d[0].toString().mid(toPrefix.size()), d[1].toString());
+        for (const QVariantList& d : std::as_const(defaults)) {
+            const QString schema = d[0].toString();
+            if (!schema.startsWith(fromPrefix) || copyDefault.value(schema) == d[1].toString())
+                continue;
+            if (!k.run(QStringLiteral("ALTER DATABASE %1 CHARACTER SET %2")
+                           .arg(Copier::id(k.target(schema)), d[1].toString())))
+                return k.error;
+            ++count;
+        }
+    }
+
     // Tables: the copy's that the template lacks go, those whose rows,
     // counter or making differ are made again.
     QHash<QString, qint64> made, counterOf;
