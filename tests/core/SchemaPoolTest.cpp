@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -154,70 +155,38 @@ TEST(SchemaPool, TheResetPutsBackWhatATestChangesOfARoutineAnEventATableAndATrig
     ztest::TestDb& db = ztest::testDb();
     const QString m = db.mainSchema;
     const QString tm = tpl + m.mid(db.prefix.size());
-    // Each as the template and the set have it.
-    auto parameters = [&](const QString& schema) {
-        return db.value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', parameter_name, dtd_identifier) ORDER BY ordinal_position) "
-                                       "FROM information_schema.parameters WHERE specific_schema = '%1' "
-                                       "AND specific_name = 'get_kantor_inv'")
-                            .arg(schema))
-            .toStdString();
+    // Each as the template and the set have it: `sql` read with the
+    // schema's name for %1.
+    auto reader = [&db](const char* sql) {
+        return [&db, sql](const QString& schema) { return db.value(QString::fromLatin1(sql).arg(schema)).toStdString(); };
     };
-    auto routine = [&](const QString& schema) {
-        return db.value(QStringLiteral("SELECT CONCAT_WS('|', security_type, routine_comment, sql_data_access, is_deterministic, "
-                                       "definer) FROM information_schema.routines WHERE routine_schema = '%1' "
-                                       "AND routine_name = 'INVGetKantor'")
-                            .arg(schema))
-            .toStdString();
-    };
-    auto status = [&](const QString& schema) {
-        return db.value(QStringLiteral("SELECT status FROM information_schema.events WHERE event_schema = '%1' "
-                                       "AND event_name = 'ev_jobtodo'")
-                            .arg(schema))
-            .toStdString();
-    };
-    auto event = [&](const QString& schema) {
-        return db.value(QStringLiteral("SELECT CONCAT_WS('|', event_comment, on_completion, IFNULL(starts, '-'), IFNULL(ends, '-'), "
-                                       "definer) FROM information_schema.events WHERE event_schema = '%1' AND event_name = 'ev_jobtodo'")
-                            .arg(schema))
-            .toStdString();
-    };
+    const auto parameters = reader("SELECT GROUP_CONCAT(CONCAT_WS(' ', parameter_name, dtd_identifier) ORDER BY ordinal_position) "
+                                   "FROM information_schema.parameters WHERE specific_schema = '%1' "
+                                   "AND specific_name = 'get_kantor_inv'");
+    const auto routine = reader("SELECT CONCAT_WS('|', security_type, routine_comment, sql_data_access, is_deterministic, "
+                                "definer) FROM information_schema.routines WHERE routine_schema = '%1' "
+                                "AND routine_name = 'INVGetKantor'");
+    const auto status = reader("SELECT status FROM information_schema.events WHERE event_schema = '%1' "
+                               "AND event_name = 'ev_jobtodo'");
+    const auto event = reader("SELECT CONCAT_WS('|', event_comment, on_completion, IFNULL(starts, '-'), IFNULL(ends, '-'), "
+                              "definer) FROM information_schema.events WHERE event_schema = '%1' AND event_name = 'ev_jobtodo'");
     // A table's character set and collation and those of its columns, a
     // schema's default ones, a trigger's definer.
-    auto table = [&](const QString& schema) {
-        return db.value(QStringLiteral("SELECT CONCAT(t.table_collation, '|', GROUP_CONCAT(CONCAT_WS(' ', c.column_name, "
-                                       "IFNULL(c.character_set_name, '-'), IFNULL(c.collation_name, '-')) "
-                                       "ORDER BY c.ordinal_position)) FROM information_schema.tables t "
-                                       "JOIN information_schema.columns c USING (table_schema, table_name) "
-                                       "WHERE t.table_schema = '%1' AND t.table_name = 'parameter' GROUP BY t.table_collation")
-                            .arg(schema))
-            .toStdString();
-    };
-    auto schemaDefault = [&](const QString& schema) {
-        return db.value(QStringLiteral("SELECT CONCAT_WS('|', default_character_set_name, default_collation_name) "
-                                       "FROM information_schema.schemata WHERE schema_name = '%1'")
-                            .arg(schema))
-            .toStdString();
-    };
-    auto trigger = [&](const QString& schema) {
-        return db.value(QStringLiteral("SELECT definer FROM information_schema.triggers WHERE trigger_schema = '%1' "
-                                       "AND trigger_name = 'perkiraan_bi'")
-                            .arg(schema))
-            .toStdString();
-    };
-    ASSERT_FALSE(parameters(tm).empty());
-    ASSERT_EQ(parameters(m), parameters(tm));
+    const auto table = reader("SELECT CONCAT(t.table_collation, '|', GROUP_CONCAT(CONCAT_WS(' ', c.column_name, "
+                              "IFNULL(c.character_set_name, '-'), IFNULL(c.collation_name, '-')) "
+                              "ORDER BY c.ordinal_position)) FROM information_schema.tables t "
+                              "JOIN information_schema.columns c USING (table_schema, table_name) "
+                              "WHERE t.table_schema = '%1' AND t.table_name = 'parameter' GROUP BY t.table_collation");
+    const auto schemaDefault = reader("SELECT CONCAT_WS('|', default_character_set_name, default_collation_name) "
+                                      "FROM information_schema.schemata WHERE schema_name = '%1'");
+    const auto trigger = reader("SELECT definer FROM information_schema.triggers WHERE trigger_schema = '%1' "
+                                "AND trigger_name = 'perkiraan_bi'");
+    const auto everything = {parameters, routine, status, event, table, schemaDefault, trigger};
     ASSERT_TRUE(routine(m).starts_with("DEFINER|")) << routine(m);
-    ASSERT_EQ(routine(m), routine(tm));
-    ASSERT_FALSE(status(tm).empty());
-    ASSERT_EQ(status(m), status(tm));
-    ASSERT_FALSE(event(tm).empty());
-    ASSERT_EQ(event(m), event(tm));
-    ASSERT_FALSE(table(tm).empty());
-    ASSERT_EQ(table(m), table(tm));
-    ASSERT_FALSE(schemaDefault(tm).empty());
-    ASSERT_EQ(schemaDefault(m), schemaDefault(tm));
-    ASSERT_FALSE(trigger(tm).empty());
-    ASSERT_EQ(trigger(m), trigger(tm));
+    for (const auto& read : everything) {
+        ASSERT_FALSE(read(tm).empty());
+        ASSERT_EQ(read(m), read(tm));
+    }
 
     // Each round changes a routine and an event, puts the set back alone
     // (the suites' reset switches the job runner off again after it, which
@@ -228,13 +197,8 @@ TEST(SchemaPool, TheResetPutsBackWhatATestChangesOfARoutineAnEventATableAndATrig
     ASSERT_TRUE(connectBare(c)) << c.lastError().text().toStdString();
     auto resetAndCompare = [&] {
         ASSERT_EQ(ztest::ResetSchemaSet(c, tpl, db.prefix, kPoolSuffixes), QString());
-        EXPECT_EQ(parameters(m), parameters(tm));
-        EXPECT_EQ(routine(m), routine(tm));
-        EXPECT_EQ(status(m), status(tm));
-        EXPECT_EQ(event(m), event(tm));
-        EXPECT_EQ(table(m), table(tm));
-        EXPECT_EQ(schemaDefault(m), schemaDefault(tm));
-        EXPECT_EQ(trigger(m), trigger(tm));
+        for (const auto& read : everything)
+            EXPECT_EQ(read(m), read(tm));
     };
     {
         SCOPED_TRACE("a parameter, the rights, the status");
@@ -252,14 +216,23 @@ TEST(SchemaPool, TheResetPutsBackWhatATestChangesOfARoutineAnEventATableAndATrig
         resetAndCompare();
     }
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    {
-        SCOPED_TRACE("a comment, the data access, the completion");
-        db.exec(QStringLiteral("ALTER FUNCTION `%1`.INVGetKantor COMMENT 'changed by a test' MODIFIES SQL DATA").arg(m));
-        ASSERT_NE(routine(m), routine(tm));
-        db.exec(QStringLiteral("ALTER EVENT `%1`.ev_jobtodo ON COMPLETION NOT PRESERVE COMMENT 'changed by a test'").arg(m));
-        ASSERT_NE(event(m), event(tm));
+    // Rounds of statements alone, each with what it must have changed.
+    using Reader = std::remove_cvref_t<decltype(routine)>;
+    struct Change {
+        const char* sql;  // the main schema for %1
+        const Reader& changed;
+    };
+    auto changeAndReset = [&](const char* what, std::initializer_list<Change> changes) {
+        SCOPED_TRACE(what);
+        for (const Change& k : changes) {
+            db.exec(QString::fromLatin1(k.sql).arg(m));
+            ASSERT_NE(k.changed(m), k.changed(tm)) << k.sql;
+        }
         resetAndCompare();
-    }
+    };
+    changeAndReset("a comment, the data access, the completion",
+                   {{"ALTER FUNCTION `%1`.INVGetKantor COMMENT 'changed by a test' MODIFIES SQL DATA", routine},
+                    {"ALTER EVENT `%1`.ev_jobtodo ON COMPLETION NOT PRESERVE COMMENT 'changed by a test'", event}});
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     {
         // A new schedule may also take the session's time zone, which the
@@ -276,16 +249,12 @@ TEST(SchemaPool, TheResetPutsBackWhatATestChangesOfARoutineAnEventATableAndATrig
         resetAndCompare();
     }
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    {
-        SCOPED_TRACE("a table's, a column's and the schema's character set and collation");
-        db.exec(QStringLiteral("ALTER TABLE `%1`.parameter DEFAULT CHARACTER SET latin1").arg(m));
-        db.exec(QStringLiteral("ALTER TABLE `%1`.parameter MODIFY keterangan TEXT CHARACTER SET utf8mb4 COLLATE utf8mb4_bin")
-                    .arg(m));
-        ASSERT_NE(table(m), table(tm));
-        db.exec(QStringLiteral("ALTER DATABASE `%1` CHARACTER SET latin1 COLLATE latin1_swedish_ci").arg(m));
-        ASSERT_NE(schemaDefault(m), schemaDefault(tm));
-        resetAndCompare();
-    }
+    // An altered table was found before too, by the time it was last made
+    // (every ALTER makes it anew); the schema's default was not compared.
+    changeAndReset("a table's, a column's and the schema's character set and collation",
+                   {{"ALTER TABLE `%1`.parameter DEFAULT CHARACTER SET latin1", table},
+                    {"ALTER TABLE `%1`.parameter MODIFY keterangan TEXT CHARACTER SET utf8mb4 COLLATE utf8mb4_bin", table},
+                    {"ALTER DATABASE `%1` CHARACTER SET latin1 COLLATE latin1_swedish_ci", schemaDefault}});
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     {
         // Made again, the same text under the same SQL mode, by another
