@@ -4,6 +4,7 @@
 #include "core/ParamTable.h"
 #include "core/WuxosoftVAR.h"
 #include "loan/StoreSql.h"
+#include "platform/db/PreparedStatement.h"
 
 #include <QHash>
 #include <QMutex>
@@ -102,6 +103,51 @@ bool forEachInsert(zdb::SqlConnection& c, const std::vector<ScheduleToWrite>& lo
         }
     }
     return rowsInSql == 0 || done(sql, rowsInSql);
+}
+
+// The rows of a call that fit one statement (a loan's schedule, or a few
+// loans') go as a statement prepared on the server, one per row count, kept
+// for the session, its values bound in binary form: per call the server
+// neither parses the statement nor reads the values from text, which is
+// most of what a statement of a few dozen rows costs it beyond the rows
+// themselves. It is still one multi-row INSERT ... VALUES of a known number
+// of rows, so its identifiers come as one block exactly as the text's (see
+// IdentifierBlocks). Longer schedules go as text, as do calls of many loans.
+constexpr size_t kPreparedRowsAtMost = 240;
+
+QString preparedInsert(size_t rows)
+{
+    QString sql = insertHead();
+    sql.reserve(sql.size() + static_cast<qsizetype>(rows) * 19);
+    for (size_t r = 0; r < rows; ++r)
+        sql += r == 0 ? QLatin1StringView("(?,?,?,?,?,?,?,?)") : QLatin1StringView(",(?,?,?,?,?,?,?,?)");
+    return sql;
+}
+
+// The values of the loans' rows for preparedInsert, the same values the text
+// statement writes; false for a row whose date only the text form can carry.
+bool boundRows(const std::vector<ScheduleToWrite>& loans, size_t rows, zdb::BoundValues& values)
+{
+    values.reserve(static_cast<qsizetype>(rows) * 8, static_cast<qsizetype>(rows) * 64);
+    for (const ScheduleToWrite& loan : loans) {
+        const QByteArray account = loan.no_rekening.toUtf8();  // a null account is written empty
+        for (const rules::JadwalAngsuranRow& r : *loan.rows) {
+            values.addUtf8(account);
+            if (!values.addDate(r.tgl_trans))
+                return false;
+            values.addInt(r.angsuran_ke);
+            for (const Amount a : {r.angsuran_pokok, r.angsuran_bunga, r.adm, r.jumlah, r.os_pokok}) {
+                char text[Amount::kMaxChars];
+                int length = a.toChars(text, 2);
+                // A whole amount without its ".00": the same value, fewer
+                // bytes to send (and to compress on a compressed session).
+                if (length > 3 && text[length - 3] == '.' && text[length - 2] == '0' && text[length - 1] == '0')
+                    length -= 3;
+                values.addDecimal(QLatin1StringView(text, length));
+            }
+        }
+    }
+    return true;
 }
 
 // How the server hands out the identifiers of a multi-row INSERT ... VALUES
@@ -277,7 +323,48 @@ bool WriteLoanSchedules(zdb::SqlConnection& c, const std::vector<ScheduleToWrite
         trans_ids[loan] << QString::number(id);
         return true;
     };
-    const bool ok = forEachInsert(c, loans, [&](QString& sql, int rows) {
+    size_t allRows = 0;
+    for (const ScheduleToWrite& loan : loans)
+        allRows += loan.rows->size();
+    // The identifiers of a statement that wrote all its `rows` rows, the
+    // first one `first` (none when the reply named none); false when there
+    // are more than the loans' rows.
+    auto takeBlock = [&](qint64 first, int rows) {
+        bool extra = false;
+        for (int i = 0; first > 0 && i < rows; ++i)
+            extra = extra || !take(first + i * blocks.step);
+        return !extra;
+    };
+    bool prepared = false;
+    bool ok = true;
+    if (blocks.consecutive && allRows > 0 && allRows <= kPreparedRowsAtMost) {
+        zdb::BoundValues values;
+        zdb::PreparedResult result;
+        QSqlError failure;
+        const int rows = static_cast<int>(allRows);
+        if (boundRows(loans, allRows, values)) {
+            switch (zdb::RunPrepared(c, preparedInsert(allRows), values, result, failure)) {
+            case zdb::PreparedOutcome::Done:
+                prepared = true;
+                if (result.affectedRows != rows || !takeBlock(result.insertId, rows)) {
+                    error = QStringLiteral("Jadwal angsuran tidak tersimpan: %1 dari %2 baris tertulis")
+                                .arg(result.affectedRows)
+                                .arg(rows);
+                    ok = false;
+                }
+                break;
+            case zdb::PreparedOutcome::Failed:
+                prepared = true;
+                error = QStringLiteral("Jadwal angsuran tidak tersimpan: ") + failure.text();
+                ok = false;
+                break;
+            case zdb::PreparedOutcome::NotPrepared:
+                break;  // as text below
+            }
+        }
+    }
+    if (!prepared)
+        ok = forEachInsert(c, loans, [&](QString& sql, int rows) {
         if (!blocks.consecutive)
             sql += QLatin1StringView("\nRETURNING trans_id");
         qint64 written = 0;
@@ -290,13 +377,10 @@ bool WriteLoanSchedules(zdb::SqlConnection& c, const std::vector<ScheduleToWrite
                     }
                     return true;
                 }
-                const qint64 first = q.lastInsertId().toLongLong();
                 written = q.numRowsAffected();
-                if (first <= 0 || written != rows)
-                    return true;  // reported below
-                for (int i = 0; i < rows; ++i)
-                    extra = extra || !take(first + i * blocks.step);
-                return true;
+                if (written == rows)
+                    extra = !takeBlock(q.lastInsertId().toLongLong(), rows);
+                return true;  // reported below
             })) {
             error = QStringLiteral("Jadwal angsuran tidak tersimpan: ") + c.lastError().text();
             return false;

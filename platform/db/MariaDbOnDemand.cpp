@@ -100,6 +100,67 @@ int STDCALL mysql_set_server_option(MYSQL* mysql, enum enum_mysql_set_option opt
     return real ? real(mysql, option) : 1;
 }
 
+// Statements prepared on the server (db/PreparedStatement.cpp).
+MYSQL_STMT* STDCALL mysql_stmt_init(MYSQL* mysql)
+{
+    MARIADB_REAL(mysql_stmt_init);
+    return real ? real(mysql) : nullptr;
+}
+
+int STDCALL mysql_stmt_prepare(MYSQL_STMT* stmt, const char* query, unsigned long length)
+{
+    MARIADB_REAL(mysql_stmt_prepare);
+    return real ? real(stmt, query, length) : 1;
+}
+
+int STDCALL mysql_stmt_execute(MYSQL_STMT* stmt)
+{
+    MARIADB_REAL(mysql_stmt_execute);
+    return real ? real(stmt) : 1;
+}
+
+unsigned long STDCALL mysql_stmt_param_count(MYSQL_STMT* stmt)
+{
+    MARIADB_REAL(mysql_stmt_param_count);
+    return real ? real(stmt) : 0;
+}
+
+my_bool STDCALL mysql_stmt_bind_param(MYSQL_STMT* stmt, MYSQL_BIND* bnd)
+{
+    MARIADB_REAL(mysql_stmt_bind_param);
+    return real ? real(stmt, bnd) : 1;
+}
+
+my_bool STDCALL mysql_stmt_close(MYSQL_STMT* stmt)
+{
+    MARIADB_REAL(mysql_stmt_close);
+    return real ? real(stmt) : 1;
+}
+
+unsigned int STDCALL mysql_stmt_errno(MYSQL_STMT* stmt)
+{
+    MARIADB_REAL(mysql_stmt_errno);
+    return real ? real(stmt) : 2000;  // CR_UNKNOWN_ERROR
+}
+
+const char* STDCALL mysql_stmt_error(MYSQL_STMT* stmt)
+{
+    MARIADB_REAL(mysql_stmt_error);
+    return real ? real(stmt) : "MariaDB client library could not be loaded";
+}
+
+unsigned long long STDCALL mysql_stmt_affected_rows(MYSQL_STMT* stmt)
+{
+    MARIADB_REAL(mysql_stmt_affected_rows);
+    return real ? real(stmt) : 0;
+}
+
+unsigned long long STDCALL mysql_stmt_insert_id(MYSQL_STMT* stmt)
+{
+    MARIADB_REAL(mysql_stmt_insert_id);
+    return real ? real(stmt) : 0;
+}
+
 }  // extern "C"
 #pragma GCC visibility pop
 

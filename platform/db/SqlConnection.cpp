@@ -1,5 +1,6 @@
 #include "platform/db/SqlConnection.h"
 
+#include "platform/db/PreparedStatement.h"
 #include "platform/db/SqlScript.h"
 #include "platform/db/SqlText.h"
 
@@ -135,6 +136,8 @@ bool SqlConnection::openDatabase()
 {
     if (beforeConnect)
         beforeConnect(*this);
+    // Statements prepared on the session go with it.
+    ForgetPrepared(*this);
     QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
                                                     : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name_);
     if (db.isOpen())
@@ -282,6 +285,7 @@ bool SqlConnection::connect() { return openDatabase(); }
 
 void SqlConnection::disconnect()
 {
+    ForgetPrepared(*this);
     if (QSqlDatabase::contains(name_)) {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         db.close();

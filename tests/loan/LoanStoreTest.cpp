@@ -15,6 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <QSet>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 using namespace loan;
 using namespace loantest;
 
@@ -234,6 +241,223 @@ TEST_F(LoanStore, IdentifiersFollowTheSessionsStepAndSkipOtherSessionsRows)
     // Back to the server's own step for the other tests.
     c->disconnect();
     ASSERT_TRUE(c->connect());
+}
+
+// A call that fits one statement goes as a statement prepared on the
+// server with its values bound. Every column of every row it leaves is what
+// the text statement of the same rows leaves, the identifiers handed back
+// are the rows' own in row order, and the binary form is what ran (the
+// session's count of executed prepared statements).
+TEST_F(LoanStore, OneLoanACallWritesEveryColumnAsTheTextStatementDoes)
+{
+    auto built = [](const char* type, const char* unit, int n, int grace) {
+        rules::ScheduleInput in = Loan(type, unit, "48000000", "18", n);
+        in.GracePeriods = grace;
+        in.Stage1Count = n / 3;
+        in.Stage2Count = n / 3;
+        in.Stage1Percent = W(40);
+        in.Stage2Percent = W(60);
+        in.Stage3Percent = W(150);
+        in.MarginAmount = W(9000000);
+        const auto r = rules::BuildLoanScheduleEx(in, rules::ScheduleSettings());
+        EXPECT_TRUE(r.ok()) << type << " " << r.error.toStdString();
+        return r.rows;
+    };
+    // Rows no engine makes, for the values' forms: no date, cents, negative
+    // and the column's largest amounts, and the first instalment 0.
+    std::vector<rules::JadwalAngsuranRow> odd(3);
+    odd[0] = {QDate(), 0, A("0.01"), A("-1250.50"), A("900000000000000.99"), A("-0.07"), W(0)};
+    odd[1] = {D(1000, 1, 1), 7, A("-900000000000000.99"), W(0), A("12.30"), A("1234567.89"), A("5")};
+    odd[2] = {D(9999, 12, 31), -3, A("100"), A("0.5"), W(0), W(0), A("-1")};
+    db->exec(QStringLiteral("INSERT INTO %1.hari_libur_tolu (tgl) VALUES ('2024-02-12')").arg(DbAcc));
+    const struct {
+        const char* what;
+        std::vector<rules::JadwalAngsuranRow> rows;
+        QString account;
+    } cases[] = {
+        {"flat, 12 months", rules::BuildLoanScheduleEx(flatLoan(), rules::ScheduleSettings()).rows, QStringLiteral("0101000001")},
+        {"annuity, 36 months, grace", built("200", "B", 36, 3), QStringLiteral("0101000002")},
+        {"weekly, 50 weeks", built("100", "M", 50, 0), QStringLiteral("0101000003")},
+        {"staged, 60 months", built("760", "B", 60, 2), QStringLiteral("0101000004")},
+        {"240 months, the most in one prepared statement", built("100", "B", 240, 0), QStringLiteral("0101000005")},
+        {"odd values, typed account", odd, QStringLiteral("O'Neil \\x ü 漢")},
+        {"odd values, no account (stamped by the caller)", odd, QString()},
+        {"one row, empty account", {odd[1]}, QStringLiteral("")},
+    };
+    auto executed = [&] {
+        return db->value(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                        "WHERE VARIABLE_NAME = 'COM_STMT_EXECUTE'")).toInt();
+    };
+    // Every column but the identifier, in identifier order.
+    auto leftRows = [&] {
+        QStringList out;
+        for (const QString& row : db->rows(QStringLiteral("SELECT * FROM %1 ORDER BY trans_id").arg(schedule())))
+            out << row.section(u'|', 1);
+        return out;
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_TRUE(c->startTransaction());
+        const int before = executed();
+        QStringList ids;
+        QString error;
+        ASSERT_TRUE(WriteLoanSchedule(*c, k.rows, k.account, ids, error)) << error.toStdString();
+        EXPECT_EQ(executed(), before + 1);
+        const QStringList prepared = leftRows();
+        ASSERT_EQ(prepared.size(), static_cast<qsizetype>(k.rows.size()));
+        EXPECT_EQ(ids, db->rows(QStringLiteral("SELECT trans_id FROM %1 ORDER BY trans_id").arg(schedule())));
+        // The identifiers are in row order: the rows' own numbers, read by them.
+        QStringList numbers;
+        for (const auto& r : k.rows)
+            numbers << QString::number(r.angsuran_ke);
+        EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(angsuran_ke ORDER BY FIELD(trans_id, %2)) FROM %1 WHERE trans_id IN (%2)")
+                                .arg(schedule(), ids.join(u','))),
+                  numbers.join(u','));
+        ASSERT_TRUE(c->rollback());
+
+        // The text statements, in a transaction of their own.
+        ASSERT_TRUE(c->startTransaction());
+        for (QString sql : ScheduleInsertSql(*c, k.rows, k.account)) {
+            sql.chop(1);  // the script's ";"
+            ASSERT_TRUE(c->run(sql)) << c->lastError().text().toStdString();
+        }
+        EXPECT_EQ(leftRows(), prepared);
+        ASSERT_TRUE(c->rollback());
+    }
+    EXPECT_EQ(count(schedule()), 0);
+}
+
+// The statement kept for the session after a row was refused, after a new
+// session, and for another row count: the refusal fails the call with the
+// server's reason and hands nothing back; the caller's rollback leaves no
+// row; the next save of the same session, and the first of a new one,
+// write their rows with their own identifiers.
+TEST_F(LoanStore, APreparedScheduleRefusedLeavesNothingAndTheNextSaveWrites)
+{
+    const auto twelve = rules::BuildLoanScheduleEx(flatLoan(), rules::ScheduleSettings()).rows;
+    QStringList ids;
+    QString error;
+    auto save = [&](const QString& account, const std::vector<rules::JadwalAngsuranRow>& rows) {
+        EXPECT_TRUE(c->startTransaction());
+        const bool ok = WriteLoanSchedule(*c, rows, account, ids, error);
+        if (ok)
+            EXPECT_TRUE(c->commit());
+        else
+            EXPECT_TRUE(c->rollback());
+        return ok;
+    };
+    auto ownRows = [&](const QString& account) {
+        return db->value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(no_rekening, '/', angsuran_ke) ORDER BY FIELD(trans_id, %2)) "
+                                        "FROM %1 WHERE trans_id IN (%2)").arg(schedule(), ids.join(u',')))
+               == db->value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(no_rekening, '/', angsuran_ke) ORDER BY angsuran_ke) "
+                                           "FROM %1 WHERE no_rekening = '%2'").arg(schedule(), account));
+    };
+    ASSERT_TRUE(save(QStringLiteral("P1"), twelve)) << error.toStdString();
+    EXPECT_TRUE(ownRows(QStringLiteral("P1")));
+    db->exec(QStringLiteral("CREATE OR REPLACE TRIGGER %1.kre_jadwal_refuse BEFORE INSERT ON %1.kre_jadwal_angsuran FOR EACH ROW "
+                            "BEGIN IF NEW.no_rekening = 'P2' AND NEW.angsuran_ke = 5 THEN SIGNAL SQLSTATE '45000' "
+                            "SET MESSAGE_TEXT = 'baris ditolak'; END IF; END").arg(DbName));
+    EXPECT_FALSE(save(QStringLiteral("P2"), twelve));
+    EXPECT_TRUE(error.contains(QStringLiteral("baris ditolak"))) << error.toStdString();
+    EXPECT_TRUE(ids.isEmpty());
+    db->exec(QStringLiteral("DROP TRIGGER %1.kre_jadwal_refuse").arg(DbName));
+    EXPECT_EQ(count(schedule() + QStringLiteral(" WHERE no_rekening = 'P2'")), 0);
+    ASSERT_TRUE(save(QStringLiteral("P3"), twelve)) << error.toStdString();
+    EXPECT_TRUE(ownRows(QStringLiteral("P3")));
+    c->disconnect();
+    ASSERT_TRUE(c->connect());
+    ASSERT_TRUE(save(QStringLiteral("P4"), twelve)) << error.toStdString();
+    EXPECT_TRUE(ownRows(QStringLiteral("P4")));
+    const std::vector<rules::JadwalAngsuranRow> seven(twelve.begin(), twelve.begin() + 7);
+    ASSERT_TRUE(save(QStringLiteral("P5"), seven)) << error.toStdString();
+    EXPECT_TRUE(ownRows(QStringLiteral("P5")));
+    EXPECT_EQ(count(schedule()), 43);
+}
+
+// Two workstations saving schedules at the same time, each one loan a call
+// inside its own open transaction: first taking turns loan by loan (so the
+// two sessions' identifier blocks surely interleave), then both as fast as
+// they can. Every identifier a writer hands back is the row of its loan at
+// that place, none is handed out twice, and no row is left without its
+// identifier. On the server as our scripts start it (its auto-increment
+// lock mode is recorded with the test).
+TEST_F(LoanStore, TwoWritersAtOnceEachGetTheirRowsOwnIdentifiers)
+{
+    RecordProperty("innodb_autoinc_lock_mode", db->value(QStringLiteral("SELECT @@innodb_autoinc_lock_mode")).toStdString());
+    constexpr int kLoans = 120;
+    std::vector<std::vector<rules::JadwalAngsuranRow>> schedules;
+    for (int i = 0; i < kLoans; ++i) {
+        rules::ScheduleInput in = flatLoan();
+        in.InstalmentCount = 12 + (i * 7) % 49;
+        schedules.push_back(rules::BuildLoanScheduleEx(in, rules::ScheduleSettings()).rows);
+    }
+    struct Written {
+        QString account;
+        QStringList ids;
+    };
+    std::mutex turnMutex;
+    std::condition_variable turnChanged;
+    int turn = 0;  // lock-step phase: writer (turn % 2) writes loan (turn / 2)
+    std::vector<Written> written[2];
+    QString failures[2];
+    auto writer = [&](int w) {
+        zdb::SqlConnection conn(QStringLiteral("loanStoreWriter%1").arg(w));
+        ztest::testDb().configure(conn);
+        if (!conn.connect() || !conn.startTransaction()) {
+            failures[w] = conn.lastError().text();
+            return;
+        }
+        for (int i = 0; i < kLoans; ++i) {
+            const bool lockStep = i < kLoans / 2;
+            if (lockStep) {
+                std::unique_lock lock(turnMutex);
+                turnChanged.wait(lock, [&] { return turn == 2 * i + w; });
+            }
+            Written loanRows{QStringLiteral("W%1-%2").arg(w).arg(i), {}};
+            QString error;
+            if (!WriteLoanSchedule(conn, schedules[i], loanRows.account, loanRows.ids, error))
+                failures[w] += error + u'\n';
+            written[w].push_back(loanRows);
+            if (lockStep) {
+                const std::lock_guard lock(turnMutex);
+                ++turn;
+                turnChanged.notify_all();
+            }
+        }
+        if (!conn.commit())
+            failures[w] += conn.lastError().text();
+        conn.disconnect();
+    };
+    std::thread first(writer, 0), second(writer, 1);
+    first.join();
+    second.join();
+    ASSERT_TRUE(failures[0].isEmpty()) << failures[0].toStdString();
+    ASSERT_TRUE(failures[1].isEmpty()) << failures[1].toStdString();
+
+    // Every row as the server holds it, by identifier.
+    QHash<QString, QString> rowOf;
+    for (const QString& row : db->rows(QStringLiteral("SELECT trans_id, CONCAT(no_rekening, '/', angsuran_ke) FROM %1").arg(schedule())))
+        rowOf.insert(row.section(u'|', 0, 0), row.section(u'|', 1));
+    QSet<QString> handedOut;
+    qsizetype rows = 0;
+    bool interleaved = false;
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < kLoans; ++i) {
+            const Written& loanRows = written[w][i];
+            ASSERT_EQ(loanRows.ids.size(), static_cast<qsizetype>(schedules[i].size())) << loanRows.account.toStdString();
+            for (qsizetype k = 0; k < loanRows.ids.size(); ++k) {
+                EXPECT_EQ(rowOf.value(loanRows.ids[k]), QStringLiteral("%1/%2").arg(loanRows.account).arg(schedules[i][k].angsuran_ke))
+                    << loanRows.account.toStdString() << " row " << k;
+                EXPECT_FALSE(handedOut.contains(loanRows.ids[k]));
+                handedOut.insert(loanRows.ids[k]);
+            }
+            rows += loanRows.ids.size();
+            // The other writer's rows lie between two loans of this one.
+            if (i > 0 && w == 0 && loanRows.ids.first().toLongLong() != written[w][i - 1].ids.last().toLongLong() + 1)
+                interleaved = true;
+        }
+    EXPECT_TRUE(interleaved);
+    EXPECT_EQ(rowOf.size(), rows);
 }
 
 TEST_F(LoanStore, StatementsForTheCallersScriptAndTypedTextStaysText)
