@@ -279,8 +279,14 @@ PreparedOutcome RunPrepared(SqlConnection& c, const QString& sql, const BoundVal
         c.monitor(sql);
     if ((!s->fill(values) && !s->bind(values)) || mysql_stmt_execute(s->stmt) != 0) {
         error = statementError(s->stmt);
-        if (c.onError)
+        if (SqlConnection::isConnectionLost(error)) {
+            // The connection finds the lost session as with a statement of
+            // its own (it remembers the session to end, opens a new one and
+            // reports the loss); nothing is sent again.
+            c.run(QStringLiteral("DO 0"));
+        } else if (c.onError) {
             c.onError(c, error.databaseText());
+        }
         return PreparedOutcome::Failed;
     }
     out.insertId = static_cast<qint64>(mysql_stmt_insert_id(s->stmt));

@@ -71,9 +71,9 @@ enum class PreparedOutcome {
 // The statement is prepared once per session and kept (a few dozen per
 // connection at most; beyond that the oldest are closed); a new session
 // prepares again. The connection's monitor sees the text at every run, and
-// its onError hook the reason of a failure. A lost connection is found, and
-// the connection re-opened, by its next statement, as the transaction it
-// had is gone in any case.
+// its onError hook the reason of a failure. A lost connection is handled as
+// run() handles it for a write inside a transaction: reported, the session
+// remembered to be ended, a new one opened, nothing sent again.
 PreparedOutcome RunPrepared(SqlConnection& c, const QString& sql, const BoundValues& values, PreparedResult& out,
                             QSqlError& error);
 

@@ -368,6 +368,20 @@ TEST_F(LoanStore, APreparedScheduleRefusedLeavesNothingAndTheNextSaveWrites)
     ASSERT_TRUE(c->connect());
     ASSERT_TRUE(save(QStringLiteral("P4"), twelve)) << error.toStdString();
     EXPECT_TRUE(ownRows(QStringLiteral("P4")));
+    // The session lost inside the save (killed from another workstation,
+    // the kept statement still in hand): the call fails and hands nothing
+    // back, the connection is on a new session outside any transaction, and
+    // nothing of the save is left.
+    ASSERT_TRUE(c->startTransaction());
+    ASSERT_TRUE(WriteLoanSchedule(*c, twelve, QStringLiteral("P6"), ids, error)) << error.toStdString();
+    const qint64 killed = c->connectionId();
+    ASSERT_TRUE(db->other().run(QStringLiteral("KILL CONNECTION %1").arg(killed)));
+    EXPECT_FALSE(WriteLoanSchedule(*c, twelve, QStringLiteral("P7"), ids, error));
+    EXPECT_TRUE(ids.isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(c->inTransaction());
+    EXPECT_NE(c->connectionId(), killed);
+    EXPECT_EQ(count(schedule() + QStringLiteral(" WHERE no_rekening IN ('P6', 'P7')")), 0);
     const std::vector<rules::JadwalAngsuranRow> seven(twelve.begin(), twelve.begin() + 7);
     ASSERT_TRUE(save(QStringLiteral("P5"), seven)) << error.toStdString();
     EXPECT_TRUE(ownRows(QStringLiteral("P5")));
