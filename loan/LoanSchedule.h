@@ -43,7 +43,9 @@ SavedSchedule BuildLoanScheduleEx(zdb::SqlConnection& c, const rules::ScheduleIn
                                   const QString& no_rekening = {});
 
 // Writes rows inside the caller's open transaction with multi-row INSERTs and
-// hands back their identifiers.
+// hands back their identifiers. A call whose rows fit one statement (one
+// loan's schedule) sends it as a statement prepared on the server, kept for
+// the session, with the same values bound.
 bool WriteLoanSchedule(zdb::SqlConnection& c, const std::vector<rules::JadwalAngsuranRow>& rows,
                        const QString& no_rekening, QStringList& trans_ids, QString& error);
 

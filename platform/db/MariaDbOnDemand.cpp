@@ -137,16 +137,16 @@ my_bool STDCALL mysql_stmt_close(MYSQL_STMT* stmt)
     return real ? real(stmt) : 1;
 }
 
-unsigned int STDCALL mysql_stmt_errno(MYSQL_STMT* stmt)
-{
-    MARIADB_REAL(mysql_stmt_errno);
-    return real ? real(stmt) : 2000;  // CR_UNKNOWN_ERROR
-}
-
 const char* STDCALL mysql_stmt_error(MYSQL_STMT* stmt)
 {
     MARIADB_REAL(mysql_stmt_error);
     return real ? real(stmt) : "MariaDB client library could not be loaded";
+}
+
+unsigned int STDCALL mysql_stmt_errno(MYSQL_STMT* stmt)
+{
+    MARIADB_REAL(mysql_stmt_errno);
+    return real ? real(stmt) : 2000;  // CR_UNKNOWN_ERROR
 }
 
 unsigned long long STDCALL mysql_stmt_affected_rows(MYSQL_STMT* stmt)
