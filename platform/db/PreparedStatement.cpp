@@ -182,11 +182,17 @@ struct Kept {
 
 constexpr qsizetype kKeptPerConnection = 48;
 
-QMutex g_mutex;
+// Never destroyed: a connection that outlives the statics (one held by a
+// global, closed at exit) still forgets its statements here.
+QMutex& keptMutex()
+{
+    static auto* mutex = new QMutex;
+    return *mutex;
+}
 QHash<const SqlConnection*, Kept>& kept()
 {
-    static QHash<const SqlConnection*, Kept> all;
-    return all;
+    static auto* all = new QHash<const SqlConnection*, Kept>;
+    return *all;
 }
 
 void close(Statement* s)
@@ -240,7 +246,7 @@ PreparedOutcome RunPrepared(SqlConnection& c, const QString& sql, const BoundVal
     // guards the table of all connections.
     Statement* s = nullptr;
     {
-        const QMutexLocker lock(&g_mutex);
+        const QMutexLocker lock(&keptMutex());
         Kept& k = kept()[&c];
         if (k.mysql != mysql || k.session != c.connectionId()) {
             closeAll(k);
@@ -263,7 +269,7 @@ PreparedOutcome RunPrepared(SqlConnection& c, const QString& sql, const BoundVal
         }
         s = new Statement;
         s->stmt = stmt;
-        const QMutexLocker lock(&g_mutex);
+        const QMutexLocker lock(&keptMutex());
         Kept& k = kept()[&c];
         if (k.order.size() >= static_cast<size_t>(kKeptPerConnection)) {
             close(k.bySql.take(k.order.front()));
@@ -296,7 +302,7 @@ PreparedOutcome RunPrepared(SqlConnection& c, const QString& sql, const BoundVal
 
 void ForgetPrepared(SqlConnection& c)
 {
-    const QMutexLocker lock(&g_mutex);
+    const QMutexLocker lock(&keptMutex());
     auto it = kept().find(&c);
     if (it == kept().end())
         return;
