@@ -1220,6 +1220,43 @@ TEST_F(MonthEndRun, PaymentMonthsStandingRowsCountAndASkippedMonthRunsFromItsPri
     ztest::expectBooksAgree(QStringLiteral("after May's runs"));
 }
 
+// Goal: the payment month's first day is the payment month's: a payout of
+// the month's interest on that day is one of the period's rows that the
+// balances of a run made again are summed from. April's run; on 1 May the
+// teller pays both deposits' interest out through the payout screen;
+// April's run made again writes the same rows, and the balances are what
+// the teller's balance statement gives (zero). The books agree after each.
+TEST_F(MonthEndRun, ThePaymentMonthsFirstDayIsThePaymentMonths)
+{
+    placed("001.000101", "10000000");
+    placed("001.000102", "5000000", "001.000002");
+    ztest::openBooks();
+    const deposit::MonthEndRequest april = branch001Run();
+    EXPECT_EQ(runBranch001(1).rows, 2);
+    const QStringList aprilRows = interestRows();
+    ztest::expectBooksAgree(QStringLiteral("after April's run"));
+
+    SystemDate = QDate(2024, 5, 1);
+    paidInCash("001.000101");
+    paidInCash("001.000102");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.deptrans WHERE tgl_trans = '2024-05-01' AND kode_trans = '300'")), "2");
+    ztest::expectBooksAgree(QStringLiteral("after the payouts"));
+
+    WorkProgress progress(nullptr);
+    const deposit::MonthEndResult again = deposit::RunMonthEnd(dm_qln1->MyCon2, april, progress);
+    EXPECT_EQ(again.rows, 2);
+    EXPECT_EQ(interestRows(), aprilRows);
+    const QString balancesSql = QStringLiteral(
+        "SELECT GROUP_CONCAT(CONCAT_WS('/', no_rekening, saldo_akhir_bunga, saldo_akhir_pajak, saldo_akhir_bunga_bmhd) "
+        "ORDER BY no_rekening) FROM $DB.deposito");
+    const QString afterAgain = value(balancesSql);
+    EXPECT_EQ(afterAgain, QStringLiteral("001.000101/0.00/0.00/0.00,001.000102/0.00/0.00/0.00"));
+    for (const char* a : {"001.000101", "001.000102"})
+        exec(DepositBalanceStatement(QString::fromLatin1(a), QDate(2024, 5, 31)));
+    EXPECT_EQ(value(balancesSql), afterAgain);
+    ztest::expectBooksAgree(QStringLiteral("after April's run again"));
+}
+
 // The screen as the back office meets it and what its steps leave around
 // them: the title, the Tab chain and the labels; the branches it lists and
 // who may choose another; the closing-time question (declined, nothing runs
