@@ -317,12 +317,11 @@ SaveOutcome postLoan(Teller& t, Kind kind, const QString& marker, QRandomGenerat
         legs.kode_kantor_paying = LoginKodeKantor;
         p.no_rekening_tabungan = legs.paying_account;
     }
+    loan::PaymentStart start;
+    if (!prepare([&] { start = loan::TakePaymentStart(); }))
+        return SaveOutcome::NotSaved;
     loan::PaymentExtras x;
     x.loanOffice = QStringLiteral("001");  // the office of every loan of the run
-    // The usual cash instalment draws its id and time in its save.
-    loan::PaymentStart start;
-    if (!loan::IsUsualCashPayment(p, legs, start, x) && !prepare([&] { start = loan::TakePaymentStart(); }))
-        return SaveOutcome::NotSaved;
     const QStringList script = loan::PaymentSaveScript(p, legs, start, x);
     return save(t, script, [&](SaveAction& action) { return loan::RunPaymentScript(action, script); });
 }

@@ -140,22 +140,14 @@ bool payThroughSavePath(const QString& account, qsizetype* scriptStatements = nu
     const loan::rules::PaymentRow row = payment(account);
     loan::rules::SavingsLegFacts legs;
     legs.nama_nasabah = QStringLiteral("NASABAH");
+    const loan::PaymentStart start = loan::TakePaymentStart();
     loan::PaymentExtras x;
     x.loanOffice = QStringLiteral("001");  // the office of every loan above
-    // As the screen: the usual cash instalment draws its id and time in its
-    // save and answers with them; any other payment takes its start first.
-    loan::PaymentStart start;
-    const bool oneCall = loan::IsUsualCashPayment(row, legs, start, x);
-    if (!oneCall)
-        start = loan::TakePaymentStart();
-    SaveAction action(QStringLiteral("bench"));
-    const QString token = action.token();
-    const QStringList script = loan::PaymentSaveScript(row, legs, start, x, token);
+    const QStringList script = loan::PaymentSaveScript(row, legs, start, x);
     if (scriptStatements)
         *scriptStatements = zdb::splitStatements(script.join(QStringLiteral("\r\n"))).size();
-    if (loan::RunPaymentScript(action, script) != SaveOutcome::Saved)
-        return false;
-    return !oneCall || loan::SavedPaymentStart(action.reply(), token).kretrans_id != 0;
+    SaveAction action(QStringLiteral("bench"));
+    return loan::RunPaymentScript(action, script) == SaveOutcome::Saved;
 }
 
 // The CPU time the local server has used so far, in milliseconds, read

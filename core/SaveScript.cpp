@@ -143,7 +143,6 @@ struct SaveEngine {
     bool& unresolved;  // an attempt may have been committed: look before running again
     bool joined;       // the first attempt joined a transaction its caller held open
     QString error;
-    QStringList reply;  // what the committing attempt answered, when its answer came
 
     SaveOutcome drive()
     {
@@ -170,10 +169,8 @@ struct SaveEngine {
                 }
             }
             const zdb::ScriptResult r = zdb::runScript(c, batch);
-            if (r.ok) {
-                reply = r.reply;
+            if (r.ok)
                 return saved();
-            }
             error = r.error;
             if (r.connectionLost) {
                 unresolved = everLost = true;
@@ -304,20 +301,11 @@ SaveOutcome SaveAction::run(const QStringList& script, const SaveOptions& option
 {
     if (pending_)
         return resume();
-    if (token_.isEmpty())
-        token_ = newSaveToken();
-    reply_.clear();
+    token_ = newSaveToken();
     script_ = script;
     options_ = options;
     joinedCaller_ = (connection_ ? *connection_ : saveConnection()).inTransaction();
     return drive();
-}
-
-const QString& SaveAction::token()
-{
-    if (token_.isEmpty())
-        token_ = newSaveToken();
-    return token_;
 }
 
 SaveOutcome SaveAction::resume()
@@ -334,9 +322,8 @@ SaveOutcome SaveAction::drive()
 {
     zdb::SqlConnection& c = connection_ ? *connection_ : saveConnection();
     bool unresolved = pending_;
-    SaveEngine engine{c, formName_, token_, script_, options_, true, unresolved, joinedCaller_, {}, {}};
+    SaveEngine engine{c, formName_, token_, script_, options_, true, unresolved, joinedCaller_, {}};
     const SaveOutcome outcome = engine.drive();
-    reply_ = engine.reply;
     pending_ = outcome == SaveOutcome::Unknown;
     if (!pending_)
         token_.clear();  // the next run is a new action
@@ -360,7 +347,7 @@ SaveOutcome CommitScriptOnceOutcome(zdb::SqlConnection& connection, const QStrin
     const QString token = newSaveToken();
     const SaveOptions options;
     bool unresolved = false;
-    SaveEngine engine{connection, QString(), token, text, options, false, unresolved, connection.inTransaction(), {}, {}};
+    SaveEngine engine{connection, QString(), token, text, options, false, unresolved, connection.inTransaction(), {}};
     const SaveOutcome outcome = engine.drive();
     if (outcome != SaveOutcome::Saved) {
         error = engine.error;

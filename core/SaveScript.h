@@ -156,16 +156,6 @@ public:
     bool pending() const { return pending_; }
     // The script being saved (the last one run).
     const QStringList& script() const { return script_; }
-    // The token of this action: the one of its run in progress, else the
-    // one its next run() will write, drawn now. A script may name it, so
-    // that what it drew is found again after a lost reply (a routine keeps
-    // its new row's key in the token's `ref`).
-    const QString& token();
-    // What the attempt that committed answered: the first row of the last
-    // result set of the script. Empty when nothing was committed yet, or
-    // when the commit was learnt from the token after a lost reply (then
-    // only what the save wrote can tell).
-    const QStringList& reply() const { return reply_; }
 
 private:
     SaveOutcome drive();
@@ -174,7 +164,6 @@ private:
     zdb::SqlConnection* connection_;
     QString token_;
     QStringList script_;
-    QStringList reply_;
     SaveOptions options_;
     bool joinedCaller_ = false;  // the script joined its caller's transaction
     bool pending_ = false;

@@ -108,14 +108,11 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         // passed on above included) cannot be booked.
         rules::PaymentRow row = paymentRow(p, paying);
         row.parts.disc_denda = rules::CappedPenaltyDiscount(p);
-        // The payment's identifiers are drawn before its journal is checked
-        // where the share of accrued interest is taken: it counts the
-        // reversals of the rows written before this payment, by its own id.
-        // A correction names the id in its queued calls; any other payment
-        // draws them when it is sent (the usual cash instalment in its save
-        // itself). An id not used by a refused or withdrawn payment is only
-        // a gap.
-        loan::PaymentStart start;
+        // The payment's identifiers are drawn here, before its journal is
+        // checked: the accrued-interest share counts the reversals of the
+        // rows written before this payment, by its own id. An id not used
+        // by a refused or withdrawn payment is only a gap.
+        loan::PaymentStart start = loan::TakePaymentStart();
         const bool accrualShare = takeAccrualShare(row, start);
         rules::SavingsLegFacts legs;
         if (!checkedLegs(row, paying, accounts, legs))
@@ -147,8 +144,6 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         loan::PaymentExtras extras = paymentExtras(row, total, noticeText, accrualShare);
         extras.payoff = payoffPokok > Amount() && payoffPokok == p.pokok;
         if (correction_) {
-            if (start.kretrans_id == 0)
-                start = loan::TakePaymentStart();
             extras.bookedOn = SystemDate;
             extras.queuedCalls = rules::CorrectionJobCalls(DbName, start.kretrans_id, extras.programmeJournal,
                                                            rules::MonthEnd(row.tgl_trans), account,
@@ -188,12 +183,10 @@ rules::PaymentRow Tfr_TransaksiAngsuranKredit::paymentRow(const rules::PaymentPa
     return row;
 }
 
-bool Tfr_TransaksiAngsuranKredit::takeAccrualShare(rules::PaymentRow& row, loan::PaymentStart& start) const
+bool Tfr_TransaksiAngsuranKredit::takeAccrualShare(rules::PaymentRow& row, const loan::PaymentStart& start) const
 {
     const bool share = row.accrual && GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK")) == u"YA";
     if (share) {
-        if (start.kretrans_id == 0)
-            start = loan::TakePaymentStart();
         const QDate monthStart(row.tgl_trans.year(), row.tgl_trans.month(), 1);
         row.bunga_yad = rules::AccrualShare(loan::ReadAccrualRows(row.no_rekening, monthStart.addMonths(-1), SystemDate),
                                             row.tgl_trans, start.kretrans_id, row.parts.bunga);
@@ -424,21 +417,14 @@ void Tfr_TransaksiAngsuranKredit::runPayment(const rules::PaymentRow& row, const
                                              loan::PaymentStart start, const loan::PaymentExtras& extras)
 {
     WriteUserLog(objectName(), true, activityText(QString()));
-    // The time of the row is the server's after the authorisation: the one
-    // call takes it, and draws the id, in the save; any other payment here.
-    savingOneCall_ = loan::IsUsualCashPayment(row, legs, start, extras);
-    if (!savingOneCall_) {
-        if (start.kretrans_id == 0)
-            start = loan::TakePaymentStart();
-        start.jam = ServerTimeOfDay();
-        timeOfDay_ = start.jam;
-    }
+    // The time of the row is the server's after the authorisation.
+    start.jam = ServerTimeOfDay();
+    timeOfDay_ = start.jam;
     // The receipt shown is drawn now, once every question is answered.
     rules::PaymentRow numbered = row;
     numbered.kuitansi = receipt_.take(no_kwitansi->text());
     no_kwitansi->setText(numbered.kuitansi);
-    savingToken_ = save_.token();
-    const QStringList script = loan::PaymentSaveScript(numbered, legs, start, extras, savingToken_);
+    const QStringList script = loan::PaymentSaveScript(numbered, legs, start, extras);
     savingKretransId_ = start.kretrans_id;
     savingVerified_ = row.verified;
     savingCode_ = row.kode_trans;
@@ -456,21 +442,9 @@ void Tfr_TransaksiAngsuranKredit::saved(SaveOutcome outcome)
     switch (outcome) {
     case SaveOutcome::Saved:
         MarkFieldsFilled();  // saved: closing asks nothing
-        if (savingOneCall_) {
-            // What the call drew: its answer, or after a lost reply the row
-            // its token names.
-            try {
-                const loan::PaymentStart drawn = loan::SavedPaymentStart(save_.reply(), savingToken_);
-                savingKretransId_ = drawn.kretrans_id;
-                if (drawn.jam.isValid())
-                    timeOfDay_ = drawn.jam;
-            } catch (const zdb::DbError& e) {
-                ShowMsg(2, e.message());
-            }
-        }
         lastKretransId_ = savingKretransId_;
         bt_save->setEnabled(false);
-        if (savingVerified_ && savingKretransId_ != 0) {
+        if (savingVerified_) {
             bt_validasi->setEnabled(true);
             bt_print_bsa->setEnabled(savingCode_ == rules::KodeTunai);
         }

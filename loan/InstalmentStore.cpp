@@ -395,52 +395,26 @@ bool IsUsualCashPayment(const rules::PaymentRow& p, const rules::SavingsLegFacts
         && x.afterRow.isEmpty() && !rules::NeedsDebitLeg(p, legs) && rules::PaymentSavingsRows(p, legs, start.legs).empty();
 }
 
-QStringList UsualCashPaymentScript(const rules::PaymentRow& p, const PaymentStart& start, const QString& token)
+QStringList UsualCashPaymentScript(const rules::PaymentRow& p, const PaymentStart& start)
 {
     const rules::PaymentParts& x = p.parts;
-    const QString null = QStringLiteral("NULL");
-    const QStringList values{start.kretrans_id != 0 ? QString::number(start.kretrans_id) : null, SqlDate(p.tgl_trans), QuotedStr(p.no_rekening),
+    const QStringList values{QString::number(start.kretrans_id), SqlDate(p.tgl_trans), QuotedStr(p.no_rekening),
                              QuotedStr(p.kuitansi), QuotedStr(p.no_bss), QString::number(p.angsuran_ke), x.pokok.toSql(),
                              x.disc_pokok.toSql(), x.bunga.toSql(), x.disc_bunga.toSql(), x.denda.toSql(),
                              rules::CappedPenaltyDiscount(x).toSql(), x.adm.toSql(), x.biaya_tagih.toSql(), x.tab.toSql(),
                              x.disc_angsuran.toSql(), QuotedStr(p.keterangan), p.verified ? QStringLiteral("1") : QStringLiteral("0"),
                              QuotedStr(p.userid), QuotedStr(p.tob), QuotedStr(p.accrual ? QStringLiteral("Y") : QStringLiteral("T")),
                              QuotedStr(QString::number(p.kolek)), QuotedStr(p.kode_kantor), QuotedStr(p.kode_kolektor),
-                             start.jam.isValid() ? SqlTime(start.jam) : null, QuotedStr(p.ip_add),
-                             token.isEmpty() ? null : QuotedStr(token)};
+                             SqlTime(start.jam), QuotedStr(p.ip_add)};
     QStringList script = NewScript();
     script << QStringLiteral("CALL %1.sp_KreAngsuranTunai(%2);").arg(DbName, values.join(QStringLiteral(", ")));
     return script;
 }
 
 QStringList PaymentSaveScript(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
-                              const PaymentExtras& x, const QString& token)
+                              const PaymentExtras& x)
 {
-    // The one call takes its time and draws its id in the save itself: a
-    // round trip less before every usual payment.
-    return IsUsualCashPayment(p, legs, start, x) ? UsualCashPaymentScript(p, PaymentStart{}, token)
-                                                 : PaymentScript(p, legs, start, x);
-}
-
-PaymentStart SavedPaymentStart(const QStringList& reply, const QString& token)
-{
-    QStringList drawn = reply;
-    if (drawn.size() != 2 && !token.isEmpty()) {
-        zdb::SqlQuery q(MainConnection(), StatementPrefix()
-                                              + QStringLiteral("SELECT t.kretrans_id, TIME_FORMAT(t.jam, '%H:%i:%s') AS jam "
-                                                               "FROM %1.sys_save_token s JOIN %1.kretrans t ON t.kretrans_id = s.ref "
-                                                               "WHERE s.token = %2")
-                                                    .arg(DbName, QuotedStr(token)));
-        q.openOrThrow();
-        if (q.rowCount() > 0)
-            drawn = QStringList{q.text(QStringLiteral("kretrans_id")), q.text(QStringLiteral("jam"))};
-    }
-    PaymentStart s;
-    if (drawn.size() == 2) {
-        s.kretrans_id = drawn[0].toLongLong();
-        s.jam = QTime::fromString(drawn[1], QStringLiteral("HH:mm:ss"));
-    }
-    return s;
+    return IsUsualCashPayment(p, legs, start, x) ? UsualCashPaymentScript(p, start) : PaymentScript(p, legs, start, x);
 }
 
 QStringList PaymentAsOneStatement(const QStringList& script)

@@ -146,21 +146,12 @@ QStringList PaymentScript(const rules::PaymentRow& p, const rules::SavingsLegFac
 // notice, back-dating, running interest or extra guard.
 bool IsUsualCashPayment(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
                         const PaymentExtras& x);
-// That call, with the row's values (the leading comment in front). An id
-// of 0 and an invalid time are drawn by the call itself, under the save's
-// transaction, and it answers with them; `token` (the save's, empty: none)
-// keeps the id in the token's row for a lost reply.
-QStringList UsualCashPaymentScript(const rules::PaymentRow& p, const PaymentStart& start, const QString& token = {});
-// What the save sends: the one call for the usual cash instalment (its id
-// and time drawn by the call, see SavedPaymentStart), the statements of
-// PaymentScript with `start` for every other payment.
+// That call, with the row's values (the leading comment in front).
+QStringList UsualCashPaymentScript(const rules::PaymentRow& p, const PaymentStart& start);
+// What the save sends: the one call for the usual cash instalment, the
+// statements of PaymentScript for every other payment.
 QStringList PaymentSaveScript(const rules::PaymentRow& p, const rules::SavingsLegFacts& legs, const PaymentStart& start,
-                              const PaymentExtras& x, const QString& token = {});
-// The id and time the one call drew for the payment it saved: from the
-// save's answer (SaveAction::reply), or, when that answer was lost after
-// the commit, from the row the token `token` names. Only jam and
-// kretrans_id are set; kretrans_id 0 when neither tells. Raises zdb::DbError.
-PaymentStart SavedPaymentStart(const QStringList& reply, const QString& token);
+                              const PaymentExtras& x);
 // The script's statements as one compound statement (its leading comment
 // in front): what RunPaymentScript sends.
 QStringList PaymentAsOneStatement(const QStringList& script);

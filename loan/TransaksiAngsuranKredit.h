@@ -91,7 +91,7 @@ protected:
     // The payment row of the screen's fields, the accrued-interest share
     // it settles (true when the share is taken), the paying account's leg.
     loan::rules::PaymentRow paymentRow(const loan::rules::PaymentParts& p, const QString& paying) const;
-    bool takeAccrualShare(loan::rules::PaymentRow& row, loan::PaymentStart& start) const;
+    bool takeAccrualShare(loan::rules::PaymentRow& row, const loan::PaymentStart& start) const;
     loan::rules::SavingsLegFacts savingsLegs(const QString& paying) const;
     // The savings legs of `row` (the compulsory-savings account with them)
     // and its journal checked in memory: every line with its account, the
@@ -139,10 +139,6 @@ protected:
     // What "Simpan" does with the outcome of its save.
     void saved(SaveOutcome outcome);
     qint64 savingKretransId_ = 0;
-    // The save is the one call, which draws the payment's id and time
-    // itself: they are read back from its answer or by its token.
-    bool savingOneCall_ = false;
-    QString savingToken_;
 };
 
 inline Tfr_TransaksiAngsuranKredit* fr_TransaksiAngsuranKredit = nullptr;

@@ -839,18 +839,12 @@ CALL ${DbName}.sp_posting_jurnal_aka_kre(p_modul, p_kretrans_id)$$
 -- the guard's lock, as the posting would; any other journal, or one that
 -- finds its accounts or offices otherwise than the save expected, it
 -- leaves to the posting, which reads the row again.
--- The payment's id and time are drawn here when the save leaves them NULL
--- (the same sequence and the same clock as the save's start: the server's
--- time of day in the session's zone; the business date is the row's), and
--- the call answers with them; with the save's token (NULL: none) the id is
--- also kept in the token's row, where the screen finds it after a lost
--- reply.
 CREATE OR REPLACE PROCEDURE ${DbName}.sp_KreAngsuranTunai(
   p_id BIGINT, p_tgl DATE, p_rek VARCHAR(25), p_kuitansi TEXT, p_no_bss TEXT, p_angsuran_ke INT,
   p_pokok DECIMAL(20,2), p_disc_pokok DECIMAL(20,2), p_bunga DECIMAL(20,2), p_disc_bunga DECIMAL(20,2),
   p_denda DECIMAL(20,2), p_disc_denda DECIMAL(20,2), p_adm DECIMAL(20,2), p_adm1 DECIMAL(20,2), p_tab DECIMAL(20,2),
   p_discount DECIMAL(20,2), p_keterangan TEXT, p_verifikasi INT, p_userid TEXT, p_tob TEXT, p_accrual TEXT, p_kolek TEXT,
-  p_kode_kantor TEXT, p_kode_kolektor TEXT, p_jam TEXT, p_ip_add TEXT, p_token CHAR(32) CHARACTER SET ascii)
+  p_kode_kantor TEXT, p_kode_kolektor TEXT, p_jam TEXT, p_ip_add TEXT)
 MODIFIES SQL DATA
 BEGIN
   DECLARE v_kantor_rek, v_integrasi, v_kas, v_kredit, v_perk_bunga VARCHAR(30) DEFAULT '';
@@ -858,16 +852,7 @@ BEGIN
   DECLARE v_dijurnal TINYINT DEFAULT 1;
   DECLARE v_akun, v_arah INT DEFAULT 0;
   DECLARE v_master BIGINT;
-  DECLARE v_id BIGINT DEFAULT p_id;
-  DECLARE v_jam VARCHAR(8) DEFAULT p_jam;
-  DECLARE v_sumber VARCHAR(50);
-  IF v_id IS NULL THEN
-    SET v_id = NEXT VALUE FOR ${DbName}.seq_next_id;
-  END IF;
-  IF v_jam IS NULL THEN
-    SET v_jam = DATE_FORMAT(CURRENT_TIME(), '%H:%i:%s');
-  END IF;
-  SET v_sumber = v_id;
+  DECLARE v_sumber VARCHAR(50) DEFAULT p_id;
   CALL ${DbName}.sp_KreKunciAngsuranNilai(p_rek, p_pokok, p_bunga, p_angsuran_ke, v_kantor_rek, v_integrasi, v_sisa,
                                          v_saldo_akhir, v_saldo_debius, v_saldo_ayda_pokok, v_saldo_ayda_bunga);
   INSERT INTO ${DbName}.kretrans (kretrans_id, tgl_trans, no_rekening, my_kode_trans, kuitansi, no_bss, pelunasan, angsuran_ke,
@@ -875,10 +860,10 @@ BEGIN
                                   tabungan, keterangan, verifikasi, userid, kode_trans, no_rekening_tabungan, tob, accrual, kolek,
                                   discount, flag, kode_kantor, posted_to_gl, kode_perk_ob, kode_kolektor, provisi_amor,
                                   bunga_yad_kl, disc_pdpt, potongan2, jam, ip_add)
-  VALUES (v_id, p_tgl, p_rek, '300', p_kuitansi, p_no_bss, IF(v_sisa - p_pokok = 0, 'Y', 'T'), p_angsuran_ke, p_pokok,
+  VALUES (p_id, p_tgl, p_rek, '300', p_kuitansi, p_no_bss, IF(v_sisa - p_pokok = 0, 'Y', 'T'), p_angsuran_ke, p_pokok,
           p_disc_pokok, p_bunga, p_disc_bunga, 0, p_denda, p_disc_denda, p_adm, p_adm1, p_tab, p_keterangan, p_verifikasi,
           p_userid, '300', '', p_tob, p_accrual, p_kolek, p_discount, 0, p_kode_kantor, p_verifikasi, '', p_kode_kolektor,
-          0, 0, 0, 0, v_jam, p_ip_add);
+          0, 0, 0, 0, p_jam, p_ip_add);
   -- Of the rows written since the guard's sums, only this one moves a
   -- balance: its principal.
   UPDATE ${DbName}.kredit SET saldo_akhir = v_saldo_akhir - p_pokok, saldo_akhir_debius = v_saldo_debius,
@@ -898,7 +883,7 @@ BEGIN
      LIMIT 1;
   END IF;
   IF v_dijurnal THEN
-    CALL ${DbName}.sp_posting_jurnal_aka_kre('KRE', v_id);
+    CALL ${DbName}.sp_posting_jurnal_aka_kre('KRE', p_id);
   ELSE
     tiga_baris: BEGIN
       DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -921,7 +906,7 @@ BEGIN
           LEAVE totals;
         END IF;
         IF v_arah < 0 THEN
-          CALL ${DbName}.sp_posting_jurnal_aka_kre('KRE', v_id);
+          CALL ${DbName}.sp_posting_jurnal_aka_kre('KRE', p_id);
           LEAVE tiga_baris;
         END IF;
         SET v_arah = -1;
@@ -929,7 +914,7 @@ BEGIN
       SET v_master = NEXT VALUE FOR ${DbName}.seq_next_id;
       INSERT INTO ${DbName}.transaksi_master (trans_id, kode_jurnal, no_bukti, tgl_trans, uraian, modul_id_source, trans_id_source,
                                               userid, kode_kantor, waktu)
-      VALUES (v_master, 'KRE', p_kuitansi, p_tgl, p_keterangan, 'KRE', v_id, p_userid, p_kode_kantor, NOW());
+      VALUES (v_master, 'KRE', p_kuitansi, p_tgl, p_keterangan, 'KRE', p_id, p_userid, p_kode_kantor, NOW());
       SET @zentara_saldo_per_set = 1;
       INSERT INTO ${DbName}.transaksi_detail (trans_id, master_id, kode_perk, debet, kredit, keterangan, kode_kantor_detail)
       VALUES (NEXT VALUE FOR ${DbName}.seq_next_id, v_master, v_kas, p_pokok + p_bunga, 0, p_keterangan, p_kode_kantor),
@@ -938,11 +923,6 @@ BEGIN
       SET @zentara_saldo_per_set = NULL;
     END;
   END IF;
-  -- The token in the table's own character set: its key finds the row.
-  IF p_token IS NOT NULL THEN
-    UPDATE ${DbName}.sys_save_token SET ref = v_id WHERE token = p_token;
-  END IF;
-  SELECT v_id AS kretrans_id, v_jam AS jam;
 END$$
 
 DELIMITER ;

@@ -41,16 +41,11 @@ ALTER SEQUENCE ${DbName}.seq_next_id CACHE 1000;
 -- One row per committed save, written in the save's own transaction: after a
 -- lost connection it tells whether the server committed the save, so that a
 -- save is never applied twice. Rows older than a day are purged now and then.
--- `ref`: the key of the row a save drew on the server, kept by the save
--- that names its token (the usual cash instalment), so that after a lost
--- reply the screen finds its payment again.
 CREATE TABLE IF NOT EXISTS ${DbName}.sys_save_token (
   token CHAR(32) NOT NULL PRIMARY KEY,
   waktu DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
-  ref BIGINT NULL,
   KEY ix_waktu (waktu)
 ) ENGINE=InnoDB DEFAULT CHARSET=ascii;
-ALTER TABLE ${DbName}.sys_save_token ADD COLUMN IF NOT EXISTS ref BIGINT NULL AFTER waktu;
 
 CREATE TABLE IF NOT EXISTS ${DbName}.app_kode_kantor (
   kode_kantor VARCHAR(10) NOT NULL PRIMARY KEY,

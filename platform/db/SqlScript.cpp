@@ -3,8 +3,6 @@
 #include "platform/db/SqlText.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace zdb {
 
@@ -27,22 +25,7 @@ ScriptResult runScript(SqlConnection& connection, const QString& script)
     // statement ends with its ";", behind a ";" of its own otherwise.
     batch += sqltext::endsWithTerminator(script) ? QStringLiteral("\r\nCOMMIT") : QStringLiteral("\r\n;COMMIT");
     const bool wasConnected = connection.isConnected();
-    QStringList reply;
-    // Every result walked here, the rows of the last that has any kept; a
-    // failure is seen by the connection when the walk ends.
-    const auto readReply = [&reply](QSqlQuery& q) {
-        do {
-            if (q.isSelect() && q.next()) {
-                reply.clear();
-                const QSqlRecord record = q.record();
-                for (int i = 0; i < record.count(); ++i)
-                    reply << q.value(i).toString();
-            }
-        } while (q.nextResult());
-        return true;
-    };
-    if (connection.run(batch, readReply)) {
-        result.reply = reply;
+    if (connection.run(batch)) {
         connection.inTransaction_ = false;
         result.ok = true;
         return result;

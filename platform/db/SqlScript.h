@@ -17,10 +17,6 @@ struct ScriptResult {
     // gone (with the session, or rolled back whole by the server after a
     // deadlock): the caller's earlier work is not in the database.
     bool callersTransactionLost = false;
-    // The first row of the last result set the script returned (a save
-    // whose routine answers with what it drew), its columns as text; empty
-    // when no statement returned rows.
-    QStringList reply;
 };
 
 // Runs the script in one transaction in one round trip: the transaction's

@@ -19,12 +19,9 @@
 #include <QFile>
 #include <QSpinBox>
 
-#include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <functional>
 #include <map>
-#include <optional>
 
 using namespace loanmoney;
 using loantest::child;
@@ -847,46 +844,6 @@ QStringList asOneCall(const lr::PaymentRow& p, const loan::PaymentStart& start)
     return script;
 }
 
-// Paid as the teller's screen pays: the script built with its save's token.
-// For the usual cash instalment the call drew the id and time: they are
-// read back as the screen reads them, from the save's answer (`answered`:
-// whether there was one), and the same from the token's row; they are the
-// id and time of the row the call wrote. Every other payment keeps its
-// start's. The payment's id (0: not saved).
-qint64 payAsTheScreen(const lr::PaymentRow& p, const lr::SavingsLegFacts& legs, const loan::PaymentStart& start,
-                      const loan::PaymentExtras& x, bool* answered = nullptr)
-{
-    SaveAction action(QStringLiteral("test"));
-    const QString token = action.token();
-    if (loan::RunPaymentScript(action, loan::PaymentSaveScript(p, legs, start, x, token)) != SaveOutcome::Saved) {
-        ADD_FAILURE() << "not saved";
-        return 0;
-    }
-    if (answered)
-        *answered = !action.reply().isEmpty();
-    if (!loan::IsUsualCashPayment(p, legs, start, x))
-        return start.kretrans_id;
-    const loan::PaymentStart drawn = loan::SavedPaymentStart(action.reply(), token);
-    const loan::PaymentStart kept = loan::SavedPaymentStart({}, token);
-    EXPECT_NE(drawn.kretrans_id, 0);
-    EXPECT_TRUE(drawn.jam.isValid());
-    EXPECT_EQ(kept.kretrans_id, drawn.kretrans_id);
-    EXPECT_EQ(kept.jam, drawn.jam);
-    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, kuitansi, my_kode_trans, TIME_FORMAT(jam, '%H:%i:%s')) "
-                                   "FROM %1.kretrans WHERE kretrans_id = %2")
-                        .arg(DbName, QString::number(drawn.kretrans_id))),
-              QStringList({p.no_rekening, p.kuitansi, QStringLiteral("300"), drawn.jam.toString(QStringLiteral("HH:mm:ss"))})
-                  .join(u'|'));
-    return drawn.kretrans_id;
-}
-
-// Seconds between two times of day, the shorter way round midnight.
-int secondsApart(const QString& a, const QString& b)
-{
-    const int d = std::abs(QTime::fromString(a, QStringLiteral("HH:mm:ss")).secsTo(QTime::fromString(b, QStringLiteral("HH:mm:ss"))));
-    return std::min(d, 86400 - d);
-}
-
 }  // namespace
 
 // The payment sent as one compound statement writes what its statements
@@ -984,7 +941,6 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
         QStringList moved[3];
         QStringList alsoWritten[3];  // the rows beside the loan's: savings legs, card, notice
         QStringList everyColumn[3];
-        QStringList times[3];
         if (c.accrual)
             savtest::setParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("YA"));
         for (int asOne = 0; asOne < 3; ++asOne) {
@@ -1049,16 +1005,11 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
                 const bool oneCall = sent.join(u' ').contains(QStringLiteral("sp_KreAngsuranTunai("));
                 EXPECT_EQ(oneCall, c.oneCall);
                 EXPECT_EQ(oneCall, sent != statements);
-                // The third twin as the screen saves it: the one call draws
-                // the payment's id and time itself.
-                qint64 id = start.kretrans_id;
-                if (asOne == 2)
-                    id = payAsTheScreen(p, legs, start, x);
-                else
-                    EXPECT_TRUE(asOne == 1 ? saveAsSent(statements) : SaveScriptWithRetry(statements, QStringLiteral("test")));
-                EXPECT_EQ(id != start.kretrans_id, asOne == 2 && oneCall);
-                ids << QString::number(id);
-                return id;
+                EXPECT_TRUE(asOne == 2   ? saveAsSent(sent)
+                            : asOne == 1 ? saveAsSent(statements)
+                                         : SaveScriptWithRetry(statements, QStringLiteral("test")));
+                ids << QString::number(start.kretrans_id);
+                return start.kretrans_id;
             };
             const qint64 first = pay(1);
             if (c.cancelAndRedo) {
@@ -1073,11 +1024,6 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
                 pay(2);
             }
             seen[asOne] = loanWritten(l.no_rekening);
-            // The time of each payment row, the server's clock as the save's
-            // start read it (and the business date among every column below).
-            times[asOne] = rows(QStringLiteral("SELECT TIME_FORMAT(jam, '%H:%i:%s') FROM %1.kretrans WHERE no_rekening = %2 AND "
-                                               "my_kode_trans = '300' ORDER BY kretrans_id")
-                                    .arg(DbName, q(l.no_rekening)));
             // Each twin's card is its own.
             everyColumn[asOne] = everyColumnWritten(l.no_rekening).replaceInStrings(cardOf(n, asOne), QStringLiteral("card"));
             moved[asOne] = ledgerMoved(before, ledgerTotals());
@@ -1104,9 +1050,6 @@ TEST_F(InstalmentPayment, SentAsOneStatementThePaymentWritesWhatItsStatementsWri
         EXPECT_EQ(everyColumn[1], everyColumn[2]);
         EXPECT_EQ(moved[1], moved[2]);
         EXPECT_EQ(alsoWritten[1], alsoWritten[2]);
-        ASSERT_EQ(times[2].size(), times[1].size());
-        for (qsizetype i = 0; i < times[1].size(); ++i)
-            EXPECT_LE(secondsApart(times[1][i], times[2][i]), 60) << times[1][i].toStdString() << " " << times[2][i].toStdString();
         // What each row is there for was written.
         const QString also = alsoWritten[0].join(QStringLiteral(" // "));
         if (c.paying)
@@ -1268,86 +1211,13 @@ TEST_F(InstalmentPayment, SentAsOneStatementALostReplyBooksThePaymentOnce)
             proxy.loseNext(QStringLiteral("sp_KreAngsuranTunai"), lc.loss);
             EXPECT_TRUE(saveAsSent(asOneCall(p, loan::TakePaymentStart())));
             EXPECT_EQ(proxy.losses(), 2);
-            // As the screen saves it, with its token: the id and time the
-            // call drew are found again from the token's row when the
-            // reply was lost after the commit, and from the answer of the
-            // attempt sent again when the request was lost.
-            p.kuitansi = QStringLiteral("LOST-SCREEN-%1").arg(round);
-            loan::PaymentExtras x;
-            x.loanOffice = p.kode_kantor;
-            proxy.loseNext(QStringLiteral("sp_KreAngsuranTunai"), lc.loss);
-            bool answered = true;
-            EXPECT_NE(payAsTheScreen(p, {}, {}, x, &answered), 0);
-            EXPECT_EQ(answered, !lc.applied);
-            EXPECT_EQ(proxy.losses(), 3);
         }
-        EXPECT_EQ(paymentCount(), payments + 3);
-        EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 302000.00 0.00 302000.00"),
-                                                    QStringLiteral("1030101 0.00 300000.00 -300000.00"),
-                                                    QStringLiteral("4020101 0.00 2000.00 2000.00")}));
+        EXPECT_EQ(paymentCount(), payments + 2);
+        EXPECT_EQ(ledgerMoved(before, ledgerTotals()), (QStringList{QStringLiteral("1010101 201000.00 0.00 201000.00"),
+                                                    QStringLiteral("1030101 0.00 200000.00 -200000.00"),
+                                                    QStringLiteral("4020101 0.00 1000.00 1000.00")}));
     }
     ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("lost reply"));
-}
-
-// The usual cash instalment paid on the screen: its save draws the
-// payment's id and time, and the screen keeps them for its prints, from the
-// save's answer or, when the reply was lost with the commit, from the row
-// its token names. The validation print shows the row's own time and is
-// refused nothing (it needs the journal of that very id); each payment is
-// booked once.
-TEST_F(InstalmentPayment, TheScreensUsualCashPaymentKeepsTheIdAndTimeItsSaveDrew)
-{
-    struct Round {
-        const char* name;
-        std::optional<ztest::FaultProxy::Loss> loss;
-    };
-    const Round rounds[] = {{"answered", std::nullopt},
-                            {"reply lost after the commit", ztest::FaultProxy::Loss::Reply},
-                            {"request lost", ztest::FaultProxy::Loss::Request}};
-    const auto account = [](int i) { return QStringLiteral("001.KSC0%1").arg(i); };
-    for (int i = 0; i < 3; ++i) {
-        LoanRow l = runningLoan();
-        l.no_rekening = account(i);
-        insertLoan(l);
-        insertBills(l);
-        disburseDirectly(l);
-    }
-    ztest::openBooks();
-    for (int i = 0; i < 3; ++i) {
-        const Round& r = rounds[i];
-        SCOPED_TRACE(r.name);
-        std::optional<ztest::FaultProxy> proxy;
-        std::optional<ztest::MainConnectionThroughProxy> through;
-        if (r.loss) {
-            proxy.emplace(ztest::testDb().host, ztest::testDb().port);
-            through.emplace(*proxy);
-            proxy->loseNext(QStringLiteral("sp_KreAngsuranTunai"), *r.loss);
-        }
-        openPayment(answers, [&](PaymentScreen& f) {
-            chooseCode(f, lr::KodeTunai);
-            type(f, "no_rekening", account(i));
-            type(f, "jml_setoran_all", QStringLiteral("1030000"));
-            save(answers, f);
-            ASSERT_TRUE(f.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
-            const QStringList row = rows(QStringLiteral("SELECT CONCAT_WS('|', kretrans_id, TIME_FORMAT(jam, '%H:%i:%s')) FROM "
-                                                        "%1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
-                                             .arg(DbName, q(account(i))));
-            ASSERT_EQ(row.size(), 1);
-            EXPECT_EQ(QString::number(f.LastKretransId()), row[0].section(u'|', 0, 0));
-            click(f, "bt_validasi");
-            EXPECT_EQ(f.LastPrintParameters().value(QStringLiteral("cTglTransaksi")).toString(),
-                      QStringLiteral("15/03/2024 Jam : ") + row[0].section(u'|', 1, 1));
-            EXPECT_EQ(f.LastPrintParameters().value(QStringLiteral("cRekNo")).toString(), account(i));
-            f.setTag(0);
-        });
-        if (proxy)
-            EXPECT_EQ(proxy->losses(), 1);
-        EXPECT_EQ(loanJournal(value(QStringLiteral("SELECT kretrans_id FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
-                                        .arg(DbName, q(account(i))))
-                                  .toLongLong()),
-                  (QStringList{"1010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 30000.00"}));
-    }
-    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("screen"));
 }
 
 // A payment that fails is logged in logbin.txt as its statements, one after
@@ -1564,10 +1434,6 @@ TEST_F(InstalmentPayment, OneCallCancelledAndRedoneIsReadAsPaidOnce)
             x.loanOffice = l.kode_kantor;
             const QStringList sent = which == 0 ? loan::PaymentScript(p, {}, start, x) : loan::PaymentSaveScript(p, {}, start, x);
             EXPECT_EQ(sent.join(u' ').contains(QStringLiteral("sp_KreAngsuranTunai(")), which == 1);
-            // The one call draws its own id; the cancellation names the one
-            // the screen read back.
-            if (which == 1)
-                return payAsTheScreen(p, {}, start, x);
             EXPECT_TRUE(saveAsSent(sent));
             return start.kretrans_id;
         };
