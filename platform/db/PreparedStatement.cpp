@@ -1,5 +1,6 @@
 #include "platform/db/PreparedStatement.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QSqlDriver>
@@ -223,10 +224,14 @@ MYSQL* sessionHandle(SqlConnection& c)
     return *static_cast<MYSQL* const*>(handle.constData());
 }
 
+// A failed run reads as the driver reports a failed statement of text
+// (the same words, kind and code), so that the teller, lastError() and
+// onError see the same whichever way the statement went.
 QSqlError statementError(MYSQL_STMT* stmt)
 {
-    return QSqlError(QStringLiteral("Unable to execute statement"), QString::fromUtf8(mysql_stmt_error(stmt)),
-                     QSqlError::StatementError, QString::number(mysql_stmt_errno(stmt)));
+    return QSqlError(QLatin1StringView("QMYSQL: ") + QCoreApplication::translate("QMYSQLResult", "Unable to execute query"),
+                     QString::fromUtf8(mysql_stmt_error(stmt)), QSqlError::StatementError,
+                     QString::number(mysql_stmt_errno(stmt)));
 }
 
 }  // namespace
@@ -285,16 +290,13 @@ PreparedOutcome RunPrepared(SqlConnection& c, const QString& sql, const BoundVal
         c.monitor(sql);
     if ((!s->fill(values) && !s->bind(values)) || mysql_stmt_execute(s->stmt) != 0) {
         error = statementError(s->stmt);
-        if (SqlConnection::isConnectionLost(error)) {
-            // The connection finds the lost session as with a statement of
-            // its own (it remembers the session to end, opens a new one and
-            // reports the loss); nothing is sent again.
-            c.run(QStringLiteral("DO 0"));
-        } else if (c.onError) {
-            c.onError(c, error.databaseText());
-        }
+        // lastError() and onError get the reason as for a statement of the
+        // connection's own; a lost session is remembered to be ended, a new
+        // one opened and nothing sent again.
+        c.writeEnded(error);
         return PreparedOutcome::Failed;
     }
+    c.writeEnded(QSqlError());
     out.insertId = static_cast<qint64>(mysql_stmt_insert_id(s->stmt));
     out.affectedRows = static_cast<qint64>(mysql_stmt_affected_rows(s->stmt));
     return PreparedOutcome::Done;

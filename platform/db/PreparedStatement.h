@@ -63,7 +63,8 @@ enum class PreparedOutcome {
     // of the MariaDB client library): nothing was run, the caller may send
     // the statement as text instead.
     NotPrepared,
-    // The statement failed; `error` holds the server's reason.
+    // The statement failed; `error` holds the server's reason, worded as the
+    // driver words a failed statement of text (and so lastError()).
     Failed,
 };
 
@@ -71,9 +72,9 @@ enum class PreparedOutcome {
 // The statement is prepared once per session and kept (a few dozen per
 // connection at most; beyond that the oldest are closed); a new session
 // prepares again. The connection's monitor sees the text at every run, and
-// its onError hook the reason of a failure. A lost connection is handled as
-// run() handles it for a write inside a transaction: reported, the session
-// remembered to be ended, a new one opened, nothing sent again.
+// its lastError() and onError hook the reason of a failure. A lost
+// connection is handled as run() handles it for a write: reported, the
+// session remembered to be ended, a new one opened, nothing sent again.
 PreparedOutcome RunPrepared(SqlConnection& c, const QString& sql, const BoundValues& values, PreparedResult& out,
                             QSqlError& error);
 

@@ -363,6 +363,33 @@ void SqlConnection::connectionBroke()
         onConnectionLost(*this);
 }
 
+// After a failed statement: true when the session was lost and a new one is
+// open (the caller decides whether to send again or report); otherwise the
+// failure has been reported, and false.
+bool SqlConnection::reopenAfter(const QSqlError& e)
+{
+    if (!isConnectionLost(e)) {
+        fail(e);
+        return false;
+    }
+    connectionBroke();
+    if (!openDatabase()) {
+        // What the caller needs to know is that its statement was lost; the
+        // failed reconnect has been reported to onError.
+        lastError_ = e;
+        return false;
+    }
+    return true;
+}
+
+void SqlConnection::writeEnded(const QSqlError& e)
+{
+    if (!e.isValid())
+        lastError_ = QSqlError();
+    else if (reopenAfter(e))
+        fail(e);
+}
+
 bool SqlConnection::run(const QString& sql, const std::function<bool(QSqlQuery&)>& consume)
 {
     if (!isConnected() && !connect())
@@ -370,18 +397,9 @@ bool SqlConnection::run(const QString& sql, const std::function<bool(QSqlQuery&)
     if (runOnce(sql, consume))
         return true;
     const QSqlError first = lastError_;
-    if (!isConnectionLost(first)) {
-        fail(first);
-        return false;
-    }
     const bool hadTransaction = inTransaction_;
-    connectionBroke();
-    if (!openDatabase()) {
-        // What the caller needs to know is that its statement was lost; the
-        // failed reconnect has been reported to onError.
-        lastError_ = first;
+    if (!reopenAfter(first))
         return false;
-    }
     // A transaction went with the session (the caller must start again); a
     // write may have been applied before the reply was lost: sending it
     // again could apply it twice, so only reads are repeated.

@@ -138,6 +138,12 @@ public:
     // may not have been applied before the connection broke.
     // Returns false with lastError() on failure.
     bool run(const QString& sql, const std::function<bool(QSqlQuery&)>& consume = {});
+    // The end of a write sent on this session other than through run() (a
+    // statement prepared on the server), `e` its error or none: handled as
+    // run() ends a write of its own. Without an error lastError() is
+    // cleared; a failure goes to lastError() and onError, and a lost session
+    // is remembered, a new one opened, nothing sent again.
+    void writeEnded(const QSqlError& e);
 
     // Transactions, tracked here because the driver cannot tell.
     bool inTransaction() const { return inTransaction_; }
@@ -189,6 +195,7 @@ private:
     bool runOnce(const QString& sql, const std::function<bool(QSqlQuery&)>& consume);
     void fail(const QSqlError& e);
     void connectionBroke();
+    bool reopenAfter(const QSqlError& e);
 
     QString name_;
     ConnectionSettings settings_;

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -82,6 +83,27 @@ protected:
         in.DisbursementDate = D(2024, 1, 10);
         in.BillingDay = 10;
         return in;
+    }
+
+    // The session's count of statements run prepared on the server.
+    int preparedRuns()
+    {
+        return db->value(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                        "WHERE VARIABLE_NAME = 'COM_STMT_EXECUTE'")).toInt();
+    }
+    // What one save of a few rows adds to preparedRuns() on this server: 1
+    // where the writer may prepare (consecutive identifier blocks and a free
+    // slot for a statement on the server), 0 under the interleaved lock mode
+    // (text with RETURNING); -1 where either is right (every slot taken: a
+    // statement kept before runs, a new one goes as text).
+    int preparedRunsOfASave()
+    {
+        if (db->value(QStringLiteral("SELECT @@innodb_autoinc_lock_mode")) == QStringLiteral("2"))
+            return 0;
+        const int room = db->value(QStringLiteral("SELECT @@GLOBAL.max_prepared_stmt_count")).toInt();
+        const int taken = db->value(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                                   "WHERE VARIABLE_NAME = 'PREPARED_STMT_COUNT'")).toInt();
+        return taken < room ? 1 : -1;
     }
 
     ztest::TestDb* db = nullptr;
@@ -284,10 +306,6 @@ TEST_F(LoanStore, OneLoanACallWritesEveryColumnAsTheTextStatementDoes)
         {"odd values, no account (stamped by the caller)", odd, QString()},
         {"one row, empty account", {odd[1]}, QStringLiteral("")},
     };
-    auto executed = [&] {
-        return db->value(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
-                                        "WHERE VARIABLE_NAME = 'COM_STMT_EXECUTE'")).toInt();
-    };
     // Every column but the identifier, in identifier order.
     auto leftRows = [&] {
         QStringList out;
@@ -298,11 +316,11 @@ TEST_F(LoanStore, OneLoanACallWritesEveryColumnAsTheTextStatementDoes)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         ASSERT_TRUE(c->startTransaction());
-        const int before = executed();
+        const int before = preparedRuns();
         QStringList ids;
         QString error;
         ASSERT_TRUE(WriteLoanSchedule(*c, k.rows, k.account, ids, error)) << error.toStdString();
-        EXPECT_EQ(executed(), before + 1);
+        EXPECT_EQ(preparedRuns(), before + 1);
         const QStringList prepared = leftRows();
         ASSERT_EQ(prepared.size(), static_cast<qsizetype>(k.rows.size()));
         EXPECT_EQ(ids, db->rows(QStringLiteral("SELECT trans_id FROM %1 ORDER BY trans_id").arg(schedule())));
@@ -386,6 +404,184 @@ TEST_F(LoanStore, APreparedScheduleRefusedLeavesNothingAndTheNextSaveWrites)
     ASSERT_TRUE(save(QStringLiteral("P5"), seven)) << error.toStdString();
     EXPECT_TRUE(ownRows(QStringLiteral("P5")));
     EXPECT_EQ(count(schedule()), 43);
+}
+
+// A prepared save that fails reads as the same failure of a save that goes
+// as text (241 rows, more than one prepared statement takes): a row the
+// server refuses, and the session killed from another workstation while the
+// INSERT runs (a slow trigger holds it). The teller's message, lastError()
+// and what the onError hook got are word for word the text save's; nothing
+// is handed back and no row of the save is left. A refusal leaves the
+// caller's transaction open for its rollback; a lost session leaves the
+// connection on a new one outside any transaction.
+TEST_F(LoanStore, APreparedSaveThatFailsReadsAsTheTextSavesFailure)
+{
+    rules::ScheduleInput in = flatLoan();
+    const auto twelve = rules::BuildLoanScheduleEx(in, rules::ScheduleSettings()).rows;
+    in.InstalmentCount = 241;
+    const auto long241 = rules::BuildLoanScheduleEx(in, rules::ScheduleSettings()).rows;
+    ASSERT_EQ(long241.size(), 241u);
+    const struct {
+        const char* what;
+        const char* trigger;  // its body, for the rows of accounts 'F%'
+        bool killed;
+    } faults[] = {
+        {"a row refused", "IF NEW.angsuran_ke = 5 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'baris ditolak'; END IF",
+         false},
+        {"the session killed", "IF NEW.angsuran_ke <= 12 THEN DO SLEEP(0.1); END IF", true},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.what);
+        db->exec(QStringLiteral("CREATE OR REPLACE TRIGGER %1.kre_jadwal_fault BEFORE INSERT ON %1.kre_jadwal_angsuran "
+                                "FOR EACH ROW BEGIN IF NEW.no_rekening LIKE 'F%' THEN %2; END IF; END")
+                     .arg(DbName, QLatin1StringView(f.trigger)));
+        QString messages[2], lastErrors[2];
+        QStringList hooked[2];
+        for (int k = 0; k < 2; ++k) {
+            const QString account = QStringLiteral("F%1").arg(k);
+            ASSERT_TRUE(c->startTransaction());
+            const qint64 session = c->connectionId();
+            std::thread killer;
+            if (f.killed)
+                killer = std::thread([session] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                    zdb::SqlConnection other(QStringLiteral("scheduleKiller"));
+                    ztest::testDb().configure(other);
+                    if (other.connect())
+                        other.run(QStringLiteral("KILL CONNECTION %1").arg(session));
+                    other.disconnect();
+                });
+            c->onError = [&hooked, k](zdb::SqlConnection&, const QString& m) { hooked[k] << m; };
+            QStringList ids;
+            EXPECT_FALSE(WriteLoanSchedule(*c, k == 0 ? twelve : long241, account, ids, messages[k]));
+            if (killer.joinable())
+                killer.join();
+            c->onError = nullptr;
+            lastErrors[k] = c->lastError().text() + QStringLiteral(" [") + c->lastError().nativeErrorCode() + u']';
+            EXPECT_TRUE(ids.isEmpty());
+            EXPECT_EQ(c->inTransaction(), !f.killed);
+            EXPECT_EQ(c->connectionId() != session, f.killed);
+            if (c->inTransaction())
+                ASSERT_TRUE(c->rollback());
+            EXPECT_EQ(count(schedule() + QStringLiteral(" WHERE no_rekening = '%1'").arg(account)), 0);
+        }
+        db->exec(QStringLiteral("DROP TRIGGER %1.kre_jadwal_fault").arg(DbName));
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Jadwal angsuran tidak tersimpan: "))) << messages[0].toStdString();
+        EXPECT_EQ(messages[0], messages[1]);
+        EXPECT_EQ(lastErrors[0], lastErrors[1]);
+        EXPECT_FALSE(hooked[0].isEmpty());
+        EXPECT_EQ(hooked[0], hooked[1]);
+    }
+    // The new session prepares again and writes.
+    ASSERT_TRUE(c->startTransaction());
+    QStringList ids;
+    QString error;
+    EXPECT_TRUE(WriteLoanSchedule(*c, twelve, QStringLiteral("F9"), ids, error)) << error.toStdString();
+    EXPECT_EQ(ids.size(), 12);
+    EXPECT_EQ(c->lastError().isValid(), false);
+    ASSERT_TRUE(c->commit());
+    EXPECT_EQ(count(schedule()), 12);
+}
+
+// One session and one row count, values of other shapes call after call
+// (no dates, then dates, then one date among none; a short account, one
+// longer than the room first bound for it in 4-byte letters, none; the
+// columns' extremes): every column, the account's bytes too, as the text
+// statements leave it.
+TEST_F(LoanStore, AKeptStatementTakesValuesOfOtherShapesCallAfterCall)
+{
+    using R = rules::JadwalAngsuranRow;
+    std::vector<R> a(3), b(3), d(3);
+    a[0] = {QDate(), 1, A("1"), A("2"), W(0), A("3"), A("4")};
+    a[1] = {QDate(), 2, A("1"), A("2"), W(0), A("3"), A("4")};
+    a[2] = {QDate(), 3, A("1"), A("2"), W(0), A("3"), A("4")};
+    b[0] = {D(2024, 2, 29), 1, A("999999999999999999.99"), A("-999999999999999999.99"), A("0.01"), A("-0.01"), A("123456789012345678.5")};
+    b[1] = {D(1000, 1, 1), -2147483647, A("10"), A("100"), A("1000"), A("10000"), A("100000")};
+    b[2] = {D(9999, 12, 31), 2147483647, A("0.10"), A("0.00"), A("-0.00"), A("1.00"), A("-100.00")};
+    d = a;
+    d[1].tgl_trans = D(2025, 1, 31);
+    QString emoji;
+    for (int i = 0; i < 10; ++i)
+        emoji += QString::fromUtf8("\xF0\x9F\x98\x80");
+    emoji += QStringLiteral("'\\\"");
+    const struct {
+        const char* what;
+        const std::vector<R>* rows;
+        QString account;
+    } cases[] = {
+        {"no dates, short account", &a, QStringLiteral("A")},
+        {"dates, a long account of 4-byte letters, extremes", &b, emoji},
+        {"no dates again, no account", &a, QString()},
+        {"a date among none", &d, QStringLiteral("x")},
+        {"extremes again, typed account", &b, QStringLiteral("O'Neil\\n")},
+    };
+    auto leftRows = [&] {
+        QStringList out;
+        for (const QString& row : db->rows(QStringLiteral("SELECT *, HEX(no_rekening) FROM %1 ORDER BY trans_id").arg(schedule())))
+            out << row.section(u'|', 1);
+        return out;
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_TRUE(c->startTransaction());
+        const int expected = preparedRunsOfASave();
+        const int before = preparedRuns();
+        QStringList ids;
+        QString error;
+        ASSERT_TRUE(WriteLoanSchedule(*c, *k.rows, k.account, ids, error)) << error.toStdString();
+        if (expected >= 0)
+            EXPECT_EQ(preparedRuns(), before + expected);
+        const QStringList prepared = leftRows();
+        ASSERT_TRUE(c->rollback());
+        ASSERT_TRUE(c->startTransaction());
+        for (QString sql : ScheduleInsertSql(*c, *k.rows, k.account)) {
+            sql.chop(1);
+            ASSERT_TRUE(c->run(sql)) << c->lastError().text().toStdString();
+        }
+        EXPECT_EQ(leftRows(), prepared);
+        ASSERT_TRUE(c->rollback());
+    }
+}
+
+// A kept statement after another workstation changed the table under it (a
+// column added, columns' types changed and back, the table made again, its
+// counter moved): the server prepares it again by itself, and each next
+// save writes its rows with their own identifiers.
+TEST_F(LoanStore, AKeptStatementWritesAfterTheTableChangedUnderIt)
+{
+    const auto twelve = rules::BuildLoanScheduleEx(flatLoan(), rules::ScheduleSettings()).rows;
+    QStringList ids;
+    auto save = [&](const QString& account) {
+        SCOPED_TRACE(account.toStdString());
+        ASSERT_TRUE(c->startTransaction());
+        QString error;
+        ASSERT_TRUE(WriteLoanSchedule(*c, twelve, account, ids, error)) << error.toStdString();
+        ASSERT_TRUE(c->commit());
+        EXPECT_EQ(ids.size(), 12);
+        EXPECT_EQ(db->value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(no_rekening, '/', angsuran_ke) ORDER BY FIELD(trans_id, %2)) "
+                                           "FROM %1 WHERE trans_id IN (%2)").arg(schedule(), ids.join(u','))),
+                  db->value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(no_rekening, '/', angsuran_ke) ORDER BY angsuran_ke) "
+                                           "FROM %1 WHERE no_rekening = '%2'").arg(schedule(), account)));
+    };
+    const QString t = schedule();
+    save(QStringLiteral("A1"));
+    ASSERT_TRUE(db->other().run(QStringLiteral("ALTER TABLE %1 ADD COLUMN later_column INT NULL DEFAULT 7").arg(t)));
+    save(QStringLiteral("A2"));
+    ASSERT_TRUE(db->other().run(
+        QStringLiteral("ALTER TABLE %1 MODIFY angsuran_ke BIGINT NOT NULL DEFAULT 0, MODIFY adm DECIMAL(22,4) NOT NULL DEFAULT 0").arg(t)));
+    save(QStringLiteral("A3"));
+    ASSERT_TRUE(db->other().run(QStringLiteral("ALTER TABLE %1 DROP COLUMN later_column, MODIFY angsuran_ke INT NOT NULL DEFAULT 0, "
+                                               "MODIFY adm DECIMAL(20,2) NOT NULL DEFAULT 0").arg(t)));
+    save(QStringLiteral("A4"));
+    ASSERT_TRUE(db->other().run(QStringLiteral("CREATE TABLE %1_new LIKE %1").arg(t)));
+    ASSERT_TRUE(db->other().run(QStringLiteral("DROP TABLE %1").arg(t)));
+    ASSERT_TRUE(db->other().run(QStringLiteral("RENAME TABLE %1_new TO %1").arg(t)));
+    save(QStringLiteral("A5"));
+    EXPECT_EQ(ids.first(), QStringLiteral("1"));
+    ASSERT_TRUE(db->other().run(QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = 5000000").arg(t)));
+    save(QStringLiteral("A6"));
+    EXPECT_EQ(ids.first(), QStringLiteral("5000000"));
+    EXPECT_EQ(count(t), 24);
 }
 
 // Two workstations saving schedules at the same time, each one loan a call
