@@ -234,6 +234,25 @@ QSqlError statementError(MYSQL_STMT* stmt)
                      QString::number(mysql_stmt_errno(stmt)));
 }
 
+// The server could not prepare the statement again for this run (its
+// tables changed under it more often than it retries): nothing ran.
+constexpr unsigned int kNeedReprepare = 1615;  // ER_NEED_REPREPARE
+
+// Closes a kept statement that failed before it ran, so that the next call
+// prepares it afresh.
+void forget(SqlConnection& c, const QString& sql)
+{
+    const QMutexLocker lock(&keptMutex());
+    const auto it = kept().find(&c);
+    if (it == kept().end())
+        return;
+    Statement* s = it->bySql.take(sql);
+    if (!s)
+        return;
+    it->order.erase(std::find(it->order.begin(), it->order.end(), sql));
+    close(s);
+}
+
 }  // namespace
 
 PreparedOutcome RunPrepared(SqlConnection& c, const QString& sql, const BoundValues& values, PreparedResult& out,
@@ -288,7 +307,18 @@ PreparedOutcome RunPrepared(SqlConnection& c, const QString& sql, const BoundVal
 
     if (c.monitor)
         c.monitor(sql);
-    if ((!s->fill(values) && !s->bind(values)) || mysql_stmt_execute(s->stmt) != 0) {
+    // Binding is the client library's alone: a failure there, like a
+    // statement the server could not prepare again, has run nothing, and
+    // the caller may send the text instead.
+    if (!s->fill(values) && !s->bind(values)) {
+        forget(c, sql);
+        return PreparedOutcome::NotPrepared;
+    }
+    if (mysql_stmt_execute(s->stmt) != 0) {
+        if (mysql_stmt_errno(s->stmt) == kNeedReprepare) {
+            forget(c, sql);
+            return PreparedOutcome::NotPrepared;
+        }
         error = statementError(s->stmt);
         // lastError() and onError get the reason as for a statement of the
         // connection's own; a lost session is remembered to be ended, a new

@@ -59,9 +59,9 @@ struct PreparedResult {
 // How RunPrepared ended.
 enum class PreparedOutcome {
     Done,
-    // The server would not prepare the statement (or the session is not one
-    // of the MariaDB client library): nothing was run, the caller may send
-    // the statement as text instead.
+    // The server would not prepare the statement, or not again for this run
+    // (or the session is not one of the MariaDB client library): nothing was
+    // run, the caller may send the statement as text instead.
     NotPrepared,
     // The statement failed; `error` holds the server's reason, worded as the
     // driver words a failed statement of text (and so lastError()).
