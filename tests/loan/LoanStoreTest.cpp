@@ -269,7 +269,8 @@ TEST_F(LoanStore, IdentifiersFollowTheSessionsStepAndSkipOtherSessionsRows)
 // server with its values bound. Every column of every row it leaves is what
 // the text statement of the same rows leaves, the identifiers handed back
 // are the rows' own in row order, and the binary form is what ran (the
-// session's count of executed prepared statements).
+// session's count of executed prepared statements) wherever the server lets
+// the writer prepare; elsewhere the rows are the same from the text.
 TEST_F(LoanStore, OneLoanACallWritesEveryColumnAsTheTextStatementDoes)
 {
     auto built = [](const char* type, const char* unit, int n, int grace) {
@@ -316,11 +317,13 @@ TEST_F(LoanStore, OneLoanACallWritesEveryColumnAsTheTextStatementDoes)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         ASSERT_TRUE(c->startTransaction());
+        const int expected = preparedRunsOfASave();
         const int before = preparedRuns();
         QStringList ids;
         QString error;
         ASSERT_TRUE(WriteLoanSchedule(*c, k.rows, k.account, ids, error)) << error.toStdString();
-        EXPECT_EQ(preparedRuns(), before + 1);
+        if (expected >= 0)
+            EXPECT_EQ(preparedRuns(), before + expected);
         const QStringList prepared = leftRows();
         ASSERT_EQ(prepared.size(), static_cast<qsizetype>(k.rows.size()));
         EXPECT_EQ(ids, db->rows(QStringLiteral("SELECT trans_id FROM %1 ORDER BY trans_id").arg(schedule())));
