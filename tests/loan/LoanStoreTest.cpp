@@ -292,6 +292,23 @@ TEST_F(LoanStore, OneLoanACallWritesEveryColumnAsTheTextStatementDoes)
     odd[0] = {QDate(), 0, A("0.01"), A("-1250.50"), A("900000000000000.99"), A("-0.07"), W(0)};
     odd[1] = {D(1000, 1, 1), 7, A("-900000000000000.99"), W(0), A("12.30"), A("1234567.89"), A("5")};
     odd[2] = {D(9999, 12, 31), -3, A("100"), A("0.5"), W(0), W(0), A("-1")};
+    // The same row count again on the kept statement, with values of other
+    // shapes call after call: no dates, then one date among none; an
+    // account longer than the room first bound for it, in 4-byte letters;
+    // the columns' extremes.
+    std::vector<rules::JadwalAngsuranRow> undated(3), extremes(3);
+    for (int i = 0; i < 3; ++i)
+        undated[i] = {QDate(), i + 1, A("1"), A("2"), W(0), A("3"), A("4")};
+    std::vector<rules::JadwalAngsuranRow> oneDate = undated;
+    oneDate[1].tgl_trans = D(2025, 1, 31);
+    extremes[0] = {D(2024, 2, 29), 1, A("999999999999999999.99"), A("-999999999999999999.99"), A("0.01"), A("-0.01"),
+                   A("123456789012345678.5")};
+    extremes[1] = {D(1000, 1, 1), -2147483647, A("10"), A("100"), A("1000"), A("10000"), A("100000")};
+    extremes[2] = {D(9999, 12, 31), 2147483647, A("0.10"), A("0.00"), A("-0.00"), A("1.00"), A("-100.00")};
+    QString longAccount;
+    for (int i = 0; i < 10; ++i)
+        longAccount += QString::fromUtf8("\xF0\x9F\x98\x80");
+    longAccount += QStringLiteral("'\\\"");
     db->exec(QStringLiteral("INSERT INTO %1.hari_libur_tolu (tgl) VALUES ('2024-02-12')").arg(DbAcc));
     const struct {
         const char* what;
@@ -306,11 +323,17 @@ TEST_F(LoanStore, OneLoanACallWritesEveryColumnAsTheTextStatementDoes)
         {"odd values, typed account", odd, QStringLiteral("O'Neil \\x ü 漢")},
         {"odd values, no account (stamped by the caller)", odd, QString()},
         {"one row, empty account", {odd[1]}, QStringLiteral("")},
+        {"no dates, short account", undated, QStringLiteral("A")},
+        {"extremes, a long account of 4-byte letters", extremes, longAccount},
+        {"no dates again, no account", undated, QString()},
+        {"a date among none", oneDate, QStringLiteral("x")},
+        {"extremes again, typed account", extremes, QStringLiteral("O'Neil\\n")},
     };
-    // Every column but the identifier, in identifier order.
+    // Every column but the identifier, the account's bytes too, in
+    // identifier order.
     auto leftRows = [&] {
         QStringList out;
-        for (const QString& row : db->rows(QStringLiteral("SELECT * FROM %1 ORDER BY trans_id").arg(schedule())))
+        for (const QString& row : db->rows(QStringLiteral("SELECT *, HEX(no_rekening) FROM %1 ORDER BY trans_id").arg(schedule())))
             out << row.section(u'|', 1);
         return out;
     };
@@ -484,66 +507,6 @@ TEST_F(LoanStore, APreparedSaveThatFailsReadsAsTheTextSavesFailure)
     EXPECT_EQ(c->lastError().isValid(), false);
     ASSERT_TRUE(c->commit());
     EXPECT_EQ(count(schedule()), 12);
-}
-
-// One session and one row count, values of other shapes call after call
-// (no dates, then dates, then one date among none; a short account, one
-// longer than the room first bound for it in 4-byte letters, none; the
-// columns' extremes): every column, the account's bytes too, as the text
-// statements leave it.
-TEST_F(LoanStore, AKeptStatementTakesValuesOfOtherShapesCallAfterCall)
-{
-    using R = rules::JadwalAngsuranRow;
-    std::vector<R> a(3), b(3), d(3);
-    a[0] = {QDate(), 1, A("1"), A("2"), W(0), A("3"), A("4")};
-    a[1] = {QDate(), 2, A("1"), A("2"), W(0), A("3"), A("4")};
-    a[2] = {QDate(), 3, A("1"), A("2"), W(0), A("3"), A("4")};
-    b[0] = {D(2024, 2, 29), 1, A("999999999999999999.99"), A("-999999999999999999.99"), A("0.01"), A("-0.01"), A("123456789012345678.5")};
-    b[1] = {D(1000, 1, 1), -2147483647, A("10"), A("100"), A("1000"), A("10000"), A("100000")};
-    b[2] = {D(9999, 12, 31), 2147483647, A("0.10"), A("0.00"), A("-0.00"), A("1.00"), A("-100.00")};
-    d = a;
-    d[1].tgl_trans = D(2025, 1, 31);
-    QString emoji;
-    for (int i = 0; i < 10; ++i)
-        emoji += QString::fromUtf8("\xF0\x9F\x98\x80");
-    emoji += QStringLiteral("'\\\"");
-    const struct {
-        const char* what;
-        const std::vector<R>* rows;
-        QString account;
-    } cases[] = {
-        {"no dates, short account", &a, QStringLiteral("A")},
-        {"dates, a long account of 4-byte letters, extremes", &b, emoji},
-        {"no dates again, no account", &a, QString()},
-        {"a date among none", &d, QStringLiteral("x")},
-        {"extremes again, typed account", &b, QStringLiteral("O'Neil\\n")},
-    };
-    auto leftRows = [&] {
-        QStringList out;
-        for (const QString& row : db->rows(QStringLiteral("SELECT *, HEX(no_rekening) FROM %1 ORDER BY trans_id").arg(schedule())))
-            out << row.section(u'|', 1);
-        return out;
-    };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(k.what);
-        ASSERT_TRUE(c->startTransaction());
-        const int expected = preparedRunsOfASave();
-        const int before = preparedRuns();
-        QStringList ids;
-        QString error;
-        ASSERT_TRUE(WriteLoanSchedule(*c, *k.rows, k.account, ids, error)) << error.toStdString();
-        if (expected >= 0)
-            EXPECT_EQ(preparedRuns(), before + expected);
-        const QStringList prepared = leftRows();
-        ASSERT_TRUE(c->rollback());
-        ASSERT_TRUE(c->startTransaction());
-        for (QString sql : ScheduleInsertSql(*c, *k.rows, k.account)) {
-            sql.chop(1);
-            ASSERT_TRUE(c->run(sql)) << c->lastError().text().toStdString();
-        }
-        EXPECT_EQ(leftRows(), prepared);
-        ASSERT_TRUE(c->rollback());
-    }
 }
 
 // A kept statement after another workstation changed the table under it (a
