@@ -21,6 +21,7 @@
 #include "security/Otorisasi.h"
 
 #include <memory>
+#include <optional>
 
 namespace rules = loan::rules;
 
@@ -108,12 +109,17 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
         // passed on above included) cannot be booked.
         rules::PaymentRow row = paymentRow(p, paying);
         row.parts.disc_denda = rules::CappedPenaltyDiscount(p);
-        // The payment's identifiers are drawn here, before its journal is
-        // checked: the accrued-interest share counts the reversals of the
-        // rows written before this payment, by its own id. An id not used
-        // by a refused or withdrawn payment is only a gap.
-        loan::PaymentStart start = loan::TakePaymentStart();
-        const bool accrualShare = takeAccrualShare(row, start);
+        // A payment with the accrued-interest share draws its identifiers
+        // here, before its journal is checked: the share counts the
+        // reversals of the rows written before this payment, by its own id.
+        // Any other payment draws them once every question is answered. An
+        // id not used by a refused or withdrawn payment is only a gap.
+        std::optional<loan::PaymentStart> start;
+        const bool accrualShare = sharesAccrual(row);
+        if (accrualShare) {
+            start = loan::TakePaymentStart();
+            shareAccrual(row, *start);
+        }
         rules::SavingsLegFacts legs;
         if (!checkedLegs(row, paying, accounts, legs))
             return;
@@ -143,13 +149,20 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
 
         loan::PaymentExtras extras = paymentExtras(row, total, noticeText, accrualShare);
         extras.payoff = payoffPokok > Amount() && payoffPokok == p.pokok;
+        // The time of the row is the server's after the authorisation: the
+        // start drawn now carries it; one drawn before the questions does
+        // not.
+        if (start)
+            start->jam = ServerTimeOfDay();
+        else
+            start = loan::TakePaymentStart();
         if (correction_) {
             extras.bookedOn = SystemDate;
-            extras.queuedCalls = rules::CorrectionJobCalls(DbName, start.kretrans_id, extras.programmeJournal,
+            extras.queuedCalls = rules::CorrectionJobCalls(DbName, start->kretrans_id, extras.programmeJournal,
                                                            rules::MonthEnd(row.tgl_trans), account,
                                                            [](const QString& text) { return QuotedStr(text); });
         }
-        runPayment(row, legs, start, extras);
+        runPayment(row, legs, *start, extras);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -183,14 +196,23 @@ rules::PaymentRow Tfr_TransaksiAngsuranKredit::paymentRow(const rules::PaymentPa
     return row;
 }
 
+bool Tfr_TransaksiAngsuranKredit::sharesAccrual(const rules::PaymentRow& row) const
+{
+    return row.accrual && GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK")) == u"YA";
+}
+
+void Tfr_TransaksiAngsuranKredit::shareAccrual(rules::PaymentRow& row, const loan::PaymentStart& start) const
+{
+    const QDate monthStart(row.tgl_trans.year(), row.tgl_trans.month(), 1);
+    row.bunga_yad = rules::AccrualShare(loan::ReadAccrualRows(row.no_rekening, monthStart.addMonths(-1), SystemDate),
+                                        row.tgl_trans, start.kretrans_id, row.parts.bunga);
+}
+
 bool Tfr_TransaksiAngsuranKredit::takeAccrualShare(rules::PaymentRow& row, const loan::PaymentStart& start) const
 {
-    const bool share = row.accrual && GetParam(QStringLiteral("KRE_ACCRUAL_PER_REKENING"), QStringLiteral("TIDAK")) == u"YA";
-    if (share) {
-        const QDate monthStart(row.tgl_trans.year(), row.tgl_trans.month(), 1);
-        row.bunga_yad = rules::AccrualShare(loan::ReadAccrualRows(row.no_rekening, monthStart.addMonths(-1), SystemDate),
-                                            row.tgl_trans, start.kretrans_id, row.parts.bunga);
-    }
+    const bool share = sharesAccrual(row);
+    if (share)
+        shareAccrual(row, start);
     return share;
 }
 
@@ -417,8 +439,6 @@ void Tfr_TransaksiAngsuranKredit::runPayment(const rules::PaymentRow& row, const
                                              loan::PaymentStart start, const loan::PaymentExtras& extras)
 {
     WriteUserLog(objectName(), true, activityText(QString()));
-    // The time of the row is the server's after the authorisation.
-    start.jam = ServerTimeOfDay();
     timeOfDay_ = start.jam;
     // The receipt shown is drawn now, once every question is answered.
     rules::PaymentRow numbered = row;

@@ -92,6 +92,9 @@ protected:
     // it settles (true when the share is taken), the paying account's leg.
     loan::rules::PaymentRow paymentRow(const loan::rules::PaymentParts& p, const QString& paying) const;
     bool takeAccrualShare(loan::rules::PaymentRow& row, const loan::PaymentStart& start) const;
+    // Whether `row` settles the share, and the share by the payment's id.
+    bool sharesAccrual(const loan::rules::PaymentRow& row) const;
+    void shareAccrual(loan::rules::PaymentRow& row, const loan::PaymentStart& start) const;
     loan::rules::SavingsLegFacts savingsLegs(const QString& paying) const;
     // The savings legs of `row` (the compulsory-savings account with them)
     // and its journal checked in memory: every line with its account, the
@@ -115,6 +118,7 @@ protected:
     // Locks the screen; the card, the programme's marks and the notice.
     loan::PaymentExtras paymentExtras(const loan::rules::PaymentRow& row, Amount total, const QString& noticeText,
                                       bool accrualShare);
+    // The save; the row is booked at `start`'s time.
     void runPayment(const loan::rules::PaymentRow& row, const loan::rules::SavingsLegFacts& legs, loan::PaymentStart start,
                     const loan::PaymentExtras& extras);
 

@@ -1,6 +1,7 @@
 #include "loan/TransaksiAngsuranKreditTitipan.h"
 
 #include "core/AmountInput.h"
+#include "core/Guards.h"
 #include "core/Messages.h"
 #include "core/Statements.h"
 #include "core/TextUtils.h"
@@ -161,6 +162,8 @@ void Tfr_TransaksiAngsuranKreditTitipan::bt_saveClick()
         mark.trans_id = start.kretrans_id;
         mark.otorisator = approverId_;
         extras.guards << loan::FundsHeldMarkStatement(mark);
+        // The time of the row is the server's after the authorisation.
+        start.jam = ServerTimeOfDay();
         runPayment(row, legs, start, extras);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());

@@ -362,6 +362,8 @@ void Tfr_TransaksiPerubahanJTTempoAngsuranKredit::bt_saveClick()
         // Its journal, by the payoff posting that knows the running
         // interest and the fee, is the runner's.
         extras.queuedCalls << QStringLiteral("CALL `sp_posting_jurnal_aka_kre_pelunasan`(\"KRE\",%1)").arg(start.kretrans_id);
+        // The time of the row is the server's after the authorisation.
+        start.jam = ServerTimeOfDay();
         runPayment(row, legs, start, extras);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());

@@ -17,6 +17,7 @@
 #include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
 
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -290,7 +291,7 @@ struct SeenRequest {
     QStringList authorisers;
 };
 inline void approveHere(ztest::ScriptedAnswers& answers, const char* authoriser, const QString& reason,
-                        SeenRequest* seen = nullptr)
+                        SeenRequest* seen = nullptr, std::function<void()> whileOpen = {})
 {
     answers.nextModal([authoriser, reason, seen](QDialog& d) {
         d.show();
@@ -308,7 +309,9 @@ inline void approveHere(ztest::ScriptedAnswers& answers, const char* authoriser,
         click(d, "bt_close");
         return d.result();
     });
-    answers.nextModal([&answers, authoriser](QDialog& d) {
+    answers.nextModal([&answers, authoriser, whileOpen](QDialog& d) {
+        if (whileOpen)
+            whileOpen();
         answers.nextText(QStringLiteral("pw-") + QString::fromLatin1(authoriser));
         click(d, "bt_save");
         return d.result();

@@ -302,6 +302,35 @@ TEST_F(InstalmentPayment, CashAboveTheLimitWaitsForTheAuthoriserAndSendsANotice)
     EXPECT_TRUE(body.endsWith(QStringLiteral("Email ini dikirim menggunakan Zentara Online")));
 }
 
+// The row is booked at the server's time after the authorisation, however
+// long the authoriser takes; the time and the id the screen keeps for the
+// validation print are the row's own.
+TEST_F(InstalmentPayment, ThePaymentIsBookedAtTheTimeTheAuthoriserLetItGo)
+{
+    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran = 500000 WHERE `user`='tel1'").arg(DbName));
+    const QDate today = ztest::bankToday();
+    ztest::setBankClock(QDateTime(today, QTime(10, 0, 0)));
+    openPayment(answers, [&](PaymentScreen& f) {
+        chooseCode(f, lr::KodeTunai);
+        loadAndType(f, "1030000");
+        answers.nextQuestion(true);
+        approveHere(answers, "spvkre", QStringLiteral("angsuran nasabah"), nullptr,
+                    [today] { ztest::setBankClock(QDateTime(today, QTime(10, 7, 30))); });
+        click(f, "bt_save");
+        ASSERT_TRUE(f.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(paymentField("TIME_FORMAT(jam, '%H:%i:%s')"), QStringLiteral("10:07:30"));
+        EXPECT_EQ(f.SaveTime(), QTime(10, 7, 30));
+        EXPECT_EQ(f.LastKretransId(), paymentId());
+        click(f, "bt_validasi");
+        EXPECT_EQ(f.LastPrintParameters().value(QStringLiteral("cTglTransaksi")).toString(),
+                  QStringLiteral("15/03/2024 Jam : 10:07:30"));
+        f.setTag(0);
+    });
+    EXPECT_EQ(paymentField("otorisasi"), QStringLiteral("721"));
+    EXPECT_EQ(loanJournal(paymentId()), (QStringList{"1010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 30000.00"}));
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("authorised"));
+}
+
 // Goal: the amount the screen proposes is one it saves as it stands (it
 // proposed the arrears and next month's bill, then refused them as beyond
 // this month's bill).
