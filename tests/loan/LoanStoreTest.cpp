@@ -478,8 +478,14 @@ TEST_F(LoanStore, APreparedSaveThatFailsReadsAsTheTextSavesFailure)
                     other.disconnect();
                 });
             c->onError = [&hooked, k](zdb::SqlConnection&, const QString& m) { hooked[k] << m; };
+            // The twelve rows go prepared wherever the server lets the
+            // writer prepare, the 241 as text: a failure of each is compared.
+            const int expected = k == 0 ? preparedRunsOfASave() : 0;
+            const int before = preparedRuns();
             QStringList ids;
             EXPECT_FALSE(WriteLoanSchedule(*c, k == 0 ? twelve : long241, account, ids, messages[k]));
+            if (!f.killed && expected >= 0)
+                EXPECT_EQ(preparedRuns(), before + expected);
             if (killer.joinable())
                 killer.join();
             c->onError = nullptr;
@@ -1025,3 +1031,56 @@ TEST_F(LoanStore, FeeSpreadStatementsRunInTheCallersScript)
 }
 
 }  // namespace
+
+// A prepared save whose reply does not come in time (the client's read
+// timeout) while the server is still writing the rows inside the caller's
+// transaction: the save fails, is never sent again as text on the new
+// session, and leaves no row once the old session is gone; its words are
+// those of the same fault on text.
+TEST_F(LoanStore, APreparedSaveWhoseReplyTimedOutIsNotSentAgain)
+{
+    rules::ScheduleInput in = flatLoan();
+    const auto twelve = rules::BuildLoanScheduleEx(in, rules::ScheduleSettings()).rows;
+    in.InstalmentCount = 241;
+    const auto long241 = rules::BuildLoanScheduleEx(in, rules::ScheduleSettings()).rows;
+    db->exec(QStringLiteral("CREATE OR REPLACE TRIGGER %1.kre_jadwal_slow BEFORE INSERT ON %1.kre_jadwal_angsuran "
+                            "FOR EACH ROW BEGIN IF NEW.no_rekening LIKE 'T%' AND NEW.angsuran_ke <= 12 THEN DO SLEEP(0.2); END IF; END")
+                 .arg(DbName));
+    auto globalExec = [&] {
+        return db->value(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                        "WHERE VARIABLE_NAME = 'COM_STMT_EXECUTE'")).toInt();
+    };
+    const int prepares = preparedRunsOfASave();
+    QString messages[2], lastErrors[2];
+    QStringList hooked[2];
+    for (int k = 0; k < 2; ++k) {
+        const QString account = QStringLiteral("T%1").arg(k);
+        zdb::SqlConnection w(QStringLiteral("scheduleTimeout%1").arg(k));
+        ztest::testDb().configure(w);
+        w.settings().readTimeoutSeconds = 1;
+        ASSERT_TRUE(w.connect());
+        ASSERT_TRUE(w.startTransaction());
+        const qint64 session = w.connectionId();
+        const int before = globalExec();
+        w.onError = [&hooked, k](zdb::SqlConnection&, const QString& m) { hooked[k] << m; };
+        QStringList ids;
+        EXPECT_FALSE(WriteLoanSchedule(w, k == 0 ? twelve : long241, account, ids, messages[k]));
+        w.onError = nullptr;
+        const int after = globalExec();
+        if (k == 0 && prepares != 0)
+            EXPECT_GE(after - before, 1);  // it went prepared
+        lastErrors[k] = w.lastError().text() + QStringLiteral(" [") + w.lastError().nativeErrorCode() + u']';
+        EXPECT_TRUE(ids.isEmpty());
+        EXPECT_NE(w.connectionId(), session);
+        EXPECT_FALSE(w.inTransaction());
+        // The old session finishes its INSERT (about 2.4 s), then sees its
+        // client gone and rolls back; nothing was sent again on the new one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+        EXPECT_EQ(count(schedule() + QStringLiteral(" WHERE no_rekening = '%1'").arg(account)), 0) << k;
+        w.disconnect();
+    }
+    db->exec(QStringLiteral("DROP TRIGGER %1.kre_jadwal_slow").arg(DbName));
+    EXPECT_EQ(messages[0], messages[1]);
+    EXPECT_EQ(lastErrors[0], lastErrors[1]);
+    EXPECT_EQ(hooked[0], hooked[1]);
+}
