@@ -1490,3 +1490,71 @@ TEST_F(InstalmentPayment, OneCallCancelledAndRedoneIsReadAsPaidOnce)
     EXPECT_EQ(loanBalance(twin(1).no_rekening), rupiah("2000000"));
     ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("cancelled and redone"));
 }
+
+// A payment withdrawn at the question or refused by the authoriser writes
+// nothing and draws no identifier; the one saved after them takes the next.
+TEST_F(InstalmentPayment, AWithdrawnOrRefusedPaymentDrawsNoId)
+{
+    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran = 500000 WHERE `user`='tel1'").arg(DbName));
+    const QString next = QStringLiteral("SELECT NEXTVAL(%1.seq_next_id)").arg(DbName);
+    qint64 before = 0;
+    qint64 after = 0;
+    openPayment(answers, [&](PaymentScreen& f) {
+        loadAndType(f, "1030000");
+        before = value(next).toLongLong();
+        answers.nextQuestion(false);
+        click(f, "bt_save");
+        after = value(next).toLongLong();
+        f.setTag(0);
+    });
+    EXPECT_EQ(paymentCount(), 0);
+    EXPECT_EQ(after, before + 1) << "withdrawn at the question";
+    openPayment(answers, [&](PaymentScreen& f) {
+        loadAndType(f, "1030000");
+        before = value(next).toLongLong();
+        answers.nextQuestion(true);
+        ledgertest::refuseRequest(answers);
+        click(f, "bt_save");
+        after = value(next).toLongLong();
+        f.setTag(0);
+    });
+    EXPECT_EQ(paymentCount(), 0);
+    EXPECT_EQ(after, before + 1) << "refused by the authoriser";
+    openPayment(answers, [&](PaymentScreen& f) {
+        loadAndType(f, "1030000");
+        before = value(next).toLongLong();
+        answers.nextQuestion(true);
+        approveHere(answers, "spvkre", QStringLiteral("angsuran nasabah"));
+        click(f, "bt_save");
+        ASSERT_TRUE(f.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+        f.setTag(0);
+    });
+    EXPECT_EQ(paymentId(), before + 1);
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("authorised"));
+}
+
+// With no authoriser, the row's time is the server's when the
+// teller answered the confirm question, not when "Simpan" was pressed.
+TEST_F(InstalmentPayment, TheTimeIsTheOneAfterTheConfirmQuestion)
+{
+    const QDate today = ztest::bankToday();
+    ztest::setBankClock(QDateTime(today, QTime(9, 0, 0)));
+    openPayment(answers, [&](PaymentScreen& f) {
+        loadAndType(f, "1030000");
+        answers.nextQuestion(true);
+        MessageHooks& h = messageHooks();
+        const auto scripted = h.showMsg;
+        h.showMsg = [scripted, today](int kind, const QString& text) {
+            if (kind == 3 && text.startsWith(QStringLiteral("Pastikan pengisian data")))
+                ztest::setBankClock(QDateTime(today, QTime(9, 4, 10)));
+            return scripted(kind, text);
+        };
+        click(f, "bt_save");
+        h.showMsg = scripted;
+        if (!f.bt_validasi->isEnabled())
+            ADD_FAILURE() << answers.messageTexts().join(u'|').toStdString();
+        f.setTag(0);
+    });
+    EXPECT_EQ(paymentField("TIME_FORMAT(jam, '%H:%i:%s')"), QStringLiteral("09:04:10"));
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("no authoriser"));
+}
