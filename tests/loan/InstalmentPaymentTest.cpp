@@ -1499,27 +1499,21 @@ TEST_F(InstalmentPayment, AWithdrawnOrRefusedPaymentDrawsNoId)
     const QString next = QStringLiteral("SELECT NEXTVAL(%1.seq_next_id)").arg(DbName);
     qint64 before = 0;
     qint64 after = 0;
-    openPayment(answers, [&](PaymentScreen& f) {
-        loadAndType(f, "1030000");
-        before = value(next).toLongLong();
-        answers.nextQuestion(false);
-        click(f, "bt_save");
-        after = value(next).toLongLong();
-        f.setTag(0);
-    });
-    EXPECT_EQ(paymentCount(), 0);
-    EXPECT_EQ(after, before + 1) << "withdrawn at the question";
-    openPayment(answers, [&](PaymentScreen& f) {
-        loadAndType(f, "1030000");
-        before = value(next).toLongLong();
-        answers.nextQuestion(true);
-        ledgertest::refuseRequest(answers);
-        click(f, "bt_save");
-        after = value(next).toLongLong();
-        f.setTag(0);
-    });
-    EXPECT_EQ(paymentCount(), 0);
-    EXPECT_EQ(after, before + 1) << "refused by the authoriser";
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused by the authoriser" : "withdrawn at the question");
+        openPayment(answers, [&](PaymentScreen& f) {
+            loadAndType(f, "1030000");
+            before = value(next).toLongLong();
+            answers.nextQuestion(refused);
+            if (refused)
+                ledgertest::refuseRequest(answers);
+            click(f, "bt_save");
+            after = value(next).toLongLong();
+            f.setTag(0);
+        });
+        EXPECT_EQ(paymentCount(), 0);
+        EXPECT_EQ(after, before + 1);
+    }
     openPayment(answers, [&](PaymentScreen& f) {
         loadAndType(f, "1030000");
         before = value(next).toLongLong();

@@ -484,8 +484,10 @@ TEST_F(LoanStore, APreparedSaveThatFailsReadsAsTheTextSavesFailure)
             const int before = preparedRuns();
             QStringList ids;
             EXPECT_FALSE(WriteLoanSchedule(*c, k == 0 ? twelve : long241, account, ids, messages[k]));
+            // At least once: a statement kept from an earlier save, run
+            // after the trigger was made on its table, counts twice.
             if (!f.killed && expected >= 0)
-                EXPECT_EQ(preparedRuns(), before + expected);
+                EXPECT_GE(preparedRuns(), before + expected);
             if (killer.joinable())
                 killer.join();
             c->onError = nullptr;
