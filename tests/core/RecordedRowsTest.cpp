@@ -7,6 +7,7 @@
 #include "tests/support/RecordedRows.h"
 #include "tests/support/TestDb.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,15 +69,17 @@ TEST_F(RecordedRows, ASaveAfterARecordingDrawsItsKeyAboveTheRecordedRangesAndEve
     EXPECT_GT(loggedKey(QStringLiteral("zt_recorded_after")), first);
 }
 
-// A recorded test that stops on a failure (an ASSERT returns) inside a
-// transaction of the main connection, opened by the connection or by a
-// statement of its own: the next test finds none of its half-written rows.
+// A recorded test that stops inside a transaction of the main connection,
+// opened by the connection or by a statement of its own: the next test
+// finds none of its half-written rows. One that stopped on a failure (an
+// ASSERT returns) is told nothing more; one that passed is told that it
+// left the transaction open.
 TEST_F(RecordedRows, ATestStoppedInsideATransactionLeavesNoneOfItsRows)
 {
     zdb::SqlConnection& c = dm_qln1->MyCon2;
     for (const bool byStatement : {false, true}) {
         SCOPED_TRACE(byStatement ? "START TRANSACTION sent as a statement" : "the connection's transaction");
-        {
+        const auto stopInside = [&] {
             const ztest::RowSnapshot snap;
             if (byStatement)
                 db->exec(QStringLiteral("START TRANSACTION"));
@@ -84,7 +87,8 @@ TEST_F(RecordedRows, ATestStoppedInsideATransactionLeavesNoneOfItsRows)
                 ASSERT_TRUE(c.startTransaction());
             ASSERT_TRUE(WriteUserLog(QStringLiteral("zt_recorded_half"), true, QStringLiteral("half-written")));
             // The test stops here, the snapshot still in scope.
-        }
+        };
+        EXPECT_NONFATAL_FAILURE(stopInside(), "the test ended with a transaction open on the main connection");
         // What the fixture's TearDown does with a transaction left open.
         if (c.inTransaction())
             c.rollback();

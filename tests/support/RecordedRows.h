@@ -25,6 +25,8 @@
 #include "tests/support/Answers.h"
 #include "tests/support/TestDb.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -147,9 +149,14 @@ public:
         // half-written rows for the next test. They are rolled back here, on
         // that connection: an ALTER on a connection of its own would wait for
         // the locks the open transaction holds on the sequence and tables.
+        // A test that passed with a transaction still open forgot to end it
+        // (or its screen did): that is a fault of its own, and says so.
         zdb::SqlConnection& c = dm_qln1->MyCon2;
-        if (c.inTransaction() || testDb().value(QStringLiteral("SELECT @@in_transaction")) == QLatin1String("1"))
+        if (c.inTransaction() || testDb().value(QStringLiteral("SELECT @@in_transaction")) == QLatin1String("1")) {
+            if (!::testing::Test::HasFailure())
+                ADD_FAILURE() << "the test ended with a transaction open on the main connection; it is rolled back";
             c.rollback();
+        }
         const qint64 next = std::max({keysHighWater(), keysReservedUpTo(), kKeysAfterRecording});
         testDb().exec(QStringLiteral("ALTER SEQUENCE `%1`.seq_next_id RESTART WITH %2 NOCACHE").arg(DbName).arg(next));
         setCounters(kKeysAfterRecording, true);
