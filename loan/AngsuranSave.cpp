@@ -147,6 +147,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
                            requestText(row, p, total), row, noticeText))
             return;
 
+        loan::SaveLock locked = lockForSave();
         loan::PaymentExtras extras = paymentExtras(row, total, noticeText, accrualShare);
         extras.payoff = payoffPokok > Amount() && payoffPokok == p.pokok;
         // The time of the row is the server's after the authorisation: the
@@ -162,7 +163,7 @@ void Tfr_TransaksiAngsuranKredit::bt_saveClick()
                                                            rules::MonthEnd(row.tgl_trans), account,
                                                            [](const QString& text) { return QuotedStr(text); });
         }
-        runPayment(row, legs, *start, extras);
+        runPayment(row, legs, *start, extras, locked);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }
@@ -408,9 +409,6 @@ bool Tfr_TransaksiAngsuranKredit::askAuthoriser(bool needed, bool forced, Amount
 loan::PaymentExtras Tfr_TransaksiAngsuranKredit::paymentExtras(const rules::PaymentRow& row, Amount total,
                                                                const QString& noticeText, bool accrualShare)
 {
-    setGroupsEnabled(false);
-    bt_jadwal->setEnabled(false);
-    bt_save->setEnabled(false);
     loan::PaymentExtras extras;
     extras.accrualShare = accrualShare;
     const QString c = row.kode_trans;
@@ -436,7 +434,8 @@ loan::PaymentExtras Tfr_TransaksiAngsuranKredit::paymentExtras(const rules::Paym
 }
 
 void Tfr_TransaksiAngsuranKredit::runPayment(const rules::PaymentRow& row, const rules::SavingsLegFacts& legs,
-                                             loan::PaymentStart start, const loan::PaymentExtras& extras)
+                                             loan::PaymentStart start, const loan::PaymentExtras& extras,
+                                             loan::SaveLock& locked)
 {
     WriteUserLog(objectName(), true, activityText(QString()));
     timeOfDay_ = start.jam;
@@ -448,6 +447,7 @@ void Tfr_TransaksiAngsuranKredit::runPayment(const rules::PaymentRow& row, const
     savingKretransId_ = start.kretrans_id;
     savingVerified_ = row.verified;
     savingCode_ = row.kode_trans;
+    locked.sent();
     saved(loan::RunPaymentScript(save_, script, [this](const QString&) {
         bt_save->setEnabled(true);
         bt_validasi->setEnabled(false);

@@ -15,6 +15,7 @@
 #include "core/WuxosoftVAR.h"
 #include "core/pickers/GridSettings.h"
 #include "loan/DisbursementStore.h"
+#include "loan/SaveLock.h"
 #include "loan/TransaksiPelunasanKredit.h"
 #include "loan/rules/AccrualRules.h"
 #include "loan/rules/InstalmentRules.h"
@@ -239,8 +240,8 @@ void Tfr_TransaksiPelunasanKredit::bt_saveClick()
             row.otorisasi = approverId_;
         }
 
-        setGroupsEnabled(false);
-        bt_save->setEnabled(false);
+        // Given back as it was if a read fails before the save is sent.
+        loan::SaveLock locked(groups() << bt_save);
         start.jam = ServerTimeOfDay();
         timeOfDay_ = start.jam;
         // The receipt shown is drawn now, once every question is answered.
@@ -286,6 +287,7 @@ void Tfr_TransaksiPelunasanKredit::bt_saveClick()
         savingId_ = start.kretrans_id;
         savingVerified_ = row.verified;
         savingCode_ = c;
+        locked.sent();
         payoffSaved(save_.run(loan::PayoffScript(row, start, extras), options));
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());

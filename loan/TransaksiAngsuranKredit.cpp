@@ -282,12 +282,21 @@ rules::PaymentParts Tfr_TransaksiAngsuranKredit::parts() const
     return p;
 }
 
+QList<QWidget*> Tfr_TransaksiAngsuranKredit::groups() const
+{
+    return {grp_jenis_transaksi, grp_data_rekening, grp_tunggakan, grp_tagihan, grp_info_pelunasan,
+            grp_setoran,         grp_rincian_transaksi, grp_rek_tujuan, grp_rek_coa};
+}
+
 void Tfr_TransaksiAngsuranKredit::setGroupsEnabled(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{grp_jenis_transaksi, grp_data_rekening, grp_tunggakan, grp_tagihan,
-                                                      grp_info_pelunasan, grp_setoran, grp_rincian_transaksi, grp_rek_tujuan,
-                                                      grp_rek_coa})
+    for (QWidget* w : groups())
         w->setEnabled(enabled);
+}
+
+loan::SaveLock Tfr_TransaksiAngsuranKredit::lockForSave()
+{
+    return loan::SaveLock(groups() << bt_jadwal << bt_save);
 }
 
 void Tfr_TransaksiAngsuranKredit::setPanels(int height)

@@ -11,6 +11,7 @@
 // stays locked until "Reset Form".
 
 #include "loan/LoanTellerForm.h"
+#include "loan/SaveLock.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -115,19 +116,24 @@ protected:
     // The authoriser when `needed`: false when refused; the approver on `row`.
     bool askAuthoriser(bool needed, bool forced, Amount total, const QString& text, loan::rules::PaymentRow& row,
                        QString& noticeText);
-    // Locks the screen; the card, the programme's marks and the notice.
+    // The card, the programme's marks and the notice (the screen locked).
     loan::PaymentExtras paymentExtras(const loan::rules::PaymentRow& row, Amount total, const QString& noticeText,
                                       bool accrualShare);
-    // The save; the row is booked at `start`'s time.
+    // The save; the row is booked at `start`'s time. `locked` is released
+    // as the save is sent.
     void runPayment(const loan::rules::PaymentRow& row, const loan::rules::SavingsLegFacts& legs, loan::PaymentStart start,
-                    const loan::PaymentExtras& extras);
+                    const loan::PaymentExtras& extras, loan::SaveLock& locked);
 
     loan::rules::PaymentParts parts() const;
     QList<QLineEdit*> amountFields() const;
     virtual void resetScreen();
     void proposeReceipt();
     void setPanels(int height);
+    QList<QWidget*> groups() const;
     void setGroupsEnabled(bool enabled);
+    // The groups, "Jadwal" and "Simpan" locked for the save, given back as
+    // they were unless the save is sent.
+    loan::SaveLock lockForSave();
     // The loan's facts onto the screen and the figures of its bills;
     // `fromPicker` takes the picker's variant.
     void showLoan(const loan::PaymentLoan& l, bool fromPicker);

@@ -149,6 +149,7 @@ void Tfr_TransaksiAngsuranKreditTitipan::bt_saveClick()
         QString noticeText;
         if (!askAuthoriser(total > limit, false, total, requestText(row, p, total), row, noticeText))
             return;
+        loan::SaveLock locked = lockForSave();
         loan::PaymentExtras extras = paymentExtras(row, total, noticeText, accrualShare);
         extras.payoff = p.pokok > Amount() && p.pokok == loan_.pokok_saldo_akhir;
         // Under the loan's lock, before the row: the funds-held row must
@@ -164,7 +165,7 @@ void Tfr_TransaksiAngsuranKreditTitipan::bt_saveClick()
         extras.guards << loan::FundsHeldMarkStatement(mark);
         // The time of the row is the server's after the authorisation.
         start.jam = ServerTimeOfDay();
-        runPayment(row, legs, start, extras);
+        runPayment(row, legs, start, extras, locked);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

@@ -241,10 +241,14 @@ rules::PayoffAmounts Tfr_TransaksiPelunasanKredit::waivers() const
     return out;
 }
 
+QList<QWidget*> Tfr_TransaksiPelunasanKredit::groups() const
+{
+    return {grp_jenis_transaksi, grp_data_rekening, grp_info_pelunasan, grp_setoran, grp_rincian_transaksi, grp_rek_tujuan, grp_rek_coa};
+}
+
 void Tfr_TransaksiPelunasanKredit::setGroupsEnabled(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{grp_jenis_transaksi, grp_data_rekening, grp_info_pelunasan, grp_setoran,
-                                                      grp_rincian_transaksi, grp_rek_tujuan, grp_rek_coa})
+    for (QWidget* w : groups())
         w->setEnabled(enabled);
 }
 

@@ -65,6 +65,7 @@ private:
     loan::rules::PayoffAmounts waivers() const;
     void resetScreen();
     void proposeReceipt(bool payoffRowsOnly);
+    QList<QWidget*> groups() const;
     void setGroupsEnabled(bool enabled);
     // The checks of an account typed or picked, then its loading; false
     // when the account was refused.

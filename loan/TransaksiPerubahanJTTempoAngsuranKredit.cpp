@@ -332,6 +332,7 @@ void Tfr_TransaksiPerubahanJTTempoAngsuranKredit::bt_saveClick()
         if (!askAuthoriser(BackDateMode || forced || (row.tob == u"T" && paid > limit), forced, paid,
                            rules::DueDateMoveRequestText(requestFacts(row, p, paid), berjalan), row, noticeText))
             return;
+        loan::SaveLock locked = lockForSave();
         loan::PaymentExtras extras = paymentExtras(row, paid, noticeText, accrualShare);
         // Under the loan's lock the next instalment must still fall due on
         // the date the rows move from.
@@ -364,7 +365,7 @@ void Tfr_TransaksiPerubahanJTTempoAngsuranKredit::bt_saveClick()
         extras.queuedCalls << QStringLiteral("CALL `sp_posting_jurnal_aka_kre_pelunasan`(\"KRE\",%1)").arg(start.kretrans_id);
         // The time of the row is the server's after the authorisation.
         start.jam = ServerTimeOfDay();
-        runPayment(row, legs, start, extras);
+        runPayment(row, legs, start, extras, locked);
     } catch (const zdb::DbError& e) {
         ShowMsg(2, e.message());
     }

@@ -1552,3 +1552,65 @@ TEST_F(InstalmentPayment, TheTimeIsTheOneAfterTheConfirmQuestion)
     EXPECT_EQ(paymentField("TIME_FORMAT(jam, '%H:%i:%s')"), QStringLiteral("09:04:10"));
     ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("no authoriser"));
 }
+
+// A read that fails once every question is answered but before the save is
+// sent (the link down: the read and its repeat on the new session both cut):
+// the teller is told, nothing is booked, and the screen is as it was before
+// "Simpan"; with the link back the same payment is saved, once.
+struct ReadAfterTheLock {
+    const char* name;
+    const char* statement;  // a text of the read
+};
+
+class InstalmentReadFailing : public InstalmentPayment, public ::testing::WithParamInterface<ReadAfterTheLock> {};
+
+TEST_P(InstalmentReadFailing, GivesTheScreenBackAsItWasBeforeSimpan)
+{
+    openPayment(answers, [&](PaymentScreen& f) {
+        loadAndType(f, "1030000");
+        const QList<QWidget*> inputs{f.grp_jenis_transaksi, f.grp_data_rekening, f.grp_setoran, f.grp_rincian_transaksi,
+                                     f.bt_jadwal, f.bt_save};
+        const auto enabled = [&inputs] {
+            QList<bool> out;
+            for (QWidget* w : inputs)
+                out << w->isEnabled();
+            return out;
+        };
+        const QList<bool> before = enabled();
+        const QString journals = QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName);
+        const QString journalsBefore = value(journals);
+        {
+            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.lose(QString::fromLatin1(GetParam().statement), ztest::FaultProxy::Loss::Request, 2);
+            answers.clear();
+            save(answers, f);
+            EXPECT_EQ(proxy.losses(), 2);
+        }
+        ASSERT_FALSE(answers.messages().empty());
+        EXPECT_EQ(answers.messages().back().kind, 2);
+        EXPECT_EQ(answers.messages().back().text, QStringLiteral("Lost connection to server during query"));
+        EXPECT_EQ(paymentCount(), 0);
+        EXPECT_EQ(value(journals), journalsBefore);
+        EXPECT_EQ(enabled(), before);
+        ASSERT_TRUE(f.bt_save->isEnabled());
+
+        save(answers, f);
+        EXPECT_TRUE(f.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_FALSE(f.bt_save->isEnabled());
+        EXPECT_FALSE(f.grp_rincian_transaksi->isEnabled());
+        f.setTag(0);
+    });
+    EXPECT_EQ(paymentCount(), 1);
+    EXPECT_EQ(loanJournal(paymentId()), (QStringList{"1010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 30000.00"}));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2000000"));
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("saved again"));
+}
+
+const ReadAfterTheLock kReadsAfterTheLock[] = {
+    {"ThePaymentsIds", "AS reversal"},
+    {"TheProgrammesSetting", "KRE_KODE_INTEGRASI_TOLU"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loan, InstalmentReadFailing, ::testing::ValuesIn(kReadsAfterTheLock),
+                         [](const ::testing::TestParamInfo<ReadAfterTheLock>& i) { return std::string(i.param.name); });

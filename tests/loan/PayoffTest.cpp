@@ -1098,3 +1098,44 @@ TEST_F(Payoff, TheCardIsTheLoansOwnAndLeavingWithChangesAsksFirst)
         EXPECT_EQ(f.nm_group3->text(), QStringLiteral("11 - COUNTER"));
     });
 }
+
+// A setting read once every question is answered, the link down:
+// the teller is told, nothing is booked, and the screen is as it was before
+// "Simpan"; with the link back the same payoff is saved, once.
+TEST_F(Payoff, AReadFailingBeforeTheSaveIsSentGivesTheScreenBack)
+{
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        type(f, "jml_setoran_all", QStringLiteral("3180000"));
+        const QList<QWidget*> inputs{f.grp_jenis_transaksi, f.grp_setoran, f.grp_rincian_transaksi, f.bt_save};
+        QList<bool> enabled;
+        for (QWidget* w : inputs)
+            enabled << w->isEnabled();
+        {
+            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+            ztest::MainConnectionThroughProxy through(proxy);
+            // The read and its repeat on the new session: the link is down.
+            proxy.lose(QStringLiteral("MODUL_WAIVE"), ztest::FaultProxy::Loss::Request, 2);
+            answers.clear();
+            payAndSave(answers, f, QStringLiteral("3180000"));
+            EXPECT_EQ(proxy.losses(), 2);
+        }
+        ASSERT_FALSE(answers.messages().empty());
+        EXPECT_EQ(answers.messages().back().kind, 2);
+        EXPECT_EQ(answers.messages().back().text, QStringLiteral("Lost connection to server during query"));
+        EXPECT_EQ(payoffCount(), 0);
+        EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
+        QList<bool> now;
+        for (QWidget* w : inputs)
+            now << w->isEnabled();
+        EXPECT_EQ(now, enabled);
+        payAndSave(answers, f, QStringLiteral("3180000"));
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
+        EXPECT_FALSE(f.bt_save->isEnabled());
+        EXPECT_FALSE(f.grp_rincian_transaksi->isEnabled());
+    });
+    EXPECT_EQ(payoffCount(), 1);
+    EXPECT_EQ(vouchersOf(payoffId()),
+              QStringList{QStringLiteral("001: 1010101 D 3180000.00, 1030101 K 3000000.00, 4020101 K 30000.00, 401010302 K 150000.00")});
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("saved again"));
+}
