@@ -240,8 +240,8 @@ void Tfr_TransaksiPelunasanKredit::bt_saveClick()
             row.otorisasi = approverId_;
         }
 
-        // Given back as it was if a read fails before the save is sent.
-        loan::SaveLock locked(groups() << bt_save);
+        // A read failing before the save is sent gives back "Simpan" alone.
+        loan::SaveLock locked(groups(), {bt_save});
         start.jam = ServerTimeOfDay();
         timeOfDay_ = start.jam;
         // The receipt shown is drawn now, once every question is answered.

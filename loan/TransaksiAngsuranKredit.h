@@ -131,8 +131,8 @@ protected:
     void setPanels(int height);
     QList<QWidget*> groups() const;
     void setGroupsEnabled(bool enabled);
-    // The groups, "Jadwal" and "Simpan" locked for the save, given back as
-    // they were unless the save is sent.
+    // The groups, "Jadwal" and "Simpan" locked for the save; unless the save
+    // is sent, "Simpan" alone is given back.
     loan::SaveLock lockForSave();
     // The loan's facts onto the screen and the figures of its bills;
     // `fromPicker` takes the picker's variant.
