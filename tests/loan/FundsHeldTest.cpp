@@ -18,6 +18,8 @@
 #include "loan/TransaksiAngsuranKreditTitipan.h"
 #include "loan/TransaksiTitipanNasabah.h"
 #include "tests/loan/ServicingFixture.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
 
 #include <QPlainTextEdit>
 
@@ -466,6 +468,64 @@ TEST_F(FundsHeld, InstalmentFromARowUsedMeanwhileLeavesTheLoanUntouched)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
                         .arg(DbName, q(kRunningLoan))),
               QStringLiteral("0"));
+}
+
+// A read after the lock (the programme's setting), the link down: nothing
+// is booked, the row is not marked, the groups and "Jadwal" stay locked and
+// "Simpan" is back; with the link back the same payment is saved once and
+// marks the row once.
+TEST_F(FundsHeld, AReadFailingAfterTheLockGivesTheInstalmentScreenBack)
+{
+    const qint64 id = receipt("001.N01", "2024-03-14 17:30:00", "1030000");
+    qint64 kretransId = 0;
+    openBrowser(answers, [&](Tfr_TransaksiTitipanNasabah& f) {
+        f.bt_searchClick();
+        savtest::standOn(f.DBGrid1, f.MyQTitipan, "id", QString::number(id));
+        answers.nextModal([&](QDialog& d) {
+            auto& s = static_cast<Tfr_TransaksiAngsuranKreditTitipan&>(d);
+            d.show();
+            pickLoan(answers, kRunningLoan);
+            click(s, "bt_search_rek");
+            type(s, "jml_setor_pokok", QStringLiteral("1000000"));
+            type(s, "jml_setor_bunga", QStringLiteral("30000"));
+            const SaveInputs inputs = instalmentSaveInputs(s);
+            const QList<bool> before = inputs.state();
+            {
+                ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+                ztest::MainConnectionThroughProxy through(proxy);
+                proxy.lose(QStringLiteral("KRE_KODE_INTEGRASI_TOLU"), ztest::FaultProxy::Loss::Request, 2);
+                answers.nextQuestion(true);  // "Pastikan ..."
+                click(s, "bt_save");
+                EXPECT_EQ(proxy.losses(), 2);
+            }
+            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Lost connection to server during query"));
+            EXPECT_EQ(s.LastKretransId(), 0);
+            EXPECT_EQ(inputs.state(), inputs.afterAFailureBeforeTheSend(before));
+            EXPECT_EQ(value(QStringLiteral("SELECT IF(tabtrans_id IS NULL, '-', tabtrans_id) FROM %1.nasabah_titipan WHERE id = %2")
+                                .arg(DbName)
+                                .arg(id)),
+                      QStringLiteral("-"));
+            answers.nextQuestion(true);
+            click(s, "bt_save");
+            kretransId = s.LastKretransId();
+            EXPECT_FALSE(s.bt_save->isEnabled());
+            EXPECT_FALSE(s.grp_rincian_transaksi->isEnabled());
+            return int(QDialog::Accepted);
+        });
+        click(f, "bt_tarik_kre");
+    });
+    ASSERT_NE(kretransId, 0) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(jumlah_penarikan, ' ', modul_id_source, ' ', tabtrans_id, ' ', penarikan_kredit) "
+                                   "FROM %1.nasabah_titipan WHERE id = %2")
+                        .arg(DbName)
+                        .arg(id)),
+              QStringLiteral("1030000.00 KRE %1 1030000.00").arg(kretransId));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
+                        .arg(DbName, q(kRunningLoan))),
+              QStringLiteral("1"));
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2000000"));
+    EXPECT_TRUE(loanJournal(kretransId).contains(QStringLiteral("1010101 D 1030000.00")));
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("saved again"));
 }
 
 }  // namespace fundsheld

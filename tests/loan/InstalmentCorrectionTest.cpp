@@ -22,6 +22,8 @@
 #include "loan/TransaksiPerubahanJTTempoAngsuranKredit.h"
 #include "loan/rules/CorrectionRules.h"
 #include "tests/loan/LoanMoneyFixture.h"
+#include "tests/support/FaultProxy.h"
+#include "tests/support/ProxiedMainConnection.h"
 
 #include <QSpinBox>
 
@@ -362,6 +364,44 @@ TEST_F(InstalmentCorrection, AMoveToALaterMonthPutsEveryRowOnTheNewDay)
                                       "no_rekening='001.K00001'")),
               QStringLiteral("10|2024-06-10"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans_history")), 3);
+}
+
+// The move's read of the history columns (after the lock), the link down:
+// nothing moved or booked, the groups (the new date with them) and "Jadwal"
+// stay locked and "Simpan" is back; with the link back the same move is
+// saved once.
+TEST_F(InstalmentCorrection, AMoveWhoseReadFailsAfterTheLockGivesTheScreenBack)
+{
+    billsOnThe25th();
+    openMove(answers, [&](Move& f) {
+        moveToTheTenthOfApril(f);
+        const SaveInputs inputs = instalmentSaveInputs(f);
+        const QList<bool> before = inputs.state();
+        {
+            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.lose(QStringLiteral("'kretrans_history' AND is_generated"), ztest::FaultProxy::Loss::Request, 2);
+            answers.nextQuestion(true);
+            click(f, "bt_save");
+            EXPECT_EQ(proxy.losses(), 2);
+        }
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Lost connection to server during query"));
+        EXPECT_EQ(f.LastKretransId(), 0);
+        EXPECT_EQ(inputs.state(), inputs.afterAFailureBeforeTheSend(before));
+        EXPECT_FALSE(f.tgl_jt_tempo_baru->isEnabled());
+        EXPECT_FALSE(f.jml_setor_bunga_berjalan->isEnabled());
+        EXPECT_EQ(scheduleDates(), (QStringList{"1 2024-03-25", "2 2024-04-25", "3 2024-05-25"}));
+        EXPECT_EQ(f.tgl_jt_tempo_baru->date(), QDate(2024, 4, 10));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        ASSERT_NE(f.LastKretransId(), 0) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_FALSE(f.bt_save->isEnabled());
+    });
+    EXPECT_EQ(scheduleDates(), (QStringList{"1 2024-04-10", "2 2024-05-10", "3 2024-06-10"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.history_perubahan_jt_tempo")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='300'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans_history")), 3);
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("moved again"));
 }
 
 // Another teller pays instalment 1 while the move is on the screen: the

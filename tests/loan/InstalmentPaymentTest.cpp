@@ -1555,8 +1555,8 @@ TEST_F(InstalmentPayment, TheTimeIsTheOneAfterTheConfirmQuestion)
 
 // A read that fails once every question is answered but before the save is
 // sent (the link down: the read and its repeat on the new session both cut):
-// the teller is told, nothing is booked, and the screen is as it was before
-// "Simpan"; with the link back the same payment is saved, once.
+// the teller is told, nothing is booked, the groups and "Jadwal" stay locked
+// and "Simpan" is back; with the link back the same payment is saved, once.
 struct ReadAfterTheLock {
     const char* name;
     const char* statement;  // a text of the read
@@ -1568,15 +1568,8 @@ TEST_P(InstalmentReadFailing, GivesTheScreenBackAsItWasBeforeSimpan)
 {
     openPayment(answers, [&](PaymentScreen& f) {
         loadAndType(f, "1030000");
-        const QList<QWidget*> inputs{f.grp_jenis_transaksi, f.grp_data_rekening, f.grp_setoran, f.grp_rincian_transaksi,
-                                     f.bt_jadwal, f.bt_save};
-        const auto enabled = [&inputs] {
-            QList<bool> out;
-            for (QWidget* w : inputs)
-                out << w->isEnabled();
-            return out;
-        };
-        const QList<bool> before = enabled();
+        const SaveInputs inputs = instalmentSaveInputs(f);
+        const QList<bool> before = inputs.state();
         const QString journals = QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName);
         const QString journalsBefore = value(journals);
         {
@@ -1592,7 +1585,7 @@ TEST_P(InstalmentReadFailing, GivesTheScreenBackAsItWasBeforeSimpan)
         EXPECT_EQ(answers.messages().back().text, QStringLiteral("Lost connection to server during query"));
         EXPECT_EQ(paymentCount(), 0);
         EXPECT_EQ(value(journals), journalsBefore);
-        EXPECT_EQ(enabled(), before);
+        EXPECT_EQ(inputs.state(), inputs.afterAFailureBeforeTheSend(before));
         ASSERT_TRUE(f.bt_save->isEnabled());
 
         save(answers, f);

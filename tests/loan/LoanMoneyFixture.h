@@ -284,6 +284,48 @@ inline QStringList linesText(const std::vector<ledger::rules::JournalLine>& line
     return out;
 }
 
+// A teller screen's inputs at "Simpan": those the save locks (the groups,
+// on the instalment screens also "Jadwal"), "Simpan", then "Validasi" and
+// "Cetak".
+struct SaveInputs {
+    QList<QWidget*> locked;
+    QWidget* save = nullptr;
+    QList<QWidget*> rest;
+
+    // Each enabled or not, in that order.
+    QList<bool> state() const
+    {
+        QList<bool> out;
+        for (QWidget* w : locked + QList<QWidget*>{save} + rest)
+            out << w->isEnabled();
+        return out;
+    }
+    // The state `before` a press of "Simpan" whose save was never sent:
+    // the locked inputs stay disabled, "Simpan" is enabled again, the rest
+    // is unchanged.
+    QList<bool> afterAFailureBeforeTheSend(const QList<bool>& before) const
+    {
+        QList<bool> out(locked.size(), false);
+        out << true << before.mid(locked.size() + 1);
+        return out;
+    }
+};
+
+inline SaveInputs payoffSaveInputs(LoanTellerForm& f)
+{
+    return {{f.grp_jenis_transaksi, f.grp_data_rekening, f.grp_info_pelunasan, f.grp_setoran, f.grp_rincian_transaksi,
+             f.grp_rek_tujuan, f.grp_rek_coa},
+            f.bt_save,
+            {f.bt_validasi, f.bt_print_bsa}};
+}
+
+inline SaveInputs instalmentSaveInputs(Tfr_TransaksiAngsuranKredit& f)
+{
+    SaveInputs in = payoffSaveInputs(f);
+    in.locked << f.grp_tunggakan << f.grp_tagihan << f.bt_jadwal;
+    return in;
+}
+
 // The loan-loss allowance and the off-balance account of written-off
 // principal, named by the loans' integration code.
 inline void loadWriteOffAccounts()

@@ -1099,18 +1099,22 @@ TEST_F(Payoff, TheCardIsTheLoansOwnAndLeavingWithChangesAsksFirst)
     });
 }
 
-// A setting read once every question is answered, the link down:
-// the teller is told, nothing is booked, and the screen is as it was before
-// "Simpan"; with the link back the same payoff is saved, once.
+// A setting read once every question is answered, after the receipt is
+// drawn, the link down: the teller is told, nothing is booked, the groups
+// stay locked and "Simpan" is back, the drawn receipt in its field; with the
+// link back the same payoff is saved, once, under that receipt, and the next
+// proposal is the number after it: one number used, no gap.
 TEST_F(Payoff, AReadFailingBeforeTheSaveIsSentGivesTheScreenBack)
 {
+    QString shown;
     openPayoff(answers, [&](PayoffScreen& f) {
         type(f, "no_rekening", kRunningLoan);
         type(f, "jml_setoran_all", QStringLiteral("3180000"));
-        const QList<QWidget*> inputs{f.grp_jenis_transaksi, f.grp_setoran, f.grp_rincian_transaksi, f.bt_save};
-        QList<bool> enabled;
-        for (QWidget* w : inputs)
-            enabled << w->isEnabled();
+        shown = f.no_kwitansi->text();
+        const SaveInputs inputs = payoffSaveInputs(f);
+        const QList<bool> before = inputs.state();
+        const QString journals = QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName);
+        const QString journalsBefore = value(journals);
         {
             ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
             ztest::MainConnectionThroughProxy through(proxy);
@@ -1124,18 +1128,24 @@ TEST_F(Payoff, AReadFailingBeforeTheSaveIsSentGivesTheScreenBack)
         EXPECT_EQ(answers.messages().back().kind, 2);
         EXPECT_EQ(answers.messages().back().text, QStringLiteral("Lost connection to server during query"));
         EXPECT_EQ(payoffCount(), 0);
+        EXPECT_EQ(value(journals), journalsBefore);
         EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
-        QList<bool> now;
-        for (QWidget* w : inputs)
-            now << w->isEnabled();
-        EXPECT_EQ(now, enabled);
+        EXPECT_EQ(inputs.state(), inputs.afterAFailureBeforeTheSend(before));
+        EXPECT_EQ(f.no_kwitansi->text(), shown) << "drawn, and no other desk drew meanwhile";
         payAndSave(answers, f, QStringLiteral("3180000"));
         EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Proses penyimpanan berhasil..."));
         EXPECT_FALSE(f.bt_save->isEnabled());
         EXPECT_FALSE(f.grp_rincian_transaksi->isEnabled());
     });
     EXPECT_EQ(payoffCount(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT kuitansi FROM %1.kretrans WHERE my_kode_trans = '300'").arg(DbName)), shown);
     EXPECT_EQ(vouchersOf(payoffId()),
               QStringList{QStringLiteral("001: 1010101 D 3180000.00, 1030101 K 3000000.00, 4020101 K 30000.00, 401010302 K 150000.00")});
+    const int dot = shown.lastIndexOf(u'.');
+    ASSERT_GT(dot, 0) << shown.toStdString();
+    savtest::runFromMenu<Tfr_TransaksiAngsuranKredit>(answers, "Mfr_TransaksiAngsuranKredit", [&](Tfr_TransaksiAngsuranKredit& f) {
+        EXPECT_EQ(f.no_kwitansi->text(),
+                  shown.left(dot + 1) + QStringLiteral("%1").arg(shown.mid(dot + 1).toInt() + 1, 4, 10, QChar(u'0')));
+    });
     ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("saved again"));
 }
