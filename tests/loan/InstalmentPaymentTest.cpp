@@ -1564,7 +1564,7 @@ struct ReadAfterTheLock {
 
 class InstalmentReadFailing : public InstalmentPayment, public ::testing::WithParamInterface<ReadAfterTheLock> {};
 
-TEST_P(InstalmentReadFailing, GivesTheScreenBackAsItWasBeforeSimpan)
+TEST_P(InstalmentReadFailing, GivesSimpanBackWithTheGroupsLocked)
 {
     openPayment(answers, [&](PaymentScreen& f) {
         loadAndType(f, "1030000");
