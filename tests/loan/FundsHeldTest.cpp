@@ -108,6 +108,54 @@ void withdrawIntoSavings(ztest::ScriptedAnswers& answers, Tfr_TransaksiTitipanNa
     click(f, "bt_tarik_tab");
 }
 
+// The row marked drawn meanwhile by another transaction of `modul`, as
+// that save marks it (into savings `account` for "TAB").
+void markDrawnElsewhere(qint64 id, const char* sisa, const char* modul, const QString& account = QString())
+{
+    loan::FundsHeldMark other;
+    other.id = id;
+    other.sisa = rupiah(sisa);
+    other.tgl = savtest::kBusinessDate;
+    other.modul = QString::fromLatin1(modul);
+    other.trans_id = 1;
+    other.no_rekening = account;
+    exec(loan::FundsHeldMarkStatement(other));
+}
+
+// Stands on the row and opens the instalment screen from it; `inDialog`
+// gives the dialog's result.
+void payFromRow(ztest::ScriptedAnswers& answers, qint64 id,
+                const std::function<int(Tfr_TransaksiAngsuranKreditTitipan&)>& inDialog)
+{
+    openBrowser(answers, [&](Tfr_TransaksiTitipanNasabah& f) {
+        f.bt_searchClick();
+        savtest::standOn(f.DBGrid1, f.MyQTitipan, "id", QString::number(id));
+        answers.nextModal([&](QDialog& d) {
+            d.show();
+            return inDialog(static_cast<Tfr_TransaksiAngsuranKreditTitipan&>(d));
+        });
+        click(f, "bt_tarik_kre");
+    });
+}
+
+// The running loan's first bill (1,000,000 + 30,000) typed in.
+void typeFirstBill(ztest::ScriptedAnswers& answers, Tfr_TransaksiAngsuranKreditTitipan& s)
+{
+    pickLoan(answers, kRunningLoan);
+    click(s, "bt_search_rek");
+    type(s, "jml_setor_pokok", QStringLiteral("1000000"));
+    type(s, "jml_setor_bunga", QStringLiteral("30000"));
+}
+
+// What the row says was drawn from it: "amount module payment-id amount".
+QString rowUse(qint64 id)
+{
+    return value(QStringLiteral("SELECT CONCAT(jumlah_penarikan, ' ', modul_id_source, ' ', tabtrans_id, ' ', penarikan_kredit) "
+                                "FROM %1.nasabah_titipan WHERE id = %2")
+                     .arg(DbName)
+                     .arg(id));
+}
+
 TEST_F(FundsHeld, CashReceiptIsDatedByTheTellersCashAndListedByDay)
 {
     openBrowser(answers, [&](Tfr_TransaksiTitipanNasabah& f) {
@@ -287,13 +335,7 @@ TEST_F(FundsHeld, ARowWithdrawnElsewhereMeanwhileRollsTheDepositBack)
         withdrawIntoSavings(
             answers, f, id, "001.000103",
             [&](Tfr_EntryPenarikanTitipanNasabah&) {
-                loan::FundsHeldMark other;
-                other.id = id;
-                other.sisa = rupiah("400000");
-                other.tgl = savtest::kBusinessDate;
-                other.modul = QStringLiteral("KRE");
-                other.trans_id = 1;
-                exec(loan::FundsHeldMarkStatement(other));
+                markDrawnElsewhere(id, "400000", "KRE");
                 answers.nextQuestion(true);   // "Pastikan ..."
                 answers.nextQuestion(false);  // the save failed: try again? no
             },
@@ -388,45 +430,34 @@ TEST_F(FundsHeld, InstalmentFromARowUsesItWholeAndMarksItInTheSameSave)
 {
     const qint64 id = receipt("001.N01", "2024-03-14 17:30:00", "1030000");
     qint64 kretransId = 0;
-    openBrowser(answers, [&](Tfr_TransaksiTitipanNasabah& f) {
-        f.bt_searchClick();
-        savtest::standOn(f.DBGrid1, f.MyQTitipan, "id", QString::number(id));
-        answers.nextModal([&](QDialog& d) {
-            auto& s = static_cast<Tfr_TransaksiAngsuranKreditTitipan&>(d);
-            d.show();
-            EXPECT_EQ(s.windowTitle(), QStringLiteral("Entry Transaksi Penarikan Titipan Nasabah ke Kredit"));
-            EXPECT_EQ(s.nasabah_id->text(), QStringLiteral("001.N01"));
-            pickLoan(answers, kRunningLoan);
-            click(s, "bt_search_rek");
-            EXPECT_EQ(s.no_rekening->text(), kRunningLoan);
-            // The bill the screen proposes cleared: refused as nothing paid.
-            for (const char* part : {"jml_setor_pokok", "jml_setor_bunga", "jml_setor_denda", "jml_setor_adm", "jml_setor_tab",
-                                     "jml_setor_biaya_tagih", "jml_setor_disc_denda", "jml_setor_disc_angsuran"})
-                type(s, part, QStringLiteral("0"));
-            click(s, "bt_save");
-            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Jumlah setoran masih nol...!"));
-            type(s, "jml_setor_pokok", QStringLiteral("1000000"));
-            type(s, "jml_setor_bunga", QStringLiteral("29999"));
-            EXPECT_EQ(s.jml_setelah_transaksi->text(), QStringLiteral("1.00"));
-            click(s, "bt_save");
-            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Jumlah melebihi saldo titipan...!"));
-            type(s, "jml_setor_bunga", QStringLiteral("30001"));
-            click(s, "bt_save");
-            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Jumlah melebihi saldo titipan...!"));
-            type(s, "jml_setor_bunga", QStringLiteral("30000"));
-            answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
-            click(s, "bt_save");
-            kretransId = s.LastKretransId();
-            return int(QDialog::Accepted);
-        });
-        click(f, "bt_tarik_kre");
+    payFromRow(answers, id, [&](Tfr_TransaksiAngsuranKreditTitipan& s) {
+        EXPECT_EQ(s.windowTitle(), QStringLiteral("Entry Transaksi Penarikan Titipan Nasabah ke Kredit"));
+        EXPECT_EQ(s.nasabah_id->text(), QStringLiteral("001.N01"));
+        pickLoan(answers, kRunningLoan);
+        click(s, "bt_search_rek");
+        EXPECT_EQ(s.no_rekening->text(), kRunningLoan);
+        // The bill the screen proposes cleared: refused as nothing paid.
+        for (const char* part : {"jml_setor_pokok", "jml_setor_bunga", "jml_setor_denda", "jml_setor_adm", "jml_setor_tab",
+                                 "jml_setor_biaya_tagih", "jml_setor_disc_denda", "jml_setor_disc_angsuran"})
+            type(s, part, QStringLiteral("0"));
+        click(s, "bt_save");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Jumlah setoran masih nol...!"));
+        type(s, "jml_setor_pokok", QStringLiteral("1000000"));
+        type(s, "jml_setor_bunga", QStringLiteral("29999"));
+        EXPECT_EQ(s.jml_setelah_transaksi->text(), QStringLiteral("1.00"));
+        click(s, "bt_save");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Jumlah melebihi saldo titipan...!"));
+        type(s, "jml_setor_bunga", QStringLiteral("30001"));
+        click(s, "bt_save");
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Maaf, Jumlah melebihi saldo titipan...!"));
+        type(s, "jml_setor_bunga", QStringLiteral("30000"));
+        answers.nextQuestion(true);  // "Pastikan pengisian data sudah benar, simpan data ?"
+        click(s, "bt_save");
+        kretransId = s.LastKretransId();
+        return int(QDialog::Accepted);
     });
     ASSERT_NE(kretransId, 0);
-    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(jumlah_penarikan, ' ', modul_id_source, ' ', tabtrans_id, ' ', penarikan_kredit) "
-                                   "FROM %1.nasabah_titipan WHERE id = %2")
-                        .arg(DbName)
-                        .arg(id)),
-              QStringLiteral("1030000.00 KRE %1 1030000.00").arg(kretransId));
+    EXPECT_EQ(rowUse(id), QStringLiteral("1030000.00 KRE %1 1030000.00").arg(kretransId));
     EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2000000"));
     EXPECT_TRUE(loanJournal(kretransId).contains(QStringLiteral("1010101 D 1030000.00")));
 }
@@ -436,32 +467,15 @@ TEST_F(FundsHeld, InstalmentFromARowUsesItWholeAndMarksItInTheSameSave)
 TEST_F(FundsHeld, InstalmentFromARowUsedMeanwhileLeavesTheLoanUntouched)
 {
     const qint64 id = receipt("001.N01", "2024-03-14 17:30:00", "1030000");
-    openBrowser(answers, [&](Tfr_TransaksiTitipanNasabah& f) {
-        f.bt_searchClick();
-        savtest::standOn(f.DBGrid1, f.MyQTitipan, "id", QString::number(id));
-        answers.nextModal([&](QDialog& d) {
-            auto& s = static_cast<Tfr_TransaksiAngsuranKreditTitipan&>(d);
-            d.show();
-            pickLoan(answers, kRunningLoan);
-            click(s, "bt_search_rek");
-            type(s, "jml_setor_pokok", QStringLiteral("1000000"));
-            type(s, "jml_setor_bunga", QStringLiteral("30000"));
-            loan::FundsHeldMark other;
-            other.id = id;
-            other.sisa = rupiah("1030000");
-            other.tgl = savtest::kBusinessDate;
-            other.modul = QStringLiteral("TAB");
-            other.trans_id = 1;
-            other.no_rekening = QStringLiteral("001.000103");
-            exec(loan::FundsHeldMarkStatement(other));
-            answers.nextQuestion(true);   // "Pastikan ..."
-            answers.nextQuestion(false);  // the save failed: try again? no
-            click(s, "bt_save");
-            EXPECT_EQ(s.LastKretransId(), 0);
-            s.MarkFieldsFilled();
-            return int(QDialog::Rejected);
-        });
-        click(f, "bt_tarik_kre");
+    payFromRow(answers, id, [&](Tfr_TransaksiAngsuranKreditTitipan& s) {
+        typeFirstBill(answers, s);
+        markDrawnElsewhere(id, "1030000", "TAB", QStringLiteral("001.000103"));
+        answers.nextQuestion(true);   // "Pastikan ..."
+        answers.nextQuestion(false);  // the save failed: try again? no
+        click(s, "bt_save");
+        EXPECT_EQ(s.LastKretransId(), 0);
+        s.MarkFieldsFilled();
+        return int(QDialog::Rejected);
     });
     EXPECT_TRUE(answers.anyMessageContains(QStringLiteral("Maaf, Titipan tersebut sudah ditarik...!")));
     EXPECT_EQ(loanBalance(kRunningLoan), rupiah("3000000"));
@@ -478,48 +492,34 @@ TEST_F(FundsHeld, AReadFailingAfterTheLockGivesTheInstalmentScreenBack)
 {
     const qint64 id = receipt("001.N01", "2024-03-14 17:30:00", "1030000");
     qint64 kretransId = 0;
-    openBrowser(answers, [&](Tfr_TransaksiTitipanNasabah& f) {
-        f.bt_searchClick();
-        savtest::standOn(f.DBGrid1, f.MyQTitipan, "id", QString::number(id));
-        answers.nextModal([&](QDialog& d) {
-            auto& s = static_cast<Tfr_TransaksiAngsuranKreditTitipan&>(d);
-            d.show();
-            pickLoan(answers, kRunningLoan);
-            click(s, "bt_search_rek");
-            type(s, "jml_setor_pokok", QStringLiteral("1000000"));
-            type(s, "jml_setor_bunga", QStringLiteral("30000"));
-            const SaveInputs inputs = instalmentSaveInputs(s);
-            const QList<bool> before = inputs.state();
-            {
-                ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
-                ztest::MainConnectionThroughProxy through(proxy);
-                proxy.lose(QStringLiteral("KRE_KODE_INTEGRASI_TOLU"), ztest::FaultProxy::Loss::Request, 2);
-                answers.nextQuestion(true);  // "Pastikan ..."
-                click(s, "bt_save");
-                EXPECT_EQ(proxy.losses(), 2);
-            }
-            EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Lost connection to server during query"));
-            EXPECT_EQ(s.LastKretransId(), 0);
-            EXPECT_EQ(inputs.state(), inputs.afterAFailureBeforeTheSend(before));
-            EXPECT_EQ(value(QStringLiteral("SELECT IF(tabtrans_id IS NULL, '-', tabtrans_id) FROM %1.nasabah_titipan WHERE id = %2")
-                                .arg(DbName)
-                                .arg(id)),
-                      QStringLiteral("-"));
-            answers.nextQuestion(true);
+    payFromRow(answers, id, [&](Tfr_TransaksiAngsuranKreditTitipan& s) {
+        typeFirstBill(answers, s);
+        const SaveInputs inputs = instalmentSaveInputs(s);
+        const QList<bool> before = inputs.state();
+        {
+            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.lose(QStringLiteral("KRE_KODE_INTEGRASI_TOLU"), ztest::FaultProxy::Loss::Request, 2);
+            answers.nextQuestion(true);  // "Pastikan ..."
             click(s, "bt_save");
-            kretransId = s.LastKretransId();
-            EXPECT_FALSE(s.bt_save->isEnabled());
-            EXPECT_FALSE(s.grp_rincian_transaksi->isEnabled());
-            return int(QDialog::Accepted);
-        });
-        click(f, "bt_tarik_kre");
+            EXPECT_EQ(proxy.losses(), 2);
+        }
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Lost connection to server during query"));
+        EXPECT_EQ(s.LastKretransId(), 0);
+        EXPECT_EQ(inputs.state(), inputs.afterAFailureBeforeTheSend(before));
+        EXPECT_EQ(value(QStringLiteral("SELECT IF(tabtrans_id IS NULL, '-', tabtrans_id) FROM %1.nasabah_titipan WHERE id = %2")
+                            .arg(DbName)
+                            .arg(id)),
+                  QStringLiteral("-"));
+        answers.nextQuestion(true);
+        click(s, "bt_save");
+        kretransId = s.LastKretransId();
+        EXPECT_FALSE(s.bt_save->isEnabled());
+        EXPECT_FALSE(s.grp_rincian_transaksi->isEnabled());
+        return int(QDialog::Accepted);
     });
     ASSERT_NE(kretransId, 0) << answers.messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(value(QStringLiteral("SELECT CONCAT(jumlah_penarikan, ' ', modul_id_source, ' ', tabtrans_id, ' ', penarikan_kredit) "
-                                   "FROM %1.nasabah_titipan WHERE id = %2")
-                        .arg(DbName)
-                        .arg(id)),
-              QStringLiteral("1030000.00 KRE %1 1030000.00").arg(kretransId));
+    EXPECT_EQ(rowUse(id), QStringLiteral("1030000.00 KRE %1 1030000.00").arg(kretransId));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
                         .arg(DbName, q(kRunningLoan))),
               QStringLiteral("1"));
