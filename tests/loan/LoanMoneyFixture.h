@@ -300,9 +300,9 @@ struct SaveInputs {
             out << w->isEnabled();
         return out;
     }
-    // The state `before` a press of "Simpan" whose save was never sent:
-    // the locked inputs stay disabled, "Simpan" is enabled again, the rest
-    // is unchanged.
+    // What a press of "Simpan" whose save was never sent leaves of the
+    // state `before` it: the locked inputs disabled, "Simpan" enabled, the
+    // rest unchanged.
     QList<bool> afterAFailureBeforeTheSend(const QList<bool>& before) const
     {
         QList<bool> out(locked.size(), false);
