@@ -1318,3 +1318,49 @@ TEST_F(InstalmentCorrection, TheReversalRerunReadsTheJournalModeAsTheRunReadsIt)
     ASSERT_EQ(runPyad(QStringLiteral("001"), QDate(2024, 2, 29), PyadStep::Redo), QString());
     EXPECT_EQ(reversals(QStringLiteral("001")), rerun);
 }
+
+// The correction, a read failing after the lock: the groups and "Jadwal"
+// locked, "Simpan" back; then the same back-dated payment saved once, with
+// its history row and its six jobs once.
+TEST_F(InstalmentCorrection, ACorrectionWhoseReadFailsAfterTheLockIsSavedOnce)
+{
+    qint64 id = 0;
+    QString shown;
+    openCorrection(answers, [&](Correction& f) {
+        chooseCode(f, lr::KodeTunai);
+        type(f, "no_rekening", kRunningLoan);
+        backDate(f, QDate(2024, 2, 29));
+        type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        shown = f.no_kwitansi->text();
+        const SaveInputs inputs = instalmentSaveInputs(f);
+        const QList<bool> before = inputs.state();
+        {
+            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.lose(QStringLiteral("KRE_KODE_INTEGRASI_TOLU"), ztest::FaultProxy::Loss::Request, 2);
+            answers.nextQuestion(true);
+            click(f, "bt_save");
+            EXPECT_EQ(proxy.losses(), 2);
+        }
+        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Lost connection to server during query"));
+        EXPECT_EQ(f.LastKretransId(), 0);
+        EXPECT_EQ(inputs.state(), inputs.afterAFailureBeforeTheSend(before));
+        EXPECT_FALSE(f.tgl_transaksi->isEnabled());
+        EXPECT_EQ(f.tgl_transaksi->date(), QDate(2024, 2, 29));
+        EXPECT_EQ(lastPayment(), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo")), 0);
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        id = f.LastKretransId();
+        ASSERT_NE(id, 0) << answers.messageTexts().join(u'|').toStdString();
+        EXPECT_FALSE(f.bt_save->isEnabled());
+    });
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE my_kode_trans='300'")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT kuitansi FROM %1.kretrans WHERE kretrans_id=%2").arg(DbName).arg(id)), shown);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.history_koreksi_transaksi_kredit")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo")), 6);
+    EXPECT_EQ(loanBalance(kRunningLoan), rupiah("2000000"));
+    ztest::runJobs();
+    EXPECT_EQ(loanJournal(id), (QStringList{"1010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 30000.00"}));
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("corrected again"));
+}
