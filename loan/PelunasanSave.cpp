@@ -241,7 +241,7 @@ void Tfr_TransaksiPelunasanKredit::bt_saveClick()
         }
 
         // A read failing before the save is sent gives back "Simpan" alone.
-        loan::SaveLock locked(groups(), {bt_save});
+        loan::SaveLock locked(groups(), bt_save);
         start.jam = ServerTimeOfDay();
         timeOfDay_ = start.jam;
         // The receipt shown is drawn now, once every question is answered.

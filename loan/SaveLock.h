@@ -13,37 +13,31 @@
 
 #include <QList>
 
-#include <utility>
-#include <vector>
-
 namespace loan {
 
 class SaveLock {
 public:
-    // `inputs` are locked; `givenBack` are locked too and put back as they
-    // were unless the save was sent.
-    SaveLock(const QList<QWidget*>& inputs, const QList<QWidget*>& givenBack)
+    // `inputs` and `save` are locked; `save` is put back as it was unless
+    // the save was sent.
+    SaveLock(const QList<QWidget*>& inputs, QWidget* save) : save_(save), saveWasEnabled_(!save->testAttribute(Qt::WA_ForceDisabled))
     {
         for (QWidget* w : inputs)
             w->setEnabled(false);
-        for (QWidget* w : givenBack) {
-            was_.emplace_back(w, !w->testAttribute(Qt::WA_ForceDisabled));
-            w->setEnabled(false);
-        }
+        save->setEnabled(false);
     }
     ~SaveLock()
     {
-        for (const auto& [w, enabled] : was_)
-            if (w)
-                w->setEnabled(enabled);
+        if (save_)
+            save_->setEnabled(saveWasEnabled_);
     }
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
-    void sent() { was_.clear(); }
+    void sent() { save_.clear(); }
 
 private:
-    std::vector<std::pair<QPointer<QWidget>, bool>> was_;
+    QPointer<QWidget> save_;
+    bool saveWasEnabled_;
 };
 
 }  // namespace loan

@@ -296,7 +296,7 @@ void Tfr_TransaksiAngsuranKredit::setGroupsEnabled(bool enabled)
 
 loan::SaveLock Tfr_TransaksiAngsuranKredit::lockForSave()
 {
-    return loan::SaveLock(groups() << bt_jadwal, {bt_save});
+    return loan::SaveLock(groups() << bt_jadwal, bt_save);
 }
 
 void Tfr_TransaksiAngsuranKredit::setPanels(int height)
