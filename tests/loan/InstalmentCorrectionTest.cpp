@@ -106,6 +106,26 @@ QStringList scheduleDates()
                     .arg(DbName, q(kRunningLoan)));
 }
 
+// "Simpan" pressed with the read whose text holds `needle` lost, and its
+// repeat on the new session: the link is down. The teller is told, nothing
+// is booked, the groups and "Jadwal" stay locked and "Simpan" is back.
+void saveWithTheLinkDown(ztest::ScriptedAnswers& answers, Tfr_TransaksiAngsuranKredit& f, const QString& needle)
+{
+    const SaveInputs inputs = instalmentSaveInputs(f);
+    const QList<bool> before = inputs.state();
+    {
+        ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+        ztest::MainConnectionThroughProxy through(proxy);
+        proxy.lose(needle, ztest::FaultProxy::Loss::Request, 2);
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        EXPECT_EQ(proxy.losses(), 2);
+    }
+    EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Lost connection to server during query"));
+    EXPECT_EQ(f.LastKretransId(), 0);
+    EXPECT_EQ(inputs.state(), inputs.afterAFailureBeforeTheSend(before));
+}
+
 class InstalmentCorrection : public LoanMoneyTest {
 protected:
     static void SetUpTestSuite()
@@ -375,19 +395,7 @@ TEST_F(InstalmentCorrection, AMoveWhoseReadFailsAfterTheLockGivesTheScreenBack)
     billsOnThe25th();
     openMove(answers, [&](Move& f) {
         moveToTheTenthOfApril(f);
-        const SaveInputs inputs = instalmentSaveInputs(f);
-        const QList<bool> before = inputs.state();
-        {
-            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
-            ztest::MainConnectionThroughProxy through(proxy);
-            proxy.lose(QStringLiteral("'kretrans_history' AND is_generated"), ztest::FaultProxy::Loss::Request, 2);
-            answers.nextQuestion(true);
-            click(f, "bt_save");
-            EXPECT_EQ(proxy.losses(), 2);
-        }
-        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Lost connection to server during query"));
-        EXPECT_EQ(f.LastKretransId(), 0);
-        EXPECT_EQ(inputs.state(), inputs.afterAFailureBeforeTheSend(before));
+        saveWithTheLinkDown(answers, f, QStringLiteral("'kretrans_history' AND is_generated"));
         EXPECT_FALSE(f.tgl_jt_tempo_baru->isEnabled());
         EXPECT_FALSE(f.jml_setor_bunga_berjalan->isEnabled());
         EXPECT_EQ(scheduleDates(), (QStringList{"1 2024-03-25", "2 2024-04-25", "3 2024-05-25"}));
@@ -1332,19 +1340,7 @@ TEST_F(InstalmentCorrection, ACorrectionWhoseReadFailsAfterTheLockIsSavedOnce)
         backDate(f, QDate(2024, 2, 29));
         type(f, "jml_setoran_all", QStringLiteral("1030000"));
         shown = f.no_kwitansi->text();
-        const SaveInputs inputs = instalmentSaveInputs(f);
-        const QList<bool> before = inputs.state();
-        {
-            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
-            ztest::MainConnectionThroughProxy through(proxy);
-            proxy.lose(QStringLiteral("KRE_KODE_INTEGRASI_TOLU"), ztest::FaultProxy::Loss::Request, 2);
-            answers.nextQuestion(true);
-            click(f, "bt_save");
-            EXPECT_EQ(proxy.losses(), 2);
-        }
-        EXPECT_EQ(answers.messageTexts().last(), QStringLiteral("Lost connection to server during query"));
-        EXPECT_EQ(f.LastKretransId(), 0);
-        EXPECT_EQ(inputs.state(), inputs.afterAFailureBeforeTheSend(before));
+        saveWithTheLinkDown(answers, f, QStringLiteral("KRE_KODE_INTEGRASI_TOLU"));
         EXPECT_FALSE(f.tgl_transaksi->isEnabled());
         EXPECT_EQ(f.tgl_transaksi->date(), QDate(2024, 2, 29));
         EXPECT_EQ(lastPayment(), 0);
