@@ -1607,3 +1607,67 @@ const ReadAfterTheLock kReadsAfterTheLock[] = {
 
 INSTANTIATE_TEST_SUITE_P(Loan, InstalmentReadFailing, ::testing::ValuesIn(kReadsAfterTheLock),
                          [](const ::testing::TestParamInfo<ReadAfterTheLock>& i) { return std::string(i.param.name); });
+
+// The screen shown again (restored after being minimised) while the payment
+// is locked, after a read that failed before the send and again after the
+// save: the savings account the teller typed in place of the loan's own
+// stays the paying one, its group stays locked, the receipt and the
+// description stay, and the payment is booked from that account.
+TEST_F(InstalmentPayment, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
+{
+    // The loan's own savings (1,000,000) cannot cover the instalment; the
+    // customer pays from his other account (1,234,567).
+    exec(QStringLiteral("UPDATE %1.kredit SET norek_tabungan='001.000101' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    openPayment(answers, [&](PaymentScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, lr::KodeTabungan);
+        EXPECT_EQ(f.no_rek_sumber_tujuan->text(), QStringLiteral("001.000101"));
+        type(f, "no_rek_sumber_tujuan", QStringLiteral("001.000103"));
+        EXPECT_EQ(savingsui::AmountOf(f.jml_saldo_simpanan), rupiah("1234567"));
+        type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        const SaveInputs inputs = instalmentSaveInputs(f);
+        const QList<bool> before = inputs.state();
+        {
+            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.lose(QStringLiteral("AS reversal"), ztest::FaultProxy::Loss::Request, 2);
+            answers.clear();
+            save(answers, f);
+            EXPECT_EQ(proxy.losses(), 2);
+        }
+        ASSERT_EQ(paymentCount(), 0);
+        // What the teller sees: the paying account, receipt, description,
+        // balance, height, the transfer date's state and each input's.
+        const auto screen = [&f, &inputs] {
+            QString enabled;
+            for (const bool on : inputs.state())
+                enabled += on ? u'1' : u'0';
+            return QStringList{f.no_rek_sumber_tujuan->text(),
+                               f.no_kwitansi->text(),
+                               f.keterangan->text(),
+                               savingsui::AmountOf(f.jml_saldo_simpanan).toSql(2),
+                               QString::number(f.height()),
+                               f.tgl_transfer->isEnabled() ? QStringLiteral("open") : QStringLiteral("locked"),
+                               enabled};
+        };
+        ASSERT_EQ(inputs.state(), inputs.afterAFailureBeforeTheSend(before));
+        const QStringList failed = screen();
+        showAgain(f);
+        EXPECT_EQ(screen(), failed);
+
+        save(answers, f);
+        ASSERT_TRUE(f.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+        const QStringList saved = screen();
+        showAgain(f);
+        EXPECT_EQ(screen(), saved);
+        f.setTag(0);
+    });
+    ASSERT_EQ(paymentCount(), 1);
+    EXPECT_EQ(paymentField("no_rekening_tabungan"), QStringLiteral("001.000103"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, pokok) FROM %1.tabtrans WHERE modul_id_source='KRE'").arg(DbName)),
+              QStringList{QStringLiteral("001.000103|1030000.00")});
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("204567"));
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("1000000"));
+    EXPECT_EQ(loanJournal(paymentId()), (QStringList{"2010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 30000.00"}));
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("paid from the teller's account"));
+}

@@ -300,6 +300,36 @@ TEST_F(WriteOffRecovery, FromSavingsAndThroughAGLAccount)
     EXPECT_EQ(loanJournal(id).first(), QStringLiteral("2030105 D 50000.00"));
 }
 
+// Shown again after the save (restored after being minimised), the screen
+// keeps the recovery as it was saved: its groups locked, the savings
+// account the teller typed in place of the loan's own, its receipt.
+TEST_F(WriteOffRecovery, ShownAgainAfterTheSaveItKeepsWhatWasSaved)
+{
+    open([&](Recovery& f) {
+        loadAndType(f, "910", "100000");
+        EXPECT_EQ(f.no_rek_sumber_tujuan->text(), QStringLiteral("001.000103"));
+        type(f, "no_rek_sumber_tujuan", QStringLiteral("001.000101"));
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        ASSERT_TRUE(f.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+        const auto screen = [&f] {
+            QString enabled;
+            for (const QWidget* w : std::initializer_list<const QWidget*>{
+                     f.grp_jenis_transaksi, f.grp_data_rekening, f.grp_info_pelunasan, f.grp_setoran, f.grp_rincian_transaksi,
+                     f.grp_rek_tujuan, f.grp_rek_coa, f.bt_save, f.bt_validasi})
+                enabled += w->isEnabled() ? u'1' : u'0';
+            return QStringList{f.no_rek_sumber_tujuan->text(), f.no_kwitansi->text(), f.keterangan->text(), enabled};
+        };
+        const QStringList saved = screen();
+        loantest::showAgain(f);
+        EXPECT_EQ(screen(), saved);
+    });
+    EXPECT_EQ(recoveryRows(), QStringList{QStringLiteral("900|910|100000.00|0.00|0.00|1|O|1|001.000101||-")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, pokok) FROM %1.tabtrans WHERE modul_id_source='KRE'").arg(DbName)),
+              QStringList{QStringLiteral("001.000101|100000.00")});
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("recovered from the teller's account"));
+}
+
 // What must stay on the savings account (blocked + minimum + loan hold) is
 // checked at the save under the account's lock: reaching it exactly is
 // accepted, one unit more is refused and leaves nothing.
