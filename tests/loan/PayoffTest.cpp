@@ -1149,3 +1149,49 @@ TEST_F(Payoff, AReadFailingBeforeTheSaveIsSentGivesTheScreenBack)
     });
     ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("saved again"));
 }
+
+// Review probe: the payoff screen has the instalment screen's activation
+// (the code switch at every show) and its save lock. A payoff from savings
+// whose read fails after the lock, the screen then shown again (restored
+// after being minimised), must still be paid from the account the teller
+// typed, not from the loan's own savings account.
+TEST_F(Payoff, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
+{
+    exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, kuitansi, "
+                        "keterangan, userid, kode_kantor) VALUES (990001, '2024-03-02', '001.000101', '100', '100', 3000000, 'T', "
+                        "'X', 'Setoran', '701', '001'), (990002, '2024-03-02', '001.000103', '100', '100', 3000000, 'T', "
+                        "'X', 'Setoran', '701', '001')")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000101')").arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000103')").arg(DbName));
+    ztest::openBooks();
+    openPayoff(answers, [&](PayoffScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        chooseCode(f, "310");
+        EXPECT_EQ(f.no_rek_sumber_tujuan->text(), QStringLiteral("001.000103"));
+        type(f, "no_rek_sumber_tujuan", QStringLiteral("001.000101"));
+        {
+            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.lose(QStringLiteral("MODUL_WAIVE"), ztest::FaultProxy::Loss::Request, 2);
+            answers.clear();
+            payAndSave(answers, f, QStringLiteral("3180000"));
+            EXPECT_EQ(proxy.losses(), 2);
+        }
+        ASSERT_EQ(payoffCount(), 0);
+        ASSERT_FALSE(f.grp_rek_tujuan->isEnabled());
+        ASSERT_TRUE(f.bt_save->isEnabled());
+        loantest::showAgain(f);
+        EXPECT_EQ(f.no_rek_sumber_tujuan->text(), QStringLiteral("001.000101"));
+        EXPECT_FALSE(f.grp_rek_tujuan->isEnabled());
+        answers.nextQuestion(true);
+        click(f, "bt_save");
+        EXPECT_FALSE(f.bt_save->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+        f.setTag(0);
+    });
+    ASSERT_EQ(payoffCount(), 1);
+    EXPECT_EQ(payoffRow("no_rekening_tabungan"), QStringLiteral("001.000101"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, pokok) FROM %1.tabtrans WHERE modul_id_source='KRE'").arg(DbName)),
+              QStringList{QStringLiteral("001.000101|3180000.00")});
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("paid off from the teller's account"));
+}
