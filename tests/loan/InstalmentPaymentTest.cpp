@@ -1615,9 +1615,15 @@ INSTANTIATE_TEST_SUITE_P(Loan, InstalmentReadFailing, ::testing::ValuesIn(kReads
 // description stay, and the payment is booked from that account.
 TEST_F(InstalmentPayment, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
 {
-    // The loan's own savings (1,000,000) cannot cover the instalment; the
-    // customer pays from his other account (1,234,567).
+    // The loan's own savings account and the customer's other one can
+    // both cover the instalment; he pays from the other one.
     exec(QStringLiteral("UPDATE %1.kredit SET norek_tabungan='001.000101' WHERE no_rekening=%2").arg(DbName, q(kRunningLoan)));
+    exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, kuitansi, "
+                        "keterangan, userid, kode_kantor) VALUES (%1.get_next_id(), '2024-03-02', '001.000101', '100', '100', 500000, "
+                        "'T', 'X', 'Setoran', '701', '001')")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000101')").arg(DbName));
+    ztest::openBooks();
     openPayment(answers, [&](PaymentScreen& f) {
         type(f, "no_rekening", kRunningLoan);
         chooseCode(f, lr::KodeTabungan);
@@ -1667,7 +1673,7 @@ TEST_F(InstalmentPayment, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
     EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, pokok) FROM %1.tabtrans WHERE modul_id_source='KRE'").arg(DbName)),
               QStringList{QStringLiteral("001.000103|1030000.00")});
     EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("204567"));
-    EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("1000000"));
+    EXPECT_EQ(balanceOf(QStringLiteral("001.000101")), rupiah("1500000"));
     EXPECT_EQ(loanJournal(paymentId()), (QStringList{"2010101 D 1030000.00", "1030101 K 1000000.00", "4020101 K 30000.00"}));
     ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("paid from the teller's account"));
 }

@@ -1150,11 +1150,9 @@ TEST_F(Payoff, AReadFailingBeforeTheSaveIsSentGivesTheScreenBack)
     ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("saved again"));
 }
 
-// Review probe: the payoff screen has the instalment screen's activation
-// (the code switch at every show) and its save lock. A payoff from savings
-// whose read fails after the lock, the screen then shown again (restored
-// after being minimised), must still be paid from the account the teller
-// typed, not from the loan's own savings account.
+// A payoff from savings whose read fails after the lock, the screen then
+// shown again (restored after being minimised): it is still paid from the
+// account the teller typed, not from the loan's own savings account.
 TEST_F(Payoff, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
 {
     exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, kuitansi, "

@@ -301,33 +301,59 @@ TEST_F(WriteOffRecovery, FromSavingsAndThroughAGLAccount)
 }
 
 // Shown again after the save (restored after being minimised), the screen
-// keeps the recovery as it was saved: its groups locked, the savings
-// account the teller typed in place of the loan's own, its receipt.
+// keeps the recovery as it was saved: its groups locked, the receipt the
+// teller typed (the one the validation line prints), the savings account
+// typed in place of the loan's own.
 TEST_F(WriteOffRecovery, ShownAgainAfterTheSaveItKeepsWhatWasSaved)
 {
-    open([&](Recovery& f) {
-        loadAndType(f, "910", "100000");
-        EXPECT_EQ(f.no_rek_sumber_tujuan->text(), QStringLiteral("001.000103"));
-        type(f, "no_rek_sumber_tujuan", QStringLiteral("001.000101"));
-        answers.nextQuestion(true);
-        click(f, "bt_save");
-        ASSERT_TRUE(f.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
-        const auto screen = [&f] {
-            QString enabled;
-            for (const QWidget* w : std::initializer_list<const QWidget*>{
-                     f.grp_jenis_transaksi, f.grp_data_rekening, f.grp_info_pelunasan, f.grp_setoran, f.grp_rincian_transaksi,
-                     f.grp_rek_tujuan, f.grp_rek_coa, f.bt_save, f.bt_validasi})
-                enabled += w->isEnabled() ? u'1' : u'0';
-            return QStringList{f.no_rek_sumber_tujuan->text(), f.no_kwitansi->text(), f.keterangan->text(), enabled};
-        };
-        const QStringList saved = screen();
-        loantest::showAgain(f);
-        EXPECT_EQ(screen(), saved);
-    });
-    EXPECT_EQ(recoveryRows(), QStringList{QStringLiteral("900|910|100000.00|0.00|0.00|1|O|1|001.000101||-")});
-    EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, pokok) FROM %1.tabtrans WHERE modul_id_source='KRE'").arg(DbName)),
-              QStringList{QStringLiteral("001.000101|100000.00")});
-    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("recovered from the teller's account"));
+    struct Case {
+        const char* name;
+        const char* kode;
+        const char* field;  // what the teller types over the proposal
+        const char* typed;
+        const char* row;     // the recovery's row
+        const char* savings; // its withdrawal, if any
+    };
+    const Case cases[] = {
+        {"cash under a typed receipt", "900", "no_kwitansi", "KW-777", "900|900|100000.00|0.00|0.00|1|T|1|||-", nullptr},
+        {"from the customer's other savings account", "910", "no_rek_sumber_tujuan", "001.000101",
+         "900|910|100000.00|0.00|0.00|1|O|1|001.000101||-", "001.000101|100000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.clear();
+        qint64 id = 0;
+        QString receipt;
+        open([&](Recovery& f) {
+            loadAndType(f, c.kode, "100000");
+            type(f, c.field, QString::fromLatin1(c.typed));
+            answers.nextQuestion(true);
+            click(f, "bt_save");
+            ASSERT_TRUE(f.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+            id = f.LastKretransId();
+            receipt = f.no_kwitansi->text();
+            const auto screen = [&f] {
+                QString enabled;
+                for (const QWidget* w : std::initializer_list<const QWidget*>{
+                         f.grp_jenis_transaksi, f.grp_data_rekening, f.grp_info_pelunasan, f.grp_setoran, f.grp_rincian_transaksi,
+                         f.grp_rek_tujuan, f.grp_rek_coa, f.bt_save, f.bt_validasi})
+                    enabled += w->isEnabled() ? u'1' : u'0';
+                return QStringList{f.no_rek_sumber_tujuan->text(), f.no_kwitansi->text(), f.keterangan->text(), enabled};
+            };
+            const QStringList saved = screen();
+            EXPECT_EQ(loantest::text(f, c.field), QString::fromLatin1(c.typed));
+            loantest::showAgain(f);
+            EXPECT_EQ(screen(), saved);
+        });
+        EXPECT_EQ(recoveryRows().value(recoveryRows().size() - 1), QString::fromLatin1(c.row));
+        EXPECT_EQ(value(QStringLiteral("SELECT kuitansi FROM %1.kretrans WHERE kretrans_id=%2").arg(DbName).arg(id)), receipt);
+        EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, pokok) FROM %1.tabtrans WHERE modul_id_source='KRE' "
+                                      "AND trans_id_source=%2")
+                           .arg(DbName)
+                           .arg(id)),
+                  c.savings ? QStringList{QString::fromLatin1(c.savings)} : QStringList{});
+    }
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("recovered as typed"));
 }
 
 // What must stay on the savings account (blocked + minimum + loan hold) is
