@@ -1612,7 +1612,7 @@ INSTANTIATE_TEST_SUITE_P(Loan, InstalmentReadFailing, ::testing::ValuesIn(kReads
 // is locked, after a read that failed before the send and again after the
 // save: the savings account the teller typed in place of the loan's own
 // stays the paying one, its group stays locked, the receipt and the
-// description stay, and the payment is booked from that account.
+// description he typed stay, and the payment is booked with them.
 TEST_F(InstalmentPayment, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
 {
     // The loan's own savings account and the customer's other one can
@@ -1631,6 +1631,7 @@ TEST_F(InstalmentPayment, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
         type(f, "no_rek_sumber_tujuan", QStringLiteral("001.000103"));
         EXPECT_EQ(savingsui::AmountOf(f.jml_saldo_simpanan), rupiah("1234567"));
         type(f, "jml_setoran_all", QStringLiteral("1030000"));
+        type(f, "keterangan", QStringLiteral("Titipan via istri"));
         const SaveInputs inputs = instalmentSaveInputs(f);
         const QList<bool> before = inputs.state();
         {
@@ -1670,6 +1671,7 @@ TEST_F(InstalmentPayment, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
     });
     ASSERT_EQ(paymentCount(), 1);
     EXPECT_EQ(paymentField("no_rekening_tabungan"), QStringLiteral("001.000103"));
+    EXPECT_EQ(paymentField("keterangan"), QStringLiteral("Titipan via istri"));
     EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, pokok) FROM %1.tabtrans WHERE modul_id_source='KRE'").arg(DbName)),
               QStringList{QStringLiteral("001.000103|1030000.00")});
     EXPECT_EQ(balanceOf(QStringLiteral("001.000103")), rupiah("204567"));

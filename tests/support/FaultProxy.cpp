@@ -281,6 +281,10 @@ struct FaultProxy::State {
                 bool keep = false;
                 if (handshakeSeen && p.seq == 0 && byteAt(p.payload, 0) == kComQuery
                     && take(p.payload.substr(1), what, keep)) {
+                    // Counted before the client is cut: the client sees the
+                    // cut at once, and a test reading the count right after
+                    // must find this loss in it.
+                    ++losses;
                     if (what == Loss::Reply && sendAll(serverFd, p.raw))
                         awaitReply(serverFd, deprecateEof);
                     ::close(clientFd);
@@ -290,7 +294,6 @@ struct FaultProxy::State {
                     } else {
                         ::close(serverFd);
                     }
-                    ++losses;
                     return;
                 }
                 if (!sendAll(serverFd, p.raw)) {
