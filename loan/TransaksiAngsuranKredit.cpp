@@ -185,16 +185,23 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent, const 
         {"Tgl Transfer", tgl_transfer},
         {"No. Kuitansi", no_kwitansi},
         {"Angsuran Ke", angsuran_ke},
-        {"Kolektibilitas", cb_kolek},
-        {"No. BSS", no_bss},
-        {"Kolektor", savingsui::Row(g, {{nm_group3, 1}, {bt_group3, 0}})},
-        {"Keterangan", keterangan}};
+        {"Kolektibilitas", cb_kolek}};
     r = 0;
     for (const auto& [caption, w] : right) {
         detail->addWidget(new QLabel(QString::fromLatin1(caption), g), r, 4);
         detail->addWidget(w, r++, 5);
     }
-    detail->addWidget(bt_get_denda, r, 4);
+    // The card, the collector and the description on one row under them,
+    // so that with the savings or GL panel shown the buttons stay on a
+    // 768-pixel-high display.
+    const std::pair<const char*, QWidget*> last[] = {
+        {"No. BSS", no_bss}, {"Kolektor", savingsui::Row(g, {{nm_group3, 1}, {bt_group3, 0}})}, {"Keterangan", keterangan}};
+    int column = 0;
+    for (const auto& [caption, w] : last) {
+        detail->addWidget(new QLabel(QString::fromLatin1(caption), g), r, column++);
+        detail->addWidget(w, r, column++);
+    }
+    detail->addWidget(bt_get_denda, ++r, 4);
     detail->addWidget(bt_get_penalty, r, 5);
     detail->setColumnStretch(1, 1);
     detail->setColumnStretch(3, 1);

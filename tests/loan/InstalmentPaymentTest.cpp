@@ -159,6 +159,22 @@ class InstalmentPayment : public LoanMoneyTest {};
 
 }  // namespace
 
+// With the savings or the GL panel shown the screen still fits a
+// 1366x768 display with its title bar: "Simpan" stays in reach.
+TEST_F(InstalmentPayment, EveryWayOfPayingFitsA768PixelHighDisplay)
+{
+    openPayment(answers, [&](PaymentScreen& f) {
+        type(f, "no_rekening", kRunningLoan);
+        for (const QString& code : {lr::KodeTunai, lr::KodeTabungan, lr::KodeCoa}) {
+            chooseCode(f, code);
+            const QSize least = f.minimumSizeHint();
+            EXPECT_LE(least.height(), 768 - 30) << code.toStdString();
+            EXPECT_LE(least.width(), 1366) << code.toStdString();
+        }
+        f.setTag(0);
+    });
+}
+
 TEST_F(InstalmentPayment, LoadShowsArrearsBillAndTheSplitOfTheTotal)
 {
     openPayment(answers, [&](PaymentScreen& f) {
