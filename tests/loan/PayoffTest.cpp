@@ -59,6 +59,18 @@ void payAndSave(ztest::ScriptedAnswers& answers, PayoffScreen& f, const QString&
     click(f, "bt_save");
 }
 
+// The payoff of `paid` saved with a read after the lock lost, and its
+// repeat on the new session: the link is down.
+void payWithTheLinkDown(ztest::ScriptedAnswers& answers, PayoffScreen& f, const QString& paid)
+{
+    ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+    ztest::MainConnectionThroughProxy through(proxy);
+    proxy.lose(QStringLiteral("MODUL_WAIVE"), ztest::FaultProxy::Loss::Request, 2);
+    answers.clear();
+    payAndSave(answers, f, paid);
+    EXPECT_EQ(proxy.losses(), 2);
+}
+
 QString payoffRow(const char* columns)
 {
     return rows(QStringLiteral("SELECT %2 FROM %1.kretrans WHERE no_rekening=%3 AND flag_pelunasan=1")
@@ -1115,15 +1127,7 @@ TEST_F(Payoff, AReadFailingBeforeTheSaveIsSentGivesTheScreenBack)
         const QList<bool> before = inputs.state();
         const QString journals = QStringLiteral("SELECT COUNT(*) FROM %1.transaksi_master").arg(DbName);
         const QString journalsBefore = value(journals);
-        {
-            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
-            ztest::MainConnectionThroughProxy through(proxy);
-            // The read and its repeat on the new session: the link is down.
-            proxy.lose(QStringLiteral("MODUL_WAIVE"), ztest::FaultProxy::Loss::Request, 2);
-            answers.clear();
-            payAndSave(answers, f, QStringLiteral("3180000"));
-            EXPECT_EQ(proxy.losses(), 2);
-        }
+        payWithTheLinkDown(answers, f, QStringLiteral("3180000"));
         ASSERT_FALSE(answers.messages().empty());
         EXPECT_EQ(answers.messages().back().kind, 2);
         EXPECT_EQ(answers.messages().back().text, QStringLiteral("Lost connection to server during query"));
@@ -1168,14 +1172,7 @@ TEST_F(Payoff, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
         chooseCode(f, "310");
         EXPECT_EQ(f.no_rek_sumber_tujuan->text(), QStringLiteral("001.000103"));
         type(f, "no_rek_sumber_tujuan", QStringLiteral("001.000101"));
-        {
-            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
-            ztest::MainConnectionThroughProxy through(proxy);
-            proxy.lose(QStringLiteral("MODUL_WAIVE"), ztest::FaultProxy::Loss::Request, 2);
-            answers.clear();
-            payAndSave(answers, f, QStringLiteral("3180000"));
-            EXPECT_EQ(proxy.losses(), 2);
-        }
+        payWithTheLinkDown(answers, f, QStringLiteral("3180000"));
         ASSERT_EQ(payoffCount(), 0);
         ASSERT_FALSE(f.grp_rek_tujuan->isEnabled());
         ASSERT_TRUE(f.bt_save->isEnabled());
