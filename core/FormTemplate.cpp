@@ -180,7 +180,12 @@ void Tfr_template::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     AssignJudulEvent();
-    FormActivate();
+    // The window system shows the screen again by itself when the teller
+    // restores the program after minimising it. That is no activation: the
+    // screen was never left, and what the teller typed, or the payment a
+    // save holds locked, must stay as it is.
+    if (!e->spontaneous())
+        FormActivate();
 }
 
 void Tfr_template::keyPressEvent(QKeyEvent* e)

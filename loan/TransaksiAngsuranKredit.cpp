@@ -385,12 +385,7 @@ void Tfr_TransaksiAngsuranKredit::resetScreen()
 void Tfr_TransaksiAngsuranKredit::FormActivate()
 {
     Tfr_template::FormActivate();
-    // Shown again (restored after being minimised, say) while a payment is
-    // saved or on its way, the locked inputs keep what it was saved with:
-    // the code switch would open the paying account's group again and put
-    // the loan's own savings account back in place of the teller's choice.
-    if (grp_rincian_transaksi->isEnabled())
-        cb_kode_transaksiClick();
+    cb_kode_transaksiClick();
 }
 
 void Tfr_TransaksiAngsuranKredit::bt_resetClick()

@@ -283,10 +283,7 @@ void Tfr_TransaksiAngsuranKreditWO::FormCreate()
 void Tfr_TransaksiAngsuranKreditWO::FormActivate()
 {
     Tfr_template::FormActivate();
-    // As on the instalment screen: a recovery saved or on its way keeps its
-    // locked inputs, and its receipt, when the screen is shown again.
-    if (grp_rincian_transaksi->isEnabled())
-        cb_kode_transaksiClick();
+    cb_kode_transaksiClick();
 }
 
 void Tfr_TransaksiAngsuranKreditWO::resetScreen()

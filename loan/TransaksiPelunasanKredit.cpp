@@ -314,10 +314,7 @@ void Tfr_TransaksiPelunasanKredit::resetScreen()
 void Tfr_TransaksiPelunasanKredit::FormActivate()
 {
     Tfr_template::FormActivate();
-    // As on the instalment screen: a payoff saved or on its way keeps its
-    // locked inputs, and its paying account, when the screen is shown again.
-    if (grp_rincian_transaksi->isEnabled())
-        cb_kode_transaksiClick();
+    cb_kode_transaksiClick();
 }
 
 void Tfr_TransaksiPelunasanKredit::bt_resetClick()

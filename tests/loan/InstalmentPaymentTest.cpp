@@ -15,6 +15,7 @@
 #include "tests/loan/LoanMoneyFixture.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
+#include "tests/support/ScreenShape.h"
 
 #include <QFile>
 #include <QSpinBox>
@@ -1624,12 +1625,12 @@ const ReadAfterTheLock kReadsAfterTheLock[] = {
 INSTANTIATE_TEST_SUITE_P(Loan, InstalmentReadFailing, ::testing::ValuesIn(kReadsAfterTheLock),
                          [](const ::testing::TestParamInfo<ReadAfterTheLock>& i) { return std::string(i.param.name); });
 
-// The screen shown again (restored after being minimised) while the payment
-// is locked, after a read that failed before the send and again after the
-// save: the savings account the teller typed in place of the loan's own
+// The program restored after being minimised: before "Simpan", while the
+// payment is locked after a read that failed before the send, and after the
+// save. The savings account the teller typed in place of the loan's own
 // stays the paying one, its group stays locked, the receipt and the
 // description he typed stay, and the payment is booked with them.
-TEST_F(InstalmentPayment, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
+TEST_F(InstalmentPayment, RestoredBeforeAndAfterTheLockItKeepsTheTellersPayingAccount)
 {
     // The loan's own savings account and the customer's other one can
     // both cover the instalment; he pays from the other one.
@@ -1650,15 +1651,6 @@ TEST_F(InstalmentPayment, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
         type(f, "keterangan", QStringLiteral("Titipan via istri"));
         const SaveInputs inputs = instalmentSaveInputs(f);
         const QList<bool> before = inputs.state();
-        {
-            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
-            ztest::MainConnectionThroughProxy through(proxy);
-            proxy.lose(QStringLiteral("AS reversal"), ztest::FaultProxy::Loss::Request, 2);
-            answers.clear();
-            save(answers, f);
-            EXPECT_EQ(proxy.losses(), 2);
-        }
-        ASSERT_EQ(paymentCount(), 0);
         // What the teller sees: the paying account, receipt, description,
         // balance, height, the transfer date's state and each input's.
         const auto screen = [&f, &inputs] {
@@ -1673,15 +1665,28 @@ TEST_F(InstalmentPayment, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
                                f.tgl_transfer->isEnabled() ? QStringLiteral("open") : QStringLiteral("locked"),
                                enabled};
         };
+        // Restored before "Simpan": what he typed stays.
+        const QStringList typed = screen();
+        ztest::restoreAfterMinimising(f);
+        EXPECT_EQ(screen(), typed);
+        {
+            ztest::FaultProxy proxy(ztest::testDb().host, ztest::testDb().port);
+            ztest::MainConnectionThroughProxy through(proxy);
+            proxy.lose(QStringLiteral("AS reversal"), ztest::FaultProxy::Loss::Request, 2);
+            answers.clear();
+            save(answers, f);
+            EXPECT_EQ(proxy.losses(), 2);
+        }
+        ASSERT_EQ(paymentCount(), 0);
         ASSERT_EQ(inputs.state(), inputs.afterAFailureBeforeTheSend(before));
         const QStringList failed = screen();
-        showAgain(f);
+        ztest::restoreAfterMinimising(f);
         EXPECT_EQ(screen(), failed);
 
         save(answers, f);
         ASSERT_TRUE(f.bt_validasi->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
         const QStringList saved = screen();
-        showAgain(f);
+        ztest::restoreAfterMinimising(f);
         EXPECT_EQ(screen(), saved);
         f.setTag(0);
     });

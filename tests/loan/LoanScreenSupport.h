@@ -12,7 +12,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -44,14 +43,6 @@ inline void leave(QWidget* field)
 {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(field, &out);
-}
-
-// The screen shown again, as the window system shows it when the teller
-// restores it after minimising it: its activation runs again.
-inline void showAgain(QWidget& screen)
-{
-    QShowEvent shown;
-    QApplication::sendEvent(&screen, &shown);
 }
 
 // Types `text` over the field's content as keystrokes, then leaves it.

@@ -23,6 +23,7 @@
 #include "tests/loan/ServicingFixture.h"
 #include "tests/reports/ReportsFixture.h"
 #include "tests/support/ProxiedMainConnection.h"
+#include "tests/support/ScreenShape.h"
 
 #include <atomic>
 #include <thread>
@@ -1157,7 +1158,7 @@ TEST_F(Payoff, AReadFailingBeforeTheSaveIsSentGivesTheScreenBack)
 // A payoff from savings whose read fails after the lock, the screen then
 // shown again (restored after being minimised): it is still paid from the
 // account the teller typed, not from the loan's own savings account.
-TEST_F(Payoff, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
+TEST_F(Payoff, RestoredWhileLockedItKeepsTheTellersPayingAccount)
 {
     exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, kuitansi, "
                         "keterangan, userid, kode_kantor) VALUES (990001, '2024-03-02', '001.000101', '100', '100', 3000000, 'T', "
@@ -1176,7 +1177,7 @@ TEST_F(Payoff, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
         ASSERT_EQ(payoffCount(), 0);
         ASSERT_FALSE(f.grp_rek_tujuan->isEnabled());
         ASSERT_TRUE(f.bt_save->isEnabled());
-        loantest::showAgain(f);
+        ztest::restoreAfterMinimising(f);
         EXPECT_EQ(f.no_rek_sumber_tujuan->text(), QStringLiteral("001.000101"));
         EXPECT_FALSE(f.grp_rek_tujuan->isEnabled());
         answers.nextQuestion(true);
@@ -1189,4 +1190,63 @@ TEST_F(Payoff, ShownAgainWhileLockedItKeepsTheTellersPayingAccount)
     EXPECT_EQ(rows(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, pokok) FROM %1.tabtrans WHERE modul_id_source='KRE'").arg(DbName)),
               QStringList{QStringLiteral("001.000101|3180000.00")});
     ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("paid off from the teller's account"));
+}
+
+// The program restored (after being minimised) while the authoriser is
+// asked, after "Simpan" and before the inputs are locked: the payoff is
+// saved under what the teller typed, and the locked screen shows it.
+TEST_F(Payoff, RestoredWhileTheAuthoriserIsAskedItKeepsWhatTheTellerTyped)
+{
+    exec(QStringLiteral("UPDATE %1.`user` SET pengeluaran = 1000, pengeluaran_ob = 1000 WHERE `user`='tel1'").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, tob, kuitansi, "
+                        "keterangan, userid, kode_kantor) VALUES (990001, '2024-03-02', '001.000101', '100', '100', 3000000, 'T', "
+                        "'X', 'Setoran', '701', '001')")
+             .arg(DbName));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000101')").arg(DbName));
+    ztest::openBooks();
+    struct Case {
+        const char* name;
+        const char* kode;
+        const char* field;   // typed over what the screen proposed
+        const char* typed;
+        const char* column;  // where the payoff row keeps it
+    };
+    const Case cases[] = {
+        {"cash under a typed receipt", "300", "no_kwitansi", "KW-123", "kuitansi"},
+        {"from the customer's other savings account", "310", "no_rek_sumber_tujuan", "001.000101", "no_rekening_tabungan"},
+    };
+    // The newest payoff of the loan, not a cancellation's mirror.
+    const auto lastPayoff = [] {
+        return value(QStringLiteral("SELECT IFNULL(MAX(kretrans_id), 0) FROM %1.kretrans WHERE no_rekening=%2 AND flag_pelunasan=1 "
+                                    "AND IFNULL(modul_id_source, '') = ''")
+                         .arg(DbName, q(kRunningLoan)))
+            .toLongLong();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The second payoff is the first one cancelled and redone.
+        if (const qint64 earlier = lastPayoff())
+            ASSERT_TRUE(cancelPayoff(earlier));
+        answers.clear();
+        openPayoff(answers, [&](PayoffScreen& f) {
+            type(f, "no_rekening", kRunningLoan);
+            chooseCode(f, c.kode);
+            type(f, c.field, QString::fromLatin1(c.typed));
+            type(f, "jml_setoran_all", QStringLiteral("3180000"));
+            answers.nextQuestion(true);
+            approveHere(answers, "spvkre", QStringLiteral("pelunasan"), nullptr, [&f] { ztest::restoreAfterMinimising(f); });
+            click(f, "bt_save");
+            ASSERT_FALSE(f.bt_save->isEnabled()) << answers.messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(loantest::text(f, c.field), QString::fromLatin1(c.typed));
+            f.setTag(0);
+        });
+        const qint64 id = lastPayoff();
+        ASSERT_NE(id, 0);
+        EXPECT_EQ(value(QStringLiteral("SELECT %2 FROM %1.kretrans WHERE kretrans_id=%3")
+                            .arg(DbName, QString::fromLatin1(c.column))
+                            .arg(id)),
+                  QString::fromLatin1(c.typed));
+        EXPECT_EQ(loanBalance(kRunningLoan), Amount());
+    }
+    ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("paid off as typed, cancelled and paid off again"));
 }

@@ -304,7 +304,7 @@ TEST_F(WriteOffRecovery, FromSavingsAndThroughAGLAccount)
 // keeps the recovery as it was saved: its groups locked, the receipt the
 // teller typed (the one the validation line prints), the savings account
 // typed in place of the loan's own.
-TEST_F(WriteOffRecovery, ShownAgainAfterTheSaveItKeepsWhatWasSaved)
+TEST_F(WriteOffRecovery, RestoredAfterTheSaveItKeepsWhatWasSaved)
 {
     struct Case {
         const char* name;
@@ -342,7 +342,7 @@ TEST_F(WriteOffRecovery, ShownAgainAfterTheSaveItKeepsWhatWasSaved)
             };
             const QStringList saved = screen();
             EXPECT_EQ(loantest::text(f, c.field), QString::fromLatin1(c.typed));
-            loantest::showAgain(f);
+            ztest::restoreAfterMinimising(f);
             EXPECT_EQ(screen(), saved);
         });
         EXPECT_EQ(recoveryRows().value(recoveryRows().size() - 1), QString::fromLatin1(c.row));

@@ -6,6 +6,7 @@
 
 #include "savings/SavingsWidgets.h"
 #include "savings/TransaksiTabungan.h"
+#include "tests/support/ScreenShape.h"
 #include "security/KodeOTP.h"
 #include "security/AuthoriserList.h"
 #include "tests/savings/SavingsFixture.h"
@@ -559,4 +560,26 @@ TEST_F(TellerTransaction, TheReceiptShownIsTakenOnlyBySaving)
                        .arg(DbName)),
               (QStringList{QStringLiteral("100000.00 ") + shown, QStringLiteral("50000.00 ") + after(1)}));
     withTeller(answers, [&](Tfr_TransaksiTabungan& f) { EXPECT_EQ(f.no_kwitansi->text(), after(2)); });
+}
+
+// The program restored after a saved deposit (it was minimised meanwhile):
+// the screen keeps the saved transaction's prints and its locked account.
+TEST_F(TellerTransaction, RestoredAfterTheSaveItKeepsTheSlipAndTheLockedAccount)
+{
+    withTeller(answers, [&](Tfr_TransaksiTabungan& f) {
+        type(f, "no_rekening", QStringLiteral("001.000105"));
+        type(f, "jml_setoran", QStringLiteral("250000"));
+        answers.nextQuestion(true);
+        approveHere(answers, "spvtab", QStringLiteral("setoran"), nullptr);
+        click(f, "bt_save");
+        ASSERT_NE(f.LastTabtransId(), 0) << answers.messageTexts().join(u'|').toStdString();
+        ASSERT_TRUE(f.bt_slip->isEnabled());
+        ASSERT_FALSE(f.no_rekening->isEnabled());
+        ztest::restoreAfterMinimising(f);
+        EXPECT_TRUE(f.bt_slip->isEnabled());
+        EXPECT_TRUE(f.bt_validasi->isEnabled());
+        EXPECT_FALSE(f.no_rekening->isEnabled());
+        EXPECT_FALSE(f.keterangan->isEnabled());
+        f.setTag(0);
+    });
 }

@@ -4,6 +4,8 @@
 // it, each with its name, its caption or text and whether it is enabled.
 // A screen rebuilt from shared pieces must show exactly this again.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -35,6 +37,15 @@ inline QStringList screenShape(QWidget& screen)
         if (!l->text().isEmpty())
             shape << QStringLiteral("label|") + l->text();
     return shape;
+}
+
+// What the window system does when the teller restores the program after
+// minimising it: the screen's state goes back from minimised, and Qt shows
+// the screen again with a spontaneous show event.
+inline void restoreAfterMinimising(QWidget& screen)
+{
+    QWindowStateChangeEvent restored(Qt::WindowMinimized);
+    QApplication::sendEvent(&screen, &restored);
 }
 
 }  // namespace ztest
