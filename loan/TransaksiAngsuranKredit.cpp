@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <memory>
+#include <tuple>
 
 namespace rules = loan::rules;
 using savingsui::AmountEdit;
@@ -191,16 +192,20 @@ Tfr_TransaksiAngsuranKredit::Tfr_TransaksiAngsuranKredit(QWidget* parent, const 
         detail->addWidget(new QLabel(QString::fromLatin1(caption), g), r, 4);
         detail->addWidget(w, r++, 5);
     }
-    // The card, the collector and the description on one row under them,
-    // so that with the savings or GL panel shown the buttons stay on a
-    // 768-pixel-high display.
-    const std::pair<const char*, QWidget*> last[] = {
-        {"No. BSS", no_bss}, {"Kolektor", savingsui::Row(g, {{nm_group3, 1}, {bt_group3, 0}})}, {"Keterangan", keterangan}};
-    int column = 0;
-    for (const auto& [caption, w] : last) {
-        detail->addWidget(new QLabel(QString::fromLatin1(caption), g), r, column++);
-        detail->addWidget(w, r, column++);
+    // The description, the card and the collector on one row under them,
+    // in the order Tab walks them, so that with the savings or GL panel
+    // shown the buttons stay on a 768-pixel-high display; each keeps the
+    // width its text needs.
+    auto* last = new QHBoxLayout;
+    const std::tuple<const char*, QWidget*, int> lastRow[] = {
+        {"Keterangan", keterangan, 3},
+        {"No. BSS", no_bss, 1},
+        {"Kolektor", savingsui::Row(g, {{nm_group3, 1}, {bt_group3, 0}}), 2}};
+    for (const auto& [caption, w, stretch] : lastRow) {
+        last->addWidget(new QLabel(QString::fromLatin1(caption), g));
+        last->addWidget(w, stretch);
     }
+    detail->addLayout(last, r, 0, 1, 6);
     detail->addWidget(bt_get_denda, ++r, 4);
     detail->addWidget(bt_get_penalty, r, 5);
     detail->setColumnStretch(1, 1);
