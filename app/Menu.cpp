@@ -376,7 +376,10 @@ void Tfr_menu::FormActivate()
 void Tfr_menu::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    FormActivate();
+    // As on every screen: a restore of the program after minimising it is
+    // no activation, and the size the user left the window at stays.
+    if (!e->spontaneous())
+        FormActivate();
 }
 
 void Tfr_menu::SetupAfterLogin(const QString& filterOtorisasi)

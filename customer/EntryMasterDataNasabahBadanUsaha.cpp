@@ -751,7 +751,10 @@ void Tfr_EntryMasterDataNasabahBadanUsaha::done(int result)
 void Tfr_EntryMasterDataNasabahBadanUsaha::showEvent(QShowEvent* e)
 {
     Tfr_template::showEvent(e);
-    showPage(kPagePokok);
+    // A restore of the program after minimising it is no new show: the
+    // page the user is on stays.
+    if (!e->spontaneous())
+        showPage(kPagePokok);
 }
 
 // ---------------------------------------------------------------- officers

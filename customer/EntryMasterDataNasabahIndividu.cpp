@@ -1275,7 +1275,10 @@ void Tfr_EntryMasterDataNasabahIndividu::done(int result)
 void Tfr_EntryMasterDataNasabahIndividu::showEvent(QShowEvent* e)
 {
     Tfr_template::showEvent(e);
-    sPageControl1->setCurrentIndex(kDataPokok);
+    // A restore of the program after minimising it is no new show: the
+    // page the user is on stays.
+    if (!e->spontaneous())
+        sPageControl1->setCurrentIndex(kDataPokok);
 }
 
 // ---------------------------------------------------------------- scans

@@ -451,7 +451,9 @@ void Tfr_EntryMasterDataDeposito::FormShow() { PageControl1->setCurrentWidget(ta
 void Tfr_EntryMasterDataDeposito::showEvent(QShowEvent* e)
 {
     Tfr_template::showEvent(e);
-    FormShow();
+    // A restore of the program after minimising it is no new show.
+    if (!e->spontaneous())
+        FormShow();
 }
 
 void Tfr_EntryMasterDataDeposito::markChanged()

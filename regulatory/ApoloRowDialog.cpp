@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QShowEvent>
 
 namespace {
 
@@ -100,7 +101,10 @@ void ApoloRowDialog::FormCreate() { Tfr_template::FormCreate(); }
 void ApoloRowDialog::showEvent(QShowEvent* e)
 {
     Tfr_template::showEvent(e);
-    PageControl1->setCurrentIndex(0);
+    // A restore of the program after minimising it is no new show: the
+    // page the user is on stays.
+    if (!e->spontaneous())
+        PageControl1->setCurrentIndex(0);
 }
 
 const ApoloRowDialog::Field* ApoloRowDialog::field(const QString& name) const

@@ -385,7 +385,10 @@ void Tfr_EntryMasterDataTabungan::markChanged()
 void Tfr_EntryMasterDataTabungan::showEvent(QShowEvent* e)
 {
     Tfr_template::showEvent(e);
-    pages->setCurrentIndex(0);
+    // A restore of the program after minimising it is no new show: the
+    // page the user is on stays.
+    if (!e->spontaneous())
+        pages->setCurrentIndex(0);
 }
 
 void Tfr_EntryMasterDataTabungan::done(int result)

@@ -17,6 +17,8 @@
 #include "tests/support/LoanRace.h"
 
 #include <QItemSelectionModel>
+
+#include <functional>
 #include <initializer_list>
 
 namespace absstest {
@@ -110,7 +112,10 @@ protected:
 
     // Selects the accounts (in the selection screen, every office) and
     // answers both questions Yes, then the further questions with `more`.
-    void selectLoans(const QStringList& accounts, std::initializer_list<bool> more = {})
+    // Ticks `accounts` in the list of every office and moves them in;
+    // `whileTicked` runs on the screen between the two.
+    void selectLoans(const QStringList& accounts, std::initializer_list<bool> more = {},
+                     const std::function<void(Tfr_pemilihan_kredit_ABSS&)>& whileTicked = {})
     {
         runFromMenu<Tfr_pemilihan_kredit_ABSS>("Mfr_pemilihan_kredit_ABSS", [&](Tfr_pemilihan_kredit_ABSS& f) {
             f.MyQDataVXR.setMacro(QStringLiteral("WHERE"), QStringLiteral("WHERE 0=0"));
@@ -119,6 +124,8 @@ protected:
                 if (accounts.contains(f.MyQDataVXR.value(r, f.MyQDataVXR.fieldIndex(QStringLiteral("no_rekening"))).toString()))
                     f.DBGridEh1->selectionModel()->select(f.DBGridEh1->model()->index(r, 0),
                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            if (whileTicked)
+                whileTicked(f);
             answers.nextQuestion(true);
             answers.nextQuestion(true);
             for (bool yes : more)

@@ -5,6 +5,7 @@
 // another branch), balanced, and the buyer's rejects leave the programme.
 
 #include "tests/partner/AbssFixture.h"
+#include "tests/support/ScreenShape.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
 
@@ -91,6 +92,24 @@ TEST_F(Abss, SelectionBuildsTheBuyerRowsAndTheirFiles)
     // Selection never stamps a batch.
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_master WHERE batch IS NOT NULL AND batch <> ''")), QStringLiteral("0"));
     QDir(folder).removeRecursively();
+}
+
+// The program restored (after being minimised) while loans are ticked: the
+// list keeps every office's loans and the ticks, and the loans ticked are
+// the ones selected.
+TEST_F(Abss, RestoredWhileLoansAreTickedItKeepsThem)
+{
+    selectLoans({kLoanA, kLoanC}, {}, [](Tfr_pemilihan_kredit_ABSS& f) {
+        const int listed = f.MyQDataVXR.rowCount();
+        ASSERT_EQ(f.DBGridEh1->selectionModel()->selectedRows().size(), 2);
+        ztest::restoreAfterMinimising(f);
+        EXPECT_EQ(f.MyQDataVXR.rowCount(), listed);
+        EXPECT_EQ(f.DBGridEh1->selectionModel()->selectedRows().size(), 2);
+    });
+    EXPECT_EQ(stateOf(kLoanA), 3);
+    EXPECT_EQ(stateOf(kLoanC), 3);
+    EXPECT_EQ(stateOf(kLoanB), 0);
+    EXPECT_EQ(stateOf(kLoanD), 0);
 }
 
 // Of two users selecting one loan at the same moment one selects it; the

@@ -12,6 +12,7 @@
 #include "savings/EntryMasterDataTabungan.h"
 #include "savings/MasterDataTabungan.h"
 #include "tests/savings/SavingsFixture.h"
+#include "tests/support/ScreenShape.h"
 
 using namespace savtest;
 
@@ -153,6 +154,13 @@ TEST_F(SavingsAccounts, VerificationAndTheLiveAccountRule)
         verifyAccount(answers, list, QStringLiteral("001.000106"), [](Tfr_EntryMasterDataTabungan& f) {
             EXPECT_TRUE(f.cb_verifikasi->isEnabled());
             EXPECT_FALSE(f.nasabah_id->isEnabled() && !f.nasabah_id->isReadOnly());
+            // The program restored after being minimised: the page the
+            // officer is on stays.
+            ASSERT_GT(f.pages->count(), 1);
+            f.pages->setCurrentIndex(1);
+            ztest::restoreAfterMinimising(f);
+            EXPECT_EQ(f.pages->currentIndex(), 1);
+            f.pages->setCurrentIndex(0);
         });
     });
     EXPECT_EQ(value(QStringLiteral("SELECT verifikasi FROM %1.tabung WHERE no_rekening='001.000106'").arg(DbName)), "1");
