@@ -95,16 +95,19 @@ TEST_F(Abss, SelectionBuildsTheBuyerRowsAndTheirFiles)
 }
 
 // The program restored (after being minimised) while loans are ticked: the
-// list keeps every office's loans and the ticks, and the loans ticked are
-// the ones selected.
+// list keeps every office's loans, the ticks and their total, and the loans
+// ticked are the ones selected.
 TEST_F(Abss, RestoredWhileLoansAreTickedItKeepsThem)
 {
     selectLoans({kLoanA, kLoanC}, {}, [](Tfr_pemilihan_kredit_ABSS& f) {
         const int listed = f.MyQDataVXR.rowCount();
+        const QString total = f.lbl_total_terpilih->text();
         ASSERT_EQ(f.DBGridEh1->selectionModel()->selectedRows().size(), 2);
+        ASSERT_NE(total, QStringLiteral("Total Baki Debet Terpilih : 0"));
         ztest::restoreAfterMinimising(f);
         EXPECT_EQ(f.MyQDataVXR.rowCount(), listed);
         EXPECT_EQ(f.DBGridEh1->selectionModel()->selectedRows().size(), 2);
+        EXPECT_EQ(f.lbl_total_terpilih->text(), total);
     });
     EXPECT_EQ(stateOf(kLoanA), 3);
     EXPECT_EQ(stateOf(kLoanC), 3);
