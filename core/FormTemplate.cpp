@@ -184,8 +184,10 @@ void Tfr_template::showEvent(QShowEvent* e)
     // restores the program after minimising it. That is no activation: the
     // screen was never left, and what the teller typed, or the payment a
     // save holds locked, must stay as it is.
-    if (!e->spontaneous())
-        FormActivate();
+    if (e->spontaneous())
+        return;
+    FormActivate();
+    FormShow();
 }
 
 void Tfr_template::keyPressEvent(QKeyEvent* e)

@@ -42,6 +42,9 @@ public:
     bool CheckRequiredFields();
     // Re-applies colours and the view-only mode (the platform's OnActivate).
     virtual void FormActivate();
+    // A descendant's own steps each time the program shows it, after the
+    // activation (the platform's OnShow); not run on a restore.
+    virtual void FormShow() {}
 
     static void ApplyFormatSettings();
     // The largest window the bank's workstations show whole: 1366 by 768

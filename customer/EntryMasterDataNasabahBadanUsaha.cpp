@@ -748,14 +748,7 @@ void Tfr_EntryMasterDataNasabahBadanUsaha::done(int result)
     Tfr_template::done(result);
 }
 
-void Tfr_EntryMasterDataNasabahBadanUsaha::showEvent(QShowEvent* e)
-{
-    Tfr_template::showEvent(e);
-    // A restore of the program after minimising it is no new show: the
-    // page the user is on stays.
-    if (!e->spontaneous())
-        showPage(kPagePokok);
-}
+void Tfr_EntryMasterDataNasabahBadanUsaha::FormShow() { showPage(kPagePokok); }
 
 // ---------------------------------------------------------------- officers
 

@@ -137,7 +137,7 @@ protected:
 
     void FormCreate() override;
     void done(int result) override;
-    void showEvent(QShowEvent* e) override;
+    void FormShow() override;
 
 private:
     void buildDataPokok(QWidget* page);

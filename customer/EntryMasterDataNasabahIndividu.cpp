@@ -1272,14 +1272,7 @@ void Tfr_EntryMasterDataNasabahIndividu::done(int result)
     Tfr_template::done(result);
 }
 
-void Tfr_EntryMasterDataNasabahIndividu::showEvent(QShowEvent* e)
-{
-    Tfr_template::showEvent(e);
-    // A restore of the program after minimising it is no new show: the
-    // page the user is on stays.
-    if (!e->spontaneous())
-        sPageControl1->setCurrentIndex(kDataPokok);
-}
+void Tfr_EntryMasterDataNasabahIndividu::FormShow() { sPageControl1->setCurrentIndex(kDataPokok); }
 
 // ---------------------------------------------------------------- scans
 

@@ -199,7 +199,7 @@ protected:
 
     void FormCreate() override;
     void done(int result) override;
-    void showEvent(QShowEvent* e) override;
+    void FormShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -448,14 +448,6 @@ void Tfr_EntryMasterDataDeposito::FormCreate()
 
 void Tfr_EntryMasterDataDeposito::FormShow() { PageControl1->setCurrentWidget(tab_rekening_deposito); }
 
-void Tfr_EntryMasterDataDeposito::showEvent(QShowEvent* e)
-{
-    Tfr_template::showEvent(e);
-    // A restore of the program after minimising it is no new show.
-    if (!e->spontaneous())
-        FormShow();
-}
-
 void Tfr_EntryMasterDataDeposito::markChanged()
 {
     if (Tag() != 2)

@@ -136,7 +136,7 @@ public:
     const QString& proposedNumber() const { return proposedNumber_; }
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void bt_saveClick();
     void bt_cancelClick();
     void cb_produkClick();
@@ -188,7 +188,6 @@ public slots:
 protected:
     void FormCreate() override;
     void done(int result) override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

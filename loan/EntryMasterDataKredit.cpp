@@ -911,10 +911,11 @@ void Tfr_EntryMasterDataKredit::showEvent(QShowEvent* e)
 {
     model.showing = true;
     Tfr_template::showEvent(e);
-    // FormShow: the form opens on "Data Kredit" and the APOLO "Page 1"; a
-    // restore of the program after minimising it is no new show.
-    if (e->spontaneous())
-        return;
+}
+
+// The form opens on "Data Kredit" and the APOLO "Page 1".
+void Tfr_EntryMasterDataKredit::FormShow()
+{
     PageControl1->setCurrentIndex(0);
     sPageControl1->setCurrentIndex(0);
 }

@@ -67,6 +67,7 @@ public slots:
 protected:
     void FormCreate() override;
     void showEvent(QShowEvent* e) override;
+    void FormShow() override;
     void done(int result) override;
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
-#include <QShowEvent>
 
 namespace rules = partner::rules;
 
@@ -168,15 +167,8 @@ void Tfr_pemilihan_kredit_ABSS::setMode(int mode)
     }
 }
 
-void Tfr_pemilihan_kredit_ABSS::showEvent(QShowEvent* e)
-{
-    Tfr_template::showEvent(e);
-    // The list first shows the login office's loans. A restore of the
-    // program after minimising it is no new show: the list and the loans
-    // ticked in it stay.
-    if (!e->spontaneous())
-        setOfficeCondition(LoginKodeKantor);
-}
+// The list first shows the login office's loans.
+void Tfr_pemilihan_kredit_ABSS::FormShow() { setOfficeCondition(LoginKodeKantor); }
 
 void Tfr_pemilihan_kredit_ABSS::setOfficeCondition(const QString& office)
 {

@@ -61,7 +61,7 @@ public slots:
     void RefreshLists();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow() override;
 
 private:
     void buildControls();

@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <QShowEvent>
 
 namespace {
 
@@ -98,14 +97,7 @@ ApoloRowDialog::ApoloRowDialog(const Layout& layout, QWidget* parent) : Tfr_temp
 
 void ApoloRowDialog::FormCreate() { Tfr_template::FormCreate(); }
 
-void ApoloRowDialog::showEvent(QShowEvent* e)
-{
-    Tfr_template::showEvent(e);
-    // A restore of the program after minimising it is no new show: the
-    // page the user is on stays.
-    if (!e->spontaneous())
-        PageControl1->setCurrentIndex(0);
-}
+void ApoloRowDialog::FormShow() { PageControl1->setCurrentIndex(0); }
 
 const ApoloRowDialog::Field* ApoloRowDialog::field(const QString& name) const
 {

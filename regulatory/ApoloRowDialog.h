@@ -94,7 +94,7 @@ public slots:
 
 protected:
     void FormCreate() override;
-    void showEvent(QShowEvent* e) override;
+    void FormShow() override;
     void done(int result) override;
     // The condition the picker of `name` lists and accepts codes within
     // (the picker's filter2); empty: the whole table.

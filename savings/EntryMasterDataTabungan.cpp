@@ -382,14 +382,7 @@ void Tfr_EntryMasterDataTabungan::markChanged()
         setTag(1);
 }
 
-void Tfr_EntryMasterDataTabungan::showEvent(QShowEvent* e)
-{
-    Tfr_template::showEvent(e);
-    // A restore of the program after minimising it is no new show: the
-    // page the user is on stays.
-    if (!e->spontaneous())
-        pages->setCurrentIndex(0);
-}
+void Tfr_EntryMasterDataTabungan::FormShow() { pages->setCurrentIndex(0); }
 
 void Tfr_EntryMasterDataTabungan::done(int result)
 {

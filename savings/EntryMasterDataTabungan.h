@@ -131,7 +131,7 @@ public slots:
     void SetBlockReasonRequired(bool required);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow() override;
     void done(int result) override;
 
 public:

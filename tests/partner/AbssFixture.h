@@ -111,9 +111,8 @@ protected:
     }
 
     // Selects the accounts (in the selection screen, every office) and
-    // answers both questions Yes, then the further questions with `more`.
-    // Ticks `accounts` in the list of every office and moves them in;
-    // `whileTicked` runs on the screen between the two.
+    // answers both questions Yes, then the further questions with `more`;
+    // `whileTicked` runs on the screen once they are ticked.
     void selectLoans(const QStringList& accounts, std::initializer_list<bool> more = {},
                      const std::function<void(Tfr_pemilihan_kredit_ABSS&)>& whileTicked = {})
     {
