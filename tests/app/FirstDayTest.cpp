@@ -49,6 +49,7 @@
 #include "tests/security/SecurityFixture.h"
 #include "tests/support/Answers.h"
 #include "tests/support/BooksAgree.h"
+#include "tests/support/ScreenShape.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -866,6 +867,11 @@ TEST_F(FirstDay, TheMainWindowOpensMaximised)
     Tfr_menu menu;
     menu.show();
     EXPECT_TRUE(menu.windowState() & Qt::WindowMaximized);
+    // Left smaller, then the program minimised and restored: it stays as
+    // it was left.
+    menu.setWindowState(Qt::WindowNoState);
+    ztest::restoreAfterMinimising(menu);
+    EXPECT_FALSE(menu.windowState() & Qt::WindowMaximized);
     menu.hide();
 }
 

@@ -9,6 +9,7 @@
 #include "tests/customer/CustomerScreenFixture.h"
 
 #include "customer/rules/CorporateRecord.h"
+#include "tests/support/ScreenShape.h"
 
 using namespace custtest;
 
@@ -393,6 +394,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& d) {
                       d.nama_badan_usaha->setText(QStringLiteral("CV MAJUQQ"));
                       d.sPageControl1->setCurrentIndex(3);
+                      // A restore of the program keeps the page.
+                      ztest::restoreAfterMinimising(d);
+                      EXPECT_EQ(d.sPageControl1->currentIndex(), 3);
                   },
                   {"Nama Nasabah tidak boleh menggunakan QQ...!"},
                   false},

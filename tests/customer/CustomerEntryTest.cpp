@@ -7,6 +7,7 @@
 // field, questions and authorisations answered from the script; the rows
 // read back from the test schema.
 #include "tests/customer/CustomerScreenFixture.h"
+#include "tests/support/ScreenShape.h"
 
 
 #include <QBuffer>
@@ -293,6 +294,9 @@ TEST_F(CustomerEntry, QQNameRefusedWhicheverPageShows)
         p.name = QStringLiteral("BUDI QQ SITI");
         fillIndividual(d, p);
         d.sPageControl1->setCurrentIndex(6);
+        // The program restored after being minimised: the page stays.
+        ztest::restoreAfterMinimising(d);
+        EXPECT_EQ(d.sPageControl1->currentIndex(), 6);
         answers.clear();
         press(d, "bt_save");
         EXPECT_NE(d.Tag(), 2);

@@ -15,6 +15,7 @@
 #include "deposit/MasterDataDeposito.h"
 #include "deposit/PerubahanDataDeposito.h"
 #include "tests/deposit/DepositFixture.h"
+#include "tests/support/ScreenShape.h"
 
 #include <QClipboard>
 
@@ -156,6 +157,14 @@ TEST_F(AccountScreens, InsertSavesTheAccountItsRegulatorRowAndItsLogTogether)
         fillAccount(d);
         EXPECT_EQ(d.nm_nasabah->text(), QStringLiteral("BUDI SANTOSO"));
         EXPECT_EQ(d.tgl_jt_tempo->date(), QDate(2025, 3, 15));
+        // The program restored after being minimised: the page stays.
+        EXPECT_GT(d.PageControl1->count(), 1);
+        QWidget* other = d.PageControl1->widget(d.PageControl1->indexOf(d.tab_rekening_deposito) == 0 ? 1 : 0);
+        d.PageControl1->setCurrentWidget(other);
+        ztest::restoreAfterMinimising(d);
+        EXPECT_EQ(d.PageControl1->currentWidget(), other);
+        EXPECT_EQ(d.nm_nasabah->text(), QStringLiteral("BUDI SANTOSO"));
+        d.PageControl1->setCurrentWidget(d.tab_rekening_deposito);
         press(d, "bt_save");
         EXPECT_EQ(d.Tag(), 2);
         return d.result();

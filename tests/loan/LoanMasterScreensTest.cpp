@@ -14,6 +14,7 @@
 #include "core/AmountInput.h"
 #include "loan/EntryKeteranganJB.h"
 #include "loan/origination/MasterDataMB.h"
+#include "tests/support/ScreenShape.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -100,6 +101,14 @@ TEST_F(LoanMasterScreens, NewLoanEnteredOnTheFormIsSaved)
             EXPECT_EQ(f.PageControl1->count(), 9);
             EXPECT_EQ(f.model.text(QStringLiteral("sLabelCaption")), QStringLiteral("Entry Data Master Kredit"));
             fill(f.model);
+            EXPECT_EQ(f.DBGrid1->model()->rowCount(), 12);
+            // The program restored after being minimised: the pages the
+            // officer is on stay, and so does what was filled.
+            f.PageControl1->setCurrentIndex(2);
+            f.sPageControl1->setCurrentIndex(1);
+            ztest::restoreAfterMinimising(f);
+            EXPECT_EQ(f.PageControl1->currentIndex(), 2);
+            EXPECT_EQ(f.sPageControl1->currentIndex(), 1);
             EXPECT_EQ(f.DBGrid1->model()->rowCount(), 12);
             press(f, "bt_save");
         });

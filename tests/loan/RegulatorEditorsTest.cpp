@@ -16,6 +16,7 @@
 #include "regulatory/EntryKreditLapbulSID.h"
 #include "regulatory/EntrykreditFormApolo0600.h"
 #include "regulatory/RegulatoryMenu.h"
+#include "tests/support/ScreenShape.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -241,6 +242,11 @@ TEST_F(RegulatorEditors, AWriteTheServerRefusesIsShownAndLeavesNoActivityLine)
             for (const auto& field : Tfr_EntrykreditFormApolo0600::Fields())
                 if (field.required && f.edit(QString::fromLatin1(field.name))->text().isEmpty())
                     f.edit(QString::fromLatin1(field.name))->setText(QStringLiteral("9"));
+            // The program restored after being minimised: the page stays.
+            ASSERT_GT(f.PageControl1->count(), 1);
+            f.PageControl1->setCurrentIndex(1);
+            ztest::restoreAfterMinimising(f);
+            EXPECT_EQ(f.PageControl1->currentIndex(), 1);
             press(f, "bt_save");
         });
         b.MenuEditApoloClick();
