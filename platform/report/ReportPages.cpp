@@ -426,8 +426,15 @@ bool ReportPages::exportPdf(const QString& path, QString* error) const
     if (pages.isEmpty())
         return setError(error, QStringLiteral("the report has no pages"));
     PdfStream pdf(path, description.isEmpty() ? name : description);
-    for (const Page& p : pages)
-        pdf.addPage(page, p);
+    try {
+        for (const Page& p : pages)
+            pdf.addPage(page, p);
+    } catch (const std::runtime_error& e) {
+        // A page on disk that cannot be read back: the file is refused,
+        // not left half written.
+        pdf.abandon();
+        return setError(error, QString::fromUtf8(e.what()));
+    }
     return pdf.finish(error);
 }
 
@@ -447,15 +454,22 @@ bool ReportPages::print(QPrinter& printer, const QVector<int>& pageNumbers, int 
         return setError(error, QStringLiteral("the printer \"%1\" cannot be used").arg(printer.printerName()));
     const QRectF target(0, 0, printer.width(), printer.height());
     bool first = true;
-    for (int c = 0; c < copies; ++c) {
-        for (int n : pageNumbers) {
-            if (!first && !printer.newPage()) {
-                painter.end();
-                return setError(error, QStringLiteral("the printer refused a new page"));
+    try {
+        for (int c = 0; c < copies; ++c) {
+            for (int n : pageNumbers) {
+                if (!first && !printer.newPage()) {
+                    painter.end();
+                    return setError(error, QStringLiteral("the printer refused a new page"));
+                }
+                first = false;
+                paintPage(painter, n - 1, target);
             }
-            first = false;
-            paintPage(painter, n - 1, target);
         }
+    } catch (const std::runtime_error& e) {
+        // A page on disk that cannot be read back ends the job as a refusal
+        // the print dialog shows, like a printer's.
+        painter.end();
+        return setError(error, QString::fromUtf8(e.what()));
     }
     if (!painter.end())
         return setError(error, QStringLiteral("the print job could not be finished"));

@@ -2,7 +2,9 @@
 
 #include <QDir>
 
+#include <cerrno>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace zsheet {
 
@@ -23,15 +25,24 @@ qint64 SpillFile::append(const QByteArray& bytes)
             return -1;
         }
     }
-    // The end is kept here, not asked of the file: a size asked after a
-    // write the disk refused would answer 0, and the next block would go
-    // over the first ones. Each block is flushed before its offset is
-    // handed out, so a refusal is seen on the block it hits.
+    // The blocks go straight to the descriptor, past the file object's
+    // buffer: a block the disk refused would stay in that buffer, and every
+    // later seek (so every read of the blocks already written) would try to
+    // write it again and fail for as long as the disk is full. The end is
+    // kept here, not asked of the file, so a refused block's part on the
+    // disk is written over by nothing and read by no one.
+    const int fd = file_.handle();
     const qint64 at = end_;
-    if (!file_.seek(at) || file_.write(bytes) != bytes.size() || !file_.flush()) {
-        // What the disk took of it is never read; nothing more is written.
-        broken_ = true;
-        return -1;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            broken_ = true;
+            return -1;
+        }
+        done += n;
     }
     end_ += bytes.size();
     return at;
@@ -40,10 +51,20 @@ qint64 SpillFile::append(const QByteArray& bytes)
 QByteArray SpillFile::read(qint64 offset, qint64 length)
 {
     std::lock_guard<std::mutex> g(lock_);
-    QByteArray out;
-    if (file_.seek(offset))
-        out = file_.read(length);
-    if (out.size() != length)
+    QByteArray out(length, Qt::Uninitialized);
+    qint64 done = 0;
+    if (opened_ && offset >= 0 && offset + length <= end_) {
+        const int fd = file_.handle();
+        while (done < length) {
+            const ssize_t n = ::pread(fd, out.data() + done, size_t(length - done), off_t(offset + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += n;
+        }
+    }
+    if (done != length)
         throw std::runtime_error("a report's rows or pages could not be read back from their temporary file");
     return out;
 }

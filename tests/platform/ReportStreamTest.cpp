@@ -20,13 +20,19 @@
 #include "tests/platform/PdfText.h"
 #include "tests/support/TestDb.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Readable failure messages.
 #include "tests/support/Printers.h"
@@ -384,39 +390,149 @@ TEST(ReportStream, PagesOnDiskAreSharedByCopiesAndJoinedReports)
     EXPECT_EQ(alone.pageCount(), kept.pageCount() - recap.pageCount());
 }
 
+namespace {
+
+// The process may write no file beyond `bytes` while the guard lives, as a
+// disk that has filled: writes past it are refused (EFBIG, not a signal).
+struct DiskFullFrom {
+    rlimit before{};
+    void (*handler)(int) = nullptr;
+    explicit DiskFullFrom(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~DiskFullFrom()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+};
+
+// The descriptors of this process open on a file in the temporary folder
+// (as /proc/self/fd/N). The files may be unnamed, so they are told by
+// their folder alone.
+QStringList openTemporaryFiles()
+{
+    QStringList out;
+    const QString temp = QDir::tempPath() + u'/';
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t n = ::readlink(fd.absoluteFilePath().toLocal8Bit().constData(), target, sizeof target - 1);
+        struct stat st{};
+        if (n > 0 && QString::fromLocal8Bit(target, int(n)).startsWith(temp) && ::stat(fd.absoluteFilePath().toLocal8Bit().constData(), &st) == 0 &&
+            S_ISREG(st.st_mode))
+            out << fd.absoluteFilePath();
+    }
+    return out;
+}
+
+}  // namespace
+
 // A disk that refuses a write (full, or over a size limit) midway: every
-// block handed an offset reads back as itself, the refused one and all
-// after it are kept by their callers (-1), and none is written over
-// another. Blocks smaller than the file's write buffer are the case that
-// hid the refusal until the next block.
+// block handed an offset reads back as itself, while the disk is still
+// full and after it has room again; the refused one and all after it are
+// kept by their callers (-1), and none is written over another. Blocks
+// smaller than the file's write buffer are the case that hid the refusal
+// until the next block; a refused block left in that buffer made every
+// read fail for as long as the disk stayed full.
 TEST(ReportStream, ABlockTheDiskRefusesIsNeverReadBackAsAnother)
 {
-    zsheet::SpillFile file(QStringLiteral("test"));
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = before;
-    limited.rlim_cur = 64 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    std::vector<std::pair<qint64, QByteArray>> kept;
-    int refused = 0;
-    for (int i = 0; i < 100; ++i) {
-        const QByteArray block = QByteArray::number(i).repeated(3000 / (QByteArray::number(i).size())).left(3000);
-        const qint64 at = file.append(block);
-        if (at < 0)
-            ++refused;
-        else {
-            EXPECT_EQ(refused, 0) << "a block was written after one was refused";
-            kept.emplace_back(at, block);
+    for (const int size : {3000, 40000}) {
+        SCOPED_TRACE(size);
+        zsheet::SpillFile file(QStringLiteral("test"));
+        std::vector<std::pair<qint64, QByteArray>> kept;
+        int refused = 0;
+        const auto readBack = [&](const char* when) {
+            for (const auto& [at, block] : kept) {
+                QByteArray back;
+                EXPECT_NO_THROW(back = file.read(at, block.size())) << "the block at " << at << " " << when;
+                EXPECT_EQ(back, block) << "the block at " << at << " " << when;
+            }
+        };
+        {
+            DiskFullFrom full(rlim_t(size) * 20 + rlim_t(size) / 2);
+            for (int i = 0; i < 40; ++i) {
+                const QByteArray block = QByteArray::number(i).repeated(size / QByteArray::number(i).size() + 1).left(size);
+                const qint64 at = file.append(block);
+                if (at < 0)
+                    ++refused;
+                else {
+                    EXPECT_EQ(refused, 0) << "a block was written after one was refused";
+                    kept.emplace_back(at, block);
+                }
+            }
+            EXPECT_EQ(refused, 20);
+            EXPECT_EQ(kept.size(), 20u);
+            readBack("while the disk is full");
         }
+        readBack("once the disk has room");
     }
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_GT(refused, 0);
-    EXPECT_GT(kept.size(), 10u);
-    for (const auto& [at, block] : kept) {
-        QByteArray back;
-        EXPECT_NO_THROW(back = file.read(at, block.size())) << at;
-        EXPECT_EQ(back, block) << "the block at " << at;
+}
+
+// The same at the report's level: the disk fills a third of the way
+// through a spilled report and stays full while the preview pages through
+// it; then a page file that can no longer be read (cut short under the
+// program) is a refusal of the print and of the PDF, with the reason, not
+// an error escaping the print dialog.
+TEST(ReportStream, PagesWrittenBeforeTheDiskFilledShowAndAnUnreadablePageRefusesThePrint)
+{
+    DataTable rows;
+    rows.addColumn(QStringLiteral("no_rekening"));
+    rows.addColumn(QStringLiteral("saldo"), ColumnKind::Decimal);
+    for (int i = 0; i < 3000; ++i)
+        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0')), QStringLiteral("%1.25").arg(i)});
+    const QByteArray layout = R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
+  <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/><field x="40" y="0" w="40" h="5" expr="saldo"/></detail>
+  <page-footer height="5"><field x="0" y="0" w="100" h="5" expr="'Hal ' &amp; PageNumber &amp; ' dari ' &amp; PageCount"/></page-footer>
+</report>)X";
+    ReportEngine engine(ReportTemplate::parse(layout, QStringLiteral("p.zrpt")));
+    engine.addDataset(QStringLiteral("data"), rows);
+    const ReportPages inMemory = engine.render();
+    ASSERT_GT(inMemory.pageCount(), 50);
+    const qint64 pagesBudget = setPageMemoryBudget(0);
+    const auto restore = qScopeGuard([&] { setPageMemoryBudget(pagesBudget); });
+    struct Sink : PageSink {
+        ReportPages out;
+        std::optional<DiskFullFrom> full;
+        void addPage(const PageSetup& s, Page p) override
+        {
+            if (out.pageCount() == 20 && !full) full.emplace(30 * 1024);
+            out.addPage(s, std::move(p));
+        }
+    } sink;
+    engine.renderTo(sink);
+    ASSERT_EQ(sink.out.pageCount(), inMemory.pageCount());
+    ASSERT_TRUE(sink.full);
+    for (int p = 0; p < inMemory.pageCount(); ++p) {
+        QStringList got;
+        EXPECT_NO_THROW(got = sink.out.pageTexts(p)) << "page " << p + 1 << " while the disk is full";
+        EXPECT_EQ(got, inMemory.pageTexts(p)) << "page " << p + 1;
     }
+    sink.full.reset();
+
+    // The pages' file, the one temporary file open (the rows are in memory).
+    const QStringList files = openTemporaryFiles();
+    ASSERT_EQ(files.size(), 1) << files.join(u' ').toStdString();
+    ASSERT_EQ(::truncate(files.front().toLocal8Bit().constData(), 0), 0);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("print.pdf")));
+    // Pages read long ago, no longer among the few kept at hand, so that the
+    // print reads them from the file.
+    const QVector<int> early = {2, 3, 4};
+    QString error;
+    bool printed = true;
+    EXPECT_NO_THROW(printed = sink.out.print(printer, early, 1, &error));
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(error, QStringLiteral("a report's rows or pages could not be read back from their temporary file"));
+    error.clear();
+    bool exported = true;
+    EXPECT_NO_THROW(exported = sink.out.exportPdf(dir.filePath(QStringLiteral("p.pdf")), &error));
+    EXPECT_FALSE(exported);
+    EXPECT_FALSE(error.isEmpty());
 }
