@@ -139,8 +139,12 @@ QStringList AbssSendingScript(const QStringList& scheduled)
     QStringList s = NewScript();
     for (const QString& account : scheduled)
         s << QStringLiteral("CALL %1.sp_insert_abss_loan_schedule_rekening(%2);").arg(DbName, QuotedStr(account));
-    s << QStringLiteral("UPDATE %1.kredit SET abss = 2 WHERE abss = 3 AND no_rekening IN "
-                        "(SELECT %1.abss_no_rekening(refno) FROM %1.abss_loan al WHERE abss = 3);")
+    // Each buyer row's account worked out once, in a derived table the
+    // loans are joined to by their key: as an IN (subquery) of a one-table
+    // UPDATE the function ran for every pair of a loan and a buyer row.
+    s << QStringLiteral("UPDATE %1.kredit k JOIN (SELECT DISTINCT %1.abss_no_rekening(refno) AS no_rekening "
+                        "FROM %1.abss_loan WHERE abss = 3) al ON al.no_rekening = k.no_rekening "
+                        "SET k.abss = 2 WHERE k.abss = 3;")
              .arg(DbName);
     s << QStringLiteral("UPDATE %1.abss_loan SET abss = 2 WHERE abss = 3;").arg(DbName);
     return s;

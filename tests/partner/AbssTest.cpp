@@ -342,6 +342,41 @@ TEST_F(Abss, SendingMovesEverySelectedLoanAndTheFirstExportStamps)
     EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT batch FROM $DB.abss_master")), QStringList{batches[0]});
 }
 
+// The sending moves the programme's loans from 3 to 2 by the loans' keys:
+// the account of each buyer row is worked out once, not once for every
+// pair of a selected loan and a buyer row (that grew with the square of the
+// programme and held every loan's lock for minutes). Method: 300 more loans
+// in state 3, copies of a selected one under other accounts; the rows the
+// session read by index and in table order during the sending's updates.
+TEST_F(Abss, SendingReadsEachSelectedLoanOnce)
+{
+    selectLoans({kLoanA});
+    const int more = 300;
+    exec(QStringLiteral("CREATE TEMPORARY TABLE copies SELECT k.*, s.seq FROM $DB.kredit k JOIN seq_1_to_%1 s "
+                        "WHERE k.no_rekening = %2").arg(more).arg(q(kLoanA)));
+    exec(QStringLiteral("UPDATE copies SET no_rekening = CONCAT('LAIN-', LPAD(seq, 6, '0'))"));
+    exec(QStringLiteral("ALTER TABLE copies DROP COLUMN seq"));
+    exec(QStringLiteral("INSERT INTO $DB.kredit SELECT * FROM copies"));
+    exec(QStringLiteral("DROP TEMPORARY TABLE copies"));
+    exec(QStringLiteral("INSERT INTO $DB.abss_loan (refno, id_abss, abss, kode_kantor) "
+                        "SELECT CONCAT('50606', no_rekening), NULL, 3, kode_kantor FROM $DB.kredit WHERE no_rekening LIKE 'LAIN-%'"));
+    ASSERT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit WHERE abss = 3")), QString::number(more + 1));
+    const auto reads = [&] {
+        return value(QStringLiteral("SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS "
+                                    "WHERE VARIABLE_NAME IN ('HANDLER_READ_NEXT', 'HANDLER_READ_RND_NEXT')"))
+            .toLongLong();
+    };
+    const qint64 before = reads();
+    for (const QString& statement : partner::AbssSendingScript({}))
+        exec(statement);
+    // A few reads a loan; pair by pair it was about 45,000.
+    EXPECT_LT(reads() - before, 20 * (more + 1));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.kredit WHERE abss = 2")), QString::number(more + 1));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan WHERE abss = 2")), QString::number(more + 1));
+    exec(QStringLiteral("DELETE FROM $DB.abss_loan WHERE refno LIKE '50606LAIN-%'"));
+    exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening LIKE 'LAIN-%'"));
+}
+
 // A schedule that cannot be written stops the whole sending and names the
 // loan; nothing moves.
 TEST_F(Abss, AFailingScheduleStopsTheSendingAndNamesTheLoan)
