@@ -39,16 +39,16 @@ SELECT k.no_rekening,
                    FROM ${DbName}.kre_biaya_pengurusan b WHERE b.no_rekening = k.no_rekening), 0) AS total_biaya_penanganan,
        CAST(0 AS DECIMAL(20,2)) AS total_biaya_penyimpanan,
        CAST(0 AS DECIMAL(20,2)) AS total_biaya_tagih
-  FROM ${DbName}.kredit k
+  FROM (SELECT ${DbLoanApp}.pv_no_rekening() AS rek) p
+  JOIN ${DbName}.kredit k ON k.no_rekening = p.rek
   JOIN (SELECT t.no_rekening,
                COALESCE(SUM(CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok WHEN t.my_kode_trans LIKE '3%' THEN -t.pokok
                                  ELSE 0 END), 0) AS baki_debet,
                GREATEST(COALESCE(SUM(IF(t.my_kode_trans LIKE '2%' AND t.angsuran_ke > 0, t.bunga, 0)), 0)
                         - COALESCE(SUM(IF(t.my_kode_trans LIKE '3%', t.bunga, 0)), 0), 0) AS tunggakan_bunga
-          FROM ${DbName}.kretrans t
-         WHERE t.no_rekening = ${DbLoanApp}.pv_no_rekening() AND t.tgl_trans <= ${DbLoanApp}.pv_tgl()
-         GROUP BY t.no_rekening) f ON f.no_rekening = k.no_rekening
- WHERE k.no_rekening = ${DbLoanApp}.pv_no_rekening();
+          FROM (SELECT ${DbLoanApp}.pv_no_rekening() AS rek, ${DbLoanApp}.pv_tgl() AS tgl) q
+          JOIN ${DbName}.kretrans t ON t.no_rekening = q.rek AND t.tgl_trans <= q.tgl
+         GROUP BY t.no_rekening) f ON f.no_rekening = k.no_rekening;
 
 CREATE OR REPLACE VIEW ${DbLoanOrigination}.view_add_waive_pelunasan AS
 SELECT k.no_rekening,
@@ -65,16 +65,16 @@ SELECT k.no_rekening,
                    FROM ${DbName}.kre_biaya_pengurusan b WHERE b.no_rekening = k.no_rekening), 0) AS total_biaya_penanganan,
        CAST(0 AS DECIMAL(20,2)) AS total_biaya_penyimpanan,
        CAST(0 AS DECIMAL(20,2)) AS total_biaya_tagih
-  FROM ${DbName}.kredit k
+  FROM (SELECT ${DbLoanOrigination}.pv_no_rekening() AS rek) p
+  JOIN ${DbName}.kredit k ON k.no_rekening = p.rek
   JOIN (SELECT t.no_rekening,
                COALESCE(SUM(CASE WHEN t.my_kode_trans LIKE '1%' THEN t.pokok WHEN t.my_kode_trans LIKE '3%' THEN -t.pokok
                                  ELSE 0 END), 0) AS baki_debet,
                GREATEST(COALESCE(SUM(IF(t.my_kode_trans LIKE '2%' AND t.angsuran_ke > 0, t.bunga, 0)), 0)
                         - COALESCE(SUM(IF(t.my_kode_trans LIKE '3%', t.bunga, 0)), 0), 0) AS tunggakan_bunga
-          FROM ${DbName}.kretrans t
-         WHERE t.no_rekening = ${DbLoanOrigination}.pv_no_rekening() AND t.tgl_trans <= ${DbLoanOrigination}.pv_tgl()
-         GROUP BY t.no_rekening) f ON f.no_rekening = k.no_rekening
- WHERE k.no_rekening = ${DbLoanOrigination}.pv_no_rekening();
+          FROM (SELECT ${DbLoanOrigination}.pv_no_rekening() AS rek, ${DbLoanOrigination}.pv_tgl() AS tgl) q
+          JOIN ${DbName}.kretrans t ON t.no_rekening = q.rek AND t.tgl_trans <= q.tgl
+         GROUP BY t.no_rekening) f ON f.no_rekening = k.no_rekening;
 
 DELIMITER $$
 

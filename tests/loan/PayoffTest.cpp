@@ -25,6 +25,8 @@
 #include "tests/support/ProxiedMainConnection.h"
 #include "tests/support/ScreenShape.h"
 
+#include <QScopeGuard>
+
 #include <atomic>
 #include <thread>
 
@@ -271,6 +273,50 @@ TEST_F(Payoff, CashFromThePayoffViewBooksRowCardBalanceAndJournal)
               QStringLiteral("5|3180000.00|001.K00001"));
     EXPECT_EQ(vouchersOf(payoffId()),
               QStringList{QStringLiteral("001: 1010101 D 3180000.00, 1030101 K 3000000.00, 4020101 K 30000.00, 401010302 K 150000.00")});
+}
+
+// The payoff figures of one loan read that loan's rows by key, whatever the
+// size of the bank: the account and the date are taken once from the
+// session, not compared through a function with every loan and every loan
+// transaction. Both schemas' copies of the view; the figures as the screen
+// shows them.
+TEST_F(Payoff, TheQuoteReadsTheLoansOwnRowsAlone)
+{
+    const auto count = [&](const QString& sql) { return value(sql.arg(DbName, q(kRunningLoan))).toLongLong(); };
+    const qint64 own = count(QStringLiteral("SELECT COUNT(*) FROM %1.kretrans WHERE no_rekening = %2"));
+    // Other loans (copies of this one under other accounts) and their bills
+    // (of nothing: they move no balance) stand for the rest of a bank; the
+    // statistics the server plans with know of them.
+    exec(QStringLiteral("INSERT INTO %1.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans) "
+                        "SELECT 990000000 + seq, CONCAT('LAIN-', LPAD(seq DIV 5, 6, '0')), '200', '2024-01-31' FROM seq_1_to_3000")
+             .arg(DbName));
+    exec(QStringLiteral("CREATE TEMPORARY TABLE copies SELECT k.*, s.seq FROM %1.kredit k JOIN seq_0_to_599 s WHERE k.no_rekening = %2")
+             .arg(DbName, q(kRunningLoan)));
+    exec(QStringLiteral("UPDATE copies SET no_rekening = CONCAT('LAIN-', LPAD(seq, 6, '0'))"));
+    exec(QStringLiteral("ALTER TABLE copies DROP COLUMN seq"));
+    exec(QStringLiteral("INSERT INTO %1.kredit SELECT * FROM copies").arg(DbName));
+    exec(QStringLiteral("DROP TEMPORARY TABLE copies"));
+    exec(QStringLiteral("ANALYZE TABLE %1.kretrans, %1.kredit").arg(DbName));
+    const auto dropOthers = qScopeGuard([&] {
+        exec(QStringLiteral("DELETE FROM %1.kretrans WHERE no_rekening LIKE 'LAIN-%'").arg(DbName));
+        exec(QStringLiteral("DELETE FROM %1.kredit WHERE no_rekening LIKE 'LAIN-%'").arg(DbName));
+    });
+    const auto reads = [&] {
+        return value(QStringLiteral("SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS "
+                                    "WHERE VARIABLE_NAME IN ('HANDLER_READ_NEXT', 'HANDLER_READ_RND_NEXT')"))
+            .toLongLong();
+    };
+    for (const QString& schema : {DbLoanApp, DbLoanOrigination}) {
+        SCOPED_TRACE(schema.toStdString());
+        exec(QStringLiteral("SET @pv_tgl = '2024-03-15', @pv_no_rekening = %1, @pv_denda = 0").arg(q(kRunningLoan)));
+        const qint64 before = reads();
+        EXPECT_EQ(value(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, status_kredit, baki_debet, tunggakan_bunga, pinalti) "
+                                       "FROM %1.view_add_waive_pelunasan")
+                            .arg(schema)),
+                  QStringLiteral("001.K00001|LIVE|3000000.00|30000.00|150000.00"));
+        // Pair by pair with every loan it was about 3,600.
+        EXPECT_LE(reads() - before, own + 8);
+    }
 }
 
 TEST_F(Payoff, FromSavingsWithAnApprovedWaiverMarksTheWaiverPaid)
