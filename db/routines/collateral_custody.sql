@@ -75,12 +75,33 @@ BEGIN
     IF v_rekening <> '' AND ${DbName}.KreMasihBerutang(v_rekening, p_tgl) THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data masih Go Live, tidak dapat dikeluarkan...!';
     END IF;
-    IF EXISTS (SELECT 1 FROM ${DbName}.kredit k JOIN ${DbName}.jaminan_dokument d
-                 ON d.no_reff = v_no_reff AND IFNULL(d.agunan_id, '') <> ''
-                AND d.agunan_id IN (k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5)
-                WHERE ${DbName}.KreMasihBerutang(k.no_rekening, p_tgl)) THEN
-      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!';
-    END IF;
+    -- The loans naming the package's records are found first and the
+    -- balances read for them alone: written into the join's condition, the
+    -- server read the balance of every loan of the bank before the join.
+    BEGIN
+      DECLARE v_calon VARCHAR(25);
+      DECLARE v_habis INT DEFAULT 0;
+      DECLARE c_calon CURSOR FOR
+        SELECT DISTINCT k.no_rekening FROM ${DbName}.kredit k JOIN ${DbName}.jaminan_dokument d
+            ON d.no_reff = v_no_reff AND IFNULL(d.agunan_id, '') <> ''
+           AND d.agunan_id IN (k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5);
+      DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_habis = 1;
+      OPEN c_calon;
+      calon: LOOP
+        -- Set again before each fetch: only the fetch's end of rows ends
+        -- the loop, not a read of the balances that found nothing.
+        SET v_habis = 0;
+        FETCH c_calon INTO v_calon;
+        IF v_habis = 1 THEN
+          LEAVE calon;
+        END IF;
+        IF ${DbName}.KreMasihBerutang(v_calon, p_tgl) THEN
+          CLOSE c_calon;
+          SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!';
+        END IF;
+      END LOOP;
+      CLOSE c_calon;
+    END;
   END IF;
   IF p_gerak IN ('HAPUS', 'BATAL') AND p_otorisasi = 0 THEN
     -- A reason for an authorisation that arose after the question.

@@ -10,6 +10,8 @@
 #include "security/OtorisasiBatalTransaksi.h"
 #include "tests/collateral/CollateralFixture.h"
 
+#include <QScopeGuard>
+
 #include <memory>
 
 using namespace coltest;
@@ -190,6 +192,34 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { exec(QStringLiteral("UPDATE $DB.jaminan_dokument SET kode_kantor_lokasi_jaminan='010'")); },
                     "Beberapa jaminan masih berada di lokasi lain...!,data tidak dapat dikeluarkan !"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Goal: the release's check of the loans naming the package's records reads
+// the balances of those loans alone, not of every loan of the bank (that
+// was three reads a loan inside the save's transaction).
+// Method: 600 more loans naming none of its records (copies of a loan under
+// other accounts, their slots empty); the rows the session read by key
+// during the release's check of the package.
+TEST_F(CustodyMoves, TheReleaseReadsTheBalancesOfTheLoansNamingItsRecordsAlone)
+{
+    addTitles(QStringLiteral("001.000005"));
+    exec(QStringLiteral("CREATE TEMPORARY TABLE copies SELECT k.*, s.seq FROM $DB.kredit k JOIN seq_0_to_599 s WHERE k.no_rekening = '001.K0002'"));
+    exec(QStringLiteral("UPDATE copies SET no_rekening = CONCAT('LAIN-', LPAD(seq, 6, '0')), agunan_id1 = '', agunan_id2 = '', "
+                        "agunan_id3 = '', agunan_id4 = '', agunan_id5 = ''"));
+    exec(QStringLiteral("ALTER TABLE copies DROP COLUMN seq"));
+    exec(QStringLiteral("INSERT INTO $DB.kredit SELECT * FROM copies"));
+    exec(QStringLiteral("DROP TEMPORARY TABLE copies"));
+    const auto dropCopies = qScopeGuard([] { exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening LIKE 'LAIN-%'")); });
+    const QString package = value(QStringLiteral("SELECT CONCAT_WS(', ', id, QUOTE(`status`), QUOTE(nomor)) FROM $DB.jaminan_header "
+                                                 "WHERE no_reff = '001.000005'"));
+    const auto keyReads = [] {
+        return value(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME = 'HANDLER_READ_KEY'"))
+            .toLongLong();
+    };
+    const qint64 before = keyReads();
+    exec(QStringLiteral("CALL $DB.sp_aset_dokumen_gerak_kunci(%1, 'KELUAR', '001', '2024-03-15', 0, 0)").arg(package));
+    // Loan by loan it was about 3,600.
+    EXPECT_LT(keyReads() - before, 200);
+}
 
 // ---- Lending and return
 
