@@ -334,11 +334,25 @@ CREATE OR REPLACE VIEW ${DbName}.view_pemilihan_kredit_ABSS AS
 SELECT CAST(k.kode_kantor AS CHAR(4)) AS kode_kantor, CAST(k.no_rekening AS CHAR(25)) AS no_rekening,
        CAST(n.nama_nasabah AS CHAR(100)) AS nama_nasabah, k.jml_pinjaman, k.tgl_realisasi, k.tgl_jatuh_tempo,
        k.saldo_akhir AS baki_debet,
-       (SELECT LEFT(GROUP_CONCAT(ka.deskripsi_ringkas ORDER BY ka.agunan_id SEPARATOR '; '), 1000) FROM ${DbName}.kre_agunan ka
-         WHERE (ka.agunan_id IN (k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5)
-                OR ka.no_rekening_agunan = k.no_rekening) AND ka.deskripsi_ringkas <> '') AS deskripsi_agunan,
+       ag.deskripsi_agunan,
        k.abss AS ABSS
   FROM ${DbName}.kredit k
   LEFT JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
+  -- Each loan's collateral texts gathered once for the list, the records
+  -- named in its slots (by the records' key) and those pledged to its
+  -- account, a record named both ways once: a subquery per loan with the
+  -- two ways in one OR used neither key and read every record for every
+  -- loan listed.
+  LEFT JOIN (SELECT c.no_rekening, LEFT(GROUP_CONCAT(c.deskripsi_ringkas ORDER BY c.agunan_id SEPARATOR '; '), 1000) AS deskripsi_agunan
+               FROM (SELECT k2.no_rekening, ka.agunan_id, ka.deskripsi_ringkas
+                       FROM ${DbName}.kredit k2
+                       JOIN ${DbName}.kre_agunan ka
+                         ON ka.agunan_id IN (k2.agunan_id1, k2.agunan_id2, k2.agunan_id3, k2.agunan_id4, k2.agunan_id5)
+                      WHERE ka.deskripsi_ringkas <> ''
+                     UNION
+                     SELECT ka.no_rekening_agunan, ka.agunan_id, ka.deskripsi_ringkas
+                       FROM ${DbName}.kre_agunan ka
+                      WHERE ka.no_rekening_agunan IS NOT NULL AND ka.deskripsi_ringkas <> '') c
+              GROUP BY c.no_rekening) ag ON ag.no_rekening = k.no_rekening
  WHERE k.verifikasi = 1 AND k.saldo_akhir > 0 AND k.ayda = 0 AND k.debius = 0
    AND (k.tgl_lunas IS NULL OR k.tgl_lunas = '1899-12-30');

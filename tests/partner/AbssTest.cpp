@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QScopeGuard>
 
 namespace absstest {
 namespace {
@@ -188,6 +189,53 @@ void moreCollateral()
 }
 
 qint64 newRun() { return partner::InsertAbssSelectionRun(QDate(2024, 3, 15)); }
+
+// The selection list's collateral texts: the records in a loan's slots and
+// those pledged to its account, in the records' order, a record named both
+// ways once; a loan without any has none. Then the same list over 600
+// more loans and records reads a few rows a loan, not every record for
+// every loan (that was about 370,000 rows for these).
+TEST_F(Abss, TheSelectionListShowsEachLoansCollateralOnceByKey)
+{
+    moreCollateral();
+    // Pledged to loan A's account and named in its third slot as well.
+    exec(QStringLiteral("INSERT INTO $DB.kre_agunan (agunan_id, kode_jenis_agunan, deskripsi_ringkas, no_rekening_agunan) "
+                        "VALUES ('AG-ABSS-5', '1', 'SHM 90', %1)").arg(q(kLoanA)));
+    exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id3 = 'AG-ABSS-5' WHERE no_rekening = %1").arg(q(kLoanA)));
+    const auto listed = [] {
+        return rows(QStringLiteral("SELECT CONCAT(no_rekening, '=', IFNULL(deskripsi_agunan, '-')) FROM $DB.view_pemilihan_kredit_ABSS "
+                                   "WHERE no_rekening NOT LIKE 'LAIN-%' ORDER BY no_rekening"));
+    };
+    const QStringList expected{kLoanA + QStringLiteral("=SHM 12; BPKB HONDA BEAT; SHM 90"), kLoanB + QStringLiteral("=-"),
+                               kLoanC + QStringLiteral("=SHM 77")};
+    EXPECT_EQ(listed(), expected);
+
+    const int more = 600;
+    exec(QStringLiteral("CREATE TEMPORARY TABLE copies SELECT k.*, s.seq FROM $DB.kredit k JOIN seq_1_to_%1 s WHERE k.no_rekening = %2")
+             .arg(more).arg(q(kLoanB)));
+    exec(QStringLiteral("UPDATE copies SET no_rekening = CONCAT('LAIN-', LPAD(seq, 6, '0')), agunan_id1 = CONCAT('AG-LAIN-', seq)"));
+    exec(QStringLiteral("ALTER TABLE copies DROP COLUMN seq"));
+    exec(QStringLiteral("INSERT INTO $DB.kredit SELECT * FROM copies"));
+    exec(QStringLiteral("DROP TEMPORARY TABLE copies"));
+    exec(QStringLiteral("INSERT INTO $DB.kre_agunan (agunan_id, kode_jenis_agunan, deskripsi_ringkas) "
+                        "SELECT CONCAT('AG-LAIN-', seq), '1', CONCAT('SHM L', seq) FROM seq_1_to_%1").arg(more));
+    const auto dropCopies = qScopeGuard([] {
+        exec(QStringLiteral("DELETE FROM $DB.kre_agunan WHERE agunan_id LIKE 'AG-LAIN-%'"));
+        exec(QStringLiteral("DELETE FROM $DB.kredit WHERE no_rekening LIKE 'LAIN-%'"));
+    });
+    exec(QStringLiteral("ANALYZE TABLE $DB.kredit, $DB.kre_agunan"));
+    const auto reads = [] {
+        return value(QStringLiteral("SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS "
+                                    "WHERE VARIABLE_NAME IN ('HANDLER_READ_NEXT', 'HANDLER_READ_RND_NEXT')"))
+            .toLongLong();
+    };
+    const qint64 before = reads();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(deskripsi_agunan) FROM $DB.view_pemilihan_kredit_ABSS")), QString::number(more + 2));
+    EXPECT_LT(reads() - before, 20 * more);
+    EXPECT_EQ(value(QStringLiteral("SELECT deskripsi_agunan FROM $DB.view_pemilihan_kredit_ABSS WHERE no_rekening = 'LAIN-000007'")),
+              QStringLiteral("SHM L7"));
+    EXPECT_EQ(listed(), expected);
+}
 
 QStringList loansOfRun(qint64 run)
 {
