@@ -93,9 +93,11 @@ BEGIN
   SELECT v_refno, b.angsuran_ke, b.tgl_trans, b.pokok, b.bunga, IFNULL(p.pokok, 0), IFNULL(p.bunga, 0), 0,
          IF(IFNULL(p.pokok, 0) >= b.pokok AND IFNULL(p.bunga, 0) >= b.bunga, 1, 0), p.tgl, p.tgl
     FROM (SELECT angsuran_ke, MIN(tgl_trans) AS tgl_trans, SUM(pokok) AS pokok, SUM(bunga) AS bunga
-            FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND my_kode_trans = '200' GROUP BY angsuran_ke) b
+            FROM ${DbName}.kretrans_berlaku WHERE no_rekening = p_rek AND my_kode_trans = '200' GROUP BY angsuran_ke) b
+    -- The payments that stand: a cancelled payment and its mirror net to
+    -- nothing, but the mirror's date would pass for the day it was paid.
     LEFT JOIN (SELECT angsuran_ke, SUM(pokok) AS pokok, SUM(bunga) AS bunga, MAX(tgl_trans) AS tgl
-                 FROM ${DbName}.kretrans WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 3 GROUP BY angsuran_ke) p
+                 FROM ${DbName}.kretrans_berlaku WHERE no_rekening = p_rek AND FLOOR(my_kode_trans / 100) = 3 GROUP BY angsuran_ke) p
       ON p.angsuran_ke = b.angsuran_ke;
 END$$
 
@@ -113,13 +115,22 @@ BEGIN
   -- the DELETE's condition, is worked out for every row and keeps the
   -- schedule's key from being used (a scan of every loan's schedule).
   DECLARE v_refno VARCHAR(70) DEFAULT CONCAT(${DbName}.abss_awalan_refno(), p_rek);
+  DECLARE v_sisa INT DEFAULT 0;
   IF NOT EXISTS (SELECT 1 FROM ${DbName}.abss_master WHERE id_abss = p_id_abss) THEN
     SET v_alasan = CONCAT('Data pemilihan ABSS ', IFNULL(p_id_abss, ''), ' tidak ada...!');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_alasan;
   END IF;
   CALL ${DbName}.sp_KreKunciABSS(p_rek, '0');
   -- A schedule left behind goes first (the batch leaves it to this path).
-  DELETE FROM ${DbName}.abss_loan_schedule WHERE refno = v_refno;
+  -- Looked for by a plain read (a SELECT ... INTO; in a condition of the
+  -- routine the read takes shared locks): a DELETE that finds no row locks the gap
+  -- the loan's schedule then goes into, and two workstations each putting
+  -- in a loan whose references share that gap would wait on each other.
+  -- The loan's own lock, taken above, keeps anyone else from writing it.
+  SELECT COUNT(*) INTO v_sisa FROM ${DbName}.abss_loan_schedule WHERE refno = v_refno;
+  IF v_sisa > 0 THEN
+    DELETE FROM ${DbName}.abss_loan_schedule WHERE refno = v_refno;
+  END IF;
   CALL ${DbName}.sp_insert_abss_kumpulan(p_id_abss, JSON_ARRAY(p_rek));
 END$$
 
@@ -156,11 +167,15 @@ BEGIN
     FROM JSON_TABLE(p_rekening, '$[*]' COLUMNS (urut FOR ORDINALITY, no_rekening VARCHAR(25) PATH '$')) j
    WHERE j.no_rekening IS NOT NULL;
   -- The loans locked in key order (the guard's lock, a batch at a time),
-  -- then their state read under the locks.
+  -- then their state read under the locks. Every later statement reaches
+  -- the loans from the batch's list, by their key: the statements that
+  -- write from what they read hold a shared lock on every row they read,
+  -- and a scan of the loans would hold another batch's loans, which that
+  -- batch then waits for to mark them selected.
   SELECT COUNT(*) INTO v_n FROM tmp_abss_pilih t FORCE INDEX (ix_rek)
     STRAIGHT_JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
    WHERE t.no_rekening >= '' FOR UPDATE;
-  UPDATE tmp_abss_pilih t JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+  UPDATE tmp_abss_pilih t STRAIGHT_JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
      SET t.ambil = 1
    WHERE k.abss = 0 AND t.ulang = 0;
 
@@ -169,12 +184,18 @@ BEGIN
                                          mmn, npwp, phoneno, mobileno, branchcode)
   SELECT CONCAT(v_awalan, n.nasabah_id), n.nasabah_id, 'I', n.nama_nasabah, n.nama_nasabah, n.alamat, n.desa, n.kecamatan, n.kota_kab,
          n.propinsi, n.kodepos, n.jenis_id, n.no_id, n.masa_berlaku_ktp, n.jenis_kelamin, n.status_marital, n.tgllahir, n.tempatlahir,
-         n.nama_ibu_kandung, n.npwp, n.telpon, n.hp, k.kode_kantor
-    FROM tmp_abss_pilih t
-    JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
-    JOIN ${DbName}.nasabah n ON n.nasabah_id = k.nasabah_id
-   WHERE t.ambil = 1
-   ORDER BY t.urut;
+         n.nama_ibu_kandung, n.npwp, n.telpon, n.hp, f.kode_kantor
+    FROM (SELECT k.nasabah_id, k.kode_kantor,
+                 ROW_NUMBER() OVER (PARTITION BY k.nasabah_id ORDER BY t.urut) AS ke
+            FROM tmp_abss_pilih t
+            STRAIGHT_JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+           WHERE t.ambil = 1) f
+    JOIN ${DbName}.nasabah n ON n.nasabah_id = f.nasabah_id
+   WHERE f.ke = 1
+   -- Each customer's office is that of its first loan in the order chosen,
+   -- but the rows go in by their key: two batches naming the same
+   -- customers in other orders would lock them crosswise.
+   ORDER BY CONCAT(v_awalan, n.nasabah_id);
 
   -- Each loan's outstanding principal, first bill date and first
   -- instalment from one grouped read of the batch's transactions.
@@ -203,7 +224,7 @@ BEGIN
          k.jml_angsuran, k.satuan_waktu_angsuran, k.type_kredit, k.suku_bunga, a.angsuran, a.pertama,
          k.kode_kantor, k.suku_bunga, k.tgl_realisasi
     FROM tmp_abss_pilih t
-    JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+    STRAIGHT_JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
     LEFT JOIN tmp_abss_angka a ON a.no_rekening = t.no_rekening
    WHERE t.ambil = 1
    ORDER BY t.urut;
@@ -216,14 +237,15 @@ BEGIN
          COALESCE(NULLIF(ka.kend_atas_nama, ''), ka.tanah_nama_pemilik), ka.deskripsi_ringkas, ka.kend_no_mesin, ka.kend_no_rangka,
          ka.kend_tahun_pembuatan, ka.kend_warna, ka.kode_jenis_agunan, ka.kend_no_polisi
     FROM tmp_abss_pilih t
-    JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
+    STRAIGHT_JOIN ${DbName}.kredit k ON k.no_rekening = t.no_rekening
     JOIN ${DbName}.kre_agunan ka
       ON ka.agunan_id IN (k.agunan_id1, k.agunan_id2, k.agunan_id3, k.agunan_id4, k.agunan_id5) OR ka.no_rekening_agunan = k.no_rekening
    WHERE t.ambil = 1
    ORDER BY t.urut, ka.agunan_id;
 
-  -- The buyer schedules: each instalment's bills (200) and payments (300).
-  -- A loan in state 0 has none; one left behind makes the insert fail and
+  -- The buyer schedules: each instalment's bills (200) and payments (300)
+  -- that stand (a cancelled payment's mirror is dated the day of the
+  -- cancellation, which would pass for a day paid). A loan in state 0 has none; one left behind makes the insert fail and
   -- the loans go one at a time, each clearing its own (no batch-wide
   -- delete, whose gap locks would make two selections wait on each other).
   CREATE OR REPLACE TEMPORARY TABLE tmp_abss_tagihan (
@@ -244,7 +266,7 @@ BEGIN
          SUM(IF(FLOOR(kt.my_kode_trans / 100) = 3, kt.pokok, NULL)), SUM(IF(FLOOR(kt.my_kode_trans / 100) = 3, kt.bunga, NULL)),
          MAX(IF(FLOOR(kt.my_kode_trans / 100) = 3, kt.tgl_trans, NULL))
     FROM tmp_abss_pilih t
-    STRAIGHT_JOIN ${DbName}.kretrans kt FORCE INDEX (ix_rekening_tgl) ON kt.no_rekening = t.no_rekening
+    STRAIGHT_JOIN ${DbName}.kretrans_berlaku kt ON kt.no_rekening = t.no_rekening
    WHERE t.ambil = 1 AND (kt.my_kode_trans = '200' OR FLOOR(kt.my_kode_trans / 100) = 3)
    GROUP BY t.no_rekening, kt.angsuran_ke
   HAVING SUM(kt.my_kode_trans = '200') > 0;

@@ -8,6 +8,9 @@
 #include "tests/support/ScreenShape.h"
 #include "tests/support/FaultProxy.h"
 #include "tests/support/ProxiedMainConnection.h"
+#include "tests/support/LoanRace.h"
+
+#include "loan/CancellationStore.h"
 
 #include "core/FormPreview.h"
 #include "core/SaveScript.h"
@@ -722,6 +725,166 @@ TEST_F(Abss, WorkbookHasFiveSheets)
     EXPECT_EQ(loans->cell(1, 0).toString(), QStringLiteral("LAPORAN DATA DATA KREDIT"));
     EXPECT_EQ(loans->rowCount(), 2 + 1 + 2);  // header lines, captions, two loans
     EXPECT_EQ(book->sheet(QStringLiteral("DATA JADWAL ANGSURAN"))->rowCount(), 3 + 6);
+}
+
+// ---- A bank whose payments were cancelled and paid again
+
+// The payment `payment` cancelled by the cancellation save on `date` (the
+// business date), approved by another user; when `redo` is given the
+// instalment is paid again that day, written as the fixture's planted
+// payments are.
+void cancelPayment(qint64 payment, const QDate& date, qint64 redo)
+{
+    exec(QStringLiteral("REPLACE INTO $DB.`user` (`user`, user_id, nama, password, `level`, user_code, group_menu, kd_cabang, flg_block, "
+                        "tgl_expired) VALUES ('spvabss', '77', 'SUPERVISOR', '!', '1', '1', 'OPERASIONAL', '001', 'N', "
+                        "DATE_ADD(CURDATE(), INTERVAL 1 YEAR))"));
+    const QDate saved = SystemDate;
+    SystemDate = date;
+    const auto restore = qScopeGuard([&] { SystemDate = saved; });
+    loan::KreCancelRequest c;
+    c.kretrans_id = payment;
+    c.kode_kantor = value(QStringLiteral("SELECT kode_kantor FROM $DB.kretrans WHERE kretrans_id = %1").arg(payment));
+    c.businessDate = date;
+    c.userId = LoginUserId;
+    c.alasan = QStringLiteral("setoran salah");
+    c.otorisasi = QStringLiteral("77");
+    ASSERT_TRUE(SaveScriptWithRetry(loan::KreCancellationScript(c), QStringLiteral("test"))) << payment;
+    if (!redo)
+        return;
+    exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, tgl_trans, angsuran_ke, pokok, bunga, "
+                        "kode_kantor, verifikasi, kode_trans, tob, kuitansi, no_rekening_tabungan) "
+                        "SELECT %2, no_rekening, my_kode_trans, %3, angsuran_ke, pokok, bunga, kode_kantor, verifikasi, kode_trans, "
+                        "tob, CONCAT('KW-R', kretrans_id), no_rekening_tabungan FROM $DB.kretrans WHERE kretrans_id = %1")
+             .arg(payment)
+             .arg(redo)
+             .arg(q(date.toString(Qt::ISODate))));
+    exec(QStringLiteral("UPDATE $DB.kredit k SET saldo_akhir = saldo_akhir - 4000000 WHERE no_rekening = "
+                        "(SELECT no_rekening FROM $DB.kretrans WHERE kretrans_id = %1)")
+             .arg(redo));
+}
+
+class AbssCancelled : public Abss {
+protected:
+    // A (001): paid 2024-02-15, cancelled 2024-02-20 and paid again that
+    // day. B (001): paid 2024-02-26, cancelled 2024-03-01, not paid again.
+    // C (010): paid 2024-02-20, cancelled and paid again the same day.
+    void SetUp() override
+    {
+        Abss::SetUp();
+        cancelPayment(910000104, QDate(2024, 2, 20), 910000111);
+        cancelPayment(910000204, QDate(2024, 3, 1), 0);
+        cancelPayment(910000304, QDate(2024, 2, 20), 910000311);
+        // The payments are the fixture's planted history (no journals of
+        // their own): the ledger opened again on the history as it stands.
+        ztest::openBooks();
+    }
+    void TearDown() override
+    {
+        exec(QStringLiteral("DELETE FROM $DB.audit_trans WHERE modul_id_source = 'KRE' AND trans_id IN ('910000104', '910000204', '910000304')"));
+        exec(QStringLiteral("DELETE FROM $DB.transaksi_detail WHERE master_id IN (SELECT trans_id FROM $DB.transaksi_master "
+                            "WHERE modul_id_source = 'KRE' AND trans_id_source IN (910000104, 910000204, 910000304))"));
+        exec(QStringLiteral("DELETE FROM $DB.transaksi_master WHERE modul_id_source = 'KRE' AND trans_id_source IN (910000104, 910000204, 910000304)"));
+        Abss::TearDown();
+    }
+    static void clearProgramme()
+    {
+        for (const char* table : {"abss_loan", "abss_cif", "abss_collateral", "abss_loan_schedule"})
+            exec(QStringLiteral("DELETE FROM $DB.%1").arg(QString::fromLatin1(table)));
+        exec(QStringLiteral("UPDATE $DB.kredit SET abss = 0 WHERE no_rekening LIKE '0__-01-%'"));
+    }
+};
+
+// A cancelled payment and its mirror are no payment: B's first instalment,
+// whose only payment was cancelled and not paid again, shows nothing paid
+// and no date paid in the buyer's schedule, by the selection and by the
+// sending's rebuild (the mirror is dated the day of the cancellation). A,
+// cancelled five days on and paid again that day, and C, cancelled and
+// paid again the day it was paid: paid once, on the day of the payment
+// that stands. The outstanding principal is the loan's.
+TEST_F(AbssCancelled, ACancelledPaymentIsNoPaymentInTheBuyerSchedule)
+{
+    const auto period1 = [](const QString& loan) {
+        return value(QStringLiteral("SELECT CONCAT_WS('|', principalpaid, interestpaid, paidsts, IFNULL(paiddate, '-'), IFNULL(paidtxndate, '-')) "
+                                    "FROM $DB.abss_loan_schedule WHERE refno = %1 AND period = 1")
+                         .arg(q(refno(loan))));
+    };
+    const auto principal = [](const QString& loan) {
+        return value(QStringLiteral("SELECT CONCAT(al.principaltotal, '/', k.saldo_akhir) FROM $DB.abss_loan al JOIN $DB.kredit k "
+                                    "ON al.refno = CONCAT('50606', k.no_rekening) WHERE k.no_rekening = %1")
+                         .arg(q(loan)));
+    };
+    // The batch, then the one-loan path (each loan returned first).
+    for (const bool batch : {true, false}) {
+        SCOPED_TRACE(batch ? "batch" : "one loan at a time");
+        clearProgramme();
+        if (batch) {
+            selectLoans({kLoanA, kLoanB, kLoanC});
+        } else {
+            const qint64 run = newRun();
+            for (const QString& a : {kLoanA, kLoanB, kLoanC})
+                ASSERT_TRUE(zdb::runScript(*MainConnection(), partner::AbssSelectionScript(a, run).join(QStringLiteral("\r\n"))).ok);
+        }
+        setParam(QStringLiteral("TANGGAL_UAT_BSS"), QStringLiteral("2024-01-26"));
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass == 0 ? "selection" : "sending");
+            EXPECT_EQ(period1(kLoanB), QStringLiteral("0|0|0|-|-"));
+            EXPECT_EQ(period1(kLoanA), QStringLiteral("4000000|125000|1|2024-02-20|2024-02-20"));
+            EXPECT_EQ(period1(kLoanC), QStringLiteral("4000000|125000|1|2024-02-20|2024-02-20"));
+            EXPECT_EQ(principal(kLoanB), QStringLiteral("12000000.00/12000000.00"));
+            EXPECT_EQ(principal(kLoanA), QStringLiteral("8000000.00/8000000.00"));
+            EXPECT_EQ(principal(kLoanC), QStringLiteral("8000000.00/8000000.00"));
+            // The sending rebuilds the schedule of every loan disbursed
+            // after the test date.
+            setParam(QStringLiteral("TANGGAL_UAT_BSS"), QStringLiteral("2024-01-01"));
+            if (pass == 0)
+                sendAll();
+        }
+        EXPECT_EQ(stateOf(kLoanB), 2);
+    }
+    ztest::expectBooksAgree();
+}
+
+// Two workstations each putting one loan into the programme by the
+// one-loan path at the same moment, A (001, customer C1) and C (010,
+// customer C2), sharing nothing but the stretch of the schedule table
+// their references fall in: both commit, every time (the look for a
+// schedule left behind locked that stretch, and each then waited to
+// insert into the stretch the other held).
+TEST_F(AbssCancelled, TwoOneLoanSelectionsAtOnceBothCommit)
+{
+    for (int i = 0; i < 10; ++i) {
+        clearProgramme();
+        const qint64 first = newRun();
+        const qint64 second = newRun();
+        const ztest::RaceOutcome race = ztest::raceHolding(
+            QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening IN (%2, %3) FOR UPDATE").arg(DbName, q(kLoanA), q(kLoanC)),
+            {partner::AbssSelectionScript(kLoanA, first).join(QStringLiteral("\r\n")),
+             partner::AbssSelectionScript(kLoanC, second).join(QStringLiteral("\r\n"))});
+        ASSERT_EQ(race.committed, 2) << "try " << i << ": " << race.errors.join(u' ').toStdString();
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_loan_schedule")), QStringLiteral("6"));
+}
+
+// Two workstations at once, each a batch of other loans of the same two
+// customers, named in the opposite and in the same customer order, both
+// held back on their second loan until the same moment: both commit, every
+// time, each customer's row written once.
+TEST_F(AbssCancelled, TwoBatchesOfOtherLoansOfTheSameCustomersBothCommit)
+{
+    for (const QStringList& second : {QStringList{kLoanD, kLoanB}, QStringList{kLoanB, kLoanD}}) {
+        SCOPED_TRACE(second.join(u' ').toStdString());
+        for (int i = 0; i < 10; ++i) {
+            clearProgramme();
+            const qint64 one = newRun();
+            const qint64 two = newRun();
+            const ztest::RaceOutcome race = ztest::raceHolding(
+                QStringLiteral("SELECT * FROM %1.kredit WHERE no_rekening IN (%2, %3) FOR UPDATE").arg(DbName, q(kLoanC), q(kLoanD)),
+                {partner::AbssSelectionBatchScript({kLoanA, kLoanC}, one).join(QStringLiteral("\r\n")),
+                 partner::AbssSelectionBatchScript(second, two).join(QStringLiteral("\r\n"))});
+            ASSERT_EQ(race.committed, 2) << "try " << i << ": " << race.errors.join(u' ').toStdString();
+            EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM $DB.abss_cif")), QStringLiteral("2"));
+        }
+    }
 }
 
 }  // namespace
