@@ -349,6 +349,11 @@ void ReportPages::append(const ReportPages& more)
 struct PdfStream::State {
     QString path;
     QString title;
+    // The PDF goes to a file beside the one named and takes its name only
+    // once whole: QPdfWriter says nothing of the writes the disk refuses,
+    // the file does, and a file the disk could not hold never replaces
+    // the one that was there.
+    std::unique_ptr<QSaveFile> file;
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
     QString error;
@@ -359,14 +364,11 @@ PdfStream::PdfStream(const QString& path, const QString& title) : state_(std::ma
 {
     state_->path = path;
     state_->title = title;
-    // QPdfWriter reports nothing useful when it cannot write; find out first.
-    QSaveFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly)) {
+    state_->file = std::make_unique<QSaveFile>(path);
+    if (!state_->file->open(QIODevice::WriteOnly)) {
         state_->failed = true;
-        state_->error = QStringLiteral("%1: %2").arg(path, probe.errorString());
-        return;
+        state_->error = QStringLiteral("%1: %2").arg(path, state_->file->errorString());
     }
-    probe.cancelWriting();
 }
 
 PdfStream::~PdfStream()
@@ -381,7 +383,7 @@ void PdfStream::addPage(const PageSetup& setup, Page p)
     if (s.failed)
         return;
     if (!s.writer) {
-        s.writer = std::make_unique<QPdfWriter>(s.path);
+        s.writer = std::make_unique<QPdfWriter>(s.file.get());
         s.writer->setPageLayout(pageLayout(setup));
         s.writer->setTitle(s.title);
         s.writer->setCreator(QStringLiteral("Zentara Online"));
@@ -409,8 +411,16 @@ bool PdfStream::finish(QString* error)
         s.failed = true;
         s.error = QStringLiteral("%1 could not be finished").arg(s.path);
     }
-    if (s.failed)
+    if (!s.failed && !s.file->commit()) {
+        s.failed = true;
+        s.error = QStringLiteral("%1: %2").arg(s.path, s.file->errorString());
+    }
+    if (s.failed) {
+        if (s.painter.isActive())
+            s.painter.end();
+        s.file->cancelWriting();
         return setError(error, s.error);
+    }
     return true;
 }
 
@@ -418,6 +428,7 @@ void PdfStream::abandon()
 {
     if (state_->painter.isActive())
         state_->painter.end();
+    state_->file->cancelWriting();
     state_->failed = true;
 }
 
@@ -445,6 +456,16 @@ bool ReportPages::print(QPrinter& printer, const QVector<int>& pageNumbers, int 
     for (int n : pageNumbers)
         if (n < 1 || n > pages.size())
             return setError(error, QStringLiteral("page %1 is not in the report").arg(n));
+    // Every page to print is read back once before the job starts: a page
+    // on disk that cannot be read refuses the print before anything reaches
+    // the printer (a job cut short still prints the pages painted before,
+    // and the teller prints the report again).
+    try {
+        for (int n : pageNumbers)
+            (void)pages[n - 1];
+    } catch (const std::runtime_error& e) {
+        return setError(error, QString::fromUtf8(e.what()));
+    }
     printer.setFullPage(true);
     printer.setPageLayout(pageLayout(page));
     printer.setCopyCount(1);  // copies are made here, so every driver gives the same result
@@ -466,8 +487,9 @@ bool ReportPages::print(QPrinter& printer, const QVector<int>& pageNumbers, int 
             }
         }
     } catch (const std::runtime_error& e) {
-        // A page on disk that cannot be read back ends the job as a refusal
-        // the print dialog shows, like a printer's.
+        // Read once already: the job ends as a refusal the print dialog
+        // shows, aborted where the printer's driver can.
+        printer.abort();
         painter.end();
         return setError(error, QString::fromUtf8(e.what()));
     }

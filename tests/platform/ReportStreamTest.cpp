@@ -524,15 +524,68 @@ TEST(ReportStream, PagesWrittenBeforeTheDiskFilledShowAndAnUnreadablePageRefuses
     printer.setOutputFileName(dir.filePath(QStringLiteral("print.pdf")));
     // Pages read long ago, no longer among the few kept at hand, so that the
     // print reads them from the file.
-    const QVector<int> early = {2, 3, 4};
     QString error;
     bool printed = true;
-    EXPECT_NO_THROW(printed = sink.out.print(printer, early, 1, &error));
+    EXPECT_NO_THROW(printed = sink.out.print(printer, {1, 2, 3, 4}, 1, &error));
     EXPECT_FALSE(printed);
     EXPECT_EQ(error, QStringLiteral("a report's rows or pages could not be read back from their temporary file"));
-    error.clear();
-    bool exported = true;
-    EXPECT_NO_THROW(exported = sink.out.exportPdf(dir.filePath(QStringLiteral("p.pdf")), &error));
-    EXPECT_FALSE(exported);
-    EXPECT_FALSE(error.isEmpty());
+    // The job is aborted: the page painted before the unreadable ones
+    // reaches no paper (the teller would print the report again).
+    const QString job = dir.filePath(QStringLiteral("print.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(job) && ztest::pdfPages(job) > 0) << ztest::pdfPages(job) << " pages went to the printer";
+    // Nor is a PDF left, under a new name or over the file the user chose.
+    const QString fresh = dir.filePath(QStringLiteral("p.pdf"));
+    const QString kept = dir.filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the report saved yesterday");
+    }
+    for (const QString& path : {fresh, kept}) {
+        error.clear();
+        bool exported = true;
+        EXPECT_NO_THROW(exported = sink.out.exportPdf(path, &error));
+        EXPECT_FALSE(exported);
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the report saved yesterday"));
+}
+
+// The disk fills while a PDF is written (from pages held in memory, and by
+// the engine as it lays the pages out): a refusal with its reason, not
+// "saved" with a cut file that the preview would then open or mail.
+TEST(ReportStream, APdfTheDiskCannotHoldIsRefused)
+{
+    DataTable rows;
+    rows.addColumn(QStringLiteral("no_rekening"));
+    rows.addColumn(QStringLiteral("saldo"), ColumnKind::Decimal);
+    for (int i = 0; i < 3000; ++i)
+        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0')), QStringLiteral("%1.25").arg(i)});
+    ReportEngine engine(ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
+  <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/><field x="40" y="0" w="40" h="5" expr="saldo"/></detail>
+</report>)X", QStringLiteral("p.zrpt")));
+    engine.addDataset(QStringLiteral("data"), rows);
+    const ReportPages pages = engine.render();
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.pdf"));
+    const QString b = dir.filePath(QStringLiteral("b.pdf"));
+    QString errorPages, errorEngine;
+    bool fromPages = true, fromEngine = true;
+    {
+        DiskFullFrom full(16 * 1024);
+        fromPages = pages.exportPdf(a, &errorPages);
+        fromEngine = engine.exportPdf(b, &errorEngine);
+    }
+    EXPECT_FALSE(fromPages) << QFileInfo(a).size() << " bytes";
+    EXPECT_FALSE(errorPages.isEmpty());
+    EXPECT_FALSE(fromEngine) << QFileInfo(b).size() << " bytes";
+    EXPECT_FALSE(errorEngine.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(a));
+    EXPECT_FALSE(QFileInfo::exists(b));
+    // With room again the same PDFs are written whole.
+    EXPECT_TRUE(pages.exportPdf(a, &errorPages)) << errorPages.toStdString();
+    EXPECT_EQ(ztest::pdfPages(a), pages.pageCount());
 }
