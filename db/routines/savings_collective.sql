@@ -146,11 +146,26 @@ BEGIN
       PRIMARY KEY (tabtrans_id, urut),
       KEY ix_perk (kode_perk)
     );
+    DROP TEMPORARY TABLE IF EXISTS tmp_tab_kolektif_rek;
+    CREATE TEMPORARY TABLE tmp_tab_kolektif_rek (no_rekening VARCHAR(30) NOT NULL PRIMARY KEY);
     posting: LOOP
       -- Rows booked under the receipt after the list was made (none, unless
       -- a run adds to the file meanwhile) are listed in the next round.
       DELETE FROM tmp_tab_kolektif_posting;
       DELETE FROM tmp_tab_kolektif_baris;
+      DELETE FROM tmp_tab_kolektif_rek;
+      -- The file's accounts locked before the listing reads them: the
+      -- listing, a statement that writes what it reads, would hold them
+      -- shared, and a teller's save asking for one of them meanwhile would
+      -- stand between that lock and this one (a deadlock).
+      INSERT IGNORE INTO tmp_tab_kolektif_rek (no_rekening)
+        SELECT IFNULL(t.no_rekening, '') FROM ${DbName}.tabtrans t
+         WHERE t.modul_id_source = IFNULL(p_modul, '') AND t.tgl_trans = p_tgl AND t.kuitansi = IFNULL(p_kuitansi, '')
+           AND t.tabtrans_id > v_last;
+      SELECT COUNT(*) INTO v_n
+        FROM tmp_tab_kolektif_rek r
+        STRAIGHT_JOIN ${DbName}.tabung b ON b.no_rekening = r.no_rekening
+         FOR UPDATE;
       -- The rows with what their journals take, read in one pass: a
       -- deposit or withdrawal whose legs stay in the teller's branch is
       -- marked for the writing together.
@@ -174,8 +189,8 @@ BEGIN
         LEAVE posting;
       END IF;
       SET v_last = (SELECT MAX(tabtrans_id) FROM tmp_tab_kolektif_posting);
-      -- The accounts first, as every posting of a savings row locks its
-      -- account before anything else.
+      -- The accounts of rows booked since (as every posting of a savings
+      -- row locks its account before anything else).
       SELECT COUNT(*) INTO v_n
         FROM (SELECT DISTINCT no_rekening FROM tmp_tab_kolektif_posting) r
         STRAIGHT_JOIN ${DbName}.tabung b ON b.no_rekening = r.no_rekening
@@ -267,6 +282,7 @@ BEGIN
     END LOOP;
     DROP TEMPORARY TABLE IF EXISTS tmp_tab_kolektif_posting;
     DROP TEMPORARY TABLE IF EXISTS tmp_tab_kolektif_baris;
+    DROP TEMPORARY TABLE IF EXISTS tmp_tab_kolektif_rek;
     IF v_own_transaction = 1 THEN
       COMMIT;
     END IF;

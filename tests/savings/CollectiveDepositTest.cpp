@@ -772,6 +772,72 @@ INSTANTIATE_TEST_SUITE_P(Savings, CollectiveRace,
                          ::testing::Values(CollectiveRaceCase{"file_first", true}, CollectiveRaceCase{"job_first", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A teller's save on an account of the file asks for the account while the
+// file's journals wait for another of its accounts (a second teller's save
+// in progress on it): the teller waits for the file and both go through,
+// the save as a screen locks its account and the job of a teller's deposit
+// as the runner posts it. (The file's listing once held its accounts
+// shared and then asked for them outright: the teller stood between the
+// two, a deadlock every time.) Each row ends with one journal.
+class CollectiveJournalsBeside : public CollectiveDeposit, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CollectiveJournalsBeside, ATellerOnAnAccountOfTheFileWaitsForItsJournals)
+{
+    const bool job = GetParam();
+    ASSERT_EQ(bookCashFile(QStringLiteral("KW-TLR"), {{"001.000101", 10000}, {"001.000103", 20000}}).size(), 2u);
+    // A teller's deposit on 001.000101, booked, its journal not yet posted.
+    const QString tellerRow = value(QStringLiteral("SELECT NEXT VALUE FOR %1.seq_next_id").arg(DbName));
+    exec(QStringLiteral("INSERT INTO %1.tabtrans (tabtrans_id, tgl_trans, no_rekening, kode_trans, my_kode_trans, pokok, adm, tob, kuitansi, "
+                        "keterangan, userid, kode_kantor) VALUES (%2, %3, '001.000101', '100', '100', 5000, 0, 'T', 'TLR', 'teller', '702', '001')")
+             .arg(DbName, tellerRow, SqlDate(kDay)));
+    exec(QStringLiteral("CALL %1.sp_TabSetSaldoAkhir('001.000101')").arg(DbName));
+    zdb::SqlConnection& holder = ztest::testDb().other();
+    ASSERT_TRUE(holder.run(QStringLiteral("START TRANSACTION")));
+    const auto leaveNothingOpen = qScopeGuard([&holder] {
+        if (holder.inTransaction())
+            holder.rollback();
+    });
+    ASSERT_TRUE(holder.run(QStringLiteral("SELECT no_rekening FROM %1.tabung WHERE no_rekening = '001.000103' FOR UPDATE").arg(DbName)));
+    const auto inOwnConnection = [](const QString& name, const QStringList& script) {
+        zdb::SqlConnection c(name);
+        ztest::testDb().configure(c);
+        if (!c.connect())
+            return QStringLiteral("no connection");
+        QString e;
+        for (const QString& statement : script)
+            if (!c.run(statement)) {
+                e = zdb::errorMessage(c.lastError());
+                break;
+            }
+        if (c.inTransaction())
+            c.rollback();
+        c.disconnect();
+        return e;
+    };
+    auto file = std::async(std::launch::async, inOwnConnection, QStringLiteral("ztest_file"),
+                           QStringList{QStringLiteral("START TRANSACTION"), savings::CollectiveJournalCall(kDay, QStringLiteral("KW-TLR")),
+                                       QStringLiteral("COMMIT")});
+    QThread::msleep(400);
+    const QStringList tellerScript =
+        job ? QStringList{QStringLiteral("START TRANSACTION"), QStringLiteral("CALL %1.sp_posting_jurnal_tab('TAB', %2)").arg(DbName, tellerRow),
+                          QStringLiteral("COMMIT")}
+            : QStringList{QStringLiteral("START TRANSACTION"),
+                          QStringLiteral("SELECT no_rekening FROM %1.tabung WHERE no_rekening = '001.000101' FOR UPDATE").arg(DbName),
+                          QStringLiteral("COMMIT")};
+    auto teller = std::async(std::launch::async, inOwnConnection, QStringLiteral("ztest_teller"), tellerScript);
+    QThread::msleep(400);
+    holder.rollback();
+    EXPECT_EQ(file.get(), QString());
+    EXPECT_EQ(teller.get(), QString());
+    if (!job)
+        exec(QStringLiteral("CALL %1.sp_posting_jurnal_tab('TAB', %2)").arg(DbName, tellerRow));
+    EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
+    ztest::expectBooksAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Savings, CollectiveJournalsBeside, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "theJobOfATellersDeposit" : "aTellersSave"); });
+
 TEST(CollectiveFailures, ServerReasonsSortedIntoRefusedAndTaken)
 {
     using savings::rules::ClassifyCollectiveFailure;
