@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <stdexcept>
+
 namespace zrep {
 
 PageView::PageView(QWidget* parent) : QWidget(parent)
@@ -76,7 +78,16 @@ void PageView::paintEvent(QPaintEvent* event)
     if (!pages_ || page_ < 1)
         return;
     const QSizeF paper = paperPixelsAt100() * (zoom_ / 100);
-    pages_->paintPage(p, page_ - 1, QRectF(kPaperMargin, kPaperMargin, paper.width(), paper.height()));
+    const QRectF sheet(kPaperMargin, kPaperMargin, paper.width(), paper.height());
+    try {
+        pages_->paintPage(p, page_ - 1, sheet);
+    } catch (const std::runtime_error& e) {
+        // A page on disk that cannot be read back: its reason where the page
+        // would be, not an error out of the paint that ends the program.
+        p.fillRect(sheet, Qt::white);
+        p.setPen(Qt::black);
+        p.drawText(sheet, Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(e.what()));
+    }
 }
 
 }  // namespace zrep

@@ -16,7 +16,9 @@
 // of a million loans needs the memory of one of a hundred thousand. Copies
 // share the cells (a copy is cheap, and a preview may keep its own copy of
 // the rows it shows); adding rows to a shared table copies the block being
-// filled first. Reading a table from several threads at once is safe.
+// filled first. Reading a table's cells from several threads at once is
+// safe; its columns are looked up by name from one thread at a time (the
+// names' index is built on the first look-up).
 
 #include <QHash>
 #include <QString>

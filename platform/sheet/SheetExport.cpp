@@ -13,6 +13,7 @@
 #include "platform/sheet/ZipWriter.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <optional>
 
 namespace zsheet {
@@ -427,7 +428,9 @@ QString validSheetName(const QString& wanted, const QStringList& taken, int posi
     return candidate;
 }
 
-bool writeXlsx(const QString& path, const QVector<SheetExport>& sheets, const ExportStyle& style, QString* error)
+namespace {
+
+bool writeXlsxOf(const QString& path, const QVector<SheetExport>& sheets, const ExportStyle& style, QString* error)
 {
     if (!checkSheets(sheets, error))
         return false;
@@ -511,6 +514,21 @@ bool writeXlsx(const QString& path, const QVector<SheetExport>& sheets, const Ex
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool writeXlsx(const QString& path, const QVector<SheetExport>& sheets, const ExportStyle& style, QString* error)
+{
+    try {
+        return writeXlsxOf(path, sheets, style, error);
+    } catch (const std::runtime_error& e) {
+        // Rows on disk that cannot be read back: the export is refused with
+        // the reason; the file, never committed, is not left behind.
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
 }
 
 bool writeSpreadsheetXml(const QString& path, const QVector<SheetExport>& sheets, QString* error)

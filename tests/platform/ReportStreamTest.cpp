@@ -9,6 +9,7 @@
 // rows, so that every block and every page but the first goes through the
 // temporary files; the pages compared item by item, the PDFs' texts and the
 // workbooks' cells read back and compared.
+#include "platform/report/PageView.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/sheet/DataTable.h"
 #include "platform/sheet/SpillFile.h"
@@ -552,6 +553,53 @@ TEST(ReportStream, PagesWrittenBeforeTheDiskFilledShowAndAnUnreadablePageRefuses
     QFile f(kept);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("the report saved yesterday"));
+}
+
+// Rows or pages on disk that can no longer be read back (their file cut
+// short under the program): the workbook of the rows is refused with the
+// reason and leaves no file, and the preview shows the reason where the
+// page would be instead of raising out of its paint.
+TEST(ReportStream, RowsOrAPageThatCannotBeReadBackAreARefusalNotARaise)
+{
+    QTemporaryDir dir;
+    {
+        EverythingOnDisk onDisk;
+        DataTable rows;
+        rows.addColumn(QStringLiteral("no_rekening"));
+        for (int i = 0; i < 500; ++i)
+            rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0'))});
+        const QStringList files = openTemporaryFiles();
+        ASSERT_EQ(files.size(), 1) << files.join(u' ').toStdString();
+        ASSERT_EQ(::truncate(files.front().toLocal8Bit().constData(), 0), 0);
+        const QString xlsx = dir.filePath(QStringLiteral("rows.xlsx"));
+        QString error;
+        bool written = true;
+        EXPECT_NO_THROW(written = zsheet::writeXlsx(xlsx, {{QStringLiteral("R"), {}, rows, true}}, zsheet::ExportStyle(), &error));
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error, QStringLiteral("a report's rows or pages could not be read back from their temporary file"));
+        EXPECT_FALSE(QFileInfo::exists(xlsx));
+    }
+    const qint64 pagesBudget = setPageMemoryBudget(0);
+    const auto restore = qScopeGuard([&] { setPageMemoryBudget(pagesBudget); });
+    DataTable rows;
+    rows.addColumn(QStringLiteral("no_rekening"));
+    for (int i = 0; i < 600; ++i)
+        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0'))});
+    ReportEngine engine(ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
+  <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/></detail>
+</report>)X", QStringLiteral("p.zrpt")));
+    engine.addDataset(QStringLiteral("data"), rows);
+    auto pages = std::make_shared<const ReportPages>(engine.render());
+    ASSERT_GT(pages->pageCount(), 5);
+    const QStringList files = openTemporaryFiles();
+    ASSERT_EQ(files.size(), 1) << files.join(u' ').toStdString();
+    ASSERT_EQ(::truncate(files.front().toLocal8Bit().constData(), 0), 0);
+    PageView view;
+    view.setPages(pages);
+    view.showPage(pages->pageCount());
+    QPixmap shown;
+    EXPECT_NO_THROW(shown = view.grab());
+    EXPECT_FALSE(shown.isNull());
 }
 
 // The disk fills while a PDF is written (from pages held in memory, and by
