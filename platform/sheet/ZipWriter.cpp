@@ -61,6 +61,16 @@ bool ZipWriter::fail(const QString& why)
     return false;
 }
 
+QString ZipWriter::writeError() const
+{
+    // A write the disk refused while the file's buffer was emptied leaves
+    // the file without a reason of its own ("Unknown error").
+    const QString reason = file_.errorString();
+    if (reason.isEmpty() || reason == QStringLiteral("Unknown error"))
+        return QStringLiteral("%1 could not be written whole (no room left on its disk)").arg(file_.fileName());
+    return reason;
+}
+
 bool ZipWriter::open(const QString& path)
 {
     file_.setFileName(path);
@@ -79,7 +89,7 @@ bool ZipWriter::put(const QByteArray& bytes)
     if (offset_ + bytes.size() > zipwrite::kZipLimit)
         return fail(QStringLiteral("the file would pass the 4 GiB a zip file holds"));
     if (file_.write(bytes) != bytes.size())
-        return fail(file_.errorString());
+        return fail(writeError());
     offset_ += bytes.size();
     return true;
 }
@@ -220,7 +230,7 @@ bool ZipWriter::finish()
         fail(QStringLiteral("more members than a zip file holds"));
     if (failed_ || !put(directory) || !put(end) || !file_.commit()) {
         if (!failed_)
-            fail(file_.errorString());
+            fail(writeError());
         abandon();
         return false;
     }

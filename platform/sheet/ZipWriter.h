@@ -49,6 +49,8 @@ private:
     bool deflateInto(int flush);
     bool put(const QByteArray& bytes);
     bool fail(const QString& why);
+    // Why the last write of the file failed, in words.
+    QString writeError() const;
 
     QSaveFile file_;
     struct Stream;

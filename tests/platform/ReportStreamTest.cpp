@@ -602,6 +602,45 @@ TEST(ReportStream, RowsOrAPageThatCannotBeReadBackAreARefusalNotARaise)
     EXPECT_FALSE(shown.isNull());
 }
 
+// The disk fills during a workbook export of rows on disk: refused, with a
+// reason the teller can act on, nothing left beside the file, a file that
+// was there unchanged; with room again the same rows export whole.
+TEST(ReportStream, AWorkbookTheDiskCannotHoldIsRefusedAndLeavesNothing)
+{
+    EverythingOnDisk onDisk;
+    DataTable rows;
+    rows.addColumn(QStringLiteral("no_rekening"));
+    rows.addColumn(QStringLiteral("saldo"), ColumnKind::Decimal);
+    for (int i = 0; i < 20000; ++i)
+        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0')), QStringLiteral("%1.25").arg(i)});
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath(QStringLiteral("new.xlsx"));
+    const QString kept = dir.filePath(QStringLiteral("kept.xlsx"));
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("yesterday's export");
+    }
+    const QVector<zsheet::SheetExport> sheet{{QStringLiteral("D"), {QStringLiteral("BPR")}, rows, true}};
+    QString errorFresh, errorKept;
+    bool okFresh = true, okKept = true;
+    {
+        DiskFullFrom full(64 * 1024);
+        okFresh = zsheet::writeXlsx(fresh, sheet, zsheet::ExportStyle(), &errorFresh);
+        okKept = zsheet::writeXlsx(kept, sheet, zsheet::ExportStyle(), &errorKept);
+    }
+    EXPECT_FALSE(okFresh);
+    EXPECT_FALSE(okKept);
+    EXPECT_EQ(errorFresh, QStringLiteral("%1 could not be written whole (no room left on its disk)").arg(fresh));
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("yesterday's export"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.xlsx")});
+    QString error;
+    ASSERT_TRUE(zsheet::writeXlsx(fresh, sheet, zsheet::ExportStyle(), &error)) << error.toStdString();
+}
+
 // The disk fills while a PDF is written (from pages held in memory, and by
 // the engine as it lays the pages out): a refusal with its reason, not
 // "saved" with a cut file that the preview would then open or mail.
