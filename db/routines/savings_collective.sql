@@ -224,8 +224,10 @@ BEGIN
         STRAIGHT_JOIN ${DbName}.perkiraan p ON p.kode_perk = x.kode_perk
          FOR UPDATE;
       -- The journal writer's checks, for every journal at once in one pass
-      -- over the lines: the first row (by its id) that fails is refused with
-      -- the writer's reason, and nothing of the file is written.
+      -- over the lines: the first of these rows (by its id) that fails is
+      -- refused with the writer's reason, and nothing of the file is
+      -- written. The rows posted one by one are checked after them, as each
+      -- is posted, so a refusal names one of these before any of those.
       SET v_bad_id = (SELECT b.tabtrans_id FROM tmp_tab_kolektif_baris b
                         LEFT JOIN ${DbName}.perkiraan p ON p.kode_perk = b.kode_perk
                        GROUP BY b.tabtrans_id
