@@ -430,6 +430,21 @@ QString validSheetName(const QString& wanted, const QStringList& taken, int posi
 
 namespace {
 
+// Runs an export; rows on disk that cannot be read back make it a refusal
+// with the reason (the file, never committed, is not left behind) instead
+// of an error raised out of the screen's button.
+template <typename Write>
+bool refusingUnreadableRows(QString* error, Write write)
+{
+    try {
+        return write();
+    } catch (const std::runtime_error& e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
 bool writeXlsxOf(const QString& path, const QVector<SheetExport>& sheets, const ExportStyle& style, QString* error)
 {
     if (!checkSheets(sheets, error))
@@ -520,18 +535,12 @@ bool writeXlsxOf(const QString& path, const QVector<SheetExport>& sheets, const 
 
 bool writeXlsx(const QString& path, const QVector<SheetExport>& sheets, const ExportStyle& style, QString* error)
 {
-    try {
-        return writeXlsxOf(path, sheets, style, error);
-    } catch (const std::runtime_error& e) {
-        // Rows on disk that cannot be read back: the export is refused with
-        // the reason; the file, never committed, is not left behind.
-        if (error)
-            *error = QString::fromUtf8(e.what());
-        return false;
-    }
+    return refusingUnreadableRows(error, [&] { return writeXlsxOf(path, sheets, style, error); });
 }
 
-bool writeSpreadsheetXml(const QString& path, const QVector<SheetExport>& sheets, QString* error)
+namespace {
+
+bool writeSpreadsheetXmlOf(const QString& path, const QVector<SheetExport>& sheets, QString* error)
 {
     if (!checkSheets(sheets, error))
         return false;
@@ -658,7 +667,7 @@ bool writeSpreadsheetXml(const QString& path, const QVector<SheetExport>& sheets
     return true;
 }
 
-bool writeCsv(const QString& path, const DataTable& table, QChar separator, bool withHeading, QString* error)
+bool writeCsvOf(const QString& path, const DataTable& table, QChar separator, bool withHeading, QString* error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -707,6 +716,18 @@ bool writeCsv(const QString& path, const DataTable& table, QChar separator, bool
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool writeSpreadsheetXml(const QString& path, const QVector<SheetExport>& sheets, QString* error)
+{
+    return refusingUnreadableRows(error, [&] { return writeSpreadsheetXmlOf(path, sheets, error); });
+}
+
+bool writeCsv(const QString& path, const DataTable& table, QChar separator, bool withHeading, QString* error)
+{
+    return refusingUnreadableRows(error, [&] { return writeCsvOf(path, table, separator, withHeading, error); });
 }
 
 }  // namespace zsheet

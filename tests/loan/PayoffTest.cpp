@@ -1296,3 +1296,113 @@ TEST_F(Payoff, RestoredWhileTheAuthoriserIsAskedItKeepsWhatTheTellerTyped)
     }
     ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("paid off as typed, cancelled and paid off again"));
 }
+
+// The payoff figures of a loan whose instalment payment was cancelled, then
+// paid again the same day: cancelled, the figures are those before the
+// payment (the payment and its mirror are no payment); paid again, those
+// after the first payment. Both schemas' copies of the view.
+TEST_F(Payoff, TheQuoteOfALoanWithACancelledAndRedonePaymentIsThatOfOnePayment)
+{
+    const auto quote = [&](const QString& schema) {
+        exec(QStringLiteral("SET @pv_tgl = %1, @pv_no_rekening = %2, @pv_denda = 0").arg(SqlDate(SystemDate), q(kRunningLoan)));
+        return value(QStringLiteral("SELECT CONCAT_WS('|', no_rekening, status_kredit, baki_debet, tunggakan_bunga, pinalti, "
+                                    "total_biaya_penanganan) FROM %1.view_add_waive_pelunasan")
+                         .arg(schema));
+    };
+    const QString bill = value(QStringLiteral("SELECT CONCAT_WS('|', b.angsuran_ke, b.pokok, b.bunga) FROM %1.kretrans b "
+                                              "WHERE b.no_rekening = %2 AND b.my_kode_trans = '200' AND b.angsuran_ke > 0 "
+                                              "AND NOT EXISTS (SELECT 1 FROM %1.kretrans p WHERE p.no_rekening = b.no_rekening "
+                                              "AND p.angsuran_ke = b.angsuran_ke AND p.my_kode_trans LIKE '3%%') "
+                                              "ORDER BY b.angsuran_ke LIMIT 1")
+                                   .arg(DbName, q(kRunningLoan)));
+    const QStringList parts = bill.split(u'|');
+    ASSERT_EQ(parts.size(), 3) << bill.toStdString();
+    const QByteArray pokok = parts.at(1).toLatin1(), bunga = parts.at(2).toLatin1();
+    QStringList before;
+    for (const QString& schema : {DbLoanApp, DbLoanOrigination})
+        before << quote(schema);
+    ASSERT_TRUE(payInstalment(kRunningLoan, QStringLiteral("001"), parts.at(0).toInt(), pokok.constData(), bunga.constData()).ok);
+    const qint64 paid = value(QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
+                                  .arg(DbName, q(kRunningLoan)))
+                            .toLongLong();
+    QStringList afterPayment;
+    for (const QString& schema : {DbLoanApp, DbLoanOrigination})
+        afterPayment << quote(schema);
+    EXPECT_NE(afterPayment, before);
+    ztest::expectBooksAgree(QStringLiteral("paid"));
+    ASSERT_TRUE(cancelPayoff(paid));
+    QStringList afterCancel;
+    for (const QString& schema : {DbLoanApp, DbLoanOrigination})
+        afterCancel << quote(schema);
+    EXPECT_EQ(afterCancel, before);
+    ztest::expectBooksAgree(QStringLiteral("cancelled"));
+    ASSERT_TRUE(payInstalment(kRunningLoan, QStringLiteral("001"), parts.at(0).toInt(), pokok.constData(), bunga.constData()).ok);
+    QStringList afterRedo;
+    for (const QString& schema : {DbLoanApp, DbLoanOrigination})
+        afterRedo << quote(schema);
+    EXPECT_EQ(afterRedo, afterPayment);
+    ztest::expectBooksAgree(QStringLiteral("paid again"));
+}
+
+// The buyer's schedule of a loan put into the asset-buying programme after
+// an instalment payment was cancelled (paid nothing, no date paid), and
+// after it was paid again the same day (paid once, that day): through the
+// payment's and the cancellation's own saves, by the one-loan selection,
+// the batch and the sending's rebuild alike.
+TEST_F(Payoff, TheBuyersScheduleOfACancelledAndRedonePaymentShowsOnePayment)
+{
+    const QString bill = value(QStringLiteral("SELECT CONCAT_WS('|', b.angsuran_ke, b.pokok, b.bunga) FROM %1.kretrans b "
+                                              "WHERE b.no_rekening = %2 AND b.my_kode_trans = '200' AND b.angsuran_ke > 0 "
+                                              "AND NOT EXISTS (SELECT 1 FROM %1.kretrans p WHERE p.no_rekening = b.no_rekening "
+                                              "AND p.angsuran_ke = b.angsuran_ke AND p.my_kode_trans LIKE '3%%') "
+                                              "ORDER BY b.angsuran_ke LIMIT 1")
+                                   .arg(DbName, q(kRunningLoan)));
+    const QStringList parts = bill.split(u'|');
+    ASSERT_EQ(parts.size(), 3) << bill.toStdString();
+    const int n = parts.at(0).toInt();
+    const QByteArray pokok = parts.at(1).toLatin1(), bunga = parts.at(2).toLatin1();
+    const auto clear = [] {
+        for (const char* table : {"abss_loan", "abss_cif", "abss_collateral", "abss_loan_schedule", "abss_master"})
+            exec(QStringLiteral("DELETE FROM %1.%2").arg(DbName, QString::fromLatin1(table)));
+        exec(QStringLiteral("UPDATE %1.kredit SET abss = 0").arg(DbName));
+    };
+    const auto cleanUp = qScopeGuard(clear);
+    const auto period = [&] {
+        return value(QStringLiteral("SELECT CONCAT_WS('|', CAST(principalpaid AS DECIMAL(20,2)), CAST(interestpaid AS DECIMAL(20,2)), paidsts, IFNULL(paiddate, '-'), "
+                                    "IFNULL(paidtxndate, '-')) FROM %1.abss_loan_schedule WHERE refno = CONCAT(%1.abss_awalan_refno(), %2) "
+                                    "AND period = %3")
+                         .arg(DbName, q(kRunningLoan))
+                         .arg(n));
+    };
+    // Each writer in turn: the one-loan path, the batch, the sending's rebuild.
+    const auto schedules = [&] {
+        QStringList out;
+        clear();
+        exec(QStringLiteral("INSERT INTO %1.abss_master (tgl_transaksi, no_bukti) VALUES (%2, 'PROBE')").arg(DbName, SqlDate(SystemDate)));
+        const QString run = value(QStringLiteral("SELECT MAX(id_abss) FROM %1.abss_master").arg(DbName));
+        exec(QStringLiteral("CALL %1.sp_insert_abss_rekening(%2, %3)").arg(DbName, q(kRunningLoan), run));
+        out << period();
+        exec(QStringLiteral("DELETE FROM %1.abss_loan_schedule").arg(DbName));
+        exec(QStringLiteral("CALL %1.sp_insert_abss_loan_schedule_rekening(%2)").arg(DbName, q(kRunningLoan)));
+        out << period();
+        clear();
+        exec(QStringLiteral("INSERT INTO %1.abss_master (tgl_transaksi, no_bukti) VALUES (%2, 'PROBE')").arg(DbName, SqlDate(SystemDate)));
+        const QString run2 = value(QStringLiteral("SELECT MAX(id_abss) FROM %1.abss_master").arg(DbName));
+        exec(QStringLiteral("CALL %1.sp_insert_abss_kumpulan(%2, JSON_ARRAY(%3))").arg(DbName, run2, q(kRunningLoan)));
+        out << period();
+        return out;
+    };
+    const QString day = SystemDate.toString(Qt::ISODate);
+    const QString paidOnce = QStringLiteral("%1|%2|1|%3|%3").arg(parts.at(1), parts.at(2), day);
+    ASSERT_TRUE(payInstalment(kRunningLoan, QStringLiteral("001"), n, pokok.constData(), bunga.constData()).ok);
+    const qint64 paid = value(QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
+                                  .arg(DbName, q(kRunningLoan)))
+                            .toLongLong();
+    const QStringList afterPayment = schedules();
+    ASSERT_TRUE(cancelPayoff(paid));
+    EXPECT_EQ(schedules(), QStringList(3, QStringLiteral("0.00|0.00|0|-|-")));
+    ASSERT_TRUE(payInstalment(kRunningLoan, QStringLiteral("001"), n, pokok.constData(), bunga.constData()).ok);
+    EXPECT_EQ(schedules(), afterPayment);
+    EXPECT_EQ(afterPayment.value(0), paidOnce) << afterPayment.join(u' ').toStdString();
+    ztest::expectBooksAgree(QStringLiteral("paid again"));
+}

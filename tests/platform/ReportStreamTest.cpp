@@ -556,8 +556,8 @@ TEST(ReportStream, PagesWrittenBeforeTheDiskFilledShowAndAnUnreadablePageRefuses
 }
 
 // Rows or pages on disk that can no longer be read back (their file cut
-// short under the program): the workbook of the rows is refused with the
-// reason and leaves no file, and the preview shows the reason where the
+// short under the program): the workbook, XML workbook and CSV file of the
+// rows are refused with the reason and leave no file, and the preview shows the reason where the
 // page would be instead of raising out of its paint.
 TEST(ReportStream, RowsOrAPageThatCannotBeReadBackAreARefusalNotARaise)
 {
@@ -571,13 +571,22 @@ TEST(ReportStream, RowsOrAPageThatCannotBeReadBackAreARefusalNotARaise)
         const QStringList files = openTemporaryFiles();
         ASSERT_EQ(files.size(), 1) << files.join(u' ').toStdString();
         ASSERT_EQ(::truncate(files.front().toLocal8Bit().constData(), 0), 0);
-        const QString xlsx = dir.filePath(QStringLiteral("rows.xlsx"));
-        QString error;
-        bool written = true;
-        EXPECT_NO_THROW(written = zsheet::writeXlsx(xlsx, {{QStringLiteral("R"), {}, rows, true}}, zsheet::ExportStyle(), &error));
-        EXPECT_FALSE(written);
-        EXPECT_EQ(error, QStringLiteral("a report's rows or pages could not be read back from their temporary file"));
-        EXPECT_FALSE(QFileInfo::exists(xlsx));
+        // The workbook, the XML workbook and the CSV file alike.
+        const QVector<zsheet::SheetExport> sheet{{QStringLiteral("R"), {}, rows, true}};
+        const std::vector<std::pair<QString, std::function<bool(const QString&, QString*)>>> exports{
+            {QStringLiteral("rows.xlsx"), [&](const QString& path, QString* e) { return zsheet::writeXlsx(path, sheet, zsheet::ExportStyle(), e); }},
+            {QStringLiteral("rows.xml"), [&](const QString& path, QString* e) { return zsheet::writeSpreadsheetXml(path, sheet, e); }},
+            {QStringLiteral("rows.csv"), [&](const QString& path, QString* e) { return zsheet::writeCsv(path, rows, u',', true, e); }}};
+        for (const auto& [name, write] : exports) {
+            SCOPED_TRACE(name.toStdString());
+            const QString path = dir.filePath(name);
+            QString error;
+            bool written = true;
+            EXPECT_NO_THROW(written = write(path, &error));
+            EXPECT_FALSE(written);
+            EXPECT_EQ(error, QStringLiteral("a report's rows or pages could not be read back from their temporary file"));
+            EXPECT_FALSE(QFileInfo::exists(path));
+        }
     }
     const qint64 pagesBudget = setPageMemoryBudget(0);
     const auto restore = qScopeGuard([&] { setPageMemoryBudget(pagesBudget); });
