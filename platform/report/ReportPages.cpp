@@ -365,6 +365,9 @@ PdfStream::PdfStream(const QString& path, const QString& title) : state_(std::ma
     state_->path = path;
     state_->title = title;
     state_->file = std::make_unique<QSaveFile>(path);
+    // A file that may be written in a folder where no new one may be made
+    // is written in place, as it was before.
+    state_->file->setDirectWriteFallback(true);
     if (!state_->file->open(QIODevice::WriteOnly)) {
         state_->failed = true;
         state_->error = QStringLiteral("%1: %2").arg(path, state_->file->errorString());

@@ -9,6 +9,7 @@
 #include "core/GetTglTransaksi.h"
 #include "security/OtorisasiBatalTransaksi.h"
 #include "tests/collateral/CollateralFixture.h"
+#include "tests/support/BooksAgree.h"
 
 #include <QScopeGuard>
 
@@ -192,6 +193,79 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { exec(QStringLiteral("UPDATE $DB.jaminan_dokument SET kode_kantor_lokasi_jaminan='010'")); },
                     "Beberapa jaminan masih berada di lokasi lain...!,data tidak dapat dikeluarkan !"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Goal: a release is refused while any loan naming one of the package's
+// records still owes, whichever of them it is: a loan that names a record
+// and is paid off, read before it, does not end the check.
+// Method: 001.K0001 names the first record and is paid off (disbursed and
+// repaid); 001.K0002 names the second and owes in one of the three ways.
+INSTANTIATE_TEST_SUITE_P(
+    CustodyPaidThenOwing, MovementRefused,
+    ::testing::Values(
+        RefusalCase{"releasePaidLoanThenOutstanding", "bt_keluar",
+                    [] {
+                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1='001.000201' WHERE no_rekening='001.K0001'"));
+                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id2='001.000202' WHERE no_rekening='001.K0002'"));
+                        loanRow(1, "001.K0001", "100", "1000000");
+                        loanRow(2, "001.K0001", "300", "1000000");
+                        loanRow(3, "001.K0002", "100", "1000000");
+                        loanRow(4, "001.K0002", "300", "400000");
+                    },
+                    "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"},
+        RefusalCase{"releasePaidLoanThenWrittenOff", "bt_keluar",
+                    [] {
+                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1='001.000201' WHERE no_rekening='001.K0001'"));
+                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id2='001.000202' WHERE no_rekening='001.K0002'"));
+                        loanRow(1, "001.K0001", "100", "1000000");
+                        loanRow(2, "001.K0001", "300", "1000000");
+                        loanRow(3, "001.K0002", "100", "1000000");
+                        loanRow(4, "001.K0002", "340", "1000000");
+                        loanRow(5, "001.K0002", "800", "1000000");
+                        loanRow(6, "001.K0002", "900", "600000");
+                    },
+                    "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"},
+        RefusalCase{"releasePaidLoanThenForeclosed", "bt_keluar",
+                    [] {
+                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1='001.000201' WHERE no_rekening='001.K0001'"));
+                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id2='001.000202', jenis_agunan='5' WHERE no_rekening='001.K0002'"));
+                        loanRow(1, "001.K0001", "100", "1000000");
+                        loanRow(2, "001.K0001", "300", "1000000");
+                        loanRow(3, "001.K0002", "100", "1000000");
+                        loanRow(4, "001.K0002", "385", "1000000");
+                        exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, "
+                                            "pokok) VALUES (5, '001.K0002', '700', '385', '2024-01-10', 1000000)"));
+                    },
+                    "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"},
+        RefusalCase{"releaseOwingLoanThenPaid", "bt_keluar",
+                    [] {
+                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1='001.000201' WHERE no_rekening='001.K0002'"));
+                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id2='001.000202' WHERE no_rekening='001.K0001'"));
+                        loanRow(1, "001.K0001", "100", "1000000");
+                        loanRow(2, "001.K0001", "300", "1000000");
+                        loanRow(3, "001.K0002", "100", "1000000");
+                    },
+                    "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Goal: a release goes when every loan naming the package's records is
+// paid off (disbursed and repaid, not merely without rows).
+TEST_F(CustodyMoves, ReleaseGoesWhenEveryLoanNamingItsRecordsIsPaidOff)
+{
+    addTitles(QStringLiteral("001.000005"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1='001.000201' WHERE no_rekening='001.K0001'"));
+    exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id2='001.000202' WHERE no_rekening='001.K0002'"));
+    loanRow(1, "001.K0001", "100", "1000000");
+    loanRow(2, "001.K0001", "300", "1000000");
+    loanRow(3, "001.K0002", "100", "1000000");
+    loanRow(4, "001.K0002", "300", "1000000");
+    openLoanBooks();
+    select(QStringLiteral("001.000005"));
+    onPackageDialog([](Tfr_EntryAssetDokumen2& d) { d.bt_save->click(); });
+    press(*register_, "bt_keluar");
+    EXPECT_TRUE(answers.messageTexts().isEmpty()) << answers.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT `status` FROM $DB.jaminan_header WHERE no_reff='001.000005'")), QStringLiteral("KELUAR"));
+    ztest::expectBooksAgree();
+}
 
 // Goal: the release's check of the loans naming the package's records reads
 // the balances of those loans alone, not of every loan of the bank (that

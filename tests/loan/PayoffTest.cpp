@@ -1378,7 +1378,7 @@ TEST_F(Payoff, TheBuyersScheduleOfACancelledAndRedonePaymentShowsOnePayment)
     const auto schedules = [&] {
         QStringList out;
         clear();
-        exec(QStringLiteral("INSERT INTO %1.abss_master (tgl_transaksi, no_bukti) VALUES (%2, 'PROBE')").arg(DbName, SqlDate(SystemDate)));
+        exec(QStringLiteral("INSERT INTO %1.abss_master (tgl_transaksi, no_bukti) VALUES (%2, 'ABSS-UJI')").arg(DbName, SqlDate(SystemDate)));
         const QString run = value(QStringLiteral("SELECT MAX(id_abss) FROM %1.abss_master").arg(DbName));
         exec(QStringLiteral("CALL %1.sp_insert_abss_rekening(%2, %3)").arg(DbName, q(kRunningLoan), run));
         out << period();
@@ -1386,7 +1386,7 @@ TEST_F(Payoff, TheBuyersScheduleOfACancelledAndRedonePaymentShowsOnePayment)
         exec(QStringLiteral("CALL %1.sp_insert_abss_loan_schedule_rekening(%2)").arg(DbName, q(kRunningLoan)));
         out << period();
         clear();
-        exec(QStringLiteral("INSERT INTO %1.abss_master (tgl_transaksi, no_bukti) VALUES (%2, 'PROBE')").arg(DbName, SqlDate(SystemDate)));
+        exec(QStringLiteral("INSERT INTO %1.abss_master (tgl_transaksi, no_bukti) VALUES (%2, 'ABSS-UJI')").arg(DbName, SqlDate(SystemDate)));
         const QString run2 = value(QStringLiteral("SELECT MAX(id_abss) FROM %1.abss_master").arg(DbName));
         exec(QStringLiteral("CALL %1.sp_insert_abss_kumpulan(%2, JSON_ARRAY(%3))").arg(DbName, run2, q(kRunningLoan)));
         out << period();

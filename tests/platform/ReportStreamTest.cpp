@@ -685,3 +685,75 @@ TEST(ReportStream, APdfTheDiskCannotHoldIsRefused)
     EXPECT_TRUE(pages.exportPdf(a, &errorPages)) << errorPages.toStdString();
     EXPECT_EQ(ztest::pdfPages(a), pages.pageCount());
 }
+
+// Rows spilled to disk that can no longer be read back when the engine lays
+// the report out straight into a PDF or onto a printer (no pages rendered
+// before): a refusal with its reason, not an error raised out of the
+// export, and the file the user had chosen stays as it was.
+TEST(ReportStream, RowsThatCannotBeReadBackRefuseTheEnginesPdfAndPrint)
+{
+    EverythingOnDisk onDisk;
+    DataTable rows;
+    rows.addColumn(QStringLiteral("no_rekening"));
+    for (int i = 0; i < 600; ++i)
+        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0'))});
+    ReportEngine engine(ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
+  <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/></detail>
+</report>)X", QStringLiteral("p.zrpt")));
+    engine.addDataset(QStringLiteral("data"), rows);
+    const QStringList files = openTemporaryFiles();
+    ASSERT_EQ(files.size(), 1) << files.join(u' ').toStdString();
+    ASSERT_EQ(::truncate(files.front().toLocal8Bit().constData(), 0), 0);
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the report saved yesterday");
+    }
+    QString error;
+    bool written = true;
+    EXPECT_NO_THROW(written = engine.exportPdf(kept, &error));
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the report saved yesterday"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.pdf")});
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("print.pdf")));
+    QString printError;
+    bool printed = true;
+    EXPECT_NO_THROW(printed = engine.print(printer, {1, 2}, 1, &printError));
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(printError.isEmpty());
+}
+
+// A long PDF written through the file beside the one named: every page is
+// there, the file takes its name whole, and no file is left beside it.
+TEST(ReportStream, APdfOfManyPagesIsWrittenWhole)
+{
+    DataTable rows;
+    rows.addColumn(QStringLiteral("no_rekening"));
+    for (int i = 0; i < 30000; ++i)
+        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0'))});
+    ReportEngine engine(ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
+  <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/></detail>
+</report>)X", QStringLiteral("p.zrpt")));
+    engine.addDataset(QStringLiteral("data"), rows);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.pdf"));
+    QString error;
+    ASSERT_TRUE(engine.exportPdf(path, &error)) << error.toStdString();
+    const int expected = engine.render().pageCount();
+    EXPECT_GT(expected, 400);
+    EXPECT_EQ(ztest::pdfPages(path), expected);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("long.pdf")});
+    // A folder that cannot be written (a file stands where it would be).
+    QString refused;
+    EXPECT_FALSE(engine.exportPdf(dir.filePath(QStringLiteral("long.pdf/inner.pdf")), &refused));
+    EXPECT_FALSE(refused.isEmpty());
+    EXPECT_EQ(ztest::pdfPages(path), expected);
+}

@@ -849,3 +849,53 @@ TEST(CollectiveFailures, ServerReasonsSortedIntoRefusedAndTaken)
               CollectiveFailure::Refused);
     EXPECT_EQ(ClassifyCollectiveFailure(QStringLiteral("Lost connection to server during query")), CollectiveFailure::Other);
 }
+
+// Two files whose accounts are the same ones in other orders, their journal
+// routines and the runner's jobs at one moment, each on a workstation of
+// its own, and a teller's save on one of the accounts, round after round:
+// none fails (no deadlock), each row ends with
+// one journal, and the books agree.
+TEST_F(CollectiveDeposit, TwoFilesOnTheSameAccountsTheJobsAndATellerAtOnce)
+{
+    const auto inOwnConnection = [](const QString& name, const QStringList& script) {
+        zdb::SqlConnection c(name);
+        ztest::testDb().configure(c);
+        if (!c.connect())
+            return QStringLiteral("no connection");
+        QString e;
+        for (const QString& statement : script)
+            if (!c.run(statement)) {
+                e = zdb::errorMessage(c.lastError());
+                break;
+            }
+        if (c.inTransaction())
+            c.rollback();
+        c.disconnect();
+        return e;
+    };
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        const QString a = QStringLiteral("KW-PA%1").arg(round);
+        const QString b = QStringLiteral("KW-PB%1").arg(round);
+        ASSERT_EQ(bookCashFile(a, {{"001.000101", 1000}, {"001.000103", 2000}, {"010.000201", 3000}}).size(), 3u);
+        ASSERT_EQ(bookCashFile(b, {{"010.000201", 4000}, {"001.000103", 5000}, {"001.000101", 6000}}).size(), 3u);
+        const auto fileScript = [](const QString& kuitansi) {
+            return QStringList{QStringLiteral("START TRANSACTION"), savings::CollectiveJournalCall(kDay, kuitansi), QStringLiteral("COMMIT")};
+        };
+        auto fa = std::async(std::launch::async, inOwnConnection, QStringLiteral("ztest_fa"), fileScript(a));
+        auto fb = std::async(std::launch::async, inOwnConnection, QStringLiteral("ztest_fb"), fileScript(b));
+        auto jobs = std::async(std::launch::async, inOwnConnection, QStringLiteral("ztest_jobs"),
+                               QStringList{QStringLiteral("CALL %1.sp_jobtodo_jalankan(30)").arg(DbName)});
+        // A teller's cash deposit on an account of both files, saved meanwhile.
+        EXPECT_GT(book(tellerSave("100", round % 2 ? "001.000101" : "001.000103", "7000")), 0);
+        EXPECT_EQ(fa.get(), QString());
+        EXPECT_EQ(fb.get(), QString());
+        EXPECT_EQ(jobs.get(), QString());
+    }
+    // What the jobs left (a job that found its row posted is done).
+    exec(QStringLiteral("CALL %1.sp_jobtodo_jalankan(30)").arg(DbName));
+    EXPECT_EQ(rowsWithoutOneJournal(), QStringList());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1.sys_jobtodo WHERE is_done <> 1 OR last_error IS NOT NULL").arg(DbName)),
+              QStringLiteral("0"));
+    ztest::expectBooksAgree();
+}
