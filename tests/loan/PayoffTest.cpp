@@ -1297,6 +1297,19 @@ TEST_F(Payoff, RestoredWhileTheAuthoriserIsAskedItKeepsWhatTheTellerTyped)
     ztest::expectBooksAgreeAt(ztest::booksDatesOfThisTest(), QStringLiteral("paid off as typed, cancelled and paid off again"));
 }
 
+// The running loan's first bill without a payment: its number, principal
+// and interest.
+QStringList firstUnpaidBill()
+{
+    return value(QStringLiteral("SELECT CONCAT_WS('|', b.angsuran_ke, b.pokok, b.bunga) FROM %1.kretrans b "
+                                "WHERE b.no_rekening = %2 AND b.my_kode_trans = '200' AND b.angsuran_ke > 0 "
+                                "AND NOT EXISTS (SELECT 1 FROM %1.kretrans p WHERE p.no_rekening = b.no_rekening "
+                                "AND p.angsuran_ke = b.angsuran_ke AND p.my_kode_trans LIKE '3%%') "
+                                "ORDER BY b.angsuran_ke LIMIT 1")
+                     .arg(DbName, q(kRunningLoan)))
+        .split(u'|');
+}
+
 // The payoff figures of a loan whose instalment payment was cancelled, then
 // paid again the same day: cancelled, the figures are those before the
 // payment (the payment and its mirror are no payment); paid again, those
@@ -1309,14 +1322,8 @@ TEST_F(Payoff, TheQuoteOfALoanWithACancelledAndRedonePaymentIsThatOfOnePayment)
                                     "total_biaya_penanganan) FROM %1.view_add_waive_pelunasan")
                          .arg(schema));
     };
-    const QString bill = value(QStringLiteral("SELECT CONCAT_WS('|', b.angsuran_ke, b.pokok, b.bunga) FROM %1.kretrans b "
-                                              "WHERE b.no_rekening = %2 AND b.my_kode_trans = '200' AND b.angsuran_ke > 0 "
-                                              "AND NOT EXISTS (SELECT 1 FROM %1.kretrans p WHERE p.no_rekening = b.no_rekening "
-                                              "AND p.angsuran_ke = b.angsuran_ke AND p.my_kode_trans LIKE '3%%') "
-                                              "ORDER BY b.angsuran_ke LIMIT 1")
-                                   .arg(DbName, q(kRunningLoan)));
-    const QStringList parts = bill.split(u'|');
-    ASSERT_EQ(parts.size(), 3) << bill.toStdString();
+    const QStringList parts = firstUnpaidBill();
+    ASSERT_EQ(parts.size(), 3) << parts.join(u'|').toStdString();
     const QByteArray pokok = parts.at(1).toLatin1(), bunga = parts.at(2).toLatin1();
     QStringList before;
     for (const QString& schema : {DbLoanApp, DbLoanOrigination})
@@ -1351,14 +1358,8 @@ TEST_F(Payoff, TheQuoteOfALoanWithACancelledAndRedonePaymentIsThatOfOnePayment)
 // the batch and the sending's rebuild alike.
 TEST_F(Payoff, TheBuyersScheduleOfACancelledAndRedonePaymentShowsOnePayment)
 {
-    const QString bill = value(QStringLiteral("SELECT CONCAT_WS('|', b.angsuran_ke, b.pokok, b.bunga) FROM %1.kretrans b "
-                                              "WHERE b.no_rekening = %2 AND b.my_kode_trans = '200' AND b.angsuran_ke > 0 "
-                                              "AND NOT EXISTS (SELECT 1 FROM %1.kretrans p WHERE p.no_rekening = b.no_rekening "
-                                              "AND p.angsuran_ke = b.angsuran_ke AND p.my_kode_trans LIKE '3%%') "
-                                              "ORDER BY b.angsuran_ke LIMIT 1")
-                                   .arg(DbName, q(kRunningLoan)));
-    const QStringList parts = bill.split(u'|');
-    ASSERT_EQ(parts.size(), 3) << bill.toStdString();
+    const QStringList parts = firstUnpaidBill();
+    ASSERT_EQ(parts.size(), 3) << parts.join(u'|').toStdString();
     const int n = parts.at(0).toInt();
     const QByteArray pokok = parts.at(1).toLatin1(), bunga = parts.at(2).toLatin1();
     const auto clear = [] {

@@ -413,6 +413,23 @@ struct DiskFullFrom {
     }
 };
 
+// A table of `n` account numbers, and a listing of them, one a line.
+DataTable accountRows(int n)
+{
+    DataTable rows;
+    rows.addColumn(QStringLiteral("no_rekening"));
+    for (int i = 0; i < n; ++i)
+        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0'))});
+    return rows;
+}
+
+ReportTemplate accountListing()
+{
+    return ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
+  <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/></detail>
+</report>)X", QStringLiteral("p.zrpt"));
+}
+
 // The descriptors of this process open on a file in the temporary folder
 // (as /proc/self/fd/N). The files may be unnamed, so they are told by
 // their folder alone.
@@ -564,10 +581,7 @@ TEST(ReportStream, RowsOrAPageThatCannotBeReadBackAreARefusalNotARaise)
     QTemporaryDir dir;
     {
         EverythingOnDisk onDisk;
-        DataTable rows;
-        rows.addColumn(QStringLiteral("no_rekening"));
-        for (int i = 0; i < 500; ++i)
-            rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0'))});
+        const DataTable rows = accountRows(500);
         const QStringList files = openTemporaryFiles();
         ASSERT_EQ(files.size(), 1) << files.join(u' ').toStdString();
         ASSERT_EQ(::truncate(files.front().toLocal8Bit().constData(), 0), 0);
@@ -590,14 +604,8 @@ TEST(ReportStream, RowsOrAPageThatCannotBeReadBackAreARefusalNotARaise)
     }
     const qint64 pagesBudget = setPageMemoryBudget(0);
     const auto restore = qScopeGuard([&] { setPageMemoryBudget(pagesBudget); });
-    DataTable rows;
-    rows.addColumn(QStringLiteral("no_rekening"));
-    for (int i = 0; i < 600; ++i)
-        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0'))});
-    ReportEngine engine(ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
-  <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/></detail>
-</report>)X", QStringLiteral("p.zrpt")));
-    engine.addDataset(QStringLiteral("data"), rows);
+    ReportEngine engine(accountListing());
+    engine.addDataset(QStringLiteral("data"), accountRows(600));
     auto pages = std::make_shared<const ReportPages>(engine.render());
     ASSERT_GT(pages->pageCount(), 5);
     const QStringList files = openTemporaryFiles();
@@ -693,14 +701,8 @@ TEST(ReportStream, APdfTheDiskCannotHoldIsRefused)
 TEST(ReportStream, RowsThatCannotBeReadBackRefuseTheEnginesPdfAndPrint)
 {
     EverythingOnDisk onDisk;
-    DataTable rows;
-    rows.addColumn(QStringLiteral("no_rekening"));
-    for (int i = 0; i < 600; ++i)
-        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0'))});
-    ReportEngine engine(ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
-  <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/></detail>
-</report>)X", QStringLiteral("p.zrpt")));
-    engine.addDataset(QStringLiteral("data"), rows);
+    ReportEngine engine(accountListing());
+    engine.addDataset(QStringLiteral("data"), accountRows(600));
     const QStringList files = openTemporaryFiles();
     ASSERT_EQ(files.size(), 1) << files.join(u' ').toStdString();
     ASSERT_EQ(::truncate(files.front().toLocal8Bit().constData(), 0), 0);

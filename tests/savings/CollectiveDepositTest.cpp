@@ -772,6 +772,26 @@ INSTANTIATE_TEST_SUITE_P(Savings, CollectiveRace,
                          ::testing::Values(CollectiveRaceCase{"file_first", true}, CollectiveRaceCase{"job_first", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Runs `script` on a workstation's connection of its own: "" or the
+// server's message of the statement that failed (the rest rolled back).
+QString runOnItsOwnConnection(const QString& name, const QStringList& script)
+{
+    zdb::SqlConnection c(name);
+    ztest::testDb().configure(c);
+    if (!c.connect())
+        return QStringLiteral("no connection");
+    QString e;
+    for (const QString& statement : script)
+        if (!c.run(statement)) {
+            e = zdb::errorMessage(c.lastError());
+            break;
+        }
+    if (c.inTransaction())
+        c.rollback();
+    c.disconnect();
+    return e;
+}
+
 // A teller's save on an account of the file asks for the account while the
 // file's journals wait for another of its accounts (a second teller's save
 // in progress on it): the teller waits for the file and both go through,
@@ -798,23 +818,7 @@ TEST_P(CollectiveJournalsBeside, ATellerOnAnAccountOfTheFileWaitsForItsJournals)
             holder.rollback();
     });
     ASSERT_TRUE(holder.run(QStringLiteral("SELECT no_rekening FROM %1.tabung WHERE no_rekening = '001.000103' FOR UPDATE").arg(DbName)));
-    const auto inOwnConnection = [](const QString& name, const QStringList& script) {
-        zdb::SqlConnection c(name);
-        ztest::testDb().configure(c);
-        if (!c.connect())
-            return QStringLiteral("no connection");
-        QString e;
-        for (const QString& statement : script)
-            if (!c.run(statement)) {
-                e = zdb::errorMessage(c.lastError());
-                break;
-            }
-        if (c.inTransaction())
-            c.rollback();
-        c.disconnect();
-        return e;
-    };
-    auto file = std::async(std::launch::async, inOwnConnection, QStringLiteral("ztest_file"),
+    auto file = std::async(std::launch::async, runOnItsOwnConnection, QStringLiteral("ztest_file"),
                            QStringList{QStringLiteral("START TRANSACTION"), savings::CollectiveJournalCall(kDay, QStringLiteral("KW-TLR")),
                                        QStringLiteral("COMMIT")});
     QThread::msleep(400);
@@ -824,7 +828,7 @@ TEST_P(CollectiveJournalsBeside, ATellerOnAnAccountOfTheFileWaitsForItsJournals)
             : QStringList{QStringLiteral("START TRANSACTION"),
                           QStringLiteral("SELECT no_rekening FROM %1.tabung WHERE no_rekening = '001.000101' FOR UPDATE").arg(DbName),
                           QStringLiteral("COMMIT")};
-    auto teller = std::async(std::launch::async, inOwnConnection, QStringLiteral("ztest_teller"), tellerScript);
+    auto teller = std::async(std::launch::async, runOnItsOwnConnection, QStringLiteral("ztest_teller"), tellerScript);
     QThread::msleep(400);
     holder.rollback();
     EXPECT_EQ(file.get(), QString());
@@ -857,22 +861,6 @@ TEST(CollectiveFailures, ServerReasonsSortedIntoRefusedAndTaken)
 // one journal, and the books agree.
 TEST_F(CollectiveDeposit, TwoFilesOnTheSameAccountsTheJobsAndATellerAtOnce)
 {
-    const auto inOwnConnection = [](const QString& name, const QStringList& script) {
-        zdb::SqlConnection c(name);
-        ztest::testDb().configure(c);
-        if (!c.connect())
-            return QStringLiteral("no connection");
-        QString e;
-        for (const QString& statement : script)
-            if (!c.run(statement)) {
-                e = zdb::errorMessage(c.lastError());
-                break;
-            }
-        if (c.inTransaction())
-            c.rollback();
-        c.disconnect();
-        return e;
-    };
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         const QString a = QStringLiteral("KW-PA%1").arg(round);
@@ -882,9 +870,9 @@ TEST_F(CollectiveDeposit, TwoFilesOnTheSameAccountsTheJobsAndATellerAtOnce)
         const auto fileScript = [](const QString& kuitansi) {
             return QStringList{QStringLiteral("START TRANSACTION"), savings::CollectiveJournalCall(kDay, kuitansi), QStringLiteral("COMMIT")};
         };
-        auto fa = std::async(std::launch::async, inOwnConnection, QStringLiteral("ztest_fa"), fileScript(a));
-        auto fb = std::async(std::launch::async, inOwnConnection, QStringLiteral("ztest_fb"), fileScript(b));
-        auto jobs = std::async(std::launch::async, inOwnConnection, QStringLiteral("ztest_jobs"),
+        auto fa = std::async(std::launch::async, runOnItsOwnConnection, QStringLiteral("ztest_fa"), fileScript(a));
+        auto fb = std::async(std::launch::async, runOnItsOwnConnection, QStringLiteral("ztest_fb"), fileScript(b));
+        auto jobs = std::async(std::launch::async, runOnItsOwnConnection, QStringLiteral("ztest_jobs"),
                                QStringList{QStringLiteral("CALL %1.sp_jobtodo_jalankan(30)").arg(DbName)});
         // A teller's cash deposit on an account of both files, saved meanwhile.
         EXPECT_GT(book(tellerSave("100", round % 2 ? "001.000101" : "001.000103", "7000")), 0);
