@@ -122,11 +122,12 @@ BEGIN
   END IF;
   CALL ${DbName}.sp_KreKunciABSS(p_rek, '0');
   -- A schedule left behind goes first (the batch leaves it to this path).
-  -- Looked for by a plain read (a SELECT ... INTO; in a condition of the
-  -- routine the read takes shared locks): a DELETE that finds no row locks the gap
-  -- the loan's schedule then goes into, and two workstations each putting
-  -- in a loan whose references share that gap would wait on each other.
-  -- The loan's own lock, taken above, keeps anyone else from writing it.
+  -- Looked for by a plain read first (a SELECT ... INTO: the same read in
+  -- an IF of the routine would take shared locks). A DELETE that finds no
+  -- row locks the gap the loan's schedule then goes into, and two
+  -- workstations each putting in a loan whose references share that gap
+  -- would wait on each other. The loan's own lock, taken above, keeps
+  -- anyone else from writing its schedule meanwhile.
   SELECT COUNT(*) INTO v_sisa FROM ${DbName}.abss_loan_schedule WHERE refno = v_refno;
   IF v_sisa > 0 THEN
     DELETE FROM ${DbName}.abss_loan_schedule WHERE refno = v_refno;
@@ -245,9 +246,10 @@ BEGIN
 
   -- The buyer schedules: each instalment's bills (200) and payments (300)
   -- that stand (a cancelled payment's mirror is dated the day of the
-  -- cancellation, which would pass for a day paid). A loan in state 0 has none; one left behind makes the insert fail and
-  -- the loans go one at a time, each clearing its own (no batch-wide
-  -- delete, whose gap locks would make two selections wait on each other).
+  -- cancellation, which would pass for a day paid). A loan in state 0 has
+  -- none; one left behind makes the insert fail and the loans go one at a
+  -- time, each clearing its own (no batch-wide delete, whose gap locks
+  -- would make two selections wait on each other).
   CREATE OR REPLACE TEMPORARY TABLE tmp_abss_tagihan (
     no_rekening VARCHAR(25) NOT NULL,
     angsuran_ke INT NOT NULL,
