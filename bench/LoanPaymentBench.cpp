@@ -463,7 +463,7 @@ int main(int argc, char** argv)
             std::printf("same rows, balances and journal lines in every round: %s\n", r.sameRows ? "yes" : "NO");
         }
     }
-    if (g_ready)
+    if (g_ready && qEnvironmentVariableIsEmpty("ZENTARA_BENCH_KEEP"))
         DropBenchSchema(kSchema);
     return 0;
 }
