@@ -29,6 +29,16 @@ void loanRow(int id, const char* account, const char* code, const char* pokok)
              .arg(QString::number(id), q(QString::fromLatin1(account)), q(QString::fromLatin1(code)), QString::fromLatin1(pokok)));
 }
 
+// The package's two records named by two loans: the first record in the
+// slot agunan_id1 of `first`, the second in agunan_id2 of `second` (with
+// `secondExtra`, further assignments of that loan's row, when given).
+void nameRecords(const char* first, const char* second, const QString& secondExtra = QString())
+{
+    exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1='001.000201' WHERE no_rekening=%1").arg(q(QString::fromLatin1(first))));
+    exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id2='001.000202'%1 WHERE no_rekening=%2")
+             .arg(secondExtra.isEmpty() ? QString() : QStringLiteral(", ") + secondExtra, q(QString::fromLatin1(second))));
+}
+
 class CustodyMoves : public CollateralDb {
 protected:
     void SetUp() override
@@ -204,8 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"releasePaidLoanThenOutstanding", "bt_keluar",
                     [] {
-                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1='001.000201' WHERE no_rekening='001.K0001'"));
-                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id2='001.000202' WHERE no_rekening='001.K0002'"));
+                        nameRecords("001.K0001", "001.K0002");
                         loanRow(1, "001.K0001", "100", "1000000");
                         loanRow(2, "001.K0001", "300", "1000000");
                         loanRow(3, "001.K0002", "100", "1000000");
@@ -214,8 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"},
         RefusalCase{"releasePaidLoanThenWrittenOff", "bt_keluar",
                     [] {
-                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1='001.000201' WHERE no_rekening='001.K0001'"));
-                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id2='001.000202' WHERE no_rekening='001.K0002'"));
+                        nameRecords("001.K0001", "001.K0002");
                         loanRow(1, "001.K0001", "100", "1000000");
                         loanRow(2, "001.K0001", "300", "1000000");
                         loanRow(3, "001.K0002", "100", "1000000");
@@ -226,8 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"},
         RefusalCase{"releasePaidLoanThenForeclosed", "bt_keluar",
                     [] {
-                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1='001.000201' WHERE no_rekening='001.K0001'"));
-                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id2='001.000202', jenis_agunan='5' WHERE no_rekening='001.K0002'"));
+                        nameRecords("001.K0001", "001.K0002", QStringLiteral("jenis_agunan='5'"));
                         loanRow(1, "001.K0001", "100", "1000000");
                         loanRow(2, "001.K0001", "300", "1000000");
                         loanRow(3, "001.K0002", "100", "1000000");
@@ -238,8 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"},
         RefusalCase{"releaseOwingLoanThenPaid", "bt_keluar",
                     [] {
-                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1='001.000201' WHERE no_rekening='001.K0002'"));
-                        exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id2='001.000202' WHERE no_rekening='001.K0001'"));
+                        nameRecords("001.K0002", "001.K0001");
                         loanRow(1, "001.K0001", "100", "1000000");
                         loanRow(2, "001.K0001", "300", "1000000");
                         loanRow(3, "001.K0002", "100", "1000000");
@@ -252,8 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CustodyMoves, ReleaseGoesWhenEveryLoanNamingItsRecordsIsPaidOff)
 {
     addTitles(QStringLiteral("001.000005"));
-    exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id1='001.000201' WHERE no_rekening='001.K0001'"));
-    exec(QStringLiteral("UPDATE $DB.kredit SET agunan_id2='001.000202' WHERE no_rekening='001.K0002'"));
+    nameRecords("001.K0001", "001.K0002");
     loanRow(1, "001.K0001", "100", "1000000");
     loanRow(2, "001.K0001", "300", "1000000");
     loanRow(3, "001.K0002", "100", "1000000");

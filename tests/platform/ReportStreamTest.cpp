@@ -423,6 +423,17 @@ DataTable accountRows(int n)
     return rows;
 }
 
+// The same accounts, each with a balance (i.25).
+DataTable balanceRows(int n)
+{
+    DataTable rows;
+    rows.addColumn(QStringLiteral("no_rekening"));
+    rows.addColumn(QStringLiteral("saldo"), ColumnKind::Decimal);
+    for (int i = 0; i < n; ++i)
+        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0')), QStringLiteral("%1.25").arg(i)});
+    return rows;
+}
+
 ReportTemplate accountListing()
 {
     return ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
@@ -498,11 +509,7 @@ TEST(ReportStream, ABlockTheDiskRefusesIsNeverReadBackAsAnother)
 // an error escaping the print dialog.
 TEST(ReportStream, PagesWrittenBeforeTheDiskFilledShowAndAnUnreadablePageRefusesThePrint)
 {
-    DataTable rows;
-    rows.addColumn(QStringLiteral("no_rekening"));
-    rows.addColumn(QStringLiteral("saldo"), ColumnKind::Decimal);
-    for (int i = 0; i < 3000; ++i)
-        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0')), QStringLiteral("%1.25").arg(i)});
+    const DataTable rows = balanceRows(3000);
     const QByteArray layout = R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
   <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/><field x="40" y="0" w="40" h="5" expr="saldo"/></detail>
   <page-footer height="5"><field x="0" y="0" w="100" h="5" expr="'Hal ' &amp; PageNumber &amp; ' dari ' &amp; PageCount"/></page-footer>
@@ -625,11 +632,7 @@ TEST(ReportStream, RowsOrAPageThatCannotBeReadBackAreARefusalNotARaise)
 TEST(ReportStream, AWorkbookTheDiskCannotHoldIsRefusedAndLeavesNothing)
 {
     EverythingOnDisk onDisk;
-    DataTable rows;
-    rows.addColumn(QStringLiteral("no_rekening"));
-    rows.addColumn(QStringLiteral("saldo"), ColumnKind::Decimal);
-    for (int i = 0; i < 20000; ++i)
-        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0')), QStringLiteral("%1.25").arg(i)});
+    const DataTable rows = balanceRows(20000);
     QTemporaryDir dir;
     const QString fresh = dir.filePath(QStringLiteral("new.xlsx"));
     const QString kept = dir.filePath(QStringLiteral("kept.xlsx"));
@@ -663,11 +666,7 @@ TEST(ReportStream, AWorkbookTheDiskCannotHoldIsRefusedAndLeavesNothing)
 // "saved" with a cut file that the preview would then open or mail.
 TEST(ReportStream, APdfTheDiskCannotHoldIsRefused)
 {
-    DataTable rows;
-    rows.addColumn(QStringLiteral("no_rekening"));
-    rows.addColumn(QStringLiteral("saldo"), ColumnKind::Decimal);
-    for (int i = 0; i < 3000; ++i)
-        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0')), QStringLiteral("%1.25").arg(i)});
+    const DataTable rows = balanceRows(3000);
     ReportEngine engine(ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
   <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/><field x="40" y="0" w="40" h="5" expr="saldo"/></detail>
 </report>)X", QStringLiteral("p.zrpt")));
@@ -737,10 +736,7 @@ TEST(ReportStream, RowsThatCannotBeReadBackRefuseTheEnginesPdfAndPrint)
 // there, the file takes its name whole, and no file is left beside it.
 TEST(ReportStream, APdfOfManyPagesIsWrittenWhole)
 {
-    DataTable rows;
-    rows.addColumn(QStringLiteral("no_rekening"));
-    for (int i = 0; i < 30000; ++i)
-        rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0'))});
+    const DataTable rows = accountRows(30000);
     ReportEngine engine(ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
   <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/></detail>
 </report>)X", QStringLiteral("p.zrpt")));
