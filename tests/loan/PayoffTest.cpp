@@ -159,6 +159,13 @@ protected:
         cancel.userId = LoginUserId;
         return saveScript(loan::KreCancellationScript(cancel));
     }
+    // The running loan's latest instalment payment (300).
+    static qint64 lastPayment()
+    {
+        return value(QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'")
+                         .arg(DbName, q(kRunningLoan)))
+            .toLongLong();
+    }
     // The paid-off customers list as the teller's office prints it on the
     // business date, one month after payoff: `columns` of its rows, or,
     // without rows, the messages of the print ("Maaf, Tidak ada data !").
@@ -550,9 +557,7 @@ TEST_F(Payoff, ACancelledPaymentLeavesItsBillLateInTheCustomersList)
     reptest::installTemplates();
     const zdb::ScriptResult paid = payInstalment(kRunningLoan, QStringLiteral("001"), 1, "1000000", "30000");
     ASSERT_TRUE(paid.ok) << paid.error.toStdString();
-    const qint64 payment = value(QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening=%2 AND my_kode_trans='300'")
-                                     .arg(DbName, q(kRunningLoan)))
-                               .toLongLong();
+    const qint64 payment = lastPayment();
     ASSERT_TRUE(cancelPayoff(payment, QDate(2024, 3, 20)));
     SystemDate = QDate(2024, 3, 25);
     answers.clear();
@@ -1322,32 +1327,29 @@ TEST_F(Payoff, TheQuoteOfALoanWithACancelledAndRedonePaymentIsThatOfOnePayment)
                                     "total_biaya_penanganan) FROM %1.view_add_waive_pelunasan")
                          .arg(schema));
     };
+    const auto quotes = [&] {
+        QStringList out;
+        for (const QString& schema : {DbLoanApp, DbLoanOrigination})
+            out << quote(schema);
+        return out;
+    };
     const QStringList parts = firstUnpaidBill();
     ASSERT_EQ(parts.size(), 3) << parts.join(u'|').toStdString();
     const QByteArray pokok = parts.at(1).toLatin1(), bunga = parts.at(2).toLatin1();
-    QStringList before;
-    for (const QString& schema : {DbLoanApp, DbLoanOrigination})
-        before << quote(schema);
-    ASSERT_TRUE(payInstalment(kRunningLoan, QStringLiteral("001"), parts.at(0).toInt(), pokok.constData(), bunga.constData()).ok);
-    const qint64 paid = value(QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
-                                  .arg(DbName, q(kRunningLoan)))
-                            .toLongLong();
-    QStringList afterPayment;
-    for (const QString& schema : {DbLoanApp, DbLoanOrigination})
-        afterPayment << quote(schema);
+    const auto pay = [&] {
+        return payInstalment(kRunningLoan, QStringLiteral("001"), parts.at(0).toInt(), pokok.constData(), bunga.constData()).ok;
+    };
+    const QStringList before = quotes();
+    ASSERT_TRUE(pay());
+    const qint64 paid = lastPayment();
+    const QStringList afterPayment = quotes();
     EXPECT_NE(afterPayment, before);
     ztest::expectBooksAgree(QStringLiteral("paid"));
     ASSERT_TRUE(cancelPayoff(paid));
-    QStringList afterCancel;
-    for (const QString& schema : {DbLoanApp, DbLoanOrigination})
-        afterCancel << quote(schema);
-    EXPECT_EQ(afterCancel, before);
+    EXPECT_EQ(quotes(), before);
     ztest::expectBooksAgree(QStringLiteral("cancelled"));
-    ASSERT_TRUE(payInstalment(kRunningLoan, QStringLiteral("001"), parts.at(0).toInt(), pokok.constData(), bunga.constData()).ok);
-    QStringList afterRedo;
-    for (const QString& schema : {DbLoanApp, DbLoanOrigination})
-        afterRedo << quote(schema);
-    EXPECT_EQ(afterRedo, afterPayment);
+    ASSERT_TRUE(pay());
+    EXPECT_EQ(quotes(), afterPayment);
     ztest::expectBooksAgree(QStringLiteral("paid again"));
 }
 
@@ -1375,34 +1377,33 @@ TEST_F(Payoff, TheBuyersScheduleOfACancelledAndRedonePaymentShowsOnePayment)
                          .arg(DbName, q(kRunningLoan))
                          .arg(n));
     };
+    // A selection run on a bank without any: its id.
+    const auto newRun = [&] {
+        clear();
+        exec(QStringLiteral("INSERT INTO %1.abss_master (tgl_transaksi, no_bukti) VALUES (%2, 'ABSS-UJI')").arg(DbName, SqlDate(SystemDate)));
+        return value(QStringLiteral("SELECT MAX(id_abss) FROM %1.abss_master").arg(DbName));
+    };
     // Each writer in turn: the one-loan path, the batch, the sending's rebuild.
     const auto schedules = [&] {
         QStringList out;
-        clear();
-        exec(QStringLiteral("INSERT INTO %1.abss_master (tgl_transaksi, no_bukti) VALUES (%2, 'ABSS-UJI')").arg(DbName, SqlDate(SystemDate)));
-        const QString run = value(QStringLiteral("SELECT MAX(id_abss) FROM %1.abss_master").arg(DbName));
-        exec(QStringLiteral("CALL %1.sp_insert_abss_rekening(%2, %3)").arg(DbName, q(kRunningLoan), run));
+        exec(QStringLiteral("CALL %1.sp_insert_abss_rekening(%2, %3)").arg(DbName, q(kRunningLoan), newRun()));
         out << period();
         exec(QStringLiteral("DELETE FROM %1.abss_loan_schedule").arg(DbName));
         exec(QStringLiteral("CALL %1.sp_insert_abss_loan_schedule_rekening(%2)").arg(DbName, q(kRunningLoan)));
         out << period();
-        clear();
-        exec(QStringLiteral("INSERT INTO %1.abss_master (tgl_transaksi, no_bukti) VALUES (%2, 'ABSS-UJI')").arg(DbName, SqlDate(SystemDate)));
-        const QString run2 = value(QStringLiteral("SELECT MAX(id_abss) FROM %1.abss_master").arg(DbName));
-        exec(QStringLiteral("CALL %1.sp_insert_abss_kumpulan(%2, JSON_ARRAY(%3))").arg(DbName, run2, q(kRunningLoan)));
+        exec(QStringLiteral("CALL %1.sp_insert_abss_kumpulan(%2, JSON_ARRAY(%3))").arg(DbName, newRun(), q(kRunningLoan)));
         out << period();
         return out;
     };
     const QString day = SystemDate.toString(Qt::ISODate);
     const QString paidOnce = QStringLiteral("%1|%2|1|%3|%3").arg(parts.at(1), parts.at(2), day);
-    ASSERT_TRUE(payInstalment(kRunningLoan, QStringLiteral("001"), n, pokok.constData(), bunga.constData()).ok);
-    const qint64 paid = value(QStringLiteral("SELECT MAX(kretrans_id) FROM %1.kretrans WHERE no_rekening = %2 AND my_kode_trans = '300'")
-                                  .arg(DbName, q(kRunningLoan)))
-                            .toLongLong();
+    const auto pay = [&] { return payInstalment(kRunningLoan, QStringLiteral("001"), n, pokok.constData(), bunga.constData()).ok; };
+    ASSERT_TRUE(pay());
+    const qint64 paid = lastPayment();
     const QStringList afterPayment = schedules();
     ASSERT_TRUE(cancelPayoff(paid));
     EXPECT_EQ(schedules(), QStringList(3, QStringLiteral("0.00|0.00|0|-|-")));
-    ASSERT_TRUE(payInstalment(kRunningLoan, QStringLiteral("001"), n, pokok.constData(), bunga.constData()).ok);
+    ASSERT_TRUE(pay());
     EXPECT_EQ(schedules(), afterPayment);
     EXPECT_EQ(afterPayment.value(0), paidOnce) << afterPayment.join(u' ').toStdString();
     ztest::expectBooksAgree(QStringLiteral("paid again"));
