@@ -39,6 +39,21 @@ void nameRecords(const char* first, const char* second, const QString& secondExt
              .arg(secondExtra.isEmpty() ? QString() : QStringLiteral(", ") + secondExtra, q(QString::fromLatin1(second))));
 }
 
+// 001.K0001 disbursed and repaid whole, 001.K0002 disbursed: the two loans
+// naming the package's records (the first record named by 001.K0001 unless
+// `swapped`, the other by the other loan, with `secondExtra` as for
+// nameRecords).
+void paidOffThenDisbursed(const QString& secondExtra = QString(), bool swapped = false)
+{
+    if (swapped)
+        nameRecords("001.K0002", "001.K0001", secondExtra);
+    else
+        nameRecords("001.K0001", "001.K0002", secondExtra);
+    loanRow(1, "001.K0001", "100", "1000000");
+    loanRow(2, "001.K0001", "300", "1000000");
+    loanRow(3, "001.K0002", "100", "1000000");
+}
+
 class CustodyMoves : public CollateralDb {
 protected:
     void SetUp() override
@@ -214,19 +229,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"releasePaidLoanThenOutstanding", "bt_keluar",
                     [] {
-                        nameRecords("001.K0001", "001.K0002");
-                        loanRow(1, "001.K0001", "100", "1000000");
-                        loanRow(2, "001.K0001", "300", "1000000");
-                        loanRow(3, "001.K0002", "100", "1000000");
+                        paidOffThenDisbursed();
                         loanRow(4, "001.K0002", "300", "400000");
                     },
                     "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"},
         RefusalCase{"releasePaidLoanThenWrittenOff", "bt_keluar",
                     [] {
-                        nameRecords("001.K0001", "001.K0002");
-                        loanRow(1, "001.K0001", "100", "1000000");
-                        loanRow(2, "001.K0001", "300", "1000000");
-                        loanRow(3, "001.K0002", "100", "1000000");
+                        paidOffThenDisbursed();
                         loanRow(4, "001.K0002", "340", "1000000");
                         loanRow(5, "001.K0002", "800", "1000000");
                         loanRow(6, "001.K0002", "900", "600000");
@@ -234,22 +243,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"},
         RefusalCase{"releasePaidLoanThenForeclosed", "bt_keluar",
                     [] {
-                        nameRecords("001.K0001", "001.K0002", QStringLiteral("jenis_agunan='5'"));
-                        loanRow(1, "001.K0001", "100", "1000000");
-                        loanRow(2, "001.K0001", "300", "1000000");
-                        loanRow(3, "001.K0002", "100", "1000000");
+                        paidOffThenDisbursed(QStringLiteral("jenis_agunan='5'"));
                         loanRow(4, "001.K0002", "385", "1000000");
                         exec(QStringLiteral("INSERT INTO $DB.kretrans (kretrans_id, no_rekening, my_kode_trans, kode_trans, tgl_trans, "
                                             "pokok) VALUES (5, '001.K0002', '700', '385', '2024-01-10', 1000000)"));
                     },
                     "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"},
         RefusalCase{"releaseOwingLoanThenPaid", "bt_keluar",
-                    [] {
-                        nameRecords("001.K0002", "001.K0001");
-                        loanRow(1, "001.K0001", "100", "1000000");
-                        loanRow(2, "001.K0001", "300", "1000000");
-                        loanRow(3, "001.K0002", "100", "1000000");
-                    },
+                    [] { paidOffThenDisbursed(QString(), true); },
                     "Maaf, Data tersebut masih Go Live, tidak dapat dikeluarkan...!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -258,10 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CustodyMoves, ReleaseGoesWhenEveryLoanNamingItsRecordsIsPaidOff)
 {
     addTitles(QStringLiteral("001.000005"));
-    nameRecords("001.K0001", "001.K0002");
-    loanRow(1, "001.K0001", "100", "1000000");
-    loanRow(2, "001.K0001", "300", "1000000");
-    loanRow(3, "001.K0002", "100", "1000000");
+    paidOffThenDisbursed();
     loanRow(4, "001.K0002", "300", "1000000");
     openLoanBooks();
     select(QStringLiteral("001.000005"));

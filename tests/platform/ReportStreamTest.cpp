@@ -736,11 +736,8 @@ TEST(ReportStream, RowsThatCannotBeReadBackRefuseTheEnginesPdfAndPrint)
 // there, the file takes its name whole, and no file is left beside it.
 TEST(ReportStream, APdfOfManyPagesIsWrittenWhole)
 {
-    const DataTable rows = accountRows(30000);
-    ReportEngine engine(ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
-  <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/></detail>
-</report>)X", QStringLiteral("p.zrpt")));
-    engine.addDataset(QStringLiteral("data"), rows);
+    ReportEngine engine(accountListing());
+    engine.addDataset(QStringLiteral("data"), accountRows(30000));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("long.pdf"));
     QString error;

@@ -857,8 +857,8 @@ TEST(CollectiveFailures, ServerReasonsSortedIntoRefusedAndTaken)
 // Two files whose accounts are the same ones in other orders, their journal
 // routines and the runner's jobs at one moment, each on a workstation of
 // its own, and a teller's save on one of the accounts, round after round:
-// none fails (no deadlock), each row ends with
-// one journal, and the books agree.
+// none fails (no deadlock), each row ends with one journal, and the books
+// agree.
 TEST_F(CollectiveDeposit, TwoFilesOnTheSameAccountsTheJobsAndATellerAtOnce)
 {
     for (int round = 0; round < 6; ++round) {
