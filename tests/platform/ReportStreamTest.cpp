@@ -423,7 +423,14 @@ DataTable accountRows(int n)
     return rows;
 }
 
-// The same accounts, each with a balance (i.25).
+ReportTemplate accountListing()
+{
+    return ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
+  <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/></detail>
+</report>)X", QStringLiteral("p.zrpt"));
+}
+
+// The accounts of accountRows, each with a balance (i.25).
 DataTable balanceRows(int n)
 {
     DataTable rows;
@@ -432,13 +439,6 @@ DataTable balanceRows(int n)
     for (int i = 0; i < n; ++i)
         rows.addRow({QStringLiteral("001.%1").arg(i, 6, 10, QChar(u'0')), QStringLiteral("%1.25").arg(i)});
     return rows;
-}
-
-ReportTemplate accountListing()
-{
-    return ReportTemplate::parse(R"X(<report name="P" dataset="data" paper="A4" margin-left="10" margin-top="10" margin-right="10" margin-bottom="10">
-  <detail height="5"><field x="0" y="0" w="40" h="5" expr="no_rekening"/></detail>
-</report>)X", QStringLiteral("p.zrpt"));
 }
 
 // The descriptors of this process open on a file in the temporary folder
